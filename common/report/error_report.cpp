@@ -17,6 +17,7 @@
 #include <drawcore.h>
 #include <hubrix/messages.h>
 
+#include "common/base/atomic_file.h"
 #include "common/base/module_state.h"
 #include "common/project/designation_tools.h"
 #include "common/project/project_paths.h"
@@ -178,8 +179,8 @@ std::string FieldId(int field) {
 
 // The header after the banner and title: the project lines for every folder mode but 0, -2 and
 // -1002, and the field lines for field modes.
-std::vector<std::string> HeaderLines(int folderMode, const char* title) {
-  std::vector<std::string> lines = {kBanner, "", title ? title : ""};
+std::vector<std::string> HeaderLines(int folderMode, const char* title, const char* banner) {
+  std::vector<std::string> lines = {banner ? banner : kBanner, "", title ? title : ""};
   if (folderMode == 0 || folderMode == -2 || folderMode == REPORT_FOLDER_FULL_PATH_PLAIN) return lines;
   const ProjectHeaderRecord& h = Stores().header;
   lines.push_back(std::string(15, ' ') + SharedText(111) + " " + Slot(h.text_84, sizeof h.text_84));
@@ -317,12 +318,21 @@ const ReportMessageCount* ReportCounts(int* entries) {
 
 bool ErrorReportIsOpen() { return report::Report().open; }
 
+void WriteErrorReportText(const std::vector<std::string>& lines) {
+  if (report::Report().open) report::WriteLines(lines, false);
+}
+
 }  // namespace common
 
 using common::report::Report;
 using common::report::ReportState;
 
 int OpenErrorReport(HWND owner, int folderMode, const char* reportName, const char* title) {
+  return OpenErrorReportWithBanner(owner, folderMode, reportName, title, nullptr);
+}
+
+int OpenErrorReportWithBanner(HWND owner, int folderMode, const char* reportName, const char* title,
+                              const char* banner) {
   ReportState& r = Report();
   common::report::CloseHeldFile();
   r.folderMode = folderMode;
@@ -330,26 +340,30 @@ int OpenErrorReport(HWND owner, int folderMode, const char* reportName, const ch
   common::report::SetErrorCount(0);
   if (!common::report::WriteReports()) return 0;
 
-  const std::string path = common::report::ReportPath(folderMode, reportName);
+  const std::string target = common::report::ReportPath(folderMode, reportName);
   const bool anew = common::report::OverwriteReport();
+  // A new report is written beside its file and renamed over it by the close, so that a run that
+  // dies leaves the previous report whole; an appended report grows in place.
+  const std::string path = anew && !target.empty() ? target + ".~tmp" : target;
   HANDLE h = path.empty() ? INVALID_HANDLE_VALUE
                           : CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                         anew ? CREATE_ALWAYS : OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h == INVALID_HANDLE_VALUE) {
-    common::report::ShowFileError(owner, path);
+    common::report::ShowFileError(owner, target);
     return 1;
   }
   const bool emptyFile = GetFileSize(h, nullptr) == 0;
   if (!anew) SetFilePointer(h, 0, nullptr, FILE_END);
   r.file = h;
   r.path = path;
+  r.target = anew ? target : std::string();
   r.lastCode = 0;
   r.writeFailed = false;
   ResetReportMessageCounts();
   r.open = true;
   snprintf(r.name, sizeof r.name, "%s", reportName ? reportName : "");
   // An appended report starts on the line after the previous one's footer.
-  common::report::WriteLines(common::report::HeaderLines(folderMode, title), false, emptyFile);
+  common::report::WriteLines(common::report::HeaderLines(folderMode, title, banner), false, emptyFile);
   return 0;
 }
 
@@ -440,6 +454,15 @@ int CloseErrorReport(void) {
     ResetReportMessageCounts();
   }
   common::report::WriteLines(common::report::FooterLines(), true);
+  if (!r.target.empty()) {
+    common::AtomicFile replacement(r.target, r.path);
+    if (r.writeFailed || !replacement.Commit()) {
+      replacement.Discard();
+      r.writeFailed = true;
+    }
+    r.path = r.target;
+    r.target.clear();
+  }
   // A report that lost a line, its summary or its footer is not left looking complete.
   if (r.writeFailed) common::report::ShowFileError(nullptr, r.path);
   r.open = false;

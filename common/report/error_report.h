@@ -14,6 +14,7 @@
 #include <stdint.h>
 
 #include <string>
+#include <vector>
 
 #include <windows.h>
 
@@ -35,6 +36,9 @@ WIN32_BEGIN_DECLS
 // 0 when the report is open or reports are switched off; 1 when the file cannot be created
 // (message 71 with the path was shown). Writes the header and keeps the file open.
 int OpenErrorReport(HWND owner, int folderMode, const char* reportName, const char* title);
+// The same with a first line of the caller's (null: the writer's own).
+int OpenErrorReportWithBanner(HWND owner, int folderMode, const char* reportName, const char* title,
+                              const char* banner);
 // The start line; starts the run's timer and closes the file.
 void WriteErrorReportStartTime(void);
 // One message (code > 0, counted) or continuation line (see the codes above); other negative
@@ -100,6 +104,8 @@ ErrorReportOptions& ReportOptions();
 // The counters in the order of first occurrence.
 const ReportMessageCount* ReportCounts(int* entries);
 bool ErrorReportIsOpen();
+// Lines of the caller's own into the open report, each after a line break (nothing without one).
+void WriteErrorReportText(const std::vector<std::string>& lines);
 
 // The editor's command line: the program and the report path, each one argument by the rules
 // Windows programs read their command line with.

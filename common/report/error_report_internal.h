@@ -13,7 +13,8 @@ namespace common::report {
 struct ReportState {
   bool open = false;                    // set when the file could be created
   HANDLE file = INVALID_HANDLE_VALUE;   // held from the open until the start line
-  std::string path;                     // the report file of the open report
+  std::string path;                     // the file being written: the report, or its new copy
+  std::string target;                   // a new report's file, which the close replaces by path
   char name[256] = {0};
   int folderMode = -1;
   int lastCode = 0;

@@ -13,6 +13,7 @@
 #include <standin/clock.h>
 #include <standin/resources.h>
 
+#include <testsupport/kill_rounds.h>
 #include <testsupport/module_fixture.h>
 #include <testsupport/scratch.h>
 
@@ -312,6 +313,62 @@ TEST_F(ReportWriterTest, AppendedRunsFollowEachOther) {
   EXPECT_EQ(banners, 2);
 }
 
+TEST_F(ReportWriterTest, ANewReportReplacesTheOldOneAtItsClose) {
+  root->WriteFile("Reports/run.txt", "old report");
+  Open("New");
+  WriteErrorReportLine(12, "x");
+  EXPECT_EQ(root->ReadFile("Reports/run.txt"), "old report") << "untouched while the run goes on";
+  CloseErrorReport();
+  const std::vector<std::string> lines = Lines();
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[0].compare(0, 16, "Brinvexo STROVAN"), 0);
+  EXPECT_EQ(lines[2], "New");
+  EXPECT_FALSE(root->Exists("Reports/run.txt.~tmp"));
+}
+
+TEST_F(ReportWriterTest, ACallerMayNameTheFirstLine) {
+  ASSERT_EQ(OpenErrorReportWithBanner(mainWindow, REPORT_FOLDER_FULL_PATH_PLAIN, kReport, "T", "Own banner"), 0);
+  CloseErrorReport();
+  const std::vector<std::string> lines = Lines();
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "Own banner");
+  EXPECT_EQ(lines[2], "T");
+}
+
+// Each round writes a whole new report whose lines carry the round's number; a child killed in the
+// middle of one leaves the previous round's report whole.
+bool WriteReportRound(int round) {
+  if (OpenErrorReport(nullptr, REPORT_FOLDER_FULL_PATH_PLAIN, kReport, ("Round " + std::to_string(round)).c_str()) != 0)
+    return false;
+  WriteErrorReportStartTime();
+  for (int i = 0; i < 200; ++i) WriteErrorReportLine(REPORT_CONTINUATION, ("line of round " + std::to_string(round)).c_str());
+  CloseErrorReport();
+  return true;
+}
+
+TEST_F(ReportWriterTest, AKilledRunLeavesTheLastWholeReport) {
+  ASSERT_TRUE(WriteReportRound(1));
+  const size_t whole = Lines().size();
+  int done = 1;
+  for (int i = 0; i < 4; ++i) {
+    const useconds_t pause = static_cast<useconds_t>((i * 7919) % 20000);
+    SCOPED_TRACE("killed " + std::to_string(pause) + " us after round " + std::to_string(1 + i % 2));
+    const int started = testsupport::KillWhileWriting(WriteReportRound, 1 + i % 2, pause, done + 1);
+    ASSERT_GE(started, 1 + i % 2) << "the child ended before the kill";
+    const std::vector<std::string> lines = Lines();
+    ASSERT_EQ(lines.size(), whole) << "a cut report";
+    ASSERT_EQ(lines[2].compare(0, 6, "Round "), 0);
+    const int round = std::stoi(lines[2].substr(6));
+    EXPECT_GE(round, done);
+    EXPECT_LE(round, done + started);
+    int others = 0;
+    for (const std::string& l : lines)
+      others += l.find("line of round ") != std::string::npos && l.find("line of round " + std::to_string(round)) == std::string::npos;
+    EXPECT_EQ(others, 0) << "lines of two rounds";
+    done = round;
+  }
+}
+
 TEST_F(ReportWriterTest, ReportsSwitchedOffStillCount) {
   settings.run_write_report = 0;
   EXPECT_EQ(OpenErrorReport(mainWindow, REPORT_FOLDER_FULL_PATH_PLAIN, kReport, "T"), 0);
@@ -332,7 +389,8 @@ TEST_F(ReportWriterTest, AReportThatCannotBeCreatedShowsMessage71) {
 TEST_F(ReportWriterTest, AReportThatCannotBeCompletedIsReported) {
   Open();
   WriteErrorReportLine(12, "x");
-  ASSERT_TRUE(DeleteFileA(kReport));
+  // A new report is written beside its file until the close.
+  ASSERT_TRUE(DeleteFileA((std::string(kReport) + ".~tmp").c_str()));
   WriteErrorReportLine(12, "lost");
   EXPECT_EQ(CloseErrorReport(), 2);
   EXPECT_FALSE(common::ErrorReportIsOpen()) << "not left marked open";

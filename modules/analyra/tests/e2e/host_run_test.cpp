@@ -1,13 +1,16 @@
 // The plan analysis module in the stand-in host with the real central library: command 32103 loads
-// "Analyra.Dll", whose start says on the message line that the analysis is not built yet and gives
-// the host back; the testing call then runs the potential analysis over the facility builder's
-// analysis pages and writes its lists, which must be the points, connections, nets and signs the
-// builder's header names, in list order, and its report holds each fault with its lines.
+// "Analyra.Dll", which opens the project and field and its main dialog "ApplDialogBox" (the strict
+// script fails when it does not come), whose OK closes the module again; the testing call then runs
+// the potential analysis over the facility builder's analysis pages and writes its lists, which must
+// be the points, connections, nets and signs the builder's header names, in list order, and its
+// report holds each fault with its lines.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -78,6 +81,7 @@ TEST(AnalyraInTheHost, TheLauncherLoadsTheModuleAndTheRunFindsTheNetsNumbersAndN
                  "call SchemoraFacility.Dll SchemoraMakeAnalysisPages = 0\n"
                  "stop\n"
                  "start\n"
+                 "dialog ApplDialogBox answer ok\n"
                  "command 32103\n"
                  "call Analyra.Dll AnalyraPotentialRun 1 3 C:\\ZarvoWin32\\Tmp\\PotentialNets.txt = 0\n"
                  "expect-file C:\\ZarvoWin32\\Tmp\\PotentialNets.txt\n"
@@ -86,8 +90,8 @@ TEST(AnalyraInTheHost, TheLauncherLoadsTheModuleAndTheRunFindsTheNetsNumbersAndN
                  "dialog StrovanBox answer ok\n");
   ASSERT_TRUE(RunScript(root));
   const std::vector<drawcore::MessageLineEntry> log = drawcore::MessageLog();
-  EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const drawcore::MessageLineEntry& e) {
-    return e.text == "32103: plan analysis - not built yet";
+  EXPECT_FALSE(std::any_of(log.begin(), log.end(), [](const drawcore::MessageLineEntry& e) {
+    return e.text.find("32103") != std::string::npos;
   }));
 
   std::vector<std::string> expected;
@@ -125,6 +129,63 @@ TEST(AnalyraInTheHost, TheLauncherLoadsTheModuleAndTheRunFindsTheNetsNumbersAndN
   const auto differs = Following(report, "[2057]");
   EXPECT_NE(differs.first.find(" : X9"), std::string::npos) << differs.first;
   EXPECT_NE(differs.second.find("=ME001 [1.]   2/"), std::string::npos) << differs.second;
+}
+
+}  // namespace
+
+namespace {
+
+// A full run from the main dialog on the facility's field: the report switched on with a new file
+// per run under the name "Demo", the sound off; the progress window shows the end and is closed,
+// OK closes the module. The report lies in the field's folder.
+TEST(AnalyraInTheHost, AFullRunWritesItsReportIntoTheFieldFolder) {
+  const std::string strovan = testsupport::InstallationDir() + "/ZarvoWin32/Strovan/";
+  for (const char* file : {"Hubrix.Dll", "Analyra.Dll", "SchemoraFacility.Dll"})
+    if (!Exists(strovan + file)) GTEST_SKIP() << file << " is not built";
+  testsupport::ScratchRoot root;
+  root.CopyInstallation();
+  root.WriteFile("ZarvoWin32/Zarvo.ini", "[system]\nStandard=*\n[User]\nName=Kiss Anna\nPassword=No\n");
+  root.WriteFile("test.script",
+                 "clock 2024-02-12 10:00:00\n"
+                 "strict on\n"
+                 "start\n"
+                 "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
+                 "call SchemoraFacility.Dll SchemoraMakeAnalysisPages = 0\n"
+                 "stop\n"
+                 "start\n"
+                 "dialog ApplDialogBox check 1705 1 check 1706 1 text 1707 Demo check 32120 0 click 1818 answer ok\n"
+                 "dialog Elemzes settle click 2\n"
+                 "command 32103\n"
+                 "dialog StrovanBox answer ok\n");
+  ASSERT_TRUE(RunScript(root));
+  std::string report;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root.Host("ZarvoWin32/Projects")))
+    if (entry.path().filename() == "Demo.txt") report = entry.path().string();
+  ASSERT_FALSE(report.empty()) << "no Demo.txt under the projects folder";
+  std::ifstream in(report, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), {});
+  std::vector<std::string> lines;
+  for (size_t at = 0; at <= text.size();) {
+    const size_t end = text.find("\r\n", at);
+    lines.push_back(text.substr(at, end == std::string::npos ? std::string::npos : end - at));
+    if (end == std::string::npos) break;
+    at = end + 2;
+  }
+  ASSERT_GE(lines.size(), 3u) << text;
+  EXPECT_EQ(lines[0], "Brinvexo STROVAN 'Windows10 V10.1");
+  EXPECT_EQ(lines[1], "");
+  EXPECT_EQ(lines[2], "Tervelemz\xe9s jelent\xe9se");
+  auto has = [&](const std::string& part) {
+    for (const std::string& l : lines)
+      if (l.find(part) != std::string::npos) return true;
+    return false;
+  };
+  EXPECT_TRUE(has("Lapok sz\xe1ma:")) << text;
+  EXPECT_TRUE(has("Elemz\xe9si l\xe9p\xe9sek:")) << text;
+  EXPECT_TRUE(has("2024.02.12.")) << "the start and end lines\n" << text;
+  // The demo facility's field has no mounting place: the run says so and runs no step.
+  EXPECT_TRUE(has("[ 601]: A mez\xf5" "ben nincs szerel\xe9si hely")) << text;
+  EXPECT_FALSE(std::filesystem::exists(report + ".~tmp"));
 }
 
 }  // namespace

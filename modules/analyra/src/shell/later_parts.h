@@ -1,0 +1,13 @@
+// The seams of what later work fills: the check, recording and search runs, and the dialogs
+// behind the main dialog's settings and list buttons. Until then each says "not built yet" on the
+// message line.
+#pragma once
+
+#include <windows.h>
+
+namespace analyra {
+
+// A command of the main dialog that a later part handles.
+void LaterDialogCommand(HWND dialog, int id);
+
+}  // namespace analyra

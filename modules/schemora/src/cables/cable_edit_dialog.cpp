@@ -1287,7 +1287,7 @@ INT_PTR CALLBACK CableEditDlgProc(HWND dialog, UINT message, WPARAM wParam, LPAR
       CloseListControl(&d.placeList1, &d.places1, kUserListIni);
       CloseListControl(&d.placeList2, &d.places2, kUserListIni);
       KillTimer(dialog, 32000);
-      HideListToolTip(dialog);
+      EndListToolTip(dialog);
       d.dialog = nullptr;
       return FALSE;
     default: return FALSE;

@@ -60,6 +60,9 @@ void RestartListToolTipTimer(LPARAM lParam, HWND dialog);
 // Timer 64400: the popup of the cable row under the resting point.
 void ShowCableRowPopup(HWND dialog);
 void HideListToolTip(HWND dialog);
+// The dialog closes: its popup hidden and its resting point forgotten, so that the next opening's
+// first rest starts the timer wherever the mouse is.
+void EndListToolTip(HWND dialog);
 INT_PTR CALLBACK CableRowPopupDlgProc(HWND popup, UINT message, WPARAM wParam, LPARAM lParam);
 // The popup window (null while closed) and the table row it shows.
 // The fibre text of a cable's type data ("<nature> | <size>[µm] | <waves>[nm]") and the jack text

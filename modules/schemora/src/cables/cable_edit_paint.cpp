@@ -319,6 +319,11 @@ void HideListToolTip(HWND dialog) {
   if (dialog) SetFocus(dialog);
 }
 
+void EndListToolTip(HWND dialog) {
+  HideListToolTip(dialog);
+  P().rest = POINT{0, 0};
+}
+
 void ShowCableRowPopup(HWND dialog) {
   PopupState& p = P();
   HWND list = CableListWindow();

@@ -54,13 +54,7 @@ void GiveFreePosition(int k) {
 }  // namespace
 
 CableMoveTable& MoveTable() {
-  static CableMoveTable table = [] {
-    CableMoveTable t;
-    memset(&t, 0, sizeof t);
-    t.InsertCount = 1;
-    t.PositionCheckMessage = t.SequenceCheckMessage = -1;
-    return t;
-  }();
+  static CableMoveTable table;
   return table;
 }
 

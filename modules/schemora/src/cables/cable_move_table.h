@@ -15,20 +15,21 @@ namespace schemora {
 constexpr int kMoveCables = kCableEntries;  // cable indices 1..1022
 
 // Per cable index k (1..1022; element 0 unused) and per list row r (0..1021).
+// A value-made table is the one a module run starts with.
 struct CableMoveTable {
-  int16_t MovePosition[kMoveCables + 1];
-  uint8_t MoveSequence[kMoveCables + 1];
-  uint8_t LoadedSequence[kMoveCables + 1];
-  uint8_t MoveField[kMoveCables + 1];
-  int16_t RowCable[kMoveCables];  // r + 1 when cable r + 1 existed when the list was filled
-  int32_t LastCableIndex;
-  int32_t HighestPosition;
-  int32_t SelectedRow;
-  int32_t InsertCount;  // 1 when the module starts, kept for the module run
-  int32_t MoveConfirmed;
-  int32_t PositionCheckMessage;  // -1, 411, 413 or 414
-  int32_t SequenceCheckMessage;  // -1, 412, 415 or 416
-  int32_t RowCount;              // rows of the move list
+  int16_t MovePosition[kMoveCables + 1] = {};
+  uint8_t MoveSequence[kMoveCables + 1] = {};
+  uint8_t LoadedSequence[kMoveCables + 1] = {};
+  uint8_t MoveField[kMoveCables + 1] = {};
+  int16_t RowCable[kMoveCables] = {};  // r + 1 when cable r + 1 existed when the list was filled
+  int32_t LastCableIndex = 0;
+  int32_t HighestPosition = 0;
+  int32_t SelectedRow = 0;
+  int32_t InsertCount = 1;  // 1 when the module starts, kept for the module run
+  int32_t MoveConfirmed = 0;
+  int32_t PositionCheckMessage = -1;  // -1, 411, 413 or 414
+  int32_t SequenceCheckMessage = -1;  // -1, 412, 415 or 416
+  int32_t RowCount = 0;               // rows of the move list
 };
 CableMoveTable& MoveTable();
 

@@ -16,6 +16,8 @@
 #include <standin/ui_script.h>
 
 #include "../frame/frame_fixture.h"
+#include "cables/cable_edit_table.h"
+#include "cables/cable_move_table.h"
 #include "cables/cable_state.h"
 #include "common/fieldfiles/cable_file.h"
 #include "common/project/plan_data_segments.h"
@@ -92,6 +94,10 @@ class CableFixture : public FrameFixture {
     grafik_layers_clear();
     common::CableFile() = common::CableFileState();
     schemora::CableWork() = schemora::CableEditState();
+    // The cable edit list's options and rows and the move table, as a fresh module run has them.
+    schemora::FreeCableEditTable();
+    schemora::EditOptions() = schemora::CableEditOptions();
+    schemora::MoveTable() = schemora::CableMoveTable();
     standin::ClearCallLog();
     standin::ui::ClearEvents();
   }

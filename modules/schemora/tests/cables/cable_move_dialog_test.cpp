@@ -21,7 +21,6 @@ class CableMoveDialogTest : public CableFixture {
   void SetUp() override {
     CableFixture::SetUp();
     ond->OperationRunFlag = 1;
-    MoveTable().InsertCount = 1;
   }
   // Cables of field 1 at the indexes (0-based), between places 1 and 2 on panels by index.
   void Cables(const std::vector<int>& indexes) {

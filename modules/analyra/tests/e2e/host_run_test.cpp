@@ -14,6 +14,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -154,8 +155,7 @@ TEST(AnalyraInTheHost, AFullRunWritesItsReportIntoTheFieldFolder) {
                  "clock 2024-02-12 10:00:00\n"
                  "strict on\n"
                  "start\n"
-                 "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-                 "call SchemoraFacility.Dll SchemoraMakeAnalysisPages = 0\n"
+                 "call SchemoraFacility.Dll SchemoraMakeAnalysisFacility = 0\n"
                  "stop\n"
                  "start\n"
                  "dialog ApplDialogBox check 1705 1 check 1706 1 text 1707 Demo check 32120 0 click 1818 answer ok\n"
@@ -196,8 +196,10 @@ TEST(AnalyraInTheHost, AFullRunWritesItsReportIntoTheFieldFolder) {
   EXPECT_TRUE(has("Lapok sz\xe1ma:")) << text;
   EXPECT_TRUE(has("Elemz\xe9si l\xe9p\xe9sek:")) << text;
   EXPECT_TRUE(has("2024.02.12.")) << "the start and end lines\n" << text;
-  // The demo facility's field has no mounting place: the run says so and runs no step.
-  EXPECT_TRUE(has("[ 601]: A mez\xf5" "ben nincs szerel\xe9si hely")) << text;
+  // The analysis facility's field has its mounting place: the run goes through its passes, each
+  // selected step not built yet says so uncounted, and no line is a counted error ("[code]: ").
+  EXPECT_TRUE(has("Step 1 (cables): not built yet")) << text;
+  for (const std::string& l : lines) EXPECT_FALSE(std::regex_search(l, std::regex("\\[ *[0-9]+\\]: "))) << l;
   EXPECT_FALSE(std::filesystem::exists(report + ".~tmp"));
 
   // The moved progress window is in the state file: the marker, its corner in the host window's

@@ -2231,10 +2231,10 @@ int MakeAnalysisPages() {
 
 // 0 done, 1 when the field store or a page's drawing could not be written.
 extern "C" __attribute__((visibility("default"))) int SchemoraMakeAnalysisPages(void) { return MakeAnalysisPages(); }
-// The analysis facility: the demo facility, its field 1 holding the analysis pages and mounting
-// place 1. 0 done, 1 when a store could not be written.
+// The analysis facility, made on the demo facility: its field 1 holds the analysis pages and
+// mounting place 1. 0 done, 1 when a store could not be written.
 extern "C" __attribute__((visibility("default"))) int SchemoraMakeAnalysisFacility(void) {
-  if (WithConverter(MakeFacility) != 0 || MakeAnalysisPages() != 0) return 1;
+  if (MakeAnalysisPages() != 0) return 1;
   return WriteFirstMountingPlace();
 }
 // ---- End of the plan analysis block ----

@@ -155,6 +155,7 @@ TEST(AnalyraInTheHost, AFullRunWritesItsReportIntoTheFieldFolder) {
                  "clock 2024-02-12 10:00:00\n"
                  "strict on\n"
                  "start\n"
+                 "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
                  "call SchemoraFacility.Dll SchemoraMakeAnalysisFacility = 0\n"
                  "stop\n"
                  "start\n"

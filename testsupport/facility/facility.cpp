@@ -685,9 +685,8 @@ extern "C" __attribute__((visibility("default"))) int SchemoraMakePageLinkPages(
 // list stays the field's own (the module's default entries until it is saved). ----
 namespace {
 
-int MakeTerminalPage() {
-  const std::vector<uint32_t> empty(kGridCells, 0);
-  if (!StorePage(empty, empty, empty, empty, empty)) return 1;
+// Mounting place 1 of field 1 ("+P1") alone in the field's places, its strips named by default.
+int WriteFirstMountingPlace() {
   MountingPlaceRecord place;
   memset(&place, 0, sizeof place);
   place.place_number = 1;
@@ -706,6 +705,12 @@ int MakeTerminalPage() {
                   DataBaseSegmensWrite(kUnit, 0, 2, 2, &place, sizeof place) >= 0;
   DataBaseUnitClose(kUnit);
   return ok ? 0 : 1;
+}
+
+int MakeTerminalPage() {
+  const std::vector<uint32_t> empty(kGridCells, 0);
+  if (!StorePage(empty, empty, empty, empty, empty)) return 1;
+  return WriteFirstMountingPlace();
 }
 
 }  // namespace
@@ -2226,6 +2231,12 @@ int MakeAnalysisPages() {
 
 // 0 done, 1 when the field store or a page's drawing could not be written.
 extern "C" __attribute__((visibility("default"))) int SchemoraMakeAnalysisPages(void) { return MakeAnalysisPages(); }
+// The analysis facility, made on the demo facility: its field 1 holds the analysis pages and
+// mounting place 1. 0 done, 1 when a store could not be written.
+extern "C" __attribute__((visibility("default"))) int SchemoraMakeAnalysisFacility(void) {
+  if (MakeAnalysisPages() != 0) return 1;
+  return WriteFirstMountingPlace();
+}
 // ---- End of the plan analysis block ----
 
 // The documentation facility: the demo facility with page 1 of field 1's circuit plan drawn as

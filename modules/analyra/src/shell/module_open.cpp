@@ -21,6 +21,7 @@
 #include "common/project/project_store.h"
 #include "common/titleblock/emblem_pages.h"
 #include "common/titleblock/stamp_data.h"
+#include "host/sheet_redraw.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/plan_state_record.h"
 #include "shell/analysis_module.h"
@@ -64,6 +65,7 @@ int OpenAnalysisModule() {
   m.emblemHeld = true;
   if (OpenAnalysisPlanData() != 0) return 1;
   m.planDataOpen = true;
+  host->redraw_hook = RedrawLogicalSheet_Analyra;
 
   if (const PlanStateRecord* plan = common::Module().planState)
     LoadEmblemPage(plan->plan_kind, plan->current_page, 1);

@@ -6,17 +6,22 @@
 // report holds each fault with its lines.
 #include <gtest/gtest.h>
 
+#include <stdint.h>
+#include <string.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <drawcore/testing.h>
+#include <standin/call_log.h>
 #include <testsupport/analysis_pages.h>
 
 #include "host_program.h"
@@ -137,7 +142,8 @@ namespace {
 
 // A full run from the main dialog on the facility's field: the report switched on with a new file
 // per run under the name "Demo", the sound off; the progress window shows the end and is closed,
-// OK closes the module. The report lies in the field's folder.
+// OK closes the module. The report lies in the field's folder, the moved progress window's place
+// in the state file, and the host has its window procedure back.
 TEST(AnalyraInTheHost, AFullRunWritesItsReportIntoTheFieldFolder) {
   const std::string strovan = testsupport::InstallationDir() + "/ZarvoWin32/Strovan/";
   for (const char* file : {"Hubrix.Dll", "Analyra.Dll", "SchemoraFacility.Dll"})
@@ -150,14 +156,22 @@ TEST(AnalyraInTheHost, AFullRunWritesItsReportIntoTheFieldFolder) {
                  "strict on\n"
                  "start\n"
                  "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-                 "call SchemoraFacility.Dll SchemoraMakeAnalysisPages = 0\n"
+                 "call SchemoraFacility.Dll SchemoraMakeAnalysisFacility = 0\n"
                  "stop\n"
                  "start\n"
                  "dialog ApplDialogBox check 1705 1 check 1706 1 text 1707 Demo check 32120 0 click 1818 answer ok\n"
-                 "dialog Elemzes settle click 2\n"
+                 "dialog Elemzes place 300 200 settle click 2\n"
                  "command 32103\n"
+                 // After 21004 the host has its procedure back: help goes to the host's help, not
+                 // the module's.
+                 "command 103\n"
                  "dialog StrovanBox answer ok\n");
   ASSERT_TRUE(RunScript(root));
+  std::vector<std::string> help;
+  for (const std::string& e : standin::CallLog())
+    if (e.rfind("HtmlHelp ", 0) == 0) help.push_back(e);
+  ASSERT_FALSE(help.empty()) << "103 reached no help";
+  EXPECT_EQ(help.back().find("Analyze"), std::string::npos) << help.back();
   std::string report;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(root.Host("ZarvoWin32/Projects")))
     if (entry.path().filename() == "Demo.txt") report = entry.path().string();
@@ -183,9 +197,21 @@ TEST(AnalyraInTheHost, AFullRunWritesItsReportIntoTheFieldFolder) {
   EXPECT_TRUE(has("Lapok sz\xe1ma:")) << text;
   EXPECT_TRUE(has("Elemz\xe9si l\xe9p\xe9sek:")) << text;
   EXPECT_TRUE(has("2024.02.12.")) << "the start and end lines\n" << text;
-  // The demo facility's field has no mounting place: the run says so and runs no step.
-  EXPECT_TRUE(has("[ 601]: A mez\xf5" "ben nincs szerel\xe9si hely")) << text;
+  // The analysis facility's field has its mounting place: the run goes through its passes, each
+  // selected step not built yet says so uncounted, and no line is a counted error ("[code]: ").
+  EXPECT_TRUE(has("Step 1 (cables): not built yet")) << text;
+  for (const std::string& l : lines) EXPECT_FALSE(std::regex_search(l, std::regex("\\[ *[0-9]+\\]: "))) << l;
   EXPECT_FALSE(std::filesystem::exists(report + ".~tmp"));
+
+  // The moved progress window is in the state file: the marker, its corner in the host window's
+  // client area (the screen point 300, 200 lies 4 and 42 pixels into the stand-in host's frame),
+  // the chart module's defaults.
+  const std::string state = root.ReadFile("ZarvoWin32/Strovan/ElemzesSys.Sta");
+  ASSERT_EQ(state.size(), 17u);
+  EXPECT_EQ(static_cast<unsigned char>(state[0]), 0xFF);
+  int32_t values[4] = {};
+  memcpy(values, state.data() + 1, sizeof values);
+  EXPECT_EQ(std::vector<int32_t>(values, values + 4), (std::vector<int32_t>{296, 158, 100, 50}));
 }
 
 }  // namespace

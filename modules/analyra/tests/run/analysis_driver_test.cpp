@@ -266,5 +266,22 @@ TEST_F(AnalysisWorkerTest, TheSoundSwitchOffPlaysNothing) {
   EXPECT_FALSE(common::PageRunBusy());
 }
 
+TEST_F(AnalysisWorkerTest, ASecondStartWhileARunIsBusyBeepsAndStartsNothing) {
+  settings.full_run_cables = 1;
+  common::SetPageRunBusy(true);
+  common::PageRun().worker = nullptr;
+  const common::AnalysisStateBlock before = Module().stateBlock;
+  RunAnalysisStep(0);
+  int beeps = 0;
+  for (const std::string& e : standin::CallLog()) beeps += e.rfind("MessageBeep", 0) == 0;
+  EXPECT_EQ(beeps, 1);
+  EXPECT_EQ(common::PageRun().worker, nullptr) << "no run prepared";
+  EXPECT_EQ(Join(Actions()), "") << "no page loaded";
+  EXPECT_EQ(Posted(), std::vector<WPARAM>{});
+  EXPECT_EQ(Module().stateBlock.change_marker, before.change_marker);
+  EXPECT_TRUE(common::PageRunBusy()) << "the running one goes on";
+  common::SetPageRunBusy(false);
+}
+
 }  // namespace
 }  // namespace analyra

@@ -2241,8 +2241,10 @@ extern "C" __attribute__((visibility("default"))) int SchemoraMakeAnalysisFacili
 
 // The documentation facility: the demo facility with page 1 of field 1's circuit plan drawn as
 // records (the text "K1", a polyline, a rectangle filled with hatch 37 and a circle) on an A3
-// sheet, and the circuit pages' title block: a frame, the plan number "E 101" and the field's id
-// as a title-block text (graphic type 660000 + 9).
+// sheet over the logical grid of the fixture page (a wire through a terminal into a page
+// connection, a bus wire, a library symbol and a mounting place's border), and the circuit
+// pages' title block: a frame, the plan number "E 101" and the field's id as a title-block text
+// (graphic type 660000 + 9).
 namespace {
 
 void DocumentSheetSettings(DrawingSizeBlock& z) {
@@ -2322,6 +2324,8 @@ void DrawCircuitTitleBlock() {
 
 int MakeDocumentFacility() {
   if (MakeFacility() != 0) return 1;
+  // The page's logical grid first: storing it starts the page's drawing anew.
+  if (MakeFixturePage() != 0) return 1;
   const std::string project = std::string(kProjects) + "Demo.All\\";
   if (!WriteSheet(project + "MEZO_1\\", "Aram_1.Grf", common::kPlanPageSignature, DrawCircuitPage)) return 1;
   // The circuit pages' title block, where the title blocks of the project are and in the field's

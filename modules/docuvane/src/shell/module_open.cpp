@@ -30,6 +30,7 @@
 #include "records/project_settings_record.h"
 #include "records/system_state_block.h"
 #include "core/docuvane_state.h"
+#include "print/sheet_output.h"
 #include "shell/module_shell.h"
 
 namespace docuvane {
@@ -95,6 +96,7 @@ int OpenDocumentationModule(HWND dialog) {
   if (!ZarvoMemLock(&s.fieldDescriptions, kFieldDescriptionsBytes)) return 1;
   for (void*& buffer : s.PageSegmentBuffers)
     if (!ZarvoMemLock(&buffer, kPageSegmentBytes)) return 1;
+  PointLogicalPlanes();
 
   common::Stores().projectOpen = false;
   s.ShownFieldNumber = 0;
@@ -181,6 +183,7 @@ void CloseDocumentationModule() {
   ZarvoMemFree(&s.fieldDescriptions);
   FreeSzerhelyRecords();
   for (void*& buffer : s.PageSegmentBuffers) ZarvoMemFree(&buffer);
+  PointLogicalPlanes();
 
   if (s.emblemHeld) FreeEmblemMemory();
   s.emblemHeld = false;

@@ -7,6 +7,7 @@
 #include "common/entry/module_hooks.h"
 #include "libs/dialogmodule/dialog_module.h"
 #include "core/docuvane_state.h"
+#include "print/sheet_output.h"
 #include "shell/module_shell.h"
 
 namespace docuvane {
@@ -55,6 +56,7 @@ int StartDocumentationModule() {
   s.workerStop = 0;
   s.ModuleWorkerThread = nullptr;
   LoadModuleTexts();
+  BindSheetOutput();
   SetProjectPagesProhibid(1);
   return 0;
 }

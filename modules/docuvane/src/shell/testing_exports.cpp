@@ -9,8 +9,10 @@
 #include "common/project/project_store.h"
 #include "common/titleblock/emblem_pages.h"
 #include "core/docuvane_state.h"
+#include "print/sheet_output.h"
 #include "libs/pageoutput/print_page.h"
 #include "libs/pageoutput/printer_settings.h"
+#include "libs/sheet/logical_page_store.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/plan_state_record.h"
 #include "records/project_settings_record.h"
@@ -26,7 +28,6 @@ bool LoadCurrentPage() {
   ProjectSettingsRecord* settings = docuvane::Settings();
   if (!host || !plan || !settings) return false;
   if (OpenFieldData(docuvane::MainWindow(), settings->current_field) != 0) return false;
-  docuvane::CloseFieldStore();
   // No page current yet (the facility was just opened): page 1 of the circuit plan, as the print
   // settings dialog shows it.
   if (plan->plan_kind <= 0 || plan->plan_kind > 20 || plan->current_page <= 0) {
@@ -35,6 +36,14 @@ bool LoadCurrentPage() {
   }
   const int kind = plan->plan_kind;
   const int16_t page = plan->current_page;
+  // A circuit page prints its logical grid too (a page without one prints with empty planes), with
+  // the stores its elements are read from.
+  if (kind == 2) {
+    sheet::LoadLogicalPage(page);
+    docuvane::OpenSheetSymbolStore();
+  } else {
+    docuvane::CloseFieldStore();
+  }
   const int separate = kind == 10 || kind == 12 ? 1 : 0;
   docuvane::State().separateFormat = separate;
   LoadEmblemPage(kind, page, 1);
@@ -53,10 +62,15 @@ bool LoadCurrentPage() {
 
 int DocuvanePrintCurrentPage(void) {
   if (pageoutput::BeginPrinterOutput() != 0) return 0;
-  if (!LoadCurrentPage()) return 0;
+  if (!LoadCurrentPage()) {
+    docuvane::CloseSheetStores();
+    return 0;
+  }
   const PlanStateRecord* plan = docuvane::PlanState();
   const ProjectSettingsRecord* settings = docuvane::Settings();
   char title[96];
   snprintf(title, sizeof title, "Plan %d.%d.%d", settings->current_field, plan->plan_kind, plan->current_page);
-  return pageoutput::PrintDocumentPages(docuvane::MainWindow(), title) > 0 ? 1 : 0;
+  const int printed = pageoutput::PrintDocumentPages(docuvane::MainWindow(), title);
+  docuvane::CloseSheetStores();
+  return printed > 0 ? 1 : 0;
 }

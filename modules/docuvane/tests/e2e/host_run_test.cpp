@@ -127,11 +127,18 @@ TEST_F(DocuvaneInTheHost, APageOfTheFacilityPrintsAsOneDocument) {
   ASSERT_NE(section, std::string::npos) << user;
   EXPECT_NE(user.find("PrintCopyNumber=2", section), std::string::npos) << user;
 
-  // The picture: the title block, the page's text, the hatched rectangle, the circle.
+  // The picture: the title block, the page's text, the hatched rectangle, the circle; and the
+  // page's logical grid through the sheet drawing: the terminal's number on the wire, the page
+  // connection's target, the bus wire's references at both ends.
   const std::string svgPath = root.Host("ZarvoWin32/Tmp/Docuvane-Print-1.svg");
   const std::string svg = ReadAll(svgPath);
-  for (const char* text : {">E 101<", ">K1<", ">ME001<", "<pattern", "<polygon"})
+  for (const char* text : {">E 101<", ">K1<", ">ME001<", "<pattern", "<polygon", ">:12<", ">2/2<", ">3/9<", ">4/13<"})
     EXPECT_NE(svg.find(text), std::string::npos) << text;
+  // The grid's wires and the place border's dash-dot strokes come on top of the records' hundred
+  // or so.
+  size_t strokes = 0;
+  for (size_t at = svg.find("<polyline"); at != std::string::npos; at = svg.find("<polyline", at + 1)) ++strokes;
+  EXPECT_GT(strokes, 150u) << "the grid's lines are missing";
   if (system("command -v rsvg-convert >/dev/null 2>&1") != 0) GTEST_SKIP() << "rsvg-convert is not installed";
   const std::string pngPath = root.Host("ZarvoWin32/Tmp/Docuvane-Print-1.png");
   ASSERT_EQ(system(("rsvg-convert -f png -w 1240 -o '" + pngPath + "' '" + svgPath + "'").c_str()), 0);

@@ -12,7 +12,7 @@
 #include "blocks/block_placement.h"
 #include "blocks/block_state.h"
 #include "common/pages/page_manager.h"
-#include "grid/cell_bits.h"
+#include "libs/sheet/cell_bits.h"
 #include "wires/wire_engine.h"
 
 namespace schemora {

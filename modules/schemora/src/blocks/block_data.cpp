@@ -9,8 +9,8 @@
 #include "common/devices/device_model.h"
 #include "common/project/project_store.h"
 #include "common/xml/xml_file.h"
-#include "grid/cell_bits.h"
-#include "grid/symbol_cells.h"
+#include "libs/sheet/cell_bits.h"
+#include "libs/sheet/symbol_cells.h"
 
 namespace schemora {
 namespace {

@@ -16,7 +16,7 @@
 #include "common/devices/device_model.h"
 #include "common/masterdata/connect_points.h"
 #include "frame/circuit_state.h"
-#include "grid/cell_bits.h"
+#include "libs/sheet/cell_bits.h"
 
 namespace schemora {
 namespace {

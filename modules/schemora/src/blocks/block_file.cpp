@@ -21,7 +21,7 @@
 #include "common/devices/device_model.h"
 #include "common/xml/xml_file.h"
 #include "frame/circuit_state.h"
-#include "grid/cell_bits.h"
+#include "libs/sheet/cell_bits.h"
 #include "records/appl_dll_vez_mu.h"
 
 namespace schemora {

@@ -18,7 +18,7 @@
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_store.h"
 #include "frame/circuit_state.h"
-#include "grid/cell_bits.h"
+#include "libs/sheet/cell_bits.h"
 #include "records/appl_dll_vez_mu.h"
 #include "wires/plan_wire_table.h"
 

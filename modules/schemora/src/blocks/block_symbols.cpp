@@ -11,7 +11,7 @@
 #include "common/devices/device_model.h"
 #include "common/masterdata/symbol_graphics.h"
 #include "common/xml/xml_file.h"
-#include "grid/cell_bits.h"
+#include "libs/sheet/cell_bits.h"
 
 namespace schemora {
 namespace {

@@ -15,7 +15,7 @@
 #include "common/project/plan_data_segments.h"
 #include "common/xml/xml_file.h"
 #include "frame/circuit_state.h"
-#include "grid/cell_bits.h"
+#include "libs/sheet/cell_bits.h"
 #include "records/project_settings_record.h"
 #include "wires/plan_wire_table.h"
 

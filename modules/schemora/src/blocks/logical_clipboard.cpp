@@ -19,7 +19,7 @@
 #include "blocks/redirect_catalog.h"
 #include "common/base/small_routines.h"
 #include "frame/circuit_state.h"
-#include "grid/cell_bits.h"
+#include "libs/sheet/cell_bits.h"
 #include "records/appl_dll_vez_mu.h"
 
 namespace schemora {

@@ -16,10 +16,10 @@
 #include "common/project/project_store.h"
 #include "frame/circuit_state.h"
 #include "frame/module_frame.h"
-#include "grid/cell_bits.h"
-#include "grid/cell_elements.h"
+#include "libs/sheet/cell_bits.h"
+#include "libs/sheet/cell_elements.h"
 #include "grid/cell_pick.h"
-#include "grid/symbol_cells.h"
+#include "libs/sheet/symbol_cells.h"
 
 namespace schemora {
 namespace {

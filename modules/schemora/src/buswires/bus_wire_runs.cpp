@@ -11,10 +11,10 @@
 #include "common/project/plan_data_segments.h"
 #include "common/project/plan_data_records.h"
 #include "frame/circuit_state.h"
-#include "grid/cell_bits.h"
+#include "libs/sheet/cell_bits.h"
 #include "grid/cell_pick.h"
-#include "grid/connect_elements.h"
-#include "grid/sheet_drawing.h"
+#include "libs/sheet/connect_elements.h"
+#include "libs/sheet/sheet_drawing.h"
 #include "libs/sheet/logical_page.h"
 
 namespace schemora {

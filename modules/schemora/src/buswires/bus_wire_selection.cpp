@@ -8,7 +8,7 @@
 #include "common/base/preview.h"
 #include "common/project/plan_data_segments.h"
 #include "frame/circuit_state.h"
-#include "grid/sheet_drawing.h"
+#include "libs/sheet/sheet_drawing.h"
 #include "records/project_settings_record.h"
 
 namespace schemora {

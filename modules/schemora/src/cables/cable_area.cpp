@@ -18,7 +18,7 @@
 #include "common/project/designation_tools.h"
 #include "frame/circuit_state.h"
 #include "frame/module_frame.h"
-#include "grid/cable_mark_drawing.h"
+#include "libs/sheet/cable_mark_drawing.h"
 #include "grid/grid_point_input.h"
 #include "grid/highlight_markers.h"
 #include "libs/sheet/logical_page.h"

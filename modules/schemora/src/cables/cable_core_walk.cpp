@@ -19,7 +19,7 @@
 #include "common/pages/page_runs.h"
 #include "frame/circuit_state.h"
 #include "frame/module_frame.h"
-#include "grid/cable_mark_drawing.h"
+#include "libs/sheet/cable_mark_drawing.h"
 #include "libs/sheet/logical_page.h"
 #include "libs/sheet/logical_page_store.h"
 #include "records/appl_dll_vez_mu.h"

@@ -8,9 +8,9 @@
 
 #include "cables/cable_state.h"
 #include "frame/circuit_state.h"
-#include "grid/cable_mark_drawing.h"
-#include "grid/cell_bits.h"
-#include "grid/sheet_drawing.h"
+#include "libs/sheet/cable_mark_drawing.h"
+#include "libs/sheet/cell_bits.h"
+#include "libs/sheet/sheet_drawing.h"
 #include "libs/sheet/logical_page.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/logical_grid.h"

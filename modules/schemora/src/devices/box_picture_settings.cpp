@@ -10,7 +10,7 @@
 #include "common/masterdata/data_system_state.h"
 #include "common/project/designation_tools.h"
 #include "frame/circuit_state.h"
-#include "grid/sheet_drawing.h"
+#include "libs/sheet/sheet_drawing.h"
 #include "records/project_settings_record.h"
 #include "device_work_state.h"
 

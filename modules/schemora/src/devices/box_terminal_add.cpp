@@ -10,10 +10,10 @@
 #include "common/project/designation_tools.h"
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
-#include "grid/cell_bits.h"
-#include "grid/cell_elements.h"
+#include "libs/sheet/cell_bits.h"
+#include "libs/sheet/cell_elements.h"
 #include "grid/grid_point_input.h"
-#include "grid/symbol_cells.h"
+#include "libs/sheet/symbol_cells.h"
 #include "host/drawing_host.h"
 #include "libs/sheet/logical_page.h"
 

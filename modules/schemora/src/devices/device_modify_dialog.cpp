@@ -39,8 +39,8 @@
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
 #include "frame/feature_steps.h"
-#include "grid/cell_elements.h"
-#include "grid/symbol_cells.h"
+#include "libs/sheet/cell_elements.h"
+#include "libs/sheet/symbol_cells.h"
 #include "libs/sheet/logical_page.h"
 
 namespace schemora {

@@ -15,7 +15,7 @@
 #include "device_structure_checks.h"
 #include "device_work_state.h"
 #include "frame/circuit_state.h"
-#include "grid/symbol_cells.h"
+#include "libs/sheet/symbol_cells.h"
 #include "libs/sheet/logical_page.h"
 #include "libs/sheet/logical_page_store.h"
 #include "records/appl_dll_vez_mu.h"

@@ -5,12 +5,7 @@
 
 #include <stdint.h>
 
-#include <windows.h>
-
-struct ApplDllVezMu;
-struct Ond;
-struct ProjectSettingsRecord;
-struct PlanStateRecord;
+#include "libs/sheet/sheet_host.h"
 
 namespace schemora {
 
@@ -23,12 +18,6 @@ struct CircuitState {
 };
 CircuitState& Circuit();
 
-// The records and handles every part reads; null before OndApplMain ran.
-ApplDllVezMu* Host();
-Ond* TheOnd();
-ProjectSettingsRecord* Settings();
-PlanStateRecord* PlanState();
-HWND MainWindow();
-HINSTANCE Resources();
+// The records and handles every part reads (Host(), Settings(), ...) are libs/sheet/sheet_host.h's.
 
 }  // namespace schemora

@@ -7,16 +7,16 @@
 #include <hubrix/host_entry.h>
 #include <hubrix/messages.h>
 
-#include "cell_bits.h"
-#include "cell_elements.h"
+#include "libs/sheet/cell_bits.h"
+#include "libs/sheet/cell_elements.h"
 #include "frame/circuit_state.h"
 #include "frame/feature_steps.h"
 #include "frame/module_frame.h"
 #include "highlight_markers.h"
-#include "place_borders.h"
+#include "libs/sheet/place_borders.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/project_settings_record.h"
-#include "sheet_drawing.h"
+#include "libs/sheet/sheet_drawing.h"
 
 namespace schemora {
 

@@ -22,7 +22,7 @@
 #include "common/pages/page_manager.h"
 #include "common/project/plan_data_segments.h"
 #include "frame/circuit_state.h"
-#include "grid/cell_bits.h"
+#include "libs/sheet/cell_bits.h"
 #include "libs/sheet/logical_page.h"
 #include "libs/sheet/logical_page_store.h"
 #include "places/panel_change.h"

@@ -14,7 +14,7 @@
 #include "frame/circuit_state.h"
 #include "frame/feature_steps.h"
 #include "frame/module_frame.h"
-#include "grid/cell_bits.h"
+#include "libs/sheet/cell_bits.h"
 #include "grid/cell_pick.h"
 #include "host/drawing_host.h"
 #include "libs/sheet/logical_page.h"

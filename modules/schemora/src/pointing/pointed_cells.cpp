@@ -4,8 +4,8 @@
 #include <drawcore.h>
 
 #include "frame/circuit_state.h"
-#include "grid/cell_bits.h"
-#include "grid/symbol_cells.h"
+#include "libs/sheet/cell_bits.h"
+#include "libs/sheet/symbol_cells.h"
 #include "libs/sheet/logical_page.h"
 #include "records/appl_dll_vez_mu.h"
 

@@ -9,8 +9,8 @@
 #include "devices/box_terminal_replace.h"
 #include "frame/command_table.h"
 #include "frame/feature_steps.h"
-#include "grid/cell_bits.h"
-#include "grid/symbol_cells.h"
+#include "libs/sheet/cell_bits.h"
+#include "libs/sheet/symbol_cells.h"
 
 namespace schemora {
 

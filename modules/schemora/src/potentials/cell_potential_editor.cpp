@@ -12,7 +12,7 @@
 #include "common/project/designation_tools.h"
 #include "common/sqlite/sqlite_layer.h"
 #include "frame/circuit_state.h"
-#include "grid/cell_bits.h"
+#include "libs/sheet/cell_bits.h"
 #include "potential_commands.h"
 #include "potential_context.h"
 #include "potential_signs.h"

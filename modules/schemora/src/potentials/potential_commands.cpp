@@ -15,7 +15,7 @@
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
 #include "grid/cell_pick.h"
-#include "grid/cell_bits.h"
+#include "libs/sheet/cell_bits.h"
 #include "grid/connect_targets.h"
 #include "grid/highlight_markers.h"
 #include "host/drawing_host.h"

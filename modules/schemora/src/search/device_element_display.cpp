@@ -15,9 +15,9 @@
 #include "common/project/project_store.h"
 #include "devices/device_work_state.h"
 #include "frame/circuit_state.h"
-#include "grid/cell_bits.h"
+#include "libs/sheet/cell_bits.h"
 #include "grid/highlight_markers.h"
-#include "grid/symbol_cells.h"
+#include "libs/sheet/symbol_cells.h"
 #include "libs/sheet/logical_page.h"
 #include "records/plan_state_record.h"
 

@@ -14,7 +14,7 @@
 #include "common/base/preview.h"
 #include "common/project/project_settings.h"
 #include "frame/circuit_state.h"
-#include "grid/sheet_drawing.h"
+#include "libs/sheet/sheet_drawing.h"
 #include "host/drawing_host.h"
 #include "potentials/potential_signs.h"
 #include "records/appl_dll_vez_mu.h"

@@ -29,7 +29,7 @@
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
 #include "frame/feature_steps.h"
-#include "grid/cell_bits.h"
+#include "libs/sheet/cell_bits.h"
 #include "grid/highlight_markers.h"
 #include "libs/sheet/logical_page.h"
 #include "records/plan_state_record.h"

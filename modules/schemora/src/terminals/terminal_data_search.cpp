@@ -6,7 +6,7 @@
 #include <hubrix/messages.h>
 
 #include "frame/circuit_state.h"
-#include "grid/cell_bits.h"
+#include "libs/sheet/cell_bits.h"
 #include "grid/highlight_markers.h"
 #include "libs/sheet/logical_page.h"
 #include "terminals/connect_points.h"

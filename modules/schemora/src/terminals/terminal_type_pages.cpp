@@ -15,7 +15,7 @@
 #include "common/pages/page_manager.h"
 #include "common/project/designation_tools.h"
 #include "frame/circuit_state.h"
-#include "grid/cell_bits.h"
+#include "libs/sheet/cell_bits.h"
 #include "libs/sheet/logical_page.h"
 #include "libs/sheet/logical_page_store.h"
 #include "records/plan_state_record.h"

@@ -22,7 +22,7 @@
 #include "devices/device_part_bookkeeping.h"
 #include "devices/device_type_change.h"
 #include "devices/device_work_state.h"
-#include "grid/symbol_cells.h"
+#include "libs/sheet/symbol_cells.h"
 #include "libs/sheet/logical_page_store.h"
 #include "records/ond.h"
 #include "records/plan_state_record.h"

@@ -8,7 +8,7 @@
 
 #include "common/project/plan_data_segments.h"
 #include "frame/circuit_state.h"
-#include "grid/sheet_drawing.h"
+#include "libs/sheet/sheet_drawing.h"
 #include "host/drawing_host.h"
 #include "libs/sheet/logical_page.h"
 #include "records/project_settings_record.h"

@@ -2,10 +2,10 @@
 // reference drawers of the sheet drawing, and the potential model's door.
 #include "wires/sheet_drawers.h"
 
-#include "grid/cell_elements.h"
-#include "grid/connect_elements.h"
-#include "grid/potential_seam.h"
-#include "grid/sheet_drawing.h"
+#include "libs/sheet/cell_elements.h"
+#include "libs/sheet/connect_elements.h"
+#include "libs/sheet/potential_seam.h"
+#include "libs/sheet/sheet_drawing.h"
 #include "libs/sheet/logical_page.h"
 
 namespace schemora {

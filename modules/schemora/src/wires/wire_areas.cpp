@@ -4,7 +4,7 @@
 
 #include <drawcore.h>
 
-#include "grid/sheet_drawing.h"
+#include "libs/sheet/sheet_drawing.h"
 #include "wires/sheet_drawers.h"
 #include "wires/wire_cells.h"
 #include "wires/wire_services.h"

@@ -4,7 +4,7 @@
 
 #include <stdint.h>
 
-#include "grid/cell_bits.h"
+#include "libs/sheet/cell_bits.h"
 #include "libs/sheet/logical_page.h"
 #include "libs/sheet/wire_trace.h"
 #include "records/style_records.h"

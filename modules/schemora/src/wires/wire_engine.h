@@ -18,7 +18,7 @@
 
 #include <vector>
 
-#include "grid/wire_steps.h"
+#include "libs/sheet/wire_steps.h"
 #include "libs/sheet/wire_trace.h"
 
 namespace schemora {

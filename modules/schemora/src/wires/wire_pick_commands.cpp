@@ -17,7 +17,7 @@
 #include "elementtool/terminal_lookups.h"
 #include "frame/circuit_state.h"
 #include "grid/cell_pick.h"
-#include "grid/symbol_cells.h"
+#include "libs/sheet/symbol_cells.h"
 #include "host/drawing_host.h"
 #include "records/appl_dll_vez_mu.h"
 #include "wires/cable_marks.h"

@@ -9,7 +9,7 @@
 
 #include "common/base/plane_geometry.h"
 #include "frame/circuit_state.h"
-#include "grid/sheet_drawing.h"
+#include "libs/sheet/sheet_drawing.h"
 #include "libs/sheet/wire_line_records.h"
 #include "records/appl_dll_vez_mu.h"
 #include "wires/sheet_drawers.h"

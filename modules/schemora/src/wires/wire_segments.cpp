@@ -9,7 +9,7 @@
 #include "wires/wire_engine.h"
 
 #include "frame/circuit_state.h"
-#include "grid/sheet_drawing.h"
+#include "libs/sheet/sheet_drawing.h"
 #include "wires/sheet_drawers.h"
 #include "records/project_settings_record.h"
 #include "wires/wire_cells.h"

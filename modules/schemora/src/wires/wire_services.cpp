@@ -3,7 +3,7 @@
 #include "wires/wire_services.h"
 
 #include "devices/box_resize.h"
-#include "grid/wire_steps.h"
+#include "libs/sheet/wire_steps.h"
 #include "wires/wire_lines.h"
 
 namespace schemora {

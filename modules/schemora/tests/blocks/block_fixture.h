@@ -22,7 +22,7 @@
 #include "blocks/block_state.h"
 #include "blocks/symbol_rotation.h"
 #include "common/project/plan_data_segments.h"
-#include "grid/cell_bits.h"
+#include "libs/sheet/cell_bits.h"
 
 namespace schemoratest {
 

@@ -8,7 +8,7 @@
 #include "blocks/block_commands.h"
 #include "blocks/block_state.h"
 #include "common/pages/page_manager.h"
-#include "grid/cell_bits.h"
+#include "libs/sheet/cell_bits.h"
 #include "libs/sheet/logical_page.h"
 
 namespace schemoratest {

@@ -24,7 +24,7 @@
 #include "blocks/block_state.h"
 #include "common/base/module_state.h"
 #include "common/project/plan_data_segments.h"
-#include "grid/cell_bits.h"
+#include "libs/sheet/cell_bits.h"
 #include "grid/sheet_redraw.h"
 #include "hubrix_double.h"
 #include "libs/sheet/logical_page.h"

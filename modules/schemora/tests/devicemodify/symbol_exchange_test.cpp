@@ -14,7 +14,7 @@
 #include "../mirror/mirror_fixture.h"
 #include "common/pages/page_runs.h"
 #include "devicemodify/symbol_exchange.h"
-#include "grid/cell_bits.h"
+#include "libs/sheet/cell_bits.h"
 #include "records/ond.h"
 
 namespace schemoratest {

@@ -13,8 +13,8 @@
 #include "common/project/plan_data_segments.h"
 #include "devices/box_device_geometry.h"
 #include "devices/device_work_state.h"
-#include "grid/cell_bits.h"
-#include "grid/symbol_cells.h"
+#include "libs/sheet/cell_bits.h"
+#include "libs/sheet/symbol_cells.h"
 #include "common/project/plan_data_records.h"
 
 namespace schemoratest {

@@ -12,8 +12,8 @@
 #include "common/project/project_store.h"
 #include "devices/box_device_geometry.h"
 #include "devices/box_resize.h"
-#include "grid/cell_bits.h"
-#include "grid/symbol_cells.h"
+#include "libs/sheet/cell_bits.h"
+#include "libs/sheet/symbol_cells.h"
 #include "frame/module_frame.h"
 #include "grid/connect_targets.h"
 

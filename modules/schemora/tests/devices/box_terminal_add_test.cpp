@@ -6,8 +6,8 @@
 #include <drawcore/testing.h>
 
 #include "../connect_command_fixture.h"
-#include "grid/cell_bits.h"
-#include "grid/symbol_cells.h"
+#include "libs/sheet/cell_bits.h"
+#include "libs/sheet/symbol_cells.h"
 
 #include "common/devices/device_model.h"
 #include "frame/module_frame.h"

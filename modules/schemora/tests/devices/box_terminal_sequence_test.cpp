@@ -14,7 +14,7 @@
 #include "devices/box_device_geometry.h"
 #include "devices/box_terminal_sequence.h"
 #include "devices/device_work_state.h"
-#include "grid/cell_bits.h"
+#include "libs/sheet/cell_bits.h"
 #include "grid/sheet_redraw.h"
 #include "frame/module_frame.h"
 #include "wires/wire_connection.h"

@@ -13,8 +13,8 @@
 #include "devices/terminal_list_window.h"
 #include "device_store_fixture.h"
 #include "frame/feature_steps.h"
-#include "grid/cell_bits.h"
-#include "grid/symbol_cells.h"
+#include "libs/sheet/cell_bits.h"
+#include "libs/sheet/symbol_cells.h"
 #include "records/system_state_block.h"
 
 namespace schemoratest {

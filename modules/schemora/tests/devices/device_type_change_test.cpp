@@ -7,7 +7,7 @@
 #include "devices/device_type_change.h"
 #include "devices/device_work_state.h"
 #include "device_store_fixture.h"
-#include "grid/symbol_cells.h"
+#include "libs/sheet/symbol_cells.h"
 
 namespace schemoratest {
 namespace {

@@ -20,8 +20,8 @@
 #include "devices/sub_device_structure.h"
 #include "device_store_fixture.h"
 #include "frame/circuit_state.h"
-#include "grid/cell_bits.h"
-#include "grid/symbol_cells.h"
+#include "libs/sheet/cell_bits.h"
+#include "libs/sheet/symbol_cells.h"
 #include "records/appl_dll_vez_mu.h"
 
 namespace schemoratest {

@@ -8,7 +8,7 @@
 
 #include "common/devices/device_model.h"
 #include "common/project/project_store.h"
-#include "grid/cell_elements.h"
+#include "libs/sheet/cell_elements.h"
 #include "sheet_fixture_drawing.h"
 
 namespace schemoratest {

@@ -5,8 +5,8 @@
 
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_store.h"
-#include "grid/cable_mark_drawing.h"
-#include "grid/connect_point_drawing.h"
+#include "libs/sheet/cable_mark_drawing.h"
+#include "libs/sheet/connect_point_drawing.h"
 #include "sheet_fixture_drawing.h"
 
 namespace schemoratest {

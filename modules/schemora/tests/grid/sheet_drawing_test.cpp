@@ -7,7 +7,7 @@
 
 #include <testsupport/sheet_fixture.h>
 
-#include "grid/sheet_drawing.h"
+#include "libs/sheet/sheet_drawing.h"
 
 namespace schemoratest {
 namespace {

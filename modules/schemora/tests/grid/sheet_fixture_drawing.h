@@ -13,7 +13,7 @@
 #include <testsupport/sheet_fixture.h>
 
 #include "common/pages/page_manager.h"
-#include "grid/sheet_drawing.h"
+#include "libs/sheet/sheet_drawing.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/project_settings_record.h"
 

@@ -15,7 +15,7 @@
 
 #include "common/base/module_state.h"
 #include "common/project/plan_data_segments.h"
-#include "grid/sheet_drawing.h"
+#include "libs/sheet/sheet_drawing.h"
 #include "grid/sheet_redraw.h"
 #include "libs/sheet/logical_page.h"
 #include "records/appl_dll_vez_mu.h"

@@ -8,9 +8,9 @@
 #include "common/pages/page_manager.h"
 #include "common/project/project_store.h"
 #include "frame/feature_steps.h"
-#include "grid/connect_elements.h"
-#include "grid/place_borders.h"
-#include "grid/potential_seam.h"
+#include "libs/sheet/connect_elements.h"
+#include "libs/sheet/place_borders.h"
+#include "libs/sheet/potential_seam.h"
 #include "grid/sheet_redraw.h"
 #include "sheet_fixture_drawing.h"
 

@@ -8,7 +8,7 @@
 
 #include "common/devices/device_model.h"
 #include "common/masterdata/symbol_graphics.h"
-#include "grid/symbol_cells.h"
+#include "libs/sheet/symbol_cells.h"
 #include "records/system_state_block.h"
 
 namespace schemoratest {

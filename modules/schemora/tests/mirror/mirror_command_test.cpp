@@ -15,7 +15,7 @@
 #include "common/pages/page_runs.h"
 #include "common/project/project_store.h"
 #include "../frame/frame_fixture.h"
-#include "grid/symbol_cells.h"
+#include "libs/sheet/symbol_cells.h"
 #include "mirror/contact_mirror.h"
 
 namespace schemoratest {

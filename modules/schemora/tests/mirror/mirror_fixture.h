@@ -20,7 +20,7 @@
 #include "common/masterdata/symbol_graphics.h"
 #include "common/pages/page_manager.h"
 #include "common/project/project_store.h"
-#include "grid/symbol_cells.h"
+#include "libs/sheet/symbol_cells.h"
 #include "mirror/contact_mirror.h"
 
 namespace schemoratest {

@@ -25,7 +25,7 @@
 #include "common/base/module_state.h"
 #include "devices/device_symbol_grid.h"
 #include "devices/device_work_state.h"
-#include "grid/symbol_cells.h"
+#include "libs/sheet/symbol_cells.h"
 #include "libs/sheet/logical_page.h"
 #include "newdevice/new_device_dialog.h"
 #include "newdevice/part_placement.h"

@@ -14,7 +14,7 @@
 #include "common/masterdata/symbol_graphics.h"
 #include "devices/device_work_state.h"
 #include "frame/circuit_state.h"
-#include "grid/symbol_cells.h"
+#include "libs/sheet/symbol_cells.h"
 #include "libs/sheet/logical_page.h"
 #include "libs/sheet/logical_page_store.h"
 #include "newdevice/part_replace.h"

@@ -12,7 +12,7 @@
 #include <testsupport/sheet_fixture.h>
 
 #include "common/masterdata/symbol_graphics.h"
-#include "grid/symbol_cells.h"
+#include "libs/sheet/symbol_cells.h"
 #include "newdevice/part_placement.h"
 
 namespace schemoratest {

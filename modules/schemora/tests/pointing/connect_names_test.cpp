@@ -7,7 +7,7 @@
 #include <drawcore/testing.h>
 
 #include "../pageconnect/page_connect_fixture.h"
-#include "grid/cell_bits.h"
+#include "libs/sheet/cell_bits.h"
 #include "pointing/connect_names.h"
 #include "terminals/example_pictures.h"
 

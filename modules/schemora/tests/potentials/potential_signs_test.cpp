@@ -6,7 +6,7 @@
 #include <drawcore.h>
 
 #include "common/project/project_store.h"
-#include "grid/sheet_drawing.h"
+#include "libs/sheet/sheet_drawing.h"
 #include <testsupport/potential_fixture.h>
 #include "potentials/potential_copy.h"
 #include "potentials/potential_signs.h"

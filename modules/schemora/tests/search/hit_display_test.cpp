@@ -5,7 +5,7 @@
 #include <drawcore/testing.h>
 
 #include "buswires/bus_wire_runs.h"
-#include "grid/cell_bits.h"
+#include "libs/sheet/cell_bits.h"
 #include "search/hit_display.h"
 #include "search_fixture.h"
 

@@ -20,7 +20,7 @@
 #include "devicemodify/place_device_dialog.h"
 #include "devicemodify/place_device_rows.h"
 #include "devices/device_store_fixture.h"
-#include "grid/symbol_cells.h"
+#include "libs/sheet/symbol_cells.h"
 #include "libs/sheet/logical_page_store.h"
 #include "common/masterdata/symbol_records.h"
 #include "records/ond.h"

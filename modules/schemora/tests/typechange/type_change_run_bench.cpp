@@ -11,7 +11,7 @@
 #include <testsupport/benchmark.h>
 
 #include "../devices/device_store_fixture.h"
-#include "grid/symbol_cells.h"
+#include "libs/sheet/symbol_cells.h"
 #include "libs/sheet/logical_page.h"
 #include "libs/sheet/logical_page_store.h"
 #include "typechange/type_change_images.h"

@@ -5,7 +5,7 @@
 #include <drawcore/testing.h>
 
 #include "devices/box_resize.h"
-#include "grid/cell_bits.h"
+#include "libs/sheet/cell_bits.h"
 #include "libs/sheet/logical_page.h"
 #include "wire_fixture.h"
 #include "wires/wire_lines.h"

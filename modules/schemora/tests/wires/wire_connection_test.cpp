@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/project/plan_data_segments.h"
-#include "grid/potential_seam.h"
+#include "libs/sheet/potential_seam.h"
 #include "terminals/connect_points.h"
 #include "wire_command_fixture.h"
 #include "wires/cable_marks.h"

@@ -1,6 +1,6 @@
-// The potential model's services that the sheet core calls: the potential sign drawer and the
-// cell potential operations. They point at the potential model's own functions (potentials/),
-// and tests put doubles here.
+// The potential model's services that the sheet drawing calls: the potential sign drawer and the
+// cell potential operations. Each carrying module defines the table (the circuit module points it
+// at its potential model, potentials/), and tests put doubles here.
 #pragma once
 
 namespace schemora {

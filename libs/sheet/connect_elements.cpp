@@ -1,20 +1,20 @@
 // Page and field connections, bus-wire labels and bus-wire references.
-#include "connect_elements.h"
+#include "libs/sheet/connect_elements.h"
 
 #include <stdio.h>
 #include <string.h>
 
 #include <drawcore.h>
 
-#include "cell_bits.h"
+#include "libs/sheet/cell_bits.h"
 #include "common/pages/page_manager.h"
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_store.h"
-#include "frame/circuit_state.h"
+#include "libs/sheet/sheet_host.h"
 #include "libs/sheet/grid_references.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/project_settings_record.h"
-#include "sheet_drawing.h"
+#include "libs/sheet/sheet_drawing.h"
 
 namespace schemora {
 

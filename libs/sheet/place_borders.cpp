@@ -1,16 +1,16 @@
 // Place borders and place signs.
-#include "place_borders.h"
+#include "libs/sheet/place_borders.h"
 
 #include <string.h>
 
-#include "cell_bits.h"
+#include "libs/sheet/cell_bits.h"
 #include "common/project/designation_tools.h"
 #include "common/project/place_designation.h"
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_store.h"
-#include "frame/circuit_state.h"
+#include "libs/sheet/sheet_host.h"
 #include "records/project_settings_record.h"
-#include "sheet_drawing.h"
+#include "libs/sheet/sheet_drawing.h"
 
 namespace schemora {
 

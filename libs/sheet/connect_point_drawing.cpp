@@ -1,17 +1,17 @@
 // Connection points, terminals, their texts and level links.
-#include "connect_point_drawing.h"
+#include "libs/sheet/connect_point_drawing.h"
 
 #include <math.h>
 #include <stdio.h>
 #include <string.h>
 
-#include "cell_bits.h"
+#include "libs/sheet/cell_bits.h"
 #include "common/project/designation_tools.h"
 #include "common/project/plan_data_segments.h"
-#include "frame/circuit_state.h"
+#include "libs/sheet/sheet_host.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/project_settings_record.h"
-#include "sheet_drawing.h"
+#include "libs/sheet/sheet_drawing.h"
 
 namespace schemora {
 

@@ -1,5 +1,6 @@
-// What the symbol cells call of the wire engine (wires/), which stands on the sheet drawing of
-// this folder: the wire engine defines these, so that no include runs from grid/ to wires/.
+// What the symbol cells call of the carrying module's wire engine: the circuit module's wires/
+// defines these, so that no include runs from the sheet to it; a module that only draws the
+// sheet defines them to do nothing.
 #pragma once
 
 #include "libs/sheet/wire_trace.h"

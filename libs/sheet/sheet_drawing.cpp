@@ -1,17 +1,17 @@
 // Drawing the logical grid: callbacks, styled lines and wire runs.
-#include "sheet_drawing.h"
+#include "libs/sheet/sheet_drawing.h"
 
 #include <drawcore.h>
 
 #include <string.h>
 
-#include "cell_bits.h"
-#include "connect_elements.h"
-#include "connect_point_drawing.h"
-#include "frame/circuit_state.h"
+#include "libs/sheet/cell_bits.h"
+#include "libs/sheet/connect_elements.h"
+#include "libs/sheet/connect_point_drawing.h"
+#include "libs/sheet/sheet_host.h"
 #include "libs/sheet/logical_page.h"
-#include "place_borders.h"
-#include "potential_seam.h"
+#include "libs/sheet/place_borders.h"
+#include "libs/sheet/potential_seam.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/project_settings_record.h"
 

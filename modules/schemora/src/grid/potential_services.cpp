@@ -1,9 +1,7 @@
-// The potential model's services as the sheet core reaches them: the sign drawer, the cell
-// potential delete and the sign placing of potentials/. They are declared here rather than included, so that grid/
-// stays below potentials/ (which stands on grid/ and wires/); tests point the table at doubles.
-#include "potential_seam.h"
-
-#include "common/project/designation_tools.h"
+// The potential model's services as the sheet drawing reaches them in this module: the sign drawer,
+// the cell potential delete and the sign placing of potentials/. They are declared here rather than
+// included, so that the sheet drawing stays below potentials/; tests point the table at doubles.
+#include "libs/sheet/potential_seam.h"
 
 namespace schemora {
 
@@ -18,7 +16,5 @@ PotentialServices& Potentials() {
   static PotentialServices services = {DrawCellPotencialSign, DeleteCellPotencial, HasCellPotencialSign, SetCellPotencialSign};
   return services;
 }
-
-bool PotentialModelActive() { return TestProjectModeFlags(0) != 0; }
 
 }  // namespace schemora

@@ -1,15 +1,15 @@
 // Cable marks and their numbers.
-#include "cable_mark_drawing.h"
+#include "libs/sheet/cable_mark_drawing.h"
 
 #include <stdio.h>
 #include <string.h>
 
-#include "cell_bits.h"
+#include "libs/sheet/cell_bits.h"
 #include "common/project/designation_tools.h"
 #include "common/project/project_store.h"
-#include "frame/circuit_state.h"
+#include "libs/sheet/sheet_host.h"
 #include "records/project_settings_record.h"
-#include "sheet_drawing.h"
+#include "libs/sheet/sheet_drawing.h"
 
 namespace schemora {
 

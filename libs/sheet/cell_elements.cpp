@@ -1,5 +1,5 @@
 // Elements of the sheet from their origin cells.
-#include "cell_elements.h"
+#include "libs/sheet/cell_elements.h"
 
 #include <string.h>
 
@@ -7,18 +7,18 @@
 #include <hubrix/qualified.h>
 #include <tabulon.h>
 
-#include "cable_mark_drawing.h"
-#include "cell_bits.h"
+#include "libs/sheet/cable_mark_drawing.h"
+#include "libs/sheet/cell_bits.h"
 #include "common/devices/device_model.h"
 #include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/symbol_graphics.h"
 #include "common/project/project_store.h"
-#include "connect_elements.h"
-#include "frame/circuit_state.h"
+#include "libs/sheet/connect_elements.h"
+#include "libs/sheet/sheet_host.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/project_settings_record.h"
-#include "sheet_drawing.h"
-#include "symbol_cells.h"
+#include "libs/sheet/sheet_drawing.h"
+#include "libs/sheet/symbol_cells.h"
 
 namespace schemora {
 

@@ -1,5 +1,5 @@
 // Elements in the logical grid: marking, extents and origins, and the placement checks.
-#include "symbol_cells.h"
+#include "libs/sheet/symbol_cells.h"
 
 #include <math.h>
 
@@ -10,12 +10,12 @@
 #include "common/devices/device_records.h"
 #include "common/masterdata/symbol_graphics.h"
 #include "common/masterdata/symbol_records.h"
-#include "frame/circuit_state.h"
+#include "libs/sheet/sheet_host.h"
 #include "libs/sheet/logical_page.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/system_state_block.h"
-#include "wire_steps.h"
+#include "libs/sheet/wire_steps.h"
 
 namespace schemora {
 

@@ -1,0 +1,213 @@
+// The apply of the terminal state dialog: strip X1 of place 1 stored in the field's connection
+// unit, its terminals drawn on pages of the field's store, the new states written into the cells'
+// marks page by page and then into the strip.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../terminals/strip_work_fixture.h"
+#include "common/pages/page_manager.h"
+#include "coststates/change_summary.h"
+#include "coststates/terminal_state_marks.h"
+#include "libs/sheet/logical_page_store.h"
+
+namespace schemoratest {
+namespace {
+
+using namespace schemora;
+
+struct Cell {
+  int page, column, row, number;  // number: the terminal's 1-based position
+  int shown;                      // the state the cell shows
+};
+
+class TerminalStateMarks : public StripWorkFixture {
+ protected:
+  void SetUp() override {
+    StripWorkFixture::SetUp();
+    OpenUnits();
+    keptPages = common::Pages().pageCount;
+    common::Pages().pageCount = 6;
+    plan.current_page = 1;
+    TerminalCostTerminals() = TerminalCostData();
+    window = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
+    note = CreateWindowExA(0, "STATIC", "", WS_CHILD, 0, 0, 100, 10, window,
+                    reinterpret_cast<HMENU>(static_cast<intptr_t>(1670)), nullptr, nullptr);
+  }
+  void TearDown() override {
+    DestroyWindow(window);
+    TerminalCostTerminals() = TerminalCostData();
+    common::Pages().pageCount = keptPages;
+    StripWorkFixture::TearDown();
+  }
+
+  // A placed terminal with `state`, drawn at its reference entries' pages (one page per entry).
+  static TerminalConnectRecord Drawn(int state, std::vector<int> entryPages, bool repaint = false) {
+    TerminalConnectRecord r;
+    Placed(r);
+    termrec::SetConstructionState(r, state);
+    termrec::SetRepaintMark(r, repaint);
+    termrec::Bytes(r)[9] = static_cast<uint8_t>(entryPages.size());
+    for (size_t e = 0; e < entryPages.size(); ++e) termrec::SetEnd(r, static_cast<int>(e), 0, entryPages[e], 1, 1);
+    return r;
+  }
+  // Pages 1..6 of the store with the cells on them (every page saved, empty or not).
+  void DrawPages(const std::vector<Cell>& cells) {
+    for (int page = 1; page <= 6; ++page) {
+      for (auto& p : planes) p.assign(kGridCells, 0);
+      for (const Cell& c : cells) {
+        if (c.page != page) continue;
+        Terminal(c.column, c.row);
+        sheet::SetCellTerminalStateMark(c.column, c.row, c.shown);
+        Leir(c.column, c.row) |= static_cast<uint32_t>(c.number) << 8;  // strip index 0: X1
+      }
+      sheet::MarkLogicalPageChanged();
+      ASSERT_EQ(sheet::SaveLogicalPage(page), sheet::kStoreDone);
+    }
+    for (auto& p : planes) p.assign(kGridCells, 0);
+  }
+  // The dialog's copy of strip 1 of place 1 as stored now.
+  StripCostData& LoadX1() {
+    const std::vector<TerminalConnectRecord> stored = StoredStrip(1);
+    TerminalCostData& data = TerminalCostTerminals();
+    data.slots[0].placeNumber = 1;
+    data.slots[0].strips[0].Load(common::StripBuffer().header, stored.data(), static_cast<int>(stored.size()));
+    return data.slots[0].strips[0];
+  }
+  int Shown(int page, int column, int row) {
+    sheet::LoadLogicalPage(page);
+    return sheet::GetCellWireKind(column, row);
+  }
+  std::string Status() {
+    char text[128] = {};
+    GetWindowTextA(note, text, sizeof text);
+    return text;
+  }
+
+  int keptPages = 0;
+  HWND window = nullptr, note = nullptr;  // note: the status line 1670
+};
+
+TEST(TerminalItemIds, RoundTripAtTheEndsOfTheirFields) {
+  struct Case {
+    int place, strip, terminal;
+  } cases[] = {{254, 61, 1021}, {0, 0, 0}, {3, 7, 500}};
+  for (const Case& c : cases) {
+    const uint32_t id = TerminalItemId(c.place, c.strip, c.terminal);
+    EXPECT_EQ(id & 1u, 1u);
+    int place = -1, strip = -1, terminal = -1;
+    SplitTerminalItemId(id, &place, &strip, &terminal);
+    EXPECT_EQ(place, c.place);
+    EXPECT_EQ(strip, c.strip);
+    EXPECT_EQ(terminal, c.terminal);
+  }
+}
+
+TEST_F(TerminalStateMarks, AOneTerminalStripCopyHoldsItsRecordAndTheHeader) {
+  StoreStrip(1, {Drawn(2, {2})});
+  StripCostData& s = LoadX1();
+  EXPECT_EQ(s.copy.size(), 1174u);
+  EXPECT_EQ(s.count(), 1);
+  EXPECT_EQ(s.newState[0], 2) << "the new state starts as the stored one";
+  EXPECT_EQ(termrec::EndPage(s.terminal(0), 0, 0), 2);
+}
+
+// Every cell of the terminal, on the pages of all its reference entries, takes the new state's
+// mark; the strip takes the state; the status line counts cells.
+TEST_F(TerminalStateMarks, EveryCellOfAChangedTerminalTakesTheNewMark) {
+  struct Case {
+    int from, to;
+    uint32_t bits;  // LOG_Wire bits 28, 29 and 31 after the apply
+  } cases[] = {{0, 4, 1u << 31}, {4, 0, 0}, {1, 3, 3u << 28}, {3, 1, 1u << 28}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.from << " -> " << c.to);
+    // Terminal 1 on pages 2 and 5 of its first entry and page 6 of its second; page 3 holds a cell
+    // of it that no entry names, so that a load of page 3 would show.
+    TerminalConnectRecord t1 = Drawn(c.from, {2, 6});
+    termrec::SetEnd(t1, 0, 1, 5, 1, 1);
+    StoreStrip(1, {t1, Drawn(0, {4})});
+    DrawPages({{2, 10, 9, 1, c.from}, {5, 11, 9, 1, c.from}, {6, 12, 9, 1, c.from}, {3, 13, 9, 1, c.from},
+               {4, 14, 9, 2, 0}});
+    StripCostData& s = LoadX1();
+    s.newState[0] = static_cast<uint8_t>(c.to);
+    TerminalCostTerminals().changedCount = 1;
+
+    EXPECT_EQ(ApplyTerminalCostCodes(window), 3);
+    EXPECT_EQ(Status(), "Megv\xe1ltoztatott sorkapcsok: 3");
+    for (Cell cell : std::vector<Cell>{{2, 10, 9}, {5, 11, 9}, {6, 12, 9}}) {
+      sheet::LoadLogicalPage(cell.page);
+      EXPECT_EQ(Wire(cell.column, cell.row) & ((3u << 28) | (1u << 31)), c.bits) << "page " << cell.page;
+    }
+    EXPECT_EQ(Shown(3, 13, 9), c.from) << "page 3 holds no marked terminal and is not loaded";
+    EXPECT_EQ(termrec::ConstructionState(StoredStrip(1)[0]), c.to);
+    EXPECT_EQ(termrec::ConstructionState(StoredStrip(1)[1]), 0);
+  }
+}
+
+TEST_F(TerminalStateMarks, ARepaintMarkRewritesAnUnchangedTerminalAndACellShowingTheStateIsLeft) {
+  // Terminal 1 keeps state 2 but carries the repaint mark, its cell shows 0; terminal 2 goes to 3
+  // on two cells, one of which shows 3 already.
+  StoreStrip(1, {Drawn(2, {2}, true), Drawn(1, {2, 5})});
+  DrawPages({{2, 10, 9, 1, 0}, {2, 11, 9, 2, 1}, {5, 11, 9, 2, 3}});
+  StripCostData& s = LoadX1();
+  s.newState[1] = 3;
+  TerminalCostTerminals().changedCount = 2;
+
+  EXPECT_EQ(ApplyTerminalCostCodes(window), 2) << "the cell already showing 3 is not counted";
+  EXPECT_EQ(Shown(2, 10, 9), 2);
+  EXPECT_EQ(Shown(2, 11, 9), 3);
+  EXPECT_EQ(Shown(5, 11, 9), 3);
+  const std::vector<TerminalConnectRecord> stored = StoredStrip(1);
+  EXPECT_FALSE(termrec::RepaintMark(stored[0]));
+  EXPECT_EQ(termrec::ConstructionState(stored[0]), 2);
+  EXPECT_EQ(termrec::ConstructionState(stored[1]), 3);
+}
+
+TEST_F(TerminalStateMarks, NothingChangedBeepsAndWritesNothing) {
+  StoreStrip(1, {Drawn(1, {2})});
+  DrawPages({{2, 10, 9, 1, 1}});
+  StripCostData& s = LoadX1();
+  s.newState[0] = 4;  // pending, but the last counting found nothing
+  EXPECT_EQ(ApplyTerminalCostCodes(window), 0);
+  EXPECT_EQ(Shown(2, 10, 9), 1);
+  EXPECT_EQ(termrec::ConstructionState(StoredStrip(1)[0]), 1);
+}
+
+// ESC before the second marked page: no state reaches the strip; the terminals of the page not
+// reached carry the repaint mark there, and the next apply brings strip and sheets together.
+TEST_F(TerminalStateMarks, EscapeInTheSheetPassLeavesRepaintMarksForThePagesNotReached) {
+  StoreStrip(1, {Drawn(0, {2}), Drawn(0, {5})});
+  DrawPages({{2, 10, 9, 1, 0}, {5, 11, 9, 2, 0}});
+  StripCostData& s = LoadX1();
+  s.newState[0] = s.newState[1] = 4;
+  TerminalCostTerminals().changedCount = 2;
+  // The polls of the two terminals and of page 2 take the other keys, page 5's the ESC.
+  for (int i = 0; i < 3; ++i) PostMessageA(window, WM_KEYDOWN, 'A', 0);
+  PostMessageA(window, WM_KEYDOWN, VK_ESCAPE, 0);
+
+  EXPECT_EQ(ApplyTerminalCostCodes(window), 1);
+  EXPECT_EQ(Status(), CostText(648, "")) << "the stop is said";
+  EXPECT_EQ(Shown(2, 10, 9), 4) << "the page reached keeps its new mark";
+  EXPECT_EQ(Shown(5, 11, 9), 0);
+  std::vector<TerminalConnectRecord> stored = StoredStrip(1);
+  EXPECT_EQ(termrec::ConstructionState(stored[0]), 0) << "no state written";
+  EXPECT_EQ(termrec::ConstructionState(stored[1]), 0);
+  EXPECT_FALSE(termrec::RepaintMark(stored[0]));
+  EXPECT_TRUE(termrec::RepaintMark(stored[1])) << "its page was not reached";
+
+  // The next apply, from the strip as stored now, with the states still pending.
+  StripCostData& again = LoadX1();
+  again.newState[0] = again.newState[1] = 4;
+  TerminalCostTerminals().changedCount = 2;
+  EXPECT_EQ(ApplyTerminalCostCodes(window), 1) << "page 2's cell shows 4 already";
+  EXPECT_EQ(Shown(5, 11, 9), 4);
+  stored = StoredStrip(1);
+  for (const TerminalConnectRecord& r : stored) {
+    EXPECT_EQ(termrec::ConstructionState(r), 4);
+    EXPECT_FALSE(termrec::RepaintMark(r));
+  }
+}
+
+}  // namespace
+}  // namespace schemoratest

@@ -141,6 +141,19 @@ int ApplyTerminalCostCodes(HWND dialog) {
   if (!marked) {
     Stopped(dialog);
   } else {
+    // The strips first take the repaint mark of every terminal whose cells are to change, so
+    // that a pass stopped (ESC) or cut short (a killed process) leaves each terminal whose cells
+    // may differ from its stored state marked, and the next apply repaints it.
+    std::vector<bool> marking(changed.size(), false);
+    ForEachAccepted(data, [&](int p, int s, int t) {
+      TerminalConnectRecord& r = data.slots[p].strips[s].terminal(t);
+      if (TerminalNeedsRepaint(data, p, s, t) && !termrec::RepaintMark(r)) {
+        termrec::SetRepaintMark(r, true);
+        marking[p * kPlaceStrips + s] = true;
+      }
+      return true;
+    });
+    StoreChangedStrips(data, marking);
     bool pageMarks[kStripPageMarks + 1];
     for (int i = 0; i <= kStripPageMarks; ++i) pageMarks[i] = marks[i];
     ApplyDialog() = dialog;
@@ -148,19 +161,6 @@ int ApplyTerminalCostCodes(HWND dialog) {
     cells = WalkPageMarks(pageMarks, dialog, ShowApplyProgress, UpdateTerminalCellMark, &stoppedAt);
     ApplyDialog() = nullptr;
     if (stoppedAt > 0) {
-      // The pages from stoppedAt on keep their old marks: their terminals are repainted next time.
-      ForEachAccepted(data, [&](int p, int s, int t) {
-        TerminalConnectRecord& r = data.slots[p].strips[s].terminal(t);
-        if (!TerminalNeedsRepaint(data, p, s, t) || termrec::RepaintMark(r)) return true;
-        bool unreached = false;
-        ForEachTerminalPage(r, [&](int page) { unreached = unreached || page >= stoppedAt; });
-        if (unreached) {
-          termrec::SetRepaintMark(r, true);
-          changed[p * kPlaceStrips + s] = true;
-        }
-        return true;
-      });
-      StoreChangedStrips(data, changed);
       Stopped(dialog);
     } else {
       const bool whole = ForEachAccepted(data, [&](int p, int s, int t) {

@@ -70,10 +70,11 @@ bool TerminalNeedsRepaint(TerminalCostData& data, int placeIndex, int strip, int
 int UpdateTerminalCellMark(int column, int row, int rowTimes80);
 
 // The apply after the change summary was confirmed. The pages of every reference entry of each
-// changed or repaint-marked accepted terminal are marked and rewritten; then each changed strip is
-// written with the new states and without repaint marks. ESC in the sheet pass writes no state:
-// the terminals with a page not reached keep (or get) their repaint mark, stored as the only change
-// of their strips, so that the next apply repaints them. Returns the cells rewritten.
+// changed or repaint-marked accepted terminal are marked; those terminals' strips are stored with
+// the repaint mark set, the marked pages rewritten, and then each changed strip is written with the
+// new states and without repaint marks. ESC in the sheet pass (or a process killed in it) writes no
+// state: the terminals still carry their repaint marks, so that the next apply repaints them.
+// Returns the cells rewritten.
 int ApplyTerminalCostCodes(HWND dialog);
 
 }  // namespace schemora

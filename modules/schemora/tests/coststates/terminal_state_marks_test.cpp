@@ -6,88 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "../terminals/strip_work_fixture.h"
-#include "common/pages/page_manager.h"
 #include "coststates/change_summary.h"
-#include "coststates/terminal_state_marks.h"
-#include "libs/sheet/logical_page_store.h"
+#include "terminal_state_marks_fixture.h"
 
 namespace schemoratest {
 namespace {
 
 using namespace schemora;
-
-struct Cell {
-  int page, column, row, number;  // number: the terminal's 1-based position
-  int shown;                      // the state the cell shows
-};
-
-class TerminalStateMarks : public StripWorkFixture {
- protected:
-  void SetUp() override {
-    StripWorkFixture::SetUp();
-    OpenUnits();
-    keptPages = common::Pages().pageCount;
-    common::Pages().pageCount = 6;
-    plan.current_page = 1;
-    TerminalCostTerminals() = TerminalCostData();
-    window = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
-    note = CreateWindowExA(0, "STATIC", "", WS_CHILD, 0, 0, 100, 10, window,
-                    reinterpret_cast<HMENU>(static_cast<intptr_t>(1670)), nullptr, nullptr);
-  }
-  void TearDown() override {
-    DestroyWindow(window);
-    TerminalCostTerminals() = TerminalCostData();
-    common::Pages().pageCount = keptPages;
-    StripWorkFixture::TearDown();
-  }
-
-  // A placed terminal with `state`, drawn at its reference entries' pages (one page per entry).
-  static TerminalConnectRecord Drawn(int state, std::vector<int> entryPages, bool repaint = false) {
-    TerminalConnectRecord r;
-    Placed(r);
-    termrec::SetConstructionState(r, state);
-    termrec::SetRepaintMark(r, repaint);
-    termrec::Bytes(r)[9] = static_cast<uint8_t>(entryPages.size());
-    for (size_t e = 0; e < entryPages.size(); ++e) termrec::SetEnd(r, static_cast<int>(e), 0, entryPages[e], 1, 1);
-    return r;
-  }
-  // Pages 1..6 of the store with the cells on them (every page saved, empty or not).
-  void DrawPages(const std::vector<Cell>& cells) {
-    for (int page = 1; page <= 6; ++page) {
-      for (auto& p : planes) p.assign(kGridCells, 0);
-      for (const Cell& c : cells) {
-        if (c.page != page) continue;
-        Terminal(c.column, c.row);
-        sheet::SetCellTerminalStateMark(c.column, c.row, c.shown);
-        Leir(c.column, c.row) |= static_cast<uint32_t>(c.number) << 8;  // strip index 0: X1
-      }
-      sheet::MarkLogicalPageChanged();
-      ASSERT_EQ(sheet::SaveLogicalPage(page), sheet::kStoreDone);
-    }
-    for (auto& p : planes) p.assign(kGridCells, 0);
-  }
-  // The dialog's copy of strip 1 of place 1 as stored now.
-  StripCostData& LoadX1() {
-    const std::vector<TerminalConnectRecord> stored = StoredStrip(1);
-    TerminalCostData& data = TerminalCostTerminals();
-    data.slots[0].placeNumber = 1;
-    data.slots[0].strips[0].Load(common::StripBuffer().header, stored.data(), static_cast<int>(stored.size()));
-    return data.slots[0].strips[0];
-  }
-  int Shown(int page, int column, int row) {
-    sheet::LoadLogicalPage(page);
-    return sheet::GetCellWireKind(column, row);
-  }
-  std::string Status() {
-    char text[128] = {};
-    GetWindowTextA(note, text, sizeof text);
-    return text;
-  }
-
-  int keptPages = 0;
-  HWND window = nullptr, note = nullptr;  // note: the status line 1670
-};
 
 TEST(TerminalItemIds, RoundTripAtTheEndsOfTheirFields) {
   struct Case {
@@ -135,7 +60,7 @@ TEST_F(TerminalStateMarks, EveryCellOfAChangedTerminalTakesTheNewMark) {
 
     EXPECT_EQ(ApplyTerminalCostCodes(window), 3);
     EXPECT_EQ(Status(), "Megv\xe1ltoztatott sorkapcsok: 3");
-    for (Cell cell : std::vector<Cell>{{2, 10, 9}, {5, 11, 9}, {6, 12, 9}}) {
+    for (TerminalCell cell : std::vector<TerminalCell>{{2, 10, 9}, {5, 11, 9}, {6, 12, 9}}) {
       sheet::LoadLogicalPage(cell.page);
       EXPECT_EQ(Wire(cell.column, cell.row) & ((3u << 28) | (1u << 31)), c.bits) << "page " << cell.page;
     }
@@ -174,8 +99,9 @@ TEST_F(TerminalStateMarks, NothingChangedBeepsAndWritesNothing) {
   EXPECT_EQ(termrec::ConstructionState(StoredStrip(1)[0]), 1);
 }
 
-// ESC before the second marked page: no state reaches the strip; the terminals of the page not
-// reached carry the repaint mark there, and the next apply brings strip and sheets together.
+// ESC before the second marked page: no state reaches the strip; the terminals to change carry the
+// repaint mark there (the one of the page not reached among them), and the next apply brings strip
+// and sheets together.
 TEST_F(TerminalStateMarks, EscapeInTheSheetPassLeavesRepaintMarksForThePagesNotReached) {
   StoreStrip(1, {Drawn(0, {2}), Drawn(0, {5})});
   DrawPages({{2, 10, 9, 1, 0}, {5, 11, 9, 2, 0}});
@@ -193,8 +119,8 @@ TEST_F(TerminalStateMarks, EscapeInTheSheetPassLeavesRepaintMarksForThePagesNotR
   std::vector<TerminalConnectRecord> stored = StoredStrip(1);
   EXPECT_EQ(termrec::ConstructionState(stored[0]), 0) << "no state written";
   EXPECT_EQ(termrec::ConstructionState(stored[1]), 0);
-  EXPECT_FALSE(termrec::RepaintMark(stored[0]));
   EXPECT_TRUE(termrec::RepaintMark(stored[1])) << "its page was not reached";
+  EXPECT_TRUE(termrec::RepaintMark(stored[0])) << "its cells differ from its stored state";
 
   // The next apply, from the strip as stored now, with the states still pending.
   StripCostData& again = LoadX1();

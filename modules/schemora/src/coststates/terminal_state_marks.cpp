@@ -10,6 +10,7 @@
 #include "cables/escape_key.h"
 #include "coststates/change_summary.h"
 #include "coststates/state_dialog_frame.h"
+#include "common/fieldfiles/list_files.h"
 #include "common/pages/page_manager.h"
 #include "frame/circuit_state.h"
 #include "libs/sheet/logical_page.h"
@@ -80,6 +81,20 @@ void StripCostData::Load(const TerminalStripHeader& h, const TerminalConnectReco
   if (n > 0) memcpy(&terminal(0), records, static_cast<size_t>(n) * sizeof(TerminalConnectRecord));
   newState.resize(static_cast<size_t>(n));
   for (int i = 0; i < n; ++i) newState[i] = static_cast<uint8_t>(termrec::ConstructionState(terminal(i)));
+}
+
+int LoadTerminalCostPlace(PlaceTerminalSlot& slot, int placeIndex) {
+  slot = PlaceTerminalSlot();
+  slot.placeNumber = placeIndex + 1;
+  int loaded = 0;
+  for (int s = 0; s < kPlaceStrips; ++s) {
+    LoadTerminalStrip(13, slot.placeNumber, s + 1);
+    const TerminalStripBuffer& buffer = common::StripBuffer();
+    if (buffer.header.count < 1) continue;
+    slot.strips[s].Load(buffer.header, buffer.terminals, buffer.header.count);
+    ++loaded;
+  }
+  return loaded;
 }
 
 TerminalCostData& TerminalCostTerminals() {

@@ -45,6 +45,10 @@ struct PlaceTerminalSlot {
   int placeNumber = 0;  // 0: the slot is not in use
   StripCostData strips[kPlaceStrips];
 };
+// Slot placeIndex takes place number placeIndex + 1 with a copy of each of its strips that holds
+// terminals, read from the field's connection unit 13 (an unreadable or empty strip stays not
+// loaded); the number of strips loaded.
+int LoadTerminalCostPlace(PlaceTerminalSlot& slot, int placeIndex);
 
 // The filter of the dialog: whether the terminal (place index, strip index, terminal index) is
 // accepted; null accepts every loaded terminal.

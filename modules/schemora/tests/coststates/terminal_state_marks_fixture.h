@@ -65,12 +65,10 @@ class TerminalStateMarks : public StripWorkFixture {
     }
     for (auto& p : planes) p.assign(kGridCells, 0);
   }
-  // The dialog's copy of strip 1 of place 1 as stored now.
+  // The dialog's copy of place 1 as stored now, and its strip X1.
   StripCostData& LoadX1() {
-    const std::vector<TerminalConnectRecord> stored = StoredStrip(1);
     TerminalCostData& data = TerminalCostTerminals();
-    data.slots[0].placeNumber = 1;
-    data.slots[0].strips[0].Load(common::StripBuffer().header, stored.data(), static_cast<int>(stored.size()));
+    LoadTerminalCostPlace(data.slots[0], 0);
     return data.slots[0].strips[0];
   }
   int Shown(int page, int column, int row) {

@@ -31,6 +31,10 @@ TEST(TerminalItemIds, RoundTripAtTheEndsOfTheirFields) {
 
 TEST_F(TerminalStateMarks, AOneTerminalStripCopyHoldsItsRecordAndTheHeader) {
   StoreStrip(1, {Drawn(2, {2})});
+  StoreStrip(3, {Drawn(0, {2}), Drawn(0, {2})});
+  EXPECT_EQ(LoadTerminalCostPlace(TerminalCostTerminals().slots[0], 0), 2) << "strips 1 and 3";
+  EXPECT_FALSE(TerminalCostTerminals().slots[0].strips[1].loaded()) << "strip 2 holds no terminals";
+  EXPECT_EQ(TerminalCostTerminals().slots[0].strips[2].count(), 2);
   StripCostData& s = LoadX1();
   EXPECT_EQ(s.copy.size(), 1174u);
   EXPECT_EQ(s.count(), 1);

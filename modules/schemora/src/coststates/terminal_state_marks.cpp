@@ -13,6 +13,7 @@
 #include "common/fieldfiles/list_files.h"
 #include "common/pages/page_manager.h"
 #include "frame/circuit_state.h"
+#include "frame/construction_states.h"
 #include "libs/sheet/logical_page.h"
 #include "records/plan_state_record.h"
 #include "terminals/strip_page_workers.h"
@@ -117,6 +118,59 @@ bool TerminalNeedsRepaint(TerminalCostData& data, int placeIndex, int strip, int
   StripCostData& s = data.slots[placeIndex].strips[strip];
   const TerminalConnectRecord& r = s.terminal(terminal);
   return s.newState[terminal] != termrec::ConstructionState(r) || termrec::RepaintMark(r);
+}
+
+CostChangeCounters CountTerminalCostStates(TerminalCostData& data) {
+  CostChangeCounters c;
+  for (int p = 0; p < kTerminalPlaceSlots; ++p) {
+    PlaceTerminalSlot& place = data.slots[p];
+    place.terminals = place.changed = 0;
+    if (place.placeNumber == 0) continue;
+    for (int s = 0; s < kPlaceStrips; ++s) {
+      StripCostData& strip = place.strips[s];
+      strip.terminals = strip.changed = 0;
+      for (int t = 0; t < strip.count(); ++t) {
+        const TerminalConnectRecord& r = strip.terminal(t);
+        if (r.kind < 1) continue;
+        ++c.total;
+        ++place.terminals;
+        ++strip.terminals;
+        if (!Accepted(data, p, s, t)) continue;
+        const int current = termrec::ConstructionState(r);
+        if (IsConstructionState(current)) ++c.current[current];
+        if (!TerminalNeedsRepaint(data, p, s, t)) continue;
+        ++c.changed;
+        ++place.changed;
+        ++strip.changed;
+        if (IsConstructionState(strip.newState[t])) ++c.changedTo[strip.newState[t]];
+      }
+    }
+  }
+  data.changedCount = c.changed;
+  return c;
+}
+
+std::string TerminalCostStatusText(const CostChangeCounters& c) {
+  if (c.total < 1) return std::string();
+  auto states = [](const int* counts) {
+    std::string out;
+    for (int state = 0; state < kConstructionStates; ++state) {
+      if (counts[state] < 1) continue;
+      char part[96];
+      snprintf(part, sizeof part, " -%s: %i", ConstructionStateWord(state, false), counts[state]);
+      out += part;
+    }
+    return out + "]";
+  };
+  char head[96];
+  snprintf(head, sizeof head, "%s: %i: [", CostText(681, "\xd6sszes:....").c_str(), c.total);
+  std::string text = head + states(c.current);
+  if (c.changed > 0) {
+    // Module text 680 is the device list's count of devices left out, so the word stands here.
+    snprintf(head, sizeof head, " ---> %s: %i [", "Kijel\xf6lve:....", c.changed);
+    text += head + states(c.changedTo);
+  }
+  return text;
 }
 
 int UpdateTerminalCellMark(int column, int row, int rowTimes80) {

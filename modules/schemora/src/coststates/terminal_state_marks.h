@@ -5,11 +5,13 @@
 
 #include <stdint.h>
 
+#include <string>
 #include <vector>
 
 #include <windows.h>
 
 #include "common/fieldfiles/list_file_records.h"
+#include "coststates/change_summary.h"
 #include "terminals/strip_work.h"
 
 namespace schemora {
@@ -31,6 +33,7 @@ inline void SetConstructionState(TerminalConnectRecord& r, int state) { Bytes(r)
 struct StripCostData {
   std::vector<uint8_t> copy;      // empty: the strip is not loaded
   std::vector<uint8_t> newState;  // one per terminal
+  int terminals = 0, changed = 0;  // real terminals, and changed ones among the accepted (last counting)
   bool loaded() const { return !copy.empty(); }
   int count() const { return static_cast<int>(newState.size()); }
   TerminalStripHeader& header() { return *reinterpret_cast<TerminalStripHeader*>(copy.data()); }
@@ -43,6 +46,7 @@ struct StripCostData {
 
 struct PlaceTerminalSlot {
   int placeNumber = 0;  // 0: the slot is not in use
+  int terminals = 0, changed = 0;  // over its loaded strips (last counting)
   StripCostData strips[kPlaceStrips];
 };
 // Slot placeIndex takes place number placeIndex + 1 with a copy of each of its strips that holds
@@ -69,6 +73,15 @@ void SplitTerminalItemId(uint32_t id, int* placeIndex, int* strip, int* terminal
 // Whether the accepted terminal needs its cells rewritten: its new state differs from its stored
 // state or it carries the repaint mark.
 bool TerminalNeedsRepaint(TerminalCostData& data, int placeIndex, int strip, int terminal);
+
+// The counting after every change of the list: every real terminal (kind above 0) of every
+// loaded strip into the total and its place's and strip's counts; the current state of each
+// accepted one; an accepted one whose new state differs or that carries the repaint mark as
+// changed, with its new state. The changed count is kept for the apply.
+CostChangeCounters CountTerminalCostStates(TerminalCostData& data);
+// The status line summary of the counting: the total and the listed states, then the changed
+// terminals and their new states; empty without real terminals.
+std::string TerminalCostStatusText(const CostChangeCounters& c);
 
 // The cell callback of the sheet pass: 1 when it rewrote the cell's state mark.
 int UpdateTerminalCellMark(int column, int row, int rowTimes80);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "coststates/change_summary.h"
+#include "frame/construction_states.h"
 #include "terminal_state_marks_fixture.h"
 
 namespace schemoratest {
@@ -40,6 +41,40 @@ TEST_F(TerminalStateMarks, AOneTerminalStripCopyHoldsItsRecordAndTheHeader) {
   EXPECT_EQ(s.count(), 1);
   EXPECT_EQ(s.newState[0], 2) << "the new state starts as the stored one";
   EXPECT_EQ(termrec::EndPage(s.terminal(0), 0, 0), 2);
+}
+
+// The counting and its status line: an inactive position is no terminal; a repaint-marked
+// terminal with its state unchanged counts as changed, with its state as the new one.
+TEST_F(TerminalStateMarks, TheCountingTakesRepaintMarksAsChangesAndTheStatusLineListsTheStates) {
+  TerminalConnectRecord inactive = Drawn(0, {2});
+  inactive.kind = 0;
+  StoreStrip(1, {Drawn(1, {2}), Drawn(1, {2}), Drawn(0, {2}, true), inactive});
+  StripCostData& s = LoadX1();
+  s.newState[1] = 3;
+  TerminalCostData& data = TerminalCostTerminals();
+  const CostChangeCounters c = CountTerminalCostStates(data);
+  EXPECT_EQ(c.total, 3);
+  EXPECT_EQ(c.current[0], 1);
+  EXPECT_EQ(c.current[1], 2);
+  EXPECT_EQ(c.changed, 2);
+  EXPECT_EQ(c.changedTo[0], 1);
+  EXPECT_EQ(c.changedTo[3], 1);
+  EXPECT_EQ(data.changedCount, 2);
+  EXPECT_EQ(data.slots[0].terminals, 3);
+  EXPECT_EQ(data.slots[0].changed, 2);
+  EXPECT_EQ(s.terminals, 3);
+  const std::string w0 = ConstructionStateWord(0, false), w1 = ConstructionStateWord(1, false),
+                    w3 = ConstructionStateWord(3, false);
+  EXPECT_EQ(TerminalCostStatusText(c), CostText(681, "\xd6sszes:....") + ": 3: [ -" + w0 + ": 1 -" + w1 + ": 2] ---> " +
+                                           "Kijel\xf6lve:....: 2 [ -" + w0 + ": 1 -" + w3 + ": 1]");
+
+  // Only the first terminal accepted: nothing changed, no second part.
+  data.filter = [](int, int, int terminal) { return terminal == 0; };
+  const CostChangeCounters one = CountTerminalCostStates(data);
+  EXPECT_EQ(one.total, 3) << "the total counts every real terminal";
+  EXPECT_EQ(one.changed, 0);
+  EXPECT_EQ(TerminalCostStatusText(one), CostText(681, "\xd6sszes:....") + ": 3: [ -" + w1 + ": 1]");
+  EXPECT_EQ(TerminalCostStatusText(CostChangeCounters()), "") << "no line without terminals";
 }
 
 // Every cell of the terminal, on the pages of all its reference entries, takes the new state's

@@ -30,13 +30,6 @@ HWND& ApplyDialog() {
 }
 void ShowApplyProgress(const char* text) { SetCostStatus(ApplyDialog(), text); }
 
-bool Accepted(TerminalCostData& data, int placeIndex, int strip, int terminal) {
-  if (placeIndex < 0 || placeIndex >= kTerminalPlaceSlots || strip < 0 || strip >= kPlaceStrips) return false;
-  StripCostData& s = data.slots[placeIndex].strips[strip];
-  if (!s.loaded() || terminal < 0 || terminal >= s.count()) return false;
-  return !data.filter || data.filter(placeIndex, strip, terminal);
-}
-
 // Every accepted terminal in order: numbered places by index, strips 0..61, terminals in order.
 // The visitor answers false to stop.
 template <class Visit>
@@ -45,7 +38,7 @@ bool ForEachAccepted(TerminalCostData& data, Visit visit) {
     if (data.slots[p].placeNumber == 0) continue;
     for (int s = 0; s < kPlaceStrips; ++s)
       for (int t = 0; t < data.slots[p].strips[s].count(); ++t)
-        if (Accepted(data, p, s, t) && !visit(p, s, t)) return false;
+        if (TerminalCostFilter(p, s, t) && !visit(p, s, t)) return false;
   }
   return true;
 }
@@ -98,6 +91,22 @@ int LoadTerminalCostPlace(PlaceTerminalSlot& slot, int placeIndex) {
   return loaded;
 }
 
+bool TerminalCostFilter(int placeIndex, int strip, int terminal) {
+  TerminalCostData& data = TerminalCostTerminals();
+  const CostCodeSettings& c = CostCodes().now;
+  if (c.terminalScope >= 1 && placeIndex != data.currentPlace) return false;
+  if (c.terminalScope == 2 && strip != data.currentStrip) return false;
+  if (placeIndex < 0 || placeIndex >= kTerminalPlaceSlots || strip < 0 || strip >= kPlaceStrips) return false;
+  if (data.slots[placeIndex].placeNumber == 0) return false;
+  StripCostData& s = data.slots[placeIndex].strips[strip];
+  if (!s.loaded() || terminal < 0 || terminal >= s.count()) return false;
+  const TerminalConnectRecord& r = s.terminal(terminal);
+  if (!c.terminalNo && r.kind < 1) return false;
+  if (termrec::RepaintMark(r)) return true;
+  const int current = termrec::ConstructionState(r);
+  return !IsConstructionState(current) || c.show[current] != 0;
+}
+
 TerminalCostData& TerminalCostTerminals() {
   static TerminalCostData data;
   return data;
@@ -135,7 +144,7 @@ CostChangeCounters CountTerminalCostStates(TerminalCostData& data) {
         ++c.total;
         ++place.terminals;
         ++strip.terminals;
-        if (!Accepted(data, p, s, t)) continue;
+        if (!TerminalCostFilter(p, s, t)) continue;
         const int current = termrec::ConstructionState(r);
         if (IsConstructionState(current)) ++c.current[current];
         if (!TerminalNeedsRepaint(data, p, s, t)) continue;
@@ -181,7 +190,7 @@ int UpdateTerminalCellMark(int column, int row, int rowTimes80) {
   const int place = sheet::GetCellPlaceNumber(rowTimes80, column, nullptr, &panel);
   const int strip = panel != 0 ? panel : sheet::GetCellPanelNumber(column, row);
   TerminalCostData& data = TerminalCostTerminals();
-  if (!Accepted(data, place - 1, strip - 1, terminal)) return 0;
+  if (!TerminalCostFilter(place - 1, strip - 1, terminal)) return 0;
   if (!TerminalNeedsRepaint(data, place - 1, strip - 1, terminal)) return 0;
   const int state = data.slots[place - 1].strips[strip - 1].newState[terminal];
   if (sheet::GetCellWireKind(column, row) == state) return 0;

@@ -12,6 +12,7 @@
 
 #include "common/fieldfiles/list_file_records.h"
 #include "coststates/change_summary.h"
+#include "coststates/state_codes.h"
 #include "terminals/strip_work.h"
 
 namespace schemora {
@@ -54,16 +55,19 @@ struct PlaceTerminalSlot {
 // loaded); the number of strips loaded.
 int LoadTerminalCostPlace(PlaceTerminalSlot& slot, int placeIndex);
 
-// The filter of the dialog: whether the terminal (place index, strip index, terminal index) is
-// accepted; null accepts every loaded terminal.
-typedef bool (*TerminalCostFilter)(int placeIndex, int strip, int terminal);
-
 struct TerminalCostData {
   std::vector<PlaceTerminalSlot> slots = std::vector<PlaceTerminalSlot>(kTerminalPlaceSlots);  // by place index
-  TerminalCostFilter filter = nullptr;
+  int currentPlace = 0;  // place index of scopes 1 and 2
+  int currentStrip = 0;  // strip index of scope 2
   int changedCount = 0;  // of the last counting
 };
 TerminalCostData& TerminalCostTerminals();
+
+// Whether the dialog lists the terminal (place index, strip index, terminal index): within the
+// terminal scope (1 the current place, 2 its current strip) of a loaded strip; an inactive
+// position only with TerminalNo; a repaint-marked terminal always, else when its current state
+// is shown.
+bool TerminalCostFilter(int placeIndex, int strip, int terminal);
 
 // A list item's id: bit 0 set, place index in bits 2-9, terminal index in bits 15-24, strip index
 // in bits 25-30.

@@ -29,6 +29,7 @@ class TerminalStateMarks : public StripWorkFixture {
     common::Pages().pageCount = 6;
     plan.current_page = 1;
     TerminalCostTerminals() = TerminalCostData();
+    CostCodes().now = CostCodeSettings();
     window = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
     note = CreateWindowExA(0, "STATIC", "", WS_CHILD, 0, 0, 100, 10, window,
                     reinterpret_cast<HMENU>(static_cast<intptr_t>(1670)), nullptr, nullptr);
@@ -36,6 +37,7 @@ class TerminalStateMarks : public StripWorkFixture {
   void TearDown() override {
     DestroyWindow(window);
     TerminalCostTerminals() = TerminalCostData();
+    CostCodes().now = CostCodeSettings();
     common::Pages().pageCount = keptPages;
     StripWorkFixture::TearDown();
   }

@@ -68,13 +68,42 @@ TEST_F(TerminalStateMarks, TheCountingTakesRepaintMarksAsChangesAndTheStatusLine
   EXPECT_EQ(TerminalCostStatusText(c), CostText(681, "\xd6sszes:....") + ": 3: [ -" + w0 + ": 1 -" + w1 + ": 2] ---> " +
                                            "Kijel\xf6lve:....: 2 [ -" + w0 + ": 1 -" + w3 + ": 1]");
 
-  // Only the first terminal accepted: nothing changed, no second part.
-  data.filter = [](int, int, int terminal) { return terminal == 0; };
-  const CostChangeCounters one = CountTerminalCostStates(data);
-  EXPECT_EQ(one.total, 3) << "the total counts every real terminal";
-  EXPECT_EQ(one.changed, 0);
-  EXPECT_EQ(TerminalCostStatusText(one), CostText(681, "\xd6sszes:....") + ": 3: [ -" + w1 + ": 1]");
+  // State 1 not shown: the repaint-marked terminal alone is listed, as changed to its own state.
+  CostCodes().now.show[1] = 0;
+  const CostChangeCounters shown = CountTerminalCostStates(data);
+  EXPECT_EQ(shown.total, 3) << "the total counts every real terminal";
+  EXPECT_EQ(shown.changed, 1);
+  EXPECT_EQ(TerminalCostStatusText(shown), CostText(681, "\xd6sszes:....") + ": 3: [ -" + w0 + ": 1] ---> " +
+                                               "Kijel\xf6lve:....: 1 [ -" + w0 + ": 1]");
   EXPECT_EQ(TerminalCostStatusText(CostChangeCounters()), "") << "no line without terminals";
+}
+
+TEST_F(TerminalStateMarks, TheFilterKeepsToTheScopeAndListsInactivePositionsOnlyWithTerminalNo) {
+  TerminalConnectRecord inactive = Drawn(0, {2});
+  inactive.kind = 0;
+  StoreStrip(1, {Drawn(1, {2}), inactive});
+  StoreStrip(3, {Drawn(1, {2})});
+  LoadX1();
+  TerminalCostTerminals().currentStrip = 2;
+  struct Case {
+    int scope, currentPlace, terminalNo, strip, terminal;
+    bool listed;
+  } cases[] = {
+      {0, 7, 1, 0, 0, true},  {0, 7, 1, 2, 0, true},   {1, 0, 1, 0, 0, true},  {1, 3, 1, 0, 0, false},
+      {2, 0, 1, 2, 0, true},  {2, 0, 1, 0, 0, false},  {0, 0, 1, 0, 1, true},  {0, 0, 0, 0, 1, false},
+      {0, 0, 1, 1, 0, false},  // strip 2 holds no terminals
+      {0, 0, 1, 0, 2, false},  // beyond the strip's count
+  };
+  for (const Case& c : cases) {
+    CostCodes().now.terminalScope = c.scope;
+    CostCodes().now.terminalNo = c.terminalNo;
+    TerminalCostTerminals().currentPlace = c.currentPlace;
+    EXPECT_EQ(TerminalCostFilter(0, c.strip, c.terminal), c.listed)
+        << "scope " << c.scope << " place " << c.currentPlace << " TerminalNo " << c.terminalNo << " strip " << c.strip
+        << " terminal " << c.terminal;
+  }
+  EXPECT_FALSE(TerminalCostFilter(254, 0, 0)) << "a slot not in use";
+  EXPECT_FALSE(TerminalCostFilter(255, 0, 0));
 }
 
 // Every cell of the terminal, on the pages of all its reference entries, takes the new state's

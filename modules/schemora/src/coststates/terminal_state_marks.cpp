@@ -236,7 +236,7 @@ int ApplyTerminalCostCodes(HWND dialog) {
     for (int i = 0; i <= kStripPageMarks; ++i) pageMarks[i] = marks[i];
     ApplyDialog() = dialog;
     int stoppedAt = 0;
-    cells = WalkPageMarks(pageMarks, dialog, ShowApplyProgress, UpdateTerminalCellMark, &stoppedAt);
+    cells = WalkPageMarks(pageMarks, dialog, ShowApplyProgress, UpdateTerminalCellMark, PollEscapeKey, &stoppedAt);
     ApplyDialog() = nullptr;
     if (stoppedAt > 0) {
       Stopped(dialog);

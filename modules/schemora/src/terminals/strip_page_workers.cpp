@@ -16,7 +16,6 @@
 #include "libs/sheet/logical_page.h"
 #include "libs/sheet/logical_page_store.h"
 #include "records/plan_state_record.h"
-#include "cables/escape_key.h"
 #include "terminals/connect_points.h"
 #include "terminals/junction_search.h"
 #include "terminals/strip_work.h"
@@ -61,7 +60,7 @@ bool LockedPlace(int place) {
 }
 
 int WalkMarkedPages(HWND dialog, WorkerProgressSink sink, TerminalCellVisitor callback) {
-  return WalkPageMarks(Run().pageMarks, dialog, sink, callback, nullptr);
+  return WalkPageMarks(Run().pageMarks, dialog, sink, callback, nullptr, nullptr);
 }
 
 void FinishWalk(HWND dialog, WorkerProgressSink sink, int changed) {
@@ -110,7 +109,7 @@ bool Moves(const StripMoveEntry& e, int s, int p) {
 }  // namespace
 
 int WalkPageMarks(const bool* marks, HWND dialog, WorkerProgressSink sink, TerminalCellVisitor callback,
-                  int* stoppedAt) {
+                  WalkStopPoll stop, int* stoppedAt) {
   const PlanStateRecord* plan = PlanState();
   const int current = plan ? plan->current_page : 0;
   if (current >= 1) SaveCurrentPlanPage(current);
@@ -119,8 +118,8 @@ int WalkPageMarks(const bool* marks, HWND dialog, WorkerProgressSink sink, Termi
   int changed = 0;
   for (int page = 1; page <= pages; ++page) {
     if (!marks[page]) continue;
-    if (stoppedAt && PollEscapeKey(dialog)) {
-      *stoppedAt = page;
+    if (stop && stop(dialog)) {
+      if (stoppedAt) *stoppedAt = page;
       return changed;
     }
     char text[64];

@@ -226,6 +226,14 @@ int GetCellWireKind(int column, int row) {
   return static_cast<int>((w >> 28) & 3);
 }
 
+void SetCellTerminalStateMark(int column, int row, int state) {
+  constexpr uint32_t kStateMark = (3u << 28) | (1u << 31);
+  uint32_t mark = 0;
+  if (state >= 1 && state <= 3) mark = static_cast<uint32_t>(state) << 28;
+  if (state == 4) mark = 1u << 31;
+  SetCellBits(Plane::Wire, column, row, kStateMark, mark);
+}
+
 int GetCellWireBit30(int column, int row) { return static_cast<int>((Wire(column, row) >> 30) & 1); }
 
 int GetCellWireStub(int mode, int column, int row) {

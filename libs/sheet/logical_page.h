@@ -116,6 +116,10 @@ int GetCellWireNumberD(int column, int row);
 int GetCellKiegBit6(int column, int row);   // 0 or 64: slot A flag
 int GetCellLeirBit28(int column, int row);  // 0 or non-zero: slot C flag
 int GetCellWireKind(int column, int row);   // 4 when LOG_Wire bit 31 is set, else bits 28-29
+// The terminal's construction state as the cell shows it: bits 28, 29 and 31 cleared, then states
+// 1-3 into bits 28-29 and state 4 as bit 31 (0 and states outside 1..4 leave no mark). The page
+// is marked changed; nothing happens off the grid.
+void SetCellTerminalStateMark(int column, int row, int state);
 int GetCellWireBit30(int column, int row);
 // 2 when the terminal has an attached wire on its side (mode 1 vertical, 0 horizontal), -1
 // otherwise and off the grid.

@@ -270,5 +270,29 @@ TEST_F(GridCells, WritersMarkThePageChanged) {
   EXPECT_EQ(host->logical_page_state, 2);
 }
 
+// The state mark written from every state over every earlier mark reads back as the state, and
+// leaves the wire slots and bit 30 as they were.
+TEST_F(GridCells, TerminalStateMarkReadsBackAsItsState) {
+  const uint32_t slots = 5u | (6u << 7) | (7u << 14) | (8u << 21) | (1u << 30);
+  const uint32_t earlier[] = {0, 1u << 28, 3u << 28, 1u << 31, (1u << 31) | (3u << 28)};
+  struct Case {
+    int state;
+    int kind;  // as GetCellWireKind reads it
+    uint32_t bits;
+  } cases[] = {{0, 0, 0}, {1, 1, 1u << 28}, {2, 2, 2u << 28}, {3, 3, 3u << 28}, {4, 4, 1u << 31}, {5, 0, 0}, {-1, 0, 0}};
+  for (const Case& c : cases)
+    for (uint32_t before : earlier) {
+      Wire(4, 6) = slots | before;
+      SetCellTerminalStateMark(4, 6, c.state);
+      EXPECT_EQ(GetCellWireKind(4, 6), c.kind) << "state " << c.state << " over " << std::hex << before;
+      EXPECT_EQ(Wire(4, 6), slots | c.bits) << "state " << c.state << " over " << std::hex << before;
+    }
+  host->logical_page_state = -1;
+  SetCellTerminalStateMark(80, 6, 4);
+  EXPECT_EQ(host->logical_page_state, -1) << "nothing written off the grid";
+  SetCellTerminalStateMark(4, 6, 2);
+  EXPECT_EQ(host->logical_page_state, 2);
+}
+
 }  // namespace
 }  // namespace sheettest

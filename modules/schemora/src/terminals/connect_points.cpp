@@ -59,7 +59,7 @@ uint32_t ConnectPointLeir(int type, int stripIndex, uint32_t options, uint32_t k
 }
 
 void WriteConstructionState(int c, int r, uint32_t options) {
-  SetCellConstructionState(c, r, static_cast<int>((options >> 5) & 7));
+  sheet::SetCellTerminalStateMark(c, r, static_cast<int>((options >> 5) & 7));
 }
 
 void SetLinkField(int column, int row, int shift, int number) {
@@ -106,14 +106,6 @@ void RemoveWireBetween(int c, int r, int pc, int pr) {
 }
 
 }  // namespace
-
-void SetCellConstructionState(int column, int row, int state) {
-  if (!sheet::OnGrid(column, row)) return;
-  uint32_t wire = WireOf(column, row) & ~((3u << 28) | (1u << 31));
-  if (state >= 1 && state <= 3) wire |= static_cast<uint32_t>(state) << 28;
-  if (state == 4) wire |= 1u << 31;
-  sheet::SetCellWord(Plane::Wire, column, row, wire);
-}
 
 void SetCellJumperNumber(int side, int column, int row, int number) { SetLinkField(column, row, side ? 21 : 7, number); }
 void SetCellRailNumber(int side, int column, int row, int number) { SetLinkField(column, row, side ? 14 : 0, number); }

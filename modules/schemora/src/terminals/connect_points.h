@@ -32,9 +32,6 @@ int EvaluateConnectPointCell(int type, uint32_t options, int column, int row, in
 // remembered and the user made no choice (the outputs then stay -1, 0, 0).
 int ChooseTerminalKindForWire(int* type, int* stripIndex, uint32_t* options, int column, int row);
 
-// The construction state 0..4 of a connection point: 1..3 in LOG_Wire bits 28-29, 4 in bit 31
-// (the three bits cleared first).
-void SetCellConstructionState(int column, int row, int state);
 // The link numbers of a side (0 first, 1 second): jumpers in LOG_Wire bits 7-13 / 21-27, rails in
 // bits 0-6 / 14-20. The field is cleared, then set to number & 0x7f when the number is above 0.
 void SetCellJumperNumber(int side, int column, int row, int number);

@@ -59,24 +59,8 @@ bool LockedPlace(int place) {
   return record && (record->panel_kind == 2 || record->panel_kind == 4);
 }
 
-// The walk of the marked pages: the current page stored first and loaded again at the end.
 int WalkMarkedPages(HWND dialog, WorkerProgressSink sink, TerminalCellVisitor callback) {
-  const PlanStateRecord* plan = PlanState();
-  const int current = plan ? plan->current_page : 0;
-  if (current >= 1) SaveCurrentPlanPage(current);
-  const std::string searching = SearchText(1203, false, "lapon keres.....").substr(0, 16);
-  const int pages = std::min(common::Pages().pageCount, kStripPageMarks);
-  int changed = 0;
-  for (int page = 1; page <= pages; ++page) {
-    if (!Run().pageMarks[page]) continue;
-    char text[64];
-    snprintf(text, sizeof text, "%i. %s", page + common::Pages().pageOffset, searching.c_str());
-    Progress(dialog, sink, text);
-    sheet::LoadLogicalPage(page);
-    changed += ForEachTerminalCell(callback);
-    sheet::SaveLogicalPage(page);
-  }
-  return changed;
+  return WalkPageMarks(Run().pageMarks, dialog, sink, callback, nullptr, nullptr);
 }
 
 void FinishWalk(HWND dialog, WorkerProgressSink sink, int changed) {
@@ -99,13 +83,7 @@ bool CellTerminal(int column, int row, int rowTimes80, int* strip, int* number) 
 }
 
 void StoreStrip(int place, int strip, const TerminalStripBuffer& records) {
-  TerminalStripBuffer& buffer = common::StripBuffer();
-  const int count = std::clamp<int>(records.header.count, 0, kStripPositions);
-  memcpy(&buffer.header, &records.header, sizeof buffer.header);
-  memcpy(buffer.terminals, records.terminals, static_cast<size_t>(count) * sizeof(TerminalConnectRecord));
-  memset(buffer.terminals + count, 0, static_cast<size_t>(kStripTerminals - count) * sizeof(TerminalConnectRecord));
-  buffer.header.count = static_cast<int16_t>(count);
-  SaveTerminalStrip(place, strip + 1, 1);
+  StoreStripRecords(place, strip, records.header, records.terminals, records.header.count);
 }
 
 // Stores every strip of the table that the walk marked to be saved and has positions, and sets
@@ -129,6 +107,42 @@ bool Moves(const StripMoveEntry& e, int s, int p) {
 }
 
 }  // namespace
+
+int WalkPageMarks(const bool* marks, HWND dialog, WorkerProgressSink sink, TerminalCellVisitor callback,
+                  WalkStopPoll stop, int* stoppedAt) {
+  const PlanStateRecord* plan = PlanState();
+  const int current = plan ? plan->current_page : 0;
+  if (current >= 1) SaveCurrentPlanPage(current);
+  const std::string searching = SearchText(1203, false, "lapon keres.....").substr(0, 16);
+  const int pages = std::min(common::Pages().pageCount, kStripPageMarks);
+  int changed = 0;
+  for (int page = 1; page <= pages; ++page) {
+    if (!marks[page]) continue;
+    if (stop && stop(dialog)) {
+      if (stoppedAt) *stoppedAt = page;
+      return changed;
+    }
+    char text[64];
+    snprintf(text, sizeof text, "%i. %s", page + common::Pages().pageOffset, searching.c_str());
+    Progress(dialog, sink, text);
+    sheet::LoadLogicalPage(page);
+    changed += ForEachTerminalCell(callback);
+    sheet::SaveLogicalPage(page);
+  }
+  return changed;
+}
+
+void StoreStripRecords(int place, int strip, const TerminalStripHeader& header, const TerminalConnectRecord* records,
+                       int count) {
+  TerminalStripBuffer& buffer = common::StripBuffer();
+  count = std::clamp(count, 0, kStripPositions);
+  memcpy(&buffer.header, &header, sizeof buffer.header);
+  memcpy(buffer.terminals, records, static_cast<size_t>(count) * sizeof(TerminalConnectRecord));
+  memset(buffer.terminals + count, 0, static_cast<size_t>(kStripTerminals - count) * sizeof(TerminalConnectRecord));
+  buffer.header.count = static_cast<int16_t>(count);
+  SaveTerminalStrip(place, strip + 1, 1);
+}
+
 
 int StripChangeCellCallback(int column, int row, int rowTimes80) {
   StripMoveWork* w = StripEdit().move;

@@ -554,8 +554,8 @@ int ApplyTerminalModify() {
   if (swap || (reversedChanged && (e.chainPresent[0] || e.chainPresent[1]))) MarkLinkChains(1);
   // 7. The construction state.
   if (f.construction != s.construction) {
-    SetCellConstructionState(c, r, f.construction);
-    if (partner) SetCellConstructionState(pc, pr, f.construction);
+    sheet::SetCellTerminalStateMark(c, r, f.construction);
+    if (partner) sheet::SetCellTerminalStateMark(pc, pr, f.construction);
   }
   sheet::MarkLogicalPageChanged();
   DrawCells(1);

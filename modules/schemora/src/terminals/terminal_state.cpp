@@ -358,7 +358,7 @@ void ApplyAreaSettingsToCell(int column, int row) {
   if (a.priorityReset) SetLeir(column, row, 1u, 0);
   if (a.signChange) SetLeir(column, row, 1u << 2, a.shown ? 1u << 2 : 0);
   if (a.blockChange) SetLeir(column, row, kLeirStripBits, static_cast<uint32_t>(a.block) << 18);
-  if (a.constructionChange) SetCellConstructionState(column, row, a.construction);
+  if (a.constructionChange) sheet::SetCellTerminalStateMark(column, row, a.construction);
   if (a.directionChange) SetLeir(column, row, kLeirDesignationBits, DesignationBits(a.side, a.direction));
   const int type = sheet::GetCellConnectPointType(column, row);
   if (a.levelChange && type >= 2) {

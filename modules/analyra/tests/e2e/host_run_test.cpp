@@ -24,22 +24,10 @@
 #include <standin/call_log.h>
 #include <testsupport/analysis_pages.h>
 
-#include "host_program.h"
-#include "runner.h"
-#include "testsupport/scratch.h"
+#include "testsupport/host_script.h"
 
 namespace {
 
-bool Exists(const std::string& path) { return std::ifstream(path, std::ios::binary).good(); }
-
-::testing::AssertionResult RunScript(const testsupport::ScratchRoot& root) {
-  host::HostOptions options;
-  options.root = root.path();
-  options.scriptPath = root.Host("test.script");
-  std::ostringstream out, err;
-  if (host::RunHost(options, out, err) == host::kExitOk) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << err.str() << out.str();
-}
 
 std::vector<std::string> ReadLines(const std::string& text) {
   std::vector<std::string> lines;
@@ -70,13 +58,11 @@ std::pair<std::string, std::string> Following(const std::vector<std::string>& li
 }
 
 TEST(AnalyraInTheHost, TheLauncherLoadsTheModuleAndTheRunFindsTheNetsNumbersAndNamesOfThePages) {
-  const std::string strovan = testsupport::InstallationDir() + "/ZarvoWin32/Strovan/";
-  for (const char* file : {"Hubrix.Dll", "Analyra.Dll", "SchemoraFacility.Dll"})
-    if (!Exists(strovan + file)) GTEST_SKIP() << file << " is not built";
+  const std::string missing = testsupport::MissingHostLibrary({"Hubrix.Dll", "Analyra.Dll", "SchemoraFacility.Dll"});
+  if (!missing.empty()) GTEST_SKIP() << missing << " is not built";
   testsupport::ScratchRoot root;
-  root.CopyInstallation();
+  testsupport::PrepareHostInstallation(root);
   std::filesystem::create_directories(root.Host("ZarvoWin32/Tmp"));
-  root.WriteFile("ZarvoWin32/Zarvo.ini", "[system]\nStandard=*\n[User]\nName=Kiss Anna\nPassword=No\n");
   // The second run reads the pages as the first stored them.
   root.WriteFile("test.script",
                  "clock 2024-02-12 10:00:00\n"
@@ -93,7 +79,7 @@ TEST(AnalyraInTheHost, TheLauncherLoadsTheModuleAndTheRunFindsTheNetsNumbersAndN
                  "call Analyra.Dll AnalyraPotentialRun 1 3 C:\\ZarvoWin32\\Tmp\\PotentialNetsAgain.txt = 0\n"
                  "expect-file C:\\ZarvoWin32\\Projects\\Demo.All\\MEZO_1\\Hiba.txt\n"
                  "dialog StrovanBox answer ok\n");
-  ASSERT_TRUE(RunScript(root));
+  ASSERT_TRUE(testsupport::RunHostScript(root));
   const std::vector<drawcore::MessageLineEntry> log = drawcore::MessageLog();
   EXPECT_FALSE(std::any_of(log.begin(), log.end(), [](const drawcore::MessageLineEntry& e) {
     return e.text.find("32103") != std::string::npos;
@@ -145,12 +131,10 @@ namespace {
 // OK closes the module. The report lies in the field's folder, the moved progress window's place
 // in the state file, and the host has its window procedure back.
 TEST(AnalyraInTheHost, AFullRunWritesItsReportIntoTheFieldFolder) {
-  const std::string strovan = testsupport::InstallationDir() + "/ZarvoWin32/Strovan/";
-  for (const char* file : {"Hubrix.Dll", "Analyra.Dll", "SchemoraFacility.Dll"})
-    if (!Exists(strovan + file)) GTEST_SKIP() << file << " is not built";
+  const std::string missing = testsupport::MissingHostLibrary({"Hubrix.Dll", "Analyra.Dll", "SchemoraFacility.Dll"});
+  if (!missing.empty()) GTEST_SKIP() << missing << " is not built";
   testsupport::ScratchRoot root;
-  root.CopyInstallation();
-  root.WriteFile("ZarvoWin32/Zarvo.ini", "[system]\nStandard=*\n[User]\nName=Kiss Anna\nPassword=No\n");
+  testsupport::PrepareHostInstallation(root);
   root.WriteFile("test.script",
                  "clock 2024-02-12 10:00:00\n"
                  "strict on\n"
@@ -166,7 +150,7 @@ TEST(AnalyraInTheHost, AFullRunWritesItsReportIntoTheFieldFolder) {
                  // the module's.
                  "command 103\n"
                  "dialog StrovanBox answer ok\n");
-  ASSERT_TRUE(RunScript(root));
+  ASSERT_TRUE(testsupport::RunHostScript(root));
   std::vector<std::string> help;
   for (const std::string& e : standin::CallLog())
     if (e.rfind("HtmlHelp ", 0) == 0) help.push_back(e);

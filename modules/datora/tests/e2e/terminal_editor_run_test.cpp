@@ -38,7 +38,7 @@ TEST(DatoraInTheHost, TheTerminalEditorMakesATypeWithItsCodesAndKeepsItsSelectio
     if (!TerminalEditorRunExists(strovan + file)) GTEST_SKIP() << file << " is not built";
   testsupport::ScratchRoot root;
   datoratest::PrepareInstallation(root, false);
-  ASSERT_TRUE(datoratest::RunScript(root,
+  ASSERT_TRUE(testsupport::RunHostScript(root,
                  "clock 2024-02-12 10:00:00\n"
                  "strict on\n"
                  "start\n"
@@ -117,7 +117,7 @@ TEST(DatoraInTheHost, TheMakersCatalogueLoadsShowsAPictureAndLeavesForTheEditor)
     if (!TerminalEditorRunExists(strovan + file)) GTEST_SKIP() << file << " is not built";
   testsupport::ScratchRoot root;
   datoratest::PrepareInstallation(root, true);
-  ASSERT_TRUE(datoratest::RunScript(root,
+  ASSERT_TRUE(testsupport::RunHostScript(root,
                  "clock 2024-02-12 10:00:00\n"
                  "strict on\n"
                  "start\n"

@@ -12,13 +12,10 @@
 #include <sstream>
 #include <string>
 
-#include "host_program.h"
-#include "runner.h"
-#include "testsupport/scratch.h"
+#include "testsupport/host_script.h"
 
 namespace {
 
-bool Exists(const std::string& path) { return std::ifstream(path, std::ios::binary).good(); }
 
 std::string ReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -26,12 +23,10 @@ std::string ReadAll(const std::string& path) {
 }
 
 TEST(SetvaneInTheHost, TheHubEditsTheWorkspaceGraphicsAndClosesTheModule) {
-  const std::string strovan = testsupport::InstallationDir() + "/ZarvoWin32/Strovan/";
-  for (const char* file : {"Hubrix.Dll", "Setvane.Dll", "SchemoraFacility.Dll"})
-    if (!Exists(strovan + file)) GTEST_SKIP() << file << " is not built";
+  const std::string missing = testsupport::MissingHostLibrary({"Hubrix.Dll", "Setvane.Dll", "SchemoraFacility.Dll"});
+  if (!missing.empty()) GTEST_SKIP() << missing << " is not built";
   testsupport::ScratchRoot root;
-  root.CopyInstallation();
-  root.WriteFile("ZarvoWin32/Zarvo.ini", "[system]\nStandard=*\n[User]\nName=Kiss Anna\nPassword=No\n");
+  testsupport::PrepareHostInstallation(root);
   root.WriteFile("test.script",
                  "clock 2024-02-12 10:00:00\n"
                  "strict on\n"
@@ -48,11 +43,7 @@ TEST(SetvaneInTheHost, TheHubEditsTheWorkspaceGraphicsAndClosesTheModule) {
                  "expect-file C:\\ZarvoWin32\\Strovan\\Tabulon.Sta\n"
                  // The system's shut-down asks about the open facility.
                  "dialog StrovanBox answer ok\n");
-  host::HostOptions options;
-  options.root = root.path();
-  options.scriptPath = root.Host("test.script");
-  std::ostringstream out, err;
-  ASSERT_EQ(host::RunHost(options, out, err), host::kExitOk) << err.str() << out.str();
+  ASSERT_TRUE(testsupport::RunHostScript(root));
 
   const std::string graphics = ReadAll(root.Host("ZarvoWin32/Data/Tabulon.Ini"));
   ASSERT_EQ(graphics.size(), 955u);

@@ -319,7 +319,6 @@ void OutputTransformedRecord(int type) {
   OutputRecord(type);
 }
 
-void OutputSymbol() {}
 void OutputBitmap() {}
 
 }  // namespace pageoutput

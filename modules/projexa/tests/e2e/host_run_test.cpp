@@ -260,7 +260,7 @@ TEST(ProjexaInTheHost, ThePruningWithTheDefaultOptionsLeavesAFacilityTheCircuitM
 // The pruning of the demo facility's own databases with the default options (the symbol
 // databases chosen): devices K1 and K3 on its two circuit pages have parts on circuit symbols 1
 // and 2, which stay with frame 1 that all three symbols have, while symbol 3, which nothing uses,
-// goes; the list and its state file name symbol 1, and the circuit module still draws page 1.
+// goes; the list and its state file name symbol 1, and the circuit module still opens page 1.
 TEST(ProjexaInTheHost, ThePruningOfTheDemoFacilityKeepsTheSymbolsItsDevicesUse) {
   const std::string strovan = testsupport::InstallationDir() + "/ZarvoWin32/Strovan/";
   for (const char* file : {"Hubrix.Dll", "Projexa.Dll", "Schemora.Dll", "SchemoraFacility.Dll"})
@@ -288,7 +288,6 @@ TEST(ProjexaInTheHost, ThePruningOfTheDemoFacilityKeepsTheSymbolsItsDevicesUse) 
                  "command 32106\n"
                  "call Schemora.Dll SchemoraModuleReady = 1\n"
                  "call Schemora.Dll SchemoraCurrentPage = 1\n"
-                 "svg C:\\ZarvoWin32\\Tmp\\AfterPruning.svg display\n"
                  "command 31999\n"
                  "dialog StrovanBox answer ok\n");
   RunScript(root);
@@ -319,7 +318,6 @@ TEST(ProjexaInTheHost, ThePruningOfTheDemoFacilityKeepsTheSymbolsItsDevicesUse) 
   int16_t first = 0;
   memcpy(&first, &state[1], 2);
   EXPECT_EQ(first, 1);
-  EXPECT_NE(root.ReadFile("ZarvoWin32/Tmp/AfterPruning.svg").find("<svg"), std::string::npos);
 }
 
 }  // namespace

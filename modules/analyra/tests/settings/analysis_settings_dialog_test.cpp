@@ -1,0 +1,120 @@
+// The analysis settings dialogs opened from the main analysis dialog on the module's templates:
+// 1823 opens "SetElemzesBox" and its Cancel puts the record back byte for byte, also what was
+// changed in "CableSignWriteModBox" meanwhile; its OK keeps the change and the main dialog shows
+// the record again; 2002 opens "CableSignWriteModBox", whose 2048 disables the dependent controls
+// and whose defaults keep the circuit module's bits; the preview paints the designation only while
+// bit 1 is set.
+#include <gtest/gtest.h>
+
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+#include <standin/display_list.h>
+#include <standin/ui_script.h>
+#include <testsupport/dialog_module_fixture.h>
+
+#include "records/ond.h"
+#include "records/project_settings_record.h"
+#include "shell/analysis_module.h"
+
+namespace analyra {
+namespace {
+
+using standin::ui::ClickOn;
+using standin::ui::PickRow;
+using standin::ui::RunCode;
+
+class AnalysisSettingsDialogTest : public testsupport::DialogModuleFixture {
+ protected:
+  void SetUp() override {
+    DialogModuleFixture::SetUp();
+    root->CopyInstallation();
+    resources = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\AnalyraHunRc.dll");
+    ASSERT_NE(resources, nullptr);
+    common::Module().resources = resources;
+    ond->project_writable = 1;
+    ond->field_store_writable = 1;
+    settings.change_marker = 255;
+    settings.merge_level_kind2 = 2;
+    settings.cable_sign_mode = 0x1000 | 0x1;
+    Module() = AnalysisModule();
+    dialog = CreateDialogParamA(resources, "ApplDialogBox", mainWindow, AnalysisDlgProc, 0);
+    ASSERT_NE(dialog, nullptr);
+  }
+  void TearDown() override {
+    if (dialog) DestroyWindow(dialog);
+    common::Module().resources = nullptr;
+    if (resources) FreeLibrary(resources);
+    DialogModuleFixture::TearDown();
+  }
+  void Press(int control) { SendMessageA(dialog, WM_COMMAND, static_cast<WPARAM>(control), 0); }
+  static bool Enabled(HWND d, int control) { return IsWindowEnabled(GetDlgItem(d, control)) != FALSE; }
+  // The texts of the preview item's last painting (each starts with the device sign "+S1"; what
+  // the item drew through its dialog's drawing context adds to the painting before it).
+  static std::vector<std::string> PreviewTexts(HWND d) {
+    std::vector<std::string> out;
+    for (const auto& op : standin::gdi::WindowPainting(GetDlgItem(d, 32101)).ops) {
+      if (op.call != standin::gdi::Call::TextOut) continue;
+      if (op.text == "+S1") out.clear();
+      out.push_back(op.text);
+    }
+    return out;
+  }
+  static bool Has(const std::vector<std::string>& texts, const char* text) {
+    for (const std::string& t : texts)
+      if (t == text) return true;
+    return false;
+  }
+
+  HMODULE resources = nullptr;
+  HWND dialog = nullptr;
+};
+
+TEST_F(AnalysisSettingsDialogTest, CancelAfterChangesPutsTheRecordBackByteForByte) {
+  const ProjectSettingsRecord before = settings;
+  standin::ui::AnswerNextDialog("SetElemzesBox", IDCANCEL,
+                                {PickRow(6001, 1), ClickOn(6005), ClickOn(32101), ClickOn(32105)});
+  standin::ui::AnswerNextDialog("CableSignWriteModBox", IDOK, {ClickOn(32116)});
+  Press(1823);
+  EXPECT_EQ(memcmp(&settings, &before, sizeof before), 0) << "the merge level, switch, option and cable sign word";
+}
+
+TEST_F(AnalysisSettingsDialogTest, OkKeepsTheChangesAndMarksTheRecord) {
+  standin::ui::AnswerNextDialog("SetElemzesBox", IDOK, {PickRow(6001, 1), ClickOn(32105)});
+  standin::ui::AnswerNextDialog("CableSignWriteModBox", IDOK, {ClickOn(32116)});
+  Press(1823);
+  EXPECT_EQ(settings.merge_level_kind2, 1);
+  EXPECT_EQ(settings.cable_sign_mode, 0x1000 | 0x800) << "2048 set, 1 cleared, 0x1000 kept";
+  EXPECT_EQ(settings.change_marker, 1);
+}
+
+TEST_F(AnalysisSettingsDialogTest, TickingNoTextsDisablesTheDependentControlsAndTheDefaultsKeepForeignBits) {
+  settings.cable_sign_mode = 0x2000 | 0x1000 | 0x1 | 0x4 | 0x10;
+  std::vector<std::string> withDesignation, withoutDesignation;
+  bool disabled = false, okEnabled = false;
+  standin::ui::AnswerNextDialog(
+      "CableSignWriteModBox", IDOK,
+      {RunCode([&](HWND d) {
+         UpdateWindow(GetDlgItem(d, 32101));
+         withDesignation = PreviewTexts(d);
+       }),
+       ClickOn(32116), RunCode([&](HWND d) {
+         disabled = !Enabled(d, 32103) && !Enabled(d, 32105) && !Enabled(d, 32107) && !Enabled(d, 32109) &&
+                    !Enabled(d, 32114) && !Enabled(d, 32117);
+         UpdateWindow(GetDlgItem(d, 32101));
+         withoutDesignation = PreviewTexts(d);
+       }),
+       ClickOn(1120), RunCode([&](HWND d) { okEnabled = Enabled(d, IDOK); })});
+  Press(2002);
+  EXPECT_TRUE(disabled);
+  EXPECT_TRUE(Has(withDesignation, "E120V028"));
+  EXPECT_TRUE(Has(withDesignation, "SZAMKAtVM"));
+  EXPECT_FALSE(Has(withoutDesignation, "E120V028")) << "only while 1 is set";
+  EXPECT_TRUE(okEnabled) << "the defaults differ from the record";
+  EXPECT_EQ(settings.cable_sign_mode, 0x2000 | 0x1000 | 0x1) << "the defaults set 1 and keep 0x1000 and 0x2000";
+}
+
+}  // namespace
+}  // namespace analyra

@@ -11,6 +11,7 @@
 #include "common/base/module_state.h"
 #include "common/project/project_settings.h"
 #include "libs/analysissettings/cable_sign_mode.h"
+#include "libs/analysissettings/gland_selection.h"
 #include "records/ond.h"
 
 namespace analysissettings {
@@ -230,21 +231,8 @@ INT_PTR CALLBACK AnalysisSettingsDlgProc(HWND dialog, UINT message, WPARAM wPara
       return TRUE;
     case WM_COMMAND:
       return OnCommand(dialog, LOWORD(wParam), HIWORD(wParam)) ? TRUE : FALSE;
-    case WM_TIMER:
-      if (wParam == TOOLTIP_TIMER) CallTimerToolTipWindow(&run.tips, dialog);
-      return TRUE;
-    case WM_SETCURSOR:
-    case WM_MOUSEACTIVATE:
-      CallToolTipWindow(&run.tips, dialog, wParam, 0);
-      return FALSE;
-    case WM_HELP:
-      OpenSettingsHelp(dialog, kSettingsHelpTopic);
-      return TRUE;
-    case WM_DESTROY:
-      DestroyToolTipWindow(&run.tips, dialog);
-      return FALSE;
     default:
-      return FALSE;
+      return SettingsDialogMessage(&run.tips, dialog, message, wParam, kSettingsHelpTopic);
   }
 }
 
@@ -259,6 +247,26 @@ int SetElemzesBoxDlg(HWND parent) {
   if (result != 1 && Run().changed) *r = before;
   Run().changed = false;
   return result == 1 ? 1 : 0;
+}
+
+INT_PTR SettingsDialogMessage(ToolTipSet* tips, HWND dialog, UINT message, WPARAM wParam, int helpTopic) {
+  switch (message) {
+    case WM_TIMER:
+      if (wParam == TOOLTIP_TIMER) CallTimerToolTipWindow(tips, dialog);
+      return TRUE;
+    case WM_SETCURSOR:
+    case WM_MOUSEACTIVATE:
+      CallToolTipWindow(tips, dialog, wParam, 0);
+      return FALSE;
+    case WM_HELP:
+      OpenSettingsHelp(dialog, helpTopic);
+      return TRUE;
+    case WM_DESTROY:
+      DestroyToolTipWindow(tips, dialog);
+      return FALSE;
+    default:
+      return FALSE;
+  }
 }
 
 void OpenSettingsHelp(HWND dialog, int topic) {

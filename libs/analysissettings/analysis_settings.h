@@ -9,6 +9,8 @@
 
 #include <windows.h>
 
+#include <hubrix/tooltips.h>
+
 namespace analysissettings {
 
 enum AnalysisControl {
@@ -56,5 +58,8 @@ int SetElemzesBoxDlg(HWND parent);
 
 // The help file "Settings" at the topic.
 void OpenSettingsHelp(HWND dialog, int topic);
+// The messages every settings dialog answers alike: the tooltips' timer, cursor and activation, the
+// help key (the dialog's topic) and the tooltips destroyed with the dialog.
+INT_PTR SettingsDialogMessage(ToolTipSet* tips, HWND dialog, UINT message, WPARAM wParam, int helpTopic);
 
 }  // namespace analysissettings

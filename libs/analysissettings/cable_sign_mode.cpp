@@ -320,10 +320,5 @@ int CableSignWriteModDlg(HWND parent) {
   return static_cast<int>(result);
 }
 
-int TomszelenceModDlg(HWND) {
-  SetMessageText("1733: gland settings - not built yet");
-  MessageLine(32000, common::Module().resources);
-  return 0;
-}
 
 }  // namespace analysissettings

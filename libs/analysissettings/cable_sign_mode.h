@@ -1,6 +1,6 @@
 // The cable sign writing mode "CableSignWriteModBox": the cable sign flags word, its text style
 // and line style in the live project settings record, edited on working copies with a live
-// preview of a sample cable (item 32101); and the seam of the gland selection dialog.
+// preview of a sample cable (item 32101).
 #pragma once
 
 #include <stdint.h>
@@ -73,8 +73,5 @@ INT_PTR CALLBACK CableSignDlgProc(HWND dialog, UINT message, WPARAM wParam, LPAR
 // Runs "CableSignWriteModBox": after OK the differing working copies go into the record, which is
 // marked changed; the host's current text and line attributes are put back. The dialog's result.
 int CableSignWriteModDlg(HWND parent);
-
-// The gland selection "SetTomszelenceModBox": not built yet (a message-line note).
-int TomszelenceModDlg(HWND parent);
 
 }  // namespace analysissettings

@@ -16,6 +16,7 @@
 #include "dialog/main_dialog_rules.h"
 #include "libs/analysissettings/analysis_settings.h"
 #include "libs/analysissettings/cable_sign_mode.h"
+#include "libs/analysissettings/gland_selection.h"
 #include "libs/dialogmodule/dialog_module.h"
 #include "run/analysis_run.h"
 #include "records/appl_dll_vez_mu.h"

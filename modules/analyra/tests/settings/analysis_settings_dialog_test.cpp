@@ -15,7 +15,10 @@
 #include <standin/ui_script.h>
 #include <testsupport/dialog_module_fixture.h>
 
+#include "common/base/user_ini.h"
+#include "libs/analysissettings/gland_selection.h"
 #include "records/ond.h"
+#include "records/system_state_block.h"
 #include "records/project_settings_record.h"
 #include "shell/analysis_module.h"
 
@@ -114,6 +117,70 @@ TEST_F(AnalysisSettingsDialogTest, TickingNoTextsDisablesTheDependentControlsAnd
   EXPECT_FALSE(Has(withoutDesignation, "E120V028")) << "only while 1 is set";
   EXPECT_TRUE(okEnabled) << "the defaults differ from the record";
   EXPECT_EQ(settings.cable_sign_mode, 0x2000 | 0x1000 | 0x1) << "the defaults set 1 and keep 0x1000 and 0x2000";
+}
+
+}  // namespace
+}  // namespace analyra
+
+namespace analyra {
+namespace {
+
+// The gland settings (1733) on the project of the fixture: OK writes the selection into the
+// project's "UserSettings.ini" only (the protection code into the user's INI), 4006 every key into
+// the user's INI, and a project that may not be written gets no settings file.
+class GlandSettingsDialogTest : public AnalysisSettingsDialogTest {
+ protected:
+  void SetUp() override {
+    AnalysisSettingsDialogTest::SetUp();
+    analysissettings::GlandSelection() = analysissettings::GlandSelectionState();
+    strcpy(system.projects_folder, "C:\\Projects\\");
+    strcpy(system.project_name, "Proj");
+    CreateDirectoryA("C:\\Projects", nullptr);
+    CreateDirectoryA("C:\\Projects\\Proj.All", nullptr);
+    CreateDirectoryA("C:\\ZarvoWin32\\UserSettings", nullptr);
+    user = common::UserIniPath();
+  }
+  void TearDown() override {
+    analysissettings::GlandSelection() = analysissettings::GlandSelectionState();
+    AnalysisSettingsDialogTest::TearDown();
+  }
+  static std::string Value(const std::string& file, const char* key) {
+    char text[64] = {0};
+    GetPrivateProfileStringA("PlaceCables", key, "<none>", text, sizeof text, file.c_str());
+    return text;
+  }
+  std::string user;
+  const std::string project = "C:\\Projects\\Proj.All\\UserSettings.ini";
+};
+
+TEST_F(GlandSettingsDialogTest, OkWritesTheSelectionIntoTheProjectsFileOnly) {
+  WritePrivateProfileStringA("PlaceCables", "Select.GroupId", "4", user.c_str());
+  standin::ui::AnswerNextDialog("SetTomszelenceModBox", IDOK, {ClickOn(32110)});
+  Press(1733);
+  EXPECT_EQ(Value(project, "Select.ProjectDataSet"), "1");
+  EXPECT_EQ(Value(project, "Select.GroupId"), "4") << "the user's value, written whole into the project's file";
+  EXPECT_EQ(Value(user, "Select.ProjectDataSet"), "<none>") << "OK writes no selection key to the user's INI";
+  EXPECT_EQ(Value(user, "Ip.Solid"), "<none>") << "the protection code unchanged: not written";
+}
+
+TEST_F(GlandSettingsDialogTest, TheUsersDefaultsButtonWritesEveryKeyIntoTheUsersIni) {
+  standin::ui::AnswerNextDialog("SetTomszelenceModBox", IDCANCEL, {ClickOn(32110), ClickOn(4006)});
+  Press(1733);
+  EXPECT_EQ(Value(user, "Select.ProjectDataSet"), "1");
+  EXPECT_EQ(Value(user, "Select.MaterialId"), "0");
+  EXPECT_EQ(Value(user, "Select.SubGroupName"), "");
+  EXPECT_EQ(Value(project, "Select.ProjectDataSet"), "<none>");
+}
+
+TEST_F(GlandSettingsDialogTest, AReadOnlyProjectGetsNoSettingsFileButTheUsersCodeIsWritten) {
+  ond->project_writable = 0;
+  hubrix_double::SetResult("IPSet", 1);
+  hubrix_double::SetResult("IPSetCode", 6 | 5 << 8 | 0x41 << 24);
+  standin::ui::AnswerNextDialog("SetTomszelenceModBox", IDOK, {ClickOn(32110), ClickOn(32124)});
+  Press(1733);
+  EXPECT_EQ(GetFileAttributesA(project.c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(Value(user, "Ip.Solid"), "6");
+  EXPECT_EQ(Value(user, "Ip.Liquid"), "5");
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <algorithm>
+
 #include <drawcore.h>
 #include <hubrix/messages.h>
 
@@ -179,8 +181,8 @@ std::vector<PreviewText> CableSignPreviewTexts(int32_t word) {
     if (colours) out.push_back({kCoreX[i] + 1, -9, Colours().texts[i]});
   }
   if (word & kTypeAndSection) {
-    out.push_back({8 + dx, 2 + dy, "SZAMKAtVM"});
-    out.push_back({8 + dx, 5 + dy, "3x16/16mm2"});
+    out.push_back({22 + dx, 2 + dy, "SZAMKAtVM"});
+    out.push_back({22 + dx, 6 + dy, "3x16/16mm2"});
   }
   return out;
 }
@@ -189,17 +191,28 @@ void DrawCableSignPreview(const DRAWITEMSTRUCT* item) {
   if (!item || !item->hDC) return;
   const CableSignRun& s = CableSign();
   const RECT r = item->rcItem;
-  const double sx = (r.right - r.left) / (kFrameRight - kFrameLeft);
-  const double sy = (r.bottom - r.top) / (kFrameTop - kFrameBottom);
-  auto px = [&](double x) { return static_cast<int>(r.left + (x - kFrameLeft) * sx); };
-  auto py = [&](double y) { return static_cast<int>(r.top + (kFrameTop - y) * sy); };
+  // The sample frame fitted into the item with its proportions kept, centred.
+  const double width = r.right - r.left, height = r.bottom - r.top;
+  const double scale = std::min(width / (kFrameRight - kFrameLeft), height / (kFrameTop - kFrameBottom));
+  const double left = r.left + (width - scale * (kFrameRight - kFrameLeft)) / 2;
+  const double top = r.top + (height - scale * (kFrameTop - kFrameBottom)) / 2;
+  auto px = [&](double x) { return static_cast<int>(left + (x - kFrameLeft) * scale); };
+  auto py = [&](double y) { return static_cast<int>(top + (kFrameTop - y) * scale); };
   HDC dc = item->hDC;
   FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
   HGDIOBJ oldPen = SelectObject(dc, GetStockObject(BLACK_PEN));
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, RGB(0, 0, 0));
-  TextOutA(dc, px(-44), py(13), "+S1", 3);
-  TextOutA(dc, px(-44), py(-10), "+NE", 3);
+  // A text drawn with its lower left corner at the point (texts are placed by their top left).
+  auto textOn = [&](int x, int y, const std::string& text) {
+    SIZE size = {0, 0};
+    GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    TextOutA(dc, x, y - size.cy, text.c_str(), static_cast<int>(text.size()));
+  };
+  // The devices the cable joins: "+S1" at the top, "+NE" at the bottom, inside the bracket's
+  // first field.
+  TextOutA(dc, px(-38), py(kFrameTop), "+S1", 3);
+  textOn(px(-38), py(kFrameBottom), "+NE");
   // The cable bracket and the three cores.
   MoveToEx(dc, px(-40), py(-14), nullptr);
   LineTo(dc, px(-40), py(0));
@@ -209,10 +222,10 @@ void DrawCableSignPreview(const DRAWITEMSTRUCT* item) {
     MoveToEx(dc, px(x), py(-14), nullptr);
     LineTo(dc, px(x), py(14));
   }
-  const std::vector<PreviewText> texts = CableSignPreviewTexts(s.word);
-  COLORREF colour = RGB(0, 0, 160);
+  // The sign's texts stand on their points.
+  const COLORREF colour = RGB(0, 0, 160);
   SetTextColor(dc, colour);
-  for (const PreviewText& t : texts) TextOutA(dc, px(t.x), py(t.y), t.text.c_str(), static_cast<int>(t.text.size()));
+  for (const PreviewText& t : CableSignPreviewTexts(s.word)) textOn(px(t.x), py(t.y), t.text);
   if ((s.word & kLeaderLines) && (s.word & kTextBits)) {
     HPEN leader = CreatePen(PS_DOT, 1, colour);
     SelectObject(dc, leader);

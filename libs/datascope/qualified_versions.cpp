@@ -17,7 +17,7 @@ namespace {
 constexpr int kVersionColumns = 4;
 constexpr int kFirstTitle = 20801;
 // The central library reads at most this many entries.
-constexpr int kMostVersions = 4096;
+constexpr int kMostVersions = 9999;
 
 const char kShortDescription[] =
     "Nincs megadva, vagy kev\xe9s a jelenlegi v\xe1ltozat r\xf6vid tartalmi le\xedr\xe1sa!\n[A le\xedr\xe1s legal\xe1"

@@ -66,8 +66,10 @@ int ReadSymbolGraphicSegment(int unit, int level, int element, int segment, void
   if (SegmentSize(unit, level, element, segment) > kDrawingRecordBytes) return -1;
   int length = 0;
   const int result = DataBaseSegmensRead(unit, level, element, segment, record, kDrawingRecordBytes, &length);
-  if (result >= 0 && length > kDrawingPrefixBytes)
-    reinterpret_cast<DrawStoreHeader*>(record)->usedLength = length - kDrawingPrefixBytes;
+  // The length is what was read, never what the stored prefix claims: a prefix alone (or a
+  // shorter segment) holds no records.
+  if (result >= 0)
+    reinterpret_cast<DrawStoreHeader*>(record)->usedLength = length > kDrawingPrefixBytes ? length - kDrawingPrefixBytes : 0;
   return result;
 }
 

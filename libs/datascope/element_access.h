@@ -27,8 +27,8 @@ constexpr int kFirstCertifiedUnit = 17, kLastCertifiedUnit = 127;
 int EnsureLevel4Segments(int unit, int element, int count);
 
 // Reads the drawing segment into the record (kDrawingRecordBytes of room) after the host's
-// layer order was cleared, and sets the record's length to the bytes read less the prefix when
-// more than the prefix came. Nothing is read for an element below 1 (result 0) and a segment
+// layer order was cleared, and sets the record's length to the bytes read less the prefix (0 when
+// no more than the prefix came, whatever the stored prefix claims). Nothing is read for an element below 1 (result 0) and a segment
 // larger than the record is refused whole (-1, the record as it was); else the read's result.
 int ReadSymbolGraphicSegment(int unit, int level, int element, int segment, void* record);
 // Writes the record (its length + the prefix) as the segment: the write's result; 0 for an

@@ -91,6 +91,20 @@ TEST_F(ElementAccessTest, TheDrawingSegmentIsReadWithItsLengthAndWrittenBackWhol
   EXPECT_EQ(datascope::WriteSymbolGraphicSegment(kStoreUnit, 1, 7, 1, record.data()), -1);
 }
 
+TEST_F(ElementAccessTest, TheDrawingLengthCountsTheRecordsBehindThePrefix) {
+  struct Case { int records; const char* why; };
+  const Case kCases[] = {{200, "the records behind the prefix"}, {0, "the prefix alone: no records, whatever it claims"}};
+  for (const Case& c : kCases) {
+    // A stored prefix that claims more than the segment holds: the length comes from the read.
+    std::vector<char> image = Drawing(c.records, 'r');
+    reinterpret_cast<DrawStoreHeader*>(image.data())->usedLength = 99999;
+    ASSERT_GE(DataBaseSegmensWrite(kStoreUnit, 1, 1, 1, image.data(), static_cast<int>(image.size())), 0);
+    std::vector<char> record(datascope::kDrawingRecordBytes, 0);
+    EXPECT_GE(datascope::ReadSymbolGraphicSegment(kStoreUnit, 1, 1, 1, record.data()), 0) << c.why;
+    EXPECT_EQ(UsedLength(record), c.records) << c.why;
+  }
+}
+
 TEST_F(ElementAccessTest, ADrawingSegmentLargerThanTheRecordIsRefusedNotCut) {
   const std::vector<char> image = Drawing(datascope::kDrawingRecordBytes, 'x');
   ASSERT_GE(DataBaseSegmensWrite(kStoreUnit, 1, 5, 1, image.data(), static_cast<int>(image.size())), 0);

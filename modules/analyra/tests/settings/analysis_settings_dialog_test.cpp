@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <drawcore.h>
+#include <drawcore/testing.h>
 #include <standin/display_list.h>
 #include <standin/ui_script.h>
 #include <testsupport/dialog_module_fixture.h>
@@ -117,6 +119,36 @@ TEST_F(AnalysisSettingsDialogTest, TickingNoTextsDisablesTheDependentControlsAnd
   EXPECT_FALSE(Has(withoutDesignation, "E120V028")) << "only while 1 is set";
   EXPECT_TRUE(okEnabled) << "the defaults differ from the record";
   EXPECT_EQ(settings.cable_sign_mode, 0x2000 | 0x1000 | 0x1) << "the defaults set 1 and keep 0x1000 and 0x2000";
+}
+
+// A project that may not be written: the settings dialog's OK, defaults and load buttons are off.
+TEST_F(AnalysisSettingsDialogTest, AReadOnlyProjectDisablesTheButtonsThatChangeTheRecord) {
+  ond->project_writable = 0;
+  std::vector<bool> enabled;
+  standin::ui::AnswerNextDialog("SetElemzesBox", IDCANCEL, {RunCode([&](HWND d) {
+                                  for (int c : {IDOK, 1120, 1122, 1121}) enabled.push_back(Enabled(d, c));
+                                })});
+  Press(1823);
+  EXPECT_EQ(enabled, (std::vector<bool>{false, false, false, true})) << "saving the user's defaults stays";
+}
+
+// The text style chooser works on the working copy: the chosen style goes into the record on OK,
+// and the host's current text attribute is given back.
+TEST_F(AnalysisSettingsDialogTest, TheChosenTextStyleGoesIntoTheRecordAndTheHostsAttributeIsGivenBack) {
+  settings.cable_sign_mode = 0x10;
+  DrawingSettingsBlock* host = common::Module().host->drawing_settings;
+  ASSERT_NE(host, nullptr);
+  host->currentTextStyle.TextColor = 9;
+  TextStyleData chosen = settings.cable_sign_text_style;
+  chosen.TextColor = 4;
+  DrawcoreSetChooserTextStyle(&chosen);
+  DrawcoreSetChooserAnswer(1);
+  standin::ui::AnswerNextDialog("CableSignWriteModBox", IDOK, {ClickOn(32107)});
+  Press(2002);
+  DrawcoreSetChooserTextStyle(nullptr);
+  EXPECT_EQ(settings.cable_sign_text_style.TextColor, 4);
+  EXPECT_EQ(settings.change_marker, 1);
+  EXPECT_EQ(host->currentTextStyle.TextColor, 9) << "the host's attribute put back";
 }
 
 }  // namespace

@@ -107,4 +107,11 @@ void WriteSeeds(fuzz::Seeds& seeds) {
   const std::string project = fuzz::ReadFile(kProjectIni);
   seeds.push_back({"user_defaults.ini", user});
   seeds.push_back({"user_and_project.ini", user + "\f" + project});
+  // Every number just beyond its range and names longer than their fields, in the project's file.
+  const std::string beyond =
+      "[PlaceCables]\nSelect.DataBaseSet=2\nSelect.ProjectDataSet=-1\nSelect.Version=1000001\n"
+      "Select.GroupId=65\nSelect.SubGroupId=0\nSelect.MaterialId=8193\nSelect.IPCompare=*\n"
+      "Select.DataName=" + std::string(30, 'N') + "\nSelect.GroupName=" + std::string(50, 'G') +
+      "\nSelect.SubGroupName=" + std::string(42, 'S') + "\nIp.Solid=8\nIp.Liquid=11\n";
+  seeds.push_back({"beyond_ranges.ini", user + "\f" + beyond});
 }

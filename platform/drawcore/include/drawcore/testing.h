@@ -64,6 +64,8 @@ WIN32_API int DrawcoreWriteSvg(const char* windowsPath, int which);
 // command chain, queued event, toolbar state, message line, display list, text list or answer.
 // The test kit calls it before every test (testsupport/src/fresh_process.cpp).
 WIN32_API void DrawcoreTestReset(void);
+// One entry of the host's translation dictionary: language 1 or 2, the text and its translation.
+WIN32_API void DrawcoreSetTranslation(int language, const char* text, const char* translation);
 
 WIN32_END_DECLS
 

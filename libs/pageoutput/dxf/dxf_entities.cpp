@@ -323,7 +323,8 @@ void WriteDxfArc(int hostLayer, const LineStyleData& style, const double* widths
     const double r = (wd + ht) / 4;
     const double a0 = atan2(ys - cy, xs - cx) * 180 / 3.14159;
     double a1 = atan2(ye - cy, xe - cx) * 180 / 3.14159;
-    if (a1 <= a0) a1 += 360;
+    // Equal angles compare equal also where one of them is held in extended precision.
+    if (a1 <= a0 + 1e-9) a1 += 360;
     const bool circle = fabs(a1 - a0 - 360) < 1;
     WriteDxfFormat("  0\r\n%s\r\n  8\r\n%s\r\n", circle ? "CIRCLE" : "ARC", layer);
     if (w.DxfR14) WriteDxfFormat("  100\r\nAcDbEntity\r\n  100\r\nAcDbCircle\r\n  5\r\n%x\r\n", NextDxfHandle());
@@ -345,7 +346,7 @@ void WriteDxfArc(int hostLayer, const LineStyleData& style, const double* widths
   const double a = wd / 2, b = ht / 2;
   const double t0 = atan2((ys - cy) * wd / ht, xs - cx);
   double t1 = atan2((ye - cy) * wd / ht, xe - cx);
-  if (t1 <= t0) t1 += 6.28318;
+  if (t1 <= t0 + 1e-12) t1 += 6.28318;
   WriteDxfFormat("  0\r\nPOLYLINE\r\n  8\r\n%s\r\n 66\r\n1\r\n", layer);
   if (w.DxfR14) WriteDxfFormat("  100\r\nAcDbEntity\r\n100\r\nAcDb2dPolyline\r\n5\r\n%x\r\n", NextDxfHandle());
   WriteWidths(width);

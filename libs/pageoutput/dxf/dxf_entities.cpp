@@ -41,11 +41,8 @@ void WriteWidths(double width) {
 }
 
 void WritePoint(const char* xGroup, const char* yGroup, const char* zLine, double x, double y) {
-  char format[32];
-  snprintf(format, sizeof format, "%s\r\n%%16.14f\r\n", xGroup);
-  WriteDxfNumber(format, x);
-  snprintf(format, sizeof format, "%s\r\n%%16.14f\r\n", yGroup);
-  WriteDxfNumber(format, y);
+  WriteDxfGroupNumber(xGroup, x);
+  WriteDxfGroupNumber(yGroup, y);
   WriteDxfLine(zLine);
 }
 

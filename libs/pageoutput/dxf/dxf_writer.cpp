@@ -81,6 +81,12 @@ const Palette& ThePalette() {
   return palette;
 }
 
+// The lines gathered since the last block into the file.
+void FlushDxfBlock(DxfWriterState& w) {
+  if (w.blockFill && w.file && !w.failed && !w.file->Write(w.block, w.blockFill)) w.failed = true;
+  w.blockFill = 0;
+}
+
 // The template reader: 16384-byte blocks; a byte above 127 or the end of the file ends it.
 int ReadTemplateChar(DxfWriterState& w) {
   if (w.readEnded) return -1;
@@ -358,12 +364,70 @@ void TrimDxfNumber(char* text) {
   if (cut != tail) memmove(text + cut, text + tail, end - tail + 1);
 }
 
+namespace {
+
+// "%16.14f" of a value below 10000 with its trailing zeros removed, without printf: the value in
+// units of 1e-14 as an integer (the extended-precision product is within 0.06 of the exact one),
+// left to printf where that lies too near a half to round alike. False when not done.
+bool FormatFixedFast(double value, char* out) {
+  if (!(fabs(value) < 1e4)) return false;
+  const long double scaled = fabsl(static_cast<long double>(value)) * 1e14L;
+  const uint64_t whole = static_cast<uint64_t>(scaled);
+  const long double rest = scaled - static_cast<long double>(whole);
+  if (rest > 0.4L && rest < 0.6L) return false;
+  const uint64_t units = whole + (rest >= 0.5L ? 1 : 0);
+  // Below 1e18: the integer part and the two halves of the fraction each fit 32 bits.
+  const uint64_t high = units / 10000000ULL;
+  uint32_t low = static_cast<uint32_t>(units - high * 10000000ULL);
+  uint32_t integer = static_cast<uint32_t>(high / 10000000ULL);
+  uint32_t middle = static_cast<uint32_t>(high - static_cast<uint64_t>(integer) * 10000000ULL);
+  char* p = out;
+  if (signbit(value)) *p++ = '-';
+  char digits[16];
+  int n = 0;
+  do {
+    digits[n++] = static_cast<char>('0' + integer % 10);
+    integer /= 10;
+  } while (integer);
+  while (n) *p++ = digits[--n];
+  *p++ = '.';
+  char decimals[14];
+  for (int i = 13; i >= 7; --i) {
+    decimals[i] = static_cast<char>('0' + low % 10);
+    low /= 10;
+  }
+  for (int i = 6; i >= 0; --i) {
+    decimals[i] = static_cast<char>('0' + middle % 10);
+    middle /= 10;
+  }
+  int last = 14;
+  while (last > 0 && decimals[last - 1] == '0') --last;
+  memcpy(p, decimals, static_cast<size_t>(last));
+  p[last] = 0;
+  return true;
+}
+
+}  // namespace
+
 void FormatDxfNumber(char* out, const char* format, double value) {
+  // The usual case, a group line and the value line: formatted here, the same text as printf's.
+  const char* spec = strstr(format, "%16.14f");
+  if (spec && !strchr(spec + 7, '%') && !memchr(format, '%', static_cast<size_t>(spec - format))) {
+    char digits[40];
+    if (FormatFixedFast(value, digits)) {
+      const size_t head = static_cast<size_t>(spec - format), number = strlen(digits), tail = strlen(spec + 7);
+      if (head + number + tail < 512) {
+        memcpy(out, format, head);
+        memcpy(out + head, digits, number);
+        memcpy(out + head + number, spec + 7, tail + 1);
+        return;
+      }
+    }
+  }
   char number[512];
   qm_sprintf(number, format, value);
   if (!strcmp(number, "1****")) {
     // qm_sprintf gives the mark alone: it takes the value's place in the format.
-    const char* spec = strstr(format, "%16.14f");
     if (spec) {
       snprintf(out, 512, "%.*s1****%s", static_cast<int>(spec - format), format, spec + 7);
       return;
@@ -469,6 +533,7 @@ int WriteDxfHeader() {
   w.handseedPosition = 0;
   w.handseedLength = 0;
   w.written = 0;
+  w.blockFill = 0;
   w.failed = false;
   w.counts = DxfEntityCounts{};
   if (!OpenTemplate(w, path)) {
@@ -514,6 +579,7 @@ void PatchDxfHandseed() {
   snprintf(seed, sizeof seed, "%lx\r\n 999\r\n", static_cast<unsigned long>(w.DxfNextHandle + 1));
   // The seed overwrites the start of the placeholder; its rest stays as the comment's value.
   if (static_cast<int>(strlen(seed)) > w.handseedLength) return;
+  FlushDxfBlock(w);
   HANDLE h = w.file->handle();
   if (SetFilePointer(h, static_cast<LONG>(w.handseedPosition), nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER ||
       !w.file->Write(seed, strlen(seed)))
@@ -539,6 +605,7 @@ int WriteDxfEnd() {
   } else {
     WriteDxfLine("  0\r\nENDSEC\r\n  0\r\nEOF\r\n");
   }
+  FlushDxfBlock(w);
   const bool whole = !w.failed && w.file->Commit();
   w.file.reset();
   return whole ? 1 : 0;
@@ -555,16 +622,91 @@ void WriteDxfLine(const char* text) {
   DxfWriterState& w = Dxf();
   if (!w.file || w.failed || !text) return;
   const size_t n = strnlen(text, kDxfLineBuffer);
-  if (!w.file->Write(text, n)) w.failed = true;
+  if (w.blockFill + n > sizeof w.block) FlushDxfBlock(w);
+  memcpy(w.block + w.blockFill, text, n);
+  w.blockFill += static_cast<uint32_t>(n);
   w.written += static_cast<uint32_t>(n);
 }
 
+namespace {
+
+// The conversions the records use (%s, %i and %x with a width, %lx), formatted without printf's
+// machinery; false for any other, which printf then formats.
+bool FormatRecordText(char* out, size_t size, const char* format, va_list args) {
+  size_t n = 0;
+  auto put = [&](char c) {
+    if (n + 1 < size) out[n++] = c;
+  };
+  for (const char* f = format; *f; ++f) {
+    if (*f != '%') {
+      put(*f);
+      continue;
+    }
+    ++f;
+    int width = 0;
+    while (*f >= '0' && *f <= '9') width = width * 10 + (*f++ - '0');
+    const bool isLong = *f == 'l';
+    if (isLong) ++f;
+    char digits[24];
+    int count = 0;
+    if (*f == 's') {
+      const char* text = va_arg(args, const char*);
+      const size_t length = text ? strlen(text) : 0;
+      for (size_t i = length; i < static_cast<size_t>(width); ++i) put(' ');
+      for (size_t i = 0; i < length; ++i) put(text[i]);
+      continue;
+    }
+    if (*f == 'x') {
+      unsigned long v = isLong ? va_arg(args, unsigned long) : va_arg(args, unsigned int);
+      do {
+        digits[count++] = "0123456789abcdef"[v & 15];
+        v >>= 4;
+      } while (v);
+    } else if (*f == 'i' || *f == 'd') {
+      const long v = isLong ? va_arg(args, long) : va_arg(args, int);
+      unsigned long magnitude = v < 0 ? 0ul - static_cast<unsigned long>(v) : static_cast<unsigned long>(v);
+      do {
+        digits[count++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+      } while (magnitude);
+      if (v < 0) digits[count++] = '-';
+    } else {
+      return false;
+    }
+    for (int i = count; i < width; ++i) put(' ');
+    while (count) put(digits[--count]);
+  }
+  out[n] = 0;
+  return true;
+}
+
+}  // namespace
+
 void WriteDxfFormat(const char* format, ...) {
   DxfWriterState& w = Dxf();
-  va_list args;
+  va_list args, again;
   va_start(args, format);
-  vsnprintf(w.line, sizeof w.line, format, args);
+  va_copy(again, args);
+  if (!FormatRecordText(w.line, sizeof w.line, format, args)) vsnprintf(w.line, sizeof w.line, format, again);
+  va_end(again);
   va_end(args);
+  WriteDxfLine(w.line);
+}
+
+void WriteDxfGroupNumber(const char* group, double value) {
+  DxfWriterState& w = Dxf();
+  char digits[40];
+  if (!FormatFixedFast(value, digits)) {
+    char format[32];
+    snprintf(format, sizeof format, "%s\r\n%%16.14f\r\n", group);
+    WriteDxfNumber(format, value);
+    return;
+  }
+  const size_t head = strnlen(group, 16), number = strlen(digits);
+  memcpy(w.line, group, head);
+  memcpy(w.line + head, "\r\n", 2);
+  memcpy(w.line + head + 2, digits, number);
+  memcpy(w.line + head + 2 + number, "\r\n", 3);
   WriteDxfLine(w.line);
 }
 

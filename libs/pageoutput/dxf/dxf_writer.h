@@ -26,6 +26,7 @@ namespace pageoutput {
 
 enum {
   kDxfLineBuffer = 5120,
+  kDxfOutputBlock = 65536,
   kDxfTemplateBlock = 16384,
   kDxfTemplateLine = 256,
   kDxfLayerEntries = 256,
@@ -100,6 +101,9 @@ struct DxfWriterState {
   std::unique_ptr<common::AtomicFile> file;
   uint32_t written = 0;
   bool failed = false;
+  // What is written goes to the file in blocks: the lines since the last block.
+  char block[kDxfOutputBlock] = {};
+  uint32_t blockFill = 0;
   char line[kDxfLineBuffer] = {};
   char templateFolder[MAX_PATH] = {};
   char outputPath[MAX_PATH] = {};
@@ -154,6 +158,8 @@ void WriteDxfLine(const char* text);
 void WriteDxfFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // A number line: the format with one double, trimmed.
 void WriteDxfNumber(const char* format, double value);
+// A group line (" 10") and its number, trimmed.
+void WriteDxfGroupNumber(const char* group, double value);
 // The next general handle (release 14).
 int32_t NextDxfHandle();
 

@@ -28,6 +28,23 @@ TEST(DxfNumbers, TrailingZerosGoThePointStays) {
   }
 }
 
+// The number lines are formatted without printf where that gives the same text: a spread of values
+// against printf's own, trimmed.
+TEST(DxfNumbers, TheQuickFormatWritesWhatPrintfWrites) {
+  uint32_t seed = 12345;
+  auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
+  for (int i = 0; i < 200000; ++i) {
+    const double magnitude = pow(10.0, static_cast<int>(next() % 9) - 4);
+    double value = (static_cast<double>(next()) / 4294967296.0 - 0.5) * magnitude;
+    if (i % 7 == 0) value = static_cast<int>(next() % 20000) / 8.0 - 1000;  // exact binary fractions
+    char quick[512], slow[512];
+    FormatDxfNumber(quick, " 10\r\n%16.14f\r\n", value);
+    snprintf(slow, sizeof slow, " 10\r\n%16.14f\r\n", value);
+    TrimDxfNumber(slow);
+    ASSERT_STREQ(quick, slow) << value;
+  }
+}
+
 TEST(DxfTemplates, KeywordsMatchWholeLinesOrUpToTheirBlank) {
   struct Case { const char* line; const char* keyword; bool match; };
   const Case kCases[] = {{"#EXT_LIM", "#EXT_LIM", true},          {"#EXT_LIM ", "#EXT_LIM", false},

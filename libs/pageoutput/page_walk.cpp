@@ -327,7 +327,6 @@ void OutputTransformedRecord(int type) {
   }
 }
 
-void OutputSymbol() {}
 void OutputBitmap() {}
 
 }  // namespace pageoutput

@@ -47,9 +47,7 @@ bool TransformFigure(int type);
 // A record inside a symbol: taken through Drawcore's transformation first.
 void OutputTransformedRecord(int type);
 
-// The device output of a symbol (types 1 and 4) and of a bitmap (type 8); until the symbol shapes
-// and the packed bitmaps print they draw nothing.
-void OutputSymbol();
+// The device output of a bitmap (type 8); until the packed bitmaps print it draws nothing.
 void OutputBitmap();
 
 }  // namespace pageoutput

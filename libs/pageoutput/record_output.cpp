@@ -12,6 +12,7 @@
 #include "libs/pageoutput/dash_patterns.h"
 #include "libs/pageoutput/device_mapping.h"
 #include "libs/pageoutput/printer_settings.h"
+#include "libs/pageoutput/symbol_walk.h"
 #include "records/appl_dll_vez_mu.h"
 
 namespace pageoutput {
@@ -202,6 +203,17 @@ void OutputFilledEllipse() {
   DrawingSettingsBlock* s = Settings();
   if (!s) return;
   if (MadeLineFromEllipse(1, s->elementArcFillMode) > 0) FillElementPolygon();
+}
+
+void OutputSymbol() {
+  // The shape's figures go to the printer's own figure outputs.
+  class PrinterShapes : public SymbolShapeSink {
+    void Polyline() override { DrawElementPolyline(); }
+    void FilledPolygon() override { FillElementPolygon(); }
+    void Arc() override { OutputArc(); }
+    void FilledArc() override { OutputFilledArc(); }
+  } printer;
+  DrawSymbolShape(printer, OutsideSymbol::FirstOfSetZero);
 }
 
 void OutputText() {

@@ -11,6 +11,7 @@
 #include "libs/pageoutput/dxf/dxf_writer.h"
 #include "libs/pageoutput/page_walk.h"
 #include "libs/pageoutput/record_output.h"
+#include "libs/pageoutput/symbol_walk.h"
 #include "records/appl_dll_vez_mu.h"
 
 namespace pageoutput {
@@ -195,7 +196,24 @@ void WriteDxfFilledArcRecord() {
   WriteDxfFilledRecord();
 }
 
-void WriteDxfSymbolRecord() {}
+namespace {
+
+// The figures of a symbol's shape into the DXF routines, on the current layer.
+class DxfSymbolSink : public SymbolShapeSink {
+ public:
+  void Polyline() override { WriteDxfLineRecord(); }
+  void FilledPolygon() override { WriteDxfFilledRecord(); }
+  void Arc() override { WriteDxfArcRecord(); }
+  void FilledArc() override { WriteDxfFilledArcRecord(); }
+};
+
+}  // namespace
+
+void WriteDxfSymbolRecord() {
+  // A symbol outside the shape table, or one without a shape, writes nothing.
+  DxfSymbolSink sink;
+  DrawSymbolShape(sink, OutsideSymbol::Nothing);
+}
 
 void WriteDxfTextRecord() {
   DrawingSettingsBlock* s = Settings();

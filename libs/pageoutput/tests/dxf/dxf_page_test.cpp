@@ -140,6 +140,56 @@ TEST_F(DxfPageTest, TheStoreWalkTakesEachRecordIntoTheSheet) {
   EXPECT_NE(e.find(" 10\r\n110.\r\n 20\r\n50.\r\n"), std::string::npos) << e;
 }
 
+// A symbol placement written through the shape walk: its polyline, filled circle and arc as DXF
+// entities placed at the symbol (size 10 x 10 at (100, 50)), counted alike in both passes; a symbol
+// without a shape writes nothing; the element's fill style and the transform level come back.
+TEST_F(DxfPageTest, SymbolsAsTheirShapes) {
+  std::vector<int16_t> table(DC_SYMBOL_SHAPE_STARTS + DC_SYMBOL_SHAPE_COMMANDS, -1);
+  const std::vector<int16_t> shape = {DC_SHAPE_POLYLINE + 2, 0, 0, 20000, 0,   // (0,0)-(10,0)
+                                      DC_SHAPE_FILLED_CIRCLE, 0, 0, 4000,      // r = 2 mm
+                                      DC_SHAPE_ARC, 0, 0, 10000, 10000, 0, 0, 10000,
+                                      12345, DC_SHAPE_POLYLINE + 2, 0, 0, 0, 20000};  // an unlisted code ends it
+  table[0 * DC_SYMBOLS_PER_SET + 3] = 0;
+  std::copy(shape.begin(), shape.end(), table.begin() + DC_SYMBOL_SHAPE_STARTS);
+  DrawcoreSetSymbolShapes(table.data(), static_cast<int>(table.size()));
+  DrawingSettingsBlock* s = host->drawing_settings;
+  auto place = [&](int number) {
+    SymbolStyleData symbol;
+    memset(&symbol, 0, sizeof symbol);
+    symbol.symbol_set = 0;
+    symbol.symbol_number = number;
+    symbol.attributes[1] = 2;
+    symbol.width = symbol.height = 10;
+    s->elementSymbolStyle = symbol;
+    s->elementSymbolPoint = {100, 50};
+    s->elementSymbolAngle = 0;
+    s->elementSymbolFactors = {0, 0};
+    s->elementFillStyle.brush.BrushStyle = 2;
+    s->elementFillStyle.brush.BrushType = 77;
+  };
+  const int level = s->transformLevel;
+  const std::string e = Entities(Write([&] {
+    place(3);
+    WriteDxfSymbolRecord();
+  }));
+  EXPECT_EQ(Dxf().DxfCountedObjects, 1) << "the symbol's one polyline";
+  EXPECT_EQ(CountOf(e, "  0\r\nPOLYLINE\r\n"), 1) << "the second polyline is behind the unlisted code";
+  // The shape's units are single precision: 20000 of them are 0.99999997 of the symbol's size.
+  EXPECT_NE(e.find(" 10\r\n109.9999997"), std::string::npos) << "the line's end at the symbol\n" << e;
+  EXPECT_EQ(CountOf(e, "  0\r\nHATCH\r\n"), 1) << "the filled circle";
+  EXPECT_EQ(CountOf(e, "  0\r\nARC\r\n"), 1);
+  EXPECT_EQ(s->elementFillStyle.brush.BrushStyle, 2) << "the fill style given back";
+  EXPECT_EQ(s->elementFillStyle.brush.BrushType, 77);
+  EXPECT_EQ(s->transformLevel, level);
+  ResetDxfWriter();
+  const std::string none = Entities(Write([&] {
+    place(4);
+    WriteDxfSymbolRecord();
+  }));
+  DrawcoreSetSymbolShapes(nullptr, 0);
+  EXPECT_EQ(none, "") << "a symbol without a shape";
+}
+
 TEST(DxfRotation, ClockwiseAsTheHostPlaces) {
   double x = 10, y = 0;
   RotatePointDegrees(&x, &y, 1, 2, 90);

@@ -309,6 +309,55 @@ TEST_F(DxfWriterTest, CyrillicSlotsGetEscapesInRelease14) {
   EXPECT_NE(file.find("  3\r\narial.ttf\r\n"), std::string::npos) << "the installed font's file";
 }
 
+// "DxfChr.Ini" maps the slots' faces: a new character set and face, a font file of its own, escapes
+// for a character set, a width distortion; a face that is not installed gets "Arial.ttf".
+TEST_F(DxfWriterTest, TheFontMapShapesTheStylesAndTheirTexts) {
+  root->WriteFile("ZarvoWin32/FontMap.Ini",
+                  "[DxfChr_R14]\r\nXArany=0.8\r\nYArany=1.0\r\n"
+                  "[Font]\r\nFont0=Times New Roman\r\nFont1=Courier New\r\nFont2=Arial\r\n"
+                  "[Code]\r\nCode0=161\r\nCode1=238\r\nCode2=204\r\n[UTF]\r\nUTF0=Yes\r\n"
+                  "[NewFont]\r\nNewFont1=Courier.shx\r\nNewFont2=Times New Roman\r\n[NewCode]\r\nNewCode2=0\r\n"
+                  "[Distortion_X]\r\nDistortion_X0=0.5\r\n");
+  DrawingSizeBlock* z = host->drawing_size;
+  const char* const kFaces[4] = {"Times New Roman", "Courier New", "Arial", "Unknown Face"};
+  const int kSets[4] = {161, 238, 204, 0};
+  for (int i = 0; i < 4; ++i) {
+    strcpy(z->fonts[i], kFaces[i]);
+    z->fonts[i][41] = static_cast<char>(kSets[i]);
+  }
+  TextStyleData style;
+  memset(&style, 0, sizeof style);
+  style.TextHeigth = 5;
+  style.TextWidht = 3;
+  const std::string file = Write([&] { WriteDxfText(1, style, {0, 0}, 2, "\xC1" "a"); }, true,
+                                 [] { strcpy(Dxf().charMapPath, "C:\\ZarvoWin32\\FontMap.Ini"); });
+  EXPECT_NE(file.find("  3\r\ntimes.ttf\r\n  4\r\n\r\n1001\r\nACAD\r\n1000\r\nTimes New Roman\r\n1071\r\n      161\r\n"),
+            std::string::npos);
+  EXPECT_NE(file.find("  3\r\nCourier.shx\r\n  4\r\n\r\n  0\r\n"), std::string::npos) << "a font file of its own";
+  EXPECT_NE(file.find("  2\r\nZarvoTextStyle-2\r\n"), std::string::npos);
+  EXPECT_NE(file.find("1000\r\nTimes New Roman\r\n1071\r\n        0\r\n"), std::string::npos)
+      << "the new face and character set";
+  EXPECT_NE(file.find("  3\r\nArial.ttf\r\n  4\r\n\r\n1001\r\nACAD\r\n1000\r\nUnknown Face\r\n"), std::string::npos)
+      << "a face that is not installed";
+  EXPECT_FALSE(Dxf().fontSlots[2].escape) << "no longer Cyrillic";
+  const std::string e = Entities(file);
+  EXPECT_NE(e.find("  1\r\n\\U+0391a\r\n"), std::string::npos) << "Greek escapes of the slot\n" << e;
+  EXPECT_NE(e.find(" 41\r\n0.3\r\n"), std::string::npos) << "the slot's width distortion 0.5: 0.5 x 3 / 5";
+}
+
+TEST_F(DxfWriterTest, TheFileNameDialogAndTheVersionText) {
+  standin::ui::AnswerNextCommonDialog(TRUE, "C:\\Out\\Plan", "GetOpenFileName");
+  EXPECT_EQ(ChooseDxfFileName(mainWindow), 1);
+  EXPECT_STREQ(Dxf().folder, "C:\\Out\\");
+  EXPECT_STREQ(Dxf().fileName, "Plan.DXF") << "the default extension";
+  standin::ui::AnswerNextCommonDialog(FALSE, "", "GetOpenFileName");
+  EXPECT_EQ(ChooseDxfFileName(mainWindow), 0);
+  EXPECT_STREQ(Dxf().fileName, "Plan.DXF") << "kept when cancelled";
+  char version[8];
+  GetDxfVersionText(version, sizeof version);
+  EXPECT_STREQ(version, "V10.1.2") << "cut at the buffer";
+}
+
 // The page's lines, arcs, fills and texts of both releases, each read back by the DXF reader:
 // loaded, audited without an error, the counts as written, the text decoded from Windows-1250.
 TEST_F(DxfWriterTest, DxfReaderReadsEveryKindInBothReleases) {

@@ -512,9 +512,13 @@ const char* DxfLayerName(int hostLayer) {
 
 void BuildDxfColourMap() {
   DxfWriterState& w = Dxf();
+  // The pens' colours as the page is drawn and printed: the host's colour table (the sheet's own
+  // colours where there is none).
+  const DrawingSettingsBlock* s = Settings();
   const DrawingSizeBlock* z = SizeBlock();
+  const int32_t* colours = s ? s->colourTable : z ? z->colours : nullptr;
   for (int i = 0; i < 32; ++i) {
-    const int32_t c = z ? z->colours[i] : 0;
+    const int32_t c = colours ? colours[i] : 0;
     // The pen colours are Windows colours: red in the lowest byte.
     w.penMap[i] = DxfColourIndex(c & 255, (c >> 8) & 255, (c >> 16) & 255);
   }

@@ -103,10 +103,10 @@ class DxfFixture : public testsupport::ModuleFixture {
     strcpy(z->fonts[0], "Arial");
     z->fonts[0][41] = static_cast<char>(238);
     memset(z->layerNames, 0, sizeof z->layerNames);
-    for (int i = 0; i < 32; ++i) z->colours[i] = 0;
-    z->colours[1] = 0x0000FF;  // red (Windows colours: red in the lowest byte)
-    z->colours[2] = 0x00FF00;
     DrawingSettingsBlock* s = host->drawing_settings;
+    for (int i = 0; i < 32; ++i) s->colourTable[i] = 0;
+    s->colourTable[1] = 0x0000FF;  // red (Windows colours: red in the lowest byte)
+    s->colourTable[2] = 0x00FF00;
     s->extentsMin = {0, 0};
     s->extentsMax = {420, 297};
     s->viewRect[0] = 0, s->viewRect[1] = 0, s->viewRect[2] = 800, s->viewRect[3] = 600;

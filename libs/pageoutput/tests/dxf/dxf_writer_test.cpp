@@ -169,6 +169,20 @@ TEST(DxfColours, NearestIndexBlackIsWhite) {
   EXPECT_EQ(DxfPaletteColour(249), 0x4F353B);
 }
 
+TEST_F(DxfWriterTest, PensTakeTheColoursOfThePage) {
+  const DrawPoint points[2] = {{0, 0}, {10, 0}};
+  const std::string e = Entities(Write([&] {
+    WriteDxfPolyline(1, Line(0, 1), Dxf().widths, 2, points);
+    WriteDxfPolyline(1, Line(0, 2), Dxf().widths, 2, points);
+    WriteDxfPolyline(1, Line(0, 3), Dxf().widths, 2, points);
+  }));
+  EXPECT_EQ(Dxf().penMap[1], 1) << "red";
+  EXPECT_EQ(Dxf().penMap[2], 3) << "green";
+  EXPECT_EQ(Dxf().penMap[3], 7) << "black";
+  EXPECT_NE(e.find("  6\r\nL0\r\n 62\r\n1\r\n"), std::string::npos);
+  EXPECT_NE(e.find("  6\r\nL0\r\n 62\r\n3\r\n"), std::string::npos);
+}
+
 TEST_F(DxfWriterTest, ArcsCirclesAndEllipses) {
   struct Case { double w, h; DrawPoint start, end; const char* entity; int counted; const char* why; };
   const Case kCases[] = {

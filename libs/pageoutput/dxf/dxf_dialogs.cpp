@@ -86,8 +86,10 @@ int ChooseDxfFileName(HWND owner) {
 }
 
 INT_PTR CALLBACK DxfProgressDlgProc(HWND dialog, UINT message, WPARAM, LPARAM) {
-  if (message != WM_INITDIALOG) return 0;
   DxfWriterState& w = Dxf();
+  // A window that is gone shows no more progress.
+  if (message == WM_DESTROY && w.progressWindow == dialog) w.progressWindow = nullptr;
+  if (message != WM_INITDIALOG) return 0;
   w.progressWindow = dialog;
   w.progressIndex = 0;
   SetDlgItemTextA(dialog, kFileControl, w.fileName);

@@ -41,6 +41,9 @@ void OutputDifferenceOverlay();
 void OutputRecord(int type);
 // The store-walk hook of the sheet drawing: every record of the filter of the current store.
 void OutputStoreRecords(int mode, int ignored, int filter);
+// Takes the element buffer's figure of that type (line, filled polygon, arc, filled arc, text,
+// ellipse) through Drawcore's transformation into sheet coordinates; false for other types.
+bool TransformFigure(int type);
 // A record inside a symbol: taken through Drawcore's transformation first.
 void OutputTransformedRecord(int type);
 

@@ -78,12 +78,6 @@ void DrawElementPolyline() {
   DeleteObject(pen);
 }
 
-double ResolutionOf(int widthNumber) {
-  // Degrees per segment of an arc by line width: finer for the wider lines.
-  static const double kResolution[8] = {5, 5, 4, 4, 3, 3, 2, 2};
-  return kResolution[widthNumber & 7];
-}
-
 // Drops the points within 0.01 mm of the segment between their neighbours, then merges
 // consecutive points closer than 0.01 mm in both coordinates.
 int SimplifiedPolygon(const DrawPoint* in, int count, DrawPoint* out) {
@@ -168,6 +162,12 @@ double Normalised(double angle) {
 }
 
 }  // namespace
+
+double ResolutionOf(int widthNumber) {
+  // Degrees per segment of an arc by line width: finer for the wider lines.
+  static const double kResolution[8] = {5, 5, 4, 4, 3, 3, 2, 2};
+  return kResolution[widthNumber & 7];
+}
 
 COLORREF OutputColour(int colourNumber) {
   const DrawingSettingsBlock* s = Settings();

@@ -26,6 +26,8 @@ void DrawTextWithFont(double angle, int x, int y, int pixelHeight, int pixelWidt
 
 // The colour of a colour number: the host's colour table, black under black printing.
 COLORREF OutputColour(int colourNumber);
+// Degrees per segment when an arc or ellipse of that line width becomes a polyline.
+double ResolutionOf(int widthNumber);
 // True when the angle (degrees, normalised) is turned by the upright rule: 120 up to 300.
 bool TurnedUpright(double angle);
 

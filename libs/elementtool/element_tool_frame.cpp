@@ -113,6 +113,11 @@ void DeleteToolBrush() {
   Frame().brush = nullptr;
 }
 
+void ResetElemToolFrame() {
+  DeleteToolBrush();
+  Frame() = FrameState();
+}
+
 bool IsCloseKey(WPARAM key) { return key == VK_ESCAPE || key == VK_F1 || key == VK_F2 || key == VK_END; }
 
 INT_PTR ToolBackground(HDC dc) {

@@ -40,6 +40,10 @@ HBRUSH ToolBrush();
 void DeleteToolBrush();
 COLORREF ToolBackgroundColour();
 
+// Back to the state of a fresh load of the carrying library: built-in descriptors, no widths
+// saved aside, no brush.
+void ResetElemToolFrame();
+
 // Esc, F1, F2 and End close the tool.
 bool IsCloseKey(WPARAM key);
 // The dialog background message (WM_CTLCOLORDLG): the brush, the colour set into the dc.

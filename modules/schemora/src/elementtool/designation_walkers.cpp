@@ -99,7 +99,7 @@ PlaceCell PlaceOf(int c, int r) {
   PlaceCell p;
   if (!sheet::OnGrid(c, r)) return p;
   int border = 0;
-  p.place = sheet::GetCellPlaceNumber(r * kGridColumns + c, c, &border, &p.panel);
+  p.place = sheet::GetCellPlaceNumber(r * kGridColumns, c, &border, &p.panel);
   p.area = (HaloOf(c, r) & kHaloPlaceBorder) != 0;
   return p;
 }

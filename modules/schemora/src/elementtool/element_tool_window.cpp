@@ -260,6 +260,7 @@ BOOL StartTool(HWND dialog) {
   HINSTANCE hostResources = host ? host->resource_instance : nullptr;
   ToolWindow& w = Window();
   w = ToolWindow();
+  t.secondList = -1;
   ListControlDesc& attributes = ToolListDescriptor(elementtool::kAttributsTools);
   w.main = InitListControlColumns(dialog, hostResources, &attributes, elementtool::kUserListIni);
   if (w.main) {
@@ -274,7 +275,7 @@ BOOL StartTool(HWND dialog) {
     HINSTANCE titles = t.kind == kKindPlaceAreaCell ? Resources() : hostResources;
     w.second = InitListControlColumns(dialog, titles, &desc, elementtool::kUserListIni);
     if (w.second) {
-      w.secondList = choice.list;
+      w.secondList = t.secondList = choice.list;
       SendMessageA(w.second, LVM_SETBKCOLOR, 0, static_cast<LPARAM>(elementtool::ToolBackgroundColour()));
       FillSecondList(w.second, desc, choice.fill);
     }
@@ -349,7 +350,8 @@ int OpenElemToolForElement(int kind, int value, int refresh) {
 int OpenElemToolAtCursor() {
   POINT at{};
   GetCursorPos(&at);
-  if (HWND view = MainWindow()) ScreenToClient(view, &at);
+  const ApplDllVezMu* host = Host();
+  if (HWND view = host ? host->main_window : nullptr) ScreenToClient(view, &at);
   double x = 0, y = 0;
   PointFromSreenToUser(&at, &x, &y);
   int c = 0, r = 0;
@@ -357,7 +359,7 @@ int OpenElemToolAtCursor() {
   LogicalElement e = GetLogicalElementAtCell(c, r, x, y);
   if (!e.kind) {
     int area = 0;
-    sheet::GetCellPlaceNumber(r * kGridColumns + c, c, &area, nullptr);
+    sheet::GetCellPlaceNumber(r * kGridColumns, c, &area, nullptr);
     if (!area) return 0;
     e = {kKindPlaceAreaCell, PackCellPosition(c, r)};
   }

@@ -14,6 +14,7 @@ struct ElementToolState {
   int refreshOnClose = 0;
   int resetDesignationOnClose = 0;
   HWND subDialog = nullptr;
+  int secondList = -1;    // the secondary list shown (elementtool::ToolList), -1 none
 };
 ElementToolState& ElementTool();
 

@@ -165,12 +165,36 @@ TEST_F(Designation, AWireOfSeventyCornersKeepsSixtyFourPointsInsideTheBlock) {
 TEST_F(Designation, APlaceAreaOutlineHasItsCorners) {
   GivePlaces(2);
   PlaceArea(10, 20, 19, 25, 1);  // 10 x 6 cells
+  PlaceArea(20, 18, 30, 27, 2);  // another place right beside it
   TracePlaceAreaOutline(3, 14, 23, 0);
   const std::vector<DrawPoint> p = Polyline();
   ASSERT_EQ(p.size(), 4u);
   EXPECT_EQ(p[0].x, 50.0);
   EXPECT_EQ(p[0].y, 145.0);
   EXPECT_EQ(host->drawing_settings->elementPointCount, 4);
+  const DrawPoint corners[4] = {{50, 145}, {95, 145}, {95, 120}, {50, 120}};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(p[i].x, corners[i].x) << i;
+    EXPECT_EQ(p[i].y, corners[i].y) << i;
+  }
+
+  // An L: the walk turns inwards where the region goes on sideways; drawn, every border segment
+  // is a line.
+  PlaceArea(40, 10, 45, 12, 1);
+  PlaceArea(40, 13, 42, 15, 1);
+  ScreenON();
+  drawcore::ClearDisplayList();
+  TracePlaceAreaOutline(3, 41, 14, 1);
+  const std::vector<DrawPoint> l = Polyline();
+  const int cells[6][2] = {{40, 10}, {45, 10}, {45, 12}, {42, 12}, {42, 15}, {40, 15}};
+  ASSERT_EQ(l.size(), 6u);
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(l[i].x, cells[i][0] * 5.0) << i;
+    EXPECT_EQ(l[i].y, (49 - cells[i][1]) * 5.0) << i;
+  }
+  int lines = 0;
+  for (const drawcore::DisplayItem& item : drawcore::DisplayList()) lines += item.op == drawcore::DisplayOp::Line;
+  EXPECT_EQ(lines, 6);
 
   TracePlaceAreaOutline(3, 40, 40, 0);
   EXPECT_TRUE(Polyline().empty()) << "a cell outside any place area";

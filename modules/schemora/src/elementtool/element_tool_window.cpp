@@ -395,7 +395,10 @@ INT_PTR CALLBACK ElemToolWindowProc(HWND dialog, UINT message, WPARAM wParam, LP
         DrawListControlItem(item, w.main, &ToolListDescriptor(elementtool::kAttributsTools), 1);
         return TRUE;
       }
-      DrawAttribEntireItem(item, main ? w.main : w.second, d.column_count, d.saved_widths);
+      // The geometry rows carry their index, not painter flags.
+      DRAWITEMSTRUCT row = *item;
+      if (!main) row.itemData = 0;
+      DrawAttribEntireItem(&row, main ? w.main : w.second, d.column_count, d.saved_widths);
       return TRUE;
     }
     case WM_SYSCOMMAND:

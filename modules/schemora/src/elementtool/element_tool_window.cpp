@@ -157,6 +157,14 @@ void EmptyList(HWND list, ListControlDesc& desc) {
   desc.current_item = -1;
 }
 
+// Host text n: the text at position n of the host's text table.
+const char* HostText(int n) {
+  constexpr int kHostTexts = 4096;
+  const ApplDllVezMu* host = Host();
+  const char* const* table = host ? static_cast<const char* const*>(host->text_table) : nullptr;
+  return table && n >= 0 && n < kHostTexts && table[n] ? table[n] : "";
+}
+
 const char* UnitText() {
   const ApplDllVezMu* host = Host();
   return host && host->drawing_size ? host->drawing_size->unitText : "";
@@ -170,11 +178,14 @@ void FillLogGeometryList(HWND list, ListControlDesc& desc) {
   PageGridCellToPoint(c, r, &x, &y);
   char columnText[16] = {}, rowText[16] = {};
   FormatSheetGridPosition(c, r, sizeof columnText, columnText, rowText);
-  char value[64];
+  constexpr int kPointText = 3213;
+  char label[96], value[64];
+  snprintf(label, sizeof label, "%.80s X:", HostText(kPointText));
   snprintf(value, sizeof value, " %.2f [%.8s]", x, UnitText());
-  AddRow(list, desc, {" X:", value, columnText});
+  AddRow(list, desc, {label, value, columnText});
+  snprintf(label, sizeof label, "%.80s Y:", HostText(kPointText));
   snprintf(value, sizeof value, " %.2f [%.8s]", y, UnitText());
-  AddRow(list, desc, {" Y:", value, rowText});
+  AddRow(list, desc, {label, value, rowText});
 }
 
 void FillLogPointsList(HWND list, ListControlDesc& desc) {
@@ -312,10 +323,14 @@ void EndTool(HWND dialog) {
   }
 }
 
+// A main-list row that shows a sample symbol is painted with its style in the host's symbol
+// fields (0x2000000 is tested first).
 void CopySampleStyle(const DRAWITEMSTRUCT* item) {
-  (void)item;
-  // The connection points' attribute lines write the two sample styles; until they land the rows
-  // carry neither flag.
+  const ApplDllVezMu* host = Host();
+  if (!item || !host || !host->drawing_settings) return;
+  const ElementToolState& t = ElementTool();
+  if (item->itemData & kSampleFirst) host->drawing_settings->elementSymbolStyle = t.samples[0];
+  else if (item->itemData & kSampleSecond) host->drawing_settings->elementSymbolStyle = t.samples[1];
 }
 
 }  // namespace
@@ -400,6 +415,19 @@ INT_PTR CALLBACK ElemToolWindowProc(HWND dialog, UINT message, WPARAM wParam, LP
       if (!main) row.itemData = 0;
       DrawAttribEntireItem(&row, main ? w.main : w.second, d.column_count, d.saved_widths);
       return TRUE;
+    }
+    case WM_NOTIFY: {
+      // The rows' sub-dialogs come with the attribute sub-dialogs; the list layer keeps the
+      // current row and redraws it meanwhile.
+      const auto* nm = reinterpret_cast<const NMHDR*>(lParam);
+      if (!nm) return FALSE;
+      if (static_cast<int>(nm->idFrom) == elementtool::kMainListId)
+        ListControlNotify(dialog, elementtool::kMainListId, nm, &ToolListDescriptor(elementtool::kAttributsTools),
+                          nullptr, nullptr, nullptr, nullptr, nullptr, 0);
+      else if (static_cast<int>(nm->idFrom) == elementtool::kSecondListId && w.secondList >= 0)
+        ListControlNotify(dialog, elementtool::kSecondListId, nm, &ToolListDescriptor(w.secondList), nullptr,
+                          nullptr, nullptr, nullptr, nullptr, 0);
+      return FALSE;
     }
     case WM_SYSCOMMAND:
       if (wParam == static_cast<WPARAM>(elementtool::kDefaultWidthsItem)) {

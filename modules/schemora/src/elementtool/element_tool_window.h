@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <drawcore.h>
+
 namespace schemora {
 
 // The module-wide state of the one element tool.
@@ -15,6 +17,9 @@ struct ElementToolState {
   int resetDesignationOnClose = 0;
   HWND subDialog = nullptr;
   int secondList = -1;    // the secondary list shown (elementtool::ToolList), -1 none
+  // The sample symbol styles that the connection points' attribute lines leave for their rows:
+  // rows flagged 0x2000000 are painted with the first, rows flagged 0x1000000 with the second.
+  SymbolStyleData samples[2] = {};
 };
 ElementToolState& ElementTool();
 

@@ -131,6 +131,30 @@ TEST_F(ElementToolWindow, AToolOfRequestTenEmptiesTheDesignationWhenTheKindSlotH
   EXPECT_EQ(GetDesignationElemNumber(), 1) << "the kind slot held 0 this time";
 }
 
+TEST_F(ElementToolWindow, SampleRowsArePaintedWithTheirStyles) {
+  ASSERT_EQ(Open(10, kKindConnectPoint, PackCellPosition(5, 5)), 1);
+  ElementTool().samples[0].symbol_number = 11;
+  ElementTool().samples[1].symbol_number = 22;
+  HWND list = GetDlgItem(Tool(), elementtool::kMainListId);
+  struct Case {
+    ULONG_PTR flags;
+    int symbol;
+  } cases[] = {{0x1000000, 22}, {0x2000000, 11}, {0x3000000, 11}, {0x10000, 5}};
+  for (const Case& c : cases) {
+    host->drawing_settings->elementSymbolStyle.symbol_number = 5;
+    DRAWITEMSTRUCT item{};
+    item.CtlType = ODT_LISTVIEW;
+    item.CtlID = elementtool::kMainListId;
+    item.itemID = 0;
+    item.itemData = c.flags;
+    item.hwndItem = list;
+    item.hDC = GetDC(list);
+    SendMessageA(Tool(), WM_DRAWITEM, elementtool::kMainListId, reinterpret_cast<LPARAM>(&item));
+    ReleaseDC(list, item.hDC);
+    EXPECT_EQ(host->drawing_settings->elementSymbolStyle.symbol_number, c.symbol) << std::hex << c.flags;
+  }
+}
+
 TEST_F(ElementToolWindow, OpeningASecondToolClosesTheFirst) {
   ASSERT_EQ(Open(10, kKindPlaceMark, PackCellPosition(5, 5)), 1);
   HWND first = Tool();

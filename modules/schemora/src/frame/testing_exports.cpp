@@ -30,6 +30,11 @@ int SchemoraElementToolOpen(void) {
   return host && host->element_tool_window ? 1 : 0;
 }
 
+int SchemoraLastCommand(void) {
+  const ApplDllVezMu* host = schemora::Host();
+  return host ? host->last_command : 0;
+}
+
 int SchemoraCellWord(int plane, int column, int row) {
   sheet::Plane p;
   return ToPlane(plane, &p) ? static_cast<int>(sheet::CellWord(p, column, row)) : 0;

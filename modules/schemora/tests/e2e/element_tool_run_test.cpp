@@ -55,4 +55,29 @@ TEST_F(ElementToolInTheHost, TheToolOpensAndClosesAndTheDeleteTakesBothMarks) {
   EXPECT_TRUE(x) << "the junction's X in the geometry list";
 }
 
+// A page connection element at cell (50, 30) (the point (250, 95)) whose target is cell (40, 40)
+// of page 1 of field 1: designated by a click, its float menu offers the jump (31704), which goes
+// there and records 16007 as the last command.
+TEST_F(ElementToolInTheHost, TheJumpOfTheFloatMenuGoesToTheTargetAndIsRecorded) {
+  const int result = Run(
+      "clock 2024-02-12 10:00:00\n"
+      "strict on\n"
+      "start\n"
+      "call SchemoraFacility.Dll SchemoraMakeElementToolFacility = 0\n"
+      "stop\n"
+      "start\n"
+      "command 32106\n"
+      "call Schemora.Dll SchemoraModuleReady = 1\n"
+      "call Schemora.Dll SchemoraSetCellWord 0 50 30 0x20001 = 1\n"
+      "call Schemora.Dll SchemoraSetCellWord 1 50 30 506 = 1\n"
+      "call Schemora.Dll SchemoraSetCellWord 2 50 30 0x28280081 = 1\n"
+      "designate 250 95\n"
+      "float-menu 250 95 31704\n"
+      "call Schemora.Dll SchemoraLastCommand = 16007\n"
+      "call Schemora.Dll SchemoraCurrentPage = 1\n"
+      "command 31999\n"
+      "dialog StrovanBox answer ok\n");
+  ASSERT_EQ(result, host::kExitOk) << err.str() << out.str();
+}
+
 }  // namespace

@@ -9,18 +9,21 @@ namespace {
 
 using namespace schemora_e2e;
 
+// The facility with the element tool page, the module loaded on it.
+const char kElementToolPageRun[] =
+    "clock 2024-02-12 10:00:00\n"
+    "strict on\n"
+    "start\n"
+    "call SchemoraFacility.Dll SchemoraMakeElementToolFacility = 0\n"
+    "stop\n"
+    "start\n"
+    "command 32106\n"
+    "call Schemora.Dll SchemoraModuleReady = 1\n";
+
 class ElementToolInTheHost : public HostRun {};
 
 TEST_F(ElementToolInTheHost, TheToolOpensAndClosesAndTheDeleteTakesBothMarks) {
-  const int result = Run(
-      "clock 2024-02-12 10:00:00\n"
-      "strict on\n"
-      "start\n"
-      "call SchemoraFacility.Dll SchemoraMakeElementToolFacility = 0\n"
-      "stop\n"
-      "start\n"
-      "command 32106\n"
-      "call Schemora.Dll SchemoraModuleReady = 1\n"
+  const int result = Run(std::string(kElementToolPageRun) +
       "call Schemora.Dll SchemoraElementToolOpen = 0\n"
       "rest 50 145\n"
       "call Schemora.Dll SchemoraElementToolOpen = 1\n"
@@ -59,15 +62,7 @@ TEST_F(ElementToolInTheHost, TheToolOpensAndClosesAndTheDeleteTakesBothMarks) {
 // of page 1 of field 1: designated by a click, its float menu offers the jump (31704), which goes
 // there and records 16007 as the last command.
 TEST_F(ElementToolInTheHost, TheJumpOfTheFloatMenuGoesToTheTargetAndIsRecorded) {
-  const int result = Run(
-      "clock 2024-02-12 10:00:00\n"
-      "strict on\n"
-      "start\n"
-      "call SchemoraFacility.Dll SchemoraMakeElementToolFacility = 0\n"
-      "stop\n"
-      "start\n"
-      "command 32106\n"
-      "call Schemora.Dll SchemoraModuleReady = 1\n"
+  const int result = Run(std::string(kElementToolPageRun) +
       "call Schemora.Dll SchemoraSetCellWord 0 50 30 0x20001 = 1\n"
       "call Schemora.Dll SchemoraSetCellWord 1 50 30 506 = 1\n"
       "call Schemora.Dll SchemoraSetCellWord 2 50 30 0x28280081 = 1\n"

@@ -529,6 +529,12 @@ int RunDesignationCommand(int command, int extra) {
       if (s.found && s.part > 0 && ModifyDeviceAtCell(s.column, s.row, s.number, s.part, s.box, 1)) {
         Done();
         Record(10106);
+        // The part taken off its device leaves a symbol without device at the cell.
+        const PointedSymbol after = FindPointedSymbol(c, r);
+        if (after.found && after.part == 0) {
+          DesignationElemListaAdd(kKindDeviceSymbol, value, 1);
+          PutIn(kKindSymbol, value);
+        }
       }
       return 1;
     }

@@ -10,46 +10,19 @@
 #include <drawcore/testing.h>
 #include <testsupport/benchmark.h>
 
-#include "common/base/module_state.h"
+#include "../bench_sheet.h"
 #include "elementtool/designation.h"
 #include "elementtool/designation_walkers.h"
-#include "libs/sheet/logical_page.h"
-#include "records/appl_dll_vez_mu.h"
-#include "records/plan_state_record.h"
-#include "records/project_settings_record.h"
 
 namespace {
 
 using namespace schemora;
 using namespace sheet;
 
-struct BenchSheet {
-  ProjectSettingsRecord settings{};
-  PlanStateRecord plan{};
-  std::vector<uint32_t> planes[5];
-  ApplDllVezMu* host = nullptr;
-
-  BenchSheet() {
-    common::ModuleState& m = common::Module();
-    host = static_cast<ApplDllVezMu*>(DrawcoreTestHostRecord());
-    m.host = host;
-    m.settings = &settings;
-    m.planState = &plan;
-    for (auto& p : planes) p.assign(kGridCells, 0);
-    LogicalGridPlanes& g = Planes();
-    g.halo = planes[0].data();
-    g.leir = planes[1].data();
-    g.wire = planes[2].data();
-    g.kieg = planes[3].data();
-    g.term = planes[4].data();
-  }
-  ~BenchSheet() {
-    Planes() = LogicalGridPlanes();
-    common::Module() = common::ModuleState();
-  }
+struct Sheet : schemorabench::BenchSheet {
   void Mark(int c, int r) {
-    planes[0][CellIndex(c, r)] = 1u | (1u << 17);
-    planes[1][CellIndex(c, r)] = 252u << 1;
+    Halo(c, r) = 1u | (1u << 17);
+    Leir(c, r) = 252u << 1;
   }
   void WholeSheetWindow() {
     host->drawing_settings->inputPoints[0] = DrawPoint{0, 0};
@@ -58,12 +31,12 @@ struct BenchSheet {
 };
 
 void DesignateWholeSheet(benchmark::State& state, bool busy) {
-  BenchSheet sheet;
+  Sheet sheet;
   if (busy)
     for (int r = 0; r < kGridRows; r += 2)
       for (int c = 0; c < kGridColumns; ++c) {
         if (c % 2 == 0) sheet.Mark(c, r);
-        if (c + 1 < kGridColumns) sheet.planes[3][CellIndex(c, r)] |= kWireRight;
+        if (c + 1 < kGridColumns) sheet.Kieg(c, r) |= kWireRight;
       }
   sheet.WholeSheetWindow();
   for (auto _ : state) {
@@ -77,18 +50,18 @@ void BM_WindowOverAnEmptySheet(benchmark::State& state) { DesignateWholeSheet(st
 void BM_WindowOverABusySheet(benchmark::State& state) { DesignateWholeSheet(state, true); }
 
 void WalkWire(benchmark::State& state, bool staircase) {
-  BenchSheet sheet;
-  sheet.planes[0][CellIndex(2, 2)] = 1u << 16;
+  Sheet sheet;
+  sheet.Halo(2, 2) = 1u << 16;
   int c = 2, r = 2;
   if (staircase) {
     for (int i = 0; i < 35; ++i) {
-      sheet.planes[3][CellIndex(c++, r)] |= kWireRight;
-      sheet.planes[3][CellIndex(c, r++)] |= kWireDown;
+      sheet.Kieg(c++, r) |= kWireRight;
+      sheet.Kieg(c, r++) |= kWireDown;
     }
   } else {
-    for (; c < 72; ++c) sheet.planes[3][CellIndex(c, r)] |= kWireRight;
+    for (; c < 72; ++c) sheet.Kieg(c, r) |= kWireRight;
   }
-  sheet.planes[0][CellIndex(c, r)] = 1u << 16;
+  sheet.Halo(c, r) = 1u << 16;
   for (auto _ : state) {
     TraceWireDesignationPoints(0, 0, 2, 2, kWireRight, 0);
     benchmark::DoNotOptimize(LogicalPointCount());

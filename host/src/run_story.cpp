@@ -60,6 +60,9 @@ std::vector<std::string> SvgPathsOf(const Action& action) {
     case ActionKind::EditorWindow:
       if (action.number == 2) paths.push_back(action.text);  // paint
       break;
+    case ActionKind::Element:
+      if (action.name == "element-tool") paths.push_back(action.text);  // element-tool paint
+      break;
     case ActionKind::Dialog:
     case ActionKind::Window:
     case ActionKind::FileDialog:

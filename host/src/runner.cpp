@@ -82,8 +82,12 @@ bool EqualNoCase(const std::string& a, const std::string& b) {
 
 std::string Describe(const Action& a) {
   std::ostringstream s;
-  s << ActionWord(a.kind);
+  s << (a.kind == ActionKind::Element ? a.name : std::string(ActionWord(a.kind)));
   switch (a.kind) {
+    case ActionKind::Element:
+      for (double v : a.values) s << ' ' << v;
+      if (!a.text.empty()) s << " paint \"" << a.text << "\"";
+      break;
     case ActionKind::Command:
     case ActionKind::EditorCommand:
     case ActionKind::Key:
@@ -662,6 +666,7 @@ bool ScriptRunner::Play(const Action& a) {
     case ActionKind::Strict: ui::SetStrict(a.number != 0); return true;
     case ActionKind::Call: return Call(a);
     case ActionKind::Window: return PlayWindow(a);
+    case ActionKind::Element: return PlayElement(a);
     case ActionKind::Settle: return SettleThreads(a.line);
     case ActionKind::EditorCommand:
     case ActionKind::EditorSvg:
@@ -897,6 +902,107 @@ bool ScriptRunner::Call(const Action& a) {
 
 // The steps of a dialog played on a modeless window that is open now (the page tree's window, a
 // viewer), as a person works in a window that stays open; the answer is one more click.
+namespace {
+
+// The designation commands of the host's own menu, which it sends to the module whether or not
+// a builder added them.
+bool IsHostDesignationCommand(int command) {
+  return command == 1101 || command == 1105 || command == 1107 || command == 8006 || command == 8008;
+}
+
+bool MenuHolds(HMENU menu, int command) {
+  const int n = GetMenuItemCount(menu);
+  for (int i = 0; i < n; ++i)
+    if (static_cast<int>(GetMenuItemID(menu, i)) == command) return true;
+  return false;
+}
+
+}  // namespace
+
+bool ScriptRunner::PlayElement(const Action& a) {
+  if (!Pump(a.line)) return false;
+  ApplDllVezMu& host = records_->record;
+  DrawingSettingsBlock* settings = host.drawing_settings;
+  if (a.name == "element-tool") {
+    HWND tool = host.element_tool_window;
+    if (!tool) return Fail(a.line, "element-tool: no element tool window is open");
+    std::vector<HWND> windows = {tool};
+    for (int id : {14001, 14011})
+      if (HWND list = GetDlgItem(tool, id)) windows.push_back(list);
+    const std::string path = Cp1250(a.text);
+    if (!WritePainting(windows, path)) return Fail(a.line, "element-tool: the painting cannot be written to " + a.text);
+    outputs_.push_back(standin::MapPath(path.c_str()));
+    Say("  painting of the element tool: " + outputs_.back());
+    return true;
+  }
+  HostElementCallback callback = host.element_callback;
+  if (!callback) return Fail(a.line, a.name + ": the loaded module put no element callback into the host record");
+  const std::vector<double>& v = a.values;
+  auto ask = [&](int request, uint8_t* kind, int32_t* value) {
+    return callback(request, reinterpret_cast<intptr_t>(kind), reinterpret_cast<intptr_t>(value), 0);
+  };
+  auto pointAt = [&](double x, double y) {
+    if (settings) settings->currentPoint = DrawPoint{x, y};
+  };
+  int32_t result = 0;
+  if (a.name == "rest") {
+    // The pointer rests there: the cursor is put on the point's pixel of the view.
+    POINT at{};
+    PointFromUserToSreen(v[0], v[1], &at);
+    ClientToScreen(windows_.frame, &at);
+    SetCursorPos(at.x, at.y);
+    pointAt(v[0], v[1]);
+    uint8_t kind = 0;
+    int32_t value = 0;
+    result = ask(11, &kind, &value);
+  } else if (a.name == "request") {
+    uint8_t kind = static_cast<uint8_t>(v[1]);
+    int32_t value = static_cast<int32_t>(v[2]);
+    result = ask(static_cast<int>(v[0]), &kind, &value);
+  } else if (a.name == "designate") {
+    // A click designates what the module finds under the point, with its handles, its reference
+    // and its highlighted drawing.
+    pointAt(v[0], v[1]);
+    uint8_t kind = 0;
+    int32_t value = 0;
+    if (ask(1, &kind, &value) && DesignationElemListaAdd(kind, value, 0)) {
+      ask(2, &kind, &value);
+      ask(3, &kind, &value);
+      SetHighLight();
+      ask(4, &kind, &value);
+      SetDrawLight();
+      result = 1;
+    }
+  } else if (a.name == "designate-window") {
+    if (settings) settings->inputPoints[0] = DrawPoint{v[0], v[1]};
+    pointAt(v[2], v[3]);
+    uint8_t kind = 0;
+    int32_t value = 0;
+    ask(5, &kind, &value);
+    result = GetDesignationElemNumber();
+    int k = 0, v2 = 0;
+    while (GetNextDesignationElem(&k, &v2))
+      Say("  designated: kind " + std::to_string(k) + " at column " + std::to_string(v2 & 0xFF) + ", row " +
+          std::to_string((v2 >> 8) & 0xFF));
+  } else if (a.name == "float-menu") {
+    pointAt(v[0], v[1]);
+    const int command = static_cast<int>(v[2]);
+    HMENU menu = CreatePopupMenu();
+    if (host.float_menu_builder) host.float_menu_builder(menu);
+    const bool offered = MenuHolds(menu, command);
+    DestroyMenu(menu);
+    if (!offered && !IsHostDesignationCommand(command))
+      return Fail(a.line, "float-menu: the context menu offers no item " + std::to_string(command));
+    uint8_t kind = 0;
+    int32_t value = command;
+    SetDriving(true);
+    result = ask(7, &kind, &value);
+    SetDriving(false);
+  }
+  Say("  answer " + std::to_string(result));
+  return Pump(a.line) && Settle(a.line, Describe(a));
+}
+
 bool ScriptRunner::PlayWindow(const Action& a) {
   if (!Pump(a.line)) return false;
   HWND window = ui::FindOpenDialog(Cp1250(a.name));
@@ -1070,7 +1176,14 @@ bool ScriptRunner::Drive(const Action& a) {
     case ActionKind::Move: DrawcoreQueueMove(a.x, a.y); break;
     case ActionKind::Right: DrawcoreQueueRightClick(); break;
     case ActionKind::Escape: DrawcoreQueueEscape(); break;
-    case ActionKind::Key: DrawcoreQueueKey(a.number); break;
+    case ActionKind::Key:
+      // While the element tool is open it has the keyboard.
+      if (HWND tool = records_->record.element_tool_window) {
+        SendMessageA(tool, WM_KEYDOWN, static_cast<WPARAM>(a.number), 0);
+        return Pump(a.line) && Settle(a.line, Describe(a));
+      }
+      DrawcoreQueueKey(a.number);
+      break;
     default: break;
   }
   if (a.kind != ActionKind::Command) DrawcoreRunScript();

@@ -75,6 +75,9 @@ class ScriptRunner {
   bool Expect(const Action& a);
   bool Call(const Action& a);
   bool PlayWindow(const Action& a);  // window: the steps on an open modeless window
+  // rest, request, designate, designate-window, float-menu, element-tool: the host asking the
+  // loaded module through its element callback and menu builders.
+  bool PlayElement(const Action& a);
   // editor-command: queued for the window a module puts into the command-window slot.
   void QueueEditorCommand(const Action& a);
   bool SettleThreads(int line);      // settle: until the system's threads have ended

@@ -344,6 +344,7 @@ std::string RawRest(const std::string& line, size_t pos) {
 bool NeedsRunningSystem(ActionKind kind) {
   switch (kind) {
     case ActionKind::Command:
+    case ActionKind::Element:
     case ActionKind::Click:
     case ActionKind::Move:
     case ActionKind::Right:
@@ -379,6 +380,7 @@ const char* ActionWord(ActionKind kind) {
     case ActionKind::Clock: return "clock";
     case ActionKind::Printer: return "printer";
     case ActionKind::PrintSvg: return "print-svg";
+    case ActionKind::Element: return "element request";
     case ActionKind::ExpectLog: return "expect-log";
     case ActionKind::ExpectFile: return "expect-file";
     case ActionKind::ExpectBox: return "expect-box";
@@ -461,7 +463,10 @@ bool ParseLine(const std::string& line, int lineNumber, Action& out, std::string
                 {"editor-command", ActionKind::EditorCommand}, {"editor-svg", ActionKind::EditorSvg},
                 {"editor-window", ActionKind::EditorWindow},
                 {"editor-pick", ActionKind::EditorPick}, {"printer", ActionKind::Printer},
-                {"print-svg", ActionKind::PrintSvg}};
+                {"print-svg", ActionKind::PrintSvg},  {"rest", ActionKind::Element},
+                {"request", ActionKind::Element},     {"designate", ActionKind::Element},
+                {"designate-window", ActionKind::Element}, {"float-menu", ActionKind::Element},
+                {"element-tool", ActionKind::Element}};
   bool known = false;
   for (const auto& k : kWords)
     if (word == k.word) {
@@ -576,11 +581,49 @@ bool ParseLine(const std::string& line, int lineNumber, Action& out, std::string
       return true;
     case ActionKind::Key:
       if (!count(1, 1, "key <code>")) return false;
+      if (Lower(w[1].text) == "escape") {
+        out.number = 27;  // VK_ESCAPE
+        return true;
+      }
       if (!ToInt(w[1].text, 1, 255, out.number)) {
-        error = "a key code is a number from 1 to 255";
+        error = "a key code is a number from 1 to 255 (or escape)";
         return false;
       }
       return true;
+    case ActionKind::Element: {
+      out.name = word;
+      if (word == "element-tool") {
+        if (args != 2 || Lower(w[1].text) != "paint" || w[2].text.empty()) {
+          error = "usage: element-tool paint <path>";
+          return false;
+        }
+        out.text = w[2].text;
+        return true;
+      }
+      const struct {
+        const char* word;
+        size_t args;
+        const char* usage;
+      } kForms[] = {{"rest", 2, "rest <x> <y>"},
+                    {"request", 3, "request <n> <kind> <value>"},
+                    {"designate", 2, "designate <x> <y>"},
+                    {"designate-window", 4, "designate-window <x1> <y1> <x2> <y2>"},
+                    {"float-menu", 3, "float-menu <x> <y> <command>"}};
+      for (const auto& f : kForms) {
+        if (word != f.word) continue;
+        if (!count(f.args, f.args, f.usage)) return false;
+        for (size_t i = 1; i <= f.args; ++i) {
+          double v = 0;
+          if (!ToDouble(w[i].text, v)) {
+            error = std::string("usage: ") + f.usage + " (numbers)";
+            return false;
+          }
+          out.values.push_back(v);
+        }
+        return true;
+      }
+      return false;
+    }
     case ActionKind::Wait:
       if (!count(1, 1, "wait <milliseconds>")) return false;
       if (!ToInt(w[1].text, 0, 86400000, out.number)) {

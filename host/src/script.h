@@ -74,6 +74,15 @@ enum class ActionKind {
   // print-svg <job> <page> <path>   a printed page of a print job (job 0: the latest) written as
   // an SVG picture of the page's pixel size (number: the job, answer: the page, text: the path)
   PrintSvg,
+  // The host asking the loaded module through its element callback (name: the word):
+  //   rest <x> <y>              the pointer rests at the sheet point: request 11
+  //   request <n> <kind> <value> any request with that kind byte and value (arguments)
+  //   designate <x> <y>         a click's designation: requests 1, 2, 3 and 4 at the point
+  //   designate-window <x1> <y1> <x2> <y2>   the selection window's designation: request 5
+  //   float-menu <x> <y> <command>           the context menu built through the builders at the
+  //                             point and the item of that command chosen (request 7)
+  //   element-tool paint <path> the element tool window drawn anew and written to the file
+  Element,
 };
 
 // One step inside a dialog; the runner turns it into the UI script's ControlAction.
@@ -116,6 +125,7 @@ struct Action {
   std::vector<DialogStep> steps;  // dialog, window
   int answer = 0;            // dialog, window: the button pressed after the steps (0: the steps end it)
   std::vector<long long> arguments;  // call: the integers, in order
+  std::vector<double> values;        // the element requests: their numbers, in order
   std::string textArgument;          // call: a last argument that is a text (a path), passed after the integers
   bool hasTextArgument = false;
   bool expectResult = false;         // call: "=" was given

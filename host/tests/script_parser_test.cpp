@@ -42,6 +42,13 @@ TEST(ScriptParser, ReadsEveryActionKind) {
       {"right", ActionKind::Right, 0, "", ""},
       {"escape", ActionKind::Escape, 0, "", ""},
       {"key 13", ActionKind::Key, 13, "", ""},
+      {"key escape", ActionKind::Key, 27, "", ""},
+      {"rest 50 145", ActionKind::Element, 0, "rest", ""},
+      {"request 10 101 0x0A14", ActionKind::Element, 0, "request", ""},
+      {"designate 50.5 145", ActionKind::Element, 0, "designate", ""},
+      {"designate-window 95 140 205 200", ActionKind::Element, 0, "designate-window", ""},
+      {"float-menu 150 170 1101", ActionKind::Element, 0, "float-menu", ""},
+      {"element-tool paint C:\\Tmp\\Tool.svg", ActionKind::Element, 0, "element-tool", "C:\\Tmp\\Tool.svg"},
       {"wait 2000   # the splash timer", ActionKind::Wait, 2000, "", ""},
       {"expect-log [0]: System start", ActionKind::ExpectLog, 0, "", "[0]: System start"},
       {"expect-file C:\\ZarvoWin32\\Strovan\\Config\\System.Map", ActionKind::ExpectFile, 0, "",
@@ -85,6 +92,8 @@ TEST(ScriptParser, ReadsEveryActionKind) {
   EXPECT_TRUE(call.expectResult);
   Action a;
   std::string error;
+  ASSERT_TRUE(host::ParseLine("designate-window 95 140.5 205 200", 1, a, error)) << error;
+  EXPECT_EQ(a.values, (std::vector<double>{95, 140.5, 205, 200}));
   ASSERT_TRUE(host::ParseLine("click 10.5 -20", 1, a, error));
   EXPECT_DOUBLE_EQ(a.x, 10.5);
   EXPECT_DOUBLE_EQ(a.y, -20);
@@ -298,6 +307,13 @@ TEST(ScriptParser, RefusesBadLines) {
       {"dialog X answer 1 answer 2", "only one answer"},
       {"dialog X answer", "needs a button"},
       {"window X", "usage: window <template>"},
+      {"rest 50", "usage: rest <x> <y>"},
+      {"request 10 101", "usage: request <n> <kind> <value>"},
+      {"designate 50 far", "usage: designate <x> <y> (numbers)"},
+      {"designate-window 1 2 3", "usage: designate-window"},
+      {"float-menu 1 2", "usage: float-menu <x> <y> <command>"},
+      {"element-tool draw C:\\Tmp\\T.svg", "usage: element-tool paint <path>"},
+      {"key enter", "a key code is a number"},
       {"editor-command", "usage: editor-command <id>"},
       {"editor-command 360 0 0", "usage: editor-command <id>"},
       {"editor-pick 1511", "usage: editor-pick <control> <row>"},

@@ -2340,3 +2340,34 @@ int MakeDocumentFacility() {
 extern "C" __attribute__((visibility("default"))) int SchemoraMakeDocumentFacility(void) {
   return WithConverter(MakeDocumentFacility);
 }
+
+// ---- The element tool and the float menu: the facility made anew, mounting place 1 of field 1
+// alone in its places, and page 1 with a junction at cell (10, 20) (the point (50, 145)) from
+// which a wire runs right to the junction at (60, 20), a plain cable mark on the wire at (20, 20)
+// and the mark of place 1 at (40, 10). ----
+namespace {
+
+int MakeElementToolPage() {
+  if (MakeFacility() != 0) return 1;
+  std::vector<uint32_t> halo(kGridCells, 0), kieg(kGridCells, 0), leir(kGridCells, 0), wire(kGridCells, 0),
+      term(kGridCells, 0);
+  auto at = [](int c, int r) { return static_cast<size_t>(r * kGridColumns + c); };
+  constexpr uint32_t kElement = 1u, kConnectPoint = 1u << 16, kOrigin = 1u << 17, kRight = 2u;
+  halo[at(10, 20)] = kConnectPoint;
+  halo[at(60, 20)] = kConnectPoint;
+  for (int c = 10; c < 60; ++c) kieg[at(c, 20)] |= kRight;
+  halo[at(20, 20)] = kElement | kOrigin;
+  leir[at(20, 20)] = 252u << 1;  // a cable mark without device
+  halo[at(40, 10)] = kElement | kOrigin | (1u << 2);  // the mark of place 1
+  leir[at(40, 10)] = 254u << 1;
+  if (!StorePage(halo, kieg, leir, wire, term)) return 1;
+  return WriteFirstMountingPlace();
+}
+
+}  // namespace
+
+// 0 done, 1 when a store could not be made.
+extern "C" __attribute__((visibility("default"))) int SchemoraMakeElementToolFacility(void) {
+  return WithConverter(MakeElementToolPage);
+}
+// ---- End of the element tool block ----

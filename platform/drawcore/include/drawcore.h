@@ -13,5 +13,6 @@
 #include "drawcore/commands.h"
 #include "drawcore/dialogs.h"
 #include "drawcore/texts.h"
+#include "drawcore/tool_lists.h"
 #include "drawcore/names.h"
 #include "drawcore/output_tables.h"

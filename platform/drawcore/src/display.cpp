@@ -134,6 +134,18 @@ void AddDisplayItem(DisplayItem item) {
   if (ScreenOutputOn()) v.items.push_back(std::move(item));
 }
 
+void DrawHandleMark(DrawPoint p, int style) {
+  DisplayItem d;
+  d.op = DisplayOp::Cross;
+  d.mode = style;
+  d.mask = v.mask;
+  d.light = v.light;
+  d.colour = v.highlight;
+  d.points.push_back(p);
+  d.height = style == 0 ? 1.5 : 1.0;
+  AddDisplayItem(std::move(d));
+}
+
 DisplayItem DisplayItemOf(const Element& e, int mode) {
   DisplayItem d;
   d.op = OpOf(e.type);

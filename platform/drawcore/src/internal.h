@@ -143,6 +143,9 @@ void DrawElement(const Element& e, int mode, int control = 0);
 // Display items of a store's drawable records (hidden layers left out unless withHidden).
 std::vector<DisplayItem> StoreDisplayItems(const StoreRef& s, bool withHidden);
 unsigned ColourOf(int colourNumber);
+// A designation handle on the screen: a cross at the point (style 0 the first handle, 1 the
+// others, drawn smaller).
+void DrawHandleMark(DrawPoint p, int style);
 
 // ---- Command chain. ----
 bool CommandRunning();

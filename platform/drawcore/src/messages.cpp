@@ -34,6 +34,7 @@ struct MessageState {
   int spinButton = 0;
   std::map<HMENU, std::vector<int>> floatMenus;
   HMENU lastFloatMenu = nullptr;
+  int designationMenuMode = -1;
   HWND besideButton = nullptr;
 } m;
 
@@ -333,7 +334,7 @@ WIN32_API int IsDifferenceInThis(const void* a, const void* b, int length) {
 // ---- Menus ----
 
 WIN32_API void DesignationMenu(HMENU menu, int flags) {
-  (void)flags;
+  m.designationMenuMode = flags;
   m.lastFloatMenu = menu;
 }
 
@@ -356,6 +357,8 @@ WIN32_API void AddBaseMenu(int id, int active) {
 }
 
 WIN32_API void MadeDesignationMenus(void) {}
+
+WIN32_API int DrawcoreDesignationMenuMode(void) { return m.designationMenuMode; }
 
 WIN32_API int ApplMenuIni(const char* file) {
   (void)file;

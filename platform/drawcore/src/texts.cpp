@@ -52,6 +52,15 @@ struct TextState {
   std::vector<std::pair<int, int>> designation;
   size_t designationNext = 0;
   int designationLast = -1;
+  struct HandlePoint {
+    double x, y;
+    int index;
+  };
+  std::vector<HandlePoint> designationPoints;
+  bool referenceSet = false;
+  DrawPoint reference{};
+  int referenceFlag = 0;
+  int windowRedraws = 0;
   TextList texts, translations;
   std::string find, replace;
   DrawTextPageProc page = nullptr;
@@ -377,6 +386,8 @@ WIN32_API int DesignationElemListaAdd(int kind, int value, int remove) {
 
 WIN32_API void DesignationElemListaReset(void) {
   t.designation.clear();
+  t.designationPoints.clear();
+  t.referenceSet = false;
   t.designationNext = 0;
   t.designationLast = -1;
 }
@@ -404,6 +415,52 @@ WIN32_API int GetNextDesignationElem(int* kind, int* value) {
 }
 
 WIN32_API void DesignationWindowClear(int id) { (void)id; }
+WIN32_API void DesignationWindowRedraw(void) { ++t.windowRedraws; }
+
+// The host keeps the handle points of every designated element in one list, emptied with the
+// element list.
+WIN32_API void DesignationPointListaAdd(double x, double y, int index) {
+  t.designationPoints.push_back({x, y, index});
+}
+
+WIN32_API void SetDesignationReference(double x, double y, int flag) {
+  t.referenceSet = true;
+  t.reference = DrawPoint{x, y};
+  t.referenceFlag = flag;
+}
+
+WIN32_API void DrawDesignationPoint(double x, double y, int style, int flags) {
+  (void)flags;
+  DrawHandleMark(DrawPoint{x, y}, style);
+}
+
+WIN32_API int DrawcoreDesignationElement(int index, int* kind, int* value) {
+  if (index < 0 || index >= (int)t.designation.size()) return 0;
+  if (kind) *kind = t.designation[(size_t)index].first;
+  if (value) *value = t.designation[(size_t)index].second;
+  return 1;
+}
+
+WIN32_API int DrawcoreDesignationPointCount(void) { return (int)t.designationPoints.size(); }
+
+WIN32_API int DrawcoreDesignationPoint(int index, double* x, double* y, int* pointIndex) {
+  if (index < 0 || index >= (int)t.designationPoints.size()) return 0;
+  const auto& p = t.designationPoints[(size_t)index];
+  if (x) *x = p.x;
+  if (y) *y = p.y;
+  if (pointIndex) *pointIndex = p.index;
+  return 1;
+}
+
+WIN32_API int DrawcoreDesignationReference(double* x, double* y, int* flag) {
+  if (!t.referenceSet) return 0;
+  if (x) *x = t.reference.x;
+  if (y) *y = t.reference.y;
+  if (flag) *flag = t.referenceFlag;
+  return 1;
+}
+
+WIN32_API int DrawcoreDesignationWindowRedraws(void) { return t.windowRedraws; }
 WIN32_API void DeleteFloatingDesignationCursor(void) {}
 
 // ---- Texts and translation lists ----

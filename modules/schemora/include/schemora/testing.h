@@ -19,6 +19,10 @@ WIN32_BEGIN_DECLS
 
 // A cell word of the current sheet (0 off the grid or without planes).
 WIN32_API int SchemoraCellWord(int plane, int column, int row);
+// 1 while the host record's element-tool slot holds a window, else 0.
+WIN32_API int SchemoraElementToolOpen(void);
+// The last-command field of the host record.
+WIN32_API int SchemoraLastCommand(void);
 // Writes a cell word; the page is marked changed. 0 for a plane number that is none.
 WIN32_API int SchemoraSetCellWord(int plane, int column, int row, int value);
 // 1 once the module init has finished.

@@ -13,7 +13,7 @@
 #include "common/project/designation_tools.h"
 #include "common/project/project_store.h"
 #include "device_questions.h"
-#include "elementtool/terminal_lookups.h"
+#include "devices/terminal_lookups.h"
 #include "frame/circuit_state.h"
 #include "frame/module_frame.h"
 #include "libs/sheet/cell_bits.h"

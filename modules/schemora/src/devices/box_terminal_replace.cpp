@@ -21,7 +21,7 @@
 #include "device_record_ops.h"
 #include "device_work_state.h"
 #include "terminal_list_window.h"
-#include "elementtool/terminal_lookups.h"
+#include "devices/terminal_lookups.h"
 #include "frame/circuit_state.h"
 #include "libs/sheet/cell_elements.h"
 #include "libs/sheet/symbol_cells.h"

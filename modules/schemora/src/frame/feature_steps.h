@@ -15,6 +15,9 @@ int HostPositionDisplayOn();
 void ResetHighlightMarkerList();
 // grid/: the sheet redraw as the host's redraw hook (1), or the hook cleared (0).
 void HookSheetRedraw(int on);
+// elementtool/: the module request callback into the host record's element callback slot and the
+// designation float menu builder into Ond's slot (the exit clears both).
+void InstallElementToolCallbacks();
 
 // wires/: the plan wire table of the current field, read at the init and after every change of
 // the current field.

@@ -183,10 +183,11 @@ int InitCircuitModule() {
   SetFieldPageNumberOffset(common::Stores().projectUnit, common::Pages().pageOffset);
   LoadBoxPictureSettings();
   ReadUserSettings();
-  // The host repaints the sheet through the module's redraw. The element tool's service callback
-  // and the floating context menu come with their parts; until then their slots stay empty. While
-  // the host shows the cursor position the grid echo is hooked for the module's lifetime.
+  // The host repaints the sheet through the module's redraw, asks the module about the elements
+  // under the pointer through its request callback and lets it fill the designation's float menu.
+  // While the host shows the cursor position the grid echo is hooked for the module's lifetime.
   HookSheetRedraw(1);
+  InstallElementToolCallbacks();
   if (Host() && HostPositionDisplayOn()) Host()->point_echo_callback = AramutPozicioEcho;
   UpdateModuleToolBarState();
   EnabledToolBarAll();

@@ -9,6 +9,8 @@
 #include "circuit_state.h"
 #include "common/project/plan_data_segments.h"
 #include "libs/sheet/logical_page.h"
+#include "libs/sheet/sheet_host.h"
+#include "records/appl_dll_vez_mu.h"
 #include "records/plan_state_record.h"
 
 namespace {
@@ -22,6 +24,16 @@ bool ToPlane(int number, sheet::Plane* plane) {
 }
 
 }  // namespace
+
+int SchemoraElementToolOpen(void) {
+  const ApplDllVezMu* host = schemora::Host();
+  return host && host->element_tool_window ? 1 : 0;
+}
+
+int SchemoraLastCommand(void) {
+  const ApplDllVezMu* host = schemora::Host();
+  return host ? host->last_command : 0;
+}
 
 int SchemoraCellWord(int plane, int column, int row) {
   sheet::Plane p;

@@ -8,7 +8,7 @@
 #include <windows.h>
 
 #include "common/base/small_routines.h"
-#include "elementtool/element_tool_jump.h"
+#include "pageconnect/element_tool_jump.h"
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
 #include "frame/module_frame.h"
@@ -139,6 +139,25 @@ int CellTargetField(int column, int row) {
   int field = static_cast<int>(WireOf(column, row) & 0x7F);
   if (KiegOf(column, row) & kKiegTargetFieldHigh) field |= 0x80;
   return field;
+}
+
+void TakeLinkAsJumpTarget(const CellLinkTarget& target, const DrawPoint& pointer) {
+  constexpr int kFollowFeedback = 200;
+  constexpr int32_t kStatusTargetShown = 0x40000;
+  ApplDllVezMu* host = Host();
+  DrawingSettingsBlock* s = host ? host->drawing_settings : nullptr;
+  if (!target.has) {
+    if (s) s->pointInputOption = 0;
+    return;
+  }
+  if (s) s->pointInputOption = kFollowFeedback;
+  JumpTargetState& j = PageConnect().jump;
+  j.field = target.field;
+  j.page = target.page;
+  if (j.field >= 1 && j.field <= 255 && j.page > 0) PageGridCellToPoint(target.column, target.row, &j.x, &j.y);
+  j.pickedX = pointer.x;
+  j.pickedY = pointer.y;
+  if (host) host->menu_state_bits |= kStatusTargetShown;
 }
 
 int GetCellPageConnectTarget(int column, int row) {

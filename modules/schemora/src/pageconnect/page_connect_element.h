@@ -8,6 +8,8 @@
 // The element dialog "LapKapcsolatBox" (command 10111) links, unlinks, renames and follows it.
 #pragma once
 
+#include "grid/connect_targets.h"
+
 #include <windows.h>
 
 #include "pageconnect/connect_texts.h"
@@ -60,6 +62,11 @@ void ReadPageConnectName(int column, int row, char* name);
 bool IsPageConnectElement(int column, int row);
 // The 8-bit target field of the cell.
 int CellTargetField(int column, int row);
+
+// The link under the pointer as the jump target (field, page and target cell point, with the
+// point picked): the host's point input set to follow it and the target's status bit set. Without
+// a link the point input gets its plain option back and the jump target is left cleared.
+void TakeLinkAsJumpTarget(const CellLinkTarget& target, const DrawPoint& pointer);
 
 // Reads the cell's target into JumpTarget when the element has one (see the layout above).
 int GetCellPageConnectTarget(int column, int row);

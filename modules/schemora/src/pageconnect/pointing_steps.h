@@ -7,8 +7,9 @@ namespace schemora {
 
 // pointing/: the connection name of the element at the cell ("ConnectNameBox"); 0 when cancelled.
 int EditConnectNameOfElement(int column, int row, int beside);
-// pointing/: the jump to the target of the element the dialog was opened on.
-void GoToPageConnectTarget();
+// pointing/: the jump to the target of the element the dialog was opened on (1 when its page was
+// made current).
+int GoToPageConnectTarget();
 // pointing/: the modify-by-pointing command, started again from the element dialog.
 void StartModifyByPointing();
 

@@ -10,7 +10,7 @@
 #include "common/project/designation_tools.h"
 #include "common/project/plan_data_segments.h"
 #include "devices/device_modify_dialog.h"
-#include "elementtool/element_tool_jump.h"
+#include "pageconnect/element_tool_jump.h"
 #include "frame/circuit_state.h"
 #include "frame/feature_steps.h"
 #include "frame/module_frame.h"
@@ -37,7 +37,6 @@ namespace {
 
 constexpr int kPointingPrompt = 361;
 constexpr int kSymbolPrompt = 406;
-constexpr int kFollowFeedback = 200;
 constexpr int32_t kStatusTargetShown = 0x40000;
 constexpr int kPotentialAnsweredNo = 1;  // SetCellPotencialSign: the dialog ended with 7
 
@@ -113,19 +112,7 @@ void ConnectCursorFeedback(int flags) {
   CellLinkTarget target;
   const char* cursor = PointingCursorForCell(c, r, pointer, &target);
   if (Frame().animateCursor) SetPointInputCursor(PointingCursor(cursor));
-  DrawingSettingsBlock* s = HostSettings();
-  if (!target.has) {
-    if (s) s->pointInputOption = 0;
-    return;
-  }
-  if (s) s->pointInputOption = kFollowFeedback;
-  JumpTargetState& j = PageConnect().jump;
-  j.field = target.field;
-  j.page = target.page;
-  if (j.field >= 1 && j.field <= 255 && j.page > 0) PageGridCellToPoint(target.column, target.row, &j.x, &j.y);
-  j.pickedX = pointer.x;
-  j.pickedY = pointer.y;
-  if (host) host->menu_state_bits |= kStatusTargetShown;
+  TakeLinkAsJumpTarget(target, pointer);
 }
 
 void StartModifyByPointing() { StartPointingInput(kModifyByPointingCommand, ModifyByPointingStep); }
@@ -182,20 +169,19 @@ void ModifyByPointingStep() {
   StartModifyByPointing();
 }
 
-void GoToPageConnectTarget() {
+int GoToPageConnectTarget() {
   PageConnectState& p = PageConnect();
   const JumpTargetState j = p.jump;
   if (j.field < 1 || j.field > 255 || j.page < 1) {
     MessageBeep(0);
     RestartRunningPointing();
-    return;
+    return 0;
   }
-  if (p.runningCommand == 0) {
-    GoToFoundPage();
-    return;
-  }
-  if (OpenFoundPage()) SetHostCurrentPoint(j.x, j.y);
+  if (p.runningCommand == 0) return GoToFoundPage() ? 1 : 0;
+  const int found = OpenFoundPage() ? 1 : 0;
+  if (found) SetHostCurrentPoint(j.x, j.y);
   RestartRunningPointing();
+  return found;
 }
 
 void StartGoToTarget() { StartPointingInput(kGoToTargetCommand, GoToTargetStep); }

@@ -25,8 +25,8 @@ void StartModifyByPointing();
 void ModifyByPointingStep();
 void ConnectCursorFeedback(int flags);
 // Follows JumpTarget: to its page in the current field or in another field. Restarts 13030 or
-// 16007 when one of them is running.
-void GoToPageConnectTarget();
+// 16007 when one of them is running. 1 when the target page was made current, else 0.
+int GoToPageConnectTarget();
 void StartGoToTarget();
 void GoToTargetStep();
 void StartEditSymbolWithoutDevice();

@@ -10,7 +10,7 @@
 #include "common/pages/page_manager.h"
 #include "common/project/designation_tools.h"
 #include "common/project/plan_data_segments.h"
-#include "elementtool/element_tool_jump.h"
+#include "pageconnect/element_tool_jump.h"
 #include "frame/circuit_state.h"
 #include "frame/feature_steps.h"
 #include "frame/module_frame.h"

@@ -14,7 +14,7 @@
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_store.h"
 #include "devices/device_questions.h"
-#include "elementtool/terminal_lookups.h"
+#include "devices/terminal_lookups.h"
 #include "frame/circuit_state.h"
 #include "grid/cell_pick.h"
 #include "libs/sheet/symbol_cells.h"

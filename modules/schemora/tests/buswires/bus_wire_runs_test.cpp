@@ -7,6 +7,8 @@
 #include "buswires/bus_wire_runs.h"
 #include "buswires/bus_wire_selection.h"
 #include "common/project/plan_data_segments.h"
+#include "elementtool/designation_menu.h"
+#include "elementtool/element_kinds.h"
 #include "frame/command_table.h"
 
 // After <windows.h>, whose DrawText macro names the painting call too.
@@ -145,6 +147,18 @@ TEST_F(BusWireRuns, TheRunCommandGivesThePickedRunTheChosenBusWireAndEndsOnCance
   EXPECT_FALSE(DrawcoreToolbarPressed(10108));
   EXPECT_FALSE(DrawcoreToolbarDisabled(10108)) << "every button enabled again";
   EXPECT_FALSE(DrawcoreToolbarDisabled(13030));
+}
+
+// The edit of a designated run (the element request 6): -1 when the dialog changed it, 1 when it
+// was cancelled.
+TEST_F(BusWireRuns, TheEditOfADesignatedRunAnswersByTheSelectionDialog) {
+  for (int c = 10; c < 20; ++c) Bus(c, 25, 0, false);
+  standin::ui::AnswerNextDialog("KorvezetekValasztBox", IDCANCEL, {PickRow(10034, 1)});
+  EXPECT_EQ(EditDesignatedElement(kKindBusWireRun, PackCellPosition(10, 25)), 1);
+  EXPECT_EQ(SlotAt(12, 25), 0) << "cancelled: the run keeps its bus wire";
+  standin::ui::AnswerNextDialog("KorvezetekValasztBox", IDOK, {PickRow(10034, 1)});
+  EXPECT_EQ(EditDesignatedElement(kKindBusWireRun, PackCellPosition(10, 25)), -1);
+  EXPECT_EQ(SlotAt(12, 25), 7) << "the run took the chosen bus wire";
 }
 
 }  // namespace

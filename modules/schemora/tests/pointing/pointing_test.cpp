@@ -10,7 +10,7 @@
 #include "common/devices/device_model.h"
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_store.h"
-#include "elementtool/element_tool_jump.h"
+#include "pageconnect/element_tool_jump.h"
 #include "frame/module_frame.h"
 #include "../pageconnect/page_connect_fixture.h"
 #include "pointing/modify_by_pointing.h"

@@ -5,7 +5,7 @@
 #include <drawcore/testing.h>
 
 #include "common/base/small_routines.h"
-#include "elementtool/element_tool_jump.h"
+#include "pageconnect/element_tool_jump.h"
 #include "grid/connect_targets.h"
 #include "../pageconnect/page_connect_fixture.h"
 #include "search/page_link_jump.h"

@@ -10,11 +10,7 @@
 #include <drawcore/testing.h>
 #include <testsupport/benchmark.h>
 
-#include "common/base/module_state.h"
-#include "libs/sheet/logical_page.h"
-#include "records/appl_dll_vez_mu.h"
-#include "records/plan_state_record.h"
-#include "records/project_settings_record.h"
+#include "../bench_sheet.h"
 #include "wires/wire_lines.h"
 
 namespace {
@@ -22,29 +18,13 @@ namespace {
 using namespace schemora;
 using namespace sheet;
 
-struct BenchSheet {
-  ProjectSettingsRecord settings{};
-  PlanStateRecord plan{};
-  std::vector<uint32_t> planes[5];
-
+struct BenchSheet : schemorabench::BenchSheet {
   BenchSheet() {
-    common::ModuleState& m = common::Module();
-    m.host = static_cast<ApplDllVezMu*>(DrawcoreTestHostRecord());
-    m.settings = &settings;
-    m.planState = &plan;
     settings.connection_mark_radius = 0.75;
     settings.junction_radius = 0.675;
-    for (auto& p : planes) p.assign(kGridCells, 0);
-    LogicalGridPlanes& g = Planes();
-    g.halo = planes[0].data();
-    g.leir = planes[1].data();
-    g.wire = planes[2].data();
-    g.kieg = planes[3].data();
-    g.term = planes[4].data();
     planes[0][CellIndex(40, 25)] = 1u << 16;  // the junction point at (200, 120)
     DrawingDataAdress(1);
   }
-  ~BenchSheet() { Planes() = LogicalGridPlanes(); }
 
   void Line(int graphic, DrawPoint a, DrawPoint b) {
     const LineStyleData style{0, 1, 0};

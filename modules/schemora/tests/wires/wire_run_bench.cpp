@@ -8,11 +8,7 @@
 #include <drawcore/testing.h>
 #include <testsupport/benchmark.h>
 
-#include "common/base/module_state.h"
-#include "libs/sheet/logical_page.h"
-#include "records/appl_dll_vez_mu.h"
-#include "records/plan_state_record.h"
-#include "records/project_settings_record.h"
+#include "../bench_sheet.h"
 #include "wires/wire_engine.h"
 
 namespace {
@@ -20,27 +16,7 @@ namespace {
 using namespace schemora;
 using namespace sheet;
 
-struct BenchSheet {
-  ProjectSettingsRecord settings{};
-  PlanStateRecord plan{};
-  std::vector<uint32_t> planes[5];
-
-  BenchSheet() {
-    common::ModuleState& m = common::Module();
-    m.host = static_cast<ApplDllVezMu*>(DrawcoreTestHostRecord());
-    m.settings = &settings;
-    m.planState = &plan;
-    for (auto& p : planes) p.assign(kGridCells, 0);
-    LogicalGridPlanes& g = Planes();
-    g.halo = planes[0].data();
-    g.leir = planes[1].data();
-    g.wire = planes[2].data();
-    g.kieg = planes[3].data();
-    g.term = planes[4].data();
-  }
-  ~BenchSheet() { Planes() = LogicalGridPlanes(); }
-  uint32_t& Kieg(int c, int r) { return planes[3][CellIndex(c, r)]; }
-
+struct BenchSheet : schemorabench::BenchSheet {
   // The measured run: along row 1 from column 0 to 79, down column 79 to row 48, ending at a
   // terminal there.
   void LayRun() {

@@ -17,7 +17,8 @@ enum {
   DC_LAYER_COUNT = 255,
   DC_TRANSFORM_LEVELS = 16,
   DC_GROUP_HEAD_BYTES = 196,    // fixed part of a group head (get_record_bytes (248))
-  DC_GROUP_BUFFER_BYTES = 32767 // the group head buffer: head and its attribute items
+  DC_GROUP_BUFFER_BYTES = 32767, // the group head buffer: head and its attribute items
+  DC_LOGICAL_POLYLINE_POINTS = 64
 };
 
 #pragma pack(push, 1)
@@ -186,7 +187,13 @@ struct DrawingSizeBlock {
   int16_t potentialPriority;            // 9434
   int16_t dimensionDisplay;             // 9436
   int16_t markerLayer;                  // 9438: layer of the plan-marker records
-  uint8_t reserved_9440[6048];
+  uint8_t reserved_9440[16];           // 9440: the example preview's switches (common/lists)
+  // 9456: the current logical polyline that the modules share with the host's element tool: a
+  // count, then DC_LOGICAL_POLYLINE_POINTS X values followed by as many Y values.
+  int32_t logicalPointCount;
+  double logicalPointsX[DC_LOGICAL_POLYLINE_POINTS];
+  double logicalPointsY[DC_LOGICAL_POLYLINE_POINTS];
+  uint8_t reserved_10484[5004];
 };
 
 // The fixed part of a group head (type 248) in the group head buffer; its attribute items follow
@@ -302,6 +309,11 @@ DC_AT(DrawingSizeBlock, fonts, 362);
 DC_AT(DrawingSizeBlock, layerStates, 700);
 DC_AT(DrawingSizeBlock, layerNames, 1208);
 DC_AT(DrawingSizeBlock, sheetText, 9368);
+DC_AT(DrawingSizeBlock, potentialPriority, 9434);
+DC_AT(DrawingSizeBlock, logicalPointCount, 9456);
+DC_AT(DrawingSizeBlock, logicalPointsX, 9460);
+DC_AT(DrawingSizeBlock, logicalPointsY, 9972);
+DC_AT(DrawingSizeBlock, reserved_10484, 10484);
 
 static_assert(sizeof(GroupHeadRecord) == DC_GROUP_HEAD_BYTES, "group head");
 DC_AT(GroupHeadRecord, itemBytes, 4);

@@ -63,6 +63,15 @@ WIN32_API int DrawcoreWriteSvg(const char* windowsPath, int which);
 // Replaces the symbol shape table (output_tables.h) by `count` words of `table`, the rest 0; null
 // puts the built-in shapes back.
 WIN32_API void DrawcoreSetSymbolShapes(const int16_t* table, int count);
+// The designation as the host keeps it: its elements (kind, value) in order, its handle points,
+// its reference point, and how often the designation window was redrawn.
+WIN32_API int DrawcoreDesignationElement(int index, int* kind, int* value);  // 0 past the end
+WIN32_API int DrawcoreDesignationPointCount(void);
+WIN32_API int DrawcoreDesignationPoint(int index, double* x, double* y, int* pointIndex);  // 0 past the end
+WIN32_API int DrawcoreDesignationReference(double* x, double* y, int* flag);  // 0 while none was set
+WIN32_API int DrawcoreDesignationWindowRedraws(void);
+// The mode the last DesignationMenu call was given (-1: none since the reset).
+WIN32_API int DrawcoreDesignationMenuMode(void);
 
 // Back to the state of a fresh process: no host record, Drawcore's own blocks and stores empty, no
 // command chain, queued event, toolbar state, message line, display list, text list or answer; the

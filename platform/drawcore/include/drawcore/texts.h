@@ -78,6 +78,15 @@ WIN32_API void DesignationElemListaDelete(void);                        // the e
 WIN32_API int GetDesignationElemNumber(void);                           // restarts the reading
 WIN32_API int GetNextDesignationElem(int* kind, int* value);            // 0 at the end
 WIN32_API void DesignationWindowClear(int id);
+// The designation window (the list of what is designated) shown again after the list changed.
+WIN32_API void DesignationWindowRedraw(void);
+// Handle points of the designation: a point with the index that tells the host which handle it is
+// (0..10 the element's own handles, 258..260 the marks met on a wire).
+WIN32_API void DesignationPointListaAdd(double x, double y, int index);
+// The reference point of the designation; flag 0 a fixed element, -1 a wire (moved with its ends).
+WIN32_API void SetDesignationReference(double x, double y, int flag);
+// A handle point drawn on the screen: style 0 the element's first handle, 1 the others.
+WIN32_API void DrawDesignationPoint(double x, double y, int style, int flags);
 WIN32_API void DeleteFloatingDesignationCursor(void);
 
 // All-page text search, replace and translation. The module installs its page and show callbacks;

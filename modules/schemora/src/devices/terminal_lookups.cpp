@@ -1,5 +1,5 @@
 // The terminal lookups at a cell (see terminal_lookups.h).
-#include "elementtool/terminal_lookups.h"
+#include "devices/terminal_lookups.h"
 
 #include <math.h>
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "common/devices/device_model.h"
-#include "elementtool/terminal_lookups.h"
+#include "devices/terminal_lookups.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The element tool's jump cell (see element_tool_jump.h).
-#include "elementtool/element_tool_jump.h"
+#include "pageconnect/element_tool_jump.h"
 
 namespace schemora {
 

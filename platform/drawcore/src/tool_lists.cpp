@@ -1,0 +1,145 @@
+// The element tool's lists: the geometry rows of the current record, the row painter and the fit
+// of the tool window.
+#include <stdio.h>
+
+#include <commctrl.h>
+
+#include "drawcore.h"
+#include "internal.h"
+
+namespace drawcore {
+namespace {
+
+// Empties the list and appends one row of texts.
+class Rows {
+ public:
+  explicit Rows(HWND list) : list_(list) {
+    if (list_) SendMessageA(list_, LVM_DELETEALLITEMS, 0, 0);
+  }
+  void Add(std::initializer_list<std::string> texts) {
+    if (!list_) return;
+    LVITEMA item{};
+    item.mask = LVIF_TEXT | LVIF_PARAM;
+    item.iItem = count_;
+    item.lParam = count_;
+    std::string first = texts.size() ? *texts.begin() : std::string();
+    item.pszText = const_cast<char*>(first.c_str());
+    const int at = (int)SendMessageA(list_, LVM_INSERTITEMA, 0, (LPARAM)&item);
+    int sub = 0;
+    for (const std::string& t : texts) {
+      if (sub > 0) {
+        LVITEMA s{};
+        s.iSubItem = sub;
+        s.pszText = const_cast<char*>(t.c_str());
+        SendMessageA(list_, LVM_SETITEMTEXTA, (WPARAM)at, (LPARAM)&s);
+      }
+      ++sub;
+    }
+    ++count_;
+  }
+  int count() const { return count_; }
+
+ private:
+  HWND list_;
+  int count_ = 0;
+};
+
+std::string Number(double v) {
+  char text[64];
+  snprintf(text, sizeof text, "%.2f", v);
+  return text;
+}
+
+}  // namespace
+}  // namespace drawcore
+
+using namespace drawcore;
+
+WIN32_API int SetLinePointsListItems(HWND list) {
+  const DrawingSettingsBlock& s = Settings();
+  Rows rows(list);
+  const int n = s.elementPointCount < 0 ? 0 : s.elementPointCount > DC_MAX_LINE_POINTS ? DC_MAX_LINE_POINTS : s.elementPointCount;
+  for (int i = 0; i < n; ++i)
+    rows.Add({std::to_string(i + 1) + ".", Number(s.elementPoints[i].x), Number(s.elementPoints[i].y)});
+  return rows.count();
+}
+
+WIN32_API int SetTextReferenciaListItems(HWND list) {
+  const DrawingSettingsBlock& s = Settings();
+  Rows rows(list);
+  rows.Add({"X", Number(s.elementTextPoint.x)});
+  rows.Add({"Y", Number(s.elementTextPoint.y)});
+  return rows.count();
+}
+
+WIN32_API int SetCircGeometriaListItems(HWND list) {
+  const DrawingSettingsBlock& s = Settings();
+  Rows rows(list);
+  const DrawPoint c{(s.elementArc[0].x + s.elementArc[1].x) / 2, (s.elementArc[0].y + s.elementArc[1].y) / 2};
+  rows.Add({"X", Number(c.x)});
+  rows.Add({"Y", Number(c.y)});
+  rows.Add({"R", Number((s.elementArc[1].x - s.elementArc[0].x) / 2)});
+  return rows.count();
+}
+
+WIN32_API int SetEllipseGeometriaListItems(HWND list) {
+  const DrawingSettingsBlock& s = Settings();
+  Rows rows(list);
+  rows.Add({"X", Number(s.elementEllipseCentre.x)});
+  rows.Add({"Y", Number(s.elementEllipseCentre.y)});
+  rows.Add({"A", Number(s.elementEllipseRadii.x)});
+  rows.Add({"B", Number(s.elementEllipseRadii.y)});
+  rows.Add({"W", Number(s.elementEllipseAngle)});
+  return rows.count();
+}
+
+WIN32_API int SetSymbolReferenciaListItems(HWND list) {
+  const DrawingSettingsBlock& s = Settings();
+  Rows rows(list);
+  rows.Add({"X", Number(s.elementSymbolPoint.x)});
+  rows.Add({"Y", Number(s.elementSymbolPoint.y)});
+  rows.Add({"W", Number(s.elementSymbolAngle)});
+  return rows.count();
+}
+
+WIN32_API void DrawAttribEntireItem(const DRAWITEMSTRUCT* item, HWND list, int columns, const int* widths) {
+  if (!item || !list || item->itemID == (UINT)-1) return;
+  HDC dc = item->hDC;
+  const RECT row = item->rcItem;
+  const bool selected = (item->itemState & ODS_SELECTED) != 0;
+  const unsigned flags = (unsigned)item->itemData;
+  HBRUSH back = CreateSolidBrush(selected ? RGB(0, 0, 128) : (flags & 0x2000) ? RGB(224, 224, 224) : RGB(255, 255, 255));
+  FillRect(dc, &row, back);
+  DeleteObject(back);
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, selected ? RGB(255, 255, 255) : RGB(0, 0, 0));
+  int left = row.left;
+  for (int c = 0; c < columns; ++c) {
+    char text[260] = {};
+    LVITEMA sub{};
+    sub.iSubItem = c;
+    sub.pszText = text;
+    sub.cchTextMax = sizeof text;
+    SendMessageA(list, LVM_GETITEMTEXTA, (WPARAM)item->itemID, (LPARAM)&sub);
+    RECT cell{left + 2, row.top, left + (widths ? widths[c] : 60), row.bottom};
+    DrawTextA(dc, text, -1, &cell, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+    left += widths ? widths[c] : 60;
+  }
+  if (flags & 3) {
+    const int y = (flags & 1) ? row.top : row.bottom - 1;
+    MoveToEx(dc, row.left, y, nullptr);
+    LineTo(dc, row.right, y);
+  }
+}
+
+WIN32_API void ToolDialogBoxMeretreIgazit(HWND dialog, HWND first, int firstWidth, HWND second, int secondWidth) {
+  RECT d{};
+  if (!dialog || !GetWindowRect(dialog, &d)) return;
+  const int width = (firstWidth > secondWidth ? firstWidth : secondWidth) + 16;
+  auto rowsOf = [](HWND list) { return list ? (int)SendMessageA(list, LVM_GETITEMCOUNT, 0, 0) : 0; };
+  const int firstHeight = first ? (rowsOf(first) + 1) * 18 + 4 : 0;
+  const int secondHeight = second ? (rowsOf(second) + 1) * 18 + 4 : 0;
+  if (first) MoveWindow(first, 4, 4, width - 8, firstHeight, TRUE);
+  if (second) MoveWindow(second, 4, 8 + firstHeight, width - 8, secondHeight, TRUE);
+  MoveWindow(dialog, d.left, d.top, width, firstHeight + secondHeight + 40, TRUE);
+}

@@ -374,6 +374,7 @@ const char* ActionWord(ActionKind kind) {
     case ActionKind::Clock: return "clock";
     case ActionKind::Printer: return "printer";
     case ActionKind::PrintSvg: return "print-svg";
+    case ActionKind::ExpectPrint: return "expect-print";
     case ActionKind::ExpectLog: return "expect-log";
     case ActionKind::ExpectFile: return "expect-file";
     case ActionKind::ExpectBox: return "expect-box";
@@ -456,7 +457,7 @@ bool ParseLine(const std::string& line, int lineNumber, Action& out, std::string
                 {"editor-command", ActionKind::EditorCommand}, {"editor-svg", ActionKind::EditorSvg},
                 {"editor-window", ActionKind::EditorWindow},
                 {"editor-pick", ActionKind::EditorPick}, {"printer", ActionKind::Printer},
-                {"print-svg", ActionKind::PrintSvg}};
+                {"print-svg", ActionKind::PrintSvg}, {"expect-print", ActionKind::ExpectPrint}};
   bool known = false;
   for (const auto& k : kWords)
     if (word == k.word) {
@@ -592,6 +593,14 @@ bool ParseLine(const std::string& line, int lineNumber, Action& out, std::string
       out.text = w[3].text;
       if (out.text.empty()) {
         error = "the path is empty";
+        return false;
+      }
+      return true;
+    case ActionKind::ExpectPrint:
+      if (!count(2, 2, "expect-print <document name> <pages>")) return false;
+      out.text = w[1].text;
+      if (out.text.empty() || !ToInt(w[2].text, 0, 100000, out.number)) {
+        error = "a printed document has a name and its number of pages (0 or more)";
         return false;
       }
       return true;

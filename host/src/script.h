@@ -74,6 +74,9 @@ enum class ActionKind {
   // print-svg <job> <page> <path>   a printed page of a print job (job 0: the latest) written as
   // an SVG picture of the page's pixel size (number: the job, answer: the page, text: the path)
   PrintSvg,
+  // expect-print <document name> <pages>   the latest print job of that document name holds that
+  // many pages (text: the name, number: the pages)
+  ExpectPrint,
 };
 
 // One step inside a dialog; the runner turns it into the UI script's ControlAction.

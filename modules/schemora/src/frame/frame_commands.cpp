@@ -15,6 +15,7 @@
 #include "common/pages/page_manager.h"
 #include "common/titleblock/emblem_pages.h"
 #include "host_fields.h"
+#include "libs/sheet/logical_page.h"
 #include "feature_steps.h"
 #include "later_parts.h"
 #include "module_frame.h"
@@ -84,12 +85,33 @@ CommandResult RedrawSheetCommand(const Command&) {
   return Consumed();
 }
 
+namespace {
+
+// The page printing library draws the sheet's grid from the planes of the loaded page, and reads
+// element graphics through the module's symbol buffer.
+void HandPagePrintingTables() {
+  const LogicalGridPlanes& planes = sheet::Planes();
+  common::PagePrintingTables t;
+  t.halo = planes.halo;
+  t.kieg = planes.kieg;
+  t.leir = planes.leir;
+  t.wire = planes.wire;
+  t.term = planes.term;
+  t.symbolGraphics = Frame().pasteData;
+  t.printOption = sheet::Loaded().oldFormatPage;
+  common::SetPagePrintingTables(t);
+}
+
+}  // namespace
+
 CommandResult PrintPagesCmd(const Command&) {
+  HandPagePrintingTables();
   PrintPagesCommand();
   return Consumed();
 }
 
 CommandResult ExportDxfCommand(const Command&) {
+  HandPagePrintingTables();
   ExportPagesDxfCommand();
   return Consumed();
 }

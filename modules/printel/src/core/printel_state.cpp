@@ -15,6 +15,17 @@ PrintelState& State() {
   return state;
 }
 
+HWND MainWindow() {
+  const ApplDllVezMu* host = common::Module().host;
+  return host ? host->main_window : nullptr;
+}
+
+HWND DrawingWindow() {
+  const ApplDllVezMu* host = common::Module().host;
+  HWND* slot = host ? host->command_window : nullptr;
+  return slot ? *slot : MainWindow();
+}
+
 int PlanKindOfPage() {
   const PlanStateRecord* plan = State().page.planState;
   return plan ? static_cast<int8_t>(plan->plan_kind) : 0;

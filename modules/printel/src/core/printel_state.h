@@ -80,6 +80,11 @@ struct PrintelState {
 };
 PrintelState& State();
 
+// The host's main window (+21), and its drawing window: the handle the command-window slot (+133)
+// points to, the main window while there is none.
+HWND MainWindow();
+HWND DrawingWindow();
+
 // The plan kind of the caller's current page, read as a signed byte (0 without a plan state).
 int PlanKindOfPage();
 // A one-page print: plan kind 12, or plan kind 6 in the common plans while the first int32 of the

@@ -2,8 +2,8 @@
 #include "dxf/page_dxf.h"
 
 #include "common/base/module_state.h"
-#include "dxf/dxf_export.h"
 #include "core/printel_state.h"
+#include "dxf/dxf_export.h"
 #include "records/appl_dll_vez_mu.h"
 
 namespace printel {

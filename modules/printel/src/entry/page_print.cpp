@@ -7,6 +7,7 @@
 #include <drawcore.h>
 
 #include "common/base/module_state.h"
+#include "core/printel_state.h"
 #include "libs/pageoutput/print_job.h"
 #include "libs/pageoutput/print_page.h"
 #include "libs/pageoutput/printer_settings.h"
@@ -18,13 +19,6 @@ namespace {
 
 constexpr int kPrintMessage = 45;
 
-ApplDllVezMu* Host() { return common::Module().host; }
-HWND MainWindow() { return Host() ? Host()->main_window : nullptr; }
-// The host's drawing window: the handle its command-window slot (+133) points to.
-HWND DrawingWindow() {
-  HWND* slot = Host() ? Host()->command_window : nullptr;
-  return slot ? *slot : MainWindow();
-}
 
 // The resource library of this call: loaded for the job and freed at its end.
 class ResourceLibrary {

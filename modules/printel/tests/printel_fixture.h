@@ -15,6 +15,7 @@
 #include <testsupport/module_fixture.h>
 
 #include "common/fieldfiles/page_printing.h"
+#include "common/titleblock/emblem_pages.h"
 #include "core/printel_state.h"
 #include "libs/pageoutput/print_job.h"
 #include "libs/pageoutput/printer_settings.h"
@@ -59,16 +60,21 @@ class PrintelFixture : public testsupport::ModuleFixture {
     pageoutput::Output().cancelWindow = nullptr;
     testsupport::ModuleFixture::TearDown();
   }
-  // The entry with the fixture's records; mode 1 prints, 0 exports.
-  void Call(int mode) {
+  // The entry with the fixture's records; mode 1 prints, 0 exports. The title block's store and
+  // its text table are the caller's (none unless given). The entry starts its call from a fresh
+  // library's state, which in this process is the fixture's too: what the fixture holds is put back.
+  void Call(int mode, const DrawingStoreDescriptor* titleBlock = nullptr, const char* const* titleTexts = nullptr) {
     const common::ModuleState kept = common::Module();
-    DrawingStoreDescriptor emblem = {};
+    const common::EmblemMemory keptEmblem = common::Emblem();
+    DrawingStoreDescriptor emblem = titleBlock ? *titleBlock : DrawingStoreDescriptor{};
     const char* texts[105] = {};
+    if (titleTexts) memcpy(texts, titleTexts, sizeof texts);
     int16_t offsets[255] = {};
     LapNyomtatasMain(host, ond, 0, nullptr, host->drawing_size, emblem, texts, &settings, &plan, halo, kieg, leir,
                      wire, term, places, nullptr, nullptr, strips, busWires, nullptr, 0, placeCount, offsets, mode,
                      0, 0);
     common::Module() = kept;
+    common::Emblem() = keptEmblem;
   }
   std::vector<standin::ui::Event> Boxes() const {
     std::vector<standin::ui::Event> out;

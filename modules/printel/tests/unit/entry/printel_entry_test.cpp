@@ -9,6 +9,8 @@
 #include <standin/printers.h>
 
 #include "common/project/plan_data_segments.h"
+#include "common/titleblock/emblem_pages.h"
+#include "common/titleblock/title_block_texts.h"
 #include "entry/page_print.h"
 #include "libs/pageoutput/printer_settings.h"
 #include "printel_fixture.h"
@@ -131,6 +133,42 @@ TEST_F(PrintelJobTest, APagePrintsAsOneDocumentUnderTheAbortDialogAndEverythingI
   EXPECT_EQ(GetModuleHandleA(LibraryPath().c_str()), nullptr) << "LapNyomtat freed";
   EXPECT_STREQ(printel::State().texts.fieldWord, "Mezo");
   EXPECT_STREQ(printel::State().texts.none, "Nincs...  ") << "a missing string keeps the built-in text";
+}
+
+TEST_F(PrintelJobTest, TheTitleBlockPrintsTheCallersTextsAndTheTimeOfThePrint) {
+  ASSERT_EQ(AllocEmblemMemory(2), 1);
+  const int previous = DrawingDataAdress(1);
+  DrawingStoreDescriptor* kept = DrawingDataAdressExt(&common::Emblem().descriptor, 1);
+  grafik_layers_clear();
+  TextStyleData style;
+  memset(&style, 0, sizeof style);
+  style.TextHeigth = 5;
+  style.TextWidht = 3;
+  const DrawPoint at = {100, 100};
+  for (int slot : {common::kTbDate, common::kTbTime}) {
+    SetText(&style, 1, &at, "x");
+    SetWriteGrafikType(common::kTitleBlockGraphicType + slot);
+    ASSERT_EQ(record_write(DC_REC_TEXT), 1);
+  }
+  SetWriteGrafikType(0);
+  DrawingDataAdressExt(kept, 1);
+  DrawingDataAdress(previous);
+  const char* texts[105] = {};
+  texts[common::kTbDate] = "2024.02.12";
+  texts[common::kTbTime] = "stale time";
+  plan.plan_kind = 1;
+  Call(1, &common::Emblem().descriptor, texts);
+  FreeEmblemMemory();
+  const std::vector<standin::gdi::PrintedDocument> docs = Documents();
+  ASSERT_EQ(docs.size(), 1u);
+  ASSERT_EQ(docs[0].pages.size(), 1u);
+  std::vector<std::string> printed;
+  for (const standin::gdi::DrawOp& op : docs[0].pages[0].ops)
+    if (!op.text.empty()) printed.push_back(op.text);
+  ASSERT_EQ(printed.size(), 2u);
+  EXPECT_EQ(printed[0], "2024.02.12") << "the caller's text of the slot";
+  EXPECT_NE(printed[1], "stale time") << "the time of this print, not of the caller's last title block";
+  EXPECT_NE(printed[1].find("h "), std::string::npos) << printed[1];
 }
 
 TEST_F(PrintelJobTest, CancelInTheAbortDialogStopsTheJobWithoutAMessage) {

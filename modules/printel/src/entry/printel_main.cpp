@@ -35,6 +35,8 @@ namespace printel {
 namespace {
 
 constexpr char kFaultCaption[] = "Brinvexo STROVAN V10.0 system ERROR:";
+// Projects of this version code and later keep a SQLite database.
+constexpr int kFirstSqlProjectCode = 25;
 
 // Every call starts as a freshly loaded library: nothing of an earlier call is used.
 void ForgetEarlierCall() {
@@ -74,7 +76,8 @@ void Run(ApplDllVezMu* host, Ond* ond, const EntryWords& words) {
   BindSheetOutput();
   const bool printing = words.mode != 0;
   if (printing && IsOnePagePrint() && PagePrintSettingsDlg() == 0) return;
-  OpenProjectSqliteDatabase();
+  // An older project has no database: its host flags stay as the caller left them.
+  if (ond->project_version_code >= kFirstSqlProjectCode) OpenProjectSqliteDatabase();
   if (printing) {
     PrintCurrentPage();
     if (IsOnePagePrint()) SaveOnePrintSettings();

@@ -238,12 +238,20 @@ TEST_F(PrintelJobTest, WithoutTheResourceLibraryOrAPrinterNoJobStarts) {
   EXPECT_EQ(GetModuleHandleA(LibraryPath().c_str()), nullptr);
 }
 
-TEST_F(PrintelJobTest, TheProjectDatabaseIsClosedAfterTheCallOfACurrentProject) {
-  ond->project_version_code = 39;
-  host->system_flags = 0x40000 | 0x1;
-  Call(1);
-  EXPECT_EQ(host->system_flags, 0x1) << "closed, bit 0x40000 cleared";
-  ASSERT_EQ(Documents().size(), 1u);
+TEST_F(PrintelJobTest, TheProjectDatabaseIsClosedAfterTheCallOfACurrentProjectOnly) {
+  struct Case {
+    int versionCode;
+    int32_t flagsAfter;
+  };
+  const Case cases[] = {{39, 0x1}, {25, 0x1}, {20, 0x40000 | 0x1}};
+  for (const Case& c : cases) {
+    standin::gdi::ClearPrintedDocuments();
+    ond->project_version_code = c.versionCode;
+    host->system_flags = 0x40000 | 0x1;
+    Call(1);
+    EXPECT_EQ(host->system_flags, c.flagsAfter) << c.versionCode;
+    EXPECT_EQ(Documents().size(), 1u) << c.versionCode;
+  }
 }
 
 TEST(PrintErrorTexts, EachSpoolerCodeHasItsTextAndTheOthersNone) {

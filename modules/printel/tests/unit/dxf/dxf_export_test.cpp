@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include <standin/call_log.h>
+
 #include "common/base/module_state.h"
 #include "dxf/dxf_export.h"
 #include "dxf/dxf_settings.h"
@@ -136,6 +138,18 @@ TEST_F(DxfExportTest, TheDialogShowsTheSettingsAndCancelWritesNothing) {
   EXPECT_FALSE(root->Exists("ZarvoWin32/DxfExport-Import.ini")) << "Cancel saves nothing";
   EXPECT_FALSE(root->Exists("ZarvoWin32/ZarvoWin.Dxf"));
   EXPECT_EQ(standin::ui::Pending(), 0u);
+}
+
+TEST_F(DxfExportTest, HelpShowsTopic334OfTheGraphicsHelp) {
+  standin::ClearCallLog();
+  standin::ui::AnswerNextDialog("DxfNevBeall", IDCANCEL, {standin::ui::ClickOn(printel::kDxfHelpButton)});
+  Call(0);
+  char help[MAX_PATH] = {0};
+  SetSystemHelpName("BaseGrafik", help, sizeof help);
+  bool shown = false;
+  for (const std::string& entry : standin::CallLog())
+    if (entry.find("HtmlHelp " + std::string(help)) == 0 && entry.find(" 334") != std::string::npos) shown = true;
+  EXPECT_TRUE(shown) << help;
 }
 
 TEST_F(DxfExportTest, ACircuitSheetIsExportedAtScaleOneAndWithoutGatrixNothingIsWritten) {

@@ -238,6 +238,17 @@ TEST_F(PrintelJobTest, WithoutTheResourceLibraryOrAPrinterNoJobStarts) {
   EXPECT_EQ(GetModuleHandleA(LibraryPath().c_str()), nullptr);
 }
 
+TEST_F(PrintelJobTest, AnAbortDialogThatCannotBeMadeStartsNoJob) {
+  root->WriteFile("ZarvoWin32/Strovan/LapNyomtatHunRc.dll", "STRINGTABLE\nBEGIN\n  3003, \"Printing \"\nEND\n");
+  Call(1);
+  const std::vector<standin::ui::Event> boxes = Boxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].name, "Nyomtat\xe1si hiba:PrintAbortProc") << "message 45";
+  EXPECT_TRUE(Documents().empty());
+  EXPECT_EQ(pageoutput::Printer().dc, nullptr) << "the clean-up ran";
+  EXPECT_TRUE(IsWindowEnabled(mainWindow));
+}
+
 TEST_F(PrintelJobTest, TheProjectDatabaseIsClosedAfterTheCallOfACurrentProjectOnly) {
   struct Case {
     int versionCode;

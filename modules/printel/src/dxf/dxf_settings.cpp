@@ -1,15 +1,12 @@
 // The DXF export's settings.
 #include "dxf/dxf_settings.h"
 
-#include <errno.h>
 #include <stdio.h>
-#include <stdlib.h>
 #include <string.h>
 
-#include <string>
-
 #include <drawcore.h>
-#include <hubrix/messages.h>
+
+#include "core/ini_values.h"
 
 namespace printel {
 
@@ -17,23 +14,13 @@ namespace {
 
 constexpr char kSection[] = "DxfExport";
 
-// A value the reader does not take: named in the system log with the file, the default kept.
 void Refuse(const char* iniPath, const char* key, const char* value, const char* problem) {
-  std::string text = std::string("File refused: ") + iniPath + " ([" + kSection + "] " + key + " \"" +
-                     std::string(value).substr(0, 40) + "\" " + problem + "); the default is used";
-  SystemLogMap(text.c_str(), nullptr);
-}
-
-// The raw value of a key; false when it is missing, empty or "*" (the default stays).
-bool RawValue(const char* iniPath, const char* key, char* value, int size) {
-  value[0] = 0;
-  GetPrivateProfileStringA(kSection, key, "", value, static_cast<DWORD>(size), iniPath);
-  return value[0] && value[0] != '*';
+  RefuseIniValue(iniPath, kSection, key, value, problem, "the default is used");
 }
 
 void ReadText(const char* iniPath, const char* key, char* slot) {
   char value[2 * kDxfTextSize] = {0};
-  if (!RawValue(iniPath, key, value, sizeof value)) return;
+  if (!IniValue(iniPath, kSection, key, value, sizeof value)) return;
   if (strlen(value) >= kDxfTextSize) {
     Refuse(iniPath, key, value, "longer than 259 characters");
     return;
@@ -43,12 +30,9 @@ void ReadText(const char* iniPath, const char* key, char* slot) {
 
 void ReadNumber(const char* iniPath, const char* key, int* slot, bool option) {
   char value[64] = {0};
-  if (!RawValue(iniPath, key, value, sizeof value)) return;
-  char* end = nullptr;
-  errno = 0;
-  const long number = strtol(value, &end, 10);
-  while (end && (*end == ' ' || *end == '\t')) ++end;
-  if (end == value || (end && *end) || errno == ERANGE || number < -2147483647L || number > 2147483647L) {
+  if (!IniValue(iniPath, kSection, key, value, sizeof value)) return;
+  long number = 0;
+  if (!WholeInteger(value, &number)) {
     Refuse(iniPath, key, value, "not a number");
     return;
   }
@@ -57,12 +41,6 @@ void ReadNumber(const char* iniPath, const char* key, int* slot, bool option) {
     return;
   }
   *slot = static_cast<int>(number);
-}
-
-bool WriteNumber(const char* iniPath, const char* key, int value) {
-  char text[16];
-  snprintf(text, sizeof text, "%i", value);
-  return WritePrivateProfileStringA(kSection, key, text, iniPath) != FALSE;
 }
 
 }  // namespace
@@ -101,10 +79,10 @@ bool SaveDxfExportSettings(const char* iniPath) {
   if (!iniPath || !iniPath[0]) return false;
   bool ok = WritePrivateProfileStringA(kSection, "DxfPath", s.folder, iniPath) != FALSE;
   ok = WritePrivateProfileStringA(kSection, "DxfFile", s.file, iniPath) != FALSE && ok;
-  ok = WriteNumber(iniPath, "DxfVerId", s.versionId) && ok;
-  ok = WriteNumber(iniPath, "LineWidht", s.lineWidths) && ok;
-  ok = WriteNumber(iniPath, "InvisibleLayer", s.invisibleLayers) && ok;
-  ok = WriteNumber(iniPath, "BackLayer", s.backgroundLayer) && ok;
+  ok = WriteIniInteger(iniPath, kSection, "DxfVerId", s.versionId) && ok;
+  ok = WriteIniInteger(iniPath, kSection, "LineWidht", s.lineWidths) && ok;
+  ok = WriteIniInteger(iniPath, kSection, "InvisibleLayer", s.invisibleLayers) && ok;
+  ok = WriteIniInteger(iniPath, kSection, "BackLayer", s.backgroundLayer) && ok;
   return ok;
 }
 

@@ -9,7 +9,8 @@ namespace printel {
 // Ranges of the keys.
 constexpr int kMinCopies = 1, kMaxCopies = 100;
 constexpr int kMinPaperOffset = -1000, kMaxPaperOffset = 1000;
-constexpr double kMinOneRate = 0.01, kMaxOneRate = 100;
+// The scales: the range the print settings dialog and the frame drag take.
+constexpr double kMinOneRate = 0.001, kMaxOneRate = 100;
 
 // The six values of the drawing settings, and the values put into them.
 OnePrintValues RecordValues();

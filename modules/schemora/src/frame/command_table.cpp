@@ -2,8 +2,6 @@
 // their handlers.
 #include "command_table.h"
 
-#include <stdio.h>
-
 #include <drawcore.h>
 #include <hubrix/launcher.h>
 
@@ -15,8 +13,6 @@
 
 namespace schemora {
 namespace {
-
-constexpr int32_t kStatusHandlerRuns = 2;
 
 using P = PreSteps;
 #define NB NotBuiltYet
@@ -476,91 +472,26 @@ const CommandEntry kTable[] = {
 constexpr int kRowCount = sizeof kTable / sizeof kTable[0];
 
 // The menu twins of the nine side-bar block buttons.
-struct Twin {
-  int menu, sideBar;
-};
-const Twin kTwins[] = {{29228, 25001}, {29229, 25002}, {29230, 25005}, {29231, 25004}, {29232, 25003},
-                       {29233, 25007}, {29234, 25006}, {29235, 25009}, {29236, 25008}};
+const drawmodule::CommandTwin kTwins[] = {{29228, 25001}, {29229, 25002}, {29230, 25005},
+                                          {29231, 25004}, {29232, 25003}, {29233, 25007},
+                                          {29234, 25006}, {29235, 25009}, {29236, 25008}};
+constexpr int kTwinCount = sizeof kTwins / sizeof kTwins[0];
 
-void SetStatusBit() {
-  if (Host()) Host()->status_word |= kStatusHandlerRuns;
-}
-
-// DesignationWindowClear, LastCommand, DestroyRunningCommand: the start of rows A, B and C.
-void BeginCommand(int id) {
-  DesignationWindowClear(id);
-  LastCommand(id);
-  DestroyRunningCommand();
-}
+const drawmodule::CommandRows kRows = {kTable, kRowCount, kTwins, kTwinCount};
 
 }  // namespace
+
+const drawmodule::CommandRows& CircuitCommandRows() { return kRows; }
 
 const CommandEntry* CommandTable(int* count) {
   if (count) *count = kRowCount;
   return kTable;
 }
 
-const CommandEntry* FindCommand(int id, int* canonical) {
-  for (const Twin& t : kTwins)
-    if (t.menu == id) id = t.sideBar;
-  if (canonical) *canonical = id;
-  for (const CommandEntry& e : kTable)
-    if (id >= e.first && id <= e.last) return &e;
-  return nullptr;
-}
+const CommandEntry* FindCommand(int id, int* canonical) { return drawmodule::FindRow(kRows, id, canonical); }
 
 CommandResult RunCommand(const CommandEntry& e, const Command& c) {
-  const int id = c.id;
-  if ((e.flags & kStepNeedsPotentials) && TestProjectModeFlags(0) == 0) return Consumed();
-  if (e.flags & kStepSetsModuleCommand) Circuit().currentModuleCommand = id;
-  CommandResult result;
-  switch (e.steps) {
-    case PreSteps::A:
-      DesignationWindowClear(id);
-      LastCommand(id);
-      if (e.flags & kStepStatusBeforeDestroy) SetStatusBit();
-      DestroyRunningCommand();
-      if (e.flags & kStepPressBeforeStatus) PressedToolBar(id);
-      SetStatusBit();
-      result = e.handler(c);
-      break;
-    case PreSteps::B:
-      BeginCommand(id);
-      PressedToolBar(e.button ? e.button : id);
-      result = e.handler(c);
-      EnabledToolBarAll();
-      break;
-    case PreSteps::C:
-      BeginCommand(id);
-      result = e.handler(c);
-      break;
-    case PreSteps::T:
-      if (!(e.flags & kStepNoDesignationClear)) DesignationWindowClear(id);
-      if (IsPointInputFlag() == 0) LastCommand(id);
-      PointInputEndStart(1);
-      if (e.flags & kStepPressButton) PressedToolBar(id);
-      result = e.handler(c);
-      if (e.flags & kStepPressButton) EnabledToolBarExact(id);
-      PointInputEndStart(0);
-      break;
-    case PreSteps::D:
-    case PreSteps::Own:
-      result = e.handler(c);
-      break;
-  }
-  return result;
-}
-
-void ReportNotBuilt(int id, const char* subject) {
-  char text[160];
-  snprintf(text, sizeof text, "%i: %s - not built yet", id, subject ? subject : "");
-  SetMessageText(text);
-  MessageLine(32000, Resources());
-}
-
-CommandResult NotBuiltYet(const Command& c) {
-  ReportNotBuilt(c.id, c.entry ? c.entry->subject : "");
-  return Consumed();
+  return drawmodule::RunRow(e, c, &Circuit().currentModuleCommand);
 }
 
 }  // namespace schemora

@@ -1,69 +1,36 @@
 // The circuit module's table of commands: every host command id the module handles, with the
-// pre-steps the dispatcher runs before (and after) its handler and the handler itself. One table:
-// a later part that builds a handler replaces its row's handler, not a code path.
-//
-// Pre-steps (in the order they run):
-//   A  DesignationWindowClear(id); LastCommand(id); DestroyRunningCommand; status word |= 2; handler
-//   B  DesignationWindowClear(id); LastCommand(id); DestroyRunningCommand; PressedToolBar(button);
-//      handler; EnabledToolBarAll
-//   C  DesignationWindowClear(id); LastCommand(id); DestroyRunningCommand; handler
-//   T  a transparent command, run while an interactive command keeps running:
-//      DesignationWindowClear(id); LastCommand(id) only while no point input runs;
-//      PointInputEndStart(1); [PressedToolBar(id)]; handler; [EnabledToolBarExact(id)];
-//      PointInputEndStart(0) - the bracketed steps with the row's button flag
-//   D  the handler alone; Own: the handler runs its own steps
+// pre-steps the dispatcher runs before (and after) its handler and the handler itself. The rows,
+// their pre-steps and flags are the drawing modules' frame's (libs/drawmodule/command_rows.h); the
+// circuit module keeps its own rows here. One table: a later part that builds a handler replaces
+// its row's handler, not a code path.
 #pragma once
 
 #include <stdint.h>
 
 #include <windows.h>
 
+#include "libs/drawmodule/command_rows.h"
+
 namespace schemora {
 
-enum class PreSteps { A, B, C, T, D, Own };
+using drawmodule::Command;
+using drawmodule::CommandEntry;
+using drawmodule::CommandHandler;
+using drawmodule::CommandResult;
+using drawmodule::Consumed;
+using drawmodule::NotBuiltYet;
+using drawmodule::PassToHost;
+using drawmodule::PreSteps;
+using drawmodule::ReportNotBuilt;
+using drawmodule::kStepNeedsPotentials;
+using drawmodule::kStepNoDesignationClear;
+using drawmodule::kStepPressBeforeStatus;
+using drawmodule::kStepPressButton;
+using drawmodule::kStepSetsModuleCommand;
+using drawmodule::kStepStatusBeforeDestroy;
 
-// Row flags.
-enum : unsigned {
-  kStepPressButton = 1,          // T: press and release the command's own button
-  kStepNoDesignationClear = 2,   // T without DesignationWindowClear
-  kStepStatusBeforeDestroy = 4,  // A: the status bit is set before DestroyRunningCommand
-  kStepPressBeforeStatus = 8,    // A: PressedToolBar(id) before the status bit, no release after
-  kStepNeedsPotentials = 16,     // only while the potential model is in use, else consumed
-  kStepSetsModuleCommand = 32,   // CurrentModuleCommand := id before the pre-steps
-};
-
-struct CommandEntry;
-
-// One command as the dispatcher hands it to its handler.
-struct Command {
-  int id;
-  HWND window;
-  UINT message;
-  WPARAM wParam;
-  LPARAM lParam;
-  const CommandEntry* entry;
-};
-
-// A handler's answer: the window procedure's result, or (toHost) the command also goes to the
-// host's procedure, whose result is returned.
-struct CommandResult {
-  LRESULT value = 0;
-  bool toHost = false;
-};
-inline CommandResult Consumed(LRESULT value = 0) { return {value, false}; }
-inline CommandResult PassToHost() { return {0, true}; }
-
-using CommandHandler = CommandResult (*)(const Command& command);
-
-struct CommandEntry {
-  int first, last;   // the ids of the row
-  PreSteps steps;
-  unsigned flags;
-  int button;        // B: the button pressed (0: the command's own id)
-  CommandHandler handler;
-  const char* subject;  // what the command does (the "not built yet" message names it)
-};
-
+// The module's rows and menu twins, for the dispatcher.
+const drawmodule::CommandRows& CircuitCommandRows();
 // The row of an id (the menu twins 29228 to 29236 give their side-bar command's row); null when
 // the module does not handle it. *canonical gets the id the row runs as.
 const CommandEntry* FindCommand(int id, int* canonical);
@@ -71,10 +38,5 @@ const CommandEntry* FindCommand(int id, int* canonical);
 CommandResult RunCommand(const CommandEntry& entry, const Command& command);
 // The rows, for the tests' walk over the table.
 const CommandEntry* CommandTable(int* count);
-
-// The handler of commands whose part is not built yet: says so on the message line (Drawcore
-// MessageLine 32000 with the text) and does nothing else.
-CommandResult NotBuiltYet(const Command& command);
-void ReportNotBuilt(int id, const char* subject);
 
 }  // namespace schemora

@@ -1,5 +1,5 @@
-// The circuit module's window procedure: the single door through which every host command reaches
-// the module. Messages it does not take go to the host's previous procedure.
+// The circuit module's window procedure, the drawing modules' frame bound to the circuit module's
+// rows, and the updates of its menu and toolbar buttons.
 #include "dispatch.h"
 
 #include <drawcore.h>
@@ -13,7 +13,7 @@
 #include "common/project/designation_tools.h"
 #include "feature_steps.h"
 #include "frame_commands.h"
-#include "host_fields.h"
+#include "libs/drawmodule/module_window.h"
 #include "later_parts.h"
 #include "module_frame.h"
 #include "records/appl_dll_vez_mu.h"
@@ -21,9 +21,6 @@
 namespace schemora {
 namespace {
 
-constexpr int kFirstModuleCommand = 32100;
-constexpr int kLastModuleCommand = 32120;
-constexpr int kUnloadModuleCommand = 31999;
 constexpr int kMaxPages = 512;
 
 bool PotentialModelInUse() { return TestProjectModeFlags(0) != 0; }
@@ -33,35 +30,18 @@ void Grey(HMENU menu, UINT item, UINT by, bool grey) {
   if (menu) EnableMenuItem(menu, item, by | (grey ? MF_GRAYED : MF_ENABLED));
 }
 
-LRESULT OnCommand(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  const int id = LOWORD(wParam);
-  if (HideProjectTreePages(id) != 0) return 1;
-  // Only a menu command (high word 0) is a module switch. The unload of the current module (31999)
-  // is one too: the central library frees the library right after it, and a module that did not
-  // close first would leave its page unsaved and its stores open.
-  const bool unload = wParam == static_cast<WPARAM>(kUnloadModuleCommand);
-  if (unload ||
-      (wParam >= static_cast<WPARAM>(kFirstModuleCommand) && wParam <= static_cast<WPARAM>(kLastModuleCommand))) {
-    const int32_t* boxes = HostMessageBoxCount(Host());
-    if (boxes && *boxes > 0) {
-      MessageBeep(0);
-      return 0;
-    }
-    if (!unload && Host() && static_cast<int>(wParam) == Host()->module_command_id) return 0;
-    CloseCircuitModule();
-    CloseModule();
-    return 0;
-  }
-  int canonical = id;
-  const CommandEntry* entry = FindCommand(id, &canonical);
-  if (!entry) return CallHostWindowProc(window, message, wParam, lParam);
-  Command command{canonical, window, message, wParam, lParam, entry};
-  CommandResult result = RunCommand(*entry, command);
-  if (result.toHost) return CallHostWindowProc(window, message, wParam, lParam);
-  return result.value;
-}
+HMENU MenuBar() { return Frame().menuBar; }
+HMENU ModulePopup() { return Frame().popup; }
+const char* HelpPath() { return Frame().helpPath; }
 
 }  // namespace
+
+const drawmodule::Binding& CircuitBinding() {
+  static const drawmodule::Binding binding = {
+      CircuitCommandRows(), CloseCircuitModule, UpdateModuleMenuPopup, MenuBar, ModulePopup, HelpPath,
+      &Circuit().currentModuleCommand, false};
+  return binding;
+}
 
 void UpdateModuleMenuPopup(int position) {
   ModuleFrame& f = Frame();
@@ -109,28 +89,5 @@ int PageConnectionCallback(HWND dialog) {
 using namespace schemora;
 
 LRESULT CALLBACK ApplWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_KEYDOWN:
-      if (wParam == VK_F1) {
-        OpenModuleHelp();
-        return 0;
-      }
-      break;
-    case WM_SYSCOMMAND:
-      if ((wParam & 0xFFF0) == SC_CLOSE) {
-        CloseOnRequest();
-        return 0;
-      }
-      break;
-    case WM_INITMENUPOPUP:
-      if (CheckMenuItems(Frame().menuBar, Frame().popup, reinterpret_cast<HMENU>(wParam), static_cast<int>(lParam)) ==
-          0)
-        return 0;
-      UpdateModuleMenuPopup(LOWORD(lParam));
-      return 0;
-    case WM_COMMAND: return OnCommand(window, message, wParam, lParam);
-    default: break;
-  }
-  return CallHostWindowProc(window, message, wParam, lParam);
+  return drawmodule::ModuleWindowProc(CircuitBinding(), window, message, wParam, lParam);
 }
-

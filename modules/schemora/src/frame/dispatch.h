@@ -14,7 +14,15 @@ WIN32_API void AramutRePoint(void);
 
 WIN32_END_DECLS
 
+namespace drawmodule {
+struct Binding;
+}
+
 namespace schemora {
+
+// What the drawing modules' frame dispatches the circuit module by: its rows, its close, its menu
+// update and its help.
+const drawmodule::Binding& CircuitBinding();
 
 // Enables and greys the module's items of the popup at this position of the menu bar as it opens.
 void UpdateModuleMenuPopup(int position);

@@ -4,23 +4,19 @@
 #include <string.h>
 
 #include <drawcore.h>
-#include <htmlhelp.h>
 #include <hubrix/host_entry.h>
 #include <hubrix/launcher.h>
 
 #include "circuit_state.h"
+#include "dispatch.h"
 #include "common/entry/module_entry.h"
 #include "common/entry/module_open.h"
-#include "common/fieldfiles/page_printing.h"
 #include "common/pages/page_manager.h"
-#include "common/titleblock/emblem_pages.h"
 #include "host_fields.h"
-#include "libs/sheet/logical_page.h"
 #include "feature_steps.h"
 #include "later_parts.h"
 #include "module_frame.h"
 #include "records/appl_dll_vez_mu.h"
-#include "records/plan_state_record.h"
 #include "records/project_settings_record.h"
 
 namespace schemora {
@@ -42,18 +38,9 @@ bool OptionApplies(const int* commands, int count) {
 
 }  // namespace
 
-void OpenModuleHelp() { HtmlHelpA(GetDesktopWindow(), Frame().helpPath, HH_DISPLAY_TOPIC, 0); }
+void OpenModuleHelp() { drawmodule::OpenModuleHelp(CircuitBinding()); }
 
-bool CloseOnRequest() {
-  int32_t* boxes = HostMessageBoxCount(Host());
-  if (boxes && *boxes > 0) {
-    MessageBeep(0);
-    return false;
-  }
-  CloseCircuitModule();
-  CloseModule();
-  return true;
-}
+bool CloseOnRequest() { return drawmodule::CloseOnRequest(CircuitBinding()); }
 
 CommandResult CloseCommand(const Command& c) {
   if (CloseOnRequest()) SetPlansWiewCommand(c.id);
@@ -70,49 +57,8 @@ CommandResult HelpCommand(const Command&) {
   return Consumed();
 }
 
-CommandResult NewPageCommand(const Command&) {
-  GoToNewPlanPage();
-  return Consumed();
-}
-
-CommandResult SavePageCommand(const Command&) {
-  SaveCurrentPlanPage(common::CurrentPlanPage());
-  return Consumed();
-}
-
 CommandResult RedrawSheetCommand(const Command&) {
   SetDrawing(MainWindow(), kSheetRedraw);
-  return Consumed();
-}
-
-namespace {
-
-// The page printing library draws the sheet's grid from the planes of the loaded page, and reads
-// element graphics through the module's symbol buffer.
-void HandPagePrintingTables() {
-  const LogicalGridPlanes& planes = sheet::Planes();
-  common::PagePrintingTables t;
-  t.halo = planes.halo;
-  t.kieg = planes.kieg;
-  t.leir = planes.leir;
-  t.wire = planes.wire;
-  t.term = planes.term;
-  t.symbolGraphics = Frame().pasteData;
-  t.printOption = sheet::Loaded().oldFormatPage;
-  common::SetPagePrintingTables(t);
-}
-
-}  // namespace
-
-CommandResult PrintPagesCmd(const Command&) {
-  HandPagePrintingTables();
-  PrintPagesCommand();
-  return Consumed();
-}
-
-CommandResult ExportDxfCommand(const Command&) {
-  HandPagePrintingTables();
-  ExportPagesDxfCommand();
   return Consumed();
 }
 
@@ -131,48 +77,6 @@ CommandResult LogViewerGoToCommand(const Command& c) {
   common::OnLogViewerGoTo(reinterpret_cast<const char*>(c.lParam));
   ReloadWireTypesIfFieldChanged(field);
   return Consumed(1);
-}
-
-CommandResult GoToPageCommand(const Command& c) {
-  DesignationWindowClear(c.id);
-  PointInputEndStart(1);
-  GoToPlanPage(static_cast<int>(c.lParam));
-  PointInputEndStart(0);
-  return Consumed();
-}
-
-CommandResult TreePageCommand(const Command& c) {
-  PlanStateRecord* plan = PlanState();
-  const int target = HIWORD(c.lParam);
-  DesignationWindowClear(c.id);
-  if (IsPointInputFlag() == 0) LastCommand(c.id);
-  PointInputEndStart(1);
-  if (plan) {
-    const int current = plan->current_page;
-    const int kind = plan->plan_kind;
-    SaveCurrentPlanPage(current);
-    SaveEmblemPage(kind, current, 1);
-    // Page 1 has a title block of its own: crossing it loads the other one.
-    if ((current == 1 && target > 1) || (current > 1 && target == 1)) LoadEmblemPage(kind, target, 1);
-    LoadPlanPage(target);
-    plan->change_marker = 1;
-  }
-  ViewSet();
-  SetSrollButtom();
-  WindowRedraw();
-  UpdatePageNavigationButtons();
-  PointInputEndStart(0);
-  return Consumed();
-}
-
-CommandResult PageSelectCommand(const Command&) {
-  RunLapKijelolBox(common::CurrentPlanPage());
-  return Consumed();
-}
-
-CommandResult AdjacentPageCommand(const Command& c) {
-  GoToAdjacentPlanPage(c.id == 13005 ? 1 : 0);
-  return Consumed();
 }
 
 

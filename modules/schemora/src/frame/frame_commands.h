@@ -1,9 +1,11 @@
-// The handlers of the command table that the module frame and the page manager carry: closing
-// the module, About and help, the page commands, printing, the log viewer's jump, and the own-step
-// rows whose conditions the dispatcher decides (the running-command options, the navigator).
+// The handlers of the command table that the module frame carries: closing the module, About and
+// help, the sheet redraw, the log viewer's jump, and the own-step rows whose conditions the
+// dispatcher decides (the running-command options, the navigator); the page commands are the
+// drawing modules' frame's.
 #pragma once
 
 #include "command_table.h"
+#include "libs/drawmodule/page_rows.h"
 
 namespace schemora {
 
@@ -13,26 +15,27 @@ void ReloadWireTypesIfFieldChanged(int fieldBefore);
 CommandResult CloseCommand(const Command& c);         // 101, 21002, 21004
 CommandResult AboutCommand(const Command& c);         // 102, 32121
 CommandResult HelpCommand(const Command& c);          // 103 (and F1)
-CommandResult NewPageCommand(const Command& c);       // 1001
-CommandResult SavePageCommand(const Command& c);      // 1003
 CommandResult RedrawSheetCommand(const Command& c);   // 1007
-CommandResult PrintPagesCmd(const Command& c);        // 1010
-CommandResult ExportDxfCommand(const Command& c);     // 13801
 CommandResult LogViewerGoToCommand(const Command& c); // 2051
-CommandResult GoToPageCommand(const Command& c);      // 8801
-CommandResult TreePageCommand(const Command& c);      // 8805
-CommandResult PageSelectCommand(const Command& c);    // 13003
-CommandResult AdjacentPageCommand(const Command& c);  // 13004, 13005
-// The page-service rows (page_service_commands.cpp).
-CommandResult PageTextCommand(const Command& c);           // 655 to 657
-CommandResult SearchResultCommand(const Command& c);       // 658
-CommandResult StampDialogCommand(const Command& c);        // 13007
-CommandResult TextStringCommand(const Command& c);         // 13008
-CommandResult ContextTextSelectCommand(const Command& c);  // 13009
-CommandResult ContentsTableCommand(const Command& c);      // 13010
+// The page-service rows of every drawing module (libs/drawmodule/page_rows.h).
+using drawmodule::AdjacentPageCommand;
+using drawmodule::ContentsTableCommand;
+using drawmodule::ContextTextSelectCommand;
+using drawmodule::ExportDxfCommand;
+using drawmodule::GoToPageCommand;
+using drawmodule::MarkerRefreshCommand;
+using drawmodule::NewPageCommand;
+using drawmodule::PageSelectCommand;
+using drawmodule::PageTextCommand;
+using drawmodule::PlanMarkerCommand;
+using drawmodule::PrintPagesCmd;
+using drawmodule::SavePageCommand;
+using drawmodule::SearchResultCommand;
+using drawmodule::StampDialogCommand;
+using drawmodule::TextStringCommand;
+using drawmodule::TreePageCommand;
+// The circuit module's field dialog: the wire types read again for another field.
 CommandResult FieldDialogCommand(const Command& c);        // 15050
-CommandResult PlanMarkerCommand(const Command& c);         // 31724 to 31729, 31731 to 31736
-CommandResult MarkerRefreshCommand(const Command& c);      // 31730
 CommandResult BlockAssistantOption(const Command& c);      // 8217, 8218
 CommandResult BlockIdentifiedOption(const Command& c);     // 31718, 31719
 CommandResult BusWireGroupPassOption(const Command& c);    // 31720, 31721

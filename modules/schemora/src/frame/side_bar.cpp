@@ -1,5 +1,4 @@
-// The host's side-bar buttons the circuit module takes over while it is loaded, and the host
-// record fields it reaches by offset.
+// The host's side-bar buttons the circuit module takes over while it is loaded.
 #include <string.h>
 
 #include "circuit_state.h"
@@ -15,16 +14,6 @@ const SideBarButton kSideBarButtons[9] = {
     {30, "AramSave", 25004, 0}, {31, "AramLoad", 25003, 1}, {32, "AramCopy", 25007, 1},
     {33, "AramMove", 25006, 1}, {34, "AramDel", 25009, 1},  {35, "AramMozg", 25008, 1},
 };
-
-HostSideBarSlot* HostSideBar(ApplDllVezMu* host, int slot) {
-  if (!host || slot < 0 || slot >= kHostSideBarSlots) return nullptr;
-  uint8_t* table = reinterpret_cast<uint8_t*>(host) + kHostSideBarOffset;
-  return reinterpret_cast<HostSideBarSlot*>(table + slot * sizeof(HostSideBarSlot));
-}
-
-int32_t* HostMessageBoxCount(ApplDllVezMu* host) {
-  return host ? reinterpret_cast<int32_t*>(reinterpret_cast<uint8_t*>(host) + kMessageBoxCountOffset) : nullptr;
-}
 
 HICON SwapHostSideBarButton(int slot, HICON icon, int32_t command, uint8_t style, int32_t* previousCommand,
                             uint8_t* previousStyle) {

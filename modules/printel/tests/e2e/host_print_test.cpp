@@ -7,8 +7,12 @@
 
 #include <stdlib.h>
 
+#include <stdio.h>
+
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -21,15 +25,16 @@ namespace {
 constexpr int kDpi = 150;
 constexpr double kPixelsPerMm = kDpi / 25.4;
 
-// The facility made, the system started on it with the printer, the module loaded on the fixture
-// page; `steps` played on it, and the module unloaded.
-std::string PrintScript(const std::string& steps) {
-  return "clock 2024-02-12 10:00:00\n"
-         "strict on\n"
-         "start\n"
-         "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-         "stop\n"
-         "start\n"
+// The facility made (unless a run before made it), the system started on it with the printer, the
+// module loaded on the fixture page; `steps` played on it, and the module unloaded.
+std::string PrintScript(const std::string& steps, bool makeFacility = true) {
+  return std::string("clock 2024-02-12 10:00:00\n"
+                     "strict on\n"
+                     "start\n") +
+         (makeFacility ? "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
+                         "stop\n"
+                         "start\n"
+                       : "") +
          "printer \"Office Laser\" 420 297 150 default\n"
          "call SchemoraFacility.Dll SchemoraMakeFixturePage = 0\n"
          "command 32106\n"
@@ -105,6 +110,74 @@ TEST_F(PrintelInTheHost, TheCircuitModulePrintsItsPageWithTheWireAndTheTerminal)
   const std::string png = KeptPicture("Printel-Print.png");
   const std::string convert = "rsvg-convert -f png -o '" + png + "' '" + svg + "' 2>/dev/null";
   if (system(convert.c_str()) != 0) GTEST_LOG_(INFO) << "rsvg-convert is not there: no PNG of " << svg;
+}
+
+// The DXF export of the same page (13801): the settings dialog answered with OK writes
+// "\ZarvoWin32\ZarvoWin.Dxf" in release 14, which the DXF reader loads and audits
+// (scripts/dxf_check.py) with as many entities as the file's records; a second export with R12
+// chosen and the line widths ticked writes release 12 and keeps both choices in the settings.
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+int Records(const std::string& file, const char* entity) {
+  int n = 0;
+  const std::string record = std::string("  0\r\n") + entity + "\r\n";
+  for (size_t at = file.find(record); at != std::string::npos; at = file.find(record, at + 1)) ++n;
+  return n;
+}
+
+// The DXF reader's check of the file against its own record counts; empty when the reader agrees,
+// "skip" when it is not installed.
+std::string ReaderCheck(const std::string& path, const std::string& file) {
+  std::string python;
+  for (const char* candidate : {"/usr/bin/python3", "python3"})
+    if (python.empty() && system((std::string(candidate) + " -c 'import ezdxf' >/dev/null 2>&1").c_str()) == 0)
+      python = candidate;
+  if (python.empty()) return "skip";
+  char counts[256];
+  snprintf(counts, sizeof counts,
+           "{\"POLYLINE\": %d, \"LINE\": %d, \"CIRCLE\": %d, \"ARC\": %d, \"TEXT\": %d}",
+           Records(file, "POLYLINE"), Records(file, "LINE"), Records(file, "CIRCLE"), Records(file, "ARC"),
+           Records(file, "TEXT"));
+  const std::string command = python + " '" + testsupport::SourceDir() + "/scripts/dxf_check.py' '" + path + "' '" +
+                              counts + "' --text ':12' --text '2/2' >&2";
+  return system(command.c_str()) == 0 ? "" : command;
+}
+
+TEST_F(PrintelInTheHost, TheCircuitModuleExportsItsPageAsDxfInBothReleases) {
+  ASSERT_TRUE(testsupport::RunHostScript(
+      root, PrintScript("dialog DxfNevBeall answer ok\n"
+                        "command 13801\n"
+                        "expect-file C:\\ZarvoWin32\\ZarvoWin.Dxf\n")));
+  const std::string path = root.Host("ZarvoWin32/ZarvoWin.Dxf");
+  std::string file = ReadAll(path);
+  ASSERT_FALSE(file.empty());
+  EXPECT_NE(file.find("AcDbEntity"), std::string::npos) << "release 14";
+  // The wire's two runs, the bus wire and the place border's sides are polylines; the terminal
+  // and the symbol's connection points are circles; the terminal's number and the page
+  // connection's target are texts.
+  EXPECT_GE(Records(file, "POLYLINE"), 4);
+  EXPECT_GE(Records(file, "CIRCLE"), 1);
+  EXPECT_GE(Records(file, "TEXT"), 2);
+  std::string check = ReaderCheck(path, file);
+  EXPECT_TRUE(check.empty() || check == "skip") << check;
+  const std::string settings = ReadAll(root.Host("ZarvoWin32/DxfExport-Import.ini"));
+  EXPECT_NE(settings.find("DxfVerId=2001"), std::string::npos) << settings;
+
+  ASSERT_TRUE(testsupport::RunHostScript(
+      root, PrintScript("dialog DxfNevBeall select 1006 0 check 1004 1 answer ok\n"
+                        "command 13801\n",
+                        false)));
+  file = ReadAll(path);
+  EXPECT_EQ(file.find("AcDbEntity"), std::string::npos) << "release 12";
+  check = ReaderCheck(path, file);
+  EXPECT_TRUE(check.empty() || check == "skip") << check;
+  const std::string again = ReadAll(root.Host("ZarvoWin32/DxfExport-Import.ini"));
+  EXPECT_NE(again.find("DxfVerId=2000"), std::string::npos) << again;
+  EXPECT_NE(again.find("LineWidht=1"), std::string::npos) << again;
+  if (check == "skip") GTEST_SKIP() << "the DXF reader (python3-ezdxf) is not installed: the files were not read back";
 }
 
 }  // namespace

@@ -88,6 +88,26 @@ TEST_F(DxfWriteTest, AnUnknownVersionIsSavedAsR14AndR12WritesTheRelease12Set) {
   EXPECT_EQ(dxf.find("AcDbEntity"), std::string::npos) << "the R12 header set";
 }
 
+TEST_F(DxfWriteTest, TheBrowseButtonAloneChangesTheTargetAndANameWithoutExtensionGetsDxf) {
+  std::string file, folder;
+  standin::ui::AnswerNextDialog("DxfNevBeall", IDOK,
+                                {standin::ui::ClickOn(printel::kDxfBrowseButton), standin::ui::RunCode([&](HWND dialog) {
+                                   char text[300] = {0};
+                                   GetDlgItemTextA(dialog, printel::kDxfFileItem, text, sizeof text);
+                                   file = text;
+                                   GetDlgItemTextA(dialog, printel::kDxfFolderItem, text, sizeof text);
+                                   folder = text;
+                                 })});
+  standin::ui::AnswerNextCommonDialog(TRUE, "C:\\Export\\Lap", "GetOpenFileName");
+  CreateDirectoryA("C:\\Export", nullptr);
+  Call(0);
+  EXPECT_EQ(file, "Lap.DXF");
+  EXPECT_EQ(folder, "C:\\Export\\");
+  EXPECT_EQ(Key("DxfFile"), "Lap.DXF");
+  EXPECT_EQ(Key("DxfPath"), "C:\\Export\\");
+  EXPECT_FALSE(root->ReadFile("Export/Lap.DXF").empty()) << "written to the chosen target";
+}
+
 TEST_F(DxfWriteTest, AFailedWriteKeepsTheEarlierFileAndSavesNothing) {
   const std::string earlier = "  0\r\nSECTION\r\n  0\r\nEOF\r\n";
   root->WriteFile("ZarvoWin32/ZarvoWin.Dxf", earlier);

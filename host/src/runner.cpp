@@ -102,6 +102,7 @@ std::string Describe(const Action& a) {
     case ActionKind::Language: s << ' ' << a.name << ' ' << a.text; break;
     case ActionKind::Strict: s << (a.number ? " on" : " off"); break;
     case ActionKind::PrintSvg: s << ' ' << a.number << ' ' << a.answer << " \"" << a.text << "\""; break;
+    case ActionKind::ExpectPrint: s << " \"" << a.text << "\" " << a.number; break;
     case ActionKind::Printer:
       if (a.number < 0) s << " none";
       else s << " \"" << a.name << "\" " << a.x << ' ' << a.y << ' ' << a.answer << (a.number ? " default" : "");
@@ -629,6 +630,21 @@ bool ScriptRunner::Play(const Action& a) {
         return Fail(a.line, "the SVG of the printed page cannot be written to " + a.text);
       outputs_.push_back(hostPath);
       Say("  SVG of printed page " + std::to_string(a.answer) + " of \"" + document->name + "\": " + hostPath);
+      return true;
+    }
+    case ActionKind::ExpectPrint: {
+      if (!Settle(a.line, "expect-print")) return false;
+      const std::string wanted = Cp1250(a.text);
+      const std::vector<standin::gdi::PrintedDocument> documents = standin::gdi::PrintedDocuments();
+      const standin::gdi::PrintedDocument* document = nullptr;
+      for (const standin::gdi::PrintedDocument& d : documents)
+        if (d.name == wanted) document = &d;
+      if (!document) return Fail(a.line, "expect-print: no document \"" + a.text + "\" was printed");
+      if (document->state != standin::gdi::PrintedDocument::Ended)
+        return Fail(a.line, "expect-print: the document \"" + a.text + "\" was not ended");
+      if (static_cast<int>(document->pages.size()) != a.number)
+        return Fail(a.line, "expect-print: the document \"" + a.text + "\" has " +
+                                std::to_string(document->pages.size()) + " pages, not " + std::to_string(a.number));
       return true;
     }
     case ActionKind::Printer:

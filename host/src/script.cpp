@@ -381,6 +381,7 @@ const char* ActionWord(ActionKind kind) {
     case ActionKind::Printer: return "printer";
     case ActionKind::PrintSvg: return "print-svg";
     case ActionKind::Element: return "element request";
+    case ActionKind::ExpectPrint: return "expect-print";
     case ActionKind::ExpectLog: return "expect-log";
     case ActionKind::ExpectFile: return "expect-file";
     case ActionKind::ExpectBox: return "expect-box";
@@ -466,7 +467,8 @@ bool ParseLine(const std::string& line, int lineNumber, Action& out, std::string
                 {"print-svg", ActionKind::PrintSvg},  {"rest", ActionKind::Element},
                 {"request", ActionKind::Element},     {"designate", ActionKind::Element},
                 {"designate-window", ActionKind::Element}, {"float-menu", ActionKind::Element},
-                {"element-tool", ActionKind::Element}};
+                {"element-tool", ActionKind::Element},
+                {"expect-print", ActionKind::ExpectPrint}};
   bool known = false;
   for (const auto& k : kWords)
     if (word == k.word) {
@@ -640,6 +642,14 @@ bool ParseLine(const std::string& line, int lineNumber, Action& out, std::string
       out.text = w[3].text;
       if (out.text.empty()) {
         error = "the path is empty";
+        return false;
+      }
+      return true;
+    case ActionKind::ExpectPrint:
+      if (!count(2, 2, "expect-print <document name> <pages>")) return false;
+      out.text = w[1].text;
+      if (out.text.empty() || !ToInt(w[2].text, 0, 100000, out.number)) {
+        error = "a printed document has a name and its number of pages (0 or more)";
         return false;
       }
       return true;

@@ -83,6 +83,9 @@ enum class ActionKind {
   //                             point and the item of that command chosen (request 7)
   //   element-tool paint <path> the element tool window drawn anew and written to the file
   Element,
+  // expect-print <document name> <pages>   the latest print job of that document name holds that
+  // many pages (text: the name, number: the pages)
+  ExpectPrint,
 };
 
 // One step inside a dialog; the runner turns it into the UI script's ControlAction.

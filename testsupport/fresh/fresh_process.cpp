@@ -66,6 +66,7 @@ class FreshStandIns : public ::testing::EmptyTestEventListener {
     standin::gdi::ClearPrintedDocuments();
     standin::ResetAllocationFaults();
     standin::ResetFileFaults();
+    standin::ResetPrintFaults();
     standin::ResetImaging();
     standin::ResetPrinters();
     ZarvoClockRun();

@@ -2,6 +2,7 @@
 // was drawn between StartPage and EndPage. The abort procedure is asked after every page.
 
 #include "gdi_internal.h"
+#include "standin/fault.h"
 
 namespace standin::gdi {
 
@@ -34,12 +35,47 @@ std::shared_ptr<Dc> PrinterDc(HDC hdc) {
   return dc && dc->kind == DcKind::Printer ? dc : nullptr;
 }
 
+// The print fault hook: per call, the calls counted and the one that fails with its code.
+constexpr int kPrintCalls = 3;
+struct PrintFault {
+  unsigned calls = 0;
+  unsigned failAt = 0;
+  int code = 0;
+};
+PrintFault g_printFaults[kPrintCalls];
+
+// Counts the call; its spooler code when this is the call to fail, else 0.
+int PrintCallFails(standin::PrintCall call) {
+  PrintFault& f = g_printFaults[static_cast<int>(call)];
+  const unsigned n = ++f.calls;
+  if (f.failAt == 0 || n != f.failAt) return 0;
+  f.failAt = 0;
+  return f.code;
+}
+
 }  // namespace
+
+namespace standin {
+
+void FailPrintJob(PrintCall call, unsigned n, int code) {
+  std::lock_guard<std::recursive_mutex> lock(gdi::Mutex());
+  PrintFault& f = g_printFaults[static_cast<int>(call)];
+  f.failAt = n == 0 ? 0 : f.calls + n;
+  f.code = code < 0 ? code : SP_ERROR;
+}
+
+void ResetPrintFaults() {
+  std::lock_guard<std::recursive_mutex> lock(gdi::Mutex());
+  for (PrintFault& f : g_printFaults) f = PrintFault();
+}
+
+}  // namespace standin
 
 int StartDocA(HDC hdc, const DOCINFOA* info) {
   std::lock_guard<std::recursive_mutex> lock(Mutex());
   auto dc = PrinterDc(hdc);
   if (!dc || !info || dc->job) return SP_ERROR;
+  if (const int code = PrintCallFails(standin::PrintCall::StartDoc)) return code;
   auto job = std::make_shared<PrintJob>();
   job->doc.device = dc->deviceName;
   job->doc.name = info->lpszDocName ? info->lpszDocName : "";
@@ -55,6 +91,7 @@ int StartPage(HDC hdc) {
   std::lock_guard<std::recursive_mutex> lock(Mutex());
   auto dc = PrinterDc(hdc);
   if (!dc || !dc->job || dc->job->page) return SP_ERROR;
+  if (const int code = PrintCallFails(standin::PrintCall::StartPage)) return code;
   auto page = std::make_shared<Surface>();
   page->width = dc->device.width;
   page->height = dc->device.height;
@@ -71,6 +108,11 @@ int EndPage(HDC hdc) {
     std::lock_guard<std::recursive_mutex> lock(Mutex());
     auto dc = PrinterDc(hdc);
     if (!dc || !dc->job || !dc->job->page) return SP_ERROR;
+    if (const int code = PrintCallFails(standin::PrintCall::EndPage)) {
+      dc->job->page.reset();
+      dc->surface.reset();
+      return code;
+    }
     job = dc->job;
     job->doc.pages.push_back(ListOf(*job->page));
     job->page.reset();

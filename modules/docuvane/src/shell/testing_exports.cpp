@@ -7,7 +7,7 @@
 
 #include "common/pages/page_manager.h"
 #include "common/project/project_store.h"
-#include "batch/dxf_page_content.h"
+#include "libs/pageoutput/dxf/dxf_page_content.h"
 #include "common/titleblock/emblem_pages.h"
 #include "core/docuvane_state.h"
 #include "print/sheet_output.h"
@@ -88,7 +88,7 @@ int DocuvaneWriteCurrentPageDxf(int release) {
   snprintf(name, sizeof name, "\\ZarvoWin32\\Tmp\\Page-%d.Dxf", docuvane::PlanState()->current_page);
   InsertDriveName(name, path, sizeof path);
   pageoutput::Dxf().DxfR14 = release == 14 ? 1 : 0;
-  const int written = pageoutput::WriteSheetDxfFile(path, docuvane::DxfPageContent);
+  const int written = pageoutput::WriteSheetDxfFile(path, pageoutput::DxfPageContent);
   docuvane::CloseSheetStores();
   return written;
 }

@@ -10,7 +10,7 @@
 #include <drawcore.h>
 #include <testsupport/module_fixture.h>
 
-#include "batch/dxf_page_content.h"
+#include "libs/pageoutput/dxf/dxf_page_content.h"
 #include "common/titleblock/emblem_pages.h"
 #include "libs/pageoutput/dxf/dxf_page.h"
 #include "libs/pageoutput/dxf/dxf_writer.h"
@@ -49,7 +49,7 @@ class DxfPageContentTest : public testsupport::ModuleFixture {
     ASSERT_EQ(record_write(DC_REC_LINE), 1);
   }
   std::string WritePage() {
-    EXPECT_EQ(pageoutput::WriteSheetDxfFile("C:\\ZarvoWin32\\Tmp\\Page.Dxf", docuvane::DxfPageContent), 1);
+    EXPECT_EQ(pageoutput::WriteSheetDxfFile("C:\\ZarvoWin32\\Tmp\\Page.Dxf", pageoutput::DxfPageContent), 1);
     return root->ReadFile("ZarvoWin32/Tmp/Page.Dxf");
   }
 };

@@ -6,6 +6,7 @@
 #include <drawcore.h>
 
 #include "common/base/memory_blocks.h"
+#include "common/fieldfiles/page_printing.h"
 #include "libs/sheet/logical_page.h"
 #include "module_frame.h"
 
@@ -41,7 +42,8 @@ HeldBlocks& Held() {
   return held;
 }
 
-// The plane blocks are the current planes while they are held.
+// The plane blocks are the current planes while they are held, and the planes the page printing
+// library draws the printed or exported sheet's grid from.
 void PointPlanes() {
   LogicalGridPlanes& p = Planes();
   HeldBlocks& h = Held();
@@ -50,6 +52,13 @@ void PointPlanes() {
   p.wire = static_cast<uint32_t*>(h.data[kBlockWire]);
   p.kieg = static_cast<uint32_t*>(h.data[kBlockKieg]);
   p.term = static_cast<uint32_t*>(h.data[kBlockTerm]);
+  common::PagePrintingTables t;
+  t.halo = p.halo;
+  t.kieg = p.kieg;
+  t.leir = p.leir;
+  t.wire = p.wire;
+  t.term = p.term;
+  common::SetPagePrintingTables(t);
 }
 
 }  // namespace

@@ -27,4 +27,14 @@ ZARVO_EXPORT void FailNthFileCall(FileCall call, unsigned n);
 // Sets every count to 0 and cancels the pending failures.
 ZARVO_EXPORT void ResetFileFaults();
 
+// The spooler's calls of a print job: StartDoc, StartPage, EndPage, each counted on its own.
+enum class PrintCall { StartDoc, StartPage, EndPage };
+// Makes the n-th call of that function from now (1 = the next one) answer the spooler code
+// (SP_ERROR -1 to SP_OUTOFMEMORY -5; StartDoc refuses with any code); later ones succeed again,
+// and 0 cancels. The failed call does nothing else: a refused StartDoc starts no document, a
+// failed StartPage opens no page, a failed EndPage drops the page it would have ended.
+ZARVO_EXPORT void FailPrintJob(PrintCall call, unsigned n, int code);
+// Cancels the pending failures and sets the counts to 0.
+ZARVO_EXPORT void ResetPrintFaults();
+
 }  // namespace standin

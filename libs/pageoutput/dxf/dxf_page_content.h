@@ -1,8 +1,8 @@
-// The documentation module's page callback of the DXF conversion: what the page adds to its own
-// records, in both passes of the writer.
+// The page callback of the DXF conversion that the modules printing a page as DXF hand to the
+// writer: what the page adds to its own records, in both passes of the writer.
 #pragma once
 
-namespace docuvane {
+namespace pageoutput {
 
 // Circuit pages (plan kind 2): the place area borders, the cell symbols and the wires of the
 // logical grid through the sheet output hooks, which point at the DXF routines for that time and
@@ -11,4 +11,4 @@ namespace docuvane {
 // at the page's scale.
 void DxfPageContent();
 
-}  // namespace docuvane
+}  // namespace pageoutput

@@ -1,10 +1,10 @@
-// The documentation module's page callback of the DXF conversion.
-#include "batch/dxf_page_content.h"
+// The page callback of the DXF conversion.
+#include "libs/pageoutput/dxf/dxf_page_content.h"
 
 #include <drawcore.h>
 
+#include "common/base/module_state.h"
 #include "common/pages/page_manager.h"
-#include "core/docuvane_state.h"
 #include "libs/pageoutput/dxf/dxf_page.h"
 #include "libs/pageoutput/dxf/dxf_writer.h"
 #include "libs/pageoutput/line_labels.h"
@@ -13,7 +13,7 @@
 #include "libs/sheet/sheet_drawing.h"
 #include "records/appl_dll_vez_mu.h"
 
-namespace docuvane {
+namespace pageoutput {
 
 namespace {
 
@@ -54,7 +54,7 @@ void WriteLineLabels() {
 }  // namespace
 
 void DxfPageContent() {
-  ApplDllVezMu* host = Host();
+  ApplDllVezMu* host = common::Module().host;
   if (!host || !host->drawing_size) return;
   const int kind = common::CurrentPlanKind();
   if (kind == 2) WriteSheetDrawing();
@@ -70,4 +70,4 @@ void DxfPageContent() {
   pageoutput::SetDxfTransform(0, 0, 1);
 }
 
-}  // namespace docuvane
+}  // namespace pageoutput

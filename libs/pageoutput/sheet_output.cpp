@@ -1,0 +1,59 @@
+// The circuit sheet's grid on the page output.
+#include "libs/pageoutput/sheet_output.h"
+
+#include "libs/sheet/potential_seam.h"
+#include "libs/sheet/sheet_drawing.h"
+#include "libs/sheet/wire_steps.h"
+
+namespace {
+
+// The hooks of the output running; the drawing callbacks reach them through the adapters below.
+pageoutput::SheetOutputHooks& Hooks() {
+  static pageoutput::SheetOutputHooks hooks{};
+  return hooks;
+}
+
+void Line(int) { if (Hooks().line) Hooks().line(); }
+void Text(int) { if (Hooks().text) Hooks().text(); }
+void Arc(int) { if (Hooks().arc) Hooks().arc(); }
+void FilledPolygon(int) { if (Hooks().filledPolygon) Hooks().filledPolygon(); }
+void FilledArc(int) { if (Hooks().filledArc) Hooks().filledArc(); }
+void StoreWalk(int mode, int colour, int filter) { if (Hooks().storeWalk) Hooks().storeWalk(mode, colour, filter); }
+void Symbol(int) { if (Hooks().symbol) Hooks().symbol(); }
+
+// An output library has no potential model: no sign is drawn, no cell has one.
+void NoSign(int, int, int) {}
+void NoDelete(int, int) {}
+int NoSignAt(int, int) { return 0; }
+int NoSetSign(int, int, int, int) { return 1; }
+
+}  // namespace
+
+namespace schemora {
+
+PotentialServices& Potentials() {
+  static PotentialServices services = {NoSign, NoDelete, NoSignAt, NoSetSign};
+  return services;
+}
+
+// The sheet is only drawn here, never edited: there are no wires to take away with a symbol.
+void EraseWiresInRect(double, double, double, double) {}
+int DeleteWireLinesInArea(double, double, double, double) { return 0; }
+
+}  // namespace schemora
+
+namespace pageoutput {
+
+void InstallSheetHooks(const SheetOutputHooks& hooks) {
+  Hooks() = hooks;
+  schemora::DrawingCallbacks& c = schemora::Callbacks();
+  c.lineDraw = Line;
+  c.textDraw = Text;
+  c.arcDraw = Arc;
+  c.fillLineDraw = FilledPolygon;
+  c.fillArcDraw = FilledArc;
+  c.pasteRedraw = StoreWalk;
+  c.symDraw = Symbol;
+}
+
+}  // namespace pageoutput

@@ -64,6 +64,14 @@ WIN32_API int DrawcoreWriteSvg(const char* windowsPath, int which);
 // puts the built-in shapes back.
 WIN32_API void DrawcoreSetSymbolShapes(const int16_t* table, int count);
 
+// Replaces the special line definitions (null: the built-in ones back).
+WIN32_API void DrawcoreSetSpecialLines(const struct SpecialLineDefinition* lines, int count);
+// Replaces the translation settings but the switch, which the host record's block holds while a
+// host is attached (null: the defaults back: translations shown, the first language, 1.5 heights).
+WIN32_API void DrawcoreSetTranslationSettings(const struct TranslationSettings* settings);
+// Adds a text and its two translations to the dictionary (a null text: the built-in dictionary back).
+WIN32_API void DrawcoreAddTranslation(const char* text, const char* first, const char* second);
+
 // Back to the state of a fresh process: no host record, Drawcore's own blocks and stores empty, no
 // command chain, queued event, toolbar state, message line, display list, text list or answer; the
 // built-in output tables.

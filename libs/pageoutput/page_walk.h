@@ -44,7 +44,4 @@ void OutputStoreRecords(int mode, int ignored, int filter);
 // A record inside a symbol: taken through Drawcore's transformation first.
 void OutputTransformedRecord(int type);
 
-// The device output of a bitmap (type 8); until the packed bitmaps print it draws nothing.
-void OutputBitmap();
-
 }  // namespace pageoutput

@@ -155,10 +155,68 @@ TranslationSettings& Translation() {
   return t;
 }
 
+// ---- The bitmap cache ----
+
+BitmapCacheEntry g_bitmapCache[DC_BITMAP_CACHE_ENTRIES];
+constexpr int32_t kDefaultMaximumBlock = 1 << 20;
+int32_t g_maximumBlock = kDefaultMaximumBlock;
+double g_reductionThreshold = 2.0;
+int32_t g_fullSizeCopy = 0;
+
+void FreeScreenCopy(BitmapScreenCopy& copy) {
+  if (!copy.inUse) return;
+  if (copy.memoryDc) {
+    if (copy.previousBitmap) SelectObject(copy.memoryDc, copy.previousBitmap);
+    if (copy.previousBrush) SelectObject(copy.memoryDc, copy.previousBrush);
+    DeleteDC(copy.memoryDc);
+  }
+  if (copy.bitmap) DeleteObject(copy.bitmap);
+  memset(&copy, 0, sizeof copy);
+}
+
+void FreeEntry(BitmapCacheEntry& e) {
+  if (e.header) {
+    if (auto* head = static_cast<BitmapHeaderBlock*>(GlobalLock(e.header))) {
+      if (head->bandTable) {
+        if (auto* table = static_cast<BitmapBandTable*>(GlobalLock(head->bandTable))) {
+          for (BitmapScreenCopy& copy : table->copies) FreeScreenCopy(copy);
+          BitmapBand* bands = reinterpret_cast<BitmapBand*>(table + 1);
+          for (int i = 0; i < table->bandCount; ++i)
+            if (bands[i].pixels) GlobalFree(bands[i].pixels);
+          GlobalUnlock(head->bandTable);
+        }
+        GlobalFree(head->bandTable);
+      }
+      GlobalUnlock(e.header);
+    }
+    GlobalFree(e.header);
+  }
+  memset(&e, 0, sizeof e);
+}
+
 }  // namespace
+
+WIN32_API BitmapCacheEntry* GetBitmapCache(void) { return g_bitmapCache; }
+WIN32_API int32_t GetMaximumBlockSize(void) { return g_maximumBlock; }
+WIN32_API void GetBitmapCopySettings(double* reductionThreshold, int32_t* fullSize) {
+  if (reductionThreshold) *reductionThreshold = g_reductionThreshold;
+  if (fullSize) *fullSize = g_fullSizeCopy;
+}
+WIN32_API void DrawcoreSetMaximumBlockSize(int32_t bytes) { g_maximumBlock = bytes > 0 ? bytes : kDefaultMaximumBlock; }
+WIN32_API void DrawcoreSetBitmapCopySettings(double reductionThreshold, int32_t fullSize) {
+  g_reductionThreshold = reductionThreshold;
+  g_fullSizeCopy = fullSize;
+}
+WIN32_API void DrawcoreFreeBitmapCache(void) {
+  for (BitmapCacheEntry& e : g_bitmapCache) FreeEntry(e);
+}
 
 namespace drawcore {
 void ResetOutputTablesForTests() {
+  DrawcoreFreeBitmapCache();
+  g_maximumBlock = kDefaultMaximumBlock;
+  g_reductionThreshold = 2.0;
+  g_fullSizeCopy = 0;
   ShapeTable() = BuiltInShapeTable();
   SpecialLines() = BuiltInSpecialLines();
   Dictionary() = BuiltInDictionary();

@@ -78,6 +78,46 @@ enum {
 
 enum { DC_PATTERN_BITMAPS = 112 };
 
+// The host's bitmap cache: the bitmaps of the drawings' bitmap records (type 8), loaded on first
+// use by the module that draws them and shared by the host and every module. An entry is free
+// while its header block is null; the host frees the entries.
+enum { DC_BITMAP_CACHE_ENTRIES = 128, DC_BITMAP_NAME = 21 };
+#pragma pack(push, 1)
+struct BitmapCacheEntry {
+  char name[DC_BITMAP_NAME];  // compared up to its end, at most 21 bytes
+  int32_t reserved_21;
+  HGLOBAL header;             // the header block, null while the entry is free
+  uint8_t fileHeader[14];     // the bitmap file's header: type, size, two reserved words, pixel offset
+  int32_t dataSize;           // the file size less the 14 bytes of the file header
+};
+// The header block: the band table's handle, one value, then the bitmap's BITMAPINFO (header and
+// colour table).
+struct BitmapHeaderBlock {
+  HGLOBAL bandTable;
+  int32_t reserved_4;
+  // BITMAPINFO follows
+};
+// The band table: the two device copies for the screen (0 full size, 1 reduced), the number of
+// bands, then each band's pixel block and rows (consecutive rows in the file's bottom-up order).
+struct BitmapScreenCopy {
+  int32_t inUse;
+  HDC memoryDc;
+  HBITMAP bitmap;
+  double reduction;
+  HGDIOBJ previousBitmap;
+  HGDIOBJ previousBrush;
+};
+struct BitmapBand {
+  HGLOBAL pixels;
+  int32_t rows;
+};
+struct BitmapBandTable {
+  BitmapScreenCopy copies[2];
+  int32_t bandCount;
+  // bandCount BitmapBand follow
+};
+#pragma pack(pop)
+
 WIN32_BEGIN_DECLS
 
 // PS_* of a line style number (0..31); PS_SOLID for any other number.
@@ -111,6 +151,14 @@ WIN32_API int TranslateText(const char* text, int length, char* out, int32_t* ou
 // taken through the drawing-settings block's scale.
 WIN32_API void TranslateTranszfom(int fixedSize, double height, double angle, double lineDistance,
                                   DrawPoint* position);
+
+// The 128 entries of the host's bitmap cache.
+WIN32_API BitmapCacheEntry* GetBitmapCache(void);
+// The host's largest memory block for one band of a bitmap, in bytes.
+WIN32_API int32_t GetMaximumBlockSize(void);
+// The screen copies of the bitmaps: the reduction threshold (a bitmap wider than this many view
+// widths gets a reduced copy) and the full-size switch (a full-size copy as well).
+WIN32_API void GetBitmapCopySettings(double* reductionThreshold, int32_t* fullSize);
 
 // The whole symbol shape table (start entries, then the command list): DC_SYMBOL_SHAPE_STARTS +
 // DC_SYMBOL_SHAPE_COMMANDS words.

@@ -72,9 +72,16 @@ WIN32_API void DrawcoreSetTranslationSettings(const struct TranslationSettings* 
 // Adds a text and its two translations to the dictionary (a null text: the built-in dictionary back).
 WIN32_API void DrawcoreAddTranslation(const char* text, const char* first, const char* second);
 
+// The host's largest block for a bitmap band (bytes; 0 puts the default 1 MB back), and its
+// screen-copy settings.
+WIN32_API void DrawcoreSetMaximumBlockSize(int32_t bytes);
+WIN32_API void DrawcoreSetBitmapCopySettings(double reductionThreshold, int32_t fullSize);
+// Frees every entry of the bitmap cache, as the host does when it closes.
+WIN32_API void DrawcoreFreeBitmapCache(void);
+
 // Back to the state of a fresh process: no host record, Drawcore's own blocks and stores empty, no
 // command chain, queued event, toolbar state, message line, display list, text list or answer; the
-// built-in output tables.
+// built-in output tables, an empty bitmap cache.
 // The test kit calls it before every test (testsupport/src/fresh_process.cpp).
 WIN32_API void DrawcoreTestReset(void);
 

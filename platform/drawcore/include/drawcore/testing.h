@@ -145,6 +145,10 @@ ZARVO_EXPORT std::string RegisterBaseFormat();
 ZARVO_EXPORT std::vector<SymbolTableWorks> SymbolTableWorksCalls();
 // The graphic symbol table file LoadZarvoSimbolTable took last (empty while none).
 ZARVO_EXPORT std::string LoadedSymbolTable();
+// The walk guard's record: one line for every thread that called rewind_record, next_record or
+// record_data_read while another thread held a walk (from its first walk call to the end of its
+// walk or of the thread). Empty while no two walks overlapped.
+ZARVO_EXPORT std::vector<std::string> WalkOverlaps();
 // What the next call of the virtual keyboard types (once).
 ZARVO_EXPORT void SetVirtualKeyboardText(const std::string& text);
 

@@ -12,7 +12,6 @@
 #include "libs/sheet/place_borders.h"
 #include "libs/sheet/potential_seam.h"
 #include "libs/sheet/sheet_drawing.h"
-#include "libs/sheet/wire_steps.h"
 
 namespace {
 
@@ -57,10 +56,6 @@ PotentialServices& Potentials() {
   static PotentialServices services = {NoSign, NoDelete, NoSignAt, NoSetSign};
   return services;
 }
-
-// The sheet is only drawn here, never edited: there are no wires to take away with a symbol.
-void EraseWiresInRect(double, double, double, double) {}
-int DeleteWireLinesInArea(double, double, double, double) { return 0; }
 
 }  // namespace schemora
 

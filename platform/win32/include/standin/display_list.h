@@ -98,6 +98,9 @@ struct DrawOp {
   RECT clip{};
   HGDIOBJ object = nullptr;
   std::vector<DrawOp> nested;  // blits from a bitmap: what that bitmap held at the time
+  // StretchDIBits: the source rows as a bitmap file of their own (the DIB's header with the height
+  // of those rows, its colour table and the rows), so that a picture of the page can show them.
+  std::string image;
 };
 
 struct DisplayList {

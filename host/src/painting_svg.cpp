@@ -70,6 +70,21 @@ std::string HatchPattern(const DrawOp& op, std::string* fill) {
   return "<defs><pattern id=\"" + id + "\" width=\"8\" height=\"8\" patternUnits=\"userSpaceOnUse\"><path d=\"" +
          kLines[kind] + "\" stroke=\"" + Colour(op.brush.color) + "\" stroke-width=\"1\"/></pattern></defs>";
 }
+// A pattern brush of a monochrome bitmap as an SVG pattern of its 8 x 8 pixels: the clear bits in
+// the text colour, the set ones left open (the printer output draws its patterns over what is
+// below); "" for any other brush.
+std::string BitmapPattern(const DrawOp& op, std::string* fill) {
+  if (op.brush.style != BS_PATTERN || !op.brush.patternKnown) return "";
+  std::string path;
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x)
+      if (!(op.brush.pattern[y] & (0x80 >> x))) path += "M" + Num(x) + "," + Num(y) + "h1v1h-1z";
+  static unsigned serial = 0;
+  const std::string id = "pattern" + std::to_string(++serial);
+  *fill = "url(#" + id + ")";
+  return "<defs><pattern id=\"" + id + "\" width=\"8\" height=\"8\" patternUnits=\"userSpaceOnUse\"><path d=\"" + path +
+         "\" fill=\"" + Colour(op.textColor) + "\"/></pattern></defs>";
+}
 std::string Stroke(const DrawOp& op) { return op.pen.style == PS_NULL ? "none" : Colour(op.pen.color); }
 
 std::string Points(const Offset& o, const std::vector<POINT>& points) {
@@ -128,7 +143,7 @@ std::string GdiElement(const Offset& o, const DrawOp& op) {
     case Call::Polygon: {
       if (op.points.size() < 3) return "";
       std::string fill = Fill(op);
-      const std::string pattern = HatchPattern(op, &fill);
+      const std::string pattern = HatchPattern(op, &fill) + BitmapPattern(op, &fill);
       return pattern + "<polygon points=\"" + Points(o, op.points) + "\" fill=\"" + fill + "\" stroke=\"" + Stroke(op) + "\"/>";
     }
     case Call::SetPixel:

@@ -2244,7 +2244,8 @@ extern "C" __attribute__((visibility("default"))) int SchemoraMakeAnalysisFacili
 // records (the text "K1", a polyline, a rectangle filled with hatch 37 and a circle) on an A3
 // sheet over the logical grid of the fixture page (a wire through a terminal into a page
 // connection, a bus wire, a library symbol and a mounting place's border); page 2 with "K1", a
-// line and a bitmap record naming "plan.bmp" ("plan.bm_" in the work folder); a single-line page
+// line, a bitmap record naming "plan.bmp" ("plan.bm_" in the work folder) and a rectangle filled
+// with a pattern bitmap; a single-line page
 // (kind 6); mounting place "NE" (number 2) with one layout page (kind 10); and the title blocks of
 // the three kinds: a frame, the plan number ("E 101", "E 201", "E 301") and, on the circuit pages,
 // the field's id as a title-block text (graphic type 660000 + 9).
@@ -2357,7 +2358,7 @@ std::string PlanBitmapFile() {
   return bmp;
 }
 
-// Page 2: "K1" again, a line and the bitmap record of "plan.bmp".
+// Page 2: "K1" again, a line, the bitmap record of "plan.bmp" and a rectangle of pattern fill.
 void DrawCircuitPage2() {
   WriteText("K1", 100, 150, 5, 0);
   WriteText("Page 2", 60, 200, 5, 0);
@@ -2368,6 +2369,17 @@ void DrawCircuitPage2() {
   const DrawPoint corner = {260, 120};
   SetBitmap("plan.bmp", &corner, 96, 64);
   record_write(DC_REC_BITMAP);
+  // A rectangle filled with the host's pattern bitmap 6.
+  FillStyleData fill;
+  memset(&fill, 0, sizeof fill);
+  fill.brush.BrushStyle = 2;
+  fill.brush.BrushColor = 3;
+  fill.brush.BrushType = 6;
+  SetBrush(&fill);
+  const DrawPoint rectangle[5] = {{60, 30}, {160, 30}, {160, 80}, {60, 80}, {60, 30}};
+  SetLine(&line, 5, rectangle);
+  record_write(DC_REC_FILLED);
+  WriteRectangle(60, 30, 160, 80, 2);
 }
 
 // The single-line page: a bus bar with three feeders, each with its breaker and its name.

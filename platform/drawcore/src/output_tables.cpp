@@ -231,9 +231,10 @@ WIN32_API HBITMAP GetPatternBitmap(int number) {
   if (!bitmap || GetObjectType(bitmap) != OBJ_BITMAP) {
     uint8_t rows[8];
     PatternRows(number, rows);
-    // Rows of a device bitmap are whole 16-bit words.
+    // Rows of a device bitmap are whole 16-bit words; the motif is the clear bits, which a pattern
+    // brush draws in the text colour (the set ones take the background).
     uint8_t words[16] = {};
-    for (int r = 0; r < 8; ++r) words[2 * r] = rows[r];
+    for (int r = 0; r < 8; ++r) words[2 * r] = static_cast<uint8_t>(~rows[r]);
     bitmap = CreateBitmap(8, 8, 1, 1, words);
   }
   return bitmap;

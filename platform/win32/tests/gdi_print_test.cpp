@@ -143,6 +143,37 @@ TEST_F(Printing, StretchedBitmapRowsAreKeptWithTheCall) {
   EXPECT_EQ(op.image[62], 3);
 }
 
+// A pattern brush of a monochrome bitmap keeps the bitmap's 8 x 8 pixels, as Windows copies them
+// into the brush: a page's picture draws the pattern even after the bitmap is gone.
+TEST_F(Printing, APatternBrushKeepsItsPixels) {
+  const uint8_t rows[16] = {0xF0, 0, 0x0F, 0, 0xAA, 0, 0x55, 0, 0xFF, 0, 0, 0, 0x81, 0, 0x18, 0};
+  HBITMAP bitmap = CreateBitmap(8, 8, 1, 1, rows);
+  ASSERT_NE(bitmap, nullptr);
+  LOGBRUSH pattern{BS_PATTERN, 0, reinterpret_cast<ULONG_PTR>(bitmap)};
+  HBRUSH brush = CreateBrushIndirect(&pattern);
+  DeleteObject(bitmap);
+  ASSERT_GT(Start("Pattern"), 0);
+  ASSERT_GT(StartPage(printer), 0);
+  HGDIOBJ old = SelectObject(printer, brush);
+  const POINT triangle[3] = {{0, 0}, {40, 0}, {0, 40}};
+  Polygon(printer, triangle, 3);
+  SelectObject(printer, old);
+  DeleteObject(brush);
+  EndPage(printer);
+  EndDoc(printer);
+  const std::vector<PrintedDocument> docs = standin::gdi::PrintedDocuments();
+  ASSERT_EQ(docs.size(), 1u);
+  const standin::gdi::DrawOp* polygon = nullptr;
+  for (const standin::gdi::DrawOp& o : docs[0].pages.at(0).ops)
+    if (o.call == standin::gdi::Call::Polygon) polygon = &o;
+  ASSERT_NE(polygon, nullptr);
+  const standin::gdi::DrawOp& op = *polygon;
+  EXPECT_EQ(op.brush.style, static_cast<UINT>(BS_PATTERN));
+  ASSERT_TRUE(op.brush.patternKnown);
+  const uint8_t expected[8] = {0xF0, 0x0F, 0xAA, 0x55, 0xFF, 0, 0x81, 0x18};
+  EXPECT_EQ(memcmp(op.brush.pattern, expected, 8), 0) << "one byte of each 16-bit row";
+}
+
 TEST(PrinterDevice, ALandscapeModeSwapsThePage) {
   DEVMODEA mode{};
   mode.dmSize = sizeof mode;

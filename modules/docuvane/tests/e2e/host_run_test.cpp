@@ -192,7 +192,7 @@ TEST_F(DocuvaneInTheHost, TheSecondPageTheSingleLinePageAndTheLayoutPagePrint) {
     }
   EXPECT_EQ(bitmaps, 1u);
   const std::string page2 = ReadAll(root.Host("ZarvoWin32/Tmp/Page-2.svg"));
-  for (const char* text : {">E 101<", ">K1<", ">Page 2<", "data:image/bmp;base64,"})
+  for (const char* text : {">E 101<", ">K1<", ">Page 2<", "data:image/bmp;base64,", "<pattern id=\"pattern"})
     EXPECT_NE(page2.find(text), std::string::npos) << text;
   const std::string single = ReadAll(root.Host("ZarvoWin32/Tmp/Single-Line-1.svg"));
   for (const char* text : {">E 201<", ">Q1<", ">Q3<", ">Single line: 0.4 kV<"})

@@ -61,6 +61,11 @@ struct BrushState {
   UINT style = 0;  // BS_*
   COLORREF color = 0;
   ULONG_PTR hatch = 0;  // HS_* of a hatched brush; the pattern bitmap of a pattern brush
+  // A pattern brush of a monochrome bitmap: its first 8 x 8 pixels, row by row from the top, bit 7
+  // the left pixel; a clear bit takes the text colour, a set one the background (patternKnown
+  // false for any other brush).
+  bool patternKnown = false;
+  uint8_t pattern[8] = {0};
 };
 
 struct FontState {

@@ -2,12 +2,13 @@
 # scripts/fuzz.sh, so that there is one list. clang and its sanitizer runtimes (with the 32-bit
 # ones) are for the sanitizer and fuzzing builds, ccache is the compiler cache of every build, lld its
 # linker, Ninja runs the builds; chromium (headless) loads the main job's index page in its test, and
-# rsvg-convert (librsvg2-bin) turns printed pages into PNG; sqlite3 is the command-line reader of the
-# project databases the system writes.
+# rsvg-convert (librsvg2-bin) turns printed pages into PNG and poppler-utils reads the PDFs made from
+# them; sqlite3 is the command-line reader of the project databases the system writes; zlib packs
+# and unpacks the packed bitmaps (the Unfurl stand-in).
 # Quick when everything is already there: packages are checked before apt-get is asked.
 ZARVO_PACKAGES=(g++-multilib clang-14 libclang-rt-14-dev ccache lld cmake make ninja-build libsqlite3-dev:i386
   libsodium-dev:i386 libbenchmark-dev:i386 googletest python3 chromium librsvg2-bin
-  sqlite3 python3-ezdxf)
+  sqlite3 python3-ezdxf zlib1g-dev:i386 poppler-utils)
 
 zarvo_have_package() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
 

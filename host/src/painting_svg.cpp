@@ -70,12 +70,55 @@ std::string HatchPattern(const DrawOp& op, std::string* fill) {
   return "<defs><pattern id=\"" + id + "\" width=\"8\" height=\"8\" patternUnits=\"userSpaceOnUse\"><path d=\"" +
          kLines[kind] + "\" stroke=\"" + Colour(op.brush.color) + "\" stroke-width=\"1\"/></pattern></defs>";
 }
+// A pattern brush of a monochrome bitmap as an SVG pattern of its 8 x 8 pixels: the clear bits in
+// the text colour, the set ones left open (the printer output draws its patterns over what is
+// below); "" for any other brush.
+std::string BitmapPattern(const DrawOp& op, std::string* fill) {
+  if (op.brush.style != BS_PATTERN || !op.brush.patternKnown) return "";
+  std::string path;
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x)
+      if (!(op.brush.pattern[y] & (0x80 >> x))) path += "M" + Num(x) + "," + Num(y) + "h1v1h-1z";
+  static unsigned serial = 0;
+  const std::string id = "pattern" + std::to_string(++serial);
+  *fill = "url(#" + id + ")";
+  return "<defs><pattern id=\"" + id + "\" width=\"8\" height=\"8\" patternUnits=\"userSpaceOnUse\"><path d=\"" + path +
+         "\" fill=\"" + Colour(op.textColor) + "\"/></pattern></defs>";
+}
 std::string Stroke(const DrawOp& op) { return op.pen.style == PS_NULL ? "none" : Colour(op.pen.color); }
 
 std::string Points(const Offset& o, const std::vector<POINT>& points) {
   std::string s;
   for (const POINT& p : points) s += (s.empty() ? "" : " ") + At(o, p.x, p.y);
   return s;
+}
+
+std::string Base64(const std::string& bytes) {
+  static const char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string out;
+  out.reserve((bytes.size() + 2) / 3 * 4);
+  for (size_t i = 0; i < bytes.size(); i += 3) {
+    const uint32_t n = static_cast<uint32_t>(static_cast<uint8_t>(bytes[i])) << 16 |
+                       (i + 1 < bytes.size() ? static_cast<uint32_t>(static_cast<uint8_t>(bytes[i + 1])) << 8 : 0) |
+                       (i + 2 < bytes.size() ? static_cast<uint32_t>(static_cast<uint8_t>(bytes[i + 2])) : 0);
+    out += kDigits[(n >> 18) & 63];
+    out += kDigits[(n >> 12) & 63];
+    out += i + 1 < bytes.size() ? kDigits[(n >> 6) & 63] : '=';
+    out += i + 2 < bytes.size() ? kDigits[n & 63] : '=';
+  }
+  return out;
+}
+
+// The source rows of a StretchDIBits as an image stretched into its target rectangle: the rows'
+// bitmap file embedded, its columns from the source rectangle's left.
+std::string DibImage(const Offset& o, const DrawOp& op) {
+  const LONG width = op.rect.right - op.rect.left, height = op.rect.bottom - op.rect.top;
+  const LONG columns = op.source.right - op.source.left, rows = op.source.bottom - op.source.top;
+  if (width <= 0 || height <= 0 || columns <= 0 || rows <= 0 || op.size.cx <= 0) return "";
+  return "<svg x=\"" + Num(op.rect.left + o.x) + "\" y=\"" + Num(op.rect.top + o.y) + "\" width=\"" + Num(width) +
+         "\" height=\"" + Num(height) + "\" viewBox=\"" + Num(op.source.left) + " 0 " + Num(columns) + " " + Num(rows) +
+         "\" preserveAspectRatio=\"none\"><image width=\"" + Num(op.size.cx) + "\" height=\"" + Num(rows) +
+         "\" preserveAspectRatio=\"none\" href=\"data:image/bmp;base64," + Base64(op.image) + "\"/></svg>";
 }
 
 // A GDI call as SVG (calls that leave no mark of their own give nothing).
@@ -100,7 +143,7 @@ std::string GdiElement(const Offset& o, const DrawOp& op) {
     case Call::Polygon: {
       if (op.points.size() < 3) return "";
       std::string fill = Fill(op);
-      const std::string pattern = HatchPattern(op, &fill);
+      const std::string pattern = HatchPattern(op, &fill) + BitmapPattern(op, &fill);
       return pattern + "<polygon points=\"" + Points(o, op.points) + "\" fill=\"" + fill + "\" stroke=\"" + Stroke(op) + "\"/>";
     }
     case Call::SetPixel:
@@ -117,9 +160,11 @@ std::string GdiElement(const Offset& o, const DrawOp& op) {
       return out + "<text x=\"" + Num(op.points[0].x + o.x) + "\" y=\"" + Num(op.points[0].y + o.y + cell * 4 / 5) +
              "\" font-size=\"" + Num(cell * 4 / 5) + "\" fill=\"" + Colour(op.textColor) + "\">" + XmlText(op.text) + "</text>";
     }
+    case Call::StretchDIBits:
+      if (!op.image.empty()) return DibImage(o, op);
+      return RectElement(o, op.rect, "none", "#a0a0a0");
     case Call::BitBlt:
     case Call::StretchBlt:
-    case Call::StretchDIBits:
     case Call::DrawIcon:
     case Call::DrawImage: return RectElement(o, op.rect, "none", "#a0a0a0");
     default: return "";

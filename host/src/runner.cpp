@@ -140,6 +140,19 @@ std::string Describe(const Action& a) {
   return s.str();
 }
 
+// An export called with the script's integer arguments (at most four).
+int32_t CallWithIntegers(void* entry, const std::vector<int>& arguments) {
+  int32_t v[4] = {0, 0, 0, 0};
+  for (size_t i = 0; i < arguments.size() && i < 4; ++i) v[i] = arguments[i];
+  switch (arguments.size()) {
+    case 0: return reinterpret_cast<int32_t (*)()>(entry)();
+    case 1: return reinterpret_cast<int32_t (*)(int32_t)>(entry)(v[0]);
+    case 2: return reinterpret_cast<int32_t (*)(int32_t, int32_t)>(entry)(v[0], v[1]);
+    case 3: return reinterpret_cast<int32_t (*)(int32_t, int32_t, int32_t)>(entry)(v[0], v[1], v[2]);
+    default: return reinterpret_cast<int32_t (*)(int32_t, int32_t, int32_t, int32_t)>(entry)(v[0], v[1], v[2], v[3]);
+  }
+}
+
 const char* KindName(ui::StepKind k) {
   switch (k) {
     case ui::StepKind::Box: return "message box";
@@ -437,9 +450,10 @@ ui::ControlAction ToControlAction(const DialogStep& s) {
     }
     case DialogStep::Call: {
       const std::string library = s.text, entry = s.entry;
-      const bool check = s.expectResult, withArgument = s.hasArgument;
-      const int expected = s.value, argument = s.extra;
-      return ui::RunCode([library, entry, check, expected, withArgument, argument](HWND) {
+      const bool check = s.expectResult;
+      const int expected = s.value;
+      const std::vector<int> arguments = s.arguments;
+      return ui::RunCode([library, entry, check, expected, arguments](HWND) {
         if (!standin::IsPlainName(library.c_str())) {
           ui::Unexpected("dialog call: \"" + library + "\" is not a plain file name");
           return;
@@ -449,9 +463,7 @@ ui::ControlAction ToControlAction(const DialogStep& s) {
         if (!proc) {
           ui::Unexpected("dialog call: " + library + " has no export " + entry);
         } else {
-          void* raw = reinterpret_cast<void*>(proc);
-          const int32_t result = withArgument ? reinterpret_cast<int32_t (*)(int32_t)>(raw)(argument)
-                                              : reinterpret_cast<int32_t (*)()>(raw)();
+          const int32_t result = CallWithIntegers(reinterpret_cast<void*>(proc), arguments);
           if (check && result != expected)
             ui::Unexpected("dialog call: " + entry + " gave " + std::to_string(result) + ", expected " +
                            std::to_string(expected));
@@ -881,11 +893,6 @@ bool ScriptRunner::Call(const Action& a) {
   }
   int32_t v[4] = {0, 0, 0, 0};
   for (size_t i = 0; i < a.arguments.size(); ++i) v[i] = static_cast<int32_t>(a.arguments[i]);
-  using Call0 = int32_t (*)();
-  using Call1 = int32_t (*)(int32_t);
-  using Call2 = int32_t (*)(int32_t, int32_t);
-  using Call3 = int32_t (*)(int32_t, int32_t, int32_t);
-  using Call4 = int32_t (*)(int32_t, int32_t, int32_t, int32_t);
   void* raw = reinterpret_cast<void*>(entry);
   int32_t result = 0;
   if (a.hasTextArgument) {
@@ -901,12 +908,8 @@ bool ScriptRunner::Call(const Action& a) {
       case 2: result = reinterpret_cast<Text2>(raw)(v[0], v[1], t); break;
       default: result = reinterpret_cast<Text3>(raw)(v[0], v[1], v[2], t); break;
     }
-  } else switch (a.arguments.size()) {
-    case 0: result = reinterpret_cast<Call0>(raw)(); break;
-    case 1: result = reinterpret_cast<Call1>(raw)(v[0]); break;
-    case 2: result = reinterpret_cast<Call2>(raw)(v[0], v[1]); break;
-    case 3: result = reinterpret_cast<Call3>(raw)(v[0], v[1], v[2]); break;
-    default: result = reinterpret_cast<Call4>(raw)(v[0], v[1], v[2], v[3]); break;
+  } else {
+    result = CallWithIntegers(raw, std::vector<int>(v, v + a.arguments.size()));
   }
   FreeLibrary(library);
   if (!Settle(a.line, "the call")) return false;

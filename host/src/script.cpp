@@ -204,7 +204,7 @@ bool ParseDialogSteps(const std::vector<Word>& w, size_t i, Action& out, std::st
     }
     if (word == "call") {
       // An export of a library called while the dialog is open: "call <library> <export>
-      // [= <result>]".
+      // [<integer> ...] [= <result>]", at most three integers.
       if (i + 2 >= w.size()) {
         error = "dialog: \"call\" needs a library and an export";
         return false;
@@ -213,11 +213,9 @@ bool ParseDialogSteps(const std::vector<Word>& w, size_t i, Action& out, std::st
       step.text = w[i + 1].text;
       step.entry = w[i + 2].text;
       i += 3;
-      // One integer argument may follow the export.
-      if (i < w.size() && w[i].text != "=" && ToInt(w[i].text, -2147483647, 2147483647, step.extra)) {
-        step.hasArgument = true;
-        ++i;
-      }
+      for (int value = 0; i < w.size() && step.arguments.size() < 3 && ToInt(w[i].text, -2147483647, 2147483647, value);
+           ++i)
+        step.arguments.push_back(value);
       if (i + 1 < w.size() && w[i].text == "=") {
         if (!ToInt(w[i + 1].text, -2147483647, 2147483647, step.value)) {
           error = "dialog: the result of \"call\" is a number";

@@ -172,6 +172,20 @@ TEST(ScriptParser, ReadsDialogSteps) {
   EXPECT_EQ(a.steps[2].kind, DialogStep::Greyed);
   EXPECT_EQ(a.steps[2].control, 1);
 
+  // A module's control call while the dialog is open, with its integers and the result expected.
+  ASSERT_TRUE(host::ParseLine("dialog ApplDialogBoxLog call Docuvane.Dll DocuvanePrintPlanPage 10 1 2 = 1 "
+                              "call Docuvane.Dll DocuvanePrintCurrentPage answer ok",
+                              6, a, error))
+      << error;
+  ASSERT_EQ(a.steps.size(), 2u);
+  EXPECT_EQ(a.steps[0].kind, DialogStep::Call);
+  EXPECT_EQ(a.steps[0].entry, "DocuvanePrintPlanPage");
+  EXPECT_EQ(a.steps[0].arguments, (std::vector<int>{10, 1, 2}));
+  EXPECT_TRUE(a.steps[0].expectResult);
+  EXPECT_EQ(a.steps[0].value, 1);
+  EXPECT_TRUE(a.steps[1].arguments.empty());
+  EXPECT_FALSE(a.steps[1].expectResult);
+
   // A file that must exist while the dialog is open (the path as written, backslashes kept).
   ASSERT_TRUE(host::ParseLine("dialog PictureJPEGBox expect-file C:\\ZarvoWin32\\Tmp\\A.Jpg answer ok", 6, a, error))
       << error;

@@ -12,6 +12,7 @@
 #include "common/titleblock/emblem_pages.h"
 #include "common/titleblock/title_block_texts.h"
 #include "libs/pageoutput/line_labels.h"
+#include "libs/pageoutput/packed_bitmaps.h"
 #include "libs/pageoutput/print_job.h"
 #include "libs/pageoutput/record_output.h"
 #include "records/appl_dll_vez_mu.h"
@@ -326,7 +327,5 @@ void OutputTransformedRecord(int type) {
     default: return;  // no bitmaps inside symbols
   }
 }
-
-void OutputBitmap() {}
 
 }  // namespace pageoutput

@@ -47,7 +47,4 @@ bool TransformFigure(int type);
 // A record inside a symbol: taken through Drawcore's transformation first.
 void OutputTransformedRecord(int type);
 
-// The device output of a bitmap (type 8); until the packed bitmaps print it draws nothing.
-void OutputBitmap();
-
 }  // namespace pageoutput

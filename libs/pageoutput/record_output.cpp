@@ -12,6 +12,7 @@
 #include "libs/pageoutput/dash_patterns.h"
 #include "libs/pageoutput/device_mapping.h"
 #include "libs/pageoutput/printer_settings.h"
+#include "libs/pageoutput/special_lines.h"
 #include "libs/pageoutput/symbol_walk.h"
 #include "records/appl_dll_vez_mu.h"
 
@@ -38,6 +39,28 @@ DashWalker& Dashes() {
   return walker;
 }
 
+// The colour of the line being drawn, for the decorations of a special line.
+COLORREF& LineColour() {
+  static COLORREF colour = 0;
+  return colour;
+}
+
+// The special line walker of the printer output: its phase runs on from one segment of a record
+// into the next joined one; each decoration is drawn with a solid pen of its own.
+SpecialLineWalker& SpecialLines() {
+  static SpecialLineWalker walker(
+      [](int x, int y) { MoveToEx(Printer().dc, x, y, nullptr); }, [](int x, int y) { LineTo(Printer().dc, x, y); },
+      [](int penWidth, const std::vector<std::vector<POINT>>& strokes) {
+        HDC dc = Printer().dc;
+        HPEN pen = CreatePen(PS_SOLID, penWidth, LineColour());
+        HGDIOBJ old = SelectObject(dc, pen);
+        for (const std::vector<POINT>& stroke : strokes) Polyline(dc, stroke.data(), static_cast<int>(stroke.size()));
+        SelectObject(dc, old);
+        DeleteObject(pen);
+      });
+  return walker;
+}
+
 int Round(double v) { return static_cast<int>(floor(v + 0.5)); }
 
 // The element buffer's polyline on the printer in its line style, colour and width.
@@ -51,13 +74,17 @@ void DrawElementPolyline() {
   const int width = PixelWidth(style.LineWidht);
   const COLORREF colour = OutputColour(style.LineColor);
   int patternLength = 0;
+  const bool special = style.LineStyle >= 32;
   const bool dashed = DashPattern(style.LineStyle, &patternLength) != nullptr;
-  HPEN pen = dashed ? CreatePen(PS_SOLID, width, colour)
-                    : CreatePen(GetLineStylePen(style.LineStyle), width, colour);
+  HPEN pen = dashed || special ? CreatePen(PS_SOLID, width, colour)
+                               : CreatePen(GetLineStylePen(style.LineStyle), width, colour);
   HGDIOBJ old = SelectObject(dc, pen);
   SetROP2(dc, R2_COPYPEN);
   DashWalker& dashes = Dashes();
   dashes.Restart();
+  SpecialLineWalker& specials = SpecialLines();
+  specials.Restart();
+  LineColour() = colour;
   const double unit = std::max({static_cast<double>(width), 1.0, Factors().lineWidthFactor});
   for (int i = 0; i + 1 < count; ++i) {
     double x1, y1, x2, y2;
@@ -65,9 +92,12 @@ void DrawElementPolyline() {
     DrawingToDevicePointExact(s->elementPoints[i + 1].x, s->elementPoints[i + 1].y, &x2, &y2);
     if (!ClipSegment(&x1, &y1, &x2, &y2, Factors().clip)) {
       dashes.Restart();
+      specials.Restart();
       continue;
     }
-    if (dashed) {
+    if (special) {
+      specials.Segment(x1, y1, x2, y2, style.LineStyle, Factors().mmPerPixelX);
+    } else if (dashed) {
       dashes.Segment(x1, y1, x2, y2, style.LineStyle, unit);
     } else {
       MoveToEx(dc, Round(x1), Round(y1), nullptr);
@@ -136,7 +166,7 @@ void FillElementPolygon() {
     case 2: {
       // Pattern bitmaps 0..111 of the host; a higher number draws nothing.
       if (fill.BrushType < 0 || fill.BrushType > 111) return;
-      LOGBRUSH pattern{BS_HATCHED, colour, static_cast<ULONG_PTR>(GetHatchStyle(fill.BrushType))};
+      LOGBRUSH pattern{BS_PATTERN, colour, reinterpret_cast<ULONG_PTR>(GetPatternBitmap(fill.BrushType))};
       brush = CreateBrushIndirect(&pattern);
       SetBrushOrgEx(dc, 0, 0, nullptr);
       SetTextColor(dc, colour);
@@ -222,10 +252,8 @@ void OutputText() {
   HDC dc = Printer().dc;
   if (!s || !z || !dc) return;
   const TextStyleData& style = s->elementTextStyle;
-  int x = 0, y = 0;
-  DrawingToDevicePoint(s->elementTextPoint.x, s->elementTextPoint.y, &x, &y);
-  int font = style.font_number;
-  if (font >= 8 || !z->fonts[font][0]) font = 0;
+  // An undefined font is font 0.
+  const int font = style.font_number;
   const int length = std::min<int>(std::max<int>(s->elementTextLength, 0), DC_MAX_TEXT_LENGTH);
   SetTextColor(dc, OutputColour(style.TextColor));
   const DeviceFactors& f = Factors();
@@ -242,8 +270,39 @@ void OutputText() {
   const bool keep = style.Atfordul != 0;
   double angle = Normalised(style.TextDirection);
   if (!keep && TurnedUpright(angle)) angle = Normalised(angle + 180);
-  DrawTextWithFont(angle, x, y, static_cast<int>(pixelHeight), static_cast<int>(pixelWidth), s->elementText, length,
-                   font, style.TextPosition, keep, false);
+  auto draw = [&](const DrawPoint& at, const char* text, int textLength, int fontNumber) {
+    int px = 0, py = 0;
+    DrawingToDevicePoint(at.x, at.y, &px, &py);
+    if (fontNumber < 0 || fontNumber >= 8 || !z->fonts[fontNumber][0]) fontNumber = 0;
+    DrawTextWithFont(angle, px, py, static_cast<int>(pixelHeight), static_cast<int>(pixelWidth), text, textLength,
+                     fontNumber, style.TextPosition, keep, false);
+  };
+  TranslationSettings translation;
+  GetTranslationSettings(&translation);
+  if (!translation.enabled || !style.translation_flag) {
+    draw(s->elementTextPoint, s->elementText, length, font);
+    return;
+  }
+  // With translations: the text itself (unless only the translations are shown), then each
+  // translation on the next line below in its language's font.
+  const int options = translation.options;
+  DrawPoint next = s->elementTextPoint;
+  if (!((options & DC_TRANSLATE_SHOWN) && (options & DC_TRANSLATE_ONLY))) {
+    draw(next, s->elementText, length, font);
+    TranslateTranszfom(fixed, style.TextHeigth, angle, translation.lineDistance, &next);
+  }
+  if (!(options & DC_TRANSLATE_SHOWN)) return;
+  char translated[DC_TEXT_FIELD];
+  int32_t translatedLength = 0;
+  if (options & DC_TRANSLATE_FIRST) {
+    TranslateText(s->elementText, length, translated, &translatedLength, 1);
+    draw(next, translated, translatedLength, translation.firstFont);
+    TranslateTranszfom(fixed, style.TextHeigth, angle, translation.lineDistance, &next);
+  }
+  if ((options & DC_TRANSLATE_SECOND) == DC_TRANSLATE_SECOND) {
+    TranslateText(s->elementText, length, translated, &translatedLength, 2);
+    draw(next, translated, translatedLength, translation.secondFont);
+  }
 }
 
 void DrawTextWithFont(double angle, int x, int y, int pixelHeight, int pixelWidth, const char* text, int length,

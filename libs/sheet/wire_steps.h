@@ -1,6 +1,6 @@
-// What the symbol cells call of the carrying module's wire engine: the circuit module's wires/
-// defines these, so that no include runs from the sheet to it; a module that only draws the
-// sheet defines them to do nothing.
+// What the circuit module's marking of element cells (its cells/symbol_cell_marks) calls of its
+// wire engine: its wires/ defines these, so that no include runs from cells/ to wires/. Only the
+// circuit module calls them; nothing in the sheet library does.
 #pragma once
 
 #include "libs/sheet/wire_trace.h"

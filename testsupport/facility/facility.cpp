@@ -18,6 +18,7 @@
 #include <sqlite3.h>
 
 #include <drawcore.h>
+#include <unfurl/packing.h>
 #include <hubrix/qualified.h>
 #include <standin/path_map.h>
 #include <tabulon.h>
@@ -2242,9 +2243,12 @@ extern "C" __attribute__((visibility("default"))) int SchemoraMakeAnalysisFacili
 // The documentation facility: the demo facility with page 1 of field 1's circuit plan drawn as
 // records (the text "K1", a polyline, a rectangle filled with hatch 37 and a circle) on an A3
 // sheet over the logical grid of the fixture page (a wire through a terminal into a page
-// connection, a bus wire, a library symbol and a mounting place's border), and the circuit
-// pages' title block: a frame, the plan number "E 101" and the field's id as a title-block text
-// (graphic type 660000 + 9).
+// connection, a bus wire, a library symbol and a mounting place's border); page 2 with "K1", a
+// line, a bitmap record naming "plan.bmp" ("plan.bm_" in the work folder) and a rectangle filled
+// with a pattern bitmap; a single-line page
+// (kind 6); mounting place "NE" (number 2) with one layout page (kind 10); and the title blocks of
+// the three kinds: a frame, the plan number ("E 101", "E 201", "E 301") and, on the circuit pages,
+// the field's id as a title-block text (graphic type 660000 + 9).
 namespace {
 
 void DocumentSheetSettings(DrawingSizeBlock& z) {
@@ -2322,17 +2326,178 @@ void DrawCircuitTitleBlock() {
   WriteText("", 330, -25, 4, 660000 + 9);
 }
 
+// The picture of page 2's bitmap record: 96 x 64 pixels of 24 bits, a sky over a meadow with a
+// sun, packed as "plan.bm_" for the bitmap name "plan.bmp".
+std::string PlanBitmapFile() {
+  constexpr int kWidth = 96, kHeight = 64, kRow = kWidth * 3;
+  std::string bmp(54 + kRow * kHeight, '\0');
+  auto put = [&](size_t at, uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) bmp[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+  };
+  bmp[0] = 'B';
+  bmp[1] = 'M';
+  put(2, static_cast<uint32_t>(bmp.size()), 4);
+  put(10, 54, 4);
+  put(14, 40, 4);
+  put(18, kWidth, 4);
+  put(22, kHeight, 4);
+  put(26, 1, 2);
+  put(28, 24, 2);
+  for (int y = 0; y < kHeight; ++y)  // bottom-up rows
+    for (int x = 0; x < kWidth; ++x) {
+      const int dx = x - 70, dy = y - 46;
+      uint8_t r, g, b;
+      if (dx * dx + dy * dy < 100) r = 250, g = 210, b = 40;
+      else if (y < 22) r = 40, g = static_cast<uint8_t>(120 + y * 3), b = 50;
+      else r = 110, g = 170, b = static_cast<uint8_t>(200 + (y - 22));
+      const size_t at = 54 + static_cast<size_t>(y) * kRow + static_cast<size_t>(x) * 3;
+      bmp[at] = static_cast<char>(b);
+      bmp[at + 1] = static_cast<char>(g);
+      bmp[at + 2] = static_cast<char>(r);
+    }
+  return bmp;
+}
+
+// Page 2: "K1" again, a line, the bitmap record of "plan.bmp" and a rectangle of pattern fill.
+void DrawCircuitPage2() {
+  WriteText("K1", 100, 150, 5, 0);
+  WriteText("Page 2", 60, 200, 5, 0);
+  const LineStyleData line = {0, 3, 2};
+  const DrawPoint polyline[2] = {{60, 100}, {240, 100}};
+  SetLine(&line, 2, polyline);
+  record_write(DC_REC_LINE);
+  const DrawPoint corner = {260, 120};
+  SetBitmap("plan.bmp", &corner, 96, 64);
+  record_write(DC_REC_BITMAP);
+  // A rectangle filled with the host's pattern bitmap 6.
+  FillStyleData fill;
+  memset(&fill, 0, sizeof fill);
+  fill.brush.BrushStyle = 2;
+  fill.brush.BrushColor = 3;
+  fill.brush.BrushType = 6;
+  SetBrush(&fill);
+  const DrawPoint rectangle[5] = {{60, 30}, {160, 30}, {160, 80}, {60, 80}, {60, 30}};
+  SetLine(&line, 5, rectangle);
+  record_write(DC_REC_FILLED);
+  WriteRectangle(60, 30, 160, 80, 2);
+}
+
+// The single-line page: a bus bar with three feeders, each with its breaker and its name.
+void DrawSingleLinePage() {
+  const LineStyleData bus = {0, 1, 5}, feeder = {0, 1, 2};
+  const DrawPoint bar[2] = {{60, 200}, {340, 200}};
+  SetLine(&bus, 2, bar);
+  record_write(DC_REC_LINE);
+  WriteText("Single line: 0.4 kV", 60, 215, 5, 0);
+  for (int i = 0; i < 3; ++i) {
+    const double x = 110 + 90 * i;
+    const DrawPoint down[2] = {{x, 200}, {x, 80}};
+    SetLine(&feeder, 2, down);
+    record_write(DC_REC_LINE);
+    const DrawPoint breaker[4] = {{x - 6, 134}, {x + 6, 146}, {x + 6, 140}, {x + 6, 140}};
+    SetArc(&feeder, breaker);
+    record_write(DC_REC_ARC);
+    char name[8];
+    snprintf(name, sizeof name, "Q%d", i + 1);
+    WriteText(name, x + 10, 140, 4, 0);
+  }
+}
+
+// The layout page of mounting place "NE": the cabinet's outline with two rails and a terminal strip.
+void DrawLayoutPage() {
+  const LineStyleData frame = {0, 1, 3}, rail = {0, 2, 1};
+  const DrawPoint outline[5] = {{80, 40}, {280, 40}, {280, 240}, {80, 240}, {80, 40}};
+  SetLine(&frame, 5, outline);
+  record_write(DC_REC_LINE);
+  for (double y : {180.0, 110.0}) {
+    const DrawPoint r[2] = {{95, y}, {265, y}};
+    SetLine(&rail, 2, r);
+    record_write(DC_REC_LINE);
+  }
+  WriteRectangle(120, 60, 160, 90, 1);
+  WriteText("NE", 90, 225, 6, 0);
+  WriteText("X1", 125, 70, 4, 0);
+}
+
+void DrawSingleLineTitleBlock() {
+  WriteRectangle(-8, -32, 402, 255, 3);
+  WriteRectangle(222, -32, 402, 8, 2);
+  WriteText("E 201", 230, -10, 6, 0);
+  WriteText("Single line", 230, -25, 4, 0);
+}
+
+void DrawLayoutTitleBlock() {
+  WriteRectangle(-8, -32, 402, 255, 3);
+  WriteRectangle(222, -32, 402, 8, 2);
+  WriteText("E 301", 230, -10, 6, 0);
+  WriteText("Layout", 230, -25, 4, 0);
+}
+
+// Writes the page counts where a plan kind keeps them in the field store (one page in slot 0).
+bool StoreOnePageCount(int level, int element, int segment) {
+  const int16_t counts[5] = {1, 0, 0, 0, 0};
+  if (DataBaseUnitOpen(kUnit, kFieldStore, 1) < 0) return false;
+  bool ok = DataBaseSegmensWrite(kUnit, level, element, segment, counts, sizeof counts) >= 0;
+  if (!ok) {
+    DataBaseSetSegmens(kUnit, level, element, 14);
+    ok = DataBaseSegmensWrite(kUnit, level, element, segment, counts, sizeof counts) >= 0;
+  }
+  DataBaseUnitClose(kUnit);
+  return ok;
+}
+
+// Mounting places "+P1" and "NE" (numbers 1 and 2, both in use, their data in list elements 1 and
+// 2) of field 1.
+bool StoreDocumentPlaces() {
+  std::vector<MountingPlaceRecord> places(2);
+  memset(places.data(), 0, places.size() * sizeof(MountingPlaceRecord));
+  const char* names[2] = {"+P1", "NE"};
+  for (int i = 0; i < 2; ++i) {
+    MountingPlaceRecord& p = places[static_cast<size_t>(i)];
+    p.place_number = i + 1;
+    p.field_number = 1;
+    p.list_element = i + 1;
+    snprintf(p.designation, sizeof p.designation, "%s", names[i]);
+  }
+  MountingPlaceHeader header;
+  memset(&header, 0, sizeof header);
+  header.count = 2;
+  memcpy(header.version, "V10.0", 6);
+  if (DataBaseUnitOpen(kUnit, kFieldStore, 1) < 0) return false;
+  const bool ok = DataBaseSegmensWrite(kUnit, 0, 2, 1, &header, sizeof header) >= 0 &&
+                  DataBaseSegmensWrite(kUnit, 0, 2, 2, places.data(),
+                                       static_cast<int>(places.size() * sizeof(MountingPlaceRecord))) >= 0;
+  DataBaseUnitClose(kUnit);
+  return ok;
+}
+
 int MakeDocumentFacility() {
   if (MakeFacility() != 0) return 1;
-  // The page's logical grid first: storing it starts the page's drawing anew.
+  // The pages' logical grids first: storing one starts the page's drawing anew.
   if (MakeFixturePage() != 0) return 1;
+  const std::vector<uint32_t> empty(kGridCells, 0);
+  if (!StorePage(empty, empty, empty, empty, empty, 2) || !StorePageCounts(2)) return 1;
   const std::string project = std::string(kProjects) + "Demo.All\\";
-  if (!WriteSheet(project + "MEZO_1\\", "Aram_1.Grf", common::kPlanPageSignature, DrawCircuitPage)) return 1;
-  // The circuit pages' title block, where the title blocks of the project are and in the field's
-  // own folder.
-  for (const std::string& folder : {project, project + "MEZO_1\\"})
-    if (!WriteSheet(folder, "Aram_2.Emb", common::kEmblemSignature, DrawCircuitTitleBlock)) return 1;
-  return 0;
+  const std::string field = project + "MEZO_1\\";
+  if (!WriteSheet(field, "Aram_1.Grf", common::kPlanPageSignature, DrawCircuitPage)) return 1;
+  if (!WriteSheet(field, "Aram_2.Grf", common::kPlanPageSignature, DrawCircuitPage2)) return 1;
+  // The single-line page (kind 6: field store level 0, element 6) and the layout page of "NE"
+  // (kind 10: level 1, the place's list element, segment 6).
+  if (!WriteSheet(field, "Egyvonal_1.Grf", common::kPlanPageSignature, DrawSingleLinePage) ||
+      !StoreOnePageCount(0, 6, 2))
+    return 1;
+  if (!StoreDocumentPlaces() || !WriteSheet(field, "Elrendez_2_1.Grf", common::kPlanPageSignature, DrawLayoutPage) ||
+      !StoreOnePageCount(1, 2, 6))
+    return 1;
+  // The title blocks, where the title blocks of the project are and in the field's own folder.
+  for (const std::string& folder : {project, field})
+    if (!WriteSheet(folder, "Aram_2.Emb", common::kEmblemSignature, DrawCircuitTitleBlock) ||
+        !WriteSheet(folder, "Egyvonal_1.Emb", common::kEmblemSignature, DrawSingleLineTitleBlock) ||
+        !WriteSheet(folder, "Elrendez_1.Emb", common::kEmblemSignature, DrawLayoutTitleBlock))
+      return 1;
+  // The bitmap of page 2 in the host's work folder, packed as the packer packs it.
+  CreateDirectoryA("C:\\ZarvoWin32\\Tmp", nullptr);
+  return unfurl::WritePackedFile("C:\\ZarvoWin32\\Tmp\\plan.bm_", PlanBitmapFile()) ? 0 : 1;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the walks of the title block and the page's layers, and the order of a printed page.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
 #include <string.h>
 
 #include <string>
@@ -23,99 +24,14 @@
 #include "libs/pageoutput/record_output.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/plan_state_record.h"
+#include "page_print_fixture.h"
+#include "posts_line.h"
 
 namespace {
 
+using pageoutput_test::PagePrintTest;
 using standin::gdi::Call;
 using standin::gdi::DrawOp;
-
-class PagePrintTest : public testsupport::ModuleFixture {
- protected:
-  void SetUp() override {
-    ModuleFixture::SetUp();
-    pageoutput::PrinterState& p = pageoutput::Printer();
-    p = pageoutput::PrinterState();
-    p.dc = CreateDCA("winspool", "Office", nullptr, nullptr);
-    strcpy(p.name, "Office");
-    p.horzSize = 420;
-    p.vertSize = 297;
-    p.horzRes = 4960;
-    p.vertRes = 3508;
-    pageoutput::Output().fillsFirst = 0;
-    pageoutput::Output().PrintAbortFlag = 0;
-    DrawingSizeBlock* z = host->drawing_size;
-    z->originX = z->originY = 0;
-    z->drawingScale = 1;
-    z->sheetWidth = 420;
-    z->sheetHeight = 297;
-    for (int i = 0; i < 8; ++i) z->lineWidths[i] = 0.35 * (i + 1);
-    for (int i = 0; i < 32; ++i) host->drawing_settings->colourTable[i] = 0x010101 * i;
-    host->drawing_settings->printBlackText = 0;
-    pageoutput::PrepareDeviceFactors();
-  }
-  void TearDown() override {
-    DrawcoreSetUserBreak(0);
-    if (pageoutput::Printer().dc) DeleteDC(pageoutput::Printer().dc);
-    pageoutput::Printer() = pageoutput::PrinterState();
-    pageoutput::Factors() = pageoutput::DeviceFactors();
-    pageoutput::Blocks() = pageoutput::PageBlocks();
-    FreeEmblemMemory();
-    ModuleFixture::TearDown();
-  }
-
-  // The calls of `draw` on one printed page.
-  template <typename Draw>
-  std::vector<DrawOp> Printed(Draw draw) {
-    char title[] = "Test";
-    EXPECT_EQ(pageoutput::StartPrintDocument(mainWindow, title), 1);
-    StartPage(pageoutput::Printer().dc);
-    draw();
-    EndPage(pageoutput::Printer().dc);
-    pageoutput::EndPrintDocument();
-    return LastPage();
-  }
-  static std::vector<DrawOp> LastPage() {
-    const std::vector<standin::gdi::PrintedDocument> docs = standin::gdi::PrintedDocuments();
-    if (docs.empty() || docs.back().pages.empty()) return {};
-    return docs.back().pages.back().ops;
-  }
-  static std::vector<DrawOp> Only(const std::vector<DrawOp>& ops, Call call) {
-    std::vector<DrawOp> out;
-    for (const DrawOp& op : ops)
-      if (op.call == call) out.push_back(op);
-    return out;
-  }
-
-  void SetPolyline(std::vector<DrawPoint> points, int style = 0, int colour = 1, int width = 0) {
-    const LineStyleData line = {style, colour, width};
-    SetLine(&line, static_cast<int>(points.size()), points.data());
-  }
-  void SetFill(int kind, int number, std::vector<DrawPoint> points) {
-    FillStyleData fill;
-    memset(&fill, 0, sizeof fill);
-    fill.brush.BrushStyle = kind;
-    fill.brush.BrushColor = 2;
-    fill.brush.BrushType = number;
-    SetBrush(&fill);
-    SetPolyline(std::move(points));
-  }
-  void SetTextRecord(const char* text, double angle, bool keep, double height = 5) {
-    TextStyleData style;
-    memset(&style, 0, sizeof style);
-    style.TextHeigth = height;
-    style.TextWidht = height * 0.6;
-    style.TextDirection = angle;
-    style.Atfordul = keep ? 1 : 0;
-    const DrawPoint at = {100, 100};
-    SetText(&style, static_cast<int>(strlen(text)), &at, text);
-  }
-  // Records written into the current store (with a graphic type each).
-  void Write(int type, int graphicType = 0) {
-    SetWriteGrafikType(graphicType);
-    ASSERT_EQ(record_write(type), 1);
-    SetWriteGrafikType(0);
-  }
-};
 
 // A symbol record prints its built-in shape: the square (set 0, symbol 3) as lines and the
 // triangle (symbol 4) as a solid fill, both in the symbol's colour.
@@ -189,6 +105,7 @@ TEST_F(PagePrintTest, FillsTakeTheirBrushAndRasterOperation) {
   const Case kCases[] = {
       {0, BS_SOLID, R2_COPYPEN, "solid"},
       {1, BS_HATCHED, R2_MASKPEN, "hatched: lines drawn before it stay visible"},
+      {2, BS_PATTERN, R2_MASKPEN, "a pattern brush of the host's bitmap"},
       {3, BS_SOLID, R2_COPYPEN, "white: covers what is below"},
   };
   for (const Case& c : kCases) {
@@ -200,7 +117,14 @@ TEST_F(PagePrintTest, FillsTakeTheirBrushAndRasterOperation) {
     EXPECT_EQ(polygons[0].pen.style & 0xF, static_cast<UINT>(PS_NULL)) << c.why;
     if (c.kind == 3) EXPECT_EQ(polygons[0].brush.color, RGB(255, 255, 255));
     if (c.kind == 1) EXPECT_EQ(polygons[0].brush.hatch, static_cast<ULONG_PTR>(GetHatchStyle(37)));
+    if (c.kind == 2) {
+      EXPECT_EQ(polygons[0].brush.hatch, reinterpret_cast<ULONG_PTR>(GetPatternBitmap(37))) << c.why;
+      EXPECT_EQ(polygons[0].textColor, static_cast<COLORREF>(0x020202)) << "the pattern's ink is the fill colour";
+    }
   }
+  // Pattern numbers above 111 draw nothing.
+  SetFill(2, 112, {{10, 10}, {60, 10}, {60, 40}, {10, 40}});
+  EXPECT_TRUE(Only(Printed([] { pageoutput::OutputFilledPolygon(); }), Call::Polygon).empty());
   // Black printing: the fill colour becomes black.
   host->drawing_settings->printBlackText = 1;
   SetFill(0, 0, {{10, 10}, {60, 10}, {60, 40}, {10, 10}});
@@ -236,6 +160,65 @@ TEST_F(PagePrintTest, TextsReadUprightAndTooTallTextsAreSkipped) {
   // Taller than the printable page: not drawn.
   SetTextRecord("AB", 0, false, 400);
   EXPECT_TRUE(Only(Printed([] { pageoutput::OutputText(); }), Call::TextOut).empty());
+}
+
+// A special line: its dashes with the line's pen, its decorations as polylines with their own
+// pens; a style the host does not hold is drawn as the unknown line.
+TEST_F(PagePrintTest, SpecialLinesDrawTheirDefinitionWithDecorations) {
+  const SpecialLineDefinition fence = pageoutput_test::PostsLine({0, -1}, {0, 1});
+  DrawcoreSetSpecialLines(&fence, 1);
+  SetPolyline({{10, 100}, {40, 100}}, 32, 1, 0);
+  const std::vector<DrawOp> ops = Printed([] { pageoutput::OutputLine(); });
+  const std::vector<DrawOp> dashes = Only(ops, Call::LineTo);
+  const std::vector<DrawOp> posts = Only(ops, Call::Polyline);
+  EXPECT_EQ(dashes.size(), 4u) << "three dashes of 6 mm in 30 mm and the rest";
+  ASSERT_EQ(posts.size(), 3u) << "a post in each whole element";
+  EXPECT_EQ(posts[0].pen.width, 6) << "0.5 mm on 420 mm / 4960 pixels";
+  EXPECT_EQ(dashes[0].pen.width, 4);
+  int x = 0, y = 0;
+  pageoutput::DrawingToDevicePoint(18, 100, &x, &y);
+  EXPECT_NEAR(posts[0].points[0].x, x, 1) << "8 mm into the first element";
+  EXPECT_EQ(std::abs(posts[0].points[1].y - posts[0].points[0].y), 24) << "2 mm across the line";
+
+  // The host holds one definition: style 33 is the unknown line.
+  SetPolyline({{10, 100}, {40, 100}}, 33, 1, 0);
+  EXPECT_FALSE(Only(Printed([] { pageoutput::OutputLine(); }), Call::Polyline).empty());
+  DrawcoreSetSpecialLines(nullptr, 0);
+}
+
+// Translatable texts with the host's translations on: by the option bits the text itself, its
+// first and its second translation, each on the next line below.
+TEST_F(PagePrintTest, TranslatedTextsFollowTheOptionBits) {
+  int32_t* translationOn = static_cast<int32_t*>(host->display_translation_settings);
+  ASSERT_NE(translationOn, nullptr);
+  struct Case { int on; int flag; int options; std::vector<std::string> texts; const char* why; };
+  const Case kCases[] = {
+      {0, 1, 5, {"Kapocs"}, "translation off"},
+      {1, 0, 5, {"Kapocs"}, "a text not marked for translation"},
+      {1, 1, 5, {"Kapocs", "Terminal"}, "the text and its first translation"},
+      {1, 1, 7, {"Terminal"}, "only the first translation"},
+      {1, 1, 29, {"Kapocs", "Terminal", "Klemme"}, "the text and both translations"},
+      {1, 1, 3, {}, "neither the text nor a language"},
+  };
+  for (const Case& c : kCases) {
+    *translationOn = c.on;
+    TranslationSettings t;
+    memset(&t, 0, sizeof t);
+    t.options = c.options;
+    t.lineDistance = 2;
+    DrawcoreSetTranslationSettings(&t);
+    SetTextRecord("Kapocs", 0, false);
+    host->drawing_settings->elementTextStyle.translation_flag = static_cast<uint8_t>(c.flag);
+    const std::vector<DrawOp> texts = Only(Printed([] { pageoutput::OutputText(); }), Call::TextOut);
+    ASSERT_EQ(texts.size(), c.texts.size()) << c.why;
+    for (size_t i = 0; i < texts.size(); ++i) {
+      EXPECT_EQ(texts[i].text, c.texts[i]) << c.why;
+      // Each line two text heights (10 mm) below the one before.
+      if (i > 0) EXPECT_NEAR(texts[i].points[0].y - texts[i - 1].points[0].y, 10 / (297.0 / 3508), 2) << c.why;
+    }
+  }
+  *translationOn = 0;
+  DrawcoreSetTranslationSettings(nullptr);
 }
 
 TEST_F(PagePrintTest, TheFillsFirstPassTable) {

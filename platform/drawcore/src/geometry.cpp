@@ -322,6 +322,15 @@ WIN32_API void SetSymbol(const SymbolStyleData* style, const DrawPoint* point, d
   s.elementSymbolAngle = 0;
 }
 
+WIN32_API void SetBitmap(const char* name, const DrawPoint* corner, double width, double height) {
+  DrawingSettingsBlock& s = Settings();
+  memset(s.elementBitmapName, 0, sizeof s.elementBitmapName);
+  if (name) memcpy(s.elementBitmapName, name, strnlen(name, sizeof s.elementBitmapName));
+  if (corner) s.elementBitmapCorner = *corner;
+  s.elementBitmapWidth = width;
+  s.elementBitmapHeight = height;
+}
+
 WIN32_API void SetBrush(const FillStyleData* style) {
   if (style) Settings().elementFillStyle = *style;
 }

@@ -3,10 +3,71 @@
 
 #include <math.h>
 
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
 #include "internal.h"
 
 namespace drawcore {
 namespace {
+
+// The walk guard. Drawcore keeps one walk position per store and one element buffer, so two
+// threads may never walk at once. A thread holds the walk from its first walk call until its walk
+// ends (next_record answers 0) or the thread ends; a walk call of another thread meanwhile is an
+// overlap, recorded once per thread and hold.
+struct WalkGuard {
+  std::mutex lock;
+  bool held = false;
+  std::thread::id owner;
+  DWORD ownerId = 0;
+  std::set<std::thread::id> intruders;
+  std::vector<std::string> overlaps;
+};
+WalkGuard& Guard() {
+  static WalkGuard guard;
+  return guard;
+}
+
+void ReleaseWalk() {
+  WalkGuard& g = Guard();
+  std::lock_guard<std::mutex> hold(g.lock);
+  if (g.held && g.owner == std::this_thread::get_id()) {
+    g.held = false;
+    g.intruders.clear();
+  }
+}
+
+// Gives the walk back when its thread ends in the middle of one.
+struct WalkingThread {
+  bool walked = false;
+  ~WalkingThread() {
+    if (walked) ReleaseWalk();
+  }
+};
+thread_local WalkingThread t_walking;
+
+// A walk call: the walk taken when it is free (take), an overlap recorded when another thread
+// holds it.
+void WalkCall(bool take, const char* call) {
+  WalkGuard& g = Guard();
+  const std::thread::id self = std::this_thread::get_id();
+  std::lock_guard<std::mutex> hold(g.lock);
+  if (g.held && g.owner != self) {
+    if (g.intruders.insert(self).second)
+      g.overlaps.push_back(std::string(call) + " of thread " + std::to_string(GetCurrentThreadId()) +
+                           " while thread " + std::to_string(g.ownerId) + " walks");
+    return;
+  }
+  if (take && !g.held) {
+    g.held = true;
+    g.owner = self;
+    g.ownerId = GetCurrentThreadId();
+    t_walking.walked = true;
+  }
+}
 
 int g_writeLayer = 0;
 int32_t g_readGraphicType = 0;  // graphic type of the record read last (SetWriteLayer_KeepGType)
@@ -55,9 +116,22 @@ int LayerState(int layer) {
 }
 
 void ResetRecordsForTests() {
+  {
+    WalkGuard& g = Guard();
+    std::lock_guard<std::mutex> hold(g.lock);
+    g.held = false;
+    g.intruders.clear();
+    g.overlaps.clear();
+  }
   g_writeLayer = 0;
   g_readGraphicType = 0;
   g_userBreak = false;
+}
+
+std::vector<std::string> WalkOverlaps() {
+  WalkGuard& g = Guard();
+  std::lock_guard<std::mutex> hold(g.lock);
+  return g.overlaps;
 }
 
 }  // namespace drawcore
@@ -65,14 +139,19 @@ void ResetRecordsForTests() {
 using namespace drawcore;
 
 WIN32_API void rewind_record(void) {
+  drawcore::WalkCall(true, "rewind_record");
   StoreRef s = CurrentStore();
   if (s.valid()) s.header->walkCursor = 0;
 }
 
 WIN32_API int next_record(int filter, int advance) {
   (void)advance;
+  drawcore::WalkCall(true, "next_record");
   StoreRef s = CurrentStore();
-  if (!s.valid()) return 0;
+  if (!s.valid()) {
+    drawcore::ReleaseWalk();
+    return 0;
+  }
   const int32_t used = s.used();
   int32_t off = 0;
   if (s.header->walkCursor > 0) {
@@ -90,11 +169,13 @@ WIN32_API int next_record(int filter, int advance) {
     off += h->length;
   }
   s.header->walkCursor = used + 1;
+  drawcore::ReleaseWalk();
   return 0;
 }
 
 WIN32_API int record_data_read(int type) {
   (void)type;  // the record's own type decides its layout
+  drawcore::WalkCall(false, "record_data_read");
   StoreRef s = CurrentStore();
   DrawRecordHeader* h = s.valid() ? Current(s) : nullptr;
   if (!h) return 0;

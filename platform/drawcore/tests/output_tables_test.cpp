@@ -77,3 +77,70 @@ TEST_F(DrawcoreTest, TheSymbolShapeTableHoldsTheBuiltInShapesUntilATestReplacesI
 }
 
 }  // namespace
+
+namespace {
+
+// The host's dictionary of two languages: each text's first and second translation, an unknown
+// text given back as it is.
+TEST_F(DrawcoreTest, TranslationsOfTwoLanguagesAndTheirLinePosition) {
+  struct Case { const char* text; int mode; const char* expected; int found; };
+  const Case kCases[] = {{"Kapocs", 1, "Terminal", 1},  {"Kapocs", 2, "Klemme", 1},
+                         {"L\xe1mpa", 1, "Lamp", 1},     {"L\xe1mpa", 2, "Leuchte", 1},
+                         {"Kapocsl\xe9" "c", 1, "Kapocsl\xe9" "c", 0}, {"Kapocs", 3, "Kapocs", 0}};
+  for (const Case& c : kCases) {
+    char out[DC_TEXT_FIELD];
+    int32_t length = -1;
+    EXPECT_EQ(TranslateText(c.text, static_cast<int>(strlen(c.text)), out, &length, c.mode), c.found) << c.text;
+    EXPECT_STREQ(out, c.expected) << c.text << " " << c.mode;
+    EXPECT_EQ(length, static_cast<int32_t>(strlen(c.expected)));
+  }
+  char out[DC_TEXT_FIELD];
+  int32_t length = 0;
+  EXPECT_EQ(TranslateText("Kapocs", 3, out, &length, 1), 0) << "only the first 3 characters: Kap";
+  EXPECT_STREQ(out, "Kap");
+  DrawcoreAddTranslation("Rel\xe9", "Relay", "Relais");
+  EXPECT_EQ(TranslateText("Rel\xe9", 4, out, &length, 2), 1);
+  EXPECT_STREQ(out, "Relais");
+
+  struct Line { int fixed; double angle; double dx, dy; const char* why; };
+  const Line kLines[] = {{0, 0, 0, -6, "below a text at 0 degrees: 2 x 3 mm down"},
+                         {0, 90, 6, 0, "a text going up: the next line to its right"},
+                         {1, 0, 0, -12, "paper millimetres through a drawing scale of 2"}};
+  host->drawing_settings->scaleY = 2;
+  for (const Line& l : kLines) {
+    DrawPoint p = {10, 20};
+    TranslateTranszfom(l.fixed, 3, l.angle, 2, &p);
+    EXPECT_NEAR(p.x, 10 + l.dx, 1e-9) << l.why;
+    EXPECT_NEAR(p.y, 20 + l.dy, 1e-9) << l.why;
+  }
+}
+
+TEST_F(DrawcoreTest, TheTranslationSwitchIsTheHostsAndThePatternsAreTheHostsBitmaps) {
+  int32_t block[138] = {0};
+  host->display_translation_settings = block;
+  TranslationSettings t;
+  GetTranslationSettings(&t);
+  EXPECT_EQ(t.enabled, 0);
+  EXPECT_EQ(t.options, DC_TRANSLATE_SHOWN | DC_TRANSLATE_FIRST) << "the defaults";
+  block[0] = 1;
+  GetTranslationSettings(&t);
+  EXPECT_EQ(t.enabled, 1) << "the host's switch";
+  host->display_translation_settings = nullptr;
+
+  HBITMAP first = GetPatternBitmap(0);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(GetPatternBitmap(0), first) << "one bitmap per pattern, kept";
+  EXPECT_NE(GetPatternBitmap(111), nullptr);
+  EXPECT_EQ(GetPatternBitmap(112), nullptr);
+  EXPECT_EQ(GetPatternBitmap(-1), nullptr);
+  BITMAP info;
+  ASSERT_EQ(GetObjectA(GetPatternBitmap(37), sizeof info, &info), static_cast<int>(sizeof info));
+  EXPECT_EQ(info.bmWidth, 8);
+  EXPECT_EQ(info.bmBitsPixel, 1);
+
+  EXPECT_GE(GetSpecialLineCount(), 1);
+  EXPECT_EQ(GetSpecialLine(GetSpecialLineCount()), nullptr);
+  EXPECT_EQ(GetSpecialLine(-1), nullptr);
+}
+
+}  // namespace

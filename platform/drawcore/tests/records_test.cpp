@@ -2,6 +2,8 @@
 
 #include <stdlib.h>
 
+#include <thread>
+
 #include "fixture.h"
 
 namespace {
@@ -267,6 +269,46 @@ TEST_F(DrawcoreTest, SearchFindsTheRecordUnderTheCurrentPointAndExtentsCoverTheS
   DrawPoint a{-15, -15}, b{15, 15};
   RajzHatarKeres(&a, &b, 0, 0);
   EXPECT_EQ(a.x, -15) << "a starting box widens the extents";
+}
+
+}  // namespace
+
+namespace {
+
+// The walk guard: a walk of a second thread while one walks is recorded; one after the first
+// walk's end, or after its thread ended in the middle of it, is not.
+TEST_F(DrawcoreTest, TheWalkGuardRecordsASecondWalkWhileOneRuns) {
+  const LineStyleData line = {0, 1, 0};
+  const DrawPoint points[2] = {{0, 0}, {10, 0}};
+  for (int i = 0; i < 3; ++i) {
+    SetLine(&line, 2, points);
+    ASSERT_EQ(record_write(DC_REC_LINE), 1);
+  }
+  auto walkAll = [] {
+    rewind_record();
+    while (next_record(252, 1) != 0) record_data_read(DC_REC_LINE);
+  };
+  // The main thread is half way through its walk.
+  rewind_record();
+  ASSERT_NE(next_record(252, 1), 0);
+  std::thread other(walkAll);
+  other.join();
+  ASSERT_EQ(drawcore::WalkOverlaps().size(), 1u) << "once for the thread, not once per call";
+  EXPECT_NE(drawcore::WalkOverlaps()[0].find("rewind_record of thread"), std::string::npos);
+  // The main walk ends; another thread's walk is no overlap.
+  while (next_record(252, 1) != 0) {
+  }
+  std::thread after(walkAll);
+  after.join();
+  EXPECT_EQ(drawcore::WalkOverlaps().size(), 1u);
+  // A thread that ends in the middle of its walk gives it back.
+  std::thread broken([] {
+    rewind_record();
+    next_record(252, 1);
+  });
+  broken.join();
+  walkAll();
+  EXPECT_EQ(drawcore::WalkOverlaps().size(), 1u);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Lines, shapes, fills, pixels and blits: each call is recorded on the DC's surface in device
 // coordinates.
 
+#include <string.h>
+
 #include <algorithm>
 
 #include "gdi_internal.h"
@@ -345,6 +347,37 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int xs, i
   return StretchBlt(dest, x, y, width, height, source, xs, ys, width, height, rop);
 }
 
+// The rows ys .. ys + hs (counted from the DIB's first row in memory) of an uncompressed DIB as a
+// bitmap file of their own; "" for another kind of DIB or rows outside it.
+static std::string SourceRowsImage(const BITMAPINFO* info, const void* bits, int ys, int hs) {
+  const BITMAPINFOHEADER& h = info->bmiHeader;
+  const int bpp = h.biBitCount;
+  if (h.biSize < sizeof(BITMAPINFOHEADER) || h.biWidth <= 0 || h.biWidth > 65535 || hs <= 0 || ys < 0 ||
+      (h.biCompression != BI_RGB && h.biCompression != BI_BITFIELDS) ||
+      (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32))
+    return "";
+  const int rows = h.biHeight < 0 ? -h.biHeight : h.biHeight;
+  if (ys + hs > rows) return "";
+  const size_t stride = (static_cast<size_t>(h.biWidth) * bpp + 31) / 32 * 4;
+  const size_t colours = bpp <= 8 ? (h.biClrUsed ? std::min<size_t>(h.biClrUsed, 1u << bpp) : 1u << bpp) : 0;
+  const size_t masks = h.biCompression == BI_BITFIELDS && h.biSize == sizeof(BITMAPINFOHEADER) ? 12 : 0;
+  const size_t head = h.biSize + masks + 4 * colours;
+  std::string file(14 + head + stride * static_cast<size_t>(hs), '\0');
+  auto put32 = [&](size_t at, uint32_t v) { memcpy(&file[at], &v, 4); };
+  file[0] = 'B';
+  file[1] = 'M';
+  put32(2, static_cast<uint32_t>(file.size()));
+  put32(10, static_cast<uint32_t>(14 + head));
+  memcpy(&file[14], info, head);
+  BITMAPINFOHEADER copy = h;
+  copy.biHeight = h.biHeight < 0 ? -hs : hs;
+  copy.biSizeImage = 0;
+  memcpy(&file[14], &copy, sizeof copy);
+  memcpy(&file[14 + head], static_cast<const uint8_t*>(bits) + stride * static_cast<size_t>(ys),
+         stride * static_cast<size_t>(hs));
+  return file;
+}
+
 int StretchDIBits(HDC hdc, int x, int y, int width, int height, int xs, int ys, int ws, int hs, const void* bits,
                   const BITMAPINFO* info, UINT usage, DWORD rop) {
   if (!info || (usage != DIB_RGB_COLORS && usage != DIB_PAL_COLORS)) return 0;
@@ -356,6 +389,7 @@ int StretchDIBits(HDC hdc, int x, int y, int width, int height, int xs, int ys, 
     op.size = SIZE{info->bmiHeader.biWidth, info->bmiHeader.biHeight};
     op.value = info->bmiHeader.biBitCount;
     op.flags = rop;
+    if (bits) op.image = SourceRowsImage(info, bits, ys, hs);
     return Record(dc, std::move(op));
   });
   if (!ok) return 0;

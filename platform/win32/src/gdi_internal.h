@@ -54,6 +54,8 @@ struct Object {
   LOGBRUSH brush{};
   int patternWidth = 0;  // size of a pattern brush's bitmap (the brush keeps its own copy)
   int patternHeight = 0;
+  bool patternKnown = false;  // a monochrome bitmap's first 8 x 8 pixels, copied with the brush
+  uint8_t pattern[8] = {0};
   // Fonts
   LOGFONTA font{};
   // Bitmaps
@@ -62,6 +64,8 @@ struct Object {
   int planes = 1;
   int bitsPerPixel = 1;
   std::vector<uint8_t> bits;  // the bitmap's memory (a DIB section's bits, rows padded to 4 bytes)
+  // A monochrome device bitmap created with its bits: its rows as given (padded to 16 bits).
+  std::vector<uint8_t> monoRows;
   bool dib = false;
   BITMAPINFOHEADER dibHeader{};
   std::shared_ptr<Surface> surface;

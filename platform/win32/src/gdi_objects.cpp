@@ -313,7 +313,10 @@ BrushState BrushStateOf(HGDIOBJ brush) {
   std::lock_guard<std::recursive_mutex> lock(Mutex());
   Object* o = ObjectAt(brush);
   if (!o || o->kind != ObjKind::Brush) return BrushState{BS_NULL, 0, 0};
-  return BrushState{o->brush.lbStyle, o->brush.lbColor, o->brush.lbHatch};
+  BrushState state{o->brush.lbStyle, o->brush.lbColor, o->brush.lbHatch};
+  state.patternKnown = o->patternKnown;
+  memcpy(state.pattern, o->pattern, sizeof state.pattern);
+  return state;
 }
 
 size_t LiveObjectCount() {
@@ -384,6 +387,11 @@ HBRUSH CreatePatternBrush(HBITMAP bitmap) {
   auto o = MakeBrush(BS_PATTERN, 0, reinterpret_cast<ULONG_PTR>(bitmap));
   o->patternWidth = b->width;
   o->patternHeight = b->height;
+  if (!b->monoRows.empty() && b->width >= 8 && b->height >= 8) {
+    const size_t stride = (static_cast<size_t>(b->width) + 15) / 16 * 2;
+    for (size_t r = 0; r < 8; ++r) o->pattern[r] = b->monoRows[r * stride];
+    o->patternKnown = true;
+  }
   return static_cast<HBRUSH>(AddObject(o));
 }
 
@@ -441,10 +449,19 @@ HFONT CreateFontA(int height, int width, int escapement, int orientation, int we
 
 // ---- Bitmaps ----
 
-HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void*) {
+HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits) {
   if (width < 0 || height < 0 || planes != 1 || bitsPerPixel > 32) return nullptr;
   if (width == 0 || height == 0) return DefaultBitmap();
-  return NewBitmap(width, height, static_cast<int>(bitsPerPixel ? bitsPerPixel : 1));
+  HBITMAP bitmap = NewBitmap(width, height, static_cast<int>(bitsPerPixel ? bitsPerPixel : 1));
+  if (bits && bitsPerPixel <= 1 && width <= 4096 && height <= 4096) {
+    std::lock_guard<std::recursive_mutex> lock(Mutex());
+    if (Object* o = ObjectAt(bitmap)) {
+      const size_t stride = (static_cast<size_t>(width) + 15) / 16 * 2;
+      const uint8_t* rows = static_cast<const uint8_t*>(bits);
+      o->monoRows.assign(rows, rows + stride * static_cast<size_t>(height));
+    }
+  }
+  return bitmap;
 }
 
 HBITMAP CreateBitmapIndirect(const BITMAP* bitmap) {

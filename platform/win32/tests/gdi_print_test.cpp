@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string.h>
+
 #include <string>
 #include <vector>
 
@@ -109,6 +111,67 @@ TEST_F(Printing, JobRulesAndAbortDoc) {
   DOCINFOA doc{sizeof(DOCINFOA), "screen", nullptr, nullptr, 0};
   EXPECT_EQ(StartDocA(screen, &doc), SP_ERROR) << "the screen prints nothing";
   DeleteDC(screen);
+}
+
+// A bitmap stretched onto a printed page keeps the rows it drew as a bitmap file of their own, so
+// that the page's picture shows them: the header's height is those rows, their bytes follow.
+TEST_F(Printing, StretchedBitmapRowsAreKeptWithTheCall) {
+  ASSERT_GT(Start("Bitmap"), 0);
+  ASSERT_GT(StartPage(printer), 0);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = 2;
+  info.bmiHeader.biHeight = 3;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 24;
+  // Rows of 8 bytes (6 and 2 of padding), row r filled with r + 1.
+  const unsigned char bits[24] = {1, 1, 1, 1, 1, 1, 0, 0, 2, 2, 2, 2, 2, 2, 0, 0, 3, 3, 3, 3, 3, 3, 0, 0};
+  EXPECT_EQ(StretchDIBits(printer, 10, 10, 20, 20, 0, 1, 2, 2, bits, &info, DIB_RGB_COLORS, SRCAND), 2);
+  EndPage(printer);
+  EndDoc(printer);
+  const std::vector<PrintedDocument> docs = standin::gdi::PrintedDocuments();
+  ASSERT_EQ(docs.size(), 1u);
+  ASSERT_EQ(docs[0].pages.size(), 1u);
+  const standin::gdi::DrawOp& op = docs[0].pages[0].ops.back();
+  ASSERT_EQ(op.call, standin::gdi::Call::StretchDIBits);
+  ASSERT_EQ(op.image.size(), 14u + 40u + 16u) << "the two rows from row 1";
+  EXPECT_EQ(op.image.substr(0, 2), "BM");
+  int32_t height = 0;
+  memcpy(&height, op.image.data() + 14 + 8, 4);
+  EXPECT_EQ(height, 2);
+  EXPECT_EQ(op.image[54], 2) << "the first row kept is row 1";
+  EXPECT_EQ(op.image[62], 3);
+}
+
+// A pattern brush of a monochrome bitmap keeps the bitmap's 8 x 8 pixels, as Windows copies them
+// into the brush: a page's picture draws the pattern even after the bitmap is gone.
+TEST_F(Printing, APatternBrushKeepsItsPixels) {
+  const uint8_t rows[16] = {0xF0, 0, 0x0F, 0, 0xAA, 0, 0x55, 0, 0xFF, 0, 0, 0, 0x81, 0, 0x18, 0};
+  HBITMAP bitmap = CreateBitmap(8, 8, 1, 1, rows);
+  ASSERT_NE(bitmap, nullptr);
+  LOGBRUSH pattern{BS_PATTERN, 0, reinterpret_cast<ULONG_PTR>(bitmap)};
+  HBRUSH brush = CreateBrushIndirect(&pattern);
+  DeleteObject(bitmap);
+  ASSERT_GT(Start("Pattern"), 0);
+  ASSERT_GT(StartPage(printer), 0);
+  HGDIOBJ old = SelectObject(printer, brush);
+  const POINT triangle[3] = {{0, 0}, {40, 0}, {0, 40}};
+  Polygon(printer, triangle, 3);
+  SelectObject(printer, old);
+  DeleteObject(brush);
+  EndPage(printer);
+  EndDoc(printer);
+  const std::vector<PrintedDocument> docs = standin::gdi::PrintedDocuments();
+  ASSERT_EQ(docs.size(), 1u);
+  const standin::gdi::DrawOp* polygon = nullptr;
+  for (const standin::gdi::DrawOp& o : docs[0].pages.at(0).ops)
+    if (o.call == standin::gdi::Call::Polygon) polygon = &o;
+  ASSERT_NE(polygon, nullptr);
+  const standin::gdi::DrawOp& op = *polygon;
+  EXPECT_EQ(op.brush.style, static_cast<UINT>(BS_PATTERN));
+  ASSERT_TRUE(op.brush.patternKnown);
+  const uint8_t expected[8] = {0xF0, 0x0F, 0xAA, 0x55, 0xFF, 0, 0x81, 0x18};
+  EXPECT_EQ(memcmp(op.brush.pattern, expected, 8), 0) << "one byte of each 16-bit row";
 }
 
 TEST(PrinterDevice, ALandscapeModeSwapsThePage) {

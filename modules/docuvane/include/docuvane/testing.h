@@ -10,6 +10,9 @@ WIN32_BEGIN_DECLS
 // as the print run does for the scope of the current page: 1 when the page was printed, 0 without
 // a printer, a page or when the document could not start.
 WIN32_API int DocuvanePrintCurrentPage(void);
+// Makes page `page` of plan kind `kind` the current page (for the layout pages of kind 10 and 8,
+// of mounting place `place`) and prints it as DocuvanePrintCurrentPage does.
+WIN32_API int DocuvanePrintPlanPage(int kind, int page, int place);
 
 // Writes the current page (page 1 of the circuit plan while none is current) as a DXF file of
 // release 12 or 14 to "ZarvoWin32\Tmp\Page-<n>.Dxf", as the DXF run does for one page: 1 when

@@ -24,6 +24,7 @@
 #include "libs/dialogmodule/dialog_module.h"
 #include "libs/pageoutput/line_labels.h"
 #include "libs/pageoutput/print_job.h"
+#include "libs/sheet/sheet_content_redraw.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/plan_state_record.h"
@@ -211,6 +212,7 @@ void PageContentRedrawHook(HDC) {
   if (!ModuleActive() || State().ModuleWorkerBusy) return;
   const PlanStateRecord* plan = PlanState();
   if (!plan) return;
+  if (plan->plan_kind == 2) schemora::RedrawCircuitSheetContent();
   if (plan->plan_kind == 1 || plan->plan_kind == 6) pageoutput::DrawLineElementLabels();
 }
 

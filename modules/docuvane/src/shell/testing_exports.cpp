@@ -24,13 +24,20 @@ namespace {
 
 constexpr int32_t kPageLoadFlags = 0x10 | 0x2000;
 
-// The current page of the current field with its title block, loaded for printing.
-bool LoadCurrentPage() {
+// A page of the current field with its title block, loaded for printing: the current page while
+// kind is 0, else page `page` of plan kind `kind` (of mounting place `place` for kinds 8 and 10).
+bool LoadPage(int chosenKind, int chosenPage, int place) {
   ApplDllVezMu* host = docuvane::Host();
   PlanStateRecord* plan = docuvane::PlanState();
   ProjectSettingsRecord* settings = docuvane::Settings();
   if (!host || !plan || !settings) return false;
   if (OpenFieldData(docuvane::MainWindow(), settings->current_field) != 0) return false;
+  // Opening the field reads its plan state: the page chosen is set over it.
+  if (chosenKind > 0) {
+    plan->plan_kind = static_cast<uint8_t>(chosenKind);
+    plan->current_page = static_cast<int16_t>(chosenPage);
+    if (chosenKind == 8 || chosenKind == 10) plan->place_number = static_cast<int16_t>(place);
+  }
   // No page current yet (the facility was just opened): page 1 of the circuit plan, as the print
   // settings dialog shows it.
   if (plan->plan_kind <= 0 || plan->plan_kind > 20 || plan->current_page <= 0) {
@@ -61,11 +68,10 @@ bool LoadCurrentPage() {
   return true;
 }
 
-}  // namespace
-
-int DocuvanePrintCurrentPage(void) {
+// Prints the page LoadPage loads as a document of one page.
+int PrintPage(int kind, int page, int place) {
   if (pageoutput::BeginPrinterOutput() != 0) return 0;
-  if (!LoadCurrentPage()) {
+  if (!LoadPage(kind, page, place)) {
     docuvane::CloseSheetStores();
     return 0;
   }
@@ -78,9 +84,18 @@ int DocuvanePrintCurrentPage(void) {
   return printed > 0 ? 1 : 0;
 }
 
+}  // namespace
+
+int DocuvanePrintCurrentPage(void) { return PrintPage(0, 0, 0); }
+
+int DocuvanePrintPlanPage(int kind, int page, int place) {
+  if (kind < 1 || kind > 20 || page < 1 || page > 255) return 0;
+  return PrintPage(kind, page, place);
+}
+
 int DocuvaneWriteCurrentPageDxf(int release) {
   if (release != 12 && release != 14) return 0;
-  if (!LoadCurrentPage()) {
+  if (!LoadPage(0, 0, 0)) {
     docuvane::CloseSheetStores();
     return 0;
   }

@@ -35,6 +35,19 @@ int32_t IntAt(const std::string& bytes, size_t at) {
   return v;
 }
 
+// A script on the documentation facility with the machine's printer "Test PDF": the facility
+// built in a first run, then `rest` in the second.
+std::string OnTheDocumentFacility(const std::string& rest) {
+  return "clock 2024-02-12 10:00:00\n"
+         "strict on\n"
+         "start\n"
+         "call SchemoraFacility.Dll SchemoraMakeDocumentFacility = 0\n"
+         "stop\n"
+         "start\n"
+         "printer \"Test PDF\" 420 297 300 default\n" +
+         rest;
+}
+
 // The installation copied into a scratch root with a signed-in user; the script "test.script" of
 // the root played in the stand-in host.
 class DocuvaneInTheHost : public ::testing::Test {
@@ -95,20 +108,13 @@ TEST_F(DocuvaneInTheHost, TheMainDialogKeepsTheOptionsAndTheScope) {
 // module opened with one job for all and two copies, the current page printed as one document and
 // written as a picture, which turns into a PNG that is not blank.
 TEST_F(DocuvaneInTheHost, APageOfTheFacilityPrintsAsOneDocument) {
-  root.WriteFile("test.script",
-                 "clock 2024-02-12 10:00:00\n"
-                 "strict on\n"
-                 "start\n"
-                 "call SchemoraFacility.Dll SchemoraMakeDocumentFacility = 0\n"
-                 "stop\n"
-                 "start\n"
-                 "printer \"Test PDF\" 420 297 300 default\n"
+  root.WriteFile("test.script", OnTheDocumentFacility(
                  "dialog ApplDialogBoxLog click 29006 click 29002 call Docuvane.Dll DocuvanePrintCurrentPage = 1 "
                  "answer ok\n"
                  "dialog PrintDialogBox text 29030 2 answer ok\n"
                  "command 32102\n"
                  "print-svg 0 1 C:\\ZarvoWin32\\Tmp\\Docuvane-Print-1.svg\n"
-                 "dialog StrovanBox answer ok\n");
+                 "dialog StrovanBox answer ok\n"));
   ASSERT_EQ(Run(), host::kExitOk) << err.str() << out.str();
 
   const std::vector<standin::gdi::PrintedDocument> docs = standin::gdi::PrintedDocuments();
@@ -207,5 +213,51 @@ void DocuvaneDxfInTheHost::WriteAndRead(int release) {
 
 TEST_F(DocuvaneDxfInTheHost, TheCurrentPageIsWrittenAsDxfOfRelease14) { WriteAndRead(14); }
 TEST_F(DocuvaneDxfInTheHost, TheCurrentPageIsWrittenAsDxfOfRelease12) { WriteAndRead(12); }
+
+// The facility's other pages, each printed as a document of its own: page 2 of the circuit plan
+// with the bitmap read from its packed file, the single-line page and the layout page of mounting
+// place "NE", each with its own title block.
+TEST_F(DocuvaneInTheHost, TheSecondPageTheSingleLinePageAndTheLayoutPagePrint) {
+  root.WriteFile("test.script", OnTheDocumentFacility(
+                 "dialog ApplDialogBoxLog call Docuvane.Dll DocuvanePrintPlanPage 2 2 0 = 1 answer ok\n"
+                 "command 32102\n"
+                 "print-svg 0 1 C:\\ZarvoWin32\\Tmp\\Page-2.svg\n"
+                 "command 31999\n"
+                 "dialog ApplDialogBoxLog call Docuvane.Dll DocuvanePrintPlanPage 6 1 0 = 1 answer ok\n"
+                 "command 32102\n"
+                 "print-svg 0 1 C:\\ZarvoWin32\\Tmp\\Single-Line-1.svg\n"
+                 "command 31999\n"
+                 "dialog ApplDialogBoxLog call Docuvane.Dll DocuvanePrintPlanPage 10 1 2 = 1 answer ok\n"
+                 "command 32102\n"
+                 "print-svg 0 1 C:\\ZarvoWin32\\Tmp\\Layout-NE-1.svg\n"
+                 "dialog StrovanBox answer ok\n"));
+  ASSERT_EQ(Run(), host::kExitOk) << err.str() << out.str();
+
+  const std::vector<standin::gdi::PrintedDocument> docs = standin::gdi::PrintedDocuments();
+  ASSERT_GE(docs.size(), 3u);
+  const std::vector<standin::gdi::PrintedDocument> last(docs.end() - 3, docs.end());
+  for (const standin::gdi::PrintedDocument& doc : last) {
+    EXPECT_EQ(doc.state, standin::gdi::PrintedDocument::Ended) << doc.name;
+    EXPECT_EQ(doc.pages.size(), 1u) << doc.name;
+  }
+  // Page 2: its bitmap stretched onto the page with SRCAND, the rows of "plan.bm_" embedded.
+  size_t bitmaps = 0;
+  for (const standin::gdi::DrawOp& op : last[0].pages[0].ops)
+    if (op.call == standin::gdi::Call::StretchDIBits) {
+      ++bitmaps;
+      EXPECT_EQ(op.flags, static_cast<UINT>(SRCAND));
+      EXPECT_EQ(op.size.cx, 96);
+      EXPECT_FALSE(op.image.empty());
+    }
+  EXPECT_EQ(bitmaps, 1u);
+  const std::string page2 = ReadAll(root.Host("ZarvoWin32/Tmp/Page-2.svg"));
+  for (const char* text : {">E 101<", ">K1<", ">Page 2<", "data:image/bmp;base64,", "<pattern id=\"pattern"})
+    EXPECT_NE(page2.find(text), std::string::npos) << text;
+  const std::string single = ReadAll(root.Host("ZarvoWin32/Tmp/Single-Line-1.svg"));
+  for (const char* text : {">E 201<", ">Q1<", ">Q3<", ">Single line: 0.4 kV<"})
+    EXPECT_NE(single.find(text), std::string::npos) << text;
+  const std::string layout = ReadAll(root.Host("ZarvoWin32/Tmp/Layout-NE-1.svg"));
+  for (const char* text : {">E 301<", ">NE<", ">X1<"}) EXPECT_NE(layout.find(text), std::string::npos) << text;
+}
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 #include <commdlg.h>
 #include <drawcore/testing.h>
@@ -479,16 +482,55 @@ TEST_F(MainDialogTest, UnloadingDuringARunStopsTheWorkerAndWaitsForIt) {
   CloseHandle(thread);
 }
 
+// A worker half way through a record walk of the sheet until it is let go.
+class WalkingWorker {
+ public:
+  WalkingWorker()
+      : thread_([this] {
+          rewind_record();
+          std::unique_lock<std::mutex> hold(lock_);
+          walking_ = true;
+          changed_.notify_all();
+          changed_.wait(hold, [this] { return done_; });
+          hold.unlock();
+          while (next_record(252, 1) != 0) {
+          }
+        }) {
+    std::unique_lock<std::mutex> hold(lock_);
+    changed_.wait(hold, [this] { return walking_; });
+  }
+  ~WalkingWorker() {
+    {
+      std::lock_guard<std::mutex> hold(lock_);
+      done_ = true;
+    }
+    changed_.notify_all();
+    thread_.join();
+  }
+
+ private:
+  std::mutex lock_;
+  std::condition_variable changed_;
+  bool walking_ = false, done_ = false;
+  std::thread thread_;
+};
+
 TEST_F(MainDialogTest, RedrawHooksDrawNothingWhileAWorkerWalks) {
   MakeFacility();
   RunMainDialog({RunCode([&](HWND) {
     const int before = hubrix_double::CountOf("SetBaseCheckMouseSkip");
-    docuvane::State().ModuleWorkerBusy = 1;
-    host->page_redraw_callback(nullptr);
-    host->redraw_hook(nullptr);
-    EXPECT_EQ(hubrix_double::CountOf("SetBaseCheckMouseSkip"), before);
-    docuvane::State().ModuleWorkerBusy = 0;
-    host->page_redraw_callback(nullptr);
+    {
+      WalkingWorker worker;
+      docuvane::State().ModuleWorkerBusy = 1;
+      host->page_redraw_callback(nullptr);
+      host->redraw_hook(nullptr);
+      EXPECT_EQ(hubrix_double::CountOf("SetBaseCheckMouseSkip"), before);
+      EXPECT_TRUE(drawcore::WalkOverlaps().empty()) << "a host repaint makes no second walk";
+      // Were the hooks to draw while the worker walks, the guard would see it.
+      docuvane::State().ModuleWorkerBusy = 0;
+      host->page_redraw_callback(nullptr);
+      EXPECT_EQ(drawcore::WalkOverlaps().size(), 1u);
+    }
     EXPECT_EQ(hubrix_double::CountOf("SetBaseCheckMouseSkip"), before + 1);
   })});
   Unload();

@@ -10,6 +10,7 @@
 #include "common/project/project_store.h"
 #include "common/xml/xml_file.h"
 #include "libs/sheet/cell_bits.h"
+#include "cells/symbol_cell_marks.h"
 #include "libs/sheet/symbol_cells.h"
 
 namespace schemora {

@@ -21,6 +21,7 @@
 #include "common/project/project_store.h"
 #include "frame/circuit_state.h"
 #include "libs/sheet/cell_bits.h"
+#include "cells/symbol_cell_marks.h"
 #include "libs/sheet/symbol_cells.h"
 #include "libs/sheet/logical_page.h"
 

@@ -35,6 +35,7 @@
 #include "grid/grid_point_input.h"
 #include "libs/sheet/sheet_drawing.h"
 #include "libs/sheet/place_borders.h"
+#include "cells/symbol_cell_marks.h"
 #include "libs/sheet/symbol_cells.h"
 #include "potentials/potential_commands.h"
 #include "records/appl_dll_vez_mu.h"

@@ -20,6 +20,7 @@
 #include "libs/sheet/cell_elements.h"
 #include "grid/cell_pick.h"
 #include "grid/highlight_markers.h"
+#include "cells/symbol_cell_marks.h"
 #include "libs/sheet/symbol_cells.h"
 #include "libs/sheet/logical_page.h"
 #include "placement/circuit_symbol_pick.h"

@@ -24,6 +24,7 @@
 #include "grid/connect_targets.h"
 #include "grid/grid_point_input.h"
 #include "libs/sheet/sheet_drawing.h"
+#include "cells/symbol_cell_marks.h"
 #include "libs/sheet/symbol_cells.h"
 #include "libs/sheet/wire_steps.h"
 #include "host/drawing_host.h"

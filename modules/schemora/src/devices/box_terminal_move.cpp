@@ -20,6 +20,7 @@
 #include "libs/sheet/cell_elements.h"
 #include "grid/grid_point_input.h"
 #include "libs/sheet/sheet_drawing.h"
+#include "cells/symbol_cell_marks.h"
 #include "libs/sheet/symbol_cells.h"
 #include "host/drawing_host.h"
 #include "libs/sheet/logical_page.h"

@@ -21,6 +21,7 @@
 #include "libs/sheet/cell_elements.h"
 #include "libs/sheet/sheet_drawing.h"
 #include "grid/sheet_redraw.h"
+#include "cells/symbol_cell_marks.h"
 #include "libs/sheet/symbol_cells.h"
 #include "libs/sheet/wire_steps.h"
 #include "host/drawing_host.h"

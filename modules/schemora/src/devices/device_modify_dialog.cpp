@@ -40,6 +40,7 @@
 #include "frame/command_table.h"
 #include "frame/feature_steps.h"
 #include "libs/sheet/cell_elements.h"
+#include "cells/symbol_cell_marks.h"
 #include "libs/sheet/symbol_cells.h"
 #include "libs/sheet/logical_page.h"
 

@@ -15,6 +15,7 @@
 #include "device_structure_checks.h"
 #include "device_work_state.h"
 #include "frame/circuit_state.h"
+#include "cells/symbol_cell_marks.h"
 #include "libs/sheet/symbol_cells.h"
 #include "libs/sheet/logical_page.h"
 #include "libs/sheet/logical_page_store.h"

@@ -21,6 +21,7 @@
 #include "frame/command_table.h"
 #include "libs/sheet/cell_bits.h"
 #include "libs/sheet/cell_elements.h"
+#include "cells/symbol_cell_marks.h"
 #include "libs/sheet/symbol_cells.h"
 #include "libs/sheet/logical_page.h"
 #include "part_move.h"

@@ -20,6 +20,7 @@
 #include "frame/command_table.h"
 #include "libs/sheet/cell_elements.h"
 #include "grid/grid_point_input.h"
+#include "cells/symbol_cell_marks.h"
 #include "libs/sheet/symbol_cells.h"
 #include "libs/sheet/logical_page.h"
 #include "device_store.h"

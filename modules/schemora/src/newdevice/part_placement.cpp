@@ -32,6 +32,7 @@
 #include "libs/sheet/cell_bits.h"
 #include "libs/sheet/cell_elements.h"
 #include "grid/grid_point_input.h"
+#include "cells/symbol_cell_marks.h"
 #include "libs/sheet/symbol_cells.h"
 #include "libs/sheet/wire_steps.h"
 #include "common/base/memory_blocks.h"

@@ -23,6 +23,7 @@
 #include "frame/circuit_state.h"
 #include "libs/sheet/cell_bits.h"
 #include "libs/sheet/cell_elements.h"
+#include "cells/symbol_cell_marks.h"
 #include "libs/sheet/symbol_cells.h"
 #include "libs/sheet/logical_page.h"
 #include "libs/sheet/logical_page_store.h"

@@ -18,6 +18,7 @@
 #include "libs/sheet/cell_elements.h"
 #include "grid/cell_pick.h"
 #include "libs/sheet/sheet_drawing.h"
+#include "cells/symbol_cell_marks.h"
 #include "libs/sheet/symbol_cells.h"
 #include "libs/sheet/logical_page.h"
 #include "pointing/pointed_cells.h"

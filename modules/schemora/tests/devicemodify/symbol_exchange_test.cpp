@@ -16,6 +16,7 @@
 #include "devicemodify/symbol_exchange.h"
 #include "libs/sheet/cell_bits.h"
 #include "records/ond.h"
+#include "cells/symbol_cell_marks.h"
 
 namespace schemoratest {
 namespace {

@@ -14,6 +14,7 @@
 #include "devices/box_device_geometry.h"
 #include "devices/device_work_state.h"
 #include "libs/sheet/cell_bits.h"
+#include "cells/symbol_cell_marks.h"
 #include "libs/sheet/symbol_cells.h"
 #include "common/project/plan_data_records.h"
 

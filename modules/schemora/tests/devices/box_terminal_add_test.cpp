@@ -7,6 +7,7 @@
 
 #include "../connect_command_fixture.h"
 #include "libs/sheet/cell_bits.h"
+#include "cells/symbol_cell_marks.h"
 #include "libs/sheet/symbol_cells.h"
 
 #include "common/devices/device_model.h"

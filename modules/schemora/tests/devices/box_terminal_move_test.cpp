@@ -12,6 +12,7 @@
 #include "devices/box_device_geometry.h"
 #include "devices/box_terminal_move.h"
 #include "libs/sheet/cell_bits.h"
+#include "cells/symbol_cell_marks.h"
 #include "libs/sheet/symbol_cells.h"
 #include "frame/module_frame.h"
 #include "grid/connect_targets.h"

@@ -14,6 +14,7 @@
 #include "devices/box_device_geometry.h"
 #include "devices/box_terminal_list.h"
 #include "devices/box_terminal_replace.h"
+#include "cells/symbol_cell_marks.h"
 #include "libs/sheet/symbol_cells.h"
 #include "device_store_fixture.h"
 #include "libs/sheet/logical_page.h"

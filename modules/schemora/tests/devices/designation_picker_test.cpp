@@ -14,6 +14,7 @@
 #include "devices/device_modify_dialog.h"
 #include "devices/device_work_state.h"
 #include "device_store_fixture.h"
+#include "cells/symbol_cell_marks.h"
 #include "libs/sheet/symbol_cells.h"
 #include "libs/sheet/logical_page.h"
 #include "records/system_state_block.h"

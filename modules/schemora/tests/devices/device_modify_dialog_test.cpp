@@ -14,6 +14,7 @@
 #include "device_store_fixture.h"
 #include "frame/feature_steps.h"
 #include "libs/sheet/cell_bits.h"
+#include "cells/symbol_cell_marks.h"
 #include "libs/sheet/symbol_cells.h"
 #include "records/system_state_block.h"
 

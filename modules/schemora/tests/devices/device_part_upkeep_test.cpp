@@ -6,6 +6,7 @@
 #include "devices/device_work_state.h"
 #include "device_store_fixture.h"
 #include "frame/circuit_state.h"
+#include "cells/symbol_cell_marks.h"
 #include "libs/sheet/symbol_cells.h"
 #include "libs/sheet/logical_page.h"
 #include "libs/sheet/logical_page_store.h"

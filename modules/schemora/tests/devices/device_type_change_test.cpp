@@ -7,6 +7,7 @@
 #include "devices/device_type_change.h"
 #include "devices/device_work_state.h"
 #include "device_store_fixture.h"
+#include "cells/symbol_cell_marks.h"
 #include "libs/sheet/symbol_cells.h"
 
 namespace schemoratest {

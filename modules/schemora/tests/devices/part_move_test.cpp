@@ -21,6 +21,7 @@
 #include "device_store_fixture.h"
 #include "frame/circuit_state.h"
 #include "libs/sheet/cell_bits.h"
+#include "cells/symbol_cell_marks.h"
 #include "libs/sheet/symbol_cells.h"
 #include "records/appl_dll_vez_mu.h"
 

@@ -11,6 +11,7 @@
 #include "libs/sheet/connect_elements.h"
 #include "libs/sheet/place_borders.h"
 #include "libs/sheet/potential_seam.h"
+#include "libs/sheet/sheet_content_redraw.h"
 #include "grid/sheet_redraw.h"
 #include "sheet_fixture_drawing.h"
 
@@ -67,6 +68,25 @@ TEST_F(SheetRedraw, AUserBreakAfterTheRasterMarksEndsTheRedrawAndTheNextRepaintD
 
   HookSheetRedraw(0);
   EXPECT_EQ(host->redraw_hook, nullptr);
+}
+
+// The content redraw of a module that only shows the sheet: the host's routines again, the
+// elements and the wires, giving way to the user before the wires, the store as it was.
+TEST_F(SheetRedraw, TheContentRedrawDrawsWiresWithTheHostsRoutinesAndGivesTheStoreBack) {
+  for (int c = 10; c < 20; ++c) Kieg(c, 10) = kWireRight;
+  int lines = 0;
+  static int* counted = &lines;
+  Callbacks().lineDraw = [](int) { ++*counted; };
+  DrawingDataAdress(1);
+  RedrawCircuitSheetContent();
+  EXPECT_EQ(lines, 0) << "the host's line routine, not the one left in the table";
+  EXPECT_EQ(Lines().size(), 1u) << "the wire run";
+  EXPECT_EQ(DrawingDataAdress(1), 1) << "the sheet's store was current again";
+  drawcore::ClearDisplayList();
+  DrawcoreSetUserBreak(1);
+  RedrawCircuitSheetContent();
+  EXPECT_TRUE(Lines().empty()) << "the user already busy: no wires";
+  DrawcoreSetUserBreak(0);
 }
 
 int g_previewLines = 0;

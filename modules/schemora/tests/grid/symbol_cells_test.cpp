@@ -8,6 +8,7 @@
 
 #include "common/devices/device_model.h"
 #include "common/masterdata/symbol_graphics.h"
+#include "cells/symbol_cell_marks.h"
 #include "libs/sheet/symbol_cells.h"
 #include "records/system_state_block.h"
 

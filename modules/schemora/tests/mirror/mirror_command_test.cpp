@@ -15,6 +15,7 @@
 #include "common/pages/page_runs.h"
 #include "common/project/project_store.h"
 #include "../frame/frame_fixture.h"
+#include "cells/symbol_cell_marks.h"
 #include "libs/sheet/symbol_cells.h"
 #include "mirror/contact_mirror.h"
 

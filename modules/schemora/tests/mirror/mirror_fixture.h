@@ -20,6 +20,7 @@
 #include "common/masterdata/symbol_graphics.h"
 #include "common/pages/page_manager.h"
 #include "common/project/project_store.h"
+#include "cells/symbol_cell_marks.h"
 #include "libs/sheet/symbol_cells.h"
 #include "mirror/contact_mirror.h"
 

@@ -5,6 +5,7 @@
 
 #include "libs/sheet/logical_page.h"
 #include "mirror_fixture.h"
+#include "cells/symbol_cell_marks.h"
 
 namespace schemoratest {
 namespace {

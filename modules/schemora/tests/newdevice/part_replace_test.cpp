@@ -14,6 +14,7 @@
 #include "common/masterdata/symbol_graphics.h"
 #include "devices/device_work_state.h"
 #include "frame/circuit_state.h"
+#include "cells/symbol_cell_marks.h"
 #include "libs/sheet/symbol_cells.h"
 #include "libs/sheet/logical_page.h"
 #include "libs/sheet/logical_page_store.h"

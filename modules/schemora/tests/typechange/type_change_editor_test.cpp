@@ -21,6 +21,7 @@
 #include "devices/device_type_change.h"
 #include "devices/device_work_state.h"
 #include "devices/type_change_check.h"
+#include "cells/symbol_cell_marks.h"
 #include "libs/sheet/symbol_cells.h"
 #include "libs/sheet/logical_page_store.h"
 #include "typechange/type_change_editor.h"

@@ -20,6 +20,7 @@
 #include "devicemodify/place_device_dialog.h"
 #include "devicemodify/place_device_rows.h"
 #include "devices/device_store_fixture.h"
+#include "cells/symbol_cell_marks.h"
 #include "libs/sheet/symbol_cells.h"
 #include "libs/sheet/logical_page_store.h"
 #include "common/masterdata/symbol_records.h"

@@ -7,6 +7,7 @@
 #include <string.h>
 
 #include "devices/device_store_fixture.h"
+#include "cells/symbol_cell_marks.h"
 #include "libs/sheet/symbol_cells.h"
 #include "libs/sheet/logical_page.h"
 #include "libs/sheet/logical_page_store.h"

@@ -1,6 +1,7 @@
 // The wires of an area: erased inside a rectangle, closed around an emptied one, and taken out of
 // a symbol placed with the clear flag.
 #include "common/masterdata/symbol_graphics.h"
+#include "cells/symbol_cell_marks.h"
 #include "libs/sheet/symbol_cells.h"
 #include "wire_fixture.h"
 

@@ -7,6 +7,7 @@
 #include "common/devices/device_model.h"
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_store.h"
+#include "cells/symbol_cell_marks.h"
 #include "libs/sheet/symbol_cells.h"
 #include "libs/sheet/potential_seam.h"
 #include "wire_command_fixture.h"

@@ -22,6 +22,8 @@ WIN32_API void SetArc(const LineStyleData* style, const DrawPoint* points);
 WIN32_API void SetText(const TextStyleData* style, int length, const DrawPoint* point, const char* text);
 WIN32_API void SetSymbol(const SymbolStyleData* style, const DrawPoint* point, double scale);
 WIN32_API void SetBrush(const FillStyleData* style);
+// A bitmap record: the bitmap's name (at most 21 bytes), its lower-left corner and its size.
+WIN32_API void SetBitmap(const char* name, const DrawPoint* corner, double width, double height);
 // The point-input buffer (5294) becomes the element's polyline; its point count, 0 when empty.
 WIN32_API int LineFromPufferToLine(void);
 // The element's polyline becomes the closed rectangle of two corners.

@@ -73,9 +73,24 @@ WIN32_API int DrawcoreDesignationWindowRedraws(void);
 // The mode the last DesignationMenu call was given (-1: none since the reset).
 WIN32_API int DrawcoreDesignationMenuMode(void);
 
+// Replaces the special line definitions (null: the built-in ones back).
+WIN32_API void DrawcoreSetSpecialLines(const struct SpecialLineDefinition* lines, int count);
+// Replaces the translation settings but the switch, which the host record's block holds while a
+// host is attached (null: the defaults back: translations shown, the first language, 1.5 heights).
+WIN32_API void DrawcoreSetTranslationSettings(const struct TranslationSettings* settings);
+// Adds a text and its two translations to the dictionary (a null text: the built-in dictionary back).
+WIN32_API void DrawcoreAddTranslation(const char* text, const char* first, const char* second);
+
+// The host's largest block for a bitmap band (bytes; 0 puts the default 1 MB back), and its
+// screen-copy settings.
+WIN32_API void DrawcoreSetMaximumBlockSize(int32_t bytes);
+WIN32_API void DrawcoreSetBitmapCopySettings(double reductionThreshold, int32_t fullSize);
+// Frees every entry of the bitmap cache, as the host does when it closes.
+WIN32_API void DrawcoreFreeBitmapCache(void);
+
 // Back to the state of a fresh process: no host record, Drawcore's own blocks and stores empty, no
 // command chain, queued event, toolbar state, message line, display list, text list or answer; the
-// built-in output tables.
+// built-in output tables, an empty bitmap cache.
 // The test kit calls it before every test (testsupport/src/fresh_process.cpp).
 WIN32_API void DrawcoreTestReset(void);
 // One entry of the host's translation dictionary: language 1 or 2, the text and its translation.
@@ -141,6 +156,10 @@ ZARVO_EXPORT std::string RegisterBaseFormat();
 ZARVO_EXPORT std::vector<SymbolTableWorks> SymbolTableWorksCalls();
 // The graphic symbol table file LoadZarvoSimbolTable took last (empty while none).
 ZARVO_EXPORT std::string LoadedSymbolTable();
+// The walk guard's record: one line for every thread that called rewind_record, next_record or
+// record_data_read while another thread held a walk (from its first walk call to the end of its
+// walk or of the thread). Empty while no two walks overlapped.
+ZARVO_EXPORT std::vector<std::string> WalkOverlaps();
 // What the next call of the virtual keyboard types (once).
 ZARVO_EXPORT void SetVirtualKeyboardText(const std::string& text);
 

@@ -61,6 +61,11 @@ struct BrushState {
   UINT style = 0;  // BS_*
   COLORREF color = 0;
   ULONG_PTR hatch = 0;  // HS_* of a hatched brush; the pattern bitmap of a pattern brush
+  // A pattern brush of a monochrome bitmap: its first 8 x 8 pixels, row by row from the top, bit 7
+  // the left pixel; a clear bit takes the text colour, a set one the background (patternKnown
+  // false for any other brush).
+  bool patternKnown = false;
+  uint8_t pattern[8] = {0};
 };
 
 struct FontState {
@@ -98,6 +103,9 @@ struct DrawOp {
   RECT clip{};
   HGDIOBJ object = nullptr;
   std::vector<DrawOp> nested;  // blits from a bitmap: what that bitmap held at the time
+  // StretchDIBits: the source rows as a bitmap file of their own (the DIB's header with the height
+  // of those rows, its colour table and the rows), so that a picture of the page can show them.
+  std::string image;
 };
 
 struct DisplayList {

@@ -277,31 +277,38 @@ void OutputText() {
     DrawTextWithFont(angle, px, py, static_cast<int>(pixelHeight), static_cast<int>(pixelWidth), text, textLength,
                      fontNumber, style.TextPosition, keep, false);
   };
+  ForEachTextLine(style, s->elementTextPoint, angle, s->elementText, length,
+                  [&](const DrawPoint& at, const char* text, int textLength, int fontNumber) {
+                    draw(at, text, textLength, fontNumber < 0 ? font : fontNumber);
+                  });
+}
+
+void ForEachTextLine(const TextStyleData& style, const DrawPoint& at, double angle, const char* text, int length,
+                     const TextLine& line) {
   TranslationSettings translation;
   GetTranslationSettings(&translation);
   if (!translation.enabled || !style.translation_flag) {
-    draw(s->elementTextPoint, s->elementText, length, font);
+    line(at, text, length, -1);
     return;
   }
-  // With translations: the text itself (unless only the translations are shown), then each
-  // translation on the next line below in its language's font.
+  const bool fixed = style.TextMeret != 0;
   const int options = translation.options;
-  DrawPoint next = s->elementTextPoint;
+  DrawPoint next = at;
   if (!((options & DC_TRANSLATE_SHOWN) && (options & DC_TRANSLATE_ONLY))) {
-    draw(next, s->elementText, length, font);
+    line(next, text, length, -1);
     TranslateTranszfom(fixed, style.TextHeigth, angle, translation.lineDistance, &next);
   }
   if (!(options & DC_TRANSLATE_SHOWN)) return;
   char translated[DC_TEXT_FIELD];
   int32_t translatedLength = 0;
   if (options & DC_TRANSLATE_FIRST) {
-    TranslateText(s->elementText, length, translated, &translatedLength, 1);
-    draw(next, translated, translatedLength, translation.firstFont);
+    TranslateText(text, length, translated, &translatedLength, 1);
+    line(next, translated, translatedLength, translation.firstFont);
     TranslateTranszfom(fixed, style.TextHeigth, angle, translation.lineDistance, &next);
   }
   if ((options & DC_TRANSLATE_SECOND) == DC_TRANSLATE_SECOND) {
-    TranslateText(s->elementText, length, translated, &translatedLength, 2);
-    draw(next, translated, translatedLength, translation.secondFont);
+    TranslateText(text, length, translated, &translatedLength, 2);
+    line(next, translated, translatedLength, translation.secondFont);
   }
 }
 

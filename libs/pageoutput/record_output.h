@@ -6,6 +6,10 @@
 
 #include <windows.h>
 
+#include <functional>
+
+#include <drawcore.h>
+
 namespace pageoutput {
 
 void OutputLine();
@@ -23,6 +27,15 @@ void OutputSymbol();
 // it (unless keepAsDrawn).
 void DrawTextWithFont(double angle, int x, int y, int pixelHeight, int pixelWidth, const char* text, int length,
                       int fontNumber, int alignment, bool keepAsDrawn, bool opaque);
+
+// The lines of a text record as the host's translation settings show it, for every output: the
+// text itself (unless only the translations are shown) and each translation chosen, each on the
+// next line below the one before in its language's font. `line` gets each line's insertion point,
+// characters and font number (-1: the style's own). A text not marked for translation, or with
+// the translations switched off, is its own one line.
+using TextLine = std::function<void(const DrawPoint& at, const char* text, int length, int fontNumber)>;
+void ForEachTextLine(const TextStyleData& style, const DrawPoint& at, double angle, const char* text, int length,
+                     const TextLine& line);
 
 // The colour of a colour number: the host's colour table, black under black printing.
 COLORREF OutputColour(int colourNumber);

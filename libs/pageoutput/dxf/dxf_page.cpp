@@ -219,33 +219,16 @@ void WriteDxfTextRecord() {
   DrawingSettingsBlock* s = Settings();
   if (!s) return;
   const TextStyleData style = s->elementTextStyle;
-  const DrawTranslationSettings* t = GetTranslationSettings();
   const int length = std::min<int>(std::max<int>(s->elementTextLength, 0), DC_MAX_TEXT_LENGTH);
-  if (!t || !t->enabled || !style.translation_flag) {
-    WriteElementText(style, s->elementTextPoint, s->elementText, length);
-    return;
-  }
-  const int options = t->options;
-  if ((options & 3) != 3) WriteElementText(style, s->elementTextPoint, s->elementText, length);
-  if (!(options & 1)) return;
-  char text[DC_TEXT_FIELD];
-  memcpy(text, s->elementText, static_cast<size_t>(length));
-  text[length] = 0;
   double angle = style.TextDirection;
   while (angle >= 360) angle -= 360;
   while (angle < 0) angle += 360;
-  DrawPoint at = s->elementTextPoint;
-  auto translation = [&](int language) {
-    TranslateTranszfom(style.TextMeret, style.TextHeigth, angle, t->lineDistance, &at);
-    char translated[DC_TEXT_FIELD];
-    int translatedLength = 0;
-    TranslateText(text, length, translated, &translatedLength, language);
-    TextStyleData own = style;
-    own.font_number = static_cast<uint8_t>(t->fonts[language - 1]);
-    WriteElementText(own, at, translated, translatedLength);
-  };
-  if (options & 4) translation(1);
-  if ((options & 8) && (options & 16)) translation(2);
+  ForEachTextLine(style, s->elementTextPoint, angle, s->elementText, length,
+                  [&](const DrawPoint& at, const char* text, int textLength, int fontNumber) {
+                    TextStyleData own = style;
+                    if (fontNumber >= 0) own.font_number = static_cast<uint8_t>(fontNumber);
+                    WriteElementText(own, at, text, textLength);
+                  });
 }
 
 void RotatePointDegrees(double* x, double* y, double dx, double dy, double angle) {

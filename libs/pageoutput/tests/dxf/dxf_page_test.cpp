@@ -101,19 +101,22 @@ TEST_F(DxfPageTest, AFilledArcIsClosedOnlyWhereItComesBackOpen) {
 // The translation option bits: 5 the text and its first translation, 7 the first translation
 // alone, 29 the text and both, 3 nothing.
 TEST_F(DxfPageTest, TextsWithTheirTranslations) {
-  DrawcoreSetTranslation(1, "Motor", "Engine");
-  DrawcoreSetTranslation(2, "Motor", "Moteur");
+  DrawcoreAddTranslation("Rotor", "Engine", "Moteur");
+  // The host's switch of the translations, the first word of its display and translation settings.
+  int32_t* translationOn = static_cast<int32_t*>(host->display_translation_settings);
+  ASSERT_NE(translationOn, nullptr);
+  *translationOn = 1;
   struct Case { int options; std::vector<std::string> texts; };
-  const Case kCases[] = {{5, {"Motor", "Engine"}}, {7, {"Engine"}}, {29, {"Motor", "Engine", "Moteur"}}, {3, {}}};
+  const Case kCases[] = {{5, {"Rotor", "Engine"}}, {7, {"Engine"}}, {29, {"Rotor", "Engine", "Moteur"}}, {3, {}}};
   for (const Case& c : kCases) {
     ResetDxfWriter();
-    DrawTranslationSettings* t = GetTranslationSettings();
-    t->enabled = 1;
-    t->options = c.options;
-    t->lineDistance = 1;
-    t->fonts[0] = t->fonts[1] = 0;
+    TranslationSettings t{};
+    t.enabled = 1;
+    t.options = c.options;
+    t.lineDistance = 1;
+    DrawcoreSetTranslationSettings(&t);
     const std::string e = Entities(Write([&] {
-      SetTextRecord("Motor", true);
+      SetTextRecord("Rotor", true);
       WriteDxfTextRecord();
     }));
     std::vector<std::string> texts;
@@ -121,10 +124,13 @@ TEST_F(DxfPageTest, TextsWithTheirTranslations) {
       texts.push_back(e.substr(at + 5, e.find("\r\n", at + 5) - at - 5));
     EXPECT_EQ(texts, c.texts) << "options " << c.options;
   }
+  *translationOn = 0;
+  DrawcoreSetTranslationSettings(nullptr);
+  DrawcoreAddTranslation(nullptr, nullptr, nullptr);
   // A text not marked for translation is written once.
   ResetDxfWriter();
   const std::string e = Entities(Write([&] {
-    SetTextRecord("Motor", false);
+    SetTextRecord("Rotor", false);
     WriteDxfTextRecord();
   }));
   EXPECT_EQ(CountOf(e, "  0\r\nTEXT\r\n"), 1);

@@ -7,6 +7,7 @@
 #include "elementtool/designation.h"
 #include "elementtool/designation_walkers.h"
 #include "element_tool_fixture.h"
+#include "cells/symbol_cell_marks.h"
 #include "libs/sheet/symbol_cells.h"
 
 namespace schemoratest {

@@ -93,8 +93,6 @@ WIN32_API void DrawcoreFreeBitmapCache(void);
 // built-in output tables, an empty bitmap cache.
 // The test kit calls it before every test (testsupport/src/fresh_process.cpp).
 WIN32_API void DrawcoreTestReset(void);
-// One entry of the host's translation dictionary: language 1 or 2, the text and its translation.
-WIN32_API void DrawcoreSetTranslation(int language, const char* text, const char* translation);
 
 WIN32_END_DECLS
 

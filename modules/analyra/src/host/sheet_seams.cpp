@@ -4,19 +4,10 @@
 #include "libs/sheet/potential_seam.h"
 #include "libs/sheet/wire_steps.h"
 
-namespace {
-
-void NoSign(int, int, int) {}
-void NoDelete(int, int) {}
-int NoSignAt(int, int) { return 0; }
-int NoSetSign(int, int, int, int) { return 1; }
-
-}  // namespace
-
 namespace schemora {
 
 PotentialServices& Potentials() {
-  static PotentialServices services = {NoSign, NoDelete, NoSignAt, NoSetSign};
+  static PotentialServices services = NoPotentialServices();
   return services;
 }
 

@@ -43,18 +43,13 @@ void Install(const pageoutput::SheetOutputHooks& hooks) {
   c.symDraw = Symbol;
 }
 
-// This module has no potential model: no sign is drawn, no cell has one.
-void NoSign(int, int, int) {}
-void NoDelete(int, int) {}
-int NoSignAt(int, int) { return 0; }
-int NoSetSign(int, int, int, int) { return 1; }
-
 }  // namespace
 
 namespace schemora {
 
+// This module has no potential model: no sign is drawn, no cell has one.
 PotentialServices& Potentials() {
-  static PotentialServices services = {NoSign, NoDelete, NoSignAt, NoSetSign};
+  static PotentialServices services = NoPotentialServices();
   return services;
 }
 

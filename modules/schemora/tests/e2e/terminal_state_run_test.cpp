@@ -106,8 +106,13 @@ TEST_F(TerminalStatesInTheHost, TheNewStateReachesTheStripAndEveryCellOfTheTermi
   }
 
   // The list before the apply: terminal 3's row with its label, terminal 4's marked state.
+  const std::string list = ReadAll(root.Host("ZarvoWin32/Tmp/TerminalStates.svg"));
   std::string shown;
-  for (const std::string& t : SvgTexts(ReadAll(root.Host("ZarvoWin32/Tmp/TerminalStates.svg")))) shown += t + "|";
+  for (const std::string& t : SvgTexts(list)) shown += t + "|";
+  // The tenth row, the inactive position, on its grey (0xECECEC) and in grey (0x7F7F7F).
+  EXPECT_NE(list.find("y=\"164\""), std::string::npos) << list;
+  EXPECT_NE(list.find("height=\"16\" fill=\"#ececec\""), std::string::npos) << list;
+  EXPECT_NE(shown.find("-X 1:10|"), std::string::npos) << shown;
   EXPECT_NE(shown.find("-X 1:3.ab|"), std::string::npos) << shown;
   EXPECT_NE(shown.find("|\xc3\x9aj........"), std::string::npos) << "terminal 4 marked: " << shown;
   EXPECT_FALSE(ReadAll(root.Host("ZarvoWin32/Tmp/TerminalStatesPage2.svg")).empty());

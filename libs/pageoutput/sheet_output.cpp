@@ -3,7 +3,6 @@
 
 #include "libs/sheet/potential_seam.h"
 #include "libs/sheet/sheet_drawing.h"
-#include "libs/sheet/wire_steps.h"
 
 namespace {
 
@@ -21,24 +20,15 @@ void FilledArc(int) { if (Hooks().filledArc) Hooks().filledArc(); }
 void StoreWalk(int mode, int colour, int filter) { if (Hooks().storeWalk) Hooks().storeWalk(mode, colour, filter); }
 void Symbol(int) { if (Hooks().symbol) Hooks().symbol(); }
 
-// An output library has no potential model: no sign is drawn, no cell has one.
-void NoSign(int, int, int) {}
-void NoDelete(int, int) {}
-int NoSignAt(int, int) { return 0; }
-int NoSetSign(int, int, int, int) { return 1; }
-
 }  // namespace
 
 namespace schemora {
 
+// An output library has no potential model: no sign is drawn, no cell has one.
 PotentialServices& Potentials() {
-  static PotentialServices services = {NoSign, NoDelete, NoSignAt, NoSetSign};
+  static PotentialServices services = NoPotentialServices();
   return services;
 }
-
-// The sheet is only drawn here, never edited: there are no wires to take away with a symbol.
-void EraseWiresInRect(double, double, double, double) {}
-int DeleteWireLinesInArea(double, double, double, double) { return 0; }
 
 }  // namespace schemora
 

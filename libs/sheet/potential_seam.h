@@ -17,6 +17,9 @@ struct PotentialServices {
   int (*setSign)(int column, int row, int mode, int placeFlag);
 };
 PotentialServices& Potentials();
+// The table of a module that only shows sheets and has no potential model: no sign is drawn and
+// no cell has one.
+PotentialServices NoPotentialServices();
 
 // True while the potential model is in use (the project's mode test with 0).
 bool PotentialModelActive();

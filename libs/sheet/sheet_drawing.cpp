@@ -145,6 +145,25 @@ double TerminalRadius() {
   return s ? s->connection_mark_radius : 0.0;
 }
 
+void DrawSheetRasterMarks(int mode) {
+  (void)mode;
+  constexpr int kRasterFirst = 2;
+  constexpr int kRasterStep = 5;
+  ApplDllVezMu* host = Host();
+  const ProjectSettingsRecord* s = Settings();
+  if (!host || !host->drawing_settings || !s || DrawSwitches().rasterMarks != 1) return;
+  DrawingSettingsBlock* record = host->drawing_settings;
+  record->elementSymbolStyle = s->raster_symbol_style;
+  record->elementSymbolAngle = 0;
+  SetTranszform(0, nullptr, nullptr, nullptr);
+  const DrawPoint lo = record->viewWindowMin, hi = record->viewWindowMax;
+  for (int r = kRasterFirst; r < kGridRows; r += kRasterStep)
+    for (int c = kRasterFirst; c < kGridColumns; c += kRasterStep) {
+      const double x = CellX(c), y = CellY(r);
+      if (x >= lo.x && x <= hi.x && y >= lo.y && y <= hi.y) DrawScreenCrossMarker(x, y);
+    }
+}
+
 void DrawStyledLine(int mode, const LineStyleData* style, double x1, double y1, double x2, double y2) {
   const double points[2][2] = {{x1, y1}, {x2, y2}};
   DrawStyledPolyline(mode, style, points, 2);

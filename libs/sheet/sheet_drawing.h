@@ -71,6 +71,10 @@ void DrawSheetWires(int mode);
 // flags), both ends included; a line whose start lies beyond its end draws nothing.
 void DrawStraightWireLine(int mode, int c1, int c2, int r1, int r2);
 
+// The raster marks (a cross at every fifth cell point inside the visible window, rows 2, 7, ...,
+// 47 and columns 2, 7, ..., 77), while the raster switch is 1.
+void DrawSheetRasterMarks(int mode);
+
 // The terminal circle radius r of the project (0 without settings).
 double TerminalRadius();
 

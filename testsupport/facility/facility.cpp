@@ -853,6 +853,19 @@ namespace {
 
 constexpr int kStripRecordBytes = 1162;  // a terminal's connection record, layout "V10.0"
 
+// "ConectPoint.Inf" made empty and the strip (its count, version and records) stored as strip 1 of
+// place 1 in "Conection.Inf".
+bool StoreFirstStrip(const std::vector<uint8_t>& strip) {
+  const std::string folder = kFieldFolder;
+  const short levels[] = {256, 255, 255, 255, 255, 0};
+  if (!NewStore(folder + "ConectPoint.Inf", levels, "Conection wire for Brinvexo STROVAN V8.4")) return false;
+  if (DataBaseUnitOpen(kUnit, (folder + "Conection.Inf").c_str(), 1) < 0) return false;
+  bool ok = DataBaseSetSegmens(kUnit, 1, 1, 62) >= 0;
+  ok = ok && DataBaseSegmensWrite(kUnit, 1, 1, 1, strip.data(), static_cast<int>(strip.size())) >= 0;
+  DataBaseUnitClose(kUnit);
+  return ok;
+}
+
 // Page 1 with terminals numbered 1, 2, 3 on strip 1 of place 1 at (10, 9), (11, 9), (12, 9);
 // "Conection.Inf" with strip 1 of place 1 holding their records (placed 2, type code 2, position
 // byte 255, the first wire end on page 1 at the terminal's cell) and "ConectPoint.Inf" empty.
@@ -880,14 +893,7 @@ int MakeTerminalStrips() {
     r[31] = static_cast<uint8_t>(10 + k);
     r[35] = 9;
   }
-  const std::string folder = kFieldFolder;
-  const short levels[] = {256, 255, 255, 255, 255, 0};
-  if (!NewStore(folder + "ConectPoint.Inf", levels, "Conection wire for Brinvexo STROVAN V8.4")) return 1;
-  if (DataBaseUnitOpen(kUnit, (folder + "Conection.Inf").c_str(), 1) < 0) return 1;
-  bool ok = DataBaseSetSegmens(kUnit, 1, 1, 62) >= 0;
-  ok = ok && DataBaseSegmensWrite(kUnit, 1, 1, 1, strip.data(), static_cast<int>(strip.size())) >= 0;
-  DataBaseUnitClose(kUnit);
-  return ok ? 0 : 1;
+  return StoreFirstStrip(strip) ? 0 : 1;
 }
 
 }  // namespace
@@ -895,6 +901,72 @@ int MakeTerminalStrips() {
 // 0 done, 1 when a store could not be written.
 extern "C" __attribute__((visibility("default"))) int SchemoraMakeTerminalStrips(void) { return MakeTerminalStrips(); }
 // ---- End of the terminal strips III block ----
+
+// ---- Terminal construction states: strip X1 of place +P1 with ten positions and the six pages
+// they stand on. Terminals 1 and 2 on page 1; terminal 3 a terminal of two levels, its first
+// reference entry on pages 2 and 5 and its second on page 6; terminal 4 on page 2 with the repaint
+// mark; position 10 inactive; page 3 and 4 hold no terminal. Every state is 0. ----
+namespace {
+
+struct StateCell {
+  int page, column, row, number;
+};
+
+int MakeTerminalStates() {
+  if (MakeTerminalPage() != 0 || MakeJunctionList(10, 9) != 0) return 1;
+  const StateCell cells[] = {{1, 10, 9, 1}, {1, 11, 9, 2}, {2, 10, 9, 3}, {2, 14, 9, 4}, {5, 10, 9, 3}, {6, 10, 12, 3}};
+  for (int page = 1; page <= 6; ++page) {
+    std::vector<uint32_t> halo(kGridCells, 0), leir(kGridCells, 0), empty(kGridCells, 0);
+    for (const StateCell& c : cells) {
+      if (c.page != page) continue;
+      const size_t cell = static_cast<size_t>(c.row * kGridColumns + c.column);
+      halo[cell] = 1u << 16;
+      leir[cell] = (2u << 3) | (1u << 2) | (static_cast<uint32_t>(c.number) << 8);
+    }
+    if (!StorePage(halo, empty, leir, empty, empty, page)) return 1;
+  }
+  if (!StorePageCounts(6)) return 1;
+  constexpr int kPositions = 10;
+  std::vector<uint8_t> strip(8 + kPositions * kStripRecordBytes + 4, 0);
+  const int16_t count = kPositions;
+  memcpy(strip.data(), &count, 2);
+  memcpy(strip.data() + 2, "V10.0", 6);
+  // The wire ends of reference entry `entry`: a page and the cell of its first end.
+  const auto end = [](uint8_t* r, int entry, int k, int page, int column, int row) {
+    const int16_t p = static_cast<int16_t>(page);
+    memcpy(r + 23 + 287 * entry + 2 * k, &p, 2);
+    r[31 + 287 * entry + k] = static_cast<uint8_t>(column);
+    r[35 + 287 * entry + k] = static_cast<uint8_t>(row);
+  };
+  for (int k = 0; k < kPositions; ++k) {
+    uint8_t* r = strip.data() + 8 + k * kStripRecordBytes;
+    if (k == kPositions - 1) continue;  // the inactive position: kind 0
+    r[0] = 2;
+    r[1] = 2;
+    r[3] = 255;
+    r[9] = 1;
+    int16_t none = -1;
+    for (int e = 0; e < 4; ++e) memcpy(r + 14 + 287 * e, &none, 2);  // no bus wire
+    if (k <= 1) end(r, 0, 0, 1, 10 + k, 9);
+    if (k == 2) {
+      r[9] = 2;
+      end(r, 0, 0, 2, 10, 9);
+      end(r, 0, 1, 5, 10, 9);
+      end(r, 1, 0, 6, 10, 12);
+    }
+    if (k == 3) {
+      end(r, 0, 0, 2, 14, 9);
+      r[10] |= 1;  // the repaint mark
+    }
+  }
+  return StoreFirstStrip(strip) ? 0 : 1;
+}
+
+}  // namespace
+
+// 0 done, 1 when a store could not be written.
+extern "C" __attribute__((visibility("default"))) int SchemoraMakeTerminalStates(void) { return MakeTerminalStates(); }
+// ---- End of the terminal construction states block ----
 
 // ---- Block tables: page 1 of field 1 with a mounting place, a bus wire and a terminal strip the
 // block commands carry from one plan to another, and the second plan the field's tables are

@@ -33,6 +33,7 @@ namespace {
 
 constexpr int kReportName = 1707;
 constexpr int kCableIdentifier = 1805;
+constexpr int kDefaultTerminalPosition = 502;
 constexpr int kCoreLabel = 1802;
 constexpr int kCoreUp = 1803;
 constexpr int kCoreDown = 1804;
@@ -57,6 +58,12 @@ void ShowCoreLabel(HWND dialog, const ProjectSettingsRecord& s) {
   SetDlgItemTextA(dialog, kCoreLabel, label);
   Enable(dialog, kCoreDown, s.cable_current_core > 0);
   Enable(dialog, kCoreUp, s.cable_current_core + 1 < s.cable_core_count);
+}
+
+void ShowDefaultTerminalPosition(HWND dialog, const ProjectSettingsRecord& s) {
+  char text[64];
+  FormatDefaultTerminalPosition(s, text, sizeof text);
+  SetDlgItemTextA(dialog, kDefaultTerminalPosition, text);
 }
 
 // The maker, type and construction names of the field cable type.
@@ -230,6 +237,7 @@ void RefreshAnalysisDialog(HWND dialog) {
   char identifier[sizeof s.current_field_cable_identifier + 1] = {0};
   memcpy(identifier, s.current_field_cable_identifier, sizeof s.current_field_cable_identifier);
   SetDlgItemTextA(dialog, kCableIdentifier, identifier);
+  ShowDefaultTerminalPosition(dialog, s);
   const Ond* ond = common::Module().ond;
   if (!ond || !ond->project_writable)
     for (int c : kSqliteWorkControls) Enable(dialog, c, false);

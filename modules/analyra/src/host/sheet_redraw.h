@@ -8,13 +8,15 @@
 
 namespace analyra {
 
-// The drawers of the sheet's parts. They are the sheet core's drawing, which lives with the
-// circuit module until it is shared; a part without a drawer is left out of the redraw.
+// The drawers of the sheet's parts: the sheet core's drawing of libs/sheet through its callback
+// table, which stays on the host's functions (the analysis draws only on the screen). A part
+// without a drawer is left out of the redraw; a drawer does nothing while the module holds no
+// page's planes.
 struct SheetRedrawParts {
-  void (*rasterMarks)() = nullptr;
-  void (*placeBorders)() = nullptr;
-  void (*wires)() = nullptr;
-  void (*elements)() = nullptr;
+  void (*rasterMarks)();
+  void (*placeBorders)();
+  void (*wires)();
+  void (*elements)();
 };
 SheetRedrawParts& SheetRedraw();
 

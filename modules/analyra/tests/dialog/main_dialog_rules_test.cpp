@@ -96,6 +96,26 @@ TEST_F(MainDialogRulesTest, TheCurrentCoreStaysBetweenZeroAndTheLastCore) {
   EXPECT_STREQ(label, "  3.\xe9r.......");
 }
 
+TEST_F(MainDialogRulesTest, TheDefaultTerminalPositionReadsAsStripAndPlace) {
+  struct Case {
+    int strip, position;
+    const char* shown;
+  } cases[] = {
+      {0, 0, "1 .l\xe9" "c...../eleje........"},
+      {2, -5, "3 .l\xe9" "c...../eleje........"},
+      {61, 9999, "62.l\xe9" "c...../v\xe9ge........."},
+      {9, 17, "10.l\xe9" "c...../  17."},
+      {0, 1022, "1 .l\xe9" "c...../1022."},
+  };
+  for (const Case& c : cases) {
+    s.default_terminal_strip = static_cast<uint8_t>(c.strip);
+    s.default_terminal_position = c.position;
+    char text[64];
+    FormatDefaultTerminalPosition(s, text, sizeof text);
+    EXPECT_STREQ(text, c.shown) << c.strip << " " << c.position;
+  }
+}
+
 TEST_F(MainDialogRulesTest, TheCheckBoxesFlipTheirOwnOptions) {
   struct Case {
     int control;

@@ -81,6 +81,15 @@ TEST_F(AnalysisDialogTest, TheEditsStoreTheReportNameAndTheFieldsCableIdentifier
   EXPECT_STREQ(reinterpret_cast<const char*>(&settings) + 9327 + 3 * 17, "K-");
 }
 
+TEST_F(AnalysisDialogTest, TheDefaultTerminalPositionStandsBesideItsButton) {
+  settings.default_terminal_strip = 4;
+  settings.default_terminal_position = 12;
+  Open();
+  char text[64] = {0};
+  GetDlgItemTextA(dialog, 502, text, sizeof text);
+  EXPECT_STREQ(text, "5 .l\xe9" "c...../  12.");
+}
+
 TEST_F(AnalysisDialogTest, TheCoreButtonsBeepAtEitherEnd) {
   settings.cable_core_count = 5;
   settings.cable_current_core = 3;

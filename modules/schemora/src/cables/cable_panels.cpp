@@ -15,6 +15,7 @@
 #include "cables/cable_data_dialog.h"
 #include "cables/cable_edit_list.h"
 #include "cables/cable_edit_table.h"
+#include "cables/cable_search_lists.h"
 #include "cables/cable_state.h"
 #include "cables/core_order.h"
 #include "common/fieldfiles/cable_file.h"
@@ -72,17 +73,6 @@ std::string Format(const char* format, ...) {
   va_start(args, format);
   vsnprintf(text, sizeof text, format, args);
   va_end(args);
-  return text;
-}
-
-std::string FieldName(int field) {
-  char text[64] = {0};
-  AppendFieldSign(text);
-  if (field >= 1 && field <= 255) {
-    char id[18] = {0};
-    CopyText(id, sizeof id, common::Stores().fieldTable.field_ids[field - 1], 17);
-    strncat(text, id, sizeof text - strlen(text) - 1);
-  }
   return text;
 }
 
@@ -283,7 +273,7 @@ int DrawCoreOrderSummary(HWND dialog, HFONT bold, int draw) {
       {"K\xe1" "belsz\xe1m:", Format("%i.", w.CurrentCable + w.CableNumberBase)},
       {Shared(380), designation},
       {PanelLabelText(254), sequence},
-      {Shared(425), FieldName(LoadedCableField())},
+      {Shared(425), FieldSignText(LoadedCableField())},
       {Shared(412), start},
       {Shared(413), end},
       {Shared(327), type},
@@ -537,7 +527,7 @@ void DrawCableRowPopup(HWND popup, HFONT bold, int draw) {
   char sequence[16] = {0};
   if (e.Sequence >= 1) NumberToLetterCode(e.Sequence - 1, e.ManualSequence ? 1 : 0, sequence, sizeof sequence);
   l.Line(PanelLabelText(254), sequence, 0, "");
-  l.Line(Shared(425), FieldName(e.FieldIndex + 1), 0, "");
+  l.Line(Shared(425), FieldSignText(e.FieldIndex + 1), 0, "");
   l.Double();
   l.Line(Shared(380), Text(s.field_id, sizeof s.field_id), 1u << 0, Text(n.field_id, sizeof n.field_id));
   l.Line(Shared(430), s.mark == '*' ? " " : "-", 1u << 1, n.mark == '*' ? "!" : Shared(323), s.mark == '*' ? 1 : -1,

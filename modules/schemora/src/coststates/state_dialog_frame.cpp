@@ -177,6 +177,11 @@ void ChooseColour(HWND dialog, CostDialogWindow& w, int state) {
 
 }  // namespace
 
+int CostRowOfItem(const CostRowsView& v, LPARAM item) {
+  const LPARAM index = v.itemIndex ? v.itemIndex(item) : item;
+  return index >= 0 && index < v.count() ? static_cast<int>(index) : -1;
+}
+
 void UpdateCostButtons(HWND dialog, const CostDialogWindow& w, const CostRowsView& v) {
   const int chosen = SelectedChoice(dialog);
   bool setAll = false, changed = false, setSelected = false;
@@ -184,13 +189,13 @@ void UpdateCostButtons(HWND dialog, const CostDialogWindow& w, const CostRowsVie
     const CostRowStates r = v.row(i);
     if (r.status != kCostLoaded || !v.listed(i)) continue;
     setAll = setAll || *r.pending != chosen;
-    changed = changed || *r.pending != r.current;
+    changed = changed || *r.pending != r.current || r.marked;
   }
   if (w.list)
     for (int i = ListView_GetNextItem(w.list, -1, LVNI_SELECTED); i >= 0; i = ListView_GetNextItem(w.list, i, LVNI_SELECTED)) {
-      const LPARAM index = CostListItemData(w.list, i);
-      if (index < 0 || index >= v.count()) continue;
-      const CostRowStates r = v.row(static_cast<int>(index));
+      const int index = CostRowOfItem(v, CostListItemData(w.list, i));
+      if (index < 0) continue;
+      const CostRowStates r = v.row(index);
       setSelected = setSelected || (r.status == kCostLoaded && *r.pending != chosen);
     }
   EnableWindow(GetDlgItem(dialog, 2061), setAll);
@@ -209,9 +214,9 @@ void OperateCostRows(HWND dialog, const CostDialogWindow& w, const CostRowsView&
   const int count = ListView_GetItemCount(w.list);
   for (int i = 0; i < count; ++i) {
     if (selectedOnly && !(ListView_GetItemState(w.list, i, LVIS_SELECTED) & LVIS_SELECTED)) continue;
-    const LPARAM index = CostListItemData(w.list, i);
-    if (index < 0 || index >= v.count()) continue;
-    const CostRowStates r = v.row(static_cast<int>(index));
+    const int index = CostRowOfItem(v, CostListItemData(w.list, i));
+    if (index < 0) continue;
+    const CostRowStates r = v.row(index);
     if (set ? SetPendingState(r, chosen) : ResetPendingState(r)) RedrawCostListItem(w.list, i);
   }
   UpdateCostButtons(dialog, w, v);

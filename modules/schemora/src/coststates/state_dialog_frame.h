@@ -24,6 +24,7 @@ struct CostRowStates {
   uint8_t status;    // only loaded rows change
   uint8_t current;
   uint8_t* pending;
+  bool marked = false;  // to be written even with its state unchanged (a terminal's repaint mark)
 };
 
 // The pending-state operations: new := chosen (set) or new := current (reset) on a loaded row;
@@ -84,6 +85,8 @@ struct CostRowsView {
   int (*count)();
   CostRowStates (*row)(int index);  // a row that is not an element row reads as not loaded
   bool (*listed)(int index);
+  // The row index of a list row's item data, -1 for none; without it the item data is the index.
+  int (*itemIndex)(LPARAM item) = nullptr;
 };
 
 // The window parts of one state dialog: the main list, the icon strip, the colour dialog's
@@ -103,7 +106,10 @@ struct CostDialogWindow {
   bool placed = false;
 };
 
-// Buttons 2061, 2063, 1 and 1828 over the listed loaded rows and the selection.
+// The row index of a list row's item data through the view, -1 when it names no row.
+int CostRowOfItem(const CostRowsView& v, LPARAM item);
+// Buttons 2061, 2063, 1 and 1828 over the listed loaded rows and the selection (2063 and 1 also
+// for a marked row).
 void UpdateCostButtons(HWND dialog, const CostDialogWindow& w, const CostRowsView& v);
 // Set (new := chosen) or reset on every row of the list or on the selected ones; a chosen state
 // outside 0..4 beeps. Only changed rows are redrawn.

@@ -85,6 +85,12 @@ int LoadTerminalCostPlace(PlaceTerminalSlot& slot, int placeIndex) {
     LoadTerminalStrip(13, slot.placeNumber, s + 1);
     const TerminalStripBuffer& buffer = common::StripBuffer();
     if (buffer.header.count < 1) continue;
+    if (loaded == 0) {
+      LoadPlaceTerminalStripSettings(slot.placeNumber);
+      slot.currentStrip = s;
+    }
+    LoadTerminalStripWires(10, slot.placeNumber, s + 1, 1);
+    MarkTerminalLinkFlags();
     slot.strips[s].Load(buffer.header, buffer.terminals, buffer.header.count);
     ++loaded;
   }
@@ -175,8 +181,8 @@ std::string TerminalCostStatusText(const CostChangeCounters& c) {
   snprintf(head, sizeof head, "%s: %i: [", CostText(681, "\xd6sszes:....").c_str(), c.total);
   std::string text = head + states(c.current);
   if (c.changed > 0) {
-    // Module text 680 is the device list's count of devices left out, so the word stands here.
-    snprintf(head, sizeof head, " ---> %s: %i [", "Kijel\xf6lve:....", c.changed);
+    // Module text 680 is the device list's count of devices left out: the word has 683.
+    snprintf(head, sizeof head, " ---> %s: %i [", CostText(683, "Kijel\xf6lve:....").c_str(), c.changed);
     text += head + states(c.changedTo);
   }
   return text;

@@ -48,11 +48,13 @@ struct StripCostData {
 struct PlaceTerminalSlot {
   int placeNumber = 0;  // 0: the slot is not in use
   int terminals = 0, changed = 0;  // over its loaded strips (last counting)
+  int currentStrip = 0;            // the strip of scope 2 while the place is current
   StripCostData strips[kPlaceStrips];
 };
 // Slot placeIndex takes place number placeIndex + 1 with a copy of each of its strips that holds
 // terminals, read from the field's connection unit 13 (an unreadable or empty strip stays not
-// loaded); the number of strips loaded.
+// loaded) with its wires from unit 10 and its link flags recomputed as the strip lists show them;
+// the first loaded strip becomes the place's current one. The number of strips loaded.
 int LoadTerminalCostPlace(PlaceTerminalSlot& slot, int placeIndex);
 
 struct TerminalCostData {

@@ -151,6 +151,10 @@ CommandResult CableCostCodes(const Command&) {
   OpenCableCostCodeDialog();
   return Consumed();
 }
+CommandResult TerminalCostCodes(const Command&) {
+  OpenTerminalCostCodeDialog();
+  return Consumed();
+}
 CommandResult PotentialSearchCommand(const Command&) {
   PotencialSignSearchCommand();
   return Consumed();
@@ -462,7 +466,7 @@ const CommandEntry kTable[] = {
     {2048, 2049, P::Own, 0, 0, NavigatorCommand, "device search of the navigator"},
     {13763, 13763, P::C, 0, 0, DeviceCostCodes, "device cost codes \"AparatKoltsegKodDlgBox\""},
     {13764, 13764, P::C, 0, 0, CableCostCodes, "cable cost codes \"KabelKoltsegKodDlgBox\""},
-    {13765, 13765, P::C, 0, 0, NB, "terminal cost codes \"TerminalKoltsegKodDlgBox\""},
+    {13765, 13765, P::C, 0, 0, TerminalCostCodes, "terminal cost codes \"TerminalKoltsegKodDlgBox\""},
     {13762, 13762, P::C, 0, 0, NB, "plan-parts append \"PlanPartsAppendBox\""},
     {10122, 10122, P::B, 0, 0, CircuitPlanSettings, "module settings \"SetAramTervBox\""},
     {10123, 10123, P::Own, 0, 0, SheetGraphicsSettings, "sheet graphics settings \"SetTervGrafBox\""},

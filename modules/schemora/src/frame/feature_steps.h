@@ -217,8 +217,10 @@ void PlaceSearchCommand();
 // The device search (13038, 26001).
 void DeviceSearchCommand();
 // ---- End of search/ ----
-// coststates/: the construction-state dialogs of the devices (13763) and the cables (13764).
+// coststates/: the construction-state dialogs of the devices (13763), the cables (13764) and the
+// terminals (13765).
 void OpenDeviceCostCodeDialog();
 void OpenCableCostCodeDialog();
+void OpenTerminalCostCodeDialog();
 
 }  // namespace schemora

@@ -1,4 +1,4 @@
-// The full redraw of a circuit sheet and its raster marks.
+// The full redraw of a circuit sheet.
 #include "sheet_redraw.h"
 
 #include <string.h>
@@ -29,8 +29,6 @@ constexpr int kCallbacksSetBack = 7;  // line, text, arc, fill, filled arc, past
 constexpr int kDifferenceElement = 4;
 constexpr int32_t kDifferenceOn = 0x10 | 0x20;
 constexpr int32_t kDifferenceBack = 0x08 | 0x10;
-constexpr int kRasterFirst = 2;
-constexpr int kRasterStep = 5;
 
 const DifferenceColours* NoDifferenceColours() { return nullptr; }
 
@@ -101,23 +99,6 @@ DifferenceColourSource& CentralDifferenceColours() {
 BoxEditPreview& BoxDevicePreview() {
   static BoxEditPreview preview;
   return preview;
-}
-
-void DrawSheetRasterMarks(int mode) {
-  (void)mode;
-  ApplDllVezMu* host = Host();
-  const ProjectSettingsRecord* s = Settings();
-  if (!host || !host->drawing_settings || !s || DrawSwitches().rasterMarks != 1) return;
-  DrawingSettingsBlock* record = host->drawing_settings;
-  record->elementSymbolStyle = s->raster_symbol_style;
-  record->elementSymbolAngle = 0;
-  SetTranszform(0, nullptr, nullptr, nullptr);
-  const DrawPoint lo = record->viewWindowMin, hi = record->viewWindowMax;
-  for (int r = kRasterFirst; r < kGridRows; r += kRasterStep)
-    for (int c = kRasterFirst; c < kGridColumns; c += kRasterStep) {
-      const double x = CellX(c), y = CellY(r);
-      if (x >= lo.x && x <= hi.x && y >= lo.y && y <= hi.y) DrawScreenCrossMarker(x, y);
-    }
 }
 
 void RedrawLogicalSheet(HDC dc) {

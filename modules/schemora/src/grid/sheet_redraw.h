@@ -8,12 +8,11 @@
 
 #include <windows.h>
 
+#include "libs/sheet/sheet_drawing.h"  // the raster marks
+
 namespace schemora {
 
 void RedrawLogicalSheet(HDC dc);
-// The raster marks (a cross at every fifth cell point inside the visible window, rows 2, 7, ...,
-// 47 and columns 2, 7, ..., 77), while the raster switch is 1.
-void DrawSheetRasterMarks(int mode);
 
 // The central library's difference colours: the colour of differences and the saved colours of
 // the host's 32 colour slots. Until the central library hands them out there are none, and the

@@ -66,7 +66,7 @@ TEST_F(TerminalStateMarks, TheCountingTakesRepaintMarksAsChangesAndTheStatusLine
   const std::string w0 = ConstructionStateWord(0, false), w1 = ConstructionStateWord(1, false),
                     w3 = ConstructionStateWord(3, false);
   EXPECT_EQ(TerminalCostStatusText(c), CostText(681, "\xd6sszes:....") + ": 3: [ -" + w0 + ": 1 -" + w1 + ": 2] ---> " +
-                                           "Kijel\xf6lve:....: 2 [ -" + w0 + ": 1 -" + w3 + ": 1]");
+                                           CostText(683, "Kijel\xf6lve:....") + ": 2 [ -" + w0 + ": 1 -" + w3 + ": 1]");
 
   // State 1 not shown: the repaint-marked terminal alone is listed, as changed to its own state.
   CostCodes().now.show[1] = 0;
@@ -74,7 +74,7 @@ TEST_F(TerminalStateMarks, TheCountingTakesRepaintMarksAsChangesAndTheStatusLine
   EXPECT_EQ(shown.total, 3) << "the total counts every real terminal";
   EXPECT_EQ(shown.changed, 1);
   EXPECT_EQ(TerminalCostStatusText(shown), CostText(681, "\xd6sszes:....") + ": 3: [ -" + w0 + ": 1] ---> " +
-                                               "Kijel\xf6lve:....: 1 [ -" + w0 + ": 1]");
+                                               CostText(683, "Kijel\xf6lve:....") + ": 1 [ -" + w0 + ": 1]");
   EXPECT_EQ(TerminalCostStatusText(CostChangeCounters()), "") << "no line without terminals";
 }
 

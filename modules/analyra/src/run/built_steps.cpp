@@ -1,0 +1,14 @@
+// The steps and shared actions of the analysis run that are built, in the driver's table.
+#include "run/analysis_steps.h"
+#include "workfiles/page_work_files.h"
+
+namespace analyra {
+
+AnalysisStepTable BuiltAnalysisSteps() {
+  AnalysisStepTable t;
+  t.resetPageWorkFiles = [] { ResetPageWorkFiles(); };
+  t.writeBackPageNumbers = WriteBackPageNumbers;
+  return t;
+}
+
+}  // namespace analyra

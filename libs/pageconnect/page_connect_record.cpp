@@ -49,6 +49,20 @@ void UpgradePageConnectRecord(uint8_t* record, int size) {
   for (const Move& m : kMoves) memcpy(record + m.to, old + m.from, static_cast<size_t>(m.bytes));
 }
 
+PageConnectRecord MakePageConnectRecord(int page, int column, int row, int targetField, int targetPage,
+                                        int targetColumn, int targetRow) {
+  PageConnectRecord r;
+  memset(&r, 0, sizeof r);
+  r.page = static_cast<int16_t>(page);
+  r.column = static_cast<uint8_t>(column);
+  r.row = static_cast<uint8_t>(row);
+  r.target_field = static_cast<uint8_t>(targetField);
+  r.target_page = static_cast<int16_t>(targetPage);
+  r.target_column = static_cast<uint8_t>(targetColumn);
+  r.target_row = static_cast<uint8_t>(targetRow);
+  return r;
+}
+
 bool PageConnectRecordOnGrid(const PageConnectRecord& r) {
   return r.page >= 1 && r.page <= 512 && r.column < 80 && r.row < 50;
 }

@@ -83,6 +83,9 @@ int PageConnectRecordSize(const char* header);
 // An older record (size 168, 135 or 111) read into the first bytes of a 240-byte buffer is
 // converted in place; a 240-byte record is left as it is.
 void UpgradePageConnectRecord(uint8_t* record, int size);
+// A cleared record of the element at (page, column, row) pointing at the target.
+PageConnectRecord MakePageConnectRecord(int page, int column, int row, int targetField, int targetPage,
+                                        int targetColumn, int targetRow);
 // The element's own place lies on the grid: page 1..512, column 0..79, row 0..49. A record off
 // the grid names no cell; the analysis' readers leave it out.
 bool PageConnectRecordOnGrid(const PageConnectRecord& record);

@@ -1,4 +1,5 @@
 // The steps and shared actions of the analysis run that are built, in the driver's table.
+#include "connect/wire_lines.h"
 #include "run/analysis_steps.h"
 #include "workfiles/page_work_files.h"
 
@@ -6,6 +7,8 @@ namespace analyra {
 
 AnalysisStepTable BuiltAnalysisSteps() {
   AnalysisStepTable t;
+  t.enableWireEndLookup = [](int) { ResetPageWireLineFlag(); };
+  t.checkWireConnections = CheckOverlappingWireLines;
   t.resetPageWorkFiles = [] { ResetPageWorkFiles(); };
   t.writeBackPageNumbers = WriteBackPageNumbers;
   return t;

@@ -60,6 +60,9 @@ WIN32_API int DrawcoreUndoBuffersHeld(void);
 enum { DC_SVG_PASTE = 0, DC_SVG_SHEET = 1, DC_SVG_DISPLAY = 2 };
 WIN32_API int DrawcoreWriteSvg(const char* windowsPath, int which);
 
+// How many records next_record has yielded since the last reset (every store, every filter).
+WIN32_API int DrawcoreRecordsWalked(void);
+
 // Back to the state of a fresh process: no host record, Drawcore's own blocks and stores empty, no
 // command chain, queued event, toolbar state, message line, display list, text list or answer.
 // The test kit calls it before every test (testsupport/src/fresh_process.cpp).

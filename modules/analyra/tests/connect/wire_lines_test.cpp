@@ -1,0 +1,115 @@
+// The drawn wire lines of a page: the lookup at a cell and its page flag, the wire end behind a
+// line, and the check for lines lying on each other.
+#include <vector>
+
+#include <drawcore.h>
+#include <drawcore/testing.h>
+
+#include "connect/wire_lines.h"
+#include "connect_fixture.h"
+#include "records/ond.h"
+
+namespace analyratest {
+namespace {
+
+using namespace analyra;
+
+class WireLines : public ConnectFixture {
+ protected:
+  void SetUp() override {
+    ConnectFixture::SetUp();
+    settings.connection_mark_radius = 1.5;
+    ond->OperationRunFlag = 1;
+    DrawingDataAdress(1);
+    ResetPageWireLineFlag();
+  }
+  // A line record of the graphic type through the points (sheet units).
+  static void Line(int graphicType, std::vector<DrawPoint> points) {
+    LineStyleData style{0, 1, 0};
+    SetLine(&style, static_cast<int>(points.size()), points.data());
+    SetWriteGrafikType(graphicType);
+    ASSERT_EQ(record_write(DC_REC_LINE), 1);
+    SetWriteGrafikType(0);
+  }
+  static DrawPoint At(int column, int row) { return {column * 5.0, (49 - row) * 5.0}; }
+};
+
+TEST_F(WireLines, APageWithoutWireLinesIsWalkedOnceAndThenNoMore) {
+  for (int i = 0; i < 5; ++i) Line(30000, {At(i, 1), At(i, 2)});
+  WireLineScan scan;
+  int c, r, type;
+  const int before = DrawcoreRecordsWalked();
+  EXPECT_EQ(FindNextWireLineAtCell(&scan, 1, 1, &c, &r, &type), 0);
+  EXPECT_EQ(DrawcoreRecordsWalked() - before, 5) << "the first lookup walks the records once";
+  EXPECT_EQ(PageWireLineFlag(), 0);
+  WireLineScan again;
+  EXPECT_EQ(FindNextWireLineAtCell(&again, 2, 1, &c, &r, &type), 0);
+  EXPECT_EQ(DrawcoreRecordsWalked() - before, 5) << "later lookups read none";
+  ResetPageWireLineFlag();
+  EXPECT_EQ(PageWireLineFlag(), 1);
+}
+
+TEST_F(WireLines, EachLineAtTheCellGivesItsFarEndAndTypeInTurn) {
+  Line(800003, {At(10, 10), At(20, 10)});
+  Line(800000, {At(30, 30), At(40, 30)});
+  Line(800005, {At(10, 25), At(12, 10)});  // ends at the cell
+  WireLineScan scan;
+  int c, r, type;
+  ASSERT_EQ(FindNextWireLineAtCell(&scan, 10, 10, &c, &r, &type), 1);
+  EXPECT_EQ(c, 20);
+  EXPECT_EQ(r, 10);
+  EXPECT_EQ(type, 3);
+  ASSERT_EQ(FindNextWireLineAtCell(&scan, 10, 10, &c, &r, &type), 0) << "the scan goes on after the first line";
+  WireLineScan other;
+  ASSERT_EQ(FindNextWireLineAtCell(&other, 12, 10, &c, &r, &type), 1);
+  EXPECT_EQ(c, 10);
+  EXPECT_EQ(r, 25) << "the first point is the far end";
+  EXPECT_EQ(type, 5);
+  EXPECT_EQ(PageWireLineFlag(), 1);
+}
+
+TEST_F(WireLines, TheCallersWalkIsWhereItWas) {
+  Line(800001, {At(1, 1), At(2, 2)});
+  Line(30000, {At(3, 3), At(4, 4)});
+  rewind_record();
+  ASSERT_NE(next_record(252, 1), 0);
+  char* at = get_record_adress(DC_ADDRESS_CURRENT);
+  WireLineScan scan;
+  int c, r, type;
+  FindNextWireLineAtCell(&scan, 1, 1, &c, &r, &type);
+  EXPECT_EQ(get_record_adress(DC_ADDRESS_CURRENT), at);
+}
+
+TEST_F(WireLines, AFollowedLineEndsAtWhatItsFarCellIs) {
+  Halo(20, 10) |= kConnectPoint;
+  Leir(20, 10) = (2u << 3) | (9u << 8);
+  Line(800002, {At(10, 10), At(20, 10)});
+  Line(800002, {At(10, 10), At(30, 10)});
+  PageConnection(30, 10, 0, 0, 0, 0);
+  WireLineScan scan;
+  int a, b, c, type;
+  char name[17], text[9];
+  EXPECT_EQ(FollowNextWireLineAtCell(&scan, 10, 10, &a, &b, name, text, 1, &c, &type), kWireEndTerminal);
+  EXPECT_EQ(b, 9);
+  EXPECT_EQ(type, 2);
+  EXPECT_EQ(FollowNextWireLineAtCell(&scan, 10, 10, &a, &b, name, text, 1, &c, &type), kWireEndNoPartner);
+  EXPECT_EQ(FollowNextWireLineAtCell(&scan, 10, 10, &a, &b, name, text, 1, &c, &type), -1);
+}
+
+TEST_F(WireLines, OverlappingLinesAreReportedAndTouchingEndsAreNot) {
+  Line(800001, {At(1, 1), At(5, 1)});
+  Line(800001, {At(5, 1), At(1, 1)});              // the same two ends the other way: once
+  Line(800001, {At(5, 1), At(9, 1)});              // touches an end: no overlap
+  Line(800001, {At(25, 5), At(25, 9)});            // its first point lies on ...
+  Line(800002, {At(20, 5), At(25, 5), At(30, 5)});  // ... this line's middle point: 788
+  Line(800003, {At(25, 2), At(25, 5)});            // a later line's end on it: no inner point of its own
+  CheckOverlappingWireLines(1);
+  const auto lines = Report();
+  EXPECT_EQ(Messages(lines, 788), 2);
+  EXPECT_TRUE(analyra::HasLine(lines, "           1: X=")) << "the duplicate's first point";
+  EXPECT_TRUE(analyra::HasLine(lines, "           2: X="));
+  EXPECT_TRUE(analyra::HasLine(lines, "           1: X=    125.00 - Y=    220.00"));
+}
+
+}  // namespace
+}  // namespace analyratest

@@ -15,6 +15,7 @@
 #include "common/project/project_paths.h"
 #include "common/project/project_store.h"
 #include "common/report/error_report.h"
+#include "connect/link_texts.h"
 #include "connect/wire_end.h"
 #include "libs/sheet/logical_page.h"
 #include "records/project_settings_record.h"
@@ -52,39 +53,15 @@ int CurrentField() {
   return s ? s->current_field : 0;
 }
 
-std::string ModuleString(int id) {
-  char text[256] = {};
-  if (HINSTANCE resources = common::Module().resources) LoadStringA(resources, static_cast<UINT>(id), text, sizeof text);
-  return text;
-}
 
-std::string WireTypeName(int type) {
-  char name[34] = {};
-  if (PageLinkSources().wireTypeName) PageLinkSources().wireTypeName(type, name);
-  name[33] = 0;
-  return name;
-}
 
-std::string FieldId(int field) {
-  if (field < 1 || field > 255) return std::string();
-  const char* id = common::Stores().fieldTable.field_ids[field - 1];
-  return std::string(id, strnlen(id, 17));
-}
 
-// A position as the report shows it: the page with the field's first page number.
-std::string Position(int field, int page, int column, int row) {
-  int first = 1;
-  if (field >= 1 && field <= 255) first = common::Stores().pageOffsets.first_page[field - 1];
-  char text[64] = {};
-  FormatGridPositionText(page + first - 1, column, row, text);
-  return text;
-}
 
 // Where a record points: its target's position, or the text of an element leaving the page and
 // the field without a known target.
 std::string TargetText(const PageConnectRecord& r, int field) {
   if (r.target_page == 0) return AnalysisText('M', 176);
-  return Position(r.target_field ? r.target_field : field, r.target_page, r.target_column, r.target_row);
+  return LinkPosition(r.target_field ? r.target_field : field, r.target_page, r.target_column, r.target_row);
 }
 
 void StoredOutputs(const PageConnectRecord& r, int* a, int* b, char* name, char* text, int* c) {
@@ -219,17 +196,17 @@ int ResolvePageLink(int column, int row, int* a, int* b, char* name, char* text,
     if (wireType != partnerType && targetField == current) {
       WriteErrorReportMessage(kMessageWireTypeDiffers, page, column, row);
       char line[256];
-      snprintf(line, sizeof line, "[%s] ---> (%s) [%s]", WireTypeName(wireType).c_str(),
-               Position(current, p.page, p.column, p.row).c_str(), WireTypeName(partnerType).c_str());
+      snprintf(line, sizeof line, "[%s] ---> (%s) [%s]", LinkWireTypeName(wireType).c_str(),
+               LinkPosition(current, p.page, p.column, p.row).c_str(), LinkWireTypeName(partnerType).c_str());
       WriteErrorReportCellRef(line, 1, current, p.page, p.column, p.row);
     }
     if (p.target_page != page || p.target_column != column || p.target_row != row) {
       WriteErrorReportMessage(kMessagePartnerElsewhere, page, column, row);
       char line[256];
-      snprintf(line, sizeof line, "%s %s", ModuleString(kTextPartnerAt).c_str(),
-               Position(current, p.page, p.column, p.row).c_str());
+      snprintf(line, sizeof line, "%s %s", LinkModuleString(kTextPartnerAt).c_str(),
+               LinkPosition(current, p.page, p.column, p.row).c_str());
       WriteErrorReportCellRef(line, 1, current, p.page, p.column, p.row);
-      snprintf(line, sizeof line, "%s %s", ModuleString(kTextPartnerPointsTo).c_str(), TargetText(p, current).c_str());
+      snprintf(line, sizeof line, "%s %s", LinkModuleString(kTextPartnerPointsTo).c_str(), TargetText(p, current).c_str());
       if (p.target_page) WriteErrorReportCellRef(line, 1, current, p.target_page, p.target_column, p.target_row);
       else WriteErrorReportLine(REPORT_CONTINUATION, line);
     }
@@ -251,7 +228,7 @@ int ResolvePageLink(int column, int row, int* a, int* b, char* name, char* text,
   char line[320];
   if (read != pageconnect::kPageConnectRead) {
     WriteErrorReportMessage(kMessageFieldListMissing, page, column, row);
-    snprintf(line, sizeof line, "%s: %3i:=%s", AnalysisText('M', 174), targetField, FieldId(targetField).c_str());
+    snprintf(line, sizeof line, "%s: %3i:=%s", AnalysisText('M', 174), targetField, LinkFieldId(targetField).c_str());
     WriteErrorReportLine(REPORT_CONTINUATION, line);
     return FieldLink(targetField, targetPage, targetColumn, targetRow, page, column, row, a, b, name, c);
   }
@@ -261,8 +238,8 @@ int ResolvePageLink(int column, int row, int* a, int* b, char* name, char* text,
       partner = &r;
       break;
     }
-  const std::string at = Position(targetField, targetPage, targetColumn, targetRow);
-  snprintf(line, sizeof line, "%s: %3i:=%s: %s", AnalysisText('M', 175), targetField, FieldId(targetField).c_str(),
+  const std::string at = LinkPosition(targetField, targetPage, targetColumn, targetRow);
+  snprintf(line, sizeof line, "%s: %3i:=%s: %s", AnalysisText('M', 175), targetField, LinkFieldId(targetField).c_str(),
            at.c_str());
   if (!partner) {
     WriteErrorReportMessage(kMessageFieldListMissing, page, column, row);
@@ -275,7 +252,7 @@ int ResolvePageLink(int column, int row, int* a, int* b, char* name, char* text,
     WriteErrorReportLine(REPORT_CONTINUATION, line);
     char where[320];
     snprintf(where, sizeof where, "%s: %3i:=%s: %s", AnalysisText('M', 177), static_cast<int>(p.target_field),
-             FieldId(p.target_field).c_str(), TargetText(p, targetField).c_str());
+             LinkFieldId(p.target_field).c_str(), TargetText(p, targetField).c_str());
     WriteErrorReportLine(REPORT_CONTINUATION, where);
   }
   if (p.end_c >= 1 && p.end_c <= 255) {
@@ -284,10 +261,10 @@ int ResolvePageLink(int column, int row, int* a, int* b, char* name, char* text,
       w.linkValue = targetField;
       return kWireEndCable;
     }
-    const std::string own = WireTypeName(wireType), theirs(p.wire_type_name, strnlen(p.wire_type_name, 33));
+    const std::string own = LinkWireTypeName(wireType), theirs(p.wire_type_name, strnlen(p.wire_type_name, 33));
     if ((wireType || p.wire_type) && own != theirs) {
       WriteErrorReportMessage(kMessageFieldWireTypeDiffers, page, column, row);
-      snprintf(line, sizeof line, "[%s] ---> =%s:(%s) [%s]", own.c_str(), FieldId(targetField).c_str(), at.c_str(),
+      snprintf(line, sizeof line, "[%s] ---> =%s:(%s) [%s]", own.c_str(), LinkFieldId(targetField).c_str(), at.c_str(),
                theirs.c_str());
       WriteErrorReportLine(REPORT_CONTINUATION, line);
     }

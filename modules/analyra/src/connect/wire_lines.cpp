@@ -13,6 +13,7 @@
 #include "common/base/module_state.h"
 #include "common/base/small_routines.h"
 #include "common/report/error_report.h"
+#include "connect/link_texts.h"
 #include "connect/page_link.h"
 #include "connect/wire_end.h"
 #include "libs/sheet/wire_line_records.h"
@@ -64,10 +65,8 @@ std::vector<DrawPoint> LinePoints() {
 }
 
 std::string TypeName(int type) {
-  char name[34] = {};
-  if (PageLinkSources().wireTypeName) PageLinkSources().wireTypeName(type, name);
-  name[33] = 0;
-  return name[0] ? name : "???";
+  const std::string name = LinkWireTypeName(type);
+  return name.empty() ? "???" : name;
 }
 
 void TypeLines(int type1, int type2) {

@@ -121,7 +121,13 @@ void PageWireFilePath(int field, char* out, int size) {
   s->current_field = current;
 }
 
+bool& PageLinkRecordsKept() {
+  static bool kept = true;
+  return kept;
+}
+
 const std::vector<PageConnectRecord>& PageLinkRecords(int field, int* result) {
+  if (!PageLinkRecordsKept()) Kept().erase(field);
   auto found = Kept().find(field);
   if (found == Kept().end()) {
     FieldRecords read;

@@ -19,6 +19,9 @@ int ResolvePageLink(int column, int row, int* a, int* b, char* name, char* text,
 // The records of a field's file on the grid (read when first asked for in the run); *result the
 // reader's (pageconnect::PageConnectRead).
 const std::vector<pageconnect::PageConnectRecord>& PageLinkRecords(int field, int* result);
+// Whether the records are kept for the run (the default) or read from the file for every link
+// followed, as a scan of the file per link would: the answers are the same either way.
+bool& PageLinkRecordsKept();
 // Forgets the records kept of a field (after the run wrote its file), or of every field (-1).
 void ForgetPageLinkRecords(int field);
 // The path of a field's "PageWire.Inf" (the field made current for the call).

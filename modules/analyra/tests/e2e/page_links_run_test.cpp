@@ -1,7 +1,7 @@
 // Step 2 of the analysis in the stand-in host on the analysis facility: a full run with the page
-// and field connections ticked numbers the field's page connection element, writes it into the
-// field's "PageWire.Inf" (read back through the shared reader) and into its page's stored grid;
-// a second identical run leaves every byte of the file and the grid as it was.
+// and field connections ticked numbers and pairs the field's page connection elements, writes
+// them into the field's "PageWire.Inf" (read back through the shared reader) and into the pages'
+// stored grids; a second identical run leaves every byte of the file and the grids as it was.
 #include <gtest/gtest.h>
 
 #include <stdint.h>
@@ -24,12 +24,12 @@ const char kRun[] =
     "command 32103\n"
     "expect-file C:\\ZarvoWin32\\Projects\\Demo.All\\MEZO_1\\PageWire.Inf\n";
 
-// The stored plane of page 1 of field 1.
-std::vector<uint32_t> StoredPlane(int segment) {
+// A stored plane of a page of field 1.
+std::vector<uint32_t> StoredPlane(int segment, int page = 1) {
   std::vector<uint32_t> plane(kGridCells, 0);
   if (DataBaseUnitOpen(9, "C:\\ZarvoWin32\\Projects\\Demo.All\\MEZO_1\\Mezo.Dat", 0) < 0) return {};
   int length = 0;
-  DataBaseSegmensRead(9, kLogicalPageLevel, 1, segment, plane.data(), kPlaneBytes, &length);
+  DataBaseSegmensRead(9, kLogicalPageLevel, page, segment, plane.data(), kPlaneBytes, &length);
   DataBaseUnitClose(9);
   return plane;
 }
@@ -53,31 +53,57 @@ TEST(AnalyraPageLinksInTheHost, AStepTwoRunNumbersTheElementsAndASecondRunChange
                                               &records),
             pageconnect::kPageConnectRead);
   ASSERT_EQ(file.size(), 53u + 240u * records.size());
-  // The facility's page 1 has one page connection at (30, 20), its wire a drawn line to the
-  // junction point at (10, 20); it points at page 2 (3, 4), where no element stands.
-  ASSERT_EQ(records.size(), 1u);
-  const pageconnect::PageConnectRecord& r = records[0];
-  EXPECT_EQ(r.page, 1);
-  EXPECT_EQ(r.column, 30);
-  EXPECT_EQ(r.row, 20);
-  EXPECT_EQ(r.own_number, 1) << "numbered from the field's register";
-  EXPECT_EQ(r.partner_number, 0) << "no element at its target";
-  EXPECT_EQ(r.kind, 4) << "its wire line ends at a junction point";
-  EXPECT_EQ(r.wire_type, 5) << "through the wire line of type 5";
-  EXPECT_EQ(r.target_page, 2);
-  const std::vector<uint32_t> leir = StoredPlane(kSegmentLeir), kieg = StoredPlane(kSegmentKieg);
-  ASSERT_FALSE(leir.empty());
-  const size_t cell = 20 * kGridColumns + 30;
-  EXPECT_EQ((leir[cell] >> 9) & 0xFFF, 1u) << "the number written back into the stored grid";
-  EXPECT_EQ((kieg[cell] >> 17) & 0xFFF, 0u);
+  // Page 1 and 2 of the facility: three pairs at (60, 4), (60, 10) and (60, 16) (the last with the
+  // stored numbers 17 and 18), page 1's field link at (10, 10) into field 2 and its element at
+  // (30, 20), whose drawn wire line ends at a junction point and which points at page 2 (3, 4),
+  // and page 2's element at (60, 22), which points at a cell without element.
+  ASSERT_EQ(records.size(), 9u);
+  auto at = [&](int page, int column, int row) -> const pageconnect::PageConnectRecord& {
+    for (const auto& r : records)
+      if (r.page == page && r.column == column && r.row == row) return r;
+    ADD_FAILURE() << "no record at " << page << "/" << column << "/" << row;
+    return records[0];
+  };
+  std::vector<int> numbers;
+  for (const auto& r : records) {
+    EXPECT_GE(r.own_number, 1) << "every element numbered";
+    EXPECT_LE(r.own_number, 4095);
+    for (int n : numbers) EXPECT_NE(n, r.own_number) << "numbers are unique";
+    numbers.push_back(r.own_number);
+  }
+  for (int row : {4, 10, 16}) {
+    const auto &a = at(1, 60, row), &b = at(2, 60, row);
+    EXPECT_EQ(a.partner_number, b.own_number) << row;
+    EXPECT_EQ(b.partner_number, a.own_number) << row;
+    EXPECT_EQ(a.kind, 4) << "wired to a junction point";
+  }
+  EXPECT_EQ(at(1, 60, 16).own_number, 17) << "stored numbers kept";
+  EXPECT_EQ(at(2, 60, 16).own_number, 18);
+  EXPECT_EQ(at(1, 10, 10).target_field, 2);
+  EXPECT_EQ(at(1, 10, 10).target_column, 20);
+  EXPECT_EQ(at(1, 30, 20).partner_number, 0) << "no element at its target";
+  EXPECT_EQ(at(1, 30, 20).wire_type, 5) << "reached through the wire line of type 5";
+  EXPECT_EQ(at(2, 60, 22).partner_number, 0);
+  // The numbers and To written back into the stored grids.
+  std::vector<uint32_t> leir[3], kieg[3];
+  for (int page : {1, 2}) {
+    leir[page] = StoredPlane(kSegmentLeir, page);
+    kieg[page] = StoredPlane(kSegmentKieg, page);
+    ASSERT_FALSE(leir[page].empty());
+  }
+  for (const auto& r : records) {
+    const size_t cell = static_cast<size_t>(r.row) * kGridColumns + r.column;
+    EXPECT_EQ((leir[r.page][cell] >> 9) & 0xFFF, static_cast<uint32_t>(r.own_number)) << r.page << "/" << int(r.column);
+    EXPECT_EQ((kieg[r.page][cell] >> 17) & 0xFFF, static_cast<uint32_t>(r.partner_number));
+  }
 
-  const std::string store = root.ReadFile("ZarvoWin32/Projects/Demo.All/MEZO_1/Mezo.Dat");
   ASSERT_TRUE(testsupport::RunHostScript(root, std::string("clock 2024-02-12 10:00:00\nstrict on\nstart\n") + kRun +
                                                    "dialog StrovanBox answer ok\n"));
   EXPECT_EQ(root.ReadFile("ZarvoWin32/Projects/Demo.All/MEZO_1/PageWire.Inf"), file);
-  EXPECT_EQ(StoredPlane(kSegmentLeir), leir);
-  EXPECT_EQ(StoredPlane(kSegmentKieg), kieg);
-  EXPECT_EQ(StoredPlane(kSegmentWire), StoredPlane(kSegmentWire));
+  for (int page : {1, 2}) {
+    EXPECT_EQ(StoredPlane(kSegmentLeir, page), leir[page]) << page;
+    EXPECT_EQ(StoredPlane(kSegmentKieg, page), kieg[page]) << page;
+  }
 }
 
 }  // namespace

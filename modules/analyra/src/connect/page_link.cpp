@@ -18,6 +18,7 @@
 #include "connect/link_texts.h"
 #include "connect/wire_end.h"
 #include "libs/sheet/logical_page.h"
+#include "libs/sheet/plan_wire_table.h"
 #include "records/project_settings_record.h"
 #include "shell/analysis_texts.h"
 
@@ -107,7 +108,11 @@ int FieldLink(int field, int targetPage, int targetColumn, int targetRow, int ow
 }  // namespace
 
 PageLinkTexts& PageLinkSources() {
-  static PageLinkTexts sources;
+  static PageLinkTexts sources = [] {
+    PageLinkTexts t;
+    t.wireTypeName = [](int type, char* name) { sheet::PlanWireTypeName(type, name); };
+    return t;
+  }();
   return sources;
 }
 

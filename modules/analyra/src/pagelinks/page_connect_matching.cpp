@@ -19,7 +19,6 @@
 #include "connect/link_texts.h"
 #include "pagelinks/page_connects.h"
 #include "records/project_settings_record.h"
-#include "run/analysis_run.h"
 #include "workfiles/page_work_files.h"
 
 namespace analyra {
@@ -315,9 +314,8 @@ void MatchPageConnects() {
   }
 }
 
-void WritePageConnectWorkLines() {
+void WritePageConnectWorkLines(int pages) {
   const std::vector<PageConnectRecord>& list = PageConnectList();
-  const int pages = AnalysisRun().pageCount;
   for (int page = 1; page <= pages; ++page) {
     if (!common::PageRunMayGoOn()) return;
     std::string lines;
@@ -330,7 +328,7 @@ void WritePageConnectWorkLines() {
   }
 }
 
-void FinishPageConnects() {
+void FinishPageConnects(int pages) {
   common::PlanDataState& plan = common::PlanData();
   memset(&plan.numbers, 0, sizeof plan.numbers);
   memcpy(plan.numbers.version, "V8.00", 6);
@@ -338,7 +336,7 @@ void FinishPageConnects() {
   NumberPageConnects();
   MatchPageConnects();
   if (!common::PageRunMayGoOn()) return;
-  WritePageConnectWorkLines();
+  WritePageConnectWorkLines(pages);
   WritePageWireFile();
   if (plan.numbersDirty) SaveDeviceNumberRegister();
   else DataBaseDeleteElem(common::Stores().fieldUnit, 0, kNumberRegisterElement);

@@ -24,12 +24,14 @@ void AddPageConnectRecord(int page, int column, int row, int targetField, int ta
                           int targetRow, int code, int a, int b, const char* name, const char* text, int c,
                           const char* farEndText, int wireType, int device, int part, int connection, int place,
                           int panel, int ownNumber, const char* label, int to);
-// After the page loop: the numbering, the matching, the work lines, the list file and the
-// number register; nothing is written when the run was stopped before the work lines.
-void FinishPageConnects();
+// After the page loop over the field's pages: the numbering, the matching, the work lines, the
+// list file and the number register; nothing is written when the run was stopped before the work
+// lines.
+void FinishPageConnects(int pages);
 void NumberPageConnects();
 void MatchPageConnects();
-void WritePageConnectWorkLines();
+// The kind 3 lines of the changed records, page by page.
+void WritePageConnectWorkLines(int pages);
 // The field's "PageWire.Inf" from the list (written beside the old one and renamed over it), the
 // changed flags cleared; the resolution forgets the field's records it kept.
 void WritePageWireFile();

@@ -2,6 +2,7 @@
 #include "connect/page_link.h"
 #include "connect/wire_lines.h"
 #include "pagelinks/page_connects.h"
+#include "run/analysis_run.h"
 #include "run/analysis_steps.h"
 #include "workfiles/page_work_files.h"
 
@@ -17,12 +18,12 @@ AnalysisStepTable BuiltAnalysisSteps() {
   };
   t.steps[2].page = [](int page, int) { AnalysePageConnections(page); };
   t.steps[2].end = [](int pass) {
-    if (pass == kPass1) FinishPageConnects();
+    if (pass == kPass1) FinishPageConnects(AnalysisRun().pageCount);
     else WritePageWireFile();
   };
   t.enableWireEndLookup = [](int) { ResetPageWireLineFlag(); };
   t.checkWireConnections = CheckOverlappingWireLines;
-  t.resetPageWorkFiles = [] { ResetPageWorkFiles(); };
+  t.resetPageWorkFiles = [] { ResetPageWorkFiles(AnalysisRun().pageCount); };
   t.writeBackPageNumbers = WriteBackPageNumbers;
   return t;
 }

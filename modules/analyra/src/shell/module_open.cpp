@@ -24,6 +24,7 @@
 #include "common/titleblock/stamp_data.h"
 #include "host/sheet_redraw.h"
 #include "libs/sheet/logical_page_store.h"
+#include "libs/sheet/plan_wire_table.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/plan_state_record.h"
 #include "shell/analysis_module.h"
@@ -68,6 +69,7 @@ int OpenAnalysisModule() {
   if (OpenAnalysisPlanData() != 0) return 1;
   m.planDataOpen = true;
   host->redraw_hook = RedrawLogicalSheet_Analyra;
+  sheet::LoadPlanWireTable();
   // A page the run loads in full brings its logical grid with it.
   common::PageHooks().loadLogicalPage = sheet::LoadLogicalPage;
   common::PageHooks().saveLogicalPage = sheet::SaveLogicalPage;

@@ -8,7 +8,6 @@
 #include "common/base/module_state.h"
 #include "common/pages/page_runs.h"
 #include "records/appl_dll_vez_mu.h"
-#include "run/analysis_run.h"
 #include "shell/analysis_texts.h"
 
 namespace analyra {
@@ -66,8 +65,6 @@ int ResetPageWorkFiles(int pageCount) {
   }
   return -1;
 }
-
-int ResetPageWorkFiles() { return ResetPageWorkFiles(AnalysisRun().pageCount); }
 
 void ResetWorkFileReader() {
   Reader().left = 0;

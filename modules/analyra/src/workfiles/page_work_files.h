@@ -34,8 +34,6 @@ std::string PageWorkFilePath(int page);
 // header. 0 at the first file that cannot be made (the later pages keep their old files), else -1,
 // also for a field without pages.
 int ResetPageWorkFiles(int pageCount);
-// The same for the pages of the run.
-int ResetPageWorkFiles();
 
 // The buffered byte reader and the token reader of the line reader (one file at a time).
 // Bytes left := 0, before a new file is read.

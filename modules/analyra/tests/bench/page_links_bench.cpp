@@ -22,7 +22,6 @@
 #include "connect/wire_end.h"
 #include "pagelinks/page_connects.h"
 #include "records/ond.h"
-#include "run/analysis_run.h"
 #include "workfiles/page_work_files.h"
 
 namespace {
@@ -42,14 +41,12 @@ class LinkField : public testsupport::SheetFixture {
     strcpy(host->work_folder, "C:\\Work\\");
     ond->OperationRunFlag = 1;
     settings.connection_mark_radius = 1.0;
-    analyra::AnalysisRun().pageCount = pages;
   }
   void Close() {
     analyra::PageLinkRecordsKept() = true;
     analyra::ForgetPageLinkRecords(-1);
     analyra::PageConnectList().clear();
     analyra::PageWrittenTable().clear();
-    analyra::AnalysisRun().pageCount = 0;
     TearDown();
   }
   // Page p: pair i has A at (4 (i % 20), i / 20) and B two cells right, joined by a wire; A points
@@ -93,7 +90,7 @@ class LinkField : public testsupport::SheetFixture {
       analyra::AnalysePageConnections(page);
       ResolveAll(page);
     }
-    analyra::FinishPageConnects();
+    analyra::FinishPageConnects(pages_);
     analyra::ResetPageConnectList();
     for (int page = 1; page <= pages_; ++page) {
       Generate(page);

@@ -6,6 +6,7 @@
 #include <drawcore/testing.h>
 
 #include "connect/wire_lines.h"
+#include "libs/sheet/plan_wire_table.h"
 #include "connect_fixture.h"
 #include "records/ond.h"
 
@@ -109,6 +110,42 @@ TEST_F(WireLines, OverlappingLinesAreReportedAndTouchingEndsAreNot) {
   EXPECT_TRUE(analyra::HasLine(lines, "           1: X=")) << "the duplicate's first point";
   EXPECT_TRUE(analyra::HasLine(lines, "           2: X="));
   EXPECT_TRUE(analyra::HasLine(lines, "           1: X=    125.00 - Y=    220.00"));
+}
+
+}  // namespace
+}  // namespace analyratest
+
+namespace analyratest {
+namespace {
+
+class WireLineLinks : public WireLines {
+ protected:
+  void TearDown() override {
+    memset(sheet::PlanWireTableBuffer(), 0, sheet::kPlanWireTableBytes);
+    WireLines::TearDown();
+  }
+};
+
+TEST_F(WireLineLinks, ALineOfAnotherTypeThanThePartnersIsReportedWithBothNames) {
+  // The plan's wire types: position 0 "Cu 1.5mm2" (the base type), position 3 "H07V-K".
+  sheet::ResetPlanWireTable();
+  sheet::InitWireTypeRecord(3);
+  strcpy(sheet::WireTypeAt(3)->name, "H07V-K");
+  sheet::SetWireTableCount(4);
+  Line(800003, {At(10, 10), At(30, 10)});
+  PageConnection(30, 10, 7, 2, 40, 30);
+  pageconnect::PageConnectRecord partner = Element(2, 40, 30, 7, 1, 30, 10);
+  partner.kind = kWireEndJunction;
+  PageWire(7, {partner});
+  WireLineScan scan;
+  int a, b, c, type;
+  char name[17], text[9];
+  EXPECT_EQ(FollowNextWireLineAtCell(&scan, 10, 10, &a, &b, name, text, 1, &c, &type), kWireEndJunction);
+  EXPECT_EQ(type, 3);
+  const auto lines = Report();
+  EXPECT_EQ(Messages(lines, 680), 1);
+  EXPECT_TRUE(analyra::HasLine(lines, "[H07V-K] ---> (")) << "the caller's type";
+  EXPECT_TRUE(analyra::HasLine(lines, ") [Cu 1.5mm2]")) << "the partner's type 0";
 }
 
 }  // namespace

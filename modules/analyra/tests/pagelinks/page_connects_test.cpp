@@ -14,7 +14,6 @@
 #include "common/project/project_store.h"
 #include "pagelinks/page_connects.h"
 #include "records/ond.h"
-#include "run/analysis_run.h"
 #include "workfiles/page_work_files.h"
 
 namespace analyratest {
@@ -34,7 +33,6 @@ class PageConnects : public ConnectFixture {
     ond->OperationRunFlag = 1;
     ond->field_store_writable = 1;
     common::Stores().fieldOpen = true;
-    AnalysisRun().pageCount = 3;
     ASSERT_EQ(ResetPageWorkFiles(3), -1);
     DrawingDataAdress(1);
     ResetPageConnectList();
@@ -45,7 +43,6 @@ class PageConnects : public ConnectFixture {
     PageConnectList().clear();
     PageConnectInputs() = PageConnectSources();
     PageWrittenTable().clear();
-    AnalysisRun().pageCount = 0;
     ConnectFixture::TearDown();
   }
   // An element record as the collection makes it: at (page, column, row) with its number, To,
@@ -96,7 +93,7 @@ class PageConnects : public ConnectFixture {
 };
 
 TEST_F(PageConnects, AFieldWithoutElementsGetsTheHeaderAlone) {
-  FinishPageConnects();
+  FinishPageConnects(3);
   EXPECT_EQ(FileBytes().size(), 53u);
   int count = 0;
   EXPECT_NE(DataBaseGetSegmens(common::kFieldStoreUnit, 0, 11, &count, nullptr, 0), 0) << "no register element";
@@ -104,7 +101,7 @@ TEST_F(PageConnects, AFieldWithoutElementsGetsTheHeaderAlone) {
 
 TEST_F(PageConnects, TwoElementsLabelledAlikeBecomeAPairWithWorkLines) {
   PageConnectList() = {Record(1, 10, 5, 0, "L1"), Record(2, 20, 6, 0, "L1")};
-  FinishPageConnects();
+  FinishPageConnects(3);
   const std::vector<PageConnectRecord> file = File();
   ASSERT_EQ(file.size(), 2u);
   EXPECT_EQ(file[0].own_number, 1);
@@ -129,7 +126,7 @@ TEST_F(PageConnects, TwoElementsLabelledAlikeBecomeAPairWithWorkLines) {
 
 TEST_F(PageConnects, AThirdElementOfOneNameIsReportedAndStarred) {
   PageConnectList() = {Record(1, 1, 1, 0, "X"), Record(1, 2, 1, 0, "X"), Record(1, 3, 1, 0, "X")};
-  FinishPageConnects();
+  FinishPageConnects(3);
   const std::vector<PageConnectRecord> file = File();
   ASSERT_EQ(file.size(), 3u);
   EXPECT_STREQ(file[0].connection_name, "X");
@@ -141,7 +138,7 @@ TEST_F(PageConnects, AThirdElementOfOneNameIsReportedAndStarred) {
 
 TEST_F(PageConnects, NumbersAreKeptRenumberedOrReported) {
   PageConnectList() = {Record(1, 1, 1, 17, ""), Record(1, 2, 1, 17, ""), Record(1, 3, 1, 5000, "")};
-  FinishPageConnects();
+  FinishPageConnects(3);
   const std::vector<PageConnectRecord> file = File();
   EXPECT_EQ(file[0].own_number, 17) << "the first keeps its number";
   EXPECT_EQ(file[1].own_number, 1) << "the lowest free";
@@ -158,7 +155,7 @@ TEST_F(PageConnects, AFullRegisterGivesNoNumberAndNoElementNumberedZeroOrFourTho
   // Every number 1..4095 taken by elements of the field.
   for (int n = 1; n <= 4095; ++n) PageConnectList().push_back(Record(2 + (n - 1) / 4000, n % 80, (n / 80) % 50, n, ""));
   PageConnectList().resize(4096);
-  FinishPageConnects();
+  FinishPageConnects(3);
   EXPECT_EQ(Messages(Report(), 705), 1);
   const std::vector<PageConnectRecord> file = File();
   ASSERT_EQ(file.size(), 4096u);
@@ -185,7 +182,7 @@ TEST_F(PageConnects, ToWithoutAnElementAndAPartnerPointingElsewhereAreReported) 
 TEST_F(PageConnects, AStoppedRunWritesNoWorkLineAndNoFile) {
   PageConnectList() = {Record(1, 10, 5, 0, "L1"), Record(2, 20, 6, 0, "L1")};
   ond->OperationRunFlag = 0;
-  FinishPageConnects();
+  FinishPageConnects(3);
   EXPECT_FALSE(root->Exists("Projects/Proj.All/MEZO_7/PageWire.Inf"));
   EXPECT_EQ(WorkFile(1), std::string(kWorkFileHeader) + "1. Page");
 }
@@ -233,7 +230,7 @@ TEST_F(PageConnects, ASecondIdenticalRunChangesNothing) {
     ASSERT_EQ(ResetPageWorkFiles(3), -1);
     ResetPageConnectList();
     AnalysePageConnections(1);
-    FinishPageConnects();
+    FinishPageConnects(3);
     ApplyPageWorkFile(1);
   };
   run();

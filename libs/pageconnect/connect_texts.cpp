@@ -70,4 +70,40 @@ bool ReadConnectNameAtCell(int column, int row, char* text) {
   return text[0] != 0;
 }
 
+void ConnectTextAnchors(int column, int row, int rotation, DrawPoint* first, DrawPoint* second) {
+  constexpr double kAnchorOffset = 3.0;
+  const DrawPoint p = CellPoint(column, row);
+  if (rotation == 1 || rotation == 3) {
+    *first = {p.x, p.y + kAnchorOffset};
+    *second = {p.x, p.y - kAnchorOffset};
+  } else {
+    *first = {p.x - kAnchorOffset, p.y};
+    *second = {p.x + kAnchorOffset, p.y};
+  }
+}
+
+int ConnectTextSlot(int graphicType, const DrawPoint& at, const DrawPoint& first, const DrawPoint& second) {
+  auto within = [](const DrawPoint& a, const DrawPoint& b) {
+    return fabs(a.x - b.x) <= kConnectTextReach && fabs(a.y - b.y) <= kConnectTextReach;
+  };
+  if ((graphicType == kConnectTextOld || graphicType == kConnectTextFirst) && within(at, first)) return 1;
+  if ((graphicType == kConnectTextOld || graphicType == kConnectTextSecond) && within(at, second)) return 2;
+  return 0;
+}
+
+void ReadConnectTextsAtCell(int column, int row, int rotation, char* first, char* second) {
+  memset(first, 0, kConnectTextBytes);
+  memset(second, 0, kConnectTextBytes);
+  DrawPoint a, b;
+  ConnectTextAnchors(column, row, rotation, &a, &b);
+  rewind_record();
+  for (int type = next_record(DC_WALK_ALL, 1); type; type = next_record(DC_WALK_ALL, 1)) {
+    if (type != DC_REC_TEXT || !record_data_read(DC_REC_TEXT)) continue;
+    const DrawingSettingsBlock* e = Element();
+    if (!e) return;
+    const int slot = ConnectTextSlot(GetGrafikType(), e->elementTextPoint, a, b);
+    if (slot) CopyElementText(slot == 1 ? first : second, kConnectTextBytes);
+  }
+}
+
 }  // namespace pageconnect

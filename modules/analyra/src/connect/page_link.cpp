@@ -17,6 +17,7 @@
 #include "common/report/error_report.h"
 #include "connect/link_texts.h"
 #include "connect/wire_end.h"
+#include "libs/pageconnect/connect_texts.h"
 #include "libs/sheet/logical_page.h"
 #include "libs/sheet/plan_wire_table.h"
 #include "records/project_settings_record.h"
@@ -111,6 +112,14 @@ PageLinkTexts& PageLinkSources() {
   static PageLinkTexts sources = [] {
     PageLinkTexts t;
     t.wireTypeName = [](int type, char* name) { sheet::PlanWireTypeName(type, name); };
+    // The two connection texts of an element whose LOG_Kieg bit 30 says it has them.
+    t.connectLabels = [](int column, int row, char* first, char* second) {
+      memset(first, 0, pageconnect::kConnectTextBytes);
+      memset(second, 0, pageconnect::kConnectTextBytes);
+      if (!(sheet::CellWord(Plane::Kieg, column, row) & (1u << 30))) return;
+      const int rotation = static_cast<int>((sheet::CellWord(Plane::Halo, column, row) >> 18) & 3);
+      pageconnect::ReadConnectTextsAtCell(column, row, rotation, first, second);
+    };
     return t;
   }();
   return sources;

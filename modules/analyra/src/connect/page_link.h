@@ -27,10 +27,10 @@ void ForgetPageLinkRecords(int field);
 // The path of a field's "PageWire.Inf" (the field made current for the call).
 void PageWireFilePath(int field, char* out, int size);
 
-// What the resolution reads that other parts give: the two label texts of a page connection at
-// the cell (first, second; 128 bytes each, the drawing-data address switched to the sheet by the
-// caller; empty until set), and the name of a wire type (33 bytes; type 0 included), from the
-// plan's wire type table.
+// What the resolution reads of the sheet and the plan, one entry each so that a test can give its
+// own: the two connection texts of a page connection at the cell (first, second; 128 bytes each,
+// the drawing-data address switched to the sheet by the caller), and the name of a wire type (33
+// bytes; type 0 included), from the plan's wire type table.
 struct PageLinkTexts {
   void (*connectLabels)(int column, int row, char* first, char* second) = nullptr;
   void (*wireTypeName)(int type, char* name) = nullptr;

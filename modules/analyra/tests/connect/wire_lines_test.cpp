@@ -150,3 +150,31 @@ TEST_F(WireLineLinks, ALineOfAnotherTypeThanThePartnersIsReportedWithBothNames) 
 
 }  // namespace
 }  // namespace analyratest
+
+namespace analyratest {
+namespace {
+
+TEST_F(WireLines, AFieldExitTakesItsTwoConnectionTextsAsNameAndText) {
+  Across(1, 5, 1);
+  PageConnection(5, 1, 3, 4, 5, 6);
+  Kieg(5, 1) |= (1u << 29) | (1u << 30);
+  // Rotation 0: the first text 3 units left of the cell's point, the second 3 units right.
+  auto text = [](const char* t, double x, double y, int graphic) {
+    TextStyleData style{};
+    style.TextHeigth = style.TextWidht = 2.5;
+    const DrawPoint at{x, y};
+    SetText(&style, static_cast<int>(strlen(t)), &at, t);
+    SetWriteGrafikType(graphic);
+    ASSERT_EQ(record_write(DC_REC_TEXT), 1);
+    SetWriteGrafikType(0);
+  };
+  text("Motor supply M1", 25 - 3, 240, 20002);
+  text("Cabinet 7 east", 25 + 3.5, 240, 20003);
+  const End e = Resolve(1, 1, 2);
+  EXPECT_EQ(e.code, kWireEndFieldExit);
+  EXPECT_STREQ(e.name, "Motor supply M1");
+  EXPECT_STREQ(e.text, "Cabinet ") << "eight characters";
+}
+
+}  // namespace
+}  // namespace analyratest

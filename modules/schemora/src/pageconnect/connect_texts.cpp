@@ -27,7 +27,6 @@ int& ConnectTextsSuppressed() {
 namespace {
 
 constexpr double kTextReach = 2.5;
-constexpr double kAnchorOffset = 3.0;
 
 DrawingSettingsBlock* Element() {
   ApplDllVezMu* host = Host();
@@ -92,15 +91,7 @@ void MarkPageChanged() {
 
 // The anchors of the two connection texts by the cell's rotation.
 void Anchors(int column, int row, DrawPoint* first, DrawPoint* second) {
-  const DrawPoint p = CellPoint(column, row);
-  const int rotation = CellRotation(column, row);
-  if (rotation == 1 || rotation == 3) {
-    *first = {p.x, p.y + kAnchorOffset};
-    *second = {p.x, p.y - kAnchorOffset};
-  } else {
-    *first = {p.x - kAnchorOffset, p.y};
-    *second = {p.x + kAnchorOffset, p.y};
-  }
+  pageconnect::ConnectTextAnchors(column, row, CellRotation(column, row), first, second);
 }
 
 // What the last find of DrawCellConnectTexts met.
@@ -190,9 +181,8 @@ void DrawCellConnectTexts(int column, int row, char* text1, char* text2, int wri
     bool opened = false;
     WalkTexts([&](char* record, int graphic) {
       const DrawPoint t = TextPoint();
-      const bool isFirst = (graphic == kConnectTextOld || graphic == kConnectTextFirst) && Within(t, find.firstAnchor, kTextReach);
-      const bool isSecond =
-          !isFirst && (graphic == kConnectTextOld || graphic == kConnectTextSecond) && Within(t, find.secondAnchor, kTextReach);
+      const int slot = pageconnect::ConnectTextSlot(graphic, t, find.firstAnchor, find.secondAnchor);
+      const bool isFirst = slot == 1, isSecond = slot == 2;
       if (!isFirst && !isSecond) return;
       if (deleteFlag) {
         if (!opened) CommandTypeChange();

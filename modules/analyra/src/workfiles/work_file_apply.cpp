@@ -23,7 +23,6 @@ constexpr int kKeyLength = 256;
 constexpr int kValueLength = 10;
 constexpr int kShortValueLength = 6;  // "Row", "Column" and "To"
 
-constexpr uint32_t kKiegCableCoreBit6 = 1u << 16;
 constexpr uint32_t kKiegFieldExit = 1u << 29;
 constexpr uint32_t kKiegFieldBit7 = 1u << 31;
 constexpr uint32_t kLeirSerialMask = 0x3FFu << 8;

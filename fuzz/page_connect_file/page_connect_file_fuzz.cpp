@@ -1,5 +1,6 @@
 // The page connection file reader: the input is a field's "PageWire.Inf" as the analysis (or an
-// older program) left it. The circuit module lists its records as the connection list's rows,
+// older program) left it. The shared reader takes its records (all, and those on the grid, whose
+// cells are then read); the circuit module lists its records as the connection list's rows,
 // reads the record of an element from it and, in write mode, updates that record or appends one;
 // all are run, the write on the input and again on what the first write left.
 #include <string.h>
@@ -11,6 +12,8 @@
 
 #include "common/base/module_state.h"
 #include "fuzz_support.h"
+#include "libs/pageconnect/page_connect_record.h"
+#include "libs/sheet/logical_page.h"
 #include "pageconnect/connect_list.h"
 #include "pageconnect/page_connect_file.h"
 #include "records/appl_dll_vez_mu.h"
@@ -64,6 +67,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int column = size > 58 ? data[58] : 0, row = size > 59 ? data[59] : 0;
   std::vector<schemora::PageConnectRecord> records;
   int recordSize = 0;
+  pageconnect::ParsePageConnectFile(data, size, false, &records, &recordSize);
+  if (pageconnect::ReadPageConnectFile("C:\\Projects\\Proj.All\\MEZO_1\\PageWire.Inf", true, &records) ==
+      pageconnect::kPageConnectRead) {
+    // A record on the grid names a cell: its target, texts and far-end text are read.
+    unsigned sum = 0;
+    for (const pageconnect::PageConnectRecord& r : records) {
+      sum += sheet::CellIndex(r.column, r.row) < kGridCells ? 1u : 0u;
+      sum += static_cast<unsigned>(strnlen(r.far_end_text, sizeof r.far_end_text) +
+                                   strnlen(r.wire_type_name, sizeof r.wire_type_name) + r.wire_type);
+    }
+    if (sum == 0xFFFFFFFFu) return 0;
+  }
   if (schemora::ReadPageConnectRecords(1, &records, &recordSize) == schemora::kPageConnectRead) {
     const schemora::ConnectListContext context{1, 3, 0};
     for (const schemora::PageConnectRecord& r : records)
@@ -85,8 +100,27 @@ void WriteSeeds(fuzz::Seeds& seeds) {
   seeds.push_back({"one_record.inf", fuzz::ReadFile(kFile)});
   Run(1, 4, 79, 49);
   seeds.push_back({"two_records.inf", fuzz::ReadFile(kFile)});
-  const char older[] = "Brinvexo_STROVAN Windows'95/NT V6.30 Lap conectings:";
-  std::string header(older);
-  header.resize(53, '\0');
-  seeds.push_back({"older_version.inf", header + std::string(111 * 2, '\x01')});
+  // The analysis' writer with the fields it fills, and each older header with two records and a
+  // partial third of its size.
+  pageconnect::PageConnectRecord a{}, b{};
+  a.own_number = 1; a.page = 1; a.column = 10; a.row = 20; a.partner_number = 2; a.target_page = 2; a.kind = 1;
+  a.target_column = 11; a.target_row = 21; strcpy(a.far_end_text, "-K1:13"); a.wire_type = 3;
+  strcpy(a.wire_type_name, "H07V-K"); strcpy(a.connection_name, "L1");
+  b = a; b.own_number = 2; b.page = 2; b.column = 11; b.row = 21; b.partner_number = 1; b.target_page = 1;
+  b.target_column = 10; b.target_row = 20; b.kind = 9; b.far_end_text[0] = 2;
+  const std::vector<uint8_t> written = pageconnect::PageConnectFileBytes({a, b});
+  seeds.push_back({"analysis_pair.inf", std::string(written.begin(), written.end())});
+  seeds.push_back({"analysis_empty.inf", std::string(written.begin(), written.begin() + 53)});
+  const struct { const char* name; const char* header; int size; } kOlder[] = {
+      {"v800.inf", "Brinvexo_STROVAN Windows'NT/XP V8.00 Lap conectings:", 240},
+      {"v710.inf", "Brinvexo_STROVAN Windows'9x/NT V7.10 Lap conectings:", 168},
+      {"v630.inf", "Brinvexo_STROVAN Windows'95/NT V6.30 Lap conectings:", 111},
+      {"v700.inf", "Brinvexo_STROVAN Windows'95/NT V7.00 Lap conectings:", 135},
+  };
+  for (const auto& o : kOlder) {
+    std::string header(o.header);
+    header.resize(53, '\0');
+    const std::string record(static_cast<size_t>(o.size), '\x01');
+    seeds.push_back({o.name, header + record + record + record.substr(0, static_cast<size_t>(o.size / 2))});
+  }
 }

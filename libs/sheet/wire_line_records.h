@@ -2,9 +2,31 @@
 // types 1..128) in the current store of the host's graphics library.
 #pragma once
 
+#include <string.h>
+
 #include <drawcore.h>
 
+#include "common/base/module_state.h"
+#include "records/appl_dll_vez_mu.h"
+
 namespace sheet {
+
+// The host's element buffer, which record_data_read fills; null without a host record.
+inline DrawingSettingsBlock* RecordElementBuffer() {
+  ApplDllVezMu* host = common::Module().host;
+  return host ? host->drawing_settings : nullptr;
+}
+// The point count of the line in the element buffer, limited to the buffer's room.
+inline int RecordPointCount(const DrawingSettingsBlock* d) {
+  if (!d) return 0;
+  const int n = d->elementPointCount;
+  return n < 0 ? 0 : (n > DC_MAX_LINE_POINTS ? DC_MAX_LINE_POINTS : n);
+}
+inline DrawPoint RecordPoint(const DrawingSettingsBlock* d, int i) {
+  DrawPoint p;
+  memcpy(&p, &d->elementPoints[i], sizeof p);
+  return p;
+}
 
 constexpr int kFirstWireGraphicType = 800000;
 constexpr int kLastWireGraphicType = 800127;

@@ -2180,7 +2180,37 @@ bool MakeAnalysisPotentials() {
   return ok;
 }
 
-int MakeAnalysisPages() {
+// The page and field connections of the analysis facility on a page's planes: an element at
+// (column, row) pointing at (field, page, targetColumn, targetRow) with its stored number and To,
+// wired two cells right to a junction point.
+void AddLinkElement(std::vector<uint32_t>& halo, std::vector<uint32_t>& kieg, std::vector<uint32_t>& leir,
+                    std::vector<uint32_t>& wire, int column, int row, int field, int page, int targetColumn,
+                    int targetRow, uint32_t number = 0, uint32_t to = 0) {
+  auto at = [](int c, int r) { return static_cast<size_t>(r * kGridColumns + c); };
+  halo[at(column, row)] = 1u | (1u << 17);
+  leir[at(column, row)] = 506u | (number << 9);
+  wire[at(column, row)] = (static_cast<uint32_t>(field) & 127) | (static_cast<uint32_t>(page) << 7) |
+                          (static_cast<uint32_t>(targetColumn) << 16) | (static_cast<uint32_t>(targetRow) << 24);
+  kieg[at(column, row)] = 2u | (to << 17);
+  kieg[at(column + 1, row)] = 2u;
+  halo[at(column + 2, row)] = 1u << 16;
+}
+
+// The links of the analysis facility: three pairs between pages 1 and 2 of field 1 (at (60, 4),
+// (60, 10) and (60, 16) on both; the last pair with the stored numbers 17 and 18), a field link on
+// page 1 at (10, 10) into field 2, page 1 (20, 20), whose partner there points back, and an element
+// on page 2 at (60, 22) pointing at page 1 (60, 22), where no element stands.
+void AddAnalysisLinks(int page, std::vector<uint32_t>& halo, std::vector<uint32_t>& kieg, std::vector<uint32_t>& leir,
+                      std::vector<uint32_t>& wire) {
+  const int other = page == 1 ? 2 : 1;
+  AddLinkElement(halo, kieg, leir, wire, 60, 4, 1, other, 60, 4);
+  AddLinkElement(halo, kieg, leir, wire, 60, 10, 1, other, 60, 10);
+  AddLinkElement(halo, kieg, leir, wire, 60, 16, 1, other, 60, 16, page == 1 ? 17 : 18, page == 1 ? 18 : 17);
+  if (page == 1) AddLinkElement(halo, kieg, leir, wire, 10, 10, 2, 1, 20, 20);
+  if (page == 2) AddLinkElement(halo, kieg, leir, wire, 60, 22, 1, 1, 60, 22);
+}
+
+int MakeAnalysisPages(bool links = false) {
   auto at = [](int column, int row) { return static_cast<size_t>(row * kGridColumns + column); };
   auto point = [](int column, int row) { return DrawPoint{column * 5.0, (kGridRows - 1 - row) * 5.0}; };
   const uint32_t junction = 1u << 16, origin = 1u | (1u << 17);
@@ -2209,6 +2239,7 @@ int MakeAnalysisPages() {
   sign(12, 30, kAnalysisK1);
   sign(45, 30, kAnalysisK2);
   sign(48, 30, 0);
+  if (links) AddAnalysisLinks(1, halo, kieg, leir, wire);
   if (!StorePage(halo, kieg, leir, wire, term, 1)) return 1;
   if (!StorePageLines(1, {{800005, {point(10, 20), {100.0, 150.0}, point(30, 20)}}})) return 1;
 
@@ -2227,6 +2258,7 @@ int MakeAnalysisPages() {
   wire[at(10, 11)] = 1u << 30;
   halo[at(20, 40)] = halo[at(30, 40)] = junction;
   wire[at(20, 40)] = wire[at(30, 40)] = 3;
+  if (links) AddAnalysisLinks(2, halo, kieg, leir, wire);
   if (!StorePage(halo, kieg, leir, wire, term, 2)) return 1;
   if (!StorePageLines(2, {{30003, {point(20, 40), point(30, 40)}}})) return 1;
 
@@ -2304,10 +2336,12 @@ int MakeAnalysisPages() {
 
 // 0 done, 1 when the field store or a page's drawing could not be written.
 extern "C" __attribute__((visibility("default"))) int SchemoraMakeAnalysisPages(void) { return MakeAnalysisPages(); }
-// The analysis facility, made on the demo facility: its field 1 holds the analysis pages and
-// mounting place 1. 0 done, 1 when a store could not be written.
+// The analysis facility, made on the demo facility: its field 1 holds the analysis pages with
+// their page and field connections and mounting place 1; field 2 holds the field link's partner.
+// 0 done, 1 when a store could not be written.
 extern "C" __attribute__((visibility("default"))) int SchemoraMakeAnalysisFacility(void) {
-  if (MakeAnalysisPages() != 0) return 1;
+  if (MakeAnalysisPages(true) != 0) return 1;
+  if (MakeCableSearchFields() != 0) return 1;
   return WriteFirstMountingPlace();
 }
 // ---- End of the plan analysis block ----

@@ -106,6 +106,12 @@ void Mark(const StoreRef& s, DrawRecordHeader* h) {
   MarkChanged(s);
 }
 
+// The records next_record yielded since the last reset.
+int& RecordsWalked() {
+  static int walked = 0;
+  return walked;
+}
+
 }  // namespace
 
 int WriteLayer() { return g_writeLayer; }
@@ -126,6 +132,7 @@ void ResetRecordsForTests() {
   g_writeLayer = 0;
   g_readGraphicType = 0;
   g_userBreak = false;
+  RecordsWalked() = 0;
 }
 
 std::vector<std::string> WalkOverlaps() {
@@ -137,6 +144,8 @@ std::vector<std::string> WalkOverlaps() {
 }  // namespace drawcore
 
 using namespace drawcore;
+
+WIN32_API int DrawcoreRecordsWalked(void) { return RecordsWalked(); }
 
 WIN32_API void rewind_record(void) {
   drawcore::WalkCall(true, "rewind_record");
@@ -164,6 +173,7 @@ WIN32_API int next_record(int filter, int advance) {
     if (!h) break;  // a damaged record ends the walk
     if (!(h->flags & DC_RECORD_DELETED) && Passes(filter, h)) {
       s.header->walkCursor = off + 1;
+      ++RecordsWalked();
       return h->type;
     }
     off += h->length;

@@ -51,23 +51,11 @@ constexpr int kRunDirections[8] = {1, 2, 4, 8, -1, -2, -4, -8};
 
 const ProjectSettingsRecord* Settings() { return common::Module().settings; }
 
-DrawingSettingsBlock* ElementBuffer() {
-  ApplDllVezMu* host = common::Module().host;
-  return host ? host->drawing_settings : nullptr;
-}
+DrawingSettingsBlock* ElementBuffer() { return sheet::RecordElementBuffer(); }
 
 // The current record's points (after record_data_read), at most the buffer's.
-int RecordPointCount(const DrawingSettingsBlock* d) {
-  if (!d) return 0;
-  const int n = d->elementPointCount;
-  return n < 0 ? 0 : (n > DC_MAX_LINE_POINTS ? DC_MAX_LINE_POINTS : n);
-}
-
-DrawPoint RecordPoint(const DrawingSettingsBlock* d, int i) {
-  DrawPoint p;
-  memcpy(&p, &d->elementPoints[i], sizeof p);
-  return p;
-}
+using sheet::RecordPoint;
+using sheet::RecordPointCount;
 
 void CellOfPoint(double x, double y, int* column, int* row) { PointToPageGridCell(x, y, column, row); }
 

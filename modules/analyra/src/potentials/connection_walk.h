@@ -29,6 +29,9 @@ struct PassDrawings {
   void (*cellSymbol)(int column, int row) = nullptr;                // RedrawCellSymbol
   // DrawPotencialSignRecordAtCell
   void (*signAtCell)(int mode, int column, int row, const potentials::PotencialSignRecord& record) = nullptr;
+  void (*cableMark)(int mode, int column, int row) = nullptr;       // DrawCellCableMark
+  void (*cellAndPartner)(int mode, int column, int row) = nullptr;  // RedrawCellAndPartner
+  void (*wireRun)(int column, int row, int direction) = nullptr;    // DrawWireRun, highlighted
 };
 PassDrawings& Drawings();
 // The analysis display switch: the passes draw what they take.

@@ -39,7 +39,7 @@ AnalysisRunState& AnalysisRun() {
 }
 
 AnalysisStepTable& AnalysisSteps() {
-  static AnalysisStepTable table;
+  static AnalysisStepTable table = BuiltAnalysisSteps();
   return table;
 }
 

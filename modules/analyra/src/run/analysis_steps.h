@@ -32,5 +32,8 @@ struct AnalysisStepTable {
 };
 
 AnalysisStepTable& AnalysisSteps();
+// The table with the steps and shared actions built so far (run/built_steps.cpp): what
+// AnalysisSteps() starts as.
+AnalysisStepTable BuiltAnalysisSteps();
 
 }  // namespace analyra

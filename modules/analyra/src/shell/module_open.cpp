@@ -17,12 +17,15 @@
 #include "common/base/module_state.h"
 #include "common/base/user_ini.h"
 #include "common/entry/module_open.h"
+#include "common/pages/page_hooks.h"
 #include "common/pages/page_manager.h"
 #include "common/project/project_settings.h"
 #include "common/project/project_store.h"
 #include "common/titleblock/emblem_pages.h"
 #include "common/titleblock/stamp_data.h"
 #include "host/sheet_redraw.h"
+#include "libs/sheet/logical_page_store.h"
+#include "libs/sheet/plan_wire_table.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/plan_state_record.h"
 #include "shell/analysis_module.h"
@@ -67,6 +70,10 @@ int OpenAnalysisModule() {
   if (OpenAnalysisPlanData() != 0) return 1;
   m.planDataOpen = true;
   host->redraw_hook = RedrawLogicalSheet_Analyra;
+  sheet::LoadPlanWireTable();
+  // A page the run loads in full brings its logical grid with it.
+  common::PageHooks().loadLogicalPage = sheet::LoadLogicalPage;
+  common::PageHooks().saveLogicalPage = sheet::SaveLogicalPage;
 
   if (const PlanStateRecord* plan = common::Module().planState)
     LoadEmblemPage(plan->plan_kind, plan->current_page, 1);
@@ -88,6 +95,8 @@ void CloseAnalysisModule() {
     host->redraw_hook = nullptr;
     host->page_redraw_callback = nullptr;
   }
+  common::PageHooks().loadLogicalPage = nullptr;
+  common::PageHooks().saveLogicalPage = nullptr;
   if (m.planDataOpen) CloseAnalysisPlanData();
   m.planDataOpen = false;
   // The settings record the dialogs changed goes into the project's copy while the project is open

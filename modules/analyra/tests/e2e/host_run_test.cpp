@@ -182,9 +182,12 @@ TEST(AnalyraInTheHost, AFullRunWritesItsReportIntoTheFieldFolder) {
   EXPECT_TRUE(has("Elemz\xe9si l\xe9p\xe9sek:")) << text;
   EXPECT_TRUE(has("2024.02.12.")) << "the start and end lines\n" << text;
   // The analysis facility's field has its mounting place: the run goes through its passes, each
-  // selected step not built yet says so uncounted, and no line is a counted error ("[code]: ").
+  // selected step not built yet says so uncounted, and the only counted error ("[code]: ") is the
+  // page connection's of page 1, which points at a cell of page 2 where no element stands (710).
   EXPECT_TRUE(has("Step 1 (cables): not built yet")) << text;
-  for (const std::string& l : lines) EXPECT_FALSE(std::regex_search(l, std::regex("\\[ *[0-9]+\\]: "))) << l;
+  for (const std::string& l : lines)
+    if (std::regex_search(l, std::regex("\\[ *[0-9]+\\]: "))) EXPECT_NE(l.find("[ 710]"), std::string::npos) << l;
+  EXPECT_TRUE(has("[ 710]")) << text;
   EXPECT_FALSE(std::filesystem::exists(report + ".~tmp"));
 
   // The moved progress window is in the state file: the marker, its corner in the host window's

@@ -52,7 +52,7 @@ int16_t Int16At(const PageConnectRecord& r, int offset) {
 }
 
 // A connection point on a sheet of the grid (80 columns, 50 rows).
-bool OnSheet(const PageConnectRecord& r) { return r.page >= 1 && r.page <= 512 && r.column <= 79 && r.row <= 49; }
+bool OnSheet(const PageConnectRecord& r) { return pageconnect::PageConnectRecordOnGrid(r); }
 
 }  // namespace
 

@@ -6,9 +6,13 @@
 
 #include <windows.h>
 
+namespace pageconnect {
+struct PageConnectRecord;
+}
+
 namespace schemora {
 
-struct PageConnectRecord;
+using pageconnect::PageConnectRecord;
 
 // The whole rebuild of the field connect cables from the field connect tab of the search dialog
 // (owner: a window of that dialog): collects the cores, reads the cables from their fields' cable

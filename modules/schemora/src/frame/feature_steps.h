@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include "libs/sheet/plan_wire_table.h"
+
 namespace schemora {
 
 // grid/: 1 while the host shows the cursor position (its display word is set and bit 0 of its
@@ -19,9 +21,9 @@ void HookSheetRedraw(int on);
 // designation float menu builder into Ond's slot (the exit clears both).
 void InstallElementToolCallbacks();
 
-// wires/: the plan wire table of the current field, read at the init and after every change of
-// the current field.
-void LoadPlanWireTable();
+// The plan wire table of the current field (libs/sheet), read at the init and after every change
+// of the current field.
+using sheet::LoadPlanWireTable;
 // wires/: the wire connection (13022, 10030), the cable mark picks (10105 place, 10119 delete) and
 // the wire delete pick (10117).
 void StartWireConnection();

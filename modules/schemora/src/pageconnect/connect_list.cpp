@@ -147,13 +147,13 @@ ConnectListRow MakeConnectListRow(const PageConnectRecord& r, int recordSize, co
   c[5] = Sign(AppendPlaceSign) + Bounded(r.place_name, sizeof r.place_name);
   if (r.panel_number > 0) c[5] += "/" + Bounded(r.panel_name, sizeof r.panel_name);
 
-  const std::string device = Bounded(r.device_designation, sizeof r.device_designation);
-  const std::string point = Bounded(r.point_text, sizeof r.point_text);
+  const std::string device = Bounded(r.element_text, sizeof r.element_text);
+  const std::string point = Bounded(r.detail_text, sizeof r.detail_text);
   switch (r.kind) {
     case 1:
       c[6] = device;
       c[7] = point;
-      if (recordSize == kPageConnectRecordBytes) c[7] += "->" + Bounded(r.wire_text, sizeof r.wire_text);
+      if (recordSize == kPageConnectRecordBytes) c[7] += "->" + Bounded(r.far_end_text, sizeof r.far_end_text);
       break;
     case 2:
     case 3:

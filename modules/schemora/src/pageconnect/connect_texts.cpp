@@ -9,6 +9,7 @@
 #include <drawcore.h>
 
 #include "common/base/drawing_records.h"
+#include "libs/pageconnect/connect_texts.h"
 #include "frame/circuit_state.h"
 #include "libs/sheet/cell_bits.h"
 #include "libs/sheet/sheet_drawing.h"
@@ -25,9 +26,7 @@ int& ConnectTextsSuppressed() {
 
 namespace {
 
-constexpr double kNameReach = 4.75;
 constexpr double kTextReach = 2.5;
-constexpr double kAnchorOffset = 3.0;
 
 DrawingSettingsBlock* Element() {
   ApplDllVezMu* host = Host();
@@ -49,19 +48,7 @@ bool Within(const DrawPoint& a, const DrawPoint& b, double reach) {
   return fabs(a.x - b.x) <= reach && fabs(a.y - b.y) <= reach;
 }
 
-// The element buffer's text into the buffer of size bytes: at most size - 1 characters, terminated.
-void CopyText(char* out, int size) {
-  if (!out || size <= 0) return;
-  memset(out, 0, static_cast<size_t>(size));
-  const DrawingSettingsBlock* e = Element();
-  if (!e) return;
-  int n = e->elementTextLength;
-  if (n < 0) n = 0;
-  if (n > DC_TEXT_FIELD) n = DC_TEXT_FIELD;
-  n = static_cast<int>(strnlen(e->elementText, static_cast<size_t>(n)));
-  if (n > size - 1) n = size - 1;
-  memcpy(out, e->elementText, static_cast<size_t>(n));
-}
+void CopyText(char* out, int size) { pageconnect::CopyElementText(out, size); }
 
 // Walks the text records of the page from the start; each is current and read when visited.
 template <typename Visit>
@@ -75,10 +62,7 @@ void WalkTexts(Visit visit) {
   }
 }
 
-bool ReadAgain(char* record) {
-  if (!record || !set_record_adress(record)) return false;
-  return get_record_type() == DC_REC_TEXT && record_data_read(DC_REC_TEXT);
-}
+bool ReadAgain(char* record) { return pageconnect::ReadTextRecord(record); }
 
 void DrawText(int mode, int highlight) {
   if (highlight) SetHighLight();
@@ -98,20 +82,7 @@ void EraseAndDelete(char* record, int drawFlag, int mode) {
 }
 
 char* NearestNameText(int column, int row) {
-  const DrawPoint p = CellPoint(column, row);
-  char* best = nullptr;
-  double bestDistance = 0;
-  WalkTexts([&](char* record, int graphic) {
-    if (graphic != kConnectNameText) return;
-    const DrawPoint t = TextPoint();
-    if (!Within(t, p, kNameReach)) return;
-    const double d = (t.x - p.x) * (t.x - p.x) + (t.y - p.y) * (t.y - p.y);
-    if (!best || d < bestDistance) {
-      best = record;
-      bestDistance = d;
-    }
-  });
-  return best;
+  return pageconnect::FindNearestTextRecord(column, row, kConnectNameText, pageconnect::kConnectNameReach);
 }
 
 void MarkPageChanged() {
@@ -120,15 +91,7 @@ void MarkPageChanged() {
 
 // The anchors of the two connection texts by the cell's rotation.
 void Anchors(int column, int row, DrawPoint* first, DrawPoint* second) {
-  const DrawPoint p = CellPoint(column, row);
-  const int rotation = CellRotation(column, row);
-  if (rotation == 1 || rotation == 3) {
-    *first = {p.x, p.y + kAnchorOffset};
-    *second = {p.x, p.y - kAnchorOffset};
-  } else {
-    *first = {p.x - kAnchorOffset, p.y};
-    *second = {p.x + kAnchorOffset, p.y};
-  }
+  pageconnect::ConnectTextAnchors(column, row, CellRotation(column, row), first, second);
 }
 
 // What the last find of DrawCellConnectTexts met.
@@ -218,9 +181,8 @@ void DrawCellConnectTexts(int column, int row, char* text1, char* text2, int wri
     bool opened = false;
     WalkTexts([&](char* record, int graphic) {
       const DrawPoint t = TextPoint();
-      const bool isFirst = (graphic == kConnectTextOld || graphic == kConnectTextFirst) && Within(t, find.firstAnchor, kTextReach);
-      const bool isSecond =
-          !isFirst && (graphic == kConnectTextOld || graphic == kConnectTextSecond) && Within(t, find.secondAnchor, kTextReach);
+      const int slot = pageconnect::ConnectTextSlot(graphic, t, find.firstAnchor, find.secondAnchor);
+      const bool isFirst = slot == 1, isSecond = slot == 2;
       if (!isFirst && !isSecond) return;
       if (deleteFlag) {
         if (!opened) CommandTypeChange();

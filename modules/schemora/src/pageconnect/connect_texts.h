@@ -5,17 +5,18 @@
 // the connection name text (20004), and the texts of terminals (any type the caller names).
 #pragma once
 
+#include "libs/pageconnect/connect_texts.h"
 #include "records/style_records.h"
 
 namespace schemora {
 
-constexpr int kConnectTextOld = 20001;
-constexpr int kConnectTextFirst = 20002;
-constexpr int kConnectTextSecond = 20003;
-constexpr int kConnectNameText = 20004;
+using pageconnect::kConnectNameBytes;
+using pageconnect::kConnectNameText;
+using pageconnect::kConnectTextBytes;
+using pageconnect::kConnectTextFirst;
+using pageconnect::kConnectTextOld;
+using pageconnect::kConnectTextSecond;
 constexpr int kConnectTextLayer = 17;
-constexpr int kConnectTextBytes = 128;
-constexpr int kConnectNameBytes = 64;
 
 // Set while the logical blocks redraw inserted elements: the find and the rewrite do nothing.
 int& ConnectTextsSuppressed();

@@ -28,41 +28,6 @@ constexpr int kForeignFileMessage = 132;
 constexpr int kOlderVersionMessage = 142;
 constexpr int kStopIcon = 16;
 
-struct Version {
-  const char* header;
-  int recordSize;
-};
-const Version kVersions[] = {
-    {"Brinvexo_STROVAN Windows'NT/XP V8.41 Lap conectings:", 240},
-    {"Brinvexo_STROVAN Windows'NT/XP V8.00 Lap conectings:", 240},
-    {"Brinvexo_STROVAN Windows'9x/NT V7.10 Lap conectings:", 168},
-    {"Brinvexo_STROVAN Windows'95/NT V7.00 Lap conectings:", 135},
-    {"Brinvexo_STROVAN Windows'95/NT V6.30 Lap conectings:", 111},
-};
-
-// The whole file, or false when it cannot be read (a missing file reads as empty, with *exists
-// false).
-bool ReadWhole(const char* path, std::vector<uint8_t>* data, bool* exists) {
-  data->clear();
-  *exists = false;
-  HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES;
-  *exists = true;
-  uint8_t chunk[4096];
-  DWORD got = 0;
-  bool ok = true;
-  for (;;) {
-    if (!ReadFile(file, chunk, sizeof chunk, &got, nullptr)) {
-      ok = false;
-      break;
-    }
-    if (got == 0) break;
-    data->insert(data->end(), chunk, chunk + got);
-  }
-  CloseHandle(file);
-  return ok;
-}
-
 // "(%i.) " and the field's sign and id, "ME??" for a field below 1.
 std::string FieldText(int field) {
   char sign[40] = {};
@@ -102,45 +67,8 @@ int ReadPageConnectRecords(int field, std::vector<PageConnectRecord>* records, i
   PageConnectFilePath(field, path);
   std::vector<uint8_t> data;
   bool exists = false;
-  if (!path[0] || !ReadWhole(path, &data, &exists) || data.empty()) return kPageConnectMissing;
-  char header[kPageConnectHeaderBytes + 1] = {};
-  memcpy(header, data.data(), data.size() < kPageConnectHeaderBytes ? data.size() : kPageConnectHeaderBytes);
-  const int size = PageConnectRecordSize(header);
-  if (size == 0 || data.size() < kPageConnectHeaderBytes) return kPageConnectForeign;
-  *recordSize = size;
-  for (size_t at = kPageConnectHeaderBytes; at + static_cast<size_t>(size) <= data.size(); at += static_cast<size_t>(size)) {
-    uint8_t buffer[kPageConnectRecordBytes] = {};
-    memcpy(buffer, data.data() + at, static_cast<size_t>(size));
-    UpgradePageConnectRecord(buffer, size);
-    PageConnectRecord record;
-    memcpy(&record, buffer, sizeof record);
-    records->push_back(record);
-  }
-  return kPageConnectRead;
-}
-
-int PageConnectRecordSize(const char* header) {
-  if (!header) return 0;
-  for (const Version& v : kVersions)
-    if (strcmp(header, v.header) == 0) return v.recordSize;
-  return 0;
-}
-
-void UpgradePageConnectRecord(uint8_t* record, int size) {
-  if (!record || size == kPageConnectRecordBytes) return;
-  if (size > 168) {
-    memset(record, 0, 168);
-    return;
-  }
-  uint8_t old[168] = {};
-  memcpy(old, record, static_cast<size_t>(size > 0 ? size : 0));
-  memset(record, 0, kPageConnectRecordBytes);
-  // Moved fields: page, column, row, target field, target page, column and row.
-  struct Move { int from, to, bytes; };
-  const Move kMoves[] = {{0, 3, 2},     {2, 5, 1},     {4, 6, 1},       {6, 9, 1},    {8, 10, 2},
-                         {10, 12, 1},   {12, 13, 1},   {14, 14, 97},    {111, 115, 20}, {131, 135, 2},
-                         {133, 137, 1}, {134, 142, 1}, {135, 143, 32},  {167, 175, 1}};
-  for (const Move& m : kMoves) memcpy(record + m.to, old + m.from, static_cast<size_t>(m.bytes));
+  if (!path[0] || !pageconnect::ReadPageConnectFileBytes(path, &data, &exists)) return kPageConnectMissing;
+  return pageconnect::ParsePageConnectFile(data.data(), data.size(), false, records, recordSize);
 }
 
 void PageConnectFilePath(int field, char* out) {
@@ -174,7 +102,7 @@ int WritePageConnectRecord(HWND owner, int field, int messages, int write, char*
   PageConnectFilePath(field, path);
   std::vector<uint8_t> data;
   bool exists = false;
-  if (!path[0] || !ReadWhole(path, &data, &exists)) {
+  if (!path[0] || !pageconnect::ReadPageConnectFileBytes(path, &data, &exists)) {
     if (messages) Report(owner, kOpenFailedMessage, currentField);
     return 0;
   }
@@ -216,8 +144,8 @@ int WritePageConnectRecord(HWND owner, int field, int messages, int write, char*
     memcpy(buffer, data.data() + at, static_cast<size_t>(size));
     UpgradePageConnectRecord(buffer, size);
     memcpy(&record, buffer, sizeof record);
-    if (record.page <= 512 && record.column <= 80 && record.row <= 49 && record.page == page &&
-        record.column == column && record.row == row) {
+    if (pageconnect::PageConnectRecordOnGrid(record) && record.page == page && record.column == column &&
+        record.row == row) {
       found = true;
       break;
     }
@@ -273,18 +201,18 @@ int WritePageConnectRecord(HWND owner, int field, int messages, int write, char*
     switch (record.kind) {
       case 1:
         if (s->link_dash_option) text += " - ";
-        text += Field(record.point_text, sizeof record.point_text);
+        text += Field(record.detail_text, sizeof record.detail_text);
         if (size == kPageConnectRecordBytes && s->link_wire_text_option)
-          text += " " + Field(record.wire_text, sizeof record.wire_text);
+          text += " " + Field(record.far_end_text, sizeof record.far_end_text);
         break;
       case 2:
       case 3:
-        text = std::string(deviceSign) + Field(record.device_designation, sizeof record.device_designation) +
-               terminalSign + Field(record.point_text, sizeof record.point_text);
+        text = std::string(deviceSign) + Field(record.element_text, sizeof record.element_text) +
+               terminalSign + Field(record.detail_text, sizeof record.detail_text);
         break;
       case 8:
         if (s->link_dash_option) text += " - ";
-        text += Field(record.device_designation, sizeof record.device_designation);
+        text += Field(record.element_text, sizeof record.element_text);
         break;
       default:
         text = "?/?";

@@ -26,20 +26,16 @@ constexpr char kTableTag[5] = "V100";
 
 }  // namespace
 
-int WireTableCount() {
-  PlanWireTableHead* head = PlanWireTable();
-  if (!head) return 0;
-  int16_t count = 0;
-  memcpy(&count, &head->count, sizeof count);
-  return count;
+}  // namespace schemora
+
+// The circuit module's table lives in its module block.
+uint8_t* sheet::PlanWireTableModuleBuffer() {
+  return static_cast<uint8_t*>(schemora::ModuleBlockData(schemora::kBlockPlanWireTable));
 }
 
-void SetWireTableCount(int count) {
-  PlanWireTableHead* head = PlanWireTable();
-  if (!head) return;
-  const int16_t value = static_cast<int16_t>(count);
-  memcpy(&head->count, &value, sizeof value);
-}
+namespace schemora {
+
+
 
 namespace {
 
@@ -51,75 +47,12 @@ void ReportSaveFailure(const char* step, int result) {
 
 }  // namespace
 
-PlanWireTypes& WireTypes() {
-  static PlanWireTypes types;
-  return types;
-}
 
-uint8_t* PlanWireTableBuffer() {
-  PlanWireTypes& t = WireTypes();
-  return t.buffer ? t.buffer : static_cast<uint8_t*>(ModuleBlockData(kBlockPlanWireTable));
-}
 
-PlanWireTableHead* PlanWireTable() { return reinterpret_cast<PlanWireTableHead*>(PlanWireTableBuffer()); }
 
-WireTypeRecord* WireTypeAt(int position) {
-  uint8_t* buffer = PlanWireTableBuffer();
-  if (!buffer || position < 0 || position > kMaxWireTypes) return nullptr;
-  return reinterpret_cast<WireTypeRecord*>(buffer + sizeof(PlanWireTableHead) + kWireTypeRecordBytes * position);
-}
 
-void InitWireTypeRecord(int position) {
-  WireTypeRecord* r = WireTypeAt(position);
-  if (!r) return;
-  memset(r, 0, sizeof *r);
-  r->number = static_cast<uint8_t>(position + 1);
-  strcpy(r->name, "Cu 1.5mm2");
-  strcpy(r->short_name, "1.5");
-  if (const ProjectSettingsRecord* s = Settings()) memcpy(&r->line_style, &s->wire_line_style, sizeof r->line_style);
-  SymbolStyleData symbol = {};
-  symbol.symbol_set = 0;
-  symbol.symbol_number = 7;
-  symbol.width = 3.5;
-  symbol.height = 3.5;
-  memcpy(&r->mark_symbol_style, &symbol, sizeof symbol);
-  TextStyleData text = {};
-  text.TextColor = 7;
-  text.TextPosition = 4;
-  text.TextMeret = 1;
-  text.Atfordul = 1;
-  text.TextWidht = 1.5;
-  text.TextHeigth = 5.0;
-  memcpy(&r->mark_text_style, &text, sizeof text);
-}
 
-void ResetPlanWireTable() {
-  PlanWireTableHead* head = PlanWireTable();
-  if (!head) return;
-  InitWireTypeRecord(0);
-  WireTypeAt(0)->base_flag = 1;
-  SetWireTableCount(1);
-  WireTypes().current = 0;
-  memcpy(head->tag, kTableTag, sizeof kTableTag);
-}
 
-// The stored table is taken as it is, within the buffer: a count the buffer has no room for is
-// cut to 128, a negative one read as 0; a table of an older tag holds at most 24 types.
-void LoadPlanWireTable() {
-  uint8_t* buffer = PlanWireTableBuffer();
-  if (!buffer) return;
-  memset(buffer, 0, kPlanWireTableBytes);
-  const int read = ReadStoreSegment(common::Stores().fieldUnit, kPlanWireTableLevel, kPlanWireTableElement,
-                                    kPlanWireTableSegment, buffer, kPlanWireTableBytes);
-  if (read < 1) ResetPlanWireTable();
-  int count = WireTableCount();
-  if (memcmp(PlanWireTable()->tag, kTableTag, sizeof kTableTag) != 0 && count > kOldTableMaxWireTypes)
-    count = kOldTableMaxWireTypes;
-  if (count > kMaxWireTypes) count = kMaxWireTypes;
-  if (count < 0) count = 0;
-  SetWireTableCount(count);
-  WireTypes().changed = 0;
-}
 
 // Three record-database calls, each its own transaction: the segment query, the count change and
 // the write. The segment is written whole or not at all, so an interrupted save leaves the old
@@ -166,22 +99,6 @@ int SavePlanWireTable() {
   return 1;
 }
 
-int IndexPlanWireTypes() {
-  PlanWireTypes& t = WireTypes();
-  for (int n = 1; n <= kMaxWireTypes; ++n) t.index[n] = -1;
-  const int count = WireTableCount();
-  for (int p = 0; p < count && p < kMaxWireTypes; ++p) {
-    const WireTypeRecord* r = WireTypeAt(p);
-    const int n = r ? r->number : 0;
-    if (n != 0 && n <= count) t.index[n] = p;
-  }
-  t.count = 0;
-  for (int n = 1; n <= count && n <= kMaxWireTypes; ++n) t.count += t.index[n] != -1;
-  for (int k = 0; k < t.count; ++k)
-    if (t.index[k + 1] == t.current) return k;
-  t.current = 0;
-  return t.count;
-}
 
 int AllocWireTypeUsage() {
   PlanWireTypes& t = WireTypes();

@@ -17,16 +17,7 @@ using namespace schemora;
 
 PageConnectRecord Connection(int page, int column, int row, int targetField, int targetPage, int targetColumn,
                              int targetRow) {
-  PageConnectRecord r;
-  memset(&r, 0, sizeof r);
-  r.page = static_cast<int16_t>(page);
-  r.column = static_cast<uint8_t>(column);
-  r.row = static_cast<uint8_t>(row);
-  r.target_field = static_cast<uint8_t>(targetField);
-  r.target_page = static_cast<int16_t>(targetPage);
-  r.target_column = static_cast<uint8_t>(targetColumn);
-  r.target_row = static_cast<uint8_t>(targetRow);
-  return r;
+  return pageconnect::MakePageConnectRecord(page, column, row, targetField, targetPage, targetColumn, targetRow);
 }
 // A kind 1 connection carrying core `core` of cable `cable` of cable field `cableField`.
 PageConnectRecord WithCore(PageConnectRecord r, int cableField, int cable, int core) {

@@ -48,9 +48,9 @@ class ConnectListTest : public PageConnectTest {
 TEST_F(ConnectListTest, TheColumnsOfARecordFollowItsKindAndLink) {
   const ConnectListContext context{1, 3, 10};
   PageConnectRecord r = Record(3, 12, 7, 0, "X-1");
-  strcpy(r.device_designation, "K1");
-  strcpy(r.point_text, "13");
-  strcpy(r.wire_text, "W7");
+  strcpy(r.element_text, "K1");
+  strcpy(r.detail_text, "13");
+  strcpy(r.far_end_text, "W7");
   r.place_field = 1;
   strcpy(r.place_name, "P1");
   r.panel_number = 2;

@@ -207,7 +207,7 @@ TEST_F(PageConnectFile, AnOlderVersionIsNeverWritten) {
 
 TEST_F(PageConnectFile, TheElementsRecordIsFoundByPlaceAndOnlyItsLinkChanges) {
   PageConnectRecord a{}, b{};
-  a.page = 3; a.column = 20; a.row = 20; a.own_number = 5; a.kind = 4; a.reserved_89[0] = 0x5A;
+  a.page = 3; a.column = 20; a.row = 20; a.own_number = 5; a.kind = 4; a.end_name[0] = 0x5A;
   strcpy(a.connection_name, "A");
   b.page = 3; b.column = 21; b.row = 20; b.own_number = 6;
   std::string file = Header(kPageConnectHeader);
@@ -227,7 +227,7 @@ TEST_F(PageConnectFile, TheElementsRecordIsFoundByPlaceAndOnlyItsLinkChanges) {
   EXPECT_EQ(r.partner_number, 8);
   EXPECT_EQ(r.own_number, 5) << "own number and name stay";
   EXPECT_STREQ(r.connection_name, "A");
-  EXPECT_EQ(r.reserved_89[0], 0x5A) << "the analysis' bytes are kept";
+  EXPECT_EQ(r.end_name[0], 0x5A) << "the analysis' bytes are kept";
   EXPECT_EQ(now.substr(53 + 240), file.substr(53 + 240));
 
   ASSERT_EQ(Write(3, 40, 20, 0, 0), 1);
@@ -258,7 +258,7 @@ TEST_F(PageConnectFile, OlderRecordsAreUpgradedWhenRead) {
   EXPECT_EQ(r.target_column, 30);
   EXPECT_EQ(r.target_row, 40);
   EXPECT_EQ(r.kind, 4);
-  EXPECT_EQ(r.point_text[0], 'T');
+  EXPECT_EQ(r.detail_text[0], 'T');
   EXPECT_EQ(r.own_number, 0);
   EXPECT_EQ(r.partner_number, 0);
   EXPECT_EQ(r.connection_name[0], 0) << "bytes past the old size read as zero";

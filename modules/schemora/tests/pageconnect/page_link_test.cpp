@@ -23,7 +23,7 @@ class PageLinkTest : public PageConnectTest {
     Element(30, 20, 0, 43);
     PageConnectRecord a = Record(3, 20, 20, 42, "A"), b = Record(3, 30, 20, 43, "B");
     a.kind = b.kind = 4;
-    a.reserved_89[3] = b.reserved_89[3] = 0x33;
+    a.end_name[3] = b.end_name[3] = 0x33;
     before = PageWireOf({a, b});
     StorePageWire(before);
     host->logical_page_state = 2;

@@ -87,6 +87,8 @@ WIN32_API void DrawcoreSetMaximumBlockSize(int32_t bytes);
 WIN32_API void DrawcoreSetBitmapCopySettings(double reductionThreshold, int32_t fullSize);
 // Frees every entry of the bitmap cache, as the host does when it closes.
 WIN32_API void DrawcoreFreeBitmapCache(void);
+// How many records next_record has yielded since the last reset (every store, every filter).
+WIN32_API int DrawcoreRecordsWalked(void);
 
 // Back to the state of a fresh process: no host record, Drawcore's own blocks and stores empty, no
 // command chain, queued event, toolbar state, message line, display list, text list or answer; the

@@ -1,0 +1,31 @@
+// The steps and shared actions of the analysis run that are built, in the driver's table.
+#include "connect/page_link.h"
+#include "connect/wire_lines.h"
+#include "pagelinks/page_connects.h"
+#include "run/analysis_run.h"
+#include "run/analysis_steps.h"
+#include "workfiles/page_work_files.h"
+
+namespace analyra {
+
+AnalysisStepTable BuiltAnalysisSteps() {
+  AnalysisStepTable t;
+  // Step 2: the page and field connections, collected in pass 1 and numbered, matched and written
+  // after it; with step 1 or 8 collected again in pass 4 and only written.
+  t.steps[2].reset = [] {
+    ResetPageConnectList();
+    ForgetPageLinkRecords(-1);
+  };
+  t.steps[2].page = [](int page, int) { AnalysePageConnections(page); };
+  t.steps[2].end = [](int pass) {
+    if (pass == kPass1) FinishPageConnects(AnalysisRun().pageCount);
+    else WritePageWireFile();
+  };
+  t.enableWireEndLookup = [](int) { ResetPageWireLineFlag(); };
+  t.checkWireConnections = CheckOverlappingWireLines;
+  t.resetPageWorkFiles = [] { ResetPageWorkFiles(AnalysisRun().pageCount); };
+  t.writeBackPageNumbers = WriteBackPageNumbers;
+  return t;
+}
+
+}  // namespace analyra

@@ -1,0 +1,151 @@
+// The per-page work files: reset, appending, and the byte and token readers (see
+// page_work_files.h). The line reader that applies a file to a grid is in work_file_apply.cpp.
+#include "workfiles/page_work_files.h"
+
+#include <stdio.h>
+#include <string.h>
+
+#include "common/base/module_state.h"
+#include "common/pages/page_runs.h"
+#include "records/appl_dll_vez_mu.h"
+#include "shell/analysis_texts.h"
+
+namespace analyra {
+namespace {
+
+struct ReaderState {
+  uint8_t buffer[kWorkFileBufferBytes];
+  int left = 0;
+  int position = 0;
+};
+ReaderState& Reader() {
+  static ReaderState state;
+  return state;
+}
+
+std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string Format(const char* format, ...) {
+  char line[256];
+  va_list args;
+  va_start(args, format);
+  vsnprintf(line, sizeof line, format, args);
+  va_end(args);
+  return line;
+}
+
+}  // namespace
+
+std::vector<int16_t>& PageWrittenTable() {
+  static std::vector<int16_t> table;
+  return table;
+}
+
+std::string PageWorkFilePath(int page) {
+  const ApplDllVezMu* host = common::Module().host;
+  const std::string folder = host ? std::string(host->work_folder, strnlen(host->work_folder, sizeof host->work_folder))
+                                  : std::string();
+  char path[MAX_PATH + 32];
+  snprintf(path, sizeof path, "%sLap%i.Tmp", folder.c_str(), page);
+  return path;
+}
+
+int ResetPageWorkFiles(int pageCount) {
+  if (pageCount < 0) pageCount = 0;
+  PageWrittenTable().assign(static_cast<size_t>(pageCount) + 1, kPageNotWritten);
+  for (int page = 1; page <= pageCount; ++page) {
+    HANDLE file = CreateFileA(PageWorkFilePath(page).c_str(), GENERIC_WRITE, FILE_SHARE_WRITE, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return 0;
+    const std::string header = Format("%s%i. Page", kWorkFileHeader, page);
+    DWORD written = 0;
+    const bool ok = WriteFile(file, header.data(), static_cast<DWORD>(header.size()), &written, nullptr) &&
+                    written == header.size();
+    CloseHandle(file);
+    if (!ok) return 0;
+  }
+  return -1;
+}
+
+void ResetWorkFileReader() {
+  Reader().left = 0;
+  Reader().position = 0;
+}
+
+int ReadWorkFileByte(HANDLE file) {
+  ReaderState& r = Reader();
+  if (r.left <= 0) {
+    DWORD got = 0;
+    if (!ReadFile(file, r.buffer, sizeof r.buffer, &got, nullptr) || got == 0) {
+      r.left = 0;
+      return 0;
+    }
+    r.left = static_cast<int>(got);
+    r.position = 0;
+  }
+  --r.left;
+  return 0x100 | r.buffer[r.position++];
+}
+
+int ReadWorkFileToken(HANDLE file, char* buffer, int length, char delimiter) {
+  int value = ReadWorkFileByte(file);
+  // Blanks and control characters before the token.
+  while (value != 0 && (value & 0xFF) >= 1 && (value & 0xFF) <= 32) value = ReadWorkFileByte(file);
+  int stored = 0;
+  for (;;) {
+    if (value == 0) break;
+    const int byte = value & 0xFF;
+    if (byte == static_cast<uint8_t>(delimiter) || byte < 32) break;
+    if (stored >= length) break;  // the byte after a full token is consumed with it
+    buffer[stored++] = static_cast<char>(byte);
+    if (stored >= length) {
+      value = ReadWorkFileByte(file);
+      break;
+    }
+    value = ReadWorkFileByte(file);
+  }
+  buffer[stored] = 0;
+  const int last = value & 0xFF;
+  if (value != 0 && last < 128)
+    while (stored > 0 && buffer[stored - 1] == ' ') buffer[--stored] = 0;
+  return value == 0 ? 0 : last;
+}
+
+std::string CableWorkLine(int field, int cable, int sequence, int core, int column, int row) {
+  return Format("\nKod=%3i Mez\xf6=%3i K\xe1""bel=%4i T\xf6r\xe9s=%3i \xc9r=%3i \xc1ramut=%3i Pozicio=%3i ", 1, field,
+                cable, sequence, core, column, row);
+}
+
+std::string SerialWorkLine(int serial, int column, int row, int shiftCode, int shift) {
+  return Format("\nKod=%3i Sor=%4i \xc1ramut=%3i Pozicio=%3i Shifftk\xf3""d=%2i Shifft=%4i ", 2, serial, column, row,
+                shiftCode, shift);
+}
+
+std::string ConnectWorkLine(int number, int column, int row, int to, int toField, int toPage, int toColumn,
+                            int toRow) {
+  return Format("\nKod=%3i Number=%4i Row=%3i Column=%3i To=%5i ToField=%4i  ToPage=%4i ToRow=%3i ToColumn=%3i ", 3,
+                number, column, row, to, toField, toPage, toColumn, toRow);
+}
+
+bool AppendPageWorkLines(int page, const std::string& lines) {
+  if (page < 1) return false;
+  HANDLE file = CreateFileA(PageWorkFilePath(page).c_str(), GENERIC_WRITE, FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  SetFilePointer(file, 0, nullptr, FILE_END);
+  DWORD written = 0;
+  const bool ok = WriteFile(file, lines.data(), static_cast<DWORD>(lines.size()), &written, nullptr) &&
+                  written == lines.size();
+  CloseHandle(file);
+  std::vector<int16_t>& table = PageWrittenTable();
+  if (static_cast<size_t>(page) > table.size()) table.resize(static_cast<size_t>(page), kPageNotWritten);
+  table[static_cast<size_t>(page) - 1] = kPageWritten;
+  return ok;
+}
+
+void WriteBackPageNumbers(int page) {
+  SetProgressItemText(AnalysisText('M', 194));
+  ApplyPageWorkFile(page);
+  StepPageProgressBar(1);
+}
+
+}  // namespace analyra

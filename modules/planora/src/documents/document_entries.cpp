@@ -144,6 +144,16 @@ DocumentList& Documents() {
   return list;
 }
 
+void CopyStampTexts(DocumentEntry& e) {
+  const PlanStampData& stamp = common::PlanStamp();
+  CopyText(e.stamp1, sizeof e.stamp1, stamp.drawing_number);
+  CopyText(e.stamp2, sizeof e.stamp2, stamp.drawing_code);
+  CopyText(e.stamp3, sizeof e.stamp3, stamp.date);
+  CopyText(e.stamp4, sizeof e.stamp4, stamp.plan_name);
+  CopyText(e.stamp5, sizeof e.stamp5, stamp.plan_kind);
+  CopyText(e.stamp6, sizeof e.stamp6, stamp.plan_type);
+}
+
 bool DocumentsEditable() { return Documents().editable[0] && Documents().editable[1]; }
 
 void EmptyDocumentRecord(DocumentRecord& record) {
@@ -448,13 +458,7 @@ bool AddDocument(HWND window, int request) {
   DocumentEntry& e = d.entries[index];
   memset(&e, 0, sizeof e);
   ResetPlanStampData();
-  const PlanStampData& stamp = common::PlanStamp();
-  CopyText(e.stamp1, sizeof e.stamp1, stamp.drawing_number);
-  CopyText(e.stamp2, sizeof e.stamp2, stamp.drawing_code);
-  CopyText(e.stamp3, sizeof e.stamp3, stamp.date);
-  CopyText(e.stamp4, sizeof e.stamp4, stamp.plan_name);
-  CopyText(e.stamp5, sizeof e.stamp5, stamp.plan_kind);
-  CopyText(e.stamp6, sizeof e.stamp6, stamp.plan_type);
+  CopyStampTexts(e);
   e.page = d.record.page;
   e.position = d.record.position;
   CopyText(e.name, sizeof e.name, d.record.name);

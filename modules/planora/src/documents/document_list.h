@@ -125,6 +125,8 @@ void LoadDocumentIcons();
 // Every icon of the entries and the four of the library destroyed.
 void DestroyDocumentIcons();
 
+// The six title-block texts of the plan stamp data record into the entry.
+void CopyStampTexts(DocumentEntry& entry);
 // The entry's file: the project folder in front of a relative folder, then the file name.
 std::string DocumentPath(const char* fileName, const char* folder, int relative);
 // Fills entry index from a file reference: type text and icons from the file-type registry, the

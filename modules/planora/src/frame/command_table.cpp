@@ -8,6 +8,7 @@
 
 #include "common/entry/module_hooks.h"
 #include "common/titleblock/stamp_dialogs.h"
+#include "documents/document_dialog.h"
 #include "later_parts.h"
 #include "libs/drawmodule/module_window.h"
 #include "libs/drawmodule/page_rows.h"
@@ -59,7 +60,7 @@ CommandResult RegistryDialogCommand(const Command&) {
 }
 
 CommandResult DocumentListCommand(const Command&) {
-  SetDocumentList(MainWindow());
+  SetDocumentListCommand(MainWindow());
   return Consumed();
 }
 

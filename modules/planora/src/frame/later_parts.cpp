@@ -13,6 +13,4 @@ void ResetHighlightMarkerList() {}
 
 void PlanRegistryCommand(HWND) { drawmodule::ReportNotBuilt(13755, "plan registry \"RajzjegyzekBox\""); }
 
-void SetDocumentList(HWND) { drawmodule::ReportNotBuilt(13761, "attached documents \"CsatoltDokumentumBox\""); }
-
 }  // namespace planora

@@ -17,7 +17,5 @@ HostElementCallback ElementToolCallback();
 void ResetHighlightMarkerList();
 // The plan registry dialog "RajzjegyzekBox" of the registry engine (command 13755).
 void PlanRegistryCommand(HWND window);
-// The attached documents list "CsatoltDokumentumBox" (command 13761).
-void SetDocumentList(HWND window);
 
 }  // namespace planora

@@ -55,11 +55,14 @@ TEST_F(PlanoraInTheHost, TheLauncherLoadsTheModuleOnTheRegistryPages) {
                 "strict on\n"
                 "start\n"
                 "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
+                "call SchemoraFacility.Dll SchemoraMakeDocumentFiles = 0\n"
                 "stop\n"
                 "start\n"
                 "command 32104\n"
                 "dialog AboutBox answer ok\n"
                 "command 32121\n"
+                "command 13761\n"
+                "expect-file C:\\ZarvoWin32\\Projects\\Demo.All\\Doc\\Spec.spec\n"
                 "command 31999\n"
                 "dialog StrovanBox answer ok\n"),
             host::kExitOk)
@@ -69,6 +72,10 @@ TEST_F(PlanoraInTheHost, TheLauncherLoadsTheModuleOnTheRegistryPages) {
   EXPECT_EQ(static_cast<uint8_t>(state[7]), 16) << "the registry pages were the current plan";
   EXPECT_EQ(ShortAt(state, 11), 1);
   EXPECT_EQ(ShortAt(state, 32), 1) << "the registry page remembered at the close";
+  // Without the registry engine's store reader the documents' command opens no dialog (the strict
+  // run would fail on one) and leaves no store.
+  EXPECT_FALSE(Exists(root.Host("ZarvoWin32/Projects/Demo.All/MEZO_1/Document.Dat")));
+  EXPECT_EQ(ReadAll(root.Host("ZarvoWin32/Projects/Demo.All/Doc/Empty.spec")).size(), 0u);
 }
 
 TEST_F(PlanoraInTheHost, TheCircuitModulesCommandClosesItAndLoadsTheCircuitModule) {

@@ -17,6 +17,7 @@
 #include "common/base/memory_blocks.h"
 #include "common/base/user_ini.h"
 #include "common/lists/list_control.h"
+#include "common/lists/list_editors.h"
 #include "common/project/project_paths.h"
 #include "common/titleblock/stamp_data.h"
 #include "common/titleblock/stamp_dialogs.h"
@@ -258,13 +259,31 @@ void OnDocumentListClick(HWND dialog) {
     }
     column = i;
   }
+  DocumentList& d = Documents();
+  const bool editable = DocumentsEditable();
+  int key = 0;
   if (column == 0) {
     OpenDocumentFile(dialog);
+  } else if (column == 1 && editable) {
+    char name[31] = {0};
+    strncpy(name, Current()->name, sizeof name - 1);
+    ListControlTextEdit(dialog, Dialog().list, &MainDesc(), 1, name, 30, kNameBox, &key, 1, nullptr);
+    NameChanged(name);
+  } else if (column == 2 && editable) {
+    const int choice = ListControlComboEdit(dialog, Dialog().list, &MainDesc(), 2, Current()->position, d.texts.before,
+                                            d.texts.after, d.texts.omitted, nullptr, nullptr, &key) &
+                       0xFF;
+    if (choice != 255) PositionChanged(dialog, choice);
+  } else if (column == 11 && editable) {
+    char page[8] = {0};
+    snprintf(page, sizeof page, "%i", Current()->page);
+    ListControlTextEdit(dialog, Dialog().list, &MainDesc(), 11, page, 4, 0, &key, 1, nullptr);
+    if (page[0] != '-' && page[0] != 0) PageChanged(atoi(page));
+    ShowDocumentFields(dialog);
   } else if (column >= 5 && column <= 10) {
     EditDocumentStampData(dialog);
-  } else if ((column == 3 || column == 4) && DocumentsEditable()) {
+  } else if ((column == 3 || column == 4) && editable) {
     if (ChooseDocumentFile(dialog, false)) {
-      DocumentList& d = Documents();
       FillDocumentEntry(d.record.fileName, d.record.folder, d.record.relative, d.currentIndex);
       RedrawRow(d.currentIndex);
       ShowDocumentFields(dialog);
@@ -312,6 +331,29 @@ void DrawDocumentListItem(const DRAWITEMSTRUCT* item) {
     DrawTextEllipsis(dc, text, static_cast<int>(strlen(text)), sizeof text, &cell,
                      DT_SINGLELINE | DT_VCENTER | (i == 11 ? DT_RIGHT : DT_LEFT));
     left += width;
+  }
+}
+
+// A dragged row dropped: on a row the current document moves there, outside the list it is deleted
+// (with the Delete key's question).
+void EndDocumentDrag(HWND dialog) {
+  DocumentList& d = Documents();
+  const int row = ListControlDragEnd();
+  if (!DocumentsEditable()) {
+    MessageBeep(0);
+    return;
+  }
+  if (row < 0) {
+    if (DeleteCurrentDocument(dialog)) RefreshDocumentControls(dialog);
+    return;
+  }
+  if (row >= d.count) {
+    MessageBeep(0);
+    return;
+  }
+  if (MoveDocumentOrderEntry(row)) {
+    d.orderChanged = 1;
+    FillDocumentListView();
   }
 }
 
@@ -443,6 +485,7 @@ void InitDocumentDialog(HWND dialog) {
   SendDlgItemMessageA(dialog, kNameBox, CB_LIMITTEXT, 30, 0);
   SendDlgItemMessageA(dialog, kPageBox, EM_LIMITTEXT, 8, 0);
   s.list = InitListControlColumns(dialog, Resources(), &MainDesc(), kUserListIni);
+  if (const Ond* ond = TheOnd()) SetListDragCursors(ond->cursor_sort, ond->cursor_not, ond->cursor_delete);
   CheckRadioButton(dialog, kSmallIcons, kLargeIcons, d.largeIcons ? kLargeIcons : kSmallIcons);
   for (const char* text : {d.texts.before, d.texts.after, d.texts.omitted})
     SendDlgItemMessageA(dialog, kPositionBox, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
@@ -486,9 +529,16 @@ INT_PTR CALLBACK DocumentListDlgProc(HWND dialog, UINT message, WPARAM wParam, L
       const NMHDR* n = reinterpret_cast<const NMHDR*>(lParam);
       if (n && static_cast<int>(n->idFrom) == kList)
         ListControlNotify(dialog, kList, n, &MainDesc(), OnSelect, OnDeleteKey, OnInsertKey, OnDocumentListClick,
-                          nullptr, 0);
+                          nullptr, DocumentsEditable() ? 1 : 0);
       return TRUE;
     }
+    case WM_MOUSEMOVE:
+      if (IsListControlDragActive()) ListControlDragMove(wParam, lParam, 0);
+      return TRUE;
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+      if (IsListControlDragActive()) EndDocumentDrag(dialog);
+      return TRUE;
     case WM_HELP: HtmlHelpA(GetDesktopWindow(), State().helpPath, HH_HELP_CONTEXT, kHelpContext); return TRUE;
     case WM_COMMAND: OnCommand(dialog, LOWORD(wParam), HIWORD(wParam)); return TRUE;
     default: return FALSE;

@@ -35,6 +35,10 @@ void UpdatePlanRegistryMenu();
 // registry page put back after it.
 void RunPlanRegistryDialog();
 
+// Command 13761, the attached documents (documents/document_dialog.cpp, which stands on the frame:
+// declared here, not included).
+void SetDocumentListCommand(HWND window);
+
 // What the drawing modules' frame dispatches the module by.
 const drawmodule::Binding& PlanoraBinding();
 

@@ -5,6 +5,7 @@
 #include <drawcore/testing.h>
 #include <standin/ui_script.h>
 
+#include "common/lists/list_editors.h"
 #include "documents/document_dialog.h"
 #include "documents_fixture.h"
 
@@ -119,6 +120,25 @@ TEST_F(DocumentDialog, AfterADeletionEscapeStillWritesTheOrderList) {
   // The second document stood at the current row (0) and was deleted there: the first remains.
   EXPECT_EQ(order[0], 1) << "the remaining document";
   EXPECT_EQ(StoredRecord(1).fileName, std::string("Spec.spec"));
+}
+
+TEST_F(DocumentDialog, ARowDroppedOutsideTheListIsDeleted) {
+  OpenStore();
+  int countAfterDrop = -1;
+  bool okEnabled = false;
+  Play(IDOK,
+       {ClickOn(1515), ClickOn(1515), RunCode([&](HWND dialog) {
+          ListControlBeginDrag(dialog, GetDlgItem(dialog, 1651));
+          SendMessageA(dialog, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(2000, 2000));
+          SendMessageA(dialog, WM_LBUTTONUP, 0, MAKELPARAM(2000, 2000));
+          countAfterDrop = Documents().count;
+          okEnabled = Enabled(dialog, IDOK);
+        })},
+       {"Spec.spec", "Report.spec"});
+  EXPECT_EQ(countAfterDrop, 1);
+  EXPECT_TRUE(okEnabled);
+  EXPECT_EQ(StoredCount(), 1);
+  EXPECT_EQ(StoredOrder(), std::vector<int>{1}) << "the dragged document (the second, at row 0) went";
 }
 
 TEST_F(DocumentDialog, TheEmptyFileShowsAsMissingAndDoesNotOpen) {

@@ -23,6 +23,7 @@
 #include "later_parts.h"
 #include "libs/drawmodule/module_menu.h"
 #include "libs/drawmodule/module_start.h"
+#include "libs/planregistry/module_version.h"
 #include "libs/planregistry/registry_pages.h"
 #include "module_frame.h"
 #include "planora_state.h"
@@ -75,6 +76,7 @@ void StartPlanRegistryModule() {
   if (!drawmodule::LoadModuleResources("\\ZarvoWin32\\Strovan\\Plans", "Register", m.helpPath, sizeof m.helpPath))
     return;
   m.started = 1;
+  planregistry::SetModuleVersionText(kVersionText);
   if (InitPlanRegistryModule() != 0) {
     drawmodule::PostModuleClose();
     return;

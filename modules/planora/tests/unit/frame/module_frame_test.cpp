@@ -7,6 +7,7 @@
 #include "common/project/project_store.h"
 #include "common/titleblock/emblem_pages.h"
 #include "frame_fixture.h"
+#include "libs/planregistry/module_version.h"
 #include "records/plan_state_record.h"
 
 namespace planoratest {
@@ -51,6 +52,9 @@ TEST_F(ModuleFrame, TheStartShowsTheRegistryPagesWithTheModulesToolbarsAndMenu) 
   EXPECT_NE(common::Emblem().memory, nullptr);
   EXPECT_STREQ(planora::ModuleText(124), "mez\xf5..") << "a default the central library's double does not replace";
   EXPECT_EQ(host->element_callback, nullptr) << "the element tool's part is not built";
+  char version[16] = {0};
+  planregistry::GetModuleVersionText(version, sizeof version);
+  EXPECT_STREQ(version, "V10.1.230822") << "the registry outputs carry the module's version";
 
   Close();
   EXPECT_EQ(plan.page_of_kind_16, 1) << "the page remembered";

@@ -62,7 +62,8 @@ WIN32_END_DECLS
 namespace common {
 // The library's pointer to the record (from the module pointers).
 ProjectSettingsRecord* Settings();
-// True when the project's copy must not be written: it is of a newer or unknown version.
+// True when the current project's copy must not be written: the last load found it of a newer or
+// unknown version.
 bool ProjectSettingsWriteProtected();
 // Back to the built-in default texts, fetched again from the string libraries at their next use
 // (as a freshly loaded library has them).

@@ -4,6 +4,8 @@
 #include <stddef.h>
 #include <string.h>
 
+#include <string>
+
 #include <hubrix/messages.h>
 #include <hubrix/optical_terminals.h>
 #include <hubrix/state_files.h>
@@ -20,9 +22,10 @@
 namespace common {
 namespace {
 
-// Set once a stored copy of a newer or unknown version was found: neither copy is written for the
-// rest of the library's run, so that the newer program's data stays as it is.
-bool g_writeProtected = false;
+// The project copy of a newer or unknown version that the last load found: it is never written
+// over, so that the newer program's data stays as it is. It protects that copy only: a facility
+// made or opened afterwards gets its own copy written.
+std::string g_protectedCopy;
 
 uint8_t* Bytes(ProjectSettingsRecord& r) { return reinterpret_cast<uint8_t*>(&r); }
 
@@ -103,14 +106,20 @@ int LoadStoredCopy(const char* path, ProjectSettingsRecord& r, bool projectCopy)
   int found = LoadDataState(path, &r, sizeof r);
   if (found && UpgradeProjectSettingsRecord() != 0) {
     r = before;
-    if (projectCopy) g_writeProtected = true;
+    if (projectCopy) g_protectedCopy = path;
   }
   return found;
 }
 
 }  // namespace
 
-bool ProjectSettingsWriteProtected() { return g_writeProtected; }
+bool ProjectSettingsWriteProtected() {
+  const Ond* ond = Module().ond;
+  if (g_protectedCopy.empty() || !HasCurrentProject()) return false;
+  char path[MAX_PATH];
+  MakeProjectAllFilePath(ond->system_state->project_name, ".Sta", path);
+  return g_protectedCopy == path;
+}
 
 }  // namespace common
 
@@ -272,7 +281,7 @@ int LoadProjectSettingsRecord(void) {
   if (!p || !ond) return 0;
   if (ond->project_settings_loaded) return 0;
   // The protection follows the copy that is read now.
-  common::g_writeProtected = false;
+  common::g_protectedCopy.clear();
   if (ond->project_display_settings) memset(ond->project_display_settings, 0, 1098);
   ClearHostDisplaySettings();
   SetProjectSettingsDefaults();

@@ -73,12 +73,24 @@ bool UsableMaterialSource(HWND owner, const MaterialSource& source) {
 
 MaterialPropertyRecord& MaterialProperties() { return Properties(); }
 
+int ChosenMaterialSource(HWND owner, char* makerName, int32_t* version) {
+  if (makerName) memset(makerName, 0, 24);
+  if (version) *version = 0;
+  const MaterialSource source = SelectedMaterialSource();
+  if (!UsableMaterialSource(owner, source)) return -1;
+  if (source.entry) {
+    if (makerName) memcpy(makerName, source.entry->name, 24);
+    if (version) *version = source.entry->version;
+  }
+  return source.unit;
+}
+
 }  // namespace common
 
 int PickMaterialFromSelectionLibrary(HWND owner, int* group, int* material, char* groupName, char* name, char* code15,
-                                     int flags) {
+                                     int flags, char* maker, int mode) {
   return common::CallPickora<common::SetAnyagProc>(owner, "SetAnyag", [&](common::SetAnyagProc setAnyag) {
-    const int chosen = setAnyag(owner, group, material, groupName, name, code15, flags, nullptr, 0);
+    const int chosen = setAnyag(owner, group, material, groupName, name, code15, flags, maker, mode);
     return chosen && group && *group > 0 && material ? 1 : 0;
   });
 }

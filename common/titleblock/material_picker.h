@@ -19,8 +19,9 @@ WIN32_BEGIN_DECLS
 // (41 bytes each), the article code (15 bytes) and the choice flags; frees it again. 1 when a
 // material was chosen (a sub-group above 0), 0 when cancelled or when the library or an entry is
 // missing (message 11).
+// maker (24 bytes, may be null) and mode are passed on as the picker's maker name and mode.
 int PickMaterialFromSelectionLibrary(HWND owner, int* group, int* material, char* groupName, char* name, char* code15,
-                                     int flags);
+                                     int flags, char* maker = nullptr, int mode = 0);
 int SelectMaterialFromMasterData(HWND owner, int* group, int* material, char* groupName, char* name, char* costCode,
                                  void* data, int codeFlag, char* manufacturer, int a, int propertyFlag);
 
@@ -32,4 +33,9 @@ struct MaterialPropertyRecord {
   uint8_t bytes[270];
 };
 MaterialPropertyRecord& MaterialProperties();
+// The material database the last choice was made in: the module's own (unit 12, maker name empty,
+// version 0) unless certified maker databases of materials are in use; then the selected one (its
+// name into makerName, 24 bytes, and its version). The unit, or -1 after a stop box when the
+// selection or its unit is unusable.
+int ChosenMaterialSource(HWND owner, char* makerName, int32_t* version);
 }  // namespace common

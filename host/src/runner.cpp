@@ -432,9 +432,9 @@ ui::ControlAction ToControlAction(const DialogStep& s) {
     }
     case DialogStep::Call: {
       const std::string library = s.text, entry = s.entry;
-      const bool check = s.expectResult;
-      const int expected = s.value;
-      return ui::RunCode([library, entry, check, expected](HWND) {
+      const bool check = s.expectResult, withArgument = s.hasArgument;
+      const int expected = s.value, argument = s.extra;
+      return ui::RunCode([library, entry, check, expected, withArgument, argument](HWND) {
         if (!standin::IsPlainName(library.c_str())) {
           ui::Unexpected("dialog call: \"" + library + "\" is not a plain file name");
           return;
@@ -444,7 +444,9 @@ ui::ControlAction ToControlAction(const DialogStep& s) {
         if (!proc) {
           ui::Unexpected("dialog call: " + library + " has no export " + entry);
         } else {
-          const int32_t result = reinterpret_cast<int32_t (*)()>(reinterpret_cast<void*>(proc))();
+          void* raw = reinterpret_cast<void*>(proc);
+          const int32_t result = withArgument ? reinterpret_cast<int32_t (*)(int32_t)>(raw)(argument)
+                                              : reinterpret_cast<int32_t (*)()>(raw)();
           if (check && result != expected)
             ui::Unexpected("dialog call: " + entry + " gave " + std::to_string(result) + ", expected " +
                            std::to_string(expected));

@@ -213,6 +213,11 @@ bool ParseDialogSteps(const std::vector<Word>& w, size_t i, Action& out, std::st
       step.text = w[i + 1].text;
       step.entry = w[i + 2].text;
       i += 3;
+      // One integer argument may follow the export.
+      if (i < w.size() && w[i].text != "=" && ToInt(w[i].text, -2147483647, 2147483647, step.extra)) {
+        step.hasArgument = true;
+        ++i;
+      }
       if (i + 1 < w.size() && w[i].text == "=") {
         if (!ToInt(w[i + 1].text, -2147483647, 2147483647, step.value)) {
           error = "dialog: the result of \"call\" is a number";

@@ -88,9 +88,9 @@ struct DialogStep {
   // <path>", the texts the control paints when it is drawn anew written to a file (Windows path),
   // one a line; control 0 for the popups the dialog owns. File: "expect-file <path>", the file
   // (Windows path) exists while the dialog is open; a missing one is recorded as unexpected.
-  // Call: "call <library> <export> [= <result>]", an export of a library of the system without
-  // arguments called while the dialog is open (a module's control call, as the top-level "call");
-  // another result than the one expected is recorded as unexpected.
+  // Call: "call <library> <export> [<int>] [= <result>]", an export of a library of the system
+  // called with no argument or one integer while the dialog is open (a module's control call, as
+  // the top-level "call"); another result than the one expected is recorded as unexpected.
   enum Kind {
     Text, Check, SelectIndex, SelectText, Click, Focus, Settle, HoldShift, HoldCtrl, HoldThreads, Release, Place, Width,
     Hover, Shows, Greyed, Paint, File, Call
@@ -102,6 +102,7 @@ struct DialogStep {
   std::string text;   // typed text, row text, the paint's file, the expected file, the call's library
   std::string entry;  // the call's export
   bool expectResult = false;  // the call's result is checked against value
+  bool hasArgument = false;   // the call takes `extra` as its one argument
 };
 
 struct Action {

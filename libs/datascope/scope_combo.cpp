@@ -1,8 +1,6 @@
 // The database scope combo of the master-data dialogs (see scope_combo.h).
 #include "libs/datascope/scope_combo.h"
 
-#include <ctype.h>
-#include <stdlib.h>
 #include <string.h>
 
 #include <algorithm>
@@ -10,6 +8,7 @@
 #include <hubrix/qualified.h>
 
 #include "common/base/module_state.h"
+#include "common/lists/list_sort.h"
 #include "common/masterdata/masterdata_files.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
@@ -47,29 +46,6 @@ QualifiedKindState* GroupOf(int group) {
 }
 
 std::string Name24(const char* name) { return std::string(name, strnlen(name, 24)); }
-
-// Names compared as a person reads them: case left aside, runs of digits by their value.
-bool NumericLess(const std::string& a, const std::string& b) {
-  size_t i = 0, j = 0;
-  while (i < a.size() && j < b.size()) {
-    if (isdigit(static_cast<unsigned char>(a[i])) && isdigit(static_cast<unsigned char>(b[j]))) {
-      size_t ei = i, ej = j;
-      while (ei < a.size() && isdigit(static_cast<unsigned char>(a[ei]))) ++ei;
-      while (ej < b.size() && isdigit(static_cast<unsigned char>(b[ej]))) ++ej;
-      const unsigned long x = strtoul(a.substr(i, ei - i).c_str(), nullptr, 10);
-      const unsigned long y = strtoul(b.substr(j, ej - j).c_str(), nullptr, 10);
-      if (x != y) return x < y;
-      i = ei;
-      j = ej;
-      continue;
-    }
-    const int ca = toupper(static_cast<unsigned char>(a[i])), cb = toupper(static_cast<unsigned char>(b[j]));
-    if (ca != cb) return ca < cb;
-    ++i;
-    ++j;
-  }
-  return a.size() - i < b.size() - j;
-}
 
 void StopBox(HWND owner, const char* text) { MessageBoxA(owner, text, "ERROR", MB_OK | MB_ICONSTOP); }
 
@@ -123,7 +99,7 @@ void CollectQualifiedDataBaseNames(int group, int* count) {
   }
   std::stable_sort(s.names.begin(), s.names.end(),
                    [](const std::pair<std::string, int>& a, const std::pair<std::string, int>& b) {
-                     return NumericLess(a.first, b.first);
+                     return CompareTextNumeric(a.first.c_str(), b.first.c_str(), 24) == 1;
                    });
   if (count) *count = static_cast<int>(s.names.size());
 }

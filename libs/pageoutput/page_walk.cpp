@@ -292,18 +292,27 @@ void OutputStoreRecords(int, int, int filter) {
   }
 }
 
+bool TransformFigure(int type) {
+  switch (type) {
+    case DC_REC_LINE:
+    case DC_REC_FILLED: LineTranszformacio(); return true;
+    case DC_REC_ARC:
+    case DC_REC_FILLED_ARC: ArcTranszformacio(); return true;
+    case DC_REC_TEXT: TextTranszformacio(); return true;
+    case DC_REC_ELLIPSE:
+    case DC_REC_FILLED_ELLIPSE: EllipseTranszformacio(); return true;
+    default: return false;
+  }
+}
+
 void OutputTransformedRecord(int type) {
   DrawingSettingsBlock* s = Settings();
   if (!s) return;
+  if (TransformFigure(type)) {
+    OutputRecord(type);
+    return;
+  }
   switch (type) {
-    case DC_REC_LINE:
-    case DC_REC_FILLED: LineTranszformacio(); break;
-    case DC_REC_ARC:
-    case DC_REC_FILLED_ARC: ArcTranszformacio(); break;
-    case DC_REC_TEXT: TextTranszformacio(); break;
-    case DC_REC_ELLIPSE:
-    case DC_REC_FILLED_ELLIPSE: EllipseTranszformacio(); break;
-    case DC_REC_BITMAP: return;  // no bitmaps inside symbols
     case DC_REC_POINT:
     case DC_REC_SYMBOL: {
       const int level = s->transformLevel;
@@ -314,12 +323,10 @@ void OutputTransformedRecord(int type) {
       memcpy(s->transform, kept, sizeof kept);
       return;
     }
-    default: return;
+    default: return;  // no bitmaps inside symbols
   }
-  OutputRecord(type);
 }
 
-void OutputSymbol() {}
 void OutputBitmap() {}
 
 }  // namespace pageoutput

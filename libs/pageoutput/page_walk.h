@@ -41,12 +41,13 @@ void OutputDifferenceOverlay();
 void OutputRecord(int type);
 // The store-walk hook of the sheet drawing: every record of the filter of the current store.
 void OutputStoreRecords(int mode, int ignored, int filter);
+// Takes the element buffer's figure of that type (line, filled polygon, arc, filled arc, text,
+// ellipse) through Drawcore's transformation into sheet coordinates; false for other types.
+bool TransformFigure(int type);
 // A record inside a symbol: taken through Drawcore's transformation first.
 void OutputTransformedRecord(int type);
 
-// The device output of a symbol (types 1 and 4) and of a bitmap (type 8); until the symbol shapes
-// and the packed bitmaps print they draw nothing.
-void OutputSymbol();
+// The device output of a bitmap (type 8); until the packed bitmaps print it draws nothing.
 void OutputBitmap();
 
 }  // namespace pageoutput

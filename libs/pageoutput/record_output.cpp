@@ -12,6 +12,7 @@
 #include "libs/pageoutput/dash_patterns.h"
 #include "libs/pageoutput/device_mapping.h"
 #include "libs/pageoutput/printer_settings.h"
+#include "libs/pageoutput/symbol_walk.h"
 #include "records/appl_dll_vez_mu.h"
 
 namespace pageoutput {
@@ -75,12 +76,6 @@ void DrawElementPolyline() {
   }
   SelectObject(dc, old);
   DeleteObject(pen);
-}
-
-double ResolutionOf(int widthNumber) {
-  // Degrees per segment of an arc by line width: finer for the wider lines.
-  static const double kResolution[8] = {5, 5, 4, 4, 3, 3, 2, 2};
-  return kResolution[widthNumber & 7];
 }
 
 // Drops the points within 0.01 mm of the segment between their neighbours, then merges
@@ -168,6 +163,12 @@ double Normalised(double angle) {
 
 }  // namespace
 
+double ResolutionOf(int widthNumber) {
+  // Degrees per segment of an arc by line width: finer for the wider lines.
+  static const double kResolution[8] = {5, 5, 4, 4, 3, 3, 2, 2};
+  return kResolution[widthNumber & 7];
+}
+
 COLORREF OutputColour(int colourNumber) {
   const DrawingSettingsBlock* s = Settings();
   if (!s || s->printBlackText == 1) return RGB(0, 0, 0);
@@ -202,6 +203,17 @@ void OutputFilledEllipse() {
   DrawingSettingsBlock* s = Settings();
   if (!s) return;
   if (MadeLineFromEllipse(1, s->elementArcFillMode) > 0) FillElementPolygon();
+}
+
+void OutputSymbol() {
+  // The shape's figures go to the printer's own figure outputs.
+  class PrinterShapes : public SymbolShapeSink {
+    void Polyline() override { DrawElementPolyline(); }
+    void FilledPolygon() override { FillElementPolygon(); }
+    void Arc() override { OutputArc(); }
+    void FilledArc() override { OutputFilledArc(); }
+  } printer;
+  DrawSymbolShape(printer, OutsideSymbol::FirstOfSetZero);
 }
 
 void OutputText() {

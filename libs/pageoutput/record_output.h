@@ -1,6 +1,7 @@
 // The printer output of one drawing record: the record in the host's element buffer drawn on the
 // module's printer context in device pixels (lines and their dash patterns, arcs and ellipses as
-// lines, filled figures with their brushes, texts with their fonts, alignment and upright rule).
+// lines, filled figures with their brushes, texts with their fonts, alignment and upright rule, the
+// built-in symbol shapes).
 #pragma once
 
 #include <windows.h>
@@ -14,6 +15,9 @@ void OutputFilledPolygon();
 void OutputFilledArc();
 void OutputFilledEllipse();
 void OutputText();
+// A symbol placement (types 1 and 4) drawn as its built-in shape; a set above 5 or a number outside
+// 1..36 draws symbol 1 of set 0.
+void OutputSymbol();
 // One text string in the font of the drawing-size block's font `fontNumber`: the start corner by
 // the alignment, turned by the angle; drawn from the opposite corner when the upright rule turned
 // it (unless keepAsDrawn).
@@ -22,6 +26,8 @@ void DrawTextWithFont(double angle, int x, int y, int pixelHeight, int pixelWidt
 
 // The colour of a colour number: the host's colour table, black under black printing.
 COLORREF OutputColour(int colourNumber);
+// Degrees per segment when an arc or ellipse of that line width becomes a polyline.
+double ResolutionOf(int widthNumber);
 // True when the angle (degrees, normalised) is turned by the upright rule: 120 up to 300.
 bool TurnedUpright(double angle);
 

@@ -389,6 +389,15 @@ TEST_F(ProjectSettingsTest, NewerProjectCopyIsNeitherUsedNorOverwritten) {
   SaveProjectSettingsRecord();
   EXPECT_EQ(root->ReadFile("Projects/Proj.All/Proj.Sta"), before);
 
+  // The protection is that copy's: a facility made afterwards, before any other load, gets its own.
+  CreateDirectoryA("C:\\Projects\\Next.All", nullptr);
+  strcpy(system.project_name, "Next");
+  SaveProjectSettingsRecord();
+  EXPECT_EQ(root->ReadFile("Projects/Next.All/Next.Sta").size(), sizeof settings);
+  strcpy(system.project_name, "Proj");
+  SaveProjectSettingsRecord();
+  EXPECT_EQ(root->ReadFile("Projects/Proj.All/Proj.Sta"), before) << "still protected";
+
   // A later start that finds a copy of this program's version may write it again.
   strcpy(stored.version, "V10.0");
   WriteStored("Projects/Proj.All/Proj.Sta", stored);

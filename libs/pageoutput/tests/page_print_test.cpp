@@ -117,6 +117,41 @@ class PagePrintTest : public testsupport::ModuleFixture {
   }
 };
 
+// A symbol record prints its built-in shape: the square (set 0, symbol 3) as lines and the
+// triangle (symbol 4) as a solid fill, both in the symbol's colour.
+TEST_F(PagePrintTest, ASymbolRecordPrintsItsShape) {
+  auto place = [this](int number) {
+    SymbolStyleData style;
+    memset(&style, 0, sizeof style);
+    style.symbol_number = number;
+    style.attributes[1] = 5;
+    style.width = style.height = 10;
+    const DrawPoint at = {100, 50};
+    SetSymbol(&style, &at, 1.0);
+    host->drawing_settings->elementType = DC_REC_SYMBOL;
+  };
+  const std::vector<DrawOp> ops = Printed([&] {
+    place(3);
+    pageoutput::OutputRecord(DC_REC_SYMBOL);
+    place(4);
+    pageoutput::OutputRecord(DC_REC_SYMBOL);
+  });
+  const std::vector<DrawOp> lines = Only(ops, Call::LineTo);
+  ASSERT_EQ(lines.size(), 4u) << "the square's four sides";
+  int x = 0, y = 0;
+  pageoutput::DrawingToDevicePoint(105, 45, &x, &y);
+  EXPECT_EQ(lines[0].points.back().x, x) << "5 mm right of the insertion point";
+  EXPECT_EQ(lines[0].points.back().y, y);
+  EXPECT_EQ(lines[0].pen.color, static_cast<COLORREF>(0x050505)) << "the symbol's colour";
+  const std::vector<DrawOp> polygons = Only(ops, Call::Polygon);
+  ASSERT_EQ(polygons.size(), 1u);
+  EXPECT_EQ(polygons[0].rop2, R2_COPYPEN) << "a solid fill";
+  EXPECT_EQ(polygons[0].brush.color, static_cast<COLORREF>(0x050505));
+  pageoutput::DrawingToDevicePoint(100, 55, &x, &y);
+  EXPECT_EQ(polygons[0].points[0].x, x) << "the triangle's top";
+  EXPECT_EQ(polygons[0].points[0].y, y);
+}
+
 TEST_F(PagePrintTest, LineStylesPensAndFiguresThatDrawNothing) {
   // Style 5 keeps the host's pen style: one move and one line per segment.
   SetPolyline({{10, 10}, {50, 10}, {50, 40}}, 5, 1, 0);

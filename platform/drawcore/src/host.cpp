@@ -144,6 +144,7 @@ WIN32_API void DrawcoreTestReset(void) {
   ResetStoresForTests();
   ResetTextsForTests();
   ResetNamesForTests();
+  ResetOutputTablesForTests();
   ResetRecordsForTests();
   g_host = nullptr;
   InitDrawingDefaults(g_ownSettings, g_ownSizes);

@@ -166,6 +166,7 @@ void ResetMessagesForTests();
 void ResetStoresForTests();
 void ResetTextsForTests();
 void ResetNamesForTests();
+void ResetOutputTablesForTests();
 void ResetRecordsForTests();
 
 }  // namespace drawcore

@@ -1,6 +1,7 @@
 // Text measurement, text blocks, the designation list, and the texts and translation lists of the
 // all-page text dialogs with their headless search, replace and translation.
 
+#include <math.h>
 #include <stdio.h>
 
 #include <algorithm>
@@ -57,6 +58,8 @@ struct TextState {
   DrawTextShowProc show = nullptr;
   void* textTable = nullptr;
   TextBlock block;
+  DrawTranslationSettings translation{};
+  std::vector<std::pair<std::string, std::string>> dictionary[2];  // by language
 } t;
 
 std::string Upper(const std::string& s) {
@@ -192,6 +195,41 @@ WIN32_API double TxtBefHosszUserKiszamol(const char* text, const TextStyleData* 
   const DrawingSettingsBlock& s = Settings();
   if (style->TextMeret && s.scaleX > 0) w *= s.scaleX;
   return w * (double)strnlen(text, DC_BLOCK_TEXT);
+}
+
+WIN32_API DrawTranslationSettings* GetTranslationSettings(void) { return &t.translation; }
+
+WIN32_API int TranslateText(const char* text, int length, char* out, int* outLength, int language) {
+  if (!text || !out) return 0;
+  const std::string source(text, strnlen(text, length > 0 ? static_cast<size_t>(length) : 0));
+  std::string result = source;
+  int found = 0;
+  if (language == 1 || language == 2)
+    for (const auto& entry : t.dictionary[language - 1])
+      if (entry.first == source) {
+        result = entry.second;
+        found = 1;
+        break;
+      }
+  result.resize(std::min<size_t>(result.size(), DC_MAX_TEXT_LENGTH));
+  memcpy(out, result.c_str(), result.size() + 1);
+  if (outLength) *outLength = static_cast<int>(result.size());
+  return found;
+}
+
+WIN32_API void TranslateTranszfom(int paperSize, double height, double angle, double lineDistance, DrawPoint* point) {
+  if (!point) return;
+  const DrawingSizeBlock& z = Sizes();
+  const double size = paperSize && z.drawingScale > 0 ? height / z.drawingScale : height;
+  const double step = size + lineDistance;
+  const double a = angle * 3.14159265358979 / 180;
+  point->x += step * sin(a);
+  point->y -= step * cos(a);
+}
+
+WIN32_API void DrawcoreSetTranslation(int language, const char* text, const char* translation) {
+  if (language < 1 || language > 2 || !text) return;
+  t.dictionary[language - 1].emplace_back(text, translation ? translation : "");
 }
 
 WIN32_API void TxtBefMeretKiszamol(const char* text, const TextStyleData* style, double* width, double* height) {

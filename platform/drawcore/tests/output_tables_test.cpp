@@ -40,3 +40,40 @@ TEST_F(DrawcoreTest, TheDeviceFontOfATextIsTheSameForTheSameInput) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DrawcoreTest, TheSymbolShapeTableHoldsTheBuiltInShapesUntilATestReplacesIt) {
+  const int16_t* table = GetSymbolShapeTable();
+  ASSERT_NE(table, nullptr);
+  const int16_t* commands = table + DC_SYMBOL_SHAPE_STARTS;
+  EXPECT_EQ(table[0 * DC_SYMBOLS_PER_SET + 1], 0) << "set 0, symbol 1 first in the list";
+  EXPECT_EQ(commands[0], DC_SHAPE_CIRCLE);
+  EXPECT_EQ(table[5 * DC_SYMBOLS_PER_SET + 36], -1) << "a symbol without a shape";
+  // Every built-in shape ends with the end code inside the list.
+  for (int entry = 0; entry < DC_SYMBOL_SHAPE_STARTS; ++entry) {
+    const int start = table[entry];
+    if (start < 0) continue;
+    int at = start;
+    while (at < DC_SYMBOL_SHAPE_COMMANDS && commands[at] != DC_SHAPE_END) {
+      const int code = commands[at];
+      if (code > DC_SHAPE_FILLED_POLYGON) at += 1 + 2 * (code - DC_SHAPE_FILLED_POLYGON);
+      else if (code > DC_SHAPE_POLYLINE) at += 1 + 2 * (code - DC_SHAPE_POLYLINE);
+      else if (code == DC_SHAPE_CIRCLE || code == DC_SHAPE_FILLED_CIRCLE) at += 4;
+      else if (code == DC_SHAPE_ARC) at += 8;
+      else if (code == DC_SHAPE_FILLED_ARC) at += 9;
+      else break;
+    }
+    ASSERT_LT(at, DC_SYMBOL_SHAPE_COMMANDS) << "entry " << entry;
+    EXPECT_EQ(commands[at], DC_SHAPE_END) << "entry " << entry;
+  }
+  const int16_t mine[] = {7};
+  DrawcoreSetSymbolShapes(mine, 1);
+  EXPECT_EQ(GetSymbolShapeTable()[0], 7);
+  EXPECT_EQ(GetSymbolShapeTable()[1], 0) << "the rest 0";
+  DrawcoreSetSymbolShapes(nullptr, 0);
+  EXPECT_EQ(GetSymbolShapeTable()[1], 0) << "set 0, symbol 1 at 0 again";
+  EXPECT_EQ(GetSymbolShapeTable()[0], -1);
+}
+
+}  // namespace

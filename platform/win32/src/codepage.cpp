@@ -19,6 +19,7 @@ const char* IconvName(UINT codePage) {
     case CP_ACP:
     case CP_1250: return "CP1250";
     case CP_1251: return "CP1251";
+    case CP_1253: return "CP1253";
     case CP_OEMCP:
     case CP_852: return "CP852";
     default: return nullptr;
@@ -53,16 +54,18 @@ SingleByteTable BuildTable(const char* name) {
 
 const SingleByteTable* Table(UINT codePage) {
   static std::once_flag once;
-  static SingleByteTable t1250, t1251, t852;
+  static SingleByteTable t1250, t1251, t1253, t852;
   std::call_once(once, [] {
     t1250 = BuildTable("CP1250");
     t1251 = BuildTable("CP1251");
+    t1253 = BuildTable("CP1253");
     t852 = BuildTable("CP852");
   });
   switch (codePage) {
     case CP_ACP:
     case CP_1250: return &t1250;
     case CP_1251: return &t1251;
+    case CP_1253: return &t1253;
     case CP_OEMCP:
     case CP_852: return &t852;
     default: return nullptr;

@@ -1,4 +1,4 @@
-// MultiByteToWideChar and WideCharToMultiByte for Windows-1250, Windows-1251, code page 852 and
+// MultiByteToWideChar and WideCharToMultiByte for Windows-1250, -1251, -1253, code page 852 and
 // UTF-8, built on the tables of standin/codepage.h. WCHAR is UTF-16: characters beyond the
 // basic plane travel as surrogate pairs.
 #include <algorithm>
@@ -24,7 +24,7 @@ UINT Resolve(UINT codePage) {
 }
 
 bool Supported(UINT codePage) {
-  return codePage == CP_UTF8 || codePage == CP_1250 || codePage == CP_1251 || codePage == CP_852;
+  return codePage == CP_UTF8 || codePage == CP_1250 || codePage == CP_1251 || codePage == CP_1253 || codePage == CP_852;
 }
 
 // A byte that its code page leaves undefined travels as the control character of the same value,

@@ -185,6 +185,18 @@ std::string HiveFile(HKEY predefined) {
   return MapPath(("C:\\ZarvoWin32\\Registry\\" + name).c_str());
 }
 
+// The machine's installed fonts, as a Windows installation lists them, for a machine hive that
+// does not list any: a few faces by their display name and font file. A test replaces them with
+// the ordinary value calls.
+void AddInstalledFonts(RegKey& root) {
+  RegKey* fonts = Walk(&root, {"Software", "Microsoft", "Windows NT", "CurrentVersion", "Fonts"}, true);
+  if (!fonts->values.empty()) return;
+  const char* const kFaces[][2] = {{"Arial (TrueType)", "arial.ttf"},
+                                   {"Times New Roman (TrueType)", "times.ttf"},
+                                   {"Courier New (TrueType)", "cour.ttf"}};
+  for (const auto& face : kFaces) fonts->values.push_back(RegValue{face[0], REG_SZ, std::string(face[1]) + '\0'});
+}
+
 // The hive behind a host path, read from its file the first time. Call with the lock held.
 Hive& HiveAt(RegistryState& s, const std::string& host) {
   auto& slot = s.hives[host];
@@ -193,6 +205,7 @@ Hive& HiveAt(RegistryState& s, const std::string& host) {
     slot->host = host;
     std::string bytes;
     if (ReadWholeFile(host, bytes)) Parse(bytes, slot->root);
+    if (host == HiveFile(HKEY_LOCAL_MACHINE)) AddInstalledFonts(slot->root);
   }
   return *slot;
 }

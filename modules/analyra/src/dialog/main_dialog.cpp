@@ -14,6 +14,9 @@
 #include "common/report/error_report.h"
 #include "dialog/cable_type.h"
 #include "dialog/main_dialog_rules.h"
+#include "libs/analysissettings/analysis_settings.h"
+#include "libs/analysissettings/cable_sign_mode.h"
+#include "libs/analysissettings/gland_selection.h"
 #include "libs/dialogmodule/dialog_module.h"
 #include "run/analysis_run.h"
 #include "records/appl_dll_vez_mu.h"
@@ -23,6 +26,9 @@
 #include "shell/later_parts.h"
 
 namespace analyra {
+
+void RefreshAnalysisDialog(HWND dialog);
+
 namespace {
 
 constexpr int kReportName = 1707;
@@ -185,6 +191,16 @@ INT_PTR Command(HWND dialog, int id) {
       return 0;
     case 21006:
       BoxAbout(dialog, Resources(), 1, kModuleVersion);
+      return 0;
+    case 1823:
+      analysissettings::SetElemzesBoxDlg(dialog);
+      RefreshAnalysisDialog(dialog);
+      return 0;
+    case 2002:
+      analysissettings::CableSignWriteModDlg(dialog);
+      return 0;
+    case 1733:
+      analysissettings::TomszelenceModDlg(dialog);
       return 0;
     default:
       LaterDialogCommand(dialog, id);

@@ -12,9 +12,6 @@ void LaterDialogCommand(HWND, int id) {
     case 1819: subject = "check run"; break;
     case 1820: subject = "recording run"; break;
     case 1822: subject = "search run"; break;
-    case 1823: subject = "analysis settings"; break;
-    case 2002: subject = "cable sign write mode"; break;
-    case 1733: subject = "gland settings"; break;
     case 1512: subject = "field cable identifiers"; break;
     case 502: case 503: case 504: case 505: subject = "default terminal position"; break;
     case 4103: subject = "maker data"; break;

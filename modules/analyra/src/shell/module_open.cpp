@@ -18,6 +18,7 @@
 #include "common/base/user_ini.h"
 #include "common/entry/module_open.h"
 #include "common/pages/page_manager.h"
+#include "common/project/project_settings.h"
 #include "common/project/project_store.h"
 #include "common/titleblock/emblem_pages.h"
 #include "common/titleblock/stamp_data.h"
@@ -89,7 +90,10 @@ void CloseAnalysisModule() {
   }
   if (m.planDataOpen) CloseAnalysisPlanData();
   m.planDataOpen = false;
-  // The planning time, the stores, the SQLite project database and the settings record.
+  // The settings record the dialogs changed goes into the project's copy while the project is open
+  // (the store writes only a changed record of a project that may be written); then the planning
+  // time, the stores and the SQLite project database.
+  if (common::Stores().projectOpen) SaveProjectSettingsRecord();
   if (m.fieldDataOpen) CloseModuleFieldData();
   m.fieldDataOpen = false;
 

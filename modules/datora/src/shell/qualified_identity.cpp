@@ -8,6 +8,7 @@
 #include <string.h>
 
 #include <commdlg.h>
+#include <htmlhelp.h>
 #include <drawcore.h>
 #include <hubrix/messages.h>
 #include <hubrix/qualified.h>
@@ -29,7 +30,6 @@ namespace {
 constexpr char kTag[] = "V10.0";
 constexpr char kStandardMaker[] = "Zarvo-Standard";
 constexpr char kForbiddenShown[] = "\"?*\\/:|-<>";
-constexpr int kMinDescription = 12;
 constexpr int kLogoWidth = 104;
 constexpr int kLogoHeight = 18;
 constexpr int kLogoOpenMessage = 1615;
@@ -38,9 +38,6 @@ constexpr int kLogoReadMessage = 321;
 constexpr int kCreateFailedMessage = 322;
 
 const char kForbiddenText[] = "A '%s' f\xe1jln\xe9v nem megengedett karaktert tartalmaz!\nT\xedltott karakterek: %s";
-const char kShortDescription[] =
-    "Nincs megadva, vagy kev\xe9s a jelenlegi v\xe1ltozat r\xf6vid tartalmi le\xedr\xe1sa!\n[A le\xedr\xe1s legal\xe1" "bb 12 karakter legyen!]";
-const char kSameDay[] = "A jelenlegi v\xe1ltozat kiad\xe1s\xe1nak napja a mai!\nNe adj meg egy nap t\xf6" "bb v\xe1ltozatot is!!!";
 const char kLatestVersion[] = "<Az adatb\xe1zis legfrissebb utols\xf3 v\xe1ltozata>";
 const char kFirstEdition[] = "<Az adatb\xe1zis els\xf5 kiad\xe1sa>";
 const char kLogoSizeQuestion[] =
@@ -64,12 +61,6 @@ std::string Today() {
   GetLocalTime(&now);
   char text[64] = {0};
   DateString(text, now, 4);
-  return text;
-}
-
-std::string DateOf(const SYSTEMTIME& time) {
-  char text[64] = {0};
-  DateString(text, time, 4);
   return text;
 }
 
@@ -125,9 +116,16 @@ void Enable(HWND dialog, int id, bool on) {
 }
 
 void ShowVersionNumber(HWND dialog) {
-  char text[16];
-  snprintf(text, sizeof text, "V-%04i", static_cast<int>(Identity().record.versionCount));
-  SetDlgItemTextA(dialog, kVersionNumberItem, text);
+  SetDlgItemTextA(dialog, kVersionNumberItem, datascope::VersionNumberText(Identity().record.versionCount).c_str());
+}
+
+constexpr int kSymbolHelpTopic = 148, kDataHelpTopic = 147;
+constexpr int kHelpButton = 2082;
+
+void ShowIdentityHelp(HWND dialog) {
+  char path[MAX_PATH] = {0};
+  SetSystemHelpName("Database", path, sizeof path);
+  HtmlHelpA(dialog, path, HH_HELP_CONTEXT, static_cast<DWORD_PTR>(IsStandardKind(Identity().kind) ? kSymbolHelpTopic : kDataHelpTopic));
 }
 
 void ReadFieldsBack(HWND dialog) {
@@ -269,6 +267,9 @@ INT_PTR CALLBACK IdentityDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARA
     case WM_DRAWITEM:
       if (wParam == kLogoBox && lParam) DrawLogoBox(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
       return 1;
+    case WM_HELP:
+      ShowIdentityHelp(dialog);
+      return 1;
     case WM_COMMAND: {
       const int id = LOWORD(wParam);
       const int code = HIWORD(wParam);
@@ -300,10 +301,15 @@ INT_PTR CALLBACK IdentityDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARA
             char text[72] = {0};
             GetDlgItemTextA(dialog, kDescriptionItem, text, sizeof text);
             SetText(s.record.description, text);
+          } else if (code == EN_CHANGE) {
+            MessageBeep(0);
           }
           return 0;
         case kVersionListButton:
-          ShowQualifiedDataBaseVersionsBox(dialog, kVersionListButton);
+          datascope::ShowIdentityVersionsBox(dialog, kVersionListButton, Resources(), s.versionList ? &s.versions : nullptr);
+          return 0;
+        case kHelpButton:
+          ShowIdentityHelp(dialog);
           return 0;
         case kStoreDataButton:
           if (s.creating) {
@@ -452,11 +458,7 @@ int QualifiedDataBaseIdentityDlg(HWND owner) {
   s.record.logoHandle = 0;
   const Ond* ond = Application();
   s.rights = ond && ond->edit_permission ? GetQualifiedOwnerRights(s.ownerCode) : kViewer;
-  const int count = s.record.versionCount > 0 ? s.record.versionCount : 0;
-  s.versions.assign(static_cast<size_t>(count) + 2, VersionEntry());
-  if (count > 0)
-    LoadQualifiedDataBase_ManufacturerData_Versions(s.unit, count, reinterpret_cast<QualifiedVersionEntry*>(s.versions.data()));
-  s.versions.resize(static_cast<size_t>(count));
+  s.versionList = datascope::LoadIdentityVersions(s.unit, s.record.versionCount, &s.versions);
   const INT_PTR result = DialogBoxParamA(Resources(), TemplateOf(s.kind, s.rights), owner, IdentityDlgProc, 0);
   s.versions.clear();
   return static_cast<int>(result);
@@ -545,7 +547,7 @@ int SaveQualifiedIdentity(int unit) {
 
 int AddQualifiedVersion(HWND dialog) {
   IdentityState& s = Identity();
-  if (!CanEdit() || s.creating || s.versionAdded) {
+  if (!CanEdit() || s.creating || s.versionAdded || !s.versionList) {
     MessageBeep(0);
     return 0;
   }
@@ -554,10 +556,6 @@ int AddQualifiedVersion(HWND dialog) {
     GetDlgItemTextA(dialog, kDescriptionItem, description, sizeof description);
     SetText(s.record.description, description);
   }
-  if (strnlen(s.record.description, sizeof s.record.description) < kMinDescription) {
-    Box(dialog, kShortDescription);
-    return 0;
-  }
   // The current version's date as the dialog shows it.
   if (GetDlgItem(dialog, kDateItem)) {
     char date[20] = {0};
@@ -565,9 +563,13 @@ int AddQualifiedVersion(HWND dialog) {
     SetText(s.record.dateText, date);
   }
   const std::string today = Today();
-  const bool released = s.record.versionCount > 0;
-  if ((released && today == DateOf(s.record.latestRelease)) || today == Text(s.record.dateText)) {
-    Box(dialog, kSameDay);
+  const VersionEntry* last = s.versions.empty() ? nullptr : &s.versions.back();
+  const datascope::NewVersionCheck check =
+      datascope::CheckNewVersion(s.record.description, sizeof s.record.description, today,
+                                 last ? last->dateText : nullptr, last ? sizeof last->dateText : 0, s.record.dateText,
+                                 sizeof s.record.dateText);
+  if (check != datascope::kNewVersionAccepted) {
+    Box(dialog, datascope::NewVersionRefusalText(check));
     return 0;
   }
   char text[72] = {0};

@@ -11,55 +11,14 @@
 
 #include <windows.h>
 
+#include "libs/datascope/qualified_versions.h"
+
 namespace datora {
 
-#pragma pack(push, 1)
-// Segment 8 of the header element (1161 bytes). The maker name, the title and the company are
-// stored scrambled; texts end with a zero within their width.
-struct IdentityRecord {
-  char tag[6];              // "V10.0"
-  char makerName[24];       // 1617
-  char title[128];          // 1668
-  char company[128];        // 32101
-  char postalCode[20];      // 32102
-  char city[72];            // 32103
-  char street[72];          // 32104
-  char webSite[72];         // 32105
-  char contact[72];         // 32106
-  char mail[72];            // 32107
-  char phone[20];           // 32108
-  char service[72];         // 32109: who issues the versions
-  char mail2[72];           // 32110
-  char phone2[20];          // 32111
-  int32_t versionCount;     // entries of the version list (segment 11); 32112 shows "V-%04i"
-  SYSTEMTIME latestRelease; // UTC time of the latest released version
-  char dateText[20];        // 32115: date of the current version
-  char description[72];     // 32117: description of the current version
-  char costMaker[33];       // 32118: maker name for the cost data of new elements
-  char articlePrefix[6];    // 32119: prefix of the article codes "X-%s-%05i"
-  int32_t logoSize;         // bytes of the logo in segment 9, 0 without logo
-  int32_t logoHandle;       // the loaded logo in memory; the stored record repeats the size here
-  int32_t logoWidth;        // pixels
-  int32_t logoHeight;       // pixels
-  uint8_t reserved[144];
-};
-// One entry of the version list (segment 11, 252 bytes); entry i is version "V-%04i".
-struct VersionEntry {
-  SYSTEMTIME released;      // UTC
-  char dateText[20];
-  char description[72];
-  char service[72];
-  uint8_t reserved[72];
-};
-#pragma pack(pop)
-static_assert(sizeof(IdentityRecord) == 1161, "identity record");
-static_assert(offsetof(IdentityRecord, postalCode) == 286, "postal code");
-static_assert(offsetof(IdentityRecord, versionCount) == 850, "version count");
-static_assert(offsetof(IdentityRecord, dateText) == 870, "date text");
-static_assert(offsetof(IdentityRecord, costMaker) == 962, "cost maker");
-static_assert(offsetof(IdentityRecord, logoSize) == 1001, "logo size");
-static_assert(offsetof(IdentityRecord, logoWidth) == 1009, "logo width");
-static_assert(sizeof(VersionEntry) == 252, "version entry");
+// The identity record and the version entries are the data-scope library's, shared with the
+// other modules' identity dialogs.
+using datascope::IdentityRecord;
+using datascope::VersionEntry;
 
 // Header segments of a qualified or manufacturer store.
 constexpr int kQualifiedHeaderSegments = 15;
@@ -95,6 +54,7 @@ struct IdentityState {
   char logoPath[MAX_PATH] = {0};
   HBITMAP logo = nullptr;
   std::vector<VersionEntry> versions;
+  bool versionList = false;   // the version list could be read (else the list shows placeholders)
   bool versionAdded = false;
   int kind = 0;               // master-data kind of the database
   int unit = 0;               // its open unit (not in creation mode)

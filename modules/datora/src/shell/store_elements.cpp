@@ -1,4 +1,4 @@
-// Elements of the master stores and the symbol drawing read (see store_elements.h).
+// Elements of the master stores and the cabinet views read (see store_elements.h).
 #include "shell/store_elements.h"
 
 #include <string.h>
@@ -22,14 +22,6 @@ int CreateMasterElement(int unit, int level, int segments, int parent, const cha
     if ((result = DataBaseSegmensWrite(unit, level, element, 2, &number, sizeof number)) < 0) return result;
   }
   return element;
-}
-
-int ReadSymbolDrawing(int unit, int element, void* buffer) {
-  if (element < 1 || !buffer) return 0;
-  Sort_grafik_layers_clear();
-  int length = 0;
-  if (DataBaseSegmensRead(unit, 1, element, 1, buffer, kDrawingBytes, &length) < 0) return 0;
-  return length > kDrawingHeaderBytes ? length - kDrawingHeaderBytes : 0;
 }
 
 int ReadCabinetViews(int unit, int level, int element, int store, CabinetViewPage (&views)[kCabinetViews]) {

@@ -1,5 +1,5 @@
-// Elements of the master stores as every editor creates them, and the drawing of a symbol read
-// from its element.
+// Elements of the master stores as every editor creates them, and the views of a cabinet symbol
+// read from its element.
 #pragma once
 
 #include <stdint.h>
@@ -17,11 +17,8 @@ constexpr int kDrawingHeaderBytes = 13;
 // (at most 40 characters, cut there). The element number, or the failing call's negative result.
 int CreateMasterElement(int unit, int level, int segments, int parent, const char* name);
 
-// Reads the drawing of a symbol (segment 1 of its element on level 1 of the unit, at most 128000
-// bytes) into the buffer after the host's layer order was cleared: the length of its drawing
-// records (the bytes read less the 13-byte header; 0 for a segment of 13 bytes or less, an element
-// below 1 or a failed read, which leave the buffer as it was).
-int ReadSymbolDrawing(int unit, int element, void* buffer);
+// A symbol's drawing segment is read by the data-scope library's ReadSymbolGraphicSegment
+// (libs/datascope/element_access.h).
 
 // The views of a cabinet symbol: view i (1 the front view) lies in segment i + 10 of its element.
 constexpr int kCabinetViews = 12;

@@ -7,9 +7,12 @@
 
 #include "common/pages/page_manager.h"
 #include "common/project/project_store.h"
+#include "batch/dxf_page_content.h"
 #include "common/titleblock/emblem_pages.h"
 #include "core/docuvane_state.h"
 #include "print/sheet_output.h"
+#include "libs/pageoutput/dxf/dxf_page.h"
+#include "libs/pageoutput/dxf/dxf_writer.h"
 #include "libs/pageoutput/print_page.h"
 #include "libs/pageoutput/printer_settings.h"
 #include "libs/sheet/logical_page_store.h"
@@ -73,4 +76,19 @@ int DocuvanePrintCurrentPage(void) {
   const int printed = pageoutput::PrintDocumentPages(docuvane::MainWindow(), title);
   docuvane::CloseSheetStores();
   return printed > 0 ? 1 : 0;
+}
+
+int DocuvaneWriteCurrentPageDxf(int release) {
+  if (release != 12 && release != 14) return 0;
+  if (!LoadCurrentPage()) {
+    docuvane::CloseSheetStores();
+    return 0;
+  }
+  char name[64], path[MAX_PATH];
+  snprintf(name, sizeof name, "\\ZarvoWin32\\Tmp\\Page-%d.Dxf", docuvane::PlanState()->current_page);
+  InsertDriveName(name, path, sizeof path);
+  pageoutput::Dxf().DxfR14 = release == 14 ? 1 : 0;
+  const int written = pageoutput::WriteSheetDxfFile(path, docuvane::DxfPageContent);
+  docuvane::CloseSheetStores();
+  return written;
 }

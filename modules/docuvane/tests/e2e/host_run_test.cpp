@@ -149,4 +149,63 @@ TEST_F(DocuvaneInTheHost, APageOfTheFacilityPrintsAsOneDocument) {
   EXPECT_GT(png.size(), 4000u) << "the printed page looks blank";
 }
 
+// The demo's DXF run: the documentation facility's circuit page 1 written through the test export
+// in release 14 and in release 12, each file read back by the DXF reader (scripts/dxf_check.py):
+// loaded, audited without an error, the entities of the model space as many as the file's records,
+// the title block's plan number, the page's text in slot 0's style, the grid's drawing, and in
+// release 14 the first polyline's handle 2000.
+class DocuvaneDxfInTheHost : public DocuvaneInTheHost {
+ protected:
+  void WriteAndRead(int release);
+};
+
+void DocuvaneDxfInTheHost::WriteAndRead(int release) {
+  std::string python;
+  for (const char* candidate : {"/usr/bin/python3", "python3"})
+    if (python.empty() && system((std::string(candidate) + " -c 'import ezdxf' >/dev/null 2>&1").c_str()) == 0)
+      python = candidate;
+  {
+    root.WriteFile("test.script",
+                   "clock 2024-02-12 10:00:00\n"
+                   "strict on\n"
+                   "start\n"
+                   "call SchemoraFacility.Dll SchemoraMakeDocumentFacility = 0\n"
+                   "stop\n"
+                   "start\n"
+                   "dialog ApplDialogBoxLog call Docuvane.Dll DocuvaneWriteCurrentPageDxf " +
+                       std::to_string(release) +
+                       " = 1 answer ok\n"
+                       "command 32102\n"
+                       "expect-file C:\\ZarvoWin32\\Tmp\\Page-1.Dxf\n"
+                       "dialog StrovanBox answer ok\n");
+    ASSERT_EQ(Run(), host::kExitOk) << err.str() << out.str();
+    const std::string path = root.Host("ZarvoWin32/Tmp/Page-1.Dxf");
+    const std::string file = ReadAll(path);
+    ASSERT_FALSE(file.empty());
+    EXPECT_EQ(file.find("AcDbEntity") != std::string::npos, release == 14);
+    auto count = [&](const char* entity) {
+      int n = 0;
+      const std::string record = std::string("  0\r\n") + entity + "\r\n";
+      for (size_t at = file.find(record); at != std::string::npos; at = file.find(record, at + 1)) ++n;
+      return n;
+    };
+    EXPECT_GE(count("CIRCLE"), 1) << "the page's circle";
+    EXPECT_EQ(count("HATCH") >= 1, release == 14) << "release 12 has no HATCH";
+    EXPECT_GT(count("POLYLINE"), 10) << "the frame, the records and the grid's wires";
+    EXPECT_EQ(GetFileAttributesA((path + ".tmp").c_str()), INVALID_FILE_ATTRIBUTES);
+    if (python.empty()) GTEST_SKIP() << "the DXF reader (python3-ezdxf) is not installed: the file was not read back";
+    char counts[256];
+    snprintf(counts, sizeof counts,
+             "{\"POLYLINE\": %d, \"CIRCLE\": %d, \"ARC\": %d, \"SOLID\": %d, \"HATCH\": %d, \"POINT\": %d, \"TEXT\": %d}",
+             count("POLYLINE"), count("CIRCLE"), count("ARC"), count("SOLID"), count("HATCH"), count("POINT"), count("TEXT"));
+    std::string command = python + " '" + testsupport::SourceDir() + "/scripts/dxf_check.py' '" + path + "' '" + counts +
+                          "' --text K1 --text 'E 101'";
+    if (release == 14) command += " --style K1=ZarvoTextStyle-0 --first-handle 2000";
+    EXPECT_EQ(system((command + " >&2").c_str()), 0) << command;
+  }
+}
+
+TEST_F(DocuvaneDxfInTheHost, TheCurrentPageIsWrittenAsDxfOfRelease14) { WriteAndRead(14); }
+TEST_F(DocuvaneDxfInTheHost, TheCurrentPageIsWrittenAsDxfOfRelease12) { WriteAndRead(12); }
+
 }  // namespace

@@ -13,6 +13,8 @@
 #include <testsupport/benchmark.h>
 #include <testsupport/module_fixture.h>
 
+#include "../generated_sheet.h"
+
 #include "libs/pageoutput/device_mapping.h"
 #include "libs/pageoutput/page_walk.h"
 #include "libs/pageoutput/print_job.h"
@@ -39,18 +41,10 @@ class PrintedSheet : public testsupport::ModuleFixture {
     z->sheetHeight = 297;
     for (int i = 0; i < 8; ++i) z->lineWidths[i] = 0.25 + 0.1 * i;
     pageoutput::PrepareDeviceFactors();
-    DrawingDataAdress(1);
-    grafik_layers_clear();
-    const LineStyleData line = {0, 1, 1};
-    FillStyleData fill;
-    memset(&fill, 0, sizeof fill);
-    fill.brush.BrushStyle = 1;
-    fill.brush.BrushColor = 2;
-    fill.brush.BrushType = 3;
-    TextStyleData text;
-    memset(&text, 0, sizeof text);
-    text.TextHeigth = 3;
-    text.TextWidht = 2;
+    const docuvanetest::GeneratedStyles styles = docuvanetest::StartGeneratedSheet();
+    const LineStyleData& line = styles.line;
+    const FillStyleData& fill = styles.fill;
+    const TextStyleData& text = styles.text;
     for (int i = 0; i < records; ++i) {
       const double x = 10 + (i * 7) % 400, y = 10 + (i * 13) % 280;
       const DrawPoint points[4] = {{x, y}, {x + 5, y}, {x + 5, y + 4}, {x, y}};

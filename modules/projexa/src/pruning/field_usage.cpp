@@ -1,6 +1,7 @@
 // The first phase of the master-data pruning (see field_usage.h).
 #include "pruning/field_usage.h"
 
+#include <stdio.h>
 #include <string.h>
 
 #include <string>
@@ -10,10 +11,17 @@
 
 #include "common/devices/device_model.h"
 #include "common/fieldfiles/cable_file.h"
+#include "common/fieldfiles/list_files.h"
+#include "common/fieldfiles/placed_device_fields.h"
+#include "common/pages/page_manager.h"
+#include "common/pages/page_source.h"
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_paths.h"
 #include "common/project/project_store.h"
 #include "core/projexa_state.h"
+#include "libs/sheet/cell_bits.h"
+#include "libs/sheet/logical_page_store.h"
+#include "libs/sheet/run_planes.h"
 #include "lists/cable_list.h"
 #include "lists/device_list.h"
 
@@ -110,6 +118,7 @@ void MarkFieldDeviceUsage(PruneRun& run) {
   const int unit = common::Stores().fieldUnit;
   common::DeviceModelState& d = common::Devices();
   const bool materials = run.options.Materials();
+  const bool circuit = run.options.Circuit();
   if (ReadGroupIndexTable(unit) >= 0) {
     const int codes = d.codeCount < 0 ? 0 : (d.codeCount > DESIGNATION_CODES ? DESIGNATION_CODES : d.codeCount);
     for (int c = 0; c < codes && !run.Stopped(); ++c) {
@@ -118,7 +127,7 @@ void MarkFieldDeviceUsage(PruneRun& run) {
       const int items = d.groupCount < 0 ? 0 : (d.groupCount > DESIGNATION_GROUP_ITEMS ? DESIGNATION_GROUP_ITEMS : d.groupCount);
       for (int i = 0; i < items && !run.Stopped(); ++i) {
         const DesignationGroupItem item = d.group[i];
-        if (item.device < 1 || ReadDeviceWorkRecord(unit, item.device, 0, 0) < 0) continue;
+        if (item.device < 1 || ReadDeviceWorkRecord(unit, item.device, circuit ? 1 : 0, 0) < 0) continue;
         const DeviceWorkRecord& w = d.work;
         run.Show(Joined(Text(item.designation, sizeof item.designation), Text(w.deviceName, sizeof w.deviceName)));
         m.deviceTypes.Mark(w.typeReference);
@@ -127,6 +136,10 @@ void MarkFieldDeviceUsage(PruneRun& run) {
           m.deviceTypes.Mark(w.subTypeReferences[p]);
           m.deviceNominals.Mark(w.subSecondReferences[p]);
         }
+        if (circuit) {
+          const int parts = w.symbolPartCount < 0 ? 0 : (w.symbolPartCount > DEVICE_SYMBOL_PARTS ? DEVICE_SYMBOL_PARTS : w.symbolPartCount);
+          for (int p = 0; p < parts; ++p) m.circuitSymbols.Mark(d.parts.parts[p].symbolNumber);
+        }
         if (materials)
           for (int e = 0; e < DEVICE_COST_ENTRIES && w.costAmounts[e] > 0; ++e)
             AddUsedMaterialCode(m, Text(w.costCodes[e], sizeof w.costCodes[e]).c_str());
@@ -134,6 +147,73 @@ void MarkFieldDeviceUsage(PruneRun& run) {
     }
   }
   run.Advance();
+}
+
+bool MarkCircuitPageSymbols(PruneRun& run) {
+  SetPageListKind1To4(2);
+  LoadPlanPageCounts();
+  const int total = common::Pages().pageCount;
+  const sheet::RunPlanes planes;
+  const LogicalGridPlanes& g = sheet::Planes();
+  bool read = true;
+  for (int page = 1; page <= total && !run.Stopped(); ++page) {
+    char text[32];
+    snprintf(text, sizeof text, "%i./%i.", page, total);
+    run.Show(text);
+    // A page that cannot be read would lose every symbol only it shows.
+    if (sheet::LoadLogicalPage(page) == sheet::kStoreFailed) {
+      char path[MAX_PATH];
+      MakeFieldFilePath("Mezo", ".Dat", path);
+      run.failure = std::string(path) + " " + text;
+      read = false;
+      break;
+    }
+    // A library symbol's origin cell: element and origin flags, no device part; the symbol's
+    // number is where a part's cell holds its device.
+    constexpr uint32_t kOriginCell = schemora::kHaloElement | schemora::kHaloOrigin;
+    for (int i = 0; i < kGridCells; ++i) {
+      if ((g.halo[i] & kOriginCell) != kOriginCell || ((g.leir[i] >> 1) & 0xFF) != 0) continue;
+      run.marks->circuitSymbols.Mark(static_cast<int>((g.leir[i] >> 9) & 0xFFF));
+    }
+  }
+  run.Advance();
+  return read;
+}
+
+bool MarkPlacedDeviceSymbols(PruneRun& run) {
+  const AmputationOptions& o = run.options;
+  char path[MAX_PATH];
+  MakeFieldFilePath("PlaceAparat", ".Inf", path);
+  // A field without placed devices has no file; one that is there but cannot be opened would
+  // lose every symbol only its lists name.
+  if (GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES) {
+    run.Advance();
+    return true;
+  }
+  if (OpenPlaceAparatFile(0) != -1) {
+    run.failure = path;
+    run.Advance();
+    return false;
+  }
+  const common::PlanDataState& plan = common::PlanData();
+  for (int p = 1; p <= plan.placeCount && plan.places && !run.Stopped(); ++p) {
+    if (plan.places[p - 1].place_number < 1) continue;
+    for (int segment : {2, 1}) {
+      LoadPlacedDevices(p, 0, segment);
+      const PlacedDeviceBuffer& list = common::PlacedDevices();
+      const int count = list.count < 0 ? 0 : (list.count > kPlacedDeviceItems ? kPlacedDeviceItems : list.count);
+      if (count < 1) continue;
+      // The list holds no deleted mark of its own: every item's symbol counts, so that nothing a
+      // list names is lost.
+      if (o.On(o.cabinets)) run.marks->cabinetSymbols.Mark(common::PlacedInt16(list.items[0], common::placed::kSymbol));
+      if (o.Place())
+        for (int i = 1; i < count; ++i)
+          run.marks->placeSymbols.Mark(common::PlacedInt16(list.items[i], common::placed::kSymbol));
+    }
+  }
+  DataBaseUnitClose(15);
+  run.Advance();
+  return true;
 }
 
 void MarkPlaceCableTypes(PruneRun& run) {
@@ -258,13 +338,11 @@ bool CollectFieldUsage(PruneRun& run) {
     }
     const bool devices = o.On(o.devices);
     if (devices) MarkFieldDeviceUsage(run);
-    // The circuit pages' and the placed devices' symbol marks serve only the symbol databases,
-    // which keep their symbols (see PruneMasterDatabases): their steps pass.
-    if (o.Circuit()) run.Advance();
-    if (!run.Stopped() && o.On(o.cables)) MarkPlaceCableTypes(run);
-    if (!run.Stopped() && o.On(o.terminals)) MarkTerminalStripUsage(run);
-    if (o.Place() || o.On(o.cabinets)) run.Advance();
-    if (!run.Stopped() && (devices || o.On(o.terminals))) MarkPlaceListUsage(run);
+    if (!run.Stopped() && o.Circuit() && !MarkCircuitPageSymbols(run)) complete = false;
+    if (complete && !run.Stopped() && o.On(o.cables)) MarkPlaceCableTypes(run);
+    if (complete && !run.Stopped() && o.On(o.terminals)) MarkTerminalStripUsage(run);
+    if (complete && !run.Stopped() && (o.Place() || o.On(o.cabinets)) && !MarkPlacedDeviceSymbols(run)) complete = false;
+    if (complete && !run.Stopped() && (devices || o.On(o.terminals))) MarkPlaceListUsage(run);
     if (!run.failure.empty()) complete = false;
   }
   CloseField();

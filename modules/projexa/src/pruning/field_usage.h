@@ -21,6 +21,13 @@ bool CollectFieldUsage(PruneRun& run);
 // folder's list files. Each advances the step counter once at its end; the list file markers
 // give false when a file could not be read.
 void MarkFieldDeviceUsage(PruneRun& run);
+// The library symbols placed on the field's circuit pages; false (run.failure names the page) when
+// a page could not be read.
+bool MarkCircuitPageSymbols(PruneRun& run);
+// The cabinet symbols (each list's first item) and place symbols (its other items) of the field's
+// placed-device lists; false (run.failure names the file) when the file is there but cannot be
+// opened.
+bool MarkPlacedDeviceSymbols(PruneRun& run);
 void MarkPlaceCableTypes(PruneRun& run);
 void MarkTerminalStripUsage(PruneRun& run);
 void MarkPlaceListUsage(PruneRun& run);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/base/small_routines.h"
+#include "common/masterdata/connect_points.h"
 #include "common/masterdata/element_records.h"
 #include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/masterdata_writers.h"
@@ -505,11 +506,24 @@ void PruneMasterDatabases(PruneRun& run, const AmputationOptions& o) {
     run.Advance();
     done();
   }
-  // The symbol databases keep their symbols: which symbols a device type's connection points and a
-  // placed device name is stored in fields whose layout the system does not know, so their marks
-  // would be incomplete and symbols still in use would be deleted. Their steps pass.
-  for (bool on : {o.Circuit(), o.Single(), o.Place(), o.On(o.cabinets)})
-    if (on) done();
+  if (o.Circuit()) {
+    if (!step(1704)) return;
+    PruneCircuitSymbols(run);
+    done();
+  }
+  // The single-line symbol database keeps its symbols: the single-line pages that place them are
+  // not read yet, so a symbol only such a page uses would be deleted. Its steps pass.
+  if (o.Single()) done();
+  if (o.Place()) {
+    if (!step(1706)) return;
+    PrunePlaceSymbols(run);
+    done();
+  }
+  if (o.On(o.cabinets)) {
+    if (!step(1707)) return;
+    PruneCabinetSymbols(run);
+    done();
+  }
   if (o.On(o.cables)) {
     if (!step(1708)) return;
     PruneCableDataBase(run);
@@ -526,6 +540,36 @@ void PruneMasterDatabases(PruneRun& run, const AmputationOptions& o) {
     done();
   }
 }
+
+namespace {
+
+// The symbols a kept device type names: those of its circuit connection points, of its
+// single-line connection points and its arrangement symbol, each for the passes chosen.
+void MarkKeptTypeSymbols(PruneRun& run, int unit, int type) {
+  const AmputationOptions& o = run.options;
+  UsageMarks& marks = *run.marks;
+  // The circuit and single-line readers share one buffer.
+  const DeviceConnectPointList& points = common::DeviceConnectPoints();
+  auto markAll = [&](MarkTable& table) {
+    const int count = points.count < 0 ? 0 : (points.count > DEVICE_CONNECT_POINTS_MAX ? DEVICE_CONNECT_POINTS_MAX : points.count);
+    for (int i = 0; i < count; ++i) table.Mark(points.items[i].symbol_number);
+  };
+  if (o.Circuit()) {
+    ReadDeviceSymbolConnectPoints(unit, type);
+    markAll(marks.circuitSymbols);
+  }
+  if (o.Single()) {
+    ReadDeviceSingleLineConnectPoints(unit, type);
+    markAll(marks.singleLineSymbols);
+  }
+  if (o.Place()) {
+    int16_t reference = -1;
+    ReadDeviceArrangementRef(unit, type, 0, &reference);
+    marks.placeSymbols.Mark(reference);
+  }
+}
+
+}  // namespace
 
 int PruneDeviceDataBase(PruneRun& run) {
   if (!OpenDatabase(run, kDeviceUnit, MASTERDATA_DEVICES, kDeviceBase, common::kDeviceSignature)) return 0;
@@ -544,7 +588,9 @@ int PruneDeviceDataBase(PruneRun& run) {
   auto types = [&](int subGroup, const std::string& name) {
     return walk.Prune(2, subGroup, 3, kDeviceTypes, name, [&](int type, const std::string& typeName) {
       if (type < 1 || type > 8192) return false;
-      return nominals(type, typeName) != 0 || marks.deviceTypes.Marked(type);
+      if (nominals(type, typeName) == 0 && !marks.deviceTypes.Marked(type)) return false;
+      MarkKeptTypeSymbols(run, kDeviceUnit, type);
+      return true;
     });
   };
   auto subGroups = [&](int group, const std::string& name) {

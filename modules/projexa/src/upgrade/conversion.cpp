@@ -4,7 +4,6 @@
 #include <string.h>
 
 #include <string>
-#include <vector>
 
 #include <hubrix/messages.h>
 #include <tabulon.h>
@@ -19,6 +18,7 @@
 #include "facility/open_facility.h"
 #include "libs/sheet/logical_page.h"
 #include "libs/sheet/logical_page_store.h"
+#include "libs/sheet/run_planes.h"
 #include "records/ond.h"
 #include "records/plan_state_record.h"
 #include "upgrade/device_segments.h"
@@ -118,23 +118,16 @@ DWORD WINAPI ProjectConversionThread(LPVOID) {
   run.counter = 0;
   c.running = 1;
   if (PlanStateRecord* plan = TheOnd() ? TheOnd()->plan_state : nullptr) plan->plan_kind = 2;
-  // The five grid planes the page loader reads the pages into, the library's for the run.
-  std::vector<uint32_t> planes[5];
-  for (std::vector<uint32_t>& p : planes) p.assign(kGridCells, 0);
-  LogicalGridPlanes& loader = sheet::Planes();
-  const LogicalGridPlanes kept = loader;
-  loader.halo = planes[0].data();
-  loader.leir = planes[1].data();
-  loader.wire = planes[2].data();
-  loader.kieg = planes[3].data();
-  loader.term = planes[4].data();
   bool done = true;
-  for (int f = 1; f <= 255 && done; ++f) {
-    if (stores.descriptions.field_state[f - 1] != kFieldExists) continue;
-    done = ConvertField(dialog, owner, f, pageText);
+  {
+    // The five grid planes the page loader reads the pages into, the library's for the run.
+    sheet::RunPlanes planes;
+    for (int f = 1; f <= 255 && done; ++f) {
+      if (stores.descriptions.field_state[f - 1] != kFieldExists) continue;
+      done = ConvertField(dialog, owner, f, pageText);
+    }
+    if (!done) CloseCurrentField(owner, 0);
   }
-  if (!done) CloseCurrentField(owner, 0);
-  loader = kept;
   SetCurrentField(remembered);
   c.running = 0;
   SetNewHwnd(owner);

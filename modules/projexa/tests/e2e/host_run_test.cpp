@@ -9,6 +9,8 @@
 
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include <tabulon.h>
 
@@ -252,7 +254,70 @@ TEST(ProjexaInTheHost, ThePruningWithTheDefaultOptionsLeavesAFacilityTheCircuitM
   memcpy(&first, &state[1], 2);
   EXPECT_EQ(first, -1) << "no main group is left";
   EXPECT_FALSE(Exists(root.Host("ZarvoWin32/Projects/Alpha1.All/Keszulek.Tmp")));
-  EXPECT_TRUE(Exists(root.Host("ZarvoWin32/Projects/Alpha1.All/Radadevo.Msf"))) << "the symbols are kept";
+  EXPECT_TRUE(Exists(root.Host("ZarvoWin32/Projects/Alpha1.All/Radadevo.Msf"))) << "the circuit symbol database stays";
+}
+
+// The pruning of the demo facility's own databases with the default options (the symbol
+// databases chosen): devices K1 and K3 on its two circuit pages have parts on circuit symbols 1
+// and 2, which stay with frame 1 that all three symbols have, while symbol 3, which nothing uses,
+// goes; the list and its state file name symbol 1, and the circuit module still opens page 1.
+TEST(ProjexaInTheHost, ThePruningOfTheDemoFacilityKeepsTheSymbolsItsDevicesUse) {
+  const std::string strovan = testsupport::InstallationDir() + "/ZarvoWin32/Strovan/";
+  for (const char* file : {"Hubrix.Dll", "Projexa.Dll", "Schemora.Dll", "SchemoraFacility.Dll"})
+    if (!Exists(strovan + file)) GTEST_SKIP() << file << " is not built";
+  testsupport::ScratchRoot root;
+  root.CopyInstallation();
+  root.WriteFile("ZarvoWin32/Zarvo.ini", "[system]\nStandard=*\n[User]\nName=Kiss Anna\nPassword=No\n");
+  root.WriteFile("test.script",
+                 "clock 2024-02-12 10:00:00\n"
+                 "strict on\n"
+                 "start\n"
+                 "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
+                 "call SchemoraFacility.Dll SchemoraGiveSymbolFrames = 0\n"
+                 "call SchemoraFacility.Dll SchemoraMakeDevicePage = 0\n"
+                 "call SchemoraFacility.Dll SchemoraMakeSecondDevicePage = 0\n"
+                 "stop\n"
+                 "start\n"
+                 "dialog ApplDialogBox click 2014 answer ok\n"
+                 "dialog AmputationBox answer ok\n"
+                 "dialog StrovanBox answer ok\n"
+                 "dialog ThreadBox\n"
+                 "command 32100\n"
+                 "expect-title Demo\n"
+                 "expect-file C:\\ZarvoWin32\\Projects\\Demo.All\\Radadevo.Sta\n"
+                 "command 32106\n"
+                 "call Schemora.Dll SchemoraModuleReady = 1\n"
+                 "call Schemora.Dll SchemoraCurrentPage = 1\n"
+                 "command 31999\n"
+                 "dialog StrovanBox answer ok\n");
+  RunScript(root);
+  if (::testing::Test::HasFatalFailure()) return;
+  ASSERT_GE(DataBaseUnitOpen(30, "C:\\ZarvoWin32\\Projects\\Demo.All\\Radadevo.Msf", 0), 0);
+  int16_t count = 0;
+  DataBaseJellemzoRead(30, 0, 1, &count, 1);
+  std::vector<int> listed;
+  if (count > 0 && count < 64) {
+    std::vector<char> list(static_cast<size_t>(count) * 38);
+    int length = 0;
+    DataBaseSegmensRead(30, 0, 1, 1, list.data(), static_cast<int>(list.size()), &length);
+    for (int i = 0; i < count; ++i) {
+      int16_t number = 0;
+      memcpy(&number, list.data() + 38 * i, 2);
+      listed.push_back(number);
+    }
+  }
+  const bool symbols[3] = {DataBaseCheck(30, 1, 1) == 0, DataBaseCheck(30, 1, 2) == 0, DataBaseCheck(30, 1, 3) == 0};
+  const bool frame = DataBaseCheck(30, 2, 1) == 0;
+  DataBaseUnitClose(30);
+  EXPECT_EQ(listed, (std::vector<int>{1, 2}));
+  EXPECT_TRUE(symbols[0] && symbols[1]) << "the symbols of the device parts";
+  EXPECT_FALSE(symbols[2]) << "the symbol nothing uses";
+  EXPECT_TRUE(frame) << "the frame of the kept symbols";
+  const std::string state = root.ReadFile("ZarvoWin32/Projects/Demo.All/Radadevo.Sta");
+  ASSERT_EQ(state.size(), 96u);
+  int16_t first = 0;
+  memcpy(&first, &state[1], 2);
+  EXPECT_EQ(first, 1);
 }
 
 }  // namespace

@@ -4,9 +4,12 @@
 // the kept items' material lists.
 #include <gtest/gtest.h>
 
+#include <stddef.h>
 #include <string.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <standin/call_log.h>
@@ -15,6 +18,9 @@
 
 #include "common/devices/device_model.h"
 #include "common/fieldfiles/cable_file.h"
+#include "common/fieldfiles/list_file_records.h"
+#include "common/fieldfiles/placed_device_fields.h"
+#include "common/masterdata/connect_points.h"
 #include "common/masterdata/element_records.h"
 #include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/name_lists.h"
@@ -22,6 +28,7 @@
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_paths.h"
 #include "common/project/project_store.h"
+#include "libs/sheet/cell_bits.h"
 #include "lists/cable_list.h"
 #include "projexa_fixture.h"
 #include "pruning_lists.h"
@@ -157,6 +164,132 @@ class PruningRunTest : public ProjexaFixture {
     return {Bytes(std::string(kPruningRunAll) + "Keszulek.Msf"), Bytes(std::string(kPruningRunAll) + "Kabelek.Msf")};
   }
 
+  // A symbol database (folder + base name + ".Msf") with its list of the symbols on level 1 (and,
+  // for the circuit symbols, the frames on level 2 and each symbol's frame as its characteristic).
+  void WriteSymbols(const char* base, const char* signature, const std::vector<SymbolListItem>& symbols,
+                    const std::vector<std::pair<int, int>>& frameOf = {}, const std::vector<SymbolListItem>& frames = {}) {
+    const short levels[] = {16, 4096, 2048, 0};
+    const std::string path = std::string(kPruningRunAll) + base + ".Msf";
+    DeleteFileA(path.c_str());
+    ASSERT_EQ(DataBaseUnitNewOpen(30, path.c_str(), levels), 0);
+    DataBaseNameWrite(30, 0, 1, signature);
+    auto list = [](int element, const std::vector<SymbolListItem>& items) {
+      int16_t count = static_cast<int16_t>(items.size());
+      DataBaseJellemzoWrite(30, 0, element, &count, 1);
+      DataBaseSegmensWrite(30, 0, element, 1, items.data(), static_cast<int>(items.size() * sizeof(SymbolListItem)));
+    };
+    list(1, symbols);
+    for (const SymbolListItem& i : symbols) DataBaseNameWrite(30, 1, i.number, "symbol");
+    for (const auto& [symbol, frame] : frameOf) {
+      int16_t value = static_cast<int16_t>(frame);
+      DataBaseJellemzoWrite(30, 1, symbol, &value, 1);
+    }
+    if (!frames.empty()) {
+      list(2, frames);
+      for (const SymbolListItem& i : frames) DataBaseNameWrite(30, 2, i.number, "frame");
+    }
+    DataBaseUnitClose(30);
+  }
+
+  // What uses symbols in field 1 and the device database: on circuit page 1 library symbol 1 (with
+  // frame 1), a device part's cell holding device 4 and a cell that is no origin holding 6; device 1
+  // with a symbol part on symbol 2; its type 5 (kept) with a circuit connection point on symbol 3
+  // and arrangement symbol 9; place 1's placed devices: cabinet 3 and a device on place symbol 7.
+  // Page 2 is empty. Every database also holds symbols nothing uses.
+  void WriteSymbolUse() {
+    const int unit = common::Stores().fieldUnit;
+    const std::string store = std::string(kPruningRunAll) + "MEZO_1\\Mezo.Dat";
+    ASSERT_EQ(DataBaseUnitOpen(unit, store.c_str(), 1), 0);
+    ond->field_store_writable = 1;
+    common::Stores().fieldOpen = true;
+    common::DeviceModelState& d = common::Devices();
+    ASSERT_GE(ReadDeviceWorkRecord(unit, 1, 1, 0), 0);
+    d.work.symbolPartCount = 1;
+    d.parts.parts[0].symbolNumber = 2;
+    ASSERT_GE(WriteDeviceWorkRecord(unit, 1, 1, 1, 0), 0);
+    const int16_t counts[5] = {0, 2, 0, 0, 0};
+    DataBaseSetSegmens(unit, 0, 5, 12);
+    ASSERT_GE(DataBaseSegmensWrite(unit, 0, 5, 2, counts, sizeof counts), 0);
+    for (int page : {1, 2}) {
+      std::vector<uint32_t> planes[4];
+      for (auto& p : planes) p.assign(kGridCells, 0);
+      if (page == 1) {
+        const uint32_t origin = schemora::kHaloElement | schemora::kHaloOrigin;
+        planes[0][10 * kGridColumns + 10] = origin;
+        planes[2][10 * kGridColumns + 10] = 1u << 9;  // symbol 1
+        planes[0][20 * kGridColumns + 30] = origin;
+        planes[2][20 * kGridColumns + 30] = (3u << 1) | (4u << 9);  // part 3 of device 4
+        planes[0][30 * kGridColumns + 40] = schemora::kHaloElement;
+        planes[2][30 * kGridColumns + 40] = 6u << 9;
+      }
+      DataBaseSetSegmens(unit, kLogicalPageLevel, page, 4);
+      for (int segment = 1; segment <= 4; ++segment)
+        ASSERT_GE(DataBaseSegmensWrite(unit, kLogicalPageLevel, page, segment, planes[segment - 1].data(), kPlaneBytes), 0);
+      DataBaseNameWrite(unit, kLogicalPageLevel, page, kLogicalPageTag);
+    }
+    // Place 1's lists are element 1 of the list units.
+    ASSERT_EQ(LoadSzerhelyRecords(), 2);
+    common::PlanData().places[0].list_element = 1;
+    ASSERT_GE(SaveSzerhelyRecords(0), 0);
+    DataBaseUnitClose(unit);
+    ond->field_store_writable = 0;
+    common::Stores().fieldOpen = false;
+
+    // The placed devices of place 1 (element 1 of unit 15).
+    const std::string placed = std::string(kPruningRunAll) + "MEZO_1\\PlaceAparat.Inf";
+    const short placeLevels[] = {1, 255, 0};
+    DeleteFileA(placed.c_str());
+    ASSERT_EQ(DataBaseUnitNewOpen(15, placed.c_str(), placeLevels), 0);
+    DataBaseNameWrite(15, 0, 1, "PlaceAparats for Brinvexo STROVAN V8.4");
+    std::vector<uint8_t> list(kPlacedDeviceItemsAt + 2 * sizeof(PlacedDeviceItem), 0);
+    PlacedDeviceBuffer& head = *reinterpret_cast<PlacedDeviceBuffer*>(list.data());
+    head.count = 2;
+    memcpy(head.version, "V9.00", 6);
+    auto item = [&](int i) { return reinterpret_cast<PlacedDeviceItem*>(list.data() + kPlacedDeviceItemsAt + i * sizeof(PlacedDeviceItem)); };
+    common::SetPlacedInt16(*item(0), common::placed::kSymbol, 3);
+    common::SetPlacedInt16(*item(1), common::placed::kDevice, 1);
+    common::SetPlacedInt16(*item(1), common::placed::kSymbol, 7);
+    DataBaseSetSegmens(15, 1, 1, 2);
+    ASSERT_GE(DataBaseSegmensWrite(15, 1, 1, 1, list.data(), static_cast<int>(list.size())), 0);
+    DataBaseUnitClose(15);
+
+    // Type 5 of the device database: a circuit connection point on symbol 3, arrangement symbol 9.
+    ASSERT_EQ(DataBaseUnitOpen(30, (std::string(kPruningRunAll) + "Keszulek.Msf").c_str(), 1), 0);
+    DataBaseSetSegmens(30, 3, 5, 9);
+    DeviceConnectPointList points;
+    memset(&points, 0, sizeof points);
+    points.count = 1;
+    memcpy(points.tag, "V9.00", 6);
+    points.items[0].symbol_number = 3;
+    ASSERT_GE(DataBaseSegmensWrite(30, 3, 5, 4, &points, static_cast<int>(offsetof(DeviceConnectPointList, items) + sizeof points.items[0])), 0);
+    const int16_t arrangement = 9;
+    ASSERT_GE(DataBaseSegmensWrite(30, 3, 5, 6, &arrangement, 2), 0);
+    DataBaseUnitClose(30);
+
+    WriteSymbols("Radadevo", common::kCircuitSymbolSignature,
+                 {{1, "On the page"}, {2, "Of a part"}, {3, "Of the type"}, {4, "Unused"}, {6, "Not an origin"}},
+                 {{1, 1}, {4, 2}}, {{1, "Frame of 1"}, {2, "Frame of 4"}});
+    WriteSymbols("Elrendez", common::kArrangementSymbolSignature, {{7, "Placed"}, {8, "Unused"}, {9, "Of the type"}});
+    WriteSymbols("Szekreny", common::kCabinetSymbolSignature, {{3, "Cabinet"}, {4, "Unused"}});
+    WriteSymbols("Egyvonal", common::kSingleLineSymbolSignature, {{1, "Kept"}, {2, "Kept too"}});
+  }
+
+  std::vector<int> SymbolsLeft(const char* base, int level = 1, int element = 1) {
+    std::vector<int> out;
+    if (DataBaseUnitOpen(31, (std::string(kPruningRunAll) + base + ".Msf").c_str(), 0) != 0) return {-1};
+    int16_t count = 0;
+    DataBaseJellemzoRead(31, 0, element, &count, 1);
+    std::vector<SymbolListItem> items(static_cast<size_t>(count > 0 ? count : 0));
+    int length = 0;
+    if (count > 0) DataBaseSegmensRead(31, 0, element, 1, items.data(), static_cast<int>(items.size() * sizeof(SymbolListItem)), &length);
+    for (const SymbolListItem& i : items) {
+      out.push_back(i.number);
+      EXPECT_EQ(DataBaseCheck(31, level, i.number), 0) << base << " keeps the element of " << i.number;
+    }
+    DataBaseUnitClose(31);
+    return out;
+  }
+
   projexa::UsageMarks marks;
   projexa::PruneRun run;
 };
@@ -182,6 +315,66 @@ TEST_F(PruningRunTest, TheFieldsDevicesAndCablesKeepTheirItemsAndTheRestGoes) {
     EXPECT_EQ(GetFileAttributesA((std::string(kPruningRunAll) + work).c_str()), INVALID_FILE_ATTRIBUTES) << work;
   EXPECT_EQ(projexa::CurrentField(), 1);
   EXPECT_FALSE(common::Stores().fieldOpen) << "the collection closes the field store";
+}
+
+TEST_F(PruningRunTest, SymbolsThatPagesPartsTypesAndPlacedDevicesUseStayAndTheRestGo) {
+  WriteSymbolUse();
+  int steps = 0;
+  run.advance = [&] { ++steps; };
+  projexa::RunDataAmputation(run);
+  ASSERT_EQ(projexa::LastAmputationFailure(), "");
+  EXPECT_EQ(SymbolsLeft("Radadevo"), (std::vector<int>{1, 2, 3}))
+      << "symbol 4 is in no use; the part's device number 4 and a cell that is no origin mark nothing";
+  EXPECT_EQ(SymbolsLeft("Radadevo", 2, 2), std::vector<int>{1}) << "the frame of the kept symbol 1";
+  EXPECT_EQ(SymbolsLeft("Elrendez"), (std::vector<int>{7, 9}));
+  EXPECT_EQ(SymbolsLeft("Szekreny"), std::vector<int>{3});
+  EXPECT_EQ(SymbolsLeft("Egyvonal"), (std::vector<int>{1, 2})) << "the single-line symbols are kept";
+  for (const char* gone : {"Radadevo", "Elrendez", "Szekreny"}) {
+    ASSERT_EQ(DataBaseUnitOpen(31, (std::string(kPruningRunAll) + gone + ".Msf").c_str(), 0), 0);
+    EXPECT_NE(DataBaseCheck(31, 1, std::string(gone) == "Elrendez" ? 8 : 4), 0) << gone;
+    DataBaseUnitClose(31);
+  }
+  const std::string state = Bytes(std::string(kPruningRunAll) + "Elrendez.Sta");
+  ASSERT_EQ(state.size(), 96u);
+  int16_t first;
+  memcpy(&first, &state[1], 2);
+  EXPECT_EQ(first, 7);
+  EXPECT_EQ(Bytes(std::string(kPruningRunAll) + "Keretek.Sta").size(), 96u);
+  EXPECT_EQ(steps, projexa::CountAmputationSteps(run.options, 1)) << "the bar ends at its total";
+}
+
+TEST_F(PruningRunTest, AnUnreadableCircuitPageOrPlacedDeviceFileStopsTheRunBeforeAnyDatabase) {
+  const std::string field = std::string(kPruningRunAll) + "MEZO_1\\Mezo.Dat";
+  const std::string placed = std::string(kPruningRunAll) + "MEZO_1\\PlaceAparat.Inf";
+  struct Case {
+    const char* what;
+    std::function<void()> damage;
+    std::string failure;
+  };
+  const Case cases[] = {
+      {"circuit page 2 without its planes",
+       [&] {
+         ASSERT_EQ(DataBaseUnitOpen(9, field.c_str(), 1), 0);
+         DataBaseDeleteElem(9, kLogicalPageLevel, 2);
+         DataBaseUnitClose(9);
+       },
+       field + " 2./2."},
+      {"a placed-device file of another program", [&] { WriteBytes(placed, std::string(300, 'x')); }, placed},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteSymbolUse();
+    c.damage();
+    std::vector<std::string> before = Databases();
+    for (const char* base : {"Radadevo", "Elrendez", "Szekreny"}) before.push_back(Bytes(std::string(kPruningRunAll) + base + ".Msf"));
+    marks = projexa::UsageMarks();
+    run.failure.clear();
+    projexa::RunDataAmputation(run);
+    EXPECT_EQ(projexa::LastAmputationFailure(), c.failure);
+    std::vector<std::string> after = Databases();
+    for (const char* base : {"Radadevo", "Elrendez", "Szekreny"}) after.push_back(Bytes(std::string(kPruningRunAll) + base + ".Msf"));
+    EXPECT_TRUE(after == before) << "no database changed";
+  }
 }
 
 TEST_F(PruningRunTest, WhatCannotBeReadOrAStopLeavesEveryDatabaseByteIdentical) {

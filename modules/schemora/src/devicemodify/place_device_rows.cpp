@@ -69,16 +69,6 @@ PlacedDeviceItem* PlacedDeviceEntry(int i) {
   return &common::PlacedDevices().items[i + 1];
 }
 
-int16_t PlacedInt16(const PlacedDeviceItem& item, int offset) {
-  int16_t value = 0;
-  memcpy(&value, Bytes(item) + offset, sizeof value);
-  return value;
-}
-
-void SetPlacedInt16(PlacedDeviceItem& item, int offset, int16_t value) {
-  memcpy(Bytes(item) + offset, &value, sizeof value);
-}
-
 std::string PlacedText(const PlacedDeviceItem& item, int offset, int size) {
   return Slot(reinterpret_cast<const char*>(Bytes(item) + offset), static_cast<size_t>(size));
 }

@@ -12,27 +12,16 @@
 #include <windows.h>
 
 #include "common/fieldfiles/list_file_records.h"
+#include "common/fieldfiles/placed_device_fields.h"
 #include "common/lists/list_control.h"
 #include "common/project/plan_data_records.h"
 
 namespace schemora {
 
 // The fields of a placed-device entry the dialogs read and change.
-namespace placed {
-constexpr int kDevice = 0;        // int16: the device number
-constexpr int kType = 2;          // int16: the device type
-constexpr int kFlag7 = 7;         // byte, cleared when the device goes onto a strip
-constexpr int kPosition = 8;      // int16: terminal position in the strip (<0 on a panel, 0 start, 9999 end)
-constexpr int kStrip = 10;        // int8: strip number 1..62, or the panel number
-constexpr int kDesignation = 11;  // text, 17 bytes
-constexpr int kMaker = 28;        // 33 bytes: the type's maker
-constexpr int kTypeText = 61;     // text, 37 bytes
-constexpr int kNominal = 98;      // 63 bytes: the nominal data text
-constexpr int kMark = 200;        // byte, bit 0 a mark
-constexpr int kName = 201;        // text, 31 bytes
-constexpr int kCableable = 232;   // byte
-constexpr int kState = 233;       // byte, construction state 0..4
-}  // namespace placed
+namespace placed = common::placed;
+using common::PlacedInt16;
+using common::SetPlacedInt16;
 
 constexpr int kStripEnd = 9999;
 constexpr int kWriteBackQuestion = 127;
@@ -54,8 +43,6 @@ int PlacedDeviceCount();
 PlacedDeviceItem* PlacedDeviceEntry(int i);
 // The entry's bytes, for the fields above.
 inline uint8_t* PlacedBytes(PlacedDeviceItem& item) { return reinterpret_cast<uint8_t*>(&item); }
-int16_t PlacedInt16(const PlacedDeviceItem& item, int offset);
-void SetPlacedInt16(PlacedDeviceItem& item, int offset, int16_t value);
 std::string PlacedText(const PlacedDeviceItem& item, int offset, int size);
 
 // Makes entry i the current one and takes its copy (the restore point of a declined write-back).

@@ -346,7 +346,7 @@ namespace {
 // dialogs (place_device_rows.h).
 namespace arrangement {
 constexpr int kNominalNumber = 4;  // int16: the nominal (level 4 element)
-constexpr int kReference = 187;    // int16: the arrangement graphic reference
+constexpr int kReference = common::placed::kSymbol;  // int16: the arrangement graphic reference
 constexpr int kRecordFlag = 191;   // byte: the sizes come from an arrangement record
 constexpr int kDepth = 192;        // double, mm
 constexpr int kName = 267;         // 36 characters: the arrangement symbol's name

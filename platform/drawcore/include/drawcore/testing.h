@@ -60,10 +60,17 @@ WIN32_API int DrawcoreUndoBuffersHeld(void);
 enum { DC_SVG_PASTE = 0, DC_SVG_SHEET = 1, DC_SVG_DISPLAY = 2 };
 WIN32_API int DrawcoreWriteSvg(const char* windowsPath, int which);
 
+// Replaces the symbol shape table (output_tables.h) by `count` words of `table`, the rest 0; null
+// puts the built-in shapes back.
+WIN32_API void DrawcoreSetSymbolShapes(const int16_t* table, int count);
+
 // Back to the state of a fresh process: no host record, Drawcore's own blocks and stores empty, no
-// command chain, queued event, toolbar state, message line, display list, text list or answer.
+// command chain, queued event, toolbar state, message line, display list, text list or answer; the
+// built-in output tables.
 // The test kit calls it before every test (testsupport/src/fresh_process.cpp).
 WIN32_API void DrawcoreTestReset(void);
+// One entry of the host's translation dictionary: language 1 or 2, the text and its translation.
+WIN32_API void DrawcoreSetTranslation(int language, const char* text, const char* translation);
 
 WIN32_END_DECLS
 

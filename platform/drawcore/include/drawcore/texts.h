@@ -29,12 +29,30 @@ struct DrawTextsElement {
 
 enum { DC_TEXT_HIT = 0x01, DC_TEXT_REPLACE = 0x02, DC_TEXT_CHANGED = 0x04 };
 
+// The host's text translation settings: translation on, the option bits (bit 0 the translations
+// are written, bits 0 and 1 together leave the text itself out, bit 2 language 1, bits 3 and 4
+// language 2), the distance between a text's lines and the font slots of the two languages.
+struct DrawTranslationSettings {
+  int32_t enabled;
+  int32_t options;
+  double lineDistance;
+  int32_t fonts[2];
+};
+
 WIN32_BEGIN_DECLS
 
 // Length of the text in drawing units (character width, or 0.6 x height when the width is 0). A
 // style whose sizes are paper millimetres (TextMeret non-zero) is measured, and written by SetText,
 // with its width and height times the drawing-settings block's scale factors (scaleX, scaleY).
 WIN32_API double TxtBefHosszUserKiszamol(const char* text, const TextStyleData* style);
+// The translation settings (the host keeps one record; a test sets it).
+WIN32_API DrawTranslationSettings* GetTranslationSettings(void);
+// The text's translation into language 1 or 2 from the host's dictionary (the text itself where
+// the dictionary has none), cut at 127 characters into `out`; 1 when the dictionary had one.
+WIN32_API int TranslateText(const char* text, int length, char* out, int* outLength, int language);
+// Moves a text's insertion point to its next translation line: the character height (divided by
+// the sheet's scale for paper sizes) and the line distance, across the text's angle.
+WIN32_API void TranslateTranszfom(int paperSize, double height, double angle, double lineDistance, DrawPoint* point);
 WIN32_API void TxtBefMeretKiszamol(const char* text, const TextStyleData* style, double* width, double* height);
 WIN32_API HFONT CreateHfontForDlgBoxControl(int kind, int height, int weight, int fontNumber);
 // The virtual keyboard over a dialog's edit: what it types goes into the edit, then the dialog gets

@@ -1,4 +1,5 @@
-// Single-byte code pages the system's texts use (Windows-1250, Windows-1251, code page 852)
+// Single-byte code pages the system's texts use (Windows-1250, Windows-1251, Windows-1253, code
+// page 852)
 // and their conversion to and from UTF-8. Tables are built once from iconv.
 #pragma once
 
@@ -12,6 +13,7 @@
 #define CP_852 852
 #define CP_1250 1250
 #define CP_1251 1251
+#define CP_1253 1253
 #define CP_UTF8 65001
 
 namespace standin {

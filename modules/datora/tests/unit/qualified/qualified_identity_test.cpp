@@ -6,12 +6,15 @@
 #include <string>
 #include <vector>
 
+#include <commctrl.h>
+#include <string.h>
 #include <tabulon.h>
 
 #include "common/base/user_ini.h"
 #include "common/masterdata/masterdata_files.h"
 #include "datora_fixture.h"
 #include "libs/datascope/data_scope.h"
+#include "libs/datascope/qualified_versions.h"
 #include "shell/master_stores.h"
 #include "shell/qualified_identity.h"
 
@@ -291,6 +294,45 @@ TEST_F(QualifiedIdentityTest, TakeOverSourcesAreTheOtherScopes) {
   EXPECT_EQ(datora::GetTakeOverSourceFlags(mainWindow, 6), 0);
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Nincs \xe1temel\xe9s forr\xe1s adatb\xe1zis!"});
   datascope::Scope().centerInUse = 1;
+}
+
+}  // namespace
+}  // namespace datoratest
+
+namespace datoratest {
+namespace {
+
+// The identity's version list on the module's template: the fourth version is "V-0003" with its
+// texts, a list that could not be read shows the placeholders, and a column width the user changed
+// is kept under "DataVersionsLists".
+TEST_F(QualifiedIdentityTest, TheVersionListShowsTheIdentitysVersionsAndKeepsItsWidths) {
+  std::vector<datascope::VersionEntry> versions(4);
+  memset(versions.data(), 0, versions.size() * sizeof(datascope::VersionEntry));
+  strcpy(versions[3].dateText, "2024.02.12.");
+  strcpy(versions[3].description, "The fourth version");
+  std::string number, description, placeholder;
+  auto cell = [](HWND dialog, int row, int column) {
+    char text[128] = {0};
+    ListView_GetItemText(GetDlgItem(dialog, 1651), row, column, text, sizeof text);
+    return std::string(text);
+  };
+  standin::ui::AnswerNextDialog("QualifiedDataBaseVersionsBox", IDOK, {RunCode([&](HWND dialog) {
+                                  number = cell(dialog, 3, 0);
+                                  description = cell(dialog, 3, 2);
+                                  ListView_SetColumnWidth(GetDlgItem(dialog, 1651), 2, 300);
+                                })});
+  datascope::ShowIdentityVersionsBox(mainWindow, 0, common::Module().resources, &versions);
+  EXPECT_EQ(number, "V-0003");
+  EXPECT_EQ(description, "The fourth version");
+  char width[16] = {0};
+  GetPrivateProfileStringA("DataVersionsLists", "Button2", "", width, sizeof width,
+                           "C:\\ZarvoWin32\\UserSettings\\UserList.ini");
+  EXPECT_STREQ(width, "300");
+  standin::ui::AnswerNextDialog("QualifiedDataBaseVersionsBox", IDOK, {RunCode([&](HWND dialog) {
+                                  placeholder = cell(dialog, 0, 1) + cell(dialog, 0, 2) + cell(dialog, 0, 3);
+                                })});
+  datascope::ShowIdentityVersionsBox(mainWindow, 0, common::Module().resources, nullptr);
+  EXPECT_EQ(placeholder, "<Date><Context><Service>");
 }
 
 }  // namespace

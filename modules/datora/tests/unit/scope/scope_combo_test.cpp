@@ -7,6 +7,7 @@
 #include <memory>
 
 #include <hubrix/qualified.h>
+#include <standin/display_list.h>
 
 #include "datora_fixture.h"
 #include "libs/datascope/scope_combo.h"
@@ -145,6 +146,39 @@ TEST_F(ScopeComboTest, TheSwitchToAManufacturerDataBase) {
       EXPECT_EQ(ond->edit_permission, 0) << "the permission is cleared first";
     }
   }
+}
+
+// An entry's value past the last slot draws the last slot (47), its name and "| " with its second
+// text; a fixed entry its text.
+TEST_F(ScopeComboTest, AnItemValueAboveTheLastSlotDrawsSlotFortySeven) {
+  Maker(47, "Last47");
+  strcpy(table->slots[QUALIFIED_SYMBOL_KINDS + (8 - 3) * 48 + 47].text_a, "Second");
+  ScopeCombo().group = 8;
+  ScopeCombo().firstManufacturer = 1;
+  ScopeCombo().positions[1] = 0;
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, 300, 20);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  auto draw = [&](ULONG_PTR value) {
+    DRAWITEMSTRUCT item;
+    memset(&item, 0, sizeof item);
+    item.CtlID = 1111;
+    item.hDC = dc;
+    item.rcItem = RECT{0, 0, 300, 20};
+    item.itemData = value;
+    datascope::DrawDataBaseScopeItem(&item);
+  };
+  draw(1 + 60);
+  draw(0);
+  std::vector<std::string> texts;
+  for (const auto& op : standin::gdi::BitmapPainting(bitmap).ops)
+    if (op.call == standin::gdi::Call::DrawText) texts.push_back(op.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"Last47", "| Second", "Project..."}));
+  SelectObject(dc, old);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  ReleaseDC(nullptr, screen);
 }
 
 TEST_F(ScopeComboTest, SaveAndRestoreKeepTheState) {

@@ -55,22 +55,6 @@ TEST_F(StoreElementsTest, ElementsTakeTheFirstFreeNumberTheirSegmentsParentAndNa
   EXPECT_LT(datora::CreateMasterElement(kStoreElementsUnit, 1, 1, 0, "Full"), 0) << "a full level gives the error";
 }
 
-TEST_F(StoreElementsTest, TheDrawingLengthIsTheSegmentLessItsHeader) {
-  struct Case {
-    size_t stored;  // bytes in segment 1, 0 for an empty segment
-    int element;
-    int length;
-  };
-  for (const Case c : {Case{13 + 200, 1, 200}, Case{13, 1, 0}, Case{5, 1, 0}, Case{300, 0, 0}}) {
-    const std::string drawing(c.stored, 'r');
-    ASSERT_GE(DataBaseSetSegmens(kStoreElementsUnit, 1, 1, 2), 0);
-    ASSERT_GE(DataBaseSegmensWrite(kStoreElementsUnit, 1, 1, 1, drawing.data(), static_cast<int>(drawing.size())), 0);
-    std::vector<char> buffer(datora::kDrawingBytes, 'x');
-    EXPECT_EQ(datora::ReadSymbolDrawing(kStoreElementsUnit, c.element, buffer.data()), c.length) << c.stored;
-    EXPECT_EQ(buffer[0], c.element > 0 ? 'r' : 'x');
-  }
-}
-
 TEST_F(StoreElementsTest, EachPresentCabinetViewIsReadIntoItsPage) {
   ASSERT_GE(DataBaseSetSegmens(kStoreElementsUnit, 1, 2, 22), 0);
   const std::string front(13 + 40, 'f'), side(13 + 7, 's'), absent(60, 'a');

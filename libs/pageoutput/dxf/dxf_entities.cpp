@@ -1,0 +1,489 @@
+// The DXF entity records.
+#include "libs/pageoutput/dxf/dxf_entities.h"
+
+#include <math.h>
+#include <stdio.h>
+#include <string.h>
+
+#include <algorithm>
+
+#include "common/base/module_state.h"
+#include "libs/pageoutput/dxf/dxf_writer.h"
+#include "records/appl_dll_vez_mu.h"
+
+namespace pageoutput {
+
+namespace {
+
+constexpr double kEllipseStep = 0.03490655555555555;  // 2 degrees
+constexpr int kDxfLineTypes = 64;                     // "L0" .. "L63" in the templates
+
+DrawingSizeBlock* SizeBlock() {
+  const ApplDllVezMu* host = common::Module().host;
+  return host ? host->drawing_size : nullptr;
+}
+
+double X(double x) { return x * Dxf().scale + Dxf().offsetX; }
+double Y(double y) { return y * Dxf().scale + Dxf().offsetY; }
+int Colour(int pen) { return Dxf().penMap[pen & 31]; }
+// The line type a record names: one of the templates' "L0" .. "L63" (others as "L0").
+int LineType(int type) { return type >= 0 && type < kDxfLineTypes ? type : 0; }
+bool Writing() { return !Dxf().DxfCountOnly; }
+
+void WriteStyleLines(const LineStyleData& style) {
+  WriteDxfFormat("  6\r\nL%1i\r\n 62\r\n%i\r\n", LineType(style.LineStyle), Colour(style.LineColor));
+}
+
+void WriteWidths(double width) {
+  if (!Dxf().DxfWithWidths) return;
+  WriteDxfNumber(" 40\r\n%16.14f\r\n", width);
+  WriteDxfNumber(" 41\r\n%16.14f\r\n", width);
+}
+
+void WritePoint(const char* xGroup, const char* yGroup, const char* zLine, double x, double y) {
+  WriteDxfGroupNumber(xGroup, x);
+  WriteDxfGroupNumber(yGroup, y);
+  WriteDxfLine(zLine);
+}
+
+bool Near(const DrawPoint& a, const DrawPoint& b, double within) {
+  return fabs(a.x - b.x) <= within && fabs(a.y - b.y) <= within;
+}
+
+// ---- Hatch patterns ----
+
+enum class Pattern { Solid, Ansi31, Net, Line, Dots, Herringbone, Dash, Mudstone, Brick, Honey, Square };
+
+struct PatternChoice {
+  Pattern pattern;
+  const char* name;
+  const char* scale;
+  const char* off45;
+  const char* off46;
+  int lineAngle;  // LINE, DASH, MUDST: the angle in degrees
+};
+
+bool In(int code, std::initializer_list<int> codes) { return std::find(codes.begin(), codes.end(), code) != codes.end(); }
+
+// The pattern of a fill style; folds a kind-2 code into kind 1 where the table says so.
+PatternChoice ChoosePattern(DxfFillStyle& f) {
+  if (f.kind == 2) {
+    const int c = f.code;
+    int folded = -1;
+    if (In(c, {32, 38, 40, 46, 48, 54, 56, 62, 77, 79}) || (c >= 102 && c <= 107)) folded = 0;
+    else if (In(c, {33, 41, 49, 57})) folded = 1;
+    else if (In(c, {34, 39, 42, 47, 50, 55, 58, 63, 76, 78})) folded = 3;
+    else if (In(c, {35, 43, 51, 59})) folded = 5;
+    else if (In(c, {36, 44, 52, 60})) folded = 4;
+    else if (In(c, {37, 45, 53, 61})) folded = 2;
+    if (folded >= 0) f.kind = 1, f.code = folded;
+  }
+  PatternChoice p = {Pattern::Solid, "SOLID", "", "", "", 0};
+  if (f.kind == 1) {
+    switch (f.code) {
+      case 0: case 6: return {Pattern::Ansi31, "ANSI31", "12", "-0.44", "0.44", 45};
+      case 1: case 7: return {Pattern::Net, "NET", "12", "0.0", "-1.5", 0};
+      case 3: return {Pattern::Line, "LINE", "20", "-1.0", "-1.0", 135};
+      case 4: return {Pattern::Line, "LINE", "20", "0.0", "1.0", 0};
+      case 5: return {Pattern::Line, "LINE", "20", "-1.0", "0.0", 90};
+      default: f.code = 0; return {Pattern::Ansi31, "ANSI31", "12", "-0.88", "0.88", 45};
+    }
+  }
+  if (f.kind != 2) {
+    f.kind = f.kind == 3 ? 3 : 0;
+    return p;
+  }
+  const int c = f.code;
+  auto fold = [&](int code, PatternChoice choice) {
+    f.kind = 1;
+    f.code = code;
+    return choice;
+  };
+  auto recode = [&](int code, PatternChoice choice) {
+    f.code = code;
+    return choice;
+  };
+  if (c == 0 || c == 5) return fold(0, {Pattern::Ansi31, "ANSI31", "8", "-0.22", "0.22", 45});
+  if (c == 1 || c == 6) return fold(1, {Pattern::Net, "NET", c == 1 ? "8" : "6", "0.0", "-1.5", 0});
+  if (c == 2 || c == 7) return fold(3, {Pattern::Line, "LINE", "10", "-0.8", "-0.8", 135});
+  if (c == 3 || c == 8) return fold(5, {Pattern::Line, "LINE", "10", "-0.8", "0.0", 90});
+  if (c == 4 || c == 9) return fold(4, {Pattern::Line, "LINE", "10", "0.0", "0.8", 0});
+  if (c == 10 || c == 14) return recode(0, {Pattern::Dots, "DOTS", "10", "0.3125", "0.625", 0});
+  if (c == 11 || c == 15) return recode(0, {Pattern::Dots, "DOTS", "16", "0.5", "1.0", 0});
+  if (c == 12 || c == 24) return recode(0, {Pattern::Dots, "DOTS", "24", "0.6875", "1.375", 0});
+  if (c == 13) return recode(0, {Pattern::Dots, "DOTS", "36", "1.1225", "2.25", 0});
+  if ((c >= 16 && c <= 23) || (c >= 25 && c <= 31) || c >= 108)
+    return recode(1, {Pattern::Herringbone, "AR-HBONE", "0.4444", "0.0", "2.5139", 0});
+  if (c == 64 || c == 66) return {Pattern::Dash, "DASH", "6", "0.0", "1.0", 45};
+  if (c == 65 || c == 67) return {Pattern::Dash, "DASH", "6", "-1.0", "0.0", 135};
+  if (c == 68 || c == 70) return {Pattern::Dash, "DASH", "12", "0.0", "2.0", 45};
+  if (c == 69 || c == 71) return {Pattern::Dash, "DASH", "12", "-2.0", "0.0", 135};
+  if (c == 72) return {Pattern::Mudstone, "MUDST", "6", "3.0", "1.5", 0};
+  if (c == 73) return {Pattern::Mudstone, "MUDST", "6", "-1.5", "3.0", 90};
+  if (c == 74) return {Pattern::Mudstone, "MUDST", "12", "6.0", "3.0", 0};
+  if (c == 75) return {Pattern::Mudstone, "MUDST", "12", "-3.0", "6.0", 90};
+  if (c >= 80 && c <= 95) return {Pattern::Brick, "BRICK", "8.0", "", "", 0};
+  if (In(c, {96, 97, 100, 101})) return {Pattern::Honey, "HONEY", "8.0", "", "", 0};
+  if (c == 98 || c == 99) return {Pattern::Square, "SQUARE", "10.0", "", "", 0};
+  f.kind = 0;
+  return p;
+}
+
+// One line of a pattern definition: angle, base point, offset and its dashes, as fixed texts.
+void PatternLine(const char* angle, const char* baseX, const char* baseY, const char* offX, const char* offY,
+                 std::initializer_list<const char*> dashes) {
+  WriteDxfFormat(" 53\r\n%s\r\n 43\r\n%s\r\n 44\r\n%s\r\n 45\r\n%s\r\n 46\r\n%s\r\n 79\r\n     %i\r\n", angle, baseX, baseY,
+                 offX, offY, static_cast<int>(dashes.size()));
+  for (const char* dash : dashes) WriteDxfFormat(" 49\r\n%s\r\n", dash);
+}
+
+void PatternHead(const char* angle, const char* scale, int lines) {
+  WriteDxfFormat(" 52\r\n%s\r\n 41\r\n%s\r\n 77\r\n     0\r\n 78\r\n     %i\r\n", angle, scale, lines);
+}
+
+const char* AngleText(int degrees) {
+  switch (degrees) {
+    case 45: return "45.0";
+    case 90: return "90.0";
+    case 135: return "135.0";
+    default: return "0.0";
+  }
+}
+
+void WritePatternDefinition(const PatternChoice& p, int code) {
+  switch (p.pattern) {
+    case Pattern::Solid: return;
+    case Pattern::Ansi31:
+      PatternHead("0.0", p.scale, 1);
+      PatternLine("45.0", "0.0", "0.0", p.off45, p.off46, {});
+      return;
+    case Pattern::Net:
+      PatternHead("0.0", p.scale, 2);
+      PatternLine("0.0", "0.0", "0.0", p.off45, p.off46, {});
+      PatternLine("90.0", "0.0", "0.0", "-1.5", "0.0", {});
+      return;
+    case Pattern::Line:
+      PatternHead(AngleText(p.lineAngle), p.scale, 1);
+      PatternLine(AngleText(p.lineAngle), "0.0", "0.0", p.off45, p.off46, {});
+      return;
+    case Pattern::Dots: {
+      char gap[16];
+      snprintf(gap, sizeof gap, "-%s", p.off46);
+      PatternHead("0.0", p.scale, 1);
+      PatternLine("0.0", "0.0", "0.0", p.off45, p.off46, {"0.0", gap});
+      return;
+    }
+    case Pattern::Herringbone:
+      PatternHead("0.0", p.scale, 2);
+      PatternLine("45.0", "0.0", "0.0", p.off45, p.off46, {"5.3328", "-1.7776"});
+      PatternLine("135.0", "1.25695301435", "1.25695301435", p.off45, p.off46, {"5.3328", "-1.7776"});
+      return;
+    case Pattern::Dash: {
+      PatternHead(AngleText(p.lineAngle), p.scale, 1);
+      if (code == 64 || code == 66) PatternLine(AngleText(p.lineAngle), "0.0", "0.0", p.off45, p.off46, {"0.75", "-0.75"});
+      else if (code == 65 || code == 67)
+        PatternLine(AngleText(p.lineAngle), "0.0", "0.0", p.off45, p.off46, {"-0.75", "0.75"});
+      else if (code == 69) PatternLine(AngleText(p.lineAngle), "0.0", "0.0", p.off45, p.off46, {"1.5", "-1.5"});
+      else PatternLine(AngleText(p.lineAngle), "0.0", "0.0", p.off45, p.off46, {"-1.5", "1.5"});
+      return;
+    }
+    case Pattern::Mudstone:
+      PatternHead(AngleText(p.lineAngle), p.scale, 1);
+      if (code == 72 || code == 73)
+        PatternLine(AngleText(p.lineAngle), "0.0", "0.0", p.off45, p.off46, {"1.5", "-1.5", "0.0", "-1.5", "0.0", "-1.5"});
+      else
+        PatternLine(AngleText(p.lineAngle), "0.0", "0.0", p.off45, p.off46, {"3.0", "-3.0", "0.0", "-3.0", "0.0", "-3.0"});
+      return;
+    case Pattern::Brick:
+      PatternHead("0.0", p.scale, 3);
+      PatternLine("0.0", "0.0", "0.0", "0.0", "2.0", {});
+      PatternLine("90.0", "0.0", "0.0", "-4.0", "0.0000000000000002", {"2.0", "-2.0"});
+      PatternLine("90.0", "2.0", "0.0", "-4.0", "0.0000000000000002", {"-2.0", "2.0"});
+      return;
+    case Pattern::Honey:
+      PatternHead("0.0", p.scale, 3);
+      PatternLine("0.0", "0.0", "0.0", "2.25", "1.2990381", {"1.5", "-3.0"});
+      PatternLine("120.0", "0.0", "0.0", "-2.249999995083869", "1.299038108514987", {"1.5", "-3.0"});
+      PatternLine("60.0", "0.0", "0.0", "0.0000000049161305", "2.598076208514987", {"-3.0", "1.5"});
+      return;
+    case Pattern::Square:
+      PatternHead("0.0", p.scale, 2);
+      PatternLine("0.0", "0.0", "0.0", "0.0", "1.25", {"1.25", "-1.25"});
+      PatternLine("90.0", "0.0", "0.0", "-1.25", "0.0000000000000001", {"1.25", "-1.25"});
+      return;
+  }
+}
+
+int FillColour(const DxfFillStyle& f) { return f.kind == 3 ? 250 : Colour(f.pen); }
+
+// A SOLID of three or four corners, in the DXF order 1, 2, last, 3.
+void WriteSolid(int kind, int colour, const DrawPoint& a, const DrawPoint& b, const DrawPoint& c, const DrawPoint& last) {
+  DxfWriterState& w = Dxf();
+  WriteDxfFormat("  0\r\nSOLID\r\n  8\r\n%s\r\n", DxfLayerName(w.currentLayer));
+  if (w.DxfR14) WriteDxfFormat("  5\r\n%x\r\n100\r\nAcDbEntity\r\n100\r\nAcDbTrace\r\n", NextDxfHandle());
+  WritePoint(" 10", " 20", " 30\r\n0.0\r\n", X(a.x), Y(a.y));
+  WritePoint(" 11", " 21", " 31\r\n0.0\r\n", X(b.x), Y(b.y));
+  WritePoint(" 12", " 22", " 32\r\n0.0\r\n", X(last.x), Y(last.y));
+  WritePoint(" 13", " 23", " 33\r\n0.0\r\n", X(c.x), Y(c.y));
+  WriteDxfFormat("  6\r\nL%1i\r\n 62\r\n%i\r\n", LineType(kind), colour);
+  ++w.counts.solid;
+}
+
+// Release 12 has no HATCH: the figure becomes a fan of triangles from its first corner.
+void WriteSolidFan(const DxfFillStyle& fill, int count, const DrawPoint* v) {
+  if (count > 3 && Near(v[0], v[count - 1], 0.01)) --count;
+  const int colour = FillColour(fill);
+  for (int i = 1; i + 1 < count; ++i) WriteSolid(fill.kind, colour, v[0], v[i], v[i + 1], v[i + 1]);
+}
+
+void WriteDxfHatch(DxfFillStyle& fill, int count, const DrawPoint* v) {
+  DxfWriterState& w = Dxf();
+  if (!w.DxfR14) {
+    WriteSolidFan(fill, count, v);
+    return;
+  }
+  const PatternChoice p = ChoosePattern(fill);
+  WriteDxfFormat("  0\r\nHATCH\r\n  8\r\n%s\r\n", DxfLayerName(w.currentLayer));
+  WriteDxfFormat("  5\r\n%x\r\n100\r\nAcDbEntity\r\n100\r\nAcDbHatch\r\n", NextDxfHandle());
+  WriteDxfFormat("62\r\n%i\r\n", FillColour(fill));
+  WriteDxfLine(" 10\r\n0.0\r\n 20\r\n0.0\r\n 30\r\n0.0\r\n210\r\n0.0\r\n220\r\n0.0\r\n230\r\n1.0\r\n");
+  if (p.pattern == Pattern::Solid) WriteDxfLine("  2\r\nSOLID\r\n 70\r\n   1\r\n");
+  else WriteDxfFormat("  2\r\n%s\r\n 70\r\n   0\r\n", p.name);
+  // The boundary's edges, closed from the last corner back to the first where the figure is open.
+  const bool open = !Near(v[0], v[count - 1], 0.01);
+  WriteDxfFormat(" 71\r\n   0\r\n 91\r\n   1\r\n 92\r\n   1\r\n 93\r\n   %i\r\n", count - 1 + (open ? 1 : 0));
+  for (int k = 0; k < count - 1 + (open ? 1 : 0); ++k) {
+    const DrawPoint& from = v[k];
+    const DrawPoint& to = v[(k + 1) % count];
+    WriteDxfLine(" 72\r\n   1\r\n");
+    WritePoint(" 10", " 20", "", X(from.x), Y(from.y));
+    WritePoint(" 11", " 21", "", X(to.x), Y(to.y));
+  }
+  WriteDxfLine(" 97\r\n   0\r\n 75\r\n   0\r\n 76\r\n   1\r\n");
+  WritePatternDefinition(p, fill.code);
+  WriteDxfLine(" 98\r\n   1\r\n 10\r\n0.0\r\n 20\r\n0.0\r\n");
+  ++w.counts.hatch;
+}
+
+}  // namespace
+
+void WriteDxfPolyline(int hostLayer, const LineStyleData& style, const double* widths, int count,
+                      const DrawPoint* points) {
+  DxfWriterState& w = Dxf();
+  if (count < 2 || !points) return;
+  if (!Writing()) {
+    ++w.DxfCountedObjects;
+    return;
+  }
+  count = std::min<int>(count, DC_MAX_LINE_POINTS);
+  const char* layer = DxfLayerName(hostLayer);
+  const int32_t handle = w.DxfNextPolylineHandle;
+  WriteDxfLine("  0\r\nPOLYLINE\r\n");
+  if (w.DxfR14) WriteDxfFormat("  5\r\n%x\r\n  100\r\nAcDbEntity\r\n", handle);
+  WriteDxfFormat("  8\r\n%s\r\n 66\r\n1\r\n", layer);
+  WriteStyleLines(style);
+  if (w.DxfR14) WriteDxfLine("  100\r\nAcDb2dPolyline\r\n");
+  WriteDxfLine(" 10\r\n0.0\r\n 20\r\n0.0\r\n 30\r\n0.0\r\n");
+  WriteWidths(widths ? widths[style.LineWidht & 7] : 0);
+  for (int i = 0; i < count; ++i) {
+    WriteDxfLine("  0\r\nVERTEX\r\n");
+    if (w.DxfR14) WriteDxfFormat("  5\r\n%x\r\n  330\r\n%x\r\n  100\r\nAcDbEntity\r\n", NextDxfHandle(), handle);
+    WriteDxfFormat("  8\r\n%s\r\n", layer);
+    if (w.DxfR14) WriteDxfLine("  100\r\nAcDbVertex\r\n  100\r\nAcDb2dVertex\r\n");
+    WritePoint(" 10", " 20", " 30\r\n0.0\r\n", X(points[i].x), Y(points[i].y));
+  }
+  WriteDxfLine("  0\r\nSEQEND\r\n");
+  if (w.DxfR14) {
+    WriteDxfFormat("  5\r\n%x\r\n  330\r\n%x\r\n  100\r\nAcDbEntity\r\n", NextDxfHandle(), handle);
+    w.DxfNextPolylineHandle += 4;
+  }
+  WriteDxfFormat("  8\r\n%s\r\n", layer);
+  ++w.counts.polyline;
+}
+
+void WriteDxfArc(int hostLayer, const LineStyleData& style, const double* widths, const DxfArcGeometry& arc) {
+  DxfWriterState& w = Dxf();
+  const double wd = fabs(arc.corner2.x - arc.corner1.x) * w.scale;
+  const double ht = fabs(arc.corner2.y - arc.corner1.y) * w.scale;
+  if (wd == 0 || ht == 0) return;
+  const bool round = fabs((wd - ht) / (wd + ht)) <= 0.005;
+  if (!Writing()) {
+    if (!round) ++w.DxfCountedObjects;
+    return;
+  }
+  const double width = widths ? widths[style.LineWidht & 7] : 0;
+  const char* layer = DxfLayerName(hostLayer);
+  const double cx = (arc.corner1.x + arc.corner2.x) / 2 * w.scale + w.offsetX;
+  const double cy = (arc.corner1.y + arc.corner2.y) / 2 * w.scale + w.offsetY;
+  const double xs = X(arc.start.x), ys = Y(arc.start.y), xe = X(arc.end.x), ye = Y(arc.end.y);
+  if (round) {
+    const double r = (wd + ht) / 4;
+    const double a0 = atan2(ys - cy, xs - cx) * 180 / 3.14159;
+    double a1 = atan2(ye - cy, xe - cx) * 180 / 3.14159;
+    // Equal angles compare equal also where one of them is held in extended precision.
+    if (a1 <= a0 + 1e-9) a1 += 360;
+    const bool circle = fabs(a1 - a0 - 360) < 1;
+    WriteDxfFormat("  0\r\n%s\r\n  8\r\n%s\r\n", circle ? "CIRCLE" : "ARC", layer);
+    if (w.DxfR14) WriteDxfFormat("  100\r\nAcDbEntity\r\n  100\r\nAcDbCircle\r\n  5\r\n%x\r\n", NextDxfHandle());
+    if (w.DxfWithWidths) WriteDxfNumber(" 39\r\n%16.14f\r\n", width);
+    WriteStyleLines(style);
+    WritePoint(" 10", " 20", " 30\r\n0.0\r\n", cx, cy);
+    WriteDxfNumber(" 40\r\n%16.14f\r\n", r);
+    if (circle) {
+      ++w.counts.circle;
+      return;
+    }
+    if (w.DxfR14) WriteDxfLine("100\r\nAcDbArc\r\n");
+    WriteDxfNumber(" 50\r\n%16.14f\r\n", a0);
+    WriteDxfNumber(" 51\r\n%16.14f\r\n", a1);
+    ++w.counts.arc;
+    return;
+  }
+  // An ellipse: a polyline of points two degrees of its parameter apart, the last at the end.
+  const double a = wd / 2, b = ht / 2;
+  const double t0 = atan2((ys - cy) * wd / ht, xs - cx);
+  double t1 = atan2((ye - cy) * wd / ht, xe - cx);
+  if (t1 <= t0 + 1e-12) t1 += 6.28318;
+  WriteDxfFormat("  0\r\nPOLYLINE\r\n  8\r\n%s\r\n 66\r\n1\r\n", layer);
+  if (w.DxfR14) WriteDxfFormat("  100\r\nAcDbEntity\r\n100\r\nAcDb2dPolyline\r\n5\r\n%x\r\n", NextDxfHandle());
+  WriteWidths(width);
+  WriteStyleLines(style);
+  auto vertex = [&](double t) {
+    WriteDxfFormat("  0\r\nVERTEX\r\n  8\r\n%s\r\n", layer);
+    if (w.DxfR14)
+      WriteDxfFormat("  5\r\n%x\r\n100\r\nAcDbEntity\r\n100\r\nAcDbVertex\r\n100\r\nAcDb2dVertex\r\n", NextDxfHandle());
+    WritePoint(" 10", " 20", " 30\r\n0.0\r\n", cx + a * cos(t), cy + b * sin(t));
+  };
+  for (int k = 0;; ++k) {
+    const double t = t0 + k * kEllipseStep;
+    if (t >= t1) break;
+    vertex(t);
+  }
+  vertex(t1);
+  WriteDxfFormat("  0\r\nSEQEND\r\n  8\r\n%s\r\n", layer);
+  if (w.DxfR14) WriteDxfFormat("  100\r\nAcDbEntity\r\n  5\r\n%x\r\n", NextDxfHandle());
+  ++w.counts.polyline;
+}
+
+void WriteDxfFilledArea(int hostLayer, DxfFillStyle& fill, int count, const DrawPoint* points) {
+  if (!Writing() || !points) return;
+  count = std::min<int>(count, DC_MAX_LINE_POINTS);
+  SetDxfLayer(hostLayer);
+  const bool solidKind = fill.kind == 0 || fill.kind == 3;
+  if (!solidKind) {
+    if (count >= 3) WriteDxfHatch(fill, count, points);
+    return;
+  }
+  // A quadrilateral stored closed (its first corner repeated) is four corners.
+  if (count == 5 && Near(points[0], points[4], 0.01)) count = 4;
+  if (count < 3) return;
+  if (count > 4) {
+    WriteDxfHatch(fill, count, points);
+    return;
+  }
+  WriteSolid(fill.kind, FillColour(fill), points[0], points[1], points[2], points[count - 1]);
+}
+
+void WriteDxfPoint(int hostLayer, const DrawPoint& point) {
+  DxfWriterState& w = Dxf();
+  if (!Writing()) return;
+  WriteDxfFormat("  0\r\nPOINT\r\n  8\r\n%s\r\n", DxfLayerName(hostLayer));
+  if (w.DxfR14) WriteDxfFormat("  100\r\nAcDbEntity\r\n  100\r\nAcDbPoint\r\n  5\r\n%x\r\n", NextDxfHandle());
+  WritePoint(" 10", " 20", " 30\r\n0.0\r\n", X(point.x), Y(point.y));
+  ++w.counts.point;
+}
+
+int EncodeDxfUnicode(int charset, const char* text, int length, char* out, int size) {
+  if (!out || size <= 0) return 0;
+  const UINT codePage = charset == 204 ? 1251 : charset == 161 ? 1253 : 0;
+  int n = 0;
+  for (int i = 0; text && i < length && text[i]; ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c < 128 || !codePage) {
+      if (n + 1 >= size) break;
+      out[n++] = static_cast<char>(c);
+      continue;
+    }
+    WCHAR wide = 0;
+    const char byte = static_cast<char>(c);
+    if (MultiByteToWideChar(codePage, 0, &byte, 1, &wide, 1) != 1) wide = c;
+    char escape[16];
+    const int e = snprintf(escape, sizeof escape, "\\U+%04X", static_cast<unsigned>(wide));
+    if (n + e >= size) break;
+    memcpy(out + n, escape, static_cast<size_t>(e));
+    n += e;
+  }
+  out[n] = 0;
+  return n;
+}
+
+void WriteDxfText(int hostLayer, const TextStyleData& style, const DrawPoint& at, int length, const char* text) {
+  DxfWriterState& w = Dxf();
+  if (!Writing() || !text) return;
+  const DrawingSizeBlock* z = SizeBlock();
+  // A text on a slot without a face is written in slot 0's style, as the printer does.
+  int slot = style.font_number;
+  if (slot >= kDxfFontSlots || (z && !z->fonts[slot][0])) slot = 0;
+  const DxfFontSlot& font = w.fontSlots[slot];
+  length = std::max(0, std::min(length, 1023));
+  char bytes[1024];
+  if (font.escape) {
+    EncodeDxfUnicode(font.escapeCodePage, text, length, bytes, sizeof bytes);
+  } else {
+    const int n = static_cast<int>(strnlen(text, static_cast<size_t>(length)));
+    memcpy(bytes, text, static_cast<size_t>(n));
+    bytes[n] = 0;
+  }
+  // A line end inside a value would end the group: texts are one line.
+  for (char* p = bytes; *p; ++p)
+    if (*p == '\r' || *p == '\n') *p = ' ';
+  const double fx = font.hasDistortionX ? font.distortionX : w.textFactorX;
+  const double fy = font.hasDistortionY ? font.distortionY : w.textFactorY;
+  double cw = fx * style.TextWidht * w.scale, hf = fy * style.TextHeigth * w.scale, hb = style.TextHeigth * w.scale;
+  if (style.TextMeret && z && z->drawingScale != 0) {
+    cw /= z->drawingScale;
+    hf /= z->drawingScale;
+    hb /= z->drawingScale;
+  }
+  const double d = hf * w.descenderRatio;
+  double angle = style.TextDirection;
+  while (angle > 360) angle -= 360;
+  while (angle < 0) angle += 360;
+  int alignment = style.TextPosition >= 0 && style.TextPosition <= 8 ? style.TextPosition : 0;
+  if (!style.Atfordul && angle >= 120 && angle <= 300) {
+    angle = fmod(angle + 180, 360);
+    alignment = 8 - alignment;
+  }
+  char measured[DC_TEXT_FIELD];
+  const int measuredLength = std::min<int>(length, DC_MAX_TEXT_LENGTH);
+  memcpy(measured, text, static_cast<size_t>(strnlen(text, static_cast<size_t>(measuredLength))));
+  measured[strnlen(text, static_cast<size_t>(measuredLength))] = 0;
+  const double L = TxtBefHosszUserKiszamol(measured, &style) * w.scale;
+  static const double kShare[9][2] = {{0, 0}, {-0.5, 0}, {-1, 0}, {0, -0.5}, {-0.5, -0.5},
+                                      {-1, -0.5}, {0, -1}, {-0.5, -1}, {-1, -1}};
+  const double dx = kShare[alignment][0] * L, dy = kShare[alignment][1] * hb + d;
+  const double theta = angle * 3.14159 / 180;
+  const double px = X(at.x), py = Y(at.y);
+  const double x = px + dx * cos(theta) - dy * sin(theta);
+  const double y = py + dx * sin(theta) + dy * cos(theta);
+  const char* layer = DxfLayerName(hostLayer);
+  if (w.DxfR14)
+    WriteDxfFormat("  0\r\nTEXT\r\n  5\r\n%x\r\n100\r\nAcDbEntity\r\n  8\r\n%s\r\n100\r\nAcDbText\r\n", NextDxfHandle(), layer);
+  else
+    WriteDxfFormat("  0\r\nTEXT\r\n  8\r\n%s\r\n", layer);
+  WritePoint(" 10", " 20", " 30\r\n0.0\r\n", x, y);
+  WriteDxfNumber(" 40\r\n%16.14f\r\n", hf - d);
+  WriteDxfFormat("  1\r\n%s\r\n", bytes);
+  WriteDxfNumber(" 50\r\n%16.14f\r\n", angle);
+  WriteDxfNumber(" 41\r\n%16.14f\r\n", hf != 0 ? cw / hf : 1.0);
+  WriteDxfFormat(" 72\r\n%i\r\n 62\r\n%i\r\n", 0, Colour(style.TextColor));
+  if (w.DxfR14) {
+    WritePoint(" 11", " 21", " 31\r\n0.0\r\n", x, y);
+    WriteDxfFormat("  7\r\nZarvoTextStyle-%i\r\n100\r\nAcDbText\r\n 73\r\n1\r\n", slot);
+  } else {
+    WritePoint(" 11", " 21", " 31\r\n0.0\r\n", px, py);
+  }
+  ++w.counts.text;
+}
+
+}  // namespace pageoutput

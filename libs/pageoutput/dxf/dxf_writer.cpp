@@ -1,0 +1,752 @@
+// The DXF writer: state, numbers, layers, colours and fonts, the header and end templates, the
+// handle seed and the file written whole.
+#include "libs/pageoutput/dxf/dxf_writer.h"
+
+#include <ctype.h>
+#include <math.h>
+#include <stdarg.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <algorithm>
+#include <string>
+
+#include "common/base/atomic_file.h"
+#include "common/base/module_state.h"
+#include "common/base/small_routines.h"
+#include "records/appl_dll_vez_mu.h"
+
+namespace pageoutput {
+
+namespace {
+
+constexpr char kVersion[] = "V10.1.220410";
+constexpr char kHandseedLine[] = "#HANDSEED_________________________________";
+static_assert(sizeof kHandseedLine - 1 == 42, "the handle-seed placeholder is 42 characters");
+
+ApplDllVezMu* Host() { return common::Module().host; }
+DrawingSizeBlock* SizeBlock() { return Host() ? Host()->drawing_size : nullptr; }
+DrawingSettingsBlock* Settings() { return Host() ? Host()->drawing_settings : nullptr; }
+HWND HostWindow() { return Host() ? Host()->main_window : nullptr; }
+
+std::string ModuleString(int id) {
+  char text[256] = "";
+  if (common::Module().resources) LoadStringA(common::Module().resources, id, text, sizeof text);
+  return text;
+}
+
+void CopyLimited(char* out, const char* text, size_t size) {
+  if (!size) return;
+  size_t n = text ? strnlen(text, size - 1) : 0;
+  if (n) memcpy(out, text, n);
+  out[n] = 0;
+}
+
+// The ACI palette: the greys and primaries of 0..9 and 250..255, and 24 hues of 15 degrees from
+// 10 to 249, each in five brightness levels, full and pale (the pale ones with two thirds of the
+// level as their lowest component).
+struct Palette {
+  int32_t rgb[256];
+  Palette() {
+    static const int32_t kFixed[10] = {0x000000, 0xFF0000, 0xFFFF00, 0x00FF00, 0x00FFFF,
+                                       0x0000FF, 0xFF00FF, 0xFFFFFF, 0x414141, 0x808080};
+    static const int32_t kGreys[6] = {0x333333, 0x505050, 0x696969, 0x828282, 0xBEBEBE, 0xFFFFFF};
+    for (int i = 0; i < 10; ++i) rgb[i] = kFixed[i];
+    for (int i = 0; i < 6; ++i) rgb[250 + i] = kGreys[i];
+    static const int kLevels[5] = {255, 189, 129, 104, 79};
+    for (int hue = 0; hue < 24; ++hue) {
+      const int h = hue * 15;
+      for (int level = 0; level < 5; ++level) {
+        for (int pale = 0; pale < 2; ++pale) {
+          const int v = kLevels[level];
+          const int low = pale ? static_cast<int>(lround(v * 2.0 / 3.0)) : 0;
+          auto mid = [&](double share) { return static_cast<int>(floor(low + (v - low) * share)); };
+          int r, g, b;
+          if (h < 60) r = v, g = mid(h / 60.0), b = low;
+          else if (h < 120) r = mid((120 - h) / 60.0), g = v, b = low;
+          else if (h < 180) r = low, g = v, b = mid((h - 120) / 60.0);
+          else if (h < 240) r = low, g = mid((240 - h) / 60.0), b = v;
+          else if (h < 300) r = mid((h - 240) / 60.0), g = low, b = v;
+          else r = v, g = low, b = mid((360 - h) / 60.0);
+          rgb[10 + hue * 10 + level * 2 + pale] = (r << 16) | (g << 8) | b;
+        }
+      }
+    }
+  }
+};
+
+const Palette& ThePalette() {
+  static const Palette palette;
+  return palette;
+}
+
+// The lines gathered since the last block into the file.
+void FlushDxfBlock(DxfWriterState& w) {
+  if (w.blockFill && w.file && !w.failed && !w.file->Write(w.block, w.blockFill)) w.failed = true;
+  w.blockFill = 0;
+}
+
+// The template reader: 16384-byte blocks; a byte above 127 or the end of the file ends it.
+int ReadTemplateChar(DxfWriterState& w) {
+  if (w.readEnded) return -1;
+  if (w.readPosition >= w.readCount) {
+    DWORD got = 0;
+    if (!ReadFile(w.templateFile, w.readBuffer, sizeof w.readBuffer, &got, nullptr) || got == 0) {
+      w.readEnded = true;
+      return -1;
+    }
+    w.readCount = static_cast<int>(got);
+    w.readPosition = 0;
+  }
+  const uint8_t c = w.readBuffer[w.readPosition++];
+  if (c > 127) {
+    w.readEnded = true;
+    return -1;
+  }
+  return c;
+}
+
+void ResetTemplateReader(DxfWriterState& w) {
+  w.readCount = w.readPosition = 0;
+  w.readEnded = false;
+}
+
+// One template line into `line` (at most 256 characters; CR and form feed dropped; the character
+// after the 256th is dropped and what follows becomes the next line). False at the end.
+bool ReadTemplateLine(DxfWriterState& w, char* line) {
+  int n = 0;
+  int c = ReadTemplateChar(w);
+  if (c < 0) return false;
+  for (; c >= 0; c = ReadTemplateChar(w)) {
+    if (c == '\n') break;
+    if (c == '\r' || c == '\f') continue;
+    if (n == kDxfTemplateLine) break;  // this character is dropped
+    line[n++] = static_cast<char>(c);
+  }
+  line[n] = 0;
+  return true;
+}
+
+bool OpenTemplate(DxfWriterState& w, const char* path) {
+  ResetTemplateReader(w);
+  w.templateFile = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  return w.templateFile != INVALID_HANDLE_VALUE;
+}
+
+void CloseTemplate(DxfWriterState& w) {
+  if (w.templateFile != INVALID_HANDLE_VALUE) CloseHandle(w.templateFile);
+  w.templateFile = INVALID_HANDLE_VALUE;
+}
+
+void ShowTemplateMessage(int id, const char* path) {
+  ApplBoxQuestion(HostWindow(), common::Module().resources, id, path, MB_OK | MB_ICONSTOP);
+}
+
+// "#NYUJT ": the first number of the line times the value factor, as a value line.
+void WriteScaledValue(DxfWriterState& w, const char* line) {
+  const char* p = line + 7;
+  while (*p && !(*p == '-' || *p == '+' || *p == '.' || isdigit(static_cast<unsigned char>(*p)))) ++p;
+  WriteDxfNumber("%16.14f\r\n", atof(p) * w.valueFactor);
+}
+
+void WriteExtents(DxfWriterState& w) {
+  static const char* const kNames[4] = {"$EXTMIN", "$EXTMAX", "$LIMMIN", "$LIMMAX"};
+  for (int i = 0; i < 4; ++i) {
+    WriteDxfFormat("  9\r\n%s\r\n", kNames[i]);
+    WriteDxfNumber(" 10\r\n%16.14f\r\n", w.extents[i].x);
+    WriteDxfNumber(" 20\r\n%16.14f\r\n", w.extents[i].y);
+  }
+}
+
+void WriteViewport() {
+  const DrawingSizeBlock* z = SizeBlock();
+  const DrawingSettingsBlock* s = Settings();
+  if (!z || !s) return;
+  const double divisor = z->drawingScale != 0 ? z->drawingScale : 1;
+  const double top = s->viewRect[1], bottom = s->viewRect[3], left = s->viewRect[0], right = s->viewRect[2];
+  WriteDxfNumber(" 12\r\n%16.14f\r\n", z->sheetWidth / divisor * 0.5 + z->originX);
+  WriteDxfNumber(" 22\r\n%16.14f\r\n", z->sheetHeight / divisor * 0.5 + z->originY);
+  WriteDxfNumber(" 40\r\n%16.14f\r\n", (bottom - top) * s->unitsPerPixel);
+  WriteDxfNumber(" 41\r\n%16.14f\r\n", bottom != top ? (right - left) / (bottom - top) : 1.0);
+}
+
+void WriteLayerRecord(const DxfWriterState& w, const DxfLayerEntry& e) {
+  if (w.DxfR14)
+    WriteDxfFormat("  0\r\nLAYER\r\n  5\r\n%x\r\n100\r\nAcDbSymbolTableRecord\r\n100\r\nAcDbLayerTableRecord\r\n",
+                   NextDxfHandle());
+  else
+    WriteDxfLine("  0\r\nLAYER\r\n");
+  WriteDxfFormat("  2\r\n%s\r\n 70\r\n%3i\r\n 62\r\n%3i\r\n  6\r\n%s\r\n", e.name, e.flags, e.colour,
+                 w.DxfR14 ? "CONTINUOUS" : "L0");
+}
+
+// The LAYER records: layer "0" once (in release 14 first, in release 12 the template's). A name
+// two host layers share after the name rules is written once (a table holds each name once).
+void WriteLayers(DxfWriterState& w) {
+  int first = 1;
+  if (w.DxfR14) {
+    int zero = 0;
+    for (int i = 1; i < w.layerCount && !zero; ++i)
+      if (!strcmp(w.layers[i].name, "0")) zero = i;
+    DxfLayerEntry standard = {"0", 0, 1};
+    WriteLayerRecord(w, zero ? w.layers[zero] : standard);
+  }
+  for (int i = first; i < w.layerCount; ++i) {
+    const char* name = w.layers[i].name;
+    if (!strcmp(name, "0")) continue;  // release 12: the template's own layer "0"
+    bool seen = false;
+    for (int j = 1; j < i && !seen; ++j) seen = !strcmp(w.layers[j].name, name);
+    if (!seen) WriteLayerRecord(w, w.layers[i]);
+  }
+}
+
+// The STYLE record of one font slot, with what the font map says of its face.
+void WriteStyleRecord(DxfWriterState& w, int slot, const char* slotFace, int charset) {
+  WriteDxfFormat("STYLE\r\n  5\r\n%x\r\n100\r\nAcDbSymbolTableRecord\r\n100\r\nAcDbTextStyleTableRecord\r\n",
+                 NextDxfHandle());
+  WriteDxfFormat("  2\r\nZarvoTextStyle-%i\r\n 70\r\n     0\r\n 40\r\n10.0\r\n 41\r\n1.0\r\n 50\r\n0.0\r\n 71\r\n     0\r\n"
+                 " 42\r\n10.0\r\n",
+                 slot);
+  char face[64];
+  CopyLimited(face, slotFace, sizeof face);
+  char fontFile[MAX_PATH];
+  FindFontFile(face, fontFile, sizeof fontFile);
+  bool plain = false;
+  DxfFontSlot& s = w.fontSlots[slot];
+  for (int i = 0; i < w.fontMapCount; ++i) {
+    const DxfFontMapEntry& e = w.fontMap[i];
+    if (strcmp(e.face, face) != 0 || !e.hasCode || e.code != charset) continue;
+    if (e.hasNewCode) charset = e.newCode;
+    if (e.hasNewFont) {
+      if (!e.hasNewCode) {
+        CopyLimited(fontFile, e.newFont, sizeof fontFile);
+        plain = true;
+      } else if (FindFontFile(e.newFont, fontFile, sizeof fontFile)) {
+        CopyLimited(face, e.newFont, sizeof face);
+      }
+    }
+    if (e.utf) {
+      s.escape = 1;
+      s.escapeCodePage = e.code;
+    }
+    if (e.hasDistortionX) s.hasDistortionX = true, s.distortionX = e.distortionX;
+    if (e.hasDistortionY) s.hasDistortionY = true, s.distortionY = e.distortionY;
+    break;
+  }
+  if (charset == 204) {
+    s.escape = 1;
+    s.escapeCodePage = 204;
+  }
+  if (plain)
+    WriteDxfFormat("  3\r\n%s\r\n  4\r\n\r\n  0\r\n", fontFile);
+  else
+    WriteDxfFormat("  3\r\n%s\r\n  4\r\n\r\n1001\r\nACAD\r\n1000\r\n%s\r\n1071\r\n     %4i\r\n  0\r\n", fontFile, face,
+                   charset);
+}
+
+// The STYLE records of the slots with a face. Slot 0 always has one (as "Arial" when its face is
+// empty): the texts of slots without a face name it.
+void WriteStyles(DxfWriterState& w) {
+  const DrawingSizeBlock* z = SizeBlock();
+  for (int i = 0; i < kDxfFontSlots; ++i) {
+    const char* face = z ? z->fonts[i] : "";
+    const int charset = z ? static_cast<uint8_t>(z->fonts[i][41]) : 0;
+    char name[42];
+    CopyLimited(name, face, sizeof name);
+    if (!name[0] && i == 0) CopyLimited(name, "Arial", sizeof name);
+    if (name[0]) WriteStyleRecord(w, i, name, charset);
+  }
+}
+
+double ProfileDouble(const char* section, const char* key, const char* fallback, const char* path) {
+  char text[64];
+  GetPrivateProfileStringA(section, key, fallback, text, sizeof text, path);
+  return atof(text);
+}
+
+void ReadTextFactors(DxfWriterState& w) {
+  w.textFactorX = w.textFactorY = 1.0;
+  const char* section = w.DxfR14 ? "DxfChr_R14" : "DxfChr_R12";
+  w.textFactorX = ProfileDouble(section, "XArany", "-1.", w.charMapPath);
+  w.textFactorY = ProfileDouble(section, "YArany", "-1.", w.charMapPath);
+  w.descenderRatio = w.DxfR14 ? 0 : ProfileDouble(section, "LelogPerMag", "0.15", w.charMapPath);
+  if (w.textFactorX < 0 || w.textFactorY < 0) {
+    BaseMessageBox(HostWindow(), ModuleString(w.DxfR14 ? 1008 : 1007).c_str(), ModuleString(1009).c_str(),
+                   MB_OK | MB_ICONSTOP);
+    w.textFactorX = w.textFactorY = 1.0;
+  }
+}
+
+void ReadFontMap(DxfWriterState& w) {
+  memset(w.fontSlots, 0, sizeof w.fontSlots);
+  memset(w.fontMap, 0, sizeof w.fontMap);
+  w.fontMapCount = 0;
+  const char* path = w.charMapPath;
+  for (int i = 0; i < kDxfFontMapEntries; ++i) {
+    char key[32], text[128];
+    snprintf(key, sizeof key, "Font%i", i);
+    GetPrivateProfileStringA("Font", key, "", text, sizeof text, path);
+    if (!text[0]) break;
+    DxfFontMapEntry& e = w.fontMap[w.fontMapCount++];
+    CopyLimited(e.face, text, sizeof e.face);
+    snprintf(key, sizeof key, "Code%i", i);
+    if (GetPrivateProfileStringA("Code", key, "", text, sizeof text, path) && text[0]) e.hasCode = true, e.code = atoi(text);
+    snprintf(key, sizeof key, "NewCode%i", i);
+    if (GetPrivateProfileStringA("NewCode", key, "", text, sizeof text, path) && text[0])
+      e.hasNewCode = true, e.newCode = atoi(text);
+    snprintf(key, sizeof key, "NewFont%i", i);
+    if (GetPrivateProfileStringA("NewFont", key, "", text, sizeof text, path) && text[0])
+      e.hasNewFont = true, CopyLimited(e.newFont, text, sizeof e.newFont);
+    snprintf(key, sizeof key, "UTF%i", i);
+    GetPrivateProfileStringA("UTF", key, "", text, sizeof text, path);
+    e.utf = !strcasecmp(text, "YES") ? 1 : 0;
+    snprintf(key, sizeof key, "Distortion_X%i", i);
+    if (GetPrivateProfileStringA("Distortion_X", key, "", text, sizeof text, path) && atof(text) > 0)
+      e.hasDistortionX = true, e.distortionX = atof(text);
+    snprintf(key, sizeof key, "Distortion_Y%i", i);
+    if (GetPrivateProfileStringA("Distortion_Y", key, "", text, sizeof text, path) && atof(text) > 0)
+      e.hasDistortionY = true, e.distortionY = atof(text);
+  }
+}
+
+}  // namespace
+
+DxfWriterState& Dxf() {
+  static DxfWriterState* state = new DxfWriterState;
+  return *state;
+}
+
+void ResetDxfWriter() {
+  DxfWriterState& w = Dxf();
+  CloseTemplate(w);
+  if (w.file) w.file->Discard();
+  w.~DxfWriterState();
+  new (&w) DxfWriterState;
+}
+
+int32_t DxfPaletteColour(int index) { return ThePalette().rgb[index & 255]; }
+
+int DxfColourIndex(int red, int green, int blue) {
+  if (red == 0 && green == 0 && blue == 0) return 7;
+  const Palette& p = ThePalette();
+  for (int i = 1; i < 256; ++i)
+    if (p.rgb[i] == ((red << 16) | (green << 8) | blue)) return i;
+  int best = 255, chosen = 7;
+  for (int i = 1; i < 256; ++i) {
+    const int dr = abs(((p.rgb[i] >> 16) & 255) - red);
+    const int dg = abs(((p.rgb[i] >> 8) & 255) - green);
+    const int db = abs((p.rgb[i] & 255) - blue);
+    if (dr < best && dg < best && db < best) {
+      best = std::max({dr, dg, db});
+      chosen = i;
+    }
+  }
+  return chosen;
+}
+
+void TrimDxfNumber(char* text) {
+  size_t end = strlen(text);
+  size_t tail = end;
+  while (tail > 0 && (text[tail - 1] == ' ' || text[tail - 1] == '\r' || text[tail - 1] == '\n')) --tail;
+  size_t cut = tail;
+  // Only the fraction's zeros go: the run stops at the decimal point.
+  const char* point = nullptr;
+  for (size_t i = tail; i > 0; --i) {
+    if (text[i - 1] == '.') {
+      point = text + i - 1;
+      break;
+    }
+    if (text[i - 1] == '\n') break;
+  }
+  if (!point) return;
+  while (cut > 0 && text[cut - 1] == '0' && text + cut - 1 > point) --cut;
+  if (cut != tail) memmove(text + cut, text + tail, end - tail + 1);
+}
+
+namespace {
+
+// "%16.14f" of a value below 10000 with its trailing zeros removed, without printf: the value in
+// units of 1e-14 as an integer (the extended-precision product is within 0.06 of the exact one),
+// left to printf where that lies too near a half to round alike. False when not done.
+bool FormatFixedFast(double value, char* out) {
+  if (!(fabs(value) < 1e4)) return false;
+  const long double scaled = fabsl(static_cast<long double>(value)) * 1e14L;
+  const uint64_t whole = static_cast<uint64_t>(scaled);
+  const long double rest = scaled - static_cast<long double>(whole);
+  if (rest > 0.4L && rest < 0.6L) return false;
+  const uint64_t units = whole + (rest >= 0.5L ? 1 : 0);
+  // Below 1e18: the integer part and the two halves of the fraction each fit 32 bits.
+  const uint64_t high = units / 10000000ULL;
+  uint32_t low = static_cast<uint32_t>(units - high * 10000000ULL);
+  uint32_t integer = static_cast<uint32_t>(high / 10000000ULL);
+  uint32_t middle = static_cast<uint32_t>(high - static_cast<uint64_t>(integer) * 10000000ULL);
+  char* p = out;
+  if (signbit(value)) *p++ = '-';
+  char digits[16];
+  int n = 0;
+  do {
+    digits[n++] = static_cast<char>('0' + integer % 10);
+    integer /= 10;
+  } while (integer);
+  while (n) *p++ = digits[--n];
+  *p++ = '.';
+  char decimals[14];
+  for (int i = 13; i >= 7; --i) {
+    decimals[i] = static_cast<char>('0' + low % 10);
+    low /= 10;
+  }
+  for (int i = 6; i >= 0; --i) {
+    decimals[i] = static_cast<char>('0' + middle % 10);
+    middle /= 10;
+  }
+  int last = 14;
+  while (last > 0 && decimals[last - 1] == '0') --last;
+  memcpy(p, decimals, static_cast<size_t>(last));
+  p[last] = 0;
+  return true;
+}
+
+}  // namespace
+
+void FormatDxfNumber(char* out, const char* format, double value) {
+  // The usual case, a group line and the value line: formatted here, the same text as printf's.
+  const char* spec = strstr(format, "%16.14f");
+  if (spec && !strchr(spec + 7, '%') && !memchr(format, '%', static_cast<size_t>(spec - format))) {
+    char digits[40];
+    if (FormatFixedFast(value, digits)) {
+      const size_t head = static_cast<size_t>(spec - format), number = strlen(digits), tail = strlen(spec + 7);
+      if (head + number + tail < 512) {
+        memcpy(out, format, head);
+        memcpy(out + head, digits, number);
+        memcpy(out + head + number, spec + 7, tail + 1);
+        return;
+      }
+    }
+  }
+  char number[512];
+  qm_sprintf(number, format, value);
+  if (!strcmp(number, "1****")) {
+    // qm_sprintf gives the mark alone: it takes the value's place in the format.
+    if (spec) {
+      snprintf(out, 512, "%.*s1****%s", static_cast<int>(spec - format), format, spec + 7);
+      return;
+    }
+  }
+  TrimDxfNumber(number);
+  CopyLimited(out, number, 512);
+}
+
+bool MatchTemplateKeyword(const char* line, const char* keyword) {
+  for (int i = 0;; ++i) {
+    if (!keyword[i]) return !line[i];
+    if (line[i] != keyword[i]) return false;
+    if (keyword[i] == ' ') return true;
+  }
+}
+
+void BeginDxfOutput(const char* templateFolder, const char* outputPath, double valueFactor) {
+  DxfWriterState& w = Dxf();
+  if (w.file) w.file->Discard();
+  w.file.reset();
+  InsertDriveName(templateFolder ? templateFolder : "\\ZarvoWin32\\", w.templateFolder, sizeof w.templateFolder);
+  CopyLimited(w.outputPath, outputPath, sizeof w.outputPath);
+  memset(w.layerMap, 0, sizeof w.layerMap);
+  memset(w.layers, 0, sizeof w.layers);
+  strcpy(w.layers[0].name, "0");
+  w.layers[0].colour = 1;
+  w.layerCount = 1;
+  memset(w.extents, 0, sizeof w.extents);
+  w.valueFactor = valueFactor;
+  w.counts = DxfEntityCounts{};
+  w.failed = false;
+  w.written = 0;
+  w.handseedPosition = 0;
+  w.handseedLength = 0;
+  w.currentLayer = 0;
+  InsertDriveName("\\ZarvoWin32\\DxfChr.Ini", w.charMapPath, sizeof w.charMapPath);
+}
+
+void SetDxfTransform(double offsetX, double offsetY, double scale) {
+  DxfWriterState& w = Dxf();
+  w.offsetX = offsetX;
+  w.offsetY = offsetY;
+  w.scale = scale;
+}
+
+void SetDxfExtents(const DrawPoint& extMin, const DrawPoint& extMax, const DrawPoint& limMin, const DrawPoint& limMax) {
+  DxfWriterState& w = Dxf();
+  w.extents[0] = extMin;
+  w.extents[1] = extMax;
+  w.extents[2] = limMin;
+  w.extents[3] = limMax;
+}
+
+int RegisterDxfLayer(int hostLayer, const char* name, uint8_t flags, int32_t colour) {
+  DxfWriterState& w = Dxf();
+  if (hostLayer < 1 || hostLayer > 255 || w.layerCount >= kDxfLayerEntries) return hostLayer;
+  DxfLayerEntry& e = w.layers[w.layerCount];
+  CopyLimited(e.name, name, sizeof e.name);
+  size_t n = strlen(e.name);
+  while (n > 0 && static_cast<unsigned char>(e.name[n - 1]) <= 32) e.name[--n] = 0;
+  for (size_t i = 0; i < n; ++i) {
+    const unsigned char c = static_cast<unsigned char>(e.name[i]);
+    if (c < 128 && isalnum(c)) e.name[i] = static_cast<char>(toupper(c));
+    else e.name[i] = '_';
+  }
+  // A name of blanks alone: the layer's number names it.
+  if (!n) snprintf(e.name, sizeof e.name, "LAYER_%i", hostLayer);
+  e.flags = flags;
+  e.colour = colour;
+  w.layerMap[hostLayer] = static_cast<uint8_t>(w.layerCount);
+  ++w.layerCount;
+  return hostLayer;
+}
+
+void SetDxfLayer(int hostLayer) { Dxf().currentLayer = hostLayer & 255; }
+
+const char* DxfLayerName(int hostLayer) {
+  DxfWriterState& w = Dxf();
+  return w.layers[w.layerMap[hostLayer & 255]].name;
+}
+
+void BuildDxfColourMap() {
+  DxfWriterState& w = Dxf();
+  // The pens' colours as the page is drawn and printed: the host's colour table (the sheet's own
+  // colours where there is none).
+  const DrawingSettingsBlock* s = Settings();
+  const DrawingSizeBlock* z = SizeBlock();
+  const int32_t* colours = s ? s->colourTable : z ? z->colours : nullptr;
+  for (int i = 0; i < 32; ++i) {
+    const int32_t c = colours ? colours[i] : 0;
+    // The pen colours are Windows colours: red in the lowest byte.
+    w.penMap[i] = DxfColourIndex(c & 255, (c >> 8) & 255, (c >> 16) & 255);
+  }
+  ReadFontMap(w);
+}
+
+int WriteDxfHeader() {
+  DxfWriterState& w = Dxf();
+  // Primitives on unregistered host layers land on the first registered layer; without one on "0".
+  if (w.layerCount > 1) strcpy(w.layers[0].name, w.layers[1].name);
+  ReadTextFactors(w);
+  char path[MAX_PATH + 16];
+  snprintf(path, sizeof path, "%s%s", w.templateFolder, w.DxfR14 ? "dxfhdr_r14.ini" : "dxfhdr.ini");
+  w.DxfNextPolylineHandle = kDxfPolylineHandleBase;
+  w.DxfNextHandle = kDxfHandleBase + 4 * w.DxfCountedObjects;
+  w.handseedPosition = 0;
+  w.handseedLength = 0;
+  w.written = 0;
+  w.blockFill = 0;
+  w.failed = false;
+  w.counts = DxfEntityCounts{};
+  if (!OpenTemplate(w, path)) {
+    ShowTemplateMessage(1002, path);
+    return 0;
+  }
+  w.file = std::make_unique<common::AtomicFile>(w.outputPath, std::string(w.outputPath) + ".tmp");
+  if (!w.file->Create()) {
+    w.file.reset();
+    ShowTemplateMessage(1003, w.outputPath);
+    CloseTemplate(w);
+    return 0;
+  }
+  char line[kDxfTemplateLine + 1];
+  while (ReadTemplateLine(w, line)) {
+    if (MatchTemplateKeyword(line, "#EXT_LIM")) WriteExtents(w);
+    else if (MatchTemplateKeyword(line, "#LAYER_LIST")) WriteLayers(w);
+    else if (MatchTemplateKeyword(line, "#FONTSYLE_LIST ")) {
+      if (w.DxfR14) WriteStyles(w);
+    } else if (MatchTemplateKeyword(line, "#HEADER_CLOSE")) break;
+    else if (MatchTemplateKeyword(line, "#NYUJT ")) WriteScaledValue(w, line);
+    else if (MatchTemplateKeyword(line, "#VIEWPORTSET ")) WriteViewport();
+    else if (MatchTemplateKeyword(line, kHandseedLine)) {
+      w.handseedPosition = w.written;
+      WriteDxfFormat("%s\r\n", line);
+      w.handseedLength = static_cast<int>(w.written - w.handseedPosition) - 2;
+    } else {
+      WriteDxfFormat("%s\r\n", line);
+    }
+  }
+  CloseTemplate(w);
+  return 1;
+}
+
+void PatchDxfHandseed() {
+  DxfWriterState& w = Dxf();
+  if (!w.file) return;
+  if (!w.handseedPosition) {
+    if (w.DxfR14) MessageBeep(MB_ICONEXCLAMATION);
+    return;
+  }
+  char seed[64];
+  snprintf(seed, sizeof seed, "%lx\r\n 999\r\n", static_cast<unsigned long>(w.DxfNextHandle + 1));
+  // The seed overwrites the start of the placeholder; its rest stays as the comment's value.
+  if (static_cast<int>(strlen(seed)) > w.handseedLength) return;
+  FlushDxfBlock(w);
+  HANDLE h = w.file->handle();
+  if (SetFilePointer(h, static_cast<LONG>(w.handseedPosition), nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER ||
+      !w.file->Write(seed, strlen(seed)))
+    w.failed = true;
+  SetFilePointer(h, 0, nullptr, FILE_END);
+}
+
+int WriteDxfEnd() {
+  DxfWriterState& w = Dxf();
+  if (!w.file) return 0;
+  if (w.DxfR14) {
+    char path[MAX_PATH + 16];
+    snprintf(path, sizeof path, "%sdxfEnd_r14.ini", w.templateFolder);
+    if (!OpenTemplate(w, path)) {
+      // A file without its end is no DXF file: nothing of it is kept.
+      ShowTemplateMessage(1002, path);
+      AbandonDxfOutput();
+      return 0;
+    }
+    char line[kDxfTemplateLine + 1];
+    while (ReadTemplateLine(w, line)) WriteDxfFormat("%s\r\n", line);
+    CloseTemplate(w);
+  } else {
+    WriteDxfLine("  0\r\nENDSEC\r\n  0\r\nEOF\r\n");
+  }
+  FlushDxfBlock(w);
+  const bool whole = !w.failed && w.file->Commit();
+  w.file.reset();
+  return whole ? 1 : 0;
+}
+
+void AbandonDxfOutput() {
+  DxfWriterState& w = Dxf();
+  CloseTemplate(w);
+  if (w.file) w.file->Discard();
+  w.file.reset();
+}
+
+void WriteDxfLine(const char* text) {
+  DxfWriterState& w = Dxf();
+  if (!w.file || w.failed || !text) return;
+  const size_t n = strnlen(text, kDxfLineBuffer);
+  if (w.blockFill + n > sizeof w.block) FlushDxfBlock(w);
+  memcpy(w.block + w.blockFill, text, n);
+  w.blockFill += static_cast<uint32_t>(n);
+  w.written += static_cast<uint32_t>(n);
+}
+
+namespace {
+
+// The conversions the records use (%s, %i and %x with a width, %lx), formatted without printf's
+// machinery; false for any other, which printf then formats.
+bool FormatRecordText(char* out, size_t size, const char* format, va_list args) {
+  size_t n = 0;
+  auto put = [&](char c) {
+    if (n + 1 < size) out[n++] = c;
+  };
+  for (const char* f = format; *f; ++f) {
+    if (*f != '%') {
+      put(*f);
+      continue;
+    }
+    ++f;
+    int width = 0;
+    while (*f >= '0' && *f <= '9') width = width * 10 + (*f++ - '0');
+    const bool isLong = *f == 'l';
+    if (isLong) ++f;
+    char digits[24];
+    int count = 0;
+    if (*f == 's') {
+      const char* text = va_arg(args, const char*);
+      const size_t length = text ? strlen(text) : 0;
+      for (size_t i = length; i < static_cast<size_t>(width); ++i) put(' ');
+      for (size_t i = 0; i < length; ++i) put(text[i]);
+      continue;
+    }
+    if (*f == 'x') {
+      unsigned long v = isLong ? va_arg(args, unsigned long) : va_arg(args, unsigned int);
+      do {
+        digits[count++] = "0123456789abcdef"[v & 15];
+        v >>= 4;
+      } while (v);
+    } else if (*f == 'i' || *f == 'd') {
+      const long v = isLong ? va_arg(args, long) : va_arg(args, int);
+      unsigned long magnitude = v < 0 ? 0ul - static_cast<unsigned long>(v) : static_cast<unsigned long>(v);
+      do {
+        digits[count++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+      } while (magnitude);
+      if (v < 0) digits[count++] = '-';
+    } else {
+      return false;
+    }
+    for (int i = count; i < width; ++i) put(' ');
+    while (count) put(digits[--count]);
+  }
+  out[n] = 0;
+  return true;
+}
+
+}  // namespace
+
+void WriteDxfFormat(const char* format, ...) {
+  DxfWriterState& w = Dxf();
+  va_list args, again;
+  va_start(args, format);
+  va_copy(again, args);
+  if (!FormatRecordText(w.line, sizeof w.line, format, args)) vsnprintf(w.line, sizeof w.line, format, again);
+  va_end(again);
+  va_end(args);
+  WriteDxfLine(w.line);
+}
+
+void WriteDxfGroupNumber(const char* group, double value) {
+  DxfWriterState& w = Dxf();
+  char digits[40];
+  if (!FormatFixedFast(value, digits)) {
+    char format[32];
+    snprintf(format, sizeof format, "%s\r\n%%16.14f\r\n", group);
+    WriteDxfNumber(format, value);
+    return;
+  }
+  const size_t head = strnlen(group, 16), number = strlen(digits);
+  memcpy(w.line, group, head);
+  memcpy(w.line + head, "\r\n", 2);
+  memcpy(w.line + head + 2, digits, number);
+  memcpy(w.line + head + 2 + number, "\r\n", 3);
+  WriteDxfLine(w.line);
+}
+
+void WriteDxfNumber(const char* format, double value) {
+  DxfWriterState& w = Dxf();
+  FormatDxfNumber(w.line, format, value);
+  WriteDxfLine(w.line);
+}
+
+int32_t NextDxfHandle() { return Dxf().DxfNextHandle++; }
+
+int FindFontFile(const char* face, char* fontFile, int size) {
+  if (size > 0) CopyLimited(fontFile, "Arial.ttf", static_cast<size_t>(size));
+  if (!face || !face[0] || size <= 0) return 0;
+  HKEY key = nullptr;
+  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts", 0, KEY_READ, &key) !=
+      ERROR_SUCCESS)
+    return 0;
+  int found = 0;
+  const size_t faceLength = strlen(face);
+  for (DWORD i = 0; !found; ++i) {
+    char name[256];
+    BYTE data[MAX_PATH];
+    DWORD nameSize = sizeof name, dataSize = sizeof data - 1, type = 0;
+    if (RegEnumValueA(key, i, name, &nameSize, nullptr, &type, data, &dataSize) != ERROR_SUCCESS) break;
+    if (strncasecmp(name, face, faceLength) != 0) continue;
+    data[dataSize] = 0;
+    CopyLimited(fontFile, reinterpret_cast<const char*>(data), static_cast<size_t>(size));
+    found = 1;
+  }
+  RegCloseKey(key);
+  return found;
+}
+
+void GetDxfVersionText(char* buffer, int length) {
+  if (buffer && length > 0) CopyLimited(buffer, kVersion, static_cast<size_t>(length));
+}
+
+}  // namespace pageoutput

@@ -1,0 +1,178 @@
+// The DXF writer: one ASCII DXF file of release 12 or 14 at a time, streamed through one line
+// buffer. The caller begins the output, registers the sheet's layers, counts the polylines it
+// will write (so that their handles can be reserved below the others), builds the colour and font
+// maps, runs the header template, writes the entities (dxf_entities.h), patches the handle seed
+// and ends the file with the end template. The file is written whole or not at all: it goes to
+// "<name>.tmp" beside the target and replaces the target only once its end is written.
+//
+// The fixed parts of a file come from the installed templates "dxfhdr.ini" (release 12),
+// "dxfhdr_r14.ini" and "dxfEnd_r14.ini" (release 14) under "\ZarvoWin32\", and the text factors
+// and font map from "\ZarvoWin32\DxfChr.Ini".
+#pragma once
+
+#include <stdint.h>
+
+#include <memory>
+
+#include <windows.h>
+
+#include <drawcore.h>
+
+namespace common {
+class AtomicFile;
+}
+
+namespace pageoutput {
+
+enum {
+  kDxfLineBuffer = 5120,
+  kDxfOutputBlock = 65536,
+  kDxfTemplateBlock = 16384,
+  kDxfTemplateLine = 256,
+  kDxfLayerEntries = 256,
+  kDxfFontSlots = 8,
+  kDxfFontMapEntries = 64,
+  kDxfPolylineHandleBase = 0x2000,
+  kDxfHandleBase = 0x2064,
+};
+
+struct DxfLayerEntry {
+  char name[33];
+  uint8_t flags;
+  int32_t colour;
+};
+
+// What the STYLE records found out about a host font slot, used by the texts on it.
+struct DxfFontSlot {
+  bool hasDistortionX;
+  double distortionX;
+  bool hasDistortionY;
+  double distortionY;
+  int32_t escapeCodePage;
+  uint8_t escape;  // characters above 127 written as escapes
+};
+
+// One face of "DxfChr.Ini".
+struct DxfFontMapEntry {
+  char face[40];
+  bool hasCode;
+  int32_t code;
+  bool hasDistortionX;
+  double distortionX;
+  bool hasDistortionY;
+  double distortionY;
+  bool hasNewCode;
+  int32_t newCode;
+  bool hasNewFont;
+  char newFont[40];
+  uint8_t utf;
+};
+
+// The entities written into the file, by kind (nothing is counted in the counting pass).
+struct DxfEntityCounts {
+  int polyline, circle, arc, solid, hatch, point, text;
+};
+
+struct DxfWriterState {
+  int32_t DxfR14 = 1;
+  int32_t DxfWithWidths = 1;
+  int32_t DxfCountOnly = 0;
+  int32_t DxfCountedObjects = 0;
+  // Every coordinate written is x * scale + offsetX, y * scale + offsetY.
+  double scale = 1, offsetX = 0, offsetY = 0;
+  double textFactorX = 1, textFactorY = 1, descenderRatio = 0;
+  double valueFactor = 1;  // applied to the "#NYUJT " lines
+  DrawPoint extents[4] = {};  // EXTMIN, EXTMAX, LIMMIN, LIMMAX
+  DxfLayerEntry layers[kDxfLayerEntries] = {};
+  int layerCount = 1;                 // the next free entry
+  uint8_t layerMap[256] = {};         // host layer -> entry (0 = not registered)
+  int32_t penMap[32] = {};            // host pen -> colour index
+  double widths[8] = {0.1, 0.2, 0.4, 0.6, 0.8, 1.0, 1.5, 2.0};
+  DxfFontSlot fontSlots[kDxfFontSlots] = {};
+  DxfFontMapEntry fontMap[kDxfFontMapEntries] = {};
+  int fontMapCount = 0;
+  int32_t DxfNextHandle = kDxfHandleBase;
+  int32_t DxfNextPolylineHandle = kDxfPolylineHandleBase;
+  uint32_t handseedPosition = 0;  // 0: no placeholder seen
+  int handseedLength = 0;
+  int currentLayer = 0;
+  DxfEntityCounts counts = {};
+  // The output: the temporary beside the target, its length so far, and the first failure.
+  std::unique_ptr<common::AtomicFile> file;
+  uint32_t written = 0;
+  bool failed = false;
+  // What is written goes to the file in blocks: the lines since the last block.
+  char block[kDxfOutputBlock] = {};
+  uint32_t blockFill = 0;
+  char line[kDxfLineBuffer] = {};
+  char templateFolder[MAX_PATH] = {};
+  char outputPath[MAX_PATH] = {};
+  char charMapPath[MAX_PATH] = {};
+  // The template reader.
+  HANDLE templateFile = INVALID_HANDLE_VALUE;
+  uint8_t readBuffer[kDxfTemplateBlock] = {};
+  int readCount = 0, readPosition = 0;
+  bool readEnded = false;
+  // The file-name dialog's current file and folder.
+  char fileName[129] = "Brinvexo.Dxf";
+  char folder[MAX_PATH] = {};
+  // The progress window and the index of its turning text.
+  HWND progressWindow = nullptr;
+  int progressIndex = 0;
+};
+DxfWriterState& Dxf();
+// Puts the writer back as a fresh module has it (an open file is discarded).
+void ResetDxfWriter();
+
+// The ACI palette (256 colours as 0xRRGGBB).
+int32_t DxfPaletteColour(int index);
+// The colour index of a colour: the first of 1..255 of that colour, else the nearest; pure black
+// is 7 (index 0 would read as "by block").
+int DxfColourIndex(int red, int green, int blue);
+
+// Numbers: the value formatted with "%16.14f" and its trailing zeros removed ("2.", "0.5").
+void TrimDxfNumber(char* text);
+// The text of a number format (a group line and "%16.14f", or the value alone) for the value.
+void FormatDxfNumber(char* out, const char* format, double value);
+bool MatchTemplateKeyword(const char* line, const char* keyword);
+
+void BeginDxfOutput(const char* templateFolder, const char* outputPath, double valueFactor);
+void SetDxfTransform(double offsetX, double offsetY, double scale);
+void SetDxfExtents(const DrawPoint& extMin, const DrawPoint& extMax, const DrawPoint& limMin, const DrawPoint& limMax);
+int RegisterDxfLayer(int hostLayer, const char* name, uint8_t flags, int32_t colour);
+void SetDxfLayer(int hostLayer);
+// The name of the layer entry of a host layer.
+const char* DxfLayerName(int hostLayer);
+void BuildDxfColourMap();
+// 1: the output file is open with its header written; 0: a template or the file could not be opened.
+int WriteDxfHeader();
+void PatchDxfHandseed();
+// 1: the file is complete and in place of the target; 0: nothing of it is left (the target as it was).
+int WriteDxfEnd();
+// Drops a file being written (a cancelled run): the temporary goes, the target stays as it was.
+void AbandonDxfOutput();
+
+// Writes text into the file (at most the line buffer); the output's failure is kept.
+void WriteDxfLine(const char* text);
+// Formats into the line buffer and writes it.
+void WriteDxfFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// A number line: the format with one double, trimmed.
+void WriteDxfNumber(const char* format, double value);
+// A group line (" 10") and its number, trimmed.
+void WriteDxfGroupNumber(const char* group, double value);
+// The next general handle (release 14).
+int32_t NextDxfHandle();
+
+// The font file of an installed face (HKLM "Software\Microsoft\Windows NT\CurrentVersion\Fonts");
+// 1 found, 0 not ("Arial.ttf" given back).
+int FindFontFile(const char* face, char* fontFile, int size);
+
+// The user-interface pieces of the writer.
+int ChooseDxfFileName(HWND owner);
+INT_PTR CALLBACK DxfProgressDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+// Shows the next of the turning texts "--", "\", "|", "/" in control 10211 of the progress window.
+void ShowDxfProgress();
+int ShowDxfAbout(HWND owner, HINSTANCE instance, int titleId, const char* version);
+void GetDxfVersionText(char* buffer, int length);
+
+}  // namespace pageoutput

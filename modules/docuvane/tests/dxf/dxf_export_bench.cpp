@@ -1,0 +1,172 @@
+// The DXF export of a generated facility of 512 pages (each page 320 records: lines, arcs, hatched
+// fills and texts in turn) as WriteSheetDxfFile walks and writes them, against a plain writer that
+// writes the same entities with fprintf of their group codes, the header template copied as it is:
+// once into the file as fopen leaves it, once beside it and renamed over it as the export writes.
+//
+// Target: the export at least half as fast as the plain writer (the record walk, the two passes,
+// the number trimming and the handles cost less than the writing itself). The flush and rename
+// of the whole-or-nothing commit are a cost of their own that the second plain run shows.
+#include <benchmark/benchmark.h>
+
+#include <math.h>
+#include <stdio.h>
+#include <string.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <drawcore.h>
+#include <testsupport/benchmark.h>
+#include <testsupport/module_fixture.h>
+
+#include "../generated_sheet.h"
+
+#include "common/base/atomic_file.h"
+#include "libs/pageoutput/dxf/dxf_page.h"
+#include "libs/pageoutput/dxf/dxf_writer.h"
+#include "records/appl_dll_vez_mu.h"
+
+namespace {
+
+constexpr int kRecordsPerPage = 320;
+
+class ExportedFacility : public testsupport::ModuleFixture {
+ public:
+  void TestBody() override {}
+  void Open() {
+    SetUp();
+    root->CopyInstallation();
+    CreateDirectoryA("C:\\ZarvoWin32\\Tmp", nullptr);
+    pageoutput::ResetDxfWriter();
+    DrawingSizeBlock* z = host->drawing_size;
+    z->drawingScale = 1;
+    memset(z->fonts, 0, sizeof z->fonts);
+    strcpy(z->fonts[0], "Arial");
+    strcpy(z->layerNames[0], "lines");
+    const docuvanetest::GeneratedStyles styles = docuvanetest::StartGeneratedSheet();
+    const LineStyleData& line = styles.line;
+    const FillStyleData& fill = styles.fill;
+    const TextStyleData& text = styles.text;
+    SetWriteLayer(1);
+    for (int i = 0; i < kRecordsPerPage; ++i) {
+      const double x = 10 + (i * 7) % 400, y = 10 + (i * 13) % 280;
+      const DrawPoint points[4] = {{x, y}, {x + 5, y}, {x + 5, y + 4}, {x, y + 4}};
+      switch (i % 4) {
+        case 0:
+          SetLine(&line, 4, points);
+          record_write(DC_REC_LINE);
+          break;
+        case 1: {
+          const DrawPoint arc[4] = {{x, y}, {x + 6, y + 6}, {x + 6, y + 3}, {x, y + 3}};
+          SetArc(&line, arc);
+          record_write(DC_REC_ARC);
+          break;
+        }
+        case 2:
+          SetBrush(&fill);
+          SetLine(&line, 4, points);
+          record_write(DC_REC_FILLED);
+          break;
+        default:
+          SetText(&text, 2, &points[0], "K1");
+          record_write(DC_REC_TEXT);
+          break;
+      }
+    }
+    SetWriteLayer(0);
+  }
+  std::string Host(const std::string& relative) const { return root->Host(relative); }
+  void Close() {
+    DrawingDataAdress(1);
+    grafik_layers_clear();
+    pageoutput::ResetDxfWriter();
+    TearDown();
+  }
+};
+
+void ExportThroughTheWriter(benchmark::State& state) {
+  ExportedFacility facility;
+  facility.Open();
+  const int pages = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    for (int page = 1; page <= pages; ++page) {
+      char path[64];
+      snprintf(path, sizeof path, "C:\\ZarvoWin32\\Tmp\\Page-%d.Dxf", page % 8);
+      if (!pageoutput::WriteSheetDxfFile(path, nullptr)) state.SkipWithError("not written");
+    }
+  }
+  facility.Close();
+}
+
+// The same entities written with fprintf, straight from the records' geometry, after the header.
+void WritePlainPage(FILE* f, const std::string& header) {
+  fwrite(header.data(), 1, header.size(), f);
+  int handle = 0x3000;
+  for (int i = 0; i < kRecordsPerPage; ++i) {
+    const double x = 10 + (i * 7) % 400, y = 10 + (i * 13) % 280;
+    switch (i % 4) {
+      case 0: {
+        fprintf(f, "  0\r\nPOLYLINE\r\n  5\r\n%x\r\n  8\r\nLINES\r\n 66\r\n1\r\n  6\r\nL0\r\n 62\r\n1\r\n", handle++);
+        const double px[4] = {x, x + 5, x + 5, x}, py[4] = {y, y, y + 4, y + 4};
+        for (int k = 0; k < 4; ++k)
+          fprintf(f, "  0\r\nVERTEX\r\n  5\r\n%x\r\n  8\r\nLINES\r\n 10\r\n%.14g\r\n 20\r\n%.14g\r\n 30\r\n0.0\r\n",
+                  handle++, px[k], py[k]);
+        fprintf(f, "  0\r\nSEQEND\r\n  5\r\n%x\r\n  8\r\nLINES\r\n", handle++);
+        break;
+      }
+      case 1:
+        fprintf(f,
+                "  0\r\nARC\r\n  8\r\nLINES\r\n  5\r\n%x\r\n  6\r\nL0\r\n 62\r\n1\r\n 10\r\n%.14g\r\n 20\r\n%.14g\r\n"
+                " 30\r\n0.0\r\n 40\r\n3.\r\n 50\r\n0.\r\n 51\r\n180.\r\n",
+                handle++, x + 3, y + 3);
+        break;
+      case 2:
+        fprintf(f, "  0\r\nHATCH\r\n  8\r\nLINES\r\n  5\r\n%x\r\n62\r\n1\r\n  2\r\nLINE\r\n 93\r\n   4\r\n", handle++);
+        for (int k = 0; k < 4; ++k)
+          fprintf(f, " 72\r\n   1\r\n 10\r\n%.14g\r\n 20\r\n%.14g\r\n 11\r\n%.14g\r\n 21\r\n%.14g\r\n", x, y, x + 5, y);
+        break;
+      default:
+        fprintf(f, "  0\r\nTEXT\r\n  5\r\n%x\r\n  8\r\nLINES\r\n 10\r\n%.14g\r\n 20\r\n%.14g\r\n 40\r\n3.\r\n  1\r\nK1\r\n",
+                handle++, x, y);
+        break;
+    }
+  }
+  fprintf(f, "  0\r\nENDSEC\r\n  0\r\nEOF\r\n");
+}
+
+// The plain writer, each file left as fopen wrote it (`commit` 0), or written beside and renamed
+// over the target as the export does (`commit` 1): the share of writing whole or not at all.
+void WritePlainly(benchmark::State& state) {
+  ExportedFacility facility;
+  facility.Open();
+  std::ifstream in(facility.Host("ZarvoWin32/dxfhdr_r14.ini"), std::ios::binary);
+  const std::string header((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const int pages = static_cast<int>(state.range(0));
+  const bool commit = state.range(1) != 0;
+  for (auto _ : state) {
+    for (int page = 1; page <= pages; ++page) {
+      const std::string name = "Plain-" + std::to_string(page % 8) + ".Dxf";
+      const std::string target = "C:\\ZarvoWin32\\Tmp\\" + name;
+      common::AtomicFile file(target, target + ".tmp");
+      FILE* f = fopen(facility.Host("ZarvoWin32/Tmp/" + name + (commit ? ".tmp" : "")).c_str(), "wb");
+      if (!f) {
+        state.SkipWithError("no file");
+        break;
+      }
+      WritePlainPage(f, header);
+      fclose(f);
+      if (commit && !file.Commit()) state.SkipWithError("not committed");
+    }
+  }
+  facility.Close();
+}
+
+BENCHMARK(ExportThroughTheWriter)->Arg(testsupport::BenchmarkSize(512, 2))->Apply(testsupport::SmokeRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(WritePlainly)
+    ->Args({testsupport::BenchmarkSize(512, 2), 0})
+    ->Args({testsupport::BenchmarkSize(512, 2), 1})
+    ->Apply(testsupport::SmokeRun)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -50,6 +50,7 @@ enum : int {
   kHistoryDelete = 32104,
   kHelpButton = 2082,
   kHelpContext = 102,
+  kDefaultWidthsCommand = 1006,
   kAscending = 32109,
   kDescending = 32110,
 };
@@ -74,6 +75,8 @@ ListControlDesc& MainDesc() {
 
 struct DialogState {
   HWND list = nullptr;
+  bool defaultsKept = false;
+  int32_t defaultWidths[kListMaxColumns] = {0};  // the descriptor's widths before the first set-up
   bool filling = false;  // the dialog sets its boxes itself: their notifications are not the user's
   // The sort dialog's copy for Cancel.
   std::vector<DocumentEntry> savedEntries;
@@ -321,17 +324,33 @@ void DrawDocumentListItem(const DRAWITEMSTRUCT* item) {
   const std::string texts[12] = {e->typeText, e->name,   PositionText(e->position), e->fileName,
                                  folder,      e->stamp1, e->stamp2, e->stamp3, e->stamp4, e->stamp5, e->stamp6,
                                  PageText(e->page)};
-  int left = item->rcItem.left;
-  for (int i = 0; i < 12; ++i) {
-    const int width = Dialog().list ? ListView_GetColumnWidth(Dialog().list, i) : MainDesc().saved_widths[i];
-    RECT cell = {left + (i == 0 ? iconSize + 3 : 2), item->rcItem.top, left + width - 2, item->rcItem.bottom};
-    if (d.largeIcons) cell.bottom = (item->rcItem.top + item->rcItem.bottom) / 2;
+  auto draw = [dc](const std::string& value, RECT cell, UINT align) {
     char text[300] = {0};
-    strncpy(text, texts[i].c_str(), sizeof text - 1);
-    DrawTextEllipsis(dc, text, static_cast<int>(strlen(text)), sizeof text, &cell,
-                     DT_SINGLELINE | DT_VCENTER | (i == 11 ? DT_RIGHT : DT_LEFT));
-    left += width;
+    strncpy(text, value.c_str(), sizeof text - 1);
+    DrawTextEllipsis(dc, text, static_cast<int>(strlen(text)), sizeof text, &cell, DT_SINGLELINE | DT_VCENTER | align);
+  };
+  const int middle = (item->rcItem.top + item->rcItem.bottom) / 2;
+  int left = item->rcItem.left;
+  int lefts[12] = {0}, widths[12] = {0};
+  for (int i = 0; i < 12; ++i) {
+    widths[i] = Dialog().list ? ListView_GetColumnWidth(Dialog().list, i) : MainDesc().saved_widths[i];
+    lefts[i] = left;
+    RECT cell = {left + (i == 0 ? iconSize + 3 : 2), item->rcItem.top, left + widths[i] - 2, item->rcItem.bottom};
+    if (d.largeIcons) cell.bottom = middle;
+    draw(texts[i], cell, i == 11 ? DT_RIGHT : DT_LEFT);
+    left += widths[i];
   }
+  if (!d.largeIcons) return;
+  // Below the texts: the position (under the name while its own column is hidden), the size under
+  // the file name and the file's date under the folder.
+  const bool positionHidden = widths[2] < 6;
+  const int positionColumn = positionHidden ? 1 : 2;
+  draw(PositionText(e->position),
+       {lefts[positionColumn] + 2, middle, lefts[positionColumn] + widths[positionColumn] - 2, item->rcItem.bottom},
+       positionHidden ? DT_RIGHT : DT_LEFT);
+  draw(e->fileSize >= 1 ? GroupedDigits(e->fileSize) + " byte" : std::string("-"),
+       {lefts[3] + 2, middle, lefts[3] + widths[3] - 2, item->rcItem.bottom}, DT_LEFT);
+  draw(e->fileSize >= 1 ? DocumentFileDate(*e) : std::string("-"), {lefts[4] + 2, middle, lefts[4] + widths[4] - 2, item->rcItem.bottom}, DT_LEFT);
 }
 
 // A dragged row dropped: on a row the current document moves there, outside the list it is deleted
@@ -389,6 +408,25 @@ void RunDocumentSortBox(HWND dialog) {
     d.currentIndex = s.savedIndex;
     d.currentElement = s.savedElement;
   }
+  RefreshDocumentControls(dialog);
+}
+
+// The rows' height follows the icon size, and a list view measures its rows once: the list is made
+// again in the same place (its column widths stored and read back).
+void RecreateDocumentList(HWND dialog) {
+  DialogState& s = Dialog();
+  RECT place = {0, 0, 0, 0};
+  if (s.list) {
+    GetWindowRect(s.list, &place);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&place), 2);
+  }
+  CloseListControl(&s.list, &MainDesc(), kUserListIni);
+  MainDesc().widths_loaded = 0;
+  CreateWindowExA(0, WC_LISTVIEWA, "",
+                  WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_OWNERDRAWFIXED | LVS_NOSORTHEADER,
+                  place.left, place.top, place.right - place.left, place.bottom - place.top, dialog,
+                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(kList)), GetModuleHandleA(nullptr), nullptr);
+  s.list = InitListControlColumns(dialog, Resources(), &MainDesc(), kUserListIni);
   RefreshDocumentControls(dialog);
 }
 
@@ -463,7 +501,7 @@ void OnCommand(HWND dialog, int id, int code) {
       const int large = id == kLargeIcons ? 1 : 0;
       if (large == d.largeIcons) return;
       d.largeIcons = large;
-      if (Dialog().list) InvalidateRect(Dialog().list, nullptr, TRUE);
+      RecreateDocumentList(dialog);
       return;
     }
     case kHistoryAdd:
@@ -480,6 +518,10 @@ void OnCommand(HWND dialog, int id, int code) {
 void InitDocumentDialog(HWND dialog) {
   DocumentList& d = Documents();
   DialogState& s = Dialog();
+  if (!s.defaultsKept) {
+    s.defaultsKept = true;
+    memcpy(s.defaultWidths, MainDesc().saved_widths, sizeof s.defaultWidths);
+  }
   SetDlgSysMenu(dialog);
   LoadComboHistory(dialog, kNameBox, kHistorySection, kHistoryFile);
   SendDlgItemMessageA(dialog, kNameBox, CB_LIMITTEXT, 30, 0);
@@ -532,6 +574,12 @@ INT_PTR CALLBACK DocumentListDlgProc(HWND dialog, UINT message, WPARAM wParam, L
                           nullptr, DocumentsEditable() ? 1 : 0);
       return TRUE;
     }
+    case WM_SYSCOMMAND:
+      if (wParam == kDefaultWidthsCommand) {
+        SetListControlColumnWidths(Dialog().list, MainDesc(), Dialog().defaultWidths);
+        return TRUE;
+      }
+      return FALSE;
     case WM_MOUSEMOVE:
       if (IsListControlDragActive()) ListControlDragMove(wParam, lParam, 0);
       return TRUE;

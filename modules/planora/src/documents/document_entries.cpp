@@ -296,19 +296,22 @@ std::string GroupedDigits(long long n) {
   return n < 0 ? "-" + out : out;
 }
 
+std::string DocumentFileDate(const DocumentEntry& e) {
+  SYSTEMTIME when;
+  memset(&when, 0, sizeof when);
+  FileTimeToSystemTime(&e.fileTime, &when);
+  char date[64] = {0};
+  DateString(date, when, 9);
+  return date;
+}
+
 std::string DocumentFileInfo(const DocumentEntry* e) {
   if (!e) return "-";
   std::string text = e->relative ? std::string(Documents().texts.facility) + e->folder : std::string(e->folder);
   text += e->fileName;
   text += "  ";
   if (e->fileSize >= 1) {
-    text += GroupedDigits(e->fileSize) + " byte,  ";
-    SYSTEMTIME when;
-    memset(&when, 0, sizeof when);
-    FileTimeToSystemTime(&e->fileTime, &when);
-    char date[64] = {0};
-    DateString(date, when, 9);
-    text += date;
+    text += GroupedDigits(e->fileSize) + " byte,  " + DocumentFileDate(*e);
   } else {
     text += "-";
   }

@@ -136,6 +136,8 @@ void FillDocumentEntry(const char* fileName, const char* folder, int relative, i
 const char* PositionText(int position);
 // The decimal digits of n grouped by threes with spaces ("1 234 567").
 std::string GroupedDigits(long long n);
+// The file's last write time as the list shows it (DateString mode 9).
+std::string DocumentFileDate(const DocumentEntry& entry);
 // What box 15006 shows of an entry (null: no selection): the folder and file name, and the size
 // with " byte,  " and the last write time, or "-"; at most 780 characters.
 std::string DocumentFileInfo(const DocumentEntry* entry);

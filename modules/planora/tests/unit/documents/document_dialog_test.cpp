@@ -5,6 +5,7 @@
 #include <drawcore/testing.h>
 #include <standin/ui_script.h>
 
+#include "common/base/user_ini.h"
 #include "common/lists/list_editors.h"
 #include "documents/document_dialog.h"
 #include "documents_fixture.h"
@@ -139,6 +140,26 @@ TEST_F(DocumentDialog, ARowDroppedOutsideTheListIsDeleted) {
   EXPECT_TRUE(okEnabled);
   EXPECT_EQ(StoredCount(), 1);
   EXPECT_EQ(StoredOrder(), std::vector<int>{1}) << "the dragged document (the second, at row 0) went";
+}
+
+TEST_F(DocumentDialog, LargeIconsMakeTheListAgainAndAreKeptForTheNextDialog) {
+  OpenStore();
+  HWND before = nullptr, after = nullptr;
+  int rows = -1;
+  Play(IDOK,
+       {ClickOn(1515), RunCode([&](HWND dialog) { before = GetDlgItem(dialog, 1651); }),
+        SetCheckState(32102, BST_CHECKED), RunCode([&](HWND dialog) {
+          after = GetDlgItem(dialog, 1651);
+          rows = ListView_GetItemCount(after);
+        })},
+       {"Spec.spec"});
+  EXPECT_NE(after, nullptr);
+  EXPECT_NE(after, before) << "a new list in the old one's place";
+  EXPECT_EQ(rows, 1);
+  EXPECT_EQ(Documents().largeIcons, 1);
+  int32_t stored = 0, fallback = 0;
+  ReadUserIniInt("DocumentConnect", "IconSize", &stored, &fallback, 0, 1);
+  EXPECT_EQ(stored, 1);
 }
 
 TEST_F(DocumentDialog, TheEmptyFileShowsAsMissingAndDoesNotOpen) {

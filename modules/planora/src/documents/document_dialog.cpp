@@ -11,6 +11,7 @@
 #include <htmlhelp.h>
 
 #include <hubrix/messages.h>
+#include <hubrix/tooltips.h>
 #include <tabulon.h>
 
 #include "common/base/combo_history.h"
@@ -77,6 +78,7 @@ struct DialogState {
   HWND list = nullptr;
   bool defaultsKept = false;
   int32_t defaultWidths[kListMaxColumns] = {0};  // the descriptor's widths before the first set-up
+  ToolTipSet tips{};
   bool filling = false;  // the dialog sets its boxes itself: their notifications are not the user's
   // The sort dialog's copy for Cancel.
   std::vector<DocumentEntry> savedEntries;
@@ -523,6 +525,10 @@ void InitDocumentDialog(HWND dialog) {
     memcpy(s.defaultWidths, MainDesc().saved_widths, sizeof s.defaultWidths);
   }
   SetDlgSysMenu(dialog);
+  SetModulRc(Resources());
+  memset(&s.tips, 0, sizeof s.tips);
+  SetToolTipWindow(&s.tips, dialog, kHistoryAdd, 15002, TOOLTIP_SOURCE_MODULE);
+  SetToolTipWindow(&s.tips, dialog, kHistoryDelete, 15001, TOOLTIP_SOURCE_MODULE);
   LoadComboHistory(dialog, kNameBox, kHistorySection, kHistoryFile);
   SendDlgItemMessageA(dialog, kNameBox, CB_LIMITTEXT, 30, 0);
   SendDlgItemMessageA(dialog, kPageBox, EM_LIMITTEXT, 8, 0);
@@ -553,7 +559,16 @@ INT_PTR CALLBACK DocumentListDlgProc(HWND dialog, UINT message, WPARAM wParam, L
   DocumentList& d = Documents();
   switch (message) {
     case WM_INITDIALOG: InitDocumentDialog(dialog); return TRUE;
-    case WM_DESTROY: CloseListControl(&Dialog().list, &MainDesc(), kUserListIni); return FALSE;
+    case WM_DESTROY:
+      DestroyToolTipWindow(&Dialog().tips, dialog);
+      CloseListControl(&Dialog().list, &MainDesc(), kUserListIni);
+      return FALSE;
+    case WM_SETCURSOR:
+      CallToolTipWindow(&Dialog().tips, dialog, wParam, lParam);
+      return FALSE;
+    case WM_TIMER:
+      if (wParam == TOOLTIP_TIMER) CallTimerToolTipWindow(&Dialog().tips, dialog);
+      return TRUE;
     case WM_MEASUREITEM: {
       MEASUREITEMSTRUCT* m = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
       if (m) m->itemHeight = static_cast<UINT>(GetSystemMetrics(d.largeIcons ? SM_CXICON : SM_CXSMICON) + 1);

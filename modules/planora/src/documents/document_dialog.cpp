@@ -154,7 +154,7 @@ void RefreshDocumentControls(HWND dialog) {
   FillDocumentListView();
   if (HasCurrent()) {
     d.currentElement = d.order[d.currentIndex];
-    LoadDocumentRecord(d.currentElement);
+    ReadDocumentRecord(d.currentElement);
     ShowDocumentFields(dialog);
   }
 }
@@ -210,7 +210,7 @@ void SelectDocument(HWND dialog, LPARAM row) {
   }
   d.currentIndex = static_cast<int>(row);
   d.currentElement = d.order[d.currentIndex];
-  LoadDocumentRecord(d.currentElement);
+  ReadDocumentRecord(d.currentElement);
   ShowDocumentFields(dialog);
 }
 
@@ -697,7 +697,7 @@ bool RunDocumentListDialog(HWND window) {
     LoadPlanStampData();
     DocumentEntry& e = d.entries[i];
     CopyStampTexts(e);
-    LoadDocumentRecord(d.order[i]);
+    ReadDocumentRecord(d.order[i]);
     memcpy(e.name, d.record.name, sizeof e.name);
     e.page = d.record.page;
     e.position = d.record.position;

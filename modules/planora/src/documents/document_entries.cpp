@@ -154,6 +154,18 @@ void CopyStampTexts(DocumentEntry& e) {
   CopyText(e.stamp6, sizeof e.stamp6, stamp.plan_type);
 }
 
+void CutDocumentRecordTexts(DocumentRecord& r) {
+  r.version[sizeof r.version - 1] = 0;
+  r.fileName[sizeof r.fileName - 1] = 0;
+  r.folder[sizeof r.folder - 1] = 0;
+  r.name[sizeof r.name - 1] = 0;
+}
+
+void ReadDocumentRecord(int element) {
+  LoadDocumentRecord(element);
+  CutDocumentRecordTexts(Documents().record);
+}
+
 bool DocumentsEditable() { return Documents().editable[0] && Documents().editable[1]; }
 
 void EmptyDocumentRecord(DocumentRecord& record) {

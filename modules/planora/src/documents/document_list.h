@@ -110,6 +110,11 @@ struct DocumentList {
 };
 DocumentList& Documents();
 
+// The current record read from the store (document_store.h), its texts cut at their field widths:
+// a damaged record never makes the list read past its fields.
+void ReadDocumentRecord(int element);
+void CutDocumentRecordTexts(DocumentRecord& record);
+
 // Both editable flags set.
 bool DocumentsEditable();
 // The current record emptied: version "V7.10", position 0, page 1, not changed.

@@ -239,6 +239,17 @@ TEST_F(DocumentEntries, OpeningAskForProgramsAndRefusesEmptyFiles) {
   }
 }
 
+TEST_F(DocumentEntries, ARecordsTextsWithoutTheirTerminatorAreCutAtTheirFields) {
+  planora::DocumentRecord r;
+  memset(&r, 'x', sizeof r);
+  planora::CutDocumentRecordTexts(r);
+  EXPECT_EQ(strlen(r.version), 5u);
+  EXPECT_EQ(strlen(r.fileName), 255u);
+  EXPECT_EQ(strlen(r.folder), 255u);
+  EXPECT_EQ(strlen(r.name), 30u);
+  EXPECT_EQ(r.position, static_cast<int16_t>(0x7878)) << "the numbers are left as they are";
+}
+
 TEST_F(DocumentEntries, TheRecordAndTheOrderReachTheStore) {
   OpenStore();
   planora::DocumentList& d = Documents();

@@ -19,9 +19,9 @@ void SetStatusBit() {
   if (ApplDllVezMu* host = common::Module().host) host->status_word |= kStatusHandlerRuns;
 }
 
-// DesignationWindowClear, LastCommand, DestroyRunningCommand: the start of rows A, B and C.
-void BeginCommand(int id) {
-  DesignationWindowClear(id);
+// DesignationWindowClear, LastCommand, DestroyRunningCommand: the start of rows B and C.
+void BeginCommand(int id, unsigned flags) {
+  DesignationWindowClear(flags & kStepDesignationClearZero ? 0 : id);
   LastCommand(id);
   DestroyRunningCommand();
 }
@@ -53,13 +53,13 @@ CommandResult RunRow(const CommandEntry& e, const Command& c, int* moduleCommand
       result = e.handler(c);
       break;
     case PreSteps::B:
-      BeginCommand(id);
+      BeginCommand(id, e.flags);
       PressedToolBar(e.button ? e.button : id);
       result = e.handler(c);
       EnabledToolBarAll();
       break;
     case PreSteps::C:
-      BeginCommand(id);
+      BeginCommand(id, e.flags);
       result = e.handler(c);
       break;
     case PreSteps::T:

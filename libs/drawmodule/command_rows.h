@@ -31,6 +31,7 @@ enum : unsigned {
   kStepPressBeforeStatus = 8,    // A: PressedToolBar(id) before the status bit, no release after
   kStepNeedsPotentials = 16,     // only while the potential model is in use, else consumed
   kStepSetsModuleCommand = 32,   // the module's current command := id before the pre-steps
+  kStepDesignationClearZero = 64,  // B and C: DesignationWindowClear(0) in place of the id
 };
 
 struct CommandEntry;

@@ -1,4 +1,5 @@
-// The documentation module's version text, which the About box shows and the footers of the plan
+// The version text of the module that carries the registry engine (the documentation module's
+// unless the carrier names its own), which the About box shows and the footers of the plan
 // registry and the function list write.
 #pragma once
 
@@ -6,6 +7,9 @@ namespace planregistry {
 
 constexpr char kModuleVersionText[] = "V10.1.240212";
 
+// The carrying module's version text from now on (the plan registry module names its own at its
+// start); null puts the documentation module's back.
+void SetModuleVersionText(const char* text);
 // Copies the version text into the buffer, cut to length - 1 characters; a length of 0 or less
 // leaves the buffer alone (nothing fits, not even the terminating zero).
 void GetModuleVersionText(char* buffer, int length);

@@ -2642,3 +2642,48 @@ extern "C" __attribute__((visibility("default"))) int SchemoraMakeElementToolFac
   return WithConverter(MakeElementToolPage);
 }
 // ---- End of the element tool block ----
+
+// ---- The attached documents of the facility ----
+// Two documents in the project's "Doc\" folder: "Spec.spec" (a specification of 1234 bytes) and
+// "Empty.spec" (0 bytes), and the file type ".spec" in the machine's file-type registry with its
+// icon file "C:\ZarvoWin32\Icons\spec.ico" (icon 2).
+namespace {
+
+bool WriteWholeFile(const char* path, const std::string& bytes) {
+  HANDLE f = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (f == INVALID_HANDLE_VALUE) return false;
+  DWORD written = 0;
+  const bool ok = bytes.empty() || (WriteFile(f, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+                                    written == bytes.size());
+  CloseHandle(f);
+  return ok;
+}
+
+bool SetClassDefault(const char* key, const char* value) {
+  HKEY opened = nullptr;
+  DWORD disposition = 0;
+  const std::string path = std::string("Software\\Classes\\") + key;
+  if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr,
+                      &opened, &disposition) != ERROR_SUCCESS)
+    return false;
+  const LONG r = RegSetValueExA(opened, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(value),
+                                static_cast<DWORD>(strlen(value) + 1));
+  RegCloseKey(opened);
+  return r == ERROR_SUCCESS;
+}
+
+int MakeDocumentFiles() {
+  CreateDirectoryA("C:\\ZarvoWin32\\Projects\\Demo.All\\Doc", nullptr);
+  CreateDirectoryA("C:\\ZarvoWin32\\Icons", nullptr);
+  if (!WriteWholeFile("C:\\ZarvoWin32\\Projects\\Demo.All\\Doc\\Spec.spec", std::string(1234, 'S'))) return 1;
+  if (!WriteWholeFile("C:\\ZarvoWin32\\Projects\\Demo.All\\Doc\\Empty.spec", std::string())) return 1;
+  if (!WriteWholeFile("C:\\ZarvoWin32\\Icons\\spec.ico", "icon")) return 1;
+  if (!SetClassDefault(".spec", "Zarvo.Spec") || !SetClassDefault("Zarvo.Spec", "Specification file") ||
+      !SetClassDefault("Zarvo.Spec\\DefaultIcon", "C:\\ZarvoWin32\\Icons\\spec.ico,2"))
+    return 1;
+  return 0;
+}
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) int SchemoraMakeDocumentFiles(void) { return MakeDocumentFiles(); }

@@ -35,4 +35,14 @@ TEST(ModuleVersionText, NoLengthLeavesTheBufferUntouched) {
   planregistry::GetModuleVersionText(nullptr, 10);
 }
 
+TEST(ModuleVersionText, TheCarryingModuleNamesItsOwn) {
+  char buffer[32];
+  planregistry::SetModuleVersionText("V10.1.230822");
+  planregistry::GetModuleVersionText(buffer, sizeof buffer);
+  EXPECT_STREQ(buffer, "V10.1.230822");
+  planregistry::SetModuleVersionText(nullptr);
+  planregistry::GetModuleVersionText(buffer, sizeof buffer);
+  EXPECT_STREQ(buffer, "V10.1.240212") << "the documentation module's again";
+}
+
 }  // namespace

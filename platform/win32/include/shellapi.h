@@ -60,9 +60,16 @@ WIN32_API int WINAPI SHFileOperationA(LPSHFILEOPSTRUCTA lpFileOp);
 // Above 32 on success, else an SE_ERR_ code.
 WIN32_API HINSTANCE WINAPI ShellExecuteA(HWND hwnd, LPCSTR lpOperation, LPCSTR lpFile, LPCSTR lpParameters,
                                          LPCSTR lpDirectory, INT nShowCmd);
+// The icons of an icon file (or a program's or library's icons) at an index: one large (32 x 32) and
+// one small (16 x 16) icon into the handles asked for (either may be null). The number of icons
+// extracted: 0 (and null handles) for a file that does not exist. The stand-in records
+// "ExtractIconEx <file>,<index>" in the call log; the caller destroys the icons.
+WIN32_API UINT WINAPI ExtractIconExA(LPCSTR lpszFile, int nIconIndex, HICON* phiconLarge, HICON* phiconSmall,
+                                     UINT nIcons);
 
 #define SHFileOperation SHFileOperationA
 #define ShellExecute ShellExecuteA
+#define ExtractIconEx ExtractIconExA
 
 #ifdef __cplusplus
 static_assert(sizeof(SHFILEOPSTRUCTA) == 30, "32-bit Windows layout");

@@ -1,4 +1,4 @@
-// Shell operations: SHFileOperation, ShellExecute and SHGetFolderPath.
+// Shell operations: SHFileOperation, ShellExecute, ExtractIconEx and SHGetFolderPath.
 #include <dirent.h>
 #include <errno.h>
 #include <stdlib.h>
@@ -12,6 +12,7 @@
 #include <shellapi.h>
 #include <shlobj.h>
 
+#include "gdi_internal.h"
 #include "kernel_files.h"
 #include "standin/call_log.h"
 #include "standin/codepage.h"
@@ -244,6 +245,25 @@ using namespace standin::kernel;
 int WINAPI SHFileOperationA(LPSHFILEOPSTRUCTA lpFileOp) {
   if (!lpFileOp) return ERROR_INVALID_PARAMETER;
   return FileOperation(*lpFileOp);
+}
+
+UINT WINAPI ExtractIconExA(LPCSTR lpszFile, int nIconIndex, HICON* phiconLarge, HICON* phiconSmall, UINT nIcons) {
+  if (phiconLarge) *phiconLarge = nullptr;
+  if (phiconSmall) *phiconSmall = nullptr;
+  if (!lpszFile || !*lpszFile || nIcons == 0) return 0;
+  standin::RecordCall("ExtractIconEx " + std::string(lpszFile) + "," + std::to_string(nIconIndex));
+  struct stat st;
+  if (stat(standin::MapPath(lpszFile).c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return 0;
+  UINT n = 0;
+  if (phiconLarge) {
+    *phiconLarge = standin::gdi::NewIcon(32, 32, false, false);
+    ++n;
+  }
+  if (phiconSmall) {
+    *phiconSmall = standin::gdi::NewIcon(16, 16, false, false);
+    ++n;
+  }
+  return n;
 }
 
 HINSTANCE WINAPI ShellExecuteA(HWND, LPCSTR lpOperation, LPCSTR lpFile, LPCSTR lpParameters, LPCSTR lpDirectory,

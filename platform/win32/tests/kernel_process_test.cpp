@@ -77,6 +77,24 @@ TEST_F(ProcessTest, ShellOpensDocumentsByRecordingThem) {
   EXPECT_THAT(standin::CallLog(), testing::Contains("ShellExecute \"C:\\ZarvoWin32\\Strovan\\Tool.exe\" StartDowload"));
 }
 
+TEST_F(ProcessTest, IconsOfAFileAreExtractedLargeAndSmall) {
+  root.WriteFile("ZarvoWin32/Icons/spec.ico", "icon");
+  standin::ClearCallLog();
+  HICON large = nullptr, small = nullptr;
+  EXPECT_EQ(ExtractIconExA("C:\\ZarvoWin32\\Icons\\spec.ico", 2, &large, &small, 1), 2u);
+  ICONINFO info;
+  ASSERT_TRUE(GetIconInfo(large, &info));
+  EXPECT_TRUE(info.fIcon);
+  EXPECT_TRUE(DestroyIcon(large));
+  EXPECT_TRUE(DestroyIcon(small));
+  EXPECT_FALSE(DestroyIcon(small)) << "destroyed once";
+  EXPECT_EQ(ExtractIconExA("C:\\ZarvoWin32\\Icons\\missing.ico", 0, &large, &small, 1), 0u);
+  EXPECT_EQ(large, nullptr);
+  EXPECT_EQ(small, nullptr);
+  EXPECT_THAT(standin::CallLog(), testing::ElementsAre("ExtractIconEx C:\\ZarvoWin32\\Icons\\spec.ico,2",
+                                                       "ExtractIconEx C:\\ZarvoWin32\\Icons\\missing.ico,0"));
+}
+
 TEST_F(ProcessTest, UserNamesComeFromTheSettings) {
   ZarvoSetUserName("kovacs.janos");
   ZarvoSetUserFullName("Kov\xE1" "cs J\xE1nos");

@@ -30,6 +30,7 @@
 #include "dispatch.h"
 #include "feature_steps.h"
 #include "later_parts.h"
+#include "libs/drawmodule/module_start.h"
 #include "module_frame.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
@@ -110,15 +111,6 @@ void ReadUserSettings() {
   ReadUserIniInt("BoxConnectMod", "IsBoxConnect", &stored, &f.boxConnect, 0, 1);
 }
 
-// The translation buttons follow the project's text translation switch.
-void SetTranslationButtons() {
-  const ApplDllVezMu* host = Host();
-  const int32_t* translation = host ? static_cast<const int32_t*>(host->display_translation_settings) : nullptr;
-  const int off = !translation || *translation == 0 ? 1 : 0;
-  DisabledToolBar(654, off);
-  DisabledToolBar(657, off);
-}
-
 }  // namespace
 
 int OpenCircuitSymbolStore() {
@@ -191,7 +183,7 @@ int InitCircuitModule() {
   if (Host() && HostPositionDisplayOn()) Host()->point_echo_callback = AramutPozicioEcho;
   UpdateModuleToolBarState();
   EnabledToolBarAll();
-  SetTranslationButtons();
+  drawmodule::SetTranslationButtons();
   ExchangeBlockSettings(1);
   LoadOrSaveBusWireDirections(1);
   LoadStoreDevicePartMoveSettings(1);

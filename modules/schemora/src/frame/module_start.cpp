@@ -9,6 +9,8 @@
 #include "common/pages/page_hooks.h"
 #include "feature_steps.h"
 #include "later_parts.h"
+#include "libs/drawmodule/module_menu.h"
+#include "libs/drawmodule/module_start.h"
 #include "libs/sheet/logical_page.h"
 #include "libs/sheet/logical_page_store.h"
 #include "module_frame.h"
@@ -20,15 +22,10 @@ namespace schemora {
 using namespace sheet;
 namespace {
 
-constexpr int kCloseModuleCommand = 21002;
 constexpr int32_t kModuleReleasedFlag = 0x100;
 constexpr int kMenuCaptionString = 17;
 constexpr int kMenuBarPosition = 1;
 constexpr int kModuleMenuIndex = 2;
-
-void PostClose() {
-  if (MainWindow()) PostMessageA(MainWindow(), WM_COMMAND, kCloseModuleCommand, 0);
-}
 
 LogicalGridPlanes SheetPlanes() { return Planes(); }
 
@@ -56,16 +53,9 @@ void RepaintHostWindow() {
 
 void StartCircuitModule() {
   ModuleFrame& f = Frame();
-  char name[MAX_PATH] = {0};
-  SetSystemRcName("\\ZarvoWin32\\Strovan\\Schemora", name, sizeof name);
-  HMODULE resources = LoadLibraryA(name);
-  if (reinterpret_cast<uintptr_t>(resources) < 32) {
-    BaseMessageBox(MainWindow(), name, "LoadLibrary ERROR", MB_ICONSTOP);
-    PostClose();
+  if (!drawmodule::LoadModuleResources("\\ZarvoWin32\\Strovan\\Schemora", "Logical", f.helpPath, sizeof f.helpPath))
     return;
-  }
-  common::Module().resources = resources;
-  SetSystemHelpName("Logical", f.helpPath, sizeof f.helpPath);
+  HINSTANCE resources = Resources();
   InstallPageHooks();
   for (int i = 0; i < 9; ++i) f.buttons[i].icon = LoadIconA(resources, kSideBarButtons[i].icon);
   for (int i = 0; i < 9; ++i) {
@@ -77,7 +67,7 @@ void StartCircuitModule() {
   RepaintHostWindow();
   f.sideBarInstalled = 1;
   if (InitCircuitModule() != 0) {
-    PostClose();
+    drawmodule::PostModuleClose();
     return;
   }
   if (Host()) Host()->host_flags &= ~kModuleReleasedFlag;
@@ -108,27 +98,11 @@ void CloseCircuitModule() {
 }
 
 void BuildModuleMenu() {
-  ModuleFrame& f = Frame();
-  f.menuBar = GetMenu(MainWindow());
-  f.popup = LoadMenuA(Resources(), "AramMenu");
-  if (!f.popup) return;
-  MadeSTROVANOwnerDrawMenu(f.popup, kModuleMenuIndex);
-  char caption[256] = {0};
-  LoadStringA(Resources(), kMenuCaptionString, caption, sizeof caption);
-  if (f.menuBar) {
-    InsertMenuA(f.menuBar, kMenuBarPosition, MF_BYPOSITION | MF_POPUP, reinterpret_cast<UINT_PTR>(f.popup), caption);
-    DrawMenuBar(MainWindow());
-  }
+  drawmodule::InsertModuleMenu(Frame().menuBar, Frame().popup, "AramMenu", kMenuCaptionString, kModuleMenuIndex,
+                               kMenuBarPosition);
 }
 
-void RemoveModuleMenu() {
-  ModuleFrame& f = Frame();
-  if (!f.popup) return;
-  if (f.menuBar) DeleteMenu(f.menuBar, kMenuBarPosition, MF_BYPOSITION);
-  DestroyMenu(f.popup);
-  f.popup = nullptr;
-  if (MainWindow()) DrawMenuBar(MainWindow());
-}
+void RemoveModuleMenu() { drawmodule::RemoveModuleMenu(Frame().menuBar, Frame().popup, kMenuBarPosition); }
 
 }  // namespace schemora
 

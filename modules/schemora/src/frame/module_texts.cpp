@@ -1,25 +1,14 @@
-// The module's text slots: fixed-size texts that lists, echoes and dialogs of the module show.
-// Each starts with its built-in default (Windows-1250) and takes the string of its id when the
-// resource library that owns the id has it, cut to the slot.
-#include <string.h>
-
-#include <hubrix/messages.h>
-
+// The circuit module's text slots (the slot loader is the drawing modules' frame's).
 #include "circuit_state.h"
 #include "common/project/plan_data_segments.h"
+#include "libs/drawmodule/module_texts.h"
 #include "module_frame.h"
 
 namespace schemora {
 namespace {
 
-enum class Source { Module, Central, Plan };
-
-struct TextSlot {
-  int id;
-  Source source;
-  int bytes;  // the terminating NUL included
-  const char* fallback;
-};
+using drawmodule::TextSlot;
+using Source = drawmodule::TextSource;
 
 // In the order the init loads them.
 const TextSlot kSlots[] = {
@@ -86,49 +75,28 @@ constexpr int kSlotCount = sizeof kSlots / sizeof kSlots[0];
 static_assert(kSlotCount == 57);
 
 struct TextStore {
-  char texts[kSlotCount][32];
+  drawmodule::SlotText texts[kSlotCount];
 };
-static_assert(sizeof(TextStore::texts[0]) >= 32, "the widest slot is 32 bytes");
 
 TextStore& Store() {
   static TextStore store = [] {
     TextStore s;
-    memset(&s, 0, sizeof s);
-    for (int i = 0; i < kSlotCount; ++i) strncpy(s.texts[i], kSlots[i].fallback, kSlots[i].bytes - 1);
+    drawmodule::ResetTextSlots(kSlots, kSlotCount, s.texts);
     return s;
   }();
   return store;
 }
 
-// A library's string replaces the slot only when the library has it.
-void LoadSlot(const TextSlot& slot, char* text) {
-  char loaded[64] = {0};
-  int n = 0;
-  switch (slot.source) {
-    case Source::Module:
-      if (Resources()) n = LoadStringA(Resources(), static_cast<UINT>(slot.id), loaded, slot.bytes);
-      break;
-    case Source::Central: n = VrSysString(slot.id, loaded, slot.bytes); break;
-    case Source::Plan: n = PlanString(slot.id, loaded, slot.bytes); break;
-  }
-  if (n <= 0) return;
-  memset(text, 0, sizeof(TextStore::texts[0]));
-  strncpy(text, loaded, slot.bytes - 1);
-}
-
 }  // namespace
 
 void LoadModuleTexts() {
-  TextStore& s = Store();
-  for (int i = 0; i < kSlotCount; ++i) LoadSlot(kSlots[i], s.texts[i]);
+  drawmodule::LoadTextSlots(kSlots, kSlotCount, Store().texts);
   // The default name of a new mounting place follows the central text 122.
   common::SetDefaultPlaceName(ModuleText(122));
 }
 
 const char* ModuleText(int id) {
-  for (int i = 0; i < kSlotCount; ++i)
-    if (kSlots[i].id == id) return Store().texts[i];
-  return "";
+  return drawmodule::TextOfSlot(kSlots, kSlotCount, Store().texts, id);
 }
 
 }  // namespace schemora

@@ -12,7 +12,7 @@
 #include <standin/call_log.h>
 #include <standin/clock.h>
 
-#include <testsupport/module_fixture.h>
+#include <testsupport/drawing_module_fixture.h>
 
 #include "common/entry/module_entry.h"
 #include "frame/circuit_state.h"
@@ -21,17 +21,15 @@
 
 namespace schemoratest {
 
-inline LRESULT CALLBACK HostMainProc(HWND, UINT m, WPARAM wp, LPARAM) {
-  if (m == WM_COMMAND) standin::RecordCall("host command " + std::to_string(LOWORD(wp)));
-  return 77;
-}
+// The host's own procedure, recording the commands handed on to it.
+constexpr WNDPROC HostMainProc = testsupport::RecordingHostProc;
 
-class FrameFixture : public testsupport::ModuleFixture {
+class FrameFixture : public testsupport::DrawingModuleFixture {
  public:
   static constexpr const char* kSymbolSignature = "LogikalSymbolData for Brinvexo STROVAN V8.4";
 
   void SetUp() override {
-    ModuleFixture::SetUp();
+    DrawingModuleFixture::SetUp();
     root->CopyInstallation();
     SYSTEMTIME day = {2024, 3, 0, 14, 9, 0, 0, 0};
     ZarvoClockSet(&day);
@@ -62,7 +60,7 @@ class FrameFixture : public testsupport::ModuleFixture {
   void TearDown() override {
     if (entered && schemora::Frame().sideBarInstalled) Close();
     ZarvoClockRun();
-    ModuleFixture::TearDown();
+    DrawingModuleFixture::TearDown();
   }
 
   // The circuit symbol store with the given signature (element 1 of level 0).
@@ -82,10 +80,6 @@ class FrameFixture : public testsupport::ModuleFixture {
     DataBaseUnitClose(common::kProjectStoreUnit);
   }
 
-  void Enter() {
-    entered = true;
-    ASSERT_EQ(OndApplMain(host, ond), 0);
-  }
   // The module entered for its commands' tests: from the circuit menu's command, ready, with the
   // central library's recording double afresh.
   void EnterForCommands() {
@@ -95,34 +89,6 @@ class FrameFixture : public testsupport::ModuleFixture {
     hubrix_double::Reset();
     hubrix_double::SetHostRecord(host);
   }
-  LRESULT Command(WPARAM wParam, LPARAM lParam = 0) {
-    return host->window_proc_slot(mainWindow, WM_COMMAND, wParam, lParam);
-  }
-  // Closes the module as the host's close command does.
-  void Close() { Command(21002); }
-
-  // The commands posted to the main window (taken off the queue).
-  std::vector<WPARAM> PostedCommands() {
-    std::vector<WPARAM> out;
-    MSG msg;
-    while (PeekMessageA(&msg, mainWindow, 0, 0, PM_REMOVE))
-      if (msg.message == WM_COMMAND) out.push_back(msg.wParam);
-    return out;
-  }
-
-  bool Logged(const std::string& prefix) {
-    for (const std::string& e : standin::CallLog())
-      if (e.rfind(prefix, 0) == 0) return true;
-    return false;
-  }
-  int CountLogged(const std::string& prefix) {
-    int n = 0;
-    for (const std::string& e : standin::CallLog())
-      if (e.rfind(prefix, 0) == 0) ++n;
-    return n;
-  }
-
-  bool entered = false;
 };
 
 }  // namespace schemoratest

@@ -1,0 +1,16 @@
+// The services of the plan registry module's later parts, as they are while those parts are
+// missing (see later_parts.h).
+#include "later_parts.h"
+
+#include "libs/drawmodule/command_rows.h"
+
+namespace planora {
+
+HostElementCallback ElementToolCallback() { return nullptr; }
+
+// No registry was collected: the list is empty.
+void ResetHighlightMarkerList() {}
+
+void PlanRegistryCommand(HWND) { drawmodule::ReportNotBuilt(13755, "plan registry \"RajzjegyzekBox\""); }
+
+}  // namespace planora

@@ -1,0 +1,21 @@
+// Services of later parts that the plan registry module's frame already calls. Until a part lands
+// its service has nothing to do (nothing of it was allocated, read or changed), or, for a command,
+// it says "not built yet" on the message line. The part that lands replaces its entry in
+// later_parts.cpp.
+#pragma once
+
+#include <windows.h>
+
+#include "records/appl_dll_vez_mu.h"
+
+namespace planora {
+
+// The element tool's callback of the charts module, which the module puts into the host's slot
+// at start; null while that part is missing (the slot stays empty).
+HostElementCallback ElementToolCallback();
+// Empties the registry entry list (the registry collection's list).
+void ResetHighlightMarkerList();
+// The plan registry dialog "RajzjegyzekBox" of the registry engine (command 13755).
+void PlanRegistryCommand(HWND window);
+
+}  // namespace planora

@@ -1,0 +1,239 @@
+// The dialog "CsatoltDokumentumBox" played as a person would: documents added from the file
+// dialog, named, placed and deleted; what reaches the store by each way out of the dialog; the
+// rows' colours; the sort dialogs.
+#include <standin/call_log.h>
+#include <drawcore/testing.h>
+#include <standin/ui_script.h>
+
+#include "common/base/user_ini.h"
+#include "common/lists/list_editors.h"
+#include "documents/document_dialog.h"
+#include "documents_fixture.h"
+
+namespace planoratest {
+namespace {
+
+using planora::Documents;
+using standin::ui::ClickOn;
+using standin::ui::ControlAction;
+using standin::ui::PickRow;
+using standin::ui::RunCode;
+using standin::ui::SetCheckState;
+using standin::ui::TypeText;
+
+class DocumentDialog : public DocumentsFixture {
+ protected:
+  void SetUp() override {
+    DocumentsFixture::SetUp();
+    // The dialog takes its own entry block.
+    Documents().entries = nullptr;
+    WriteHostFile("C:\\Projects\\Proj.All\\Doc\\Spec.spec", std::string(1234567, 's'));
+    WriteHostFile("C:\\Projects\\Proj.All\\Doc\\Empty.spec", "");
+    WriteHostFile("C:\\Projects\\Proj.All\\Doc\\Report.spec", "report");
+  }
+  void ChooseNext(const char* file) {
+    standin::ui::AnswerNextCommonDialog(TRUE, std::string("C:\\Projects\\Proj.All\\Doc\\") + file, "GetOpenFileName");
+  }
+  // The dialog played with its actions, the files chosen in the file dialogs it opens, in turn.
+  void Play(INT_PTR button, const std::vector<ControlAction>& actions, const std::vector<const char*>& files) {
+    standin::ui::SetStrict(true);
+    standin::ui::AnswerNextDialog("CsatoltDokumentumBox", button, actions);
+    for (const char* file : files) ChooseNext(file);
+    ASSERT_TRUE(planora::RunDocumentListDialog(mainWindow));
+    EXPECT_TRUE(standin::ui::Failures().empty()) << standin::ui::Failures()[0];
+    standin::ui::SetStrict(false);
+  }
+  static bool Enabled(HWND dialog, int id) { return IsWindowEnabled(GetDlgItem(dialog, id)) != FALSE; }
+  int StoredCount() {
+    int16_t count = -1;
+    DataBaseJellemzoRead(planora::kDocumentUnit, 0, 1, &count, 1);
+    return count;
+  }
+  std::vector<int> StoredOrder() {
+    int16_t order[planora::kMaxDocuments] = {0};
+    int length = 0;
+    DataBaseSegmensRead(planora::kDocumentUnit, 0, 1, 1, order, sizeof order, &length);
+    return std::vector<int>(order, order + length / 2);
+  }
+  planora::DocumentRecord StoredRecord(int element) {
+    planora::DocumentRecord record{};
+    int length = 0;
+    DataBaseSegmensRead(planora::kDocumentUnit, 1, element, 1, &record, sizeof record, &length);
+    return record;
+  }
+};
+
+// The record reaches the store when the document is added (its file) and on OK (its name and
+// place); reading it back in between is the registry engine's store reader, not built yet.
+TEST_F(DocumentDialog, AnAddedDocumentReachesTheStoreWithItsFileNameAndPlace) {
+  OpenStore();
+  planora::DocumentRecord added{};
+  Play(IDOK,
+       {ClickOn(1515), RunCode([&](HWND dialog) {
+          added = StoredRecord(1);
+          char info[800] = {0};
+          GetDlgItemTextA(dialog, 15006, info, sizeof info);
+          EXPECT_NE(std::string(info).find("<L\xe9tes\xedtm\xe9ny>Doc\\Spec.spec  1 234 567 byte,  "), std::string::npos)
+              << info;
+        }),
+        TypeText(1656, "Specification"), PickRow(10205, 1)},
+       {"Spec.spec"});
+  EXPECT_STREQ(added.version, "V7.10");
+  EXPECT_STREQ(added.fileName, "Spec.spec");
+  EXPECT_STREQ(added.folder, "Doc\\");
+  EXPECT_EQ(added.relative, 1);
+  EXPECT_EQ(added.page, 1);
+  EXPECT_EQ(StoredCount(), 1);
+  EXPECT_EQ(StoredOrder(), std::vector<int>{1});
+  const planora::DocumentRecord r = StoredRecord(1);
+  EXPECT_STREQ(r.version, "V7.10");
+  EXPECT_STREQ(r.name, "Specification");
+  EXPECT_EQ(r.position, planora::kAfterPlans);
+  planora::CloseDocumentStore();
+  EXPECT_NE(GetFileAttributesA(kStorePath), INVALID_FILE_ATTRIBUTES) << "a document remains";
+}
+
+TEST_F(DocumentDialog, DeletingTheOnlyDocumentLeavesOnlyOkAndNoStore) {
+  OpenStore();
+  bool cancelBefore = false, cancelAfter = true, okAfter = false;
+  Play(IDOK, {ClickOn(1515), RunCode([&](HWND dialog) { cancelBefore = Enabled(dialog, IDCANCEL); }), ClickOn(12003),
+              RunCode([&](HWND dialog) {
+                cancelAfter = Enabled(dialog, IDCANCEL);
+                okAfter = Enabled(dialog, IDOK);
+              })}, {"Spec.spec"});
+  EXPECT_TRUE(cancelBefore);
+  EXPECT_FALSE(cancelAfter) << "the deletion cannot be cancelled";
+  EXPECT_TRUE(okAfter) << "even with an empty list";
+  planora::CloseDocumentStore();
+  EXPECT_EQ(GetFileAttributesA(kStorePath), INVALID_FILE_ATTRIBUTES) << "no document: no store";
+}
+
+// Escape (and the close box) send Cancel while the Cancel button is disabled: the order list of the
+// store follows the deletion all the same.
+TEST_F(DocumentDialog, AfterADeletionEscapeStillWritesTheOrderList) {
+  OpenStore();
+  Play(0, {ClickOn(1515), ClickOn(1515), PickRow(1651, 0), ClickOn(12003), RunCode([](HWND dialog) {
+             SendMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+           })}, {"Spec.spec", "Report.spec"});
+  EXPECT_EQ(StoredCount(), 1);
+  const std::vector<int> order = StoredOrder();
+  ASSERT_EQ(order.size(), 1u);
+  // The second document stood at the current row (0) and was deleted there: the first remains.
+  EXPECT_EQ(order[0], 1) << "the remaining document";
+  EXPECT_EQ(StoredRecord(1).fileName, std::string("Spec.spec"));
+}
+
+TEST_F(DocumentDialog, ARowDroppedOutsideTheListIsDeleted) {
+  OpenStore();
+  int countAfterDrop = -1;
+  bool okEnabled = false;
+  Play(IDOK,
+       {ClickOn(1515), ClickOn(1515), RunCode([&](HWND dialog) {
+          ListControlBeginDrag(dialog, GetDlgItem(dialog, 1651));
+          SendMessageA(dialog, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(2000, 2000));
+          SendMessageA(dialog, WM_LBUTTONUP, 0, MAKELPARAM(2000, 2000));
+          countAfterDrop = Documents().count;
+          okEnabled = Enabled(dialog, IDOK);
+        })},
+       {"Spec.spec", "Report.spec"});
+  EXPECT_EQ(countAfterDrop, 1);
+  EXPECT_TRUE(okEnabled);
+  EXPECT_EQ(StoredCount(), 1);
+  EXPECT_EQ(StoredOrder(), std::vector<int>{1}) << "the dragged document (the second, at row 0) went";
+}
+
+TEST_F(DocumentDialog, LargeIconsMakeTheListAgainAndAreKeptForTheNextDialog) {
+  OpenStore();
+  HWND before = nullptr, after = nullptr;
+  int rows = -1;
+  Play(IDOK,
+       {ClickOn(1515), RunCode([&](HWND dialog) { before = GetDlgItem(dialog, 1651); }),
+        SetCheckState(32102, BST_CHECKED), RunCode([&](HWND dialog) {
+          after = GetDlgItem(dialog, 1651);
+          rows = ListView_GetItemCount(after);
+        })},
+       {"Spec.spec"});
+  EXPECT_NE(after, nullptr);
+  EXPECT_NE(after, before) << "a new list in the old one's place";
+  EXPECT_EQ(rows, 1);
+  EXPECT_EQ(Documents().largeIcons, 1);
+  int32_t stored = 0, fallback = 0;
+  ReadUserIniInt("DocumentConnect", "IconSize", &stored, &fallback, 0, 1);
+  EXPECT_EQ(stored, 1);
+}
+
+TEST_F(DocumentDialog, TheEmptyFileShowsAsMissingAndDoesNotOpen) {
+  OpenStore();
+  hubrix_double::Reset();
+  Play(IDOK, {ClickOn(1515), ClickOn(1819)}, {"Empty.spec"});
+  std::vector<long long> messages;
+  for (const hubrix_double::Call& c : hubrix_double::CallsOf("StrovanBoxQuestion")) messages.push_back(c.numbers[2]);
+  EXPECT_EQ(messages, std::vector<long long>{2310});
+  EXPECT_EQ(CountLogged("ShellExecute"), 0);
+}
+
+TEST_F(DocumentDialog, CancelInTheSortBoxPutsTheOrderBack) {
+  OpenStore();
+  std::vector<int> afterSort, afterCancel;
+  standin::ui::AnswerNextDialog(
+      "CsatoltDokumentumBox", IDOK,
+      {ClickOn(1515), TypeText(1656, "B"), ClickOn(1515), TypeText(1656, "A"), RunCode([&](HWND) {
+         afterSort = std::vector<int>(Documents().order, Documents().order + Documents().count);
+       }),
+       ClickOn(1514), RunCode([&](HWND) {
+         afterCancel = std::vector<int>(Documents().order, Documents().order + Documents().count);
+       })});
+  ChooseNext("Spec.spec");
+  ChooseNext("Report.spec");
+  standin::ui::AnswerNextDialog("DocumentSortBox", IDCANCEL, {ClickOn(1514)});
+  standin::ui::AnswerNextDialog("DocumentSortABCBox", IDOK, {SetCheckState(32101, BST_CHECKED)});
+  ASSERT_TRUE(planora::RunDocumentListDialog(mainWindow));
+  EXPECT_EQ(afterCancel, afterSort);
+  EXPECT_EQ(afterSort.size(), 2u);
+}
+
+TEST_F(DocumentDialog, RowColoursFollowTheStateAndTheFile) {
+  planora::DocumentEntry e{};
+  e.fileSize = 10;
+  e.typeRegistered = 1;
+  e.relative = 1;
+  struct Case {
+    int size, registered, relative, position;
+    bool selected, focused, placeholder;
+    COLORREF text, background;
+    const char* why;
+  };
+  const COLORREF window = GetSysColor(COLOR_WINDOW);
+  const Case kCases[] = {
+      {10, 1, 1, 0, false, false, false, RGB(0, 0, 0), window, "a plain row"},
+      {10, 1, 1, 0, true, false, false, RGB(255, 255, 255), RGB(0, 0, 127), "selected"},
+      {10, 1, 1, 0, false, true, false, RGB(0, 0, 0), RGB(127, 127, 127), "focused"},
+      {0, 1, 1, 0, true, false, false, RGB(255, 0, 0), RGB(0, 0, 127), "a missing file is red, selected too"},
+      {10, 0, 1, 0, false, false, false, RGB(96, 96, 96), window, "an unregistered type is grey"},
+      {10, 1, 0, 0, false, false, false, RGB(128, 88, 88), window, "an absolute folder"},
+      {10, 1, 1, 2, false, false, false, RGB(255, 130, 130), window, "omitted"},
+  };
+  for (const Case& c : kCases) {
+    e.fileSize = c.size;
+    e.typeRegistered = c.registered;
+    e.relative = static_cast<int16_t>(c.relative);
+    e.position = static_cast<int16_t>(c.position);
+    const planora::DocumentRowColours colours = planora::DocumentRowColoursOf(&e, c.selected, c.focused, c.placeholder);
+    EXPECT_EQ(colours.text, c.text) << c.why;
+    EXPECT_EQ(colours.background, c.background) << c.why;
+  }
+  const planora::DocumentRowColours placeholder = planora::DocumentRowColoursOf(nullptr, false, false, true);
+  EXPECT_EQ(placeholder.text, RGB(255, 0, 0));
+  EXPECT_EQ(placeholder.background, RGB(192, 192, 192));
+}
+
+TEST_F(DocumentDialog, WithoutTheRegistryEnginesStoreTheCommandSaysNotBuiltYet) {
+  planora::SetDocumentListCommand(mainWindow);
+  const std::vector<drawcore::MessageLineEntry> log = drawcore::MessageLog();
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.back().text, "13761: attached documents store \"Document.Dat\" - not built yet");
+  EXPECT_TRUE(standin::ui::Failures().empty());
+}
+
+}  // namespace
+}  // namespace planoratest

@@ -1,4 +1,4 @@
-// Section [PlansLists] and the plan type order: the input is two files, the user's "User.ini"
+// Section [PlansLists], the plan type order and the batch DXF names of [DXF_Files]: the input is two files, the user's "User.ini"
 // before the first form feed and the project's "UserSettings.ini" after it, read as the runs read
 // them (the defaults, the user's file, then the project's over it). Whatever the files hold, every
 // number lies in its key's range, every text ends inside its field, the plan type order names only
@@ -9,6 +9,7 @@
 
 #include "fuzz_support.h"
 #include "settings_project.h"
+#include "batch/dxf_batch_names.h"
 #include "libs/planregistry/plan_type_order.h"
 #include "libs/planregistry/plans_lists_settings.h"
 
@@ -56,6 +57,14 @@ void CheckOrder(const planregistry::PlanTypeOrder& order) {
   for (int32_t type : order.types) Range(type, 0, 7);
 }
 
+void CheckDxf(const docuvane::DxfBatchSettings& s) {
+  Range(s.bProjetName, 0, 1);
+  for (int32_t mode : {s.bFieldMod, s.bPlanMod, s.bPlaceMod}) Range(mode, 0, 2);
+  Ends(s.sDXFPath, sizeof s.sDXFPath);
+  Ends(s.sDXFField, sizeof s.sDXFField);
+  for (const char* plan : s.sDXFPlan) Ends(plan, 17);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -68,6 +77,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   planregistry::LoadPlansListsForProject(true);
   Check(planregistry::PlansLists());
   Check(planregistry::StoredPlansLists());
+  docuvane::DxfNames() = docuvane::DxfBatchNames();
+  docuvane::LoadDxfBatchSettings();
+  CheckDxf(docuvane::DxfNames().settings);
+  // A name made of what the file holds stays inside the folder it names.
+  docuvane::DxfPageNaming page;
+  page.planKind = 8;
+  const docuvane::DxfBatchNames& names = docuvane::DxfNames();
+  const std::string path = docuvane::BatchDxfPath(names.settings, names, page);
+  if (!path.empty() && !docuvane::IsInsideFolder(names.settings.sDXFPath, path)) __builtin_trap();
   planregistry::LoadPlanTypeOrder(true);
   CheckOrder(planregistry::PlanTypes());
   const planregistry::PlanTypeOrder before = planregistry::PlanTypes();
@@ -94,6 +112,7 @@ void WriteSeeds(fuzz::Seeds& seeds) {
     }
     planregistry::SavePlanTypeOrder();
     std::string user = fuzz::ReadFile(kUserIni);
+    if (moved) user += "[DXF_Files]\r\nsDXFPath=C:\\Out\\\r\nbPlanMod=2\r\nsDXFPlan4=..\\..\\x\r\n[PlansLists]\r\n";
     if (moved) user += "HeadLine=Dokument\xe1" "ci\xf3\r\nColumnSort1=3\r\nColumnSort2=3\r\nMaxVolumePages=9000\r\n";
     seeds.push_back({moved ? "mounting_first.ini" : "default_order.ini", user + "\f" + fuzz::ReadFile(kProjectIni)});
   }

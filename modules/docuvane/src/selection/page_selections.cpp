@@ -177,7 +177,8 @@ int OpenPageSelectionFile(int create) {
   char path[MAX_PATH];
   MakePageSelectionFilePath(path, sizeof path, ".Inf");
   DataBaseSetNoError(kSelectionErrorClass);
-  if (DataBaseUnitOpen(kSelectionUnit, path, 1) >= 0) {
+  const int opened = DataBaseUnitOpen(kSelectionUnit, path, 1);
+  if (opened >= 0) {
     char name[kNameBytes] = {0};
     if (DataBaseNameRead(kSelectionUnit, 0, 1, name, sizeof name) < 0) {
       SystemLogMap("File refused (no name); no pages selected", path);
@@ -203,9 +204,14 @@ int OpenPageSelectionFile(int create) {
     s.fileMissing = false;
     return 0;
   }
+  // A file that is there but does not open (damaged, or not a store) is an error; it stays as it is
+  // (the missing flag makes the next save delete it and write the choice anew).
+  if (opened != -TABULON_ERROR_MISSING_FILE && GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES) {
+    SystemLogMap("File refused (not a selection store); no pages selected", path);
+    return 1;
+  }
   if (!create) return 0;
   const short levels[] = {1, kSelectionPlaces, kSelectionTechnicalPlans, 0};
-  DeleteFileA(path);  // an empty or broken leftover is replaced
   if (DataBaseUnitNewOpen(kSelectionUnit, path, levels) < 0) return 1;
   if (!WriteCurrentName()) {
     DataBaseUnitClose(kSelectionUnit);

@@ -139,6 +139,20 @@ TEST_F(PageSelectionsTest, AnOlderFileIsUpgradedOnceAndAForeignOneRefused) {
   EXPECT_EQ(Circuit().head.selectedCount, 0);
 }
 
+TEST_F(PageSelectionsTest, ADamagedFileIsRefusedAndReplacedByTheNextSave) {
+  FILE* f = fopen(root->Host("Projects/Doc.All/MEZO_1/Selected.Inf").c_str(), "wb");
+  ASSERT_TRUE(f);
+  fputs("not a record store at all, but long enough to be read as one", f);
+  fclose(f);
+  EXPECT_EQ(docuvane::LoadPageSelections(1), 1);
+  EXPECT_EQ(Circuit().head.pageCount, 0) << "a refused file leaves the selection cleared";
+  pageoutput::SetSelectionPageCount(Circuit(), 3);
+  Select({2});
+  ASSERT_GE(docuvane::SavePageSelections(), 0);
+  ASSERT_EQ(docuvane::LoadPageSelections(1), 0) << "the save replaced the damaged file";
+  EXPECT_EQ(Circuit().head.selectedCount, 1);
+}
+
 TEST_F(PageSelectionsTest, ScopeZeroSelectsTheCurrentPageOnly) {
   struct Case { int kind, page; bool selects; };
   for (const Case& c : {Case{2, 0, false}, Case{2, 513, false}, Case{2, 5, true}, Case{7, 5, false}}) {

@@ -47,16 +47,15 @@ void SelectFieldKind(int kind, int element, int lengthSegment, int marksSegment,
   SetPageSource(s, slot);
 }
 
+}  // namespace
+
 // Kinds 10 and 8 of a mounting place: level 1, the place's element, the kind's segments.
-int SelectPlaceKind(int kind, int place, int countsSegment, int lengthSegment, int marksSegment,
-                    int stampSegment) {
+int SelectPlacePageList(int kind, int place, const MountingPlaceRecord* record) {
+  const bool kind10 = kind == 10;
+  const int countsSegment = kind10 ? 6 : 2, lengthSegment = kind10 ? 8 : 4;
+  const int marksSegment = kind10 ? 11 : 10, stampSegment = kind10 ? 7 : 3;
   PlanStateRecord* p = Module().planState;
   if (p) p->place_number = static_cast<int16_t>(place);
-  const MountingPlaceRecord* record = nullptr;
-  if (place >= 1 && place <= 255) {
-    int position = PlanData().placeIndex[place];
-    if (position >= 0) record = PlaceAt(position + 1);
-  }
   int element = record ? record->list_element : 0;
   State().placeField = record ? record->field_number - 1 : -1;
   PageSource s;
@@ -68,9 +67,20 @@ int SelectPlaceKind(int kind, int place, int countsSegment, int lengthSegment, i
   s.titleTextSegment = lengthSegment + 1;
   s.marksSegment = marksSegment;
   s.stampSegment = stampSegment;
-  SetKind(kind);
+  SetKind(kind10 ? 10 : 8);
   SetPageSource(s, 0);
   return element;
+}
+
+namespace {
+
+int SelectPlaceKind(int kind, int place) {
+  const MountingPlaceRecord* record = nullptr;
+  if (place >= 1 && place <= 255) {
+    int position = PlanData().placeIndex[place];
+    if (position >= 0) record = PlaceAt(position + 1);
+  }
+  return SelectPlacePageList(kind, place, record);
 }
 
 }  // namespace
@@ -132,8 +142,8 @@ void SetPageListKind16(void) { common::SelectFieldKind(16, 7, 3, 5, 1, 0); }
 void SetPageListKind18(void) { common::SelectFieldKind(18, 8, 3, 5, 1, 0); }
 void SetPageListKind20(void) { common::SelectFieldKind(20, 9, 3, 5, 1, 0); }
 
-int SetPageListKind10(int place) { return common::SelectPlaceKind(10, place, 6, 8, 11, 7); }
-int SetPageListKind8(int place) { return common::SelectPlaceKind(8, place, 2, 4, 10, 3); }
+int SetPageListKind10(int place) { return common::SelectPlaceKind(10, place); }
+int SetPageListKind8(int place) { return common::SelectPlaceKind(8, place); }
 
 void SetPageListKind12(int plan) {
   common::PageSource s;

@@ -18,6 +18,8 @@
 
 #include <windows.h>
 
+struct MountingPlaceRecord;
+
 namespace common {
 
 struct PageSource {
@@ -45,6 +47,11 @@ void SetTechnicalPlanUnit(int unit);
 // The circuit pages become the plan state's plan (kind 2) with the field's remembered circuit page
 // (at least 1) current; a change of either marks the plan state changed.
 void TakeCircuitPageState();
+
+// Kind 10 or 8 (any other kind is taken as 8) of the given place record (null: no element): the
+// number goes into the plan state record and the record's field is remembered, as the selectors
+// below do. The record's element number, 0 without a record.
+int SelectPlacePageList(int kind, int place, const MountingPlaceRecord* record);
 
 // The field index (0..254) of the place the last place selector chose, -1 none.
 int SelectedPlaceFieldIndex();

@@ -12,9 +12,9 @@
 #include "common/base/module_state.h"
 #include "common/base/user_ini.h"
 #include "fuzz_support.h"
+#include "settings_project.h"
 #include "libs/analysissettings/gland_selection.h"
 #include "records/ond.h"
-#include "records/system_state_block.h"
 
 namespace {
 
@@ -25,22 +25,7 @@ using analysissettings::PlaceCableSelectSettings;
 constexpr const char* kUserIni = "ZarvoWin32/UserSettings/User.ini";
 constexpr const char* kProjectIni = "Projects/Proj.All/UserSettings.ini";
 
-void Ready() {
-  static bool ready = [] {
-    fuzz::MakeFolder("ZarvoWin32/UserSettings");
-    fuzz::MakeFolder("Projects/Proj.All");
-    static std::vector<char> ondBytes(sizeof(Ond), 0);
-    static SystemStateBlock system{};
-    Ond* ond = reinterpret_cast<Ond*>(ondBytes.data());
-    strcpy(system.projects_folder, "C:\\Projects\\");
-    strcpy(system.project_name, "Proj");
-    ond->system_state = &system;
-    ond->project_writable = 1;
-    common::Module().ond = ond;
-    return true;
-  }();
-  (void)ready;
-}
+void Ready() { fuzz::SettingsProject()->project_writable = 1; }
 
 void CheckRange(int32_t v, int32_t min, int32_t max) {
   if (v != 0 && (v < min || v > max)) __builtin_trap();

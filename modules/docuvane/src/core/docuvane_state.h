@@ -81,6 +81,7 @@ DocuvaneState& State();
 constexpr DWORD kFieldDescriptionsBytes = 27036;
 constexpr DWORD kPageSegmentBytes = 16000;
 constexpr int kModuleButton = 32102;
+constexpr int kStopIcon = 16;  // the stop icon of the module's messages
 
 // The shared records, through the module framework's kept pointers (null before the entry).
 ApplDllVezMu* Host();

@@ -25,7 +25,6 @@ namespace docuvane {
 namespace {
 
 constexpr int kComparisonDisplay = 4;
-constexpr int kStopIcon = 16;
 
 void Check(HWND dialog, int control, bool on) { CheckDlgButton(dialog, control, on ? BST_CHECKED : BST_UNCHECKED); }
 void Enable(HWND dialog, int control, bool on) { EnableWindow(GetDlgItem(dialog, control), on ? TRUE : FALSE); }

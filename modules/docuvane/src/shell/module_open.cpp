@@ -39,7 +39,6 @@ namespace docuvane {
 namespace {
 
 constexpr int kCurrentVersion = 39;
-constexpr int kStopIcon = 16;
 constexpr int kComparisonDisplay = 4;
 constexpr int32_t kComparisonFlag = 0x80;
 constexpr int kEmblemPageType = 12;

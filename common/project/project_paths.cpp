@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/base/module_state.h"
+#include "common/pages/page_hooks.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/plan_state_record.h"
@@ -124,8 +125,9 @@ void MakeEmblemFolderPath(int mode, int field, char* out) {
 }
 
 void MakePlanPageFileName(int page, char* folderOut, char* nameOut) {
-  common::Put(folderOut, MAX_PATH, common::FieldFolderPath() + "\\");
   int kind = common::CurrentPlanKind();
+  const char* own = common::PageHooks().planPageFolder ? common::PageHooks().planPageFolder(kind) : nullptr;
+  common::Put(folderOut, MAX_PATH, own && *own ? std::string(own) : common::FieldFolderPath() + "\\");
   std::string name = common::PlanPagePrefix(kind);
   const PlanStateRecord* plan = common::Module().planState;
   char number[32];

@@ -63,7 +63,7 @@ LRESULT DispatchCommand(const Binding& binding, HWND window, UINT message, WPARA
     StrovanBoxQuestion(window, common::Module().resources, kPageRunMessage, "", MB_ICONSTOP, 0);
     return 0;
   }
-  if (HideProjectTreePages(id) != 0) return 1;
+  if (binding.pageTreeFirst && HideProjectTreePages(id) != 0) return 1;
   // Only a menu command (high word 0) is a module switch. The unload of the current module (31999)
   // is one too: the central library frees the library right after it, and a module that did not
   // close first would leave its page unsaved and its stores open.
@@ -114,6 +114,36 @@ LRESULT ModuleWindowProc(const Binding& binding, HWND window, UINT message, WPAR
     default: break;
   }
   return CallHostWindowProc(window, message, wParam, lParam);
+}
+
+}  // namespace drawmodule
+
+namespace drawmodule {
+namespace {
+constexpr int kModuleMenuPosition = 1;
+}
+
+HMENU InsertModuleMenu(HWND mainWindow, HINSTANCE resources, const char* menuName, int ownerDrawIndex,
+                       int captionString, HMENU* bar) {
+  *bar = GetMenu(mainWindow);
+  HMENU popup = LoadMenuA(resources, menuName);
+  if (!popup) return nullptr;
+  MadeSTROVANOwnerDrawMenu(popup, ownerDrawIndex);
+  char caption[256] = {0};
+  LoadStringA(resources, captionString, caption, sizeof caption);
+  if (*bar) {
+    InsertMenuA(*bar, kModuleMenuPosition, MF_BYPOSITION | MF_POPUP, reinterpret_cast<UINT_PTR>(popup), caption);
+    DrawMenuBar(mainWindow);
+  }
+  return popup;
+}
+
+void RemoveModuleMenu(HWND mainWindow, HMENU bar, HMENU* popup) {
+  if (!*popup) return;
+  if (bar) DeleteMenu(bar, kModuleMenuPosition, MF_BYPOSITION);
+  DestroyMenu(*popup);
+  *popup = nullptr;
+  if (mainWindow) DrawMenuBar(mainWindow);
 }
 
 }  // namespace drawmodule

@@ -21,6 +21,8 @@ struct Binding {
   // true: while a page run works (a page load or save with progress, a marker run) every command
   // is refused with message 2 of the module's resource library.
   bool refuseDuringPageRuns;
+  // false: the module's commands never go to the page tree first (the database lists module).
+  bool pageTreeFirst = true;
 };
 
 // The messages: F1 the help, SC_CLOSE the close (the host window stays open), WM_INITMENUPOPUP the
@@ -41,5 +43,17 @@ void OpenModuleHelp(const Binding& binding);
 // page tree, which holds no command back and keeps no view command.
 int HideProjectTreePages(int command);
 void SetPlansWiewCommand(int command);
+
+}  // namespace drawmodule
+
+namespace drawmodule {
+
+// The module popup in the host menu bar: the menu resource loaded from the module's library, made
+// owner-drawn with the host's menu index, inserted with the caption string at position 1 and the
+// bar redrawn. *bar gets the host window's menu bar; null when the resource is missing.
+HMENU InsertModuleMenu(HWND mainWindow, HINSTANCE resources, const char* menuName, int ownerDrawIndex,
+                       int captionString, HMENU* bar);
+// Takes the popup out of the bar again and destroys it (*popup set to null).
+void RemoveModuleMenu(HWND mainWindow, HMENU bar, HMENU* popup);
 
 }  // namespace drawmodule

@@ -9,6 +9,7 @@
 #include "common/pages/page_hooks.h"
 #include "feature_steps.h"
 #include "later_parts.h"
+#include "libs/drawmodule/module_window.h"
 #include "libs/sheet/logical_page.h"
 #include "libs/sheet/logical_page_store.h"
 #include "module_frame.h"
@@ -23,7 +24,6 @@ namespace {
 constexpr int kCloseModuleCommand = 21002;
 constexpr int32_t kModuleReleasedFlag = 0x100;
 constexpr int kMenuCaptionString = 17;
-constexpr int kMenuBarPosition = 1;
 constexpr int kModuleMenuIndex = 2;
 
 void PostClose() {
@@ -109,26 +109,11 @@ void CloseCircuitModule() {
 
 void BuildModuleMenu() {
   ModuleFrame& f = Frame();
-  f.menuBar = GetMenu(MainWindow());
-  f.popup = LoadMenuA(Resources(), "AramMenu");
-  if (!f.popup) return;
-  MadeSTROVANOwnerDrawMenu(f.popup, kModuleMenuIndex);
-  char caption[256] = {0};
-  LoadStringA(Resources(), kMenuCaptionString, caption, sizeof caption);
-  if (f.menuBar) {
-    InsertMenuA(f.menuBar, kMenuBarPosition, MF_BYPOSITION | MF_POPUP, reinterpret_cast<UINT_PTR>(f.popup), caption);
-    DrawMenuBar(MainWindow());
-  }
+  f.popup = drawmodule::InsertModuleMenu(MainWindow(), Resources(), "AramMenu", kModuleMenuIndex, kMenuCaptionString,
+                                         &f.menuBar);
 }
 
-void RemoveModuleMenu() {
-  ModuleFrame& f = Frame();
-  if (!f.popup) return;
-  if (f.menuBar) DeleteMenu(f.menuBar, kMenuBarPosition, MF_BYPOSITION);
-  DestroyMenu(f.popup);
-  f.popup = nullptr;
-  if (MainWindow()) DrawMenuBar(MainWindow());
-}
+void RemoveModuleMenu() { drawmodule::RemoveModuleMenu(MainWindow(), Frame().menuBar, &Frame().popup); }
 
 }  // namespace schemora
 

@@ -41,6 +41,7 @@ constexpr int kPageCountSegment = 2;
 constexpr int kStatusViewBit = 2;
 constexpr int kNoErrorMissingFile = 10;
 constexpr int kReadOnlyOpen = 200;
+constexpr int kMissingStore = -10;
 
 std::string Field(const char* text, size_t width) { return text ? std::string(text, strnlen(text, width)) : ""; }
 
@@ -50,6 +51,12 @@ SystemStateBlock* System() { return Application() ? Application()->system_state 
 unsigned char& GraphicState() {
   static unsigned char state[955];
   return state[0];
+}
+
+// A store the module does not take, in the system log.
+void RefuseStore(const std::string& path, const char* problem) {
+  const std::string line = "File refused: " + path + " (" + problem + "); the list pages are shown without it";
+  SystemLogMap(line.c_str(), "");
 }
 
 const char* ListPageFolder(int kind) {
@@ -187,6 +194,13 @@ int OpenListPageStore(void) {
   const std::string path = ListStorePath();
   int result = unit < 0 ? -1 : DataBaseUnitOpen(unit, path.c_str(), writeMode ? 1 : 0);
   bool opened = false;
+  if (result < 0 && result != kMissingStore) {
+    // A store that is there but cannot be opened is not made anew over it: the pages open without it.
+    RefuseStore(path, "cannot be opened");
+    SetUpPageView();
+    FinishOpen(false);
+    return 0;
+  }
   if (result < 0 && writeMode) {
     if (unit < 0 || CreateStore(unit, path) < 0) {
       FinishOpen(writeMode);
@@ -205,12 +219,14 @@ int OpenListPageStore(void) {
   if (opened) {
     char name[65] = {0};
     if (DataBaseNameRead(unit, 0, 1, name, 64) < 0) {
+      RefuseStore(path, "signature unreadable");
       DataBaseUnitClose(unit);
       store.writable = false;
       FinishOpen(writeMode);
       return 1;
     }
     if (strncmp(name, kListStoreSignature, 64) != 0) {
+      RefuseStore(path, "another program's signature");
       char text[256] = {0};
       if (Resources()) LoadStringA(Resources(), kForeignStoreString, text, sizeof text);
       StrovanBoxQuestion(MainWindow(), Resources(), kForeignStoreMessage, text, MB_ICONSTOP, 0);

@@ -80,6 +80,22 @@ TEST_F(ModuleOpen, AStoreOfAnotherVersionIsRefusedAndLeftClosed) {
   EXPECT_EQ(GetFirstFreeUnit(), freeUnit) << "no unit is left open";
 }
 
+TEST_F(ModuleOpen, ADamagedStoreIsRefusedAndKeptAndThePagesOpenWithoutIt) {
+  const std::string damaged(300, 'x');
+  root->WriteFile("ZarvoWin32/Data/List/DataList.Dat", damaged);
+  WriteScopeChoice(0);
+  Enter();
+  ASSERT_TRUE(Loaded());
+  EXPECT_TRUE(PostedCommands().empty());
+  EXPECT_EQ(listora::Store().unit, -1);
+  EXPECT_EQ(host->plan_writable, 0) << "no page is written without the store";
+  std::vector<hubrix_double::Call> log = hubrix_double::CallsOf("SystemLogMap");
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(log[0].texts[0].rfind("File refused: C:\\ZarvoWin32\\Data\\List\\DataList.Dat (", 0), 0u) << log[0].texts[0];
+  Command(21002);
+  EXPECT_EQ(FileBytes("C:\\ZarvoWin32\\Data\\List\\DataList.Dat"), damaged) << "not made anew over it";
+}
+
 TEST_F(ModuleOpen, AStoreThatMayOnlyBeReadIsShown) {
   MakeStore(listora::kListStoreSignature);
   HostIni("DataHandle", "Work", "0");

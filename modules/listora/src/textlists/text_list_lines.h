@@ -15,6 +15,12 @@ struct ListLineInput {
   int numbers[kLineLevels] = {-1, -1, -1, -1, -1};
   bool isNew[kLineLevels] = {false, false, false, false, false};
   char articleCode[16] = {0};
+  // Devices: the device's plan designation code and attribute texts, and what the entry writer
+  // read of the device type.
+  char designationCode[5] = {0};
+  char attributes[3][21] = {{0}};
+  int circuitSymbol = 0, boxSymbol = 0, singleLineSymbol = 0;
+  int typeArrangement = 0;
 };
 ListLineInput& LineInput();
 
@@ -25,5 +31,8 @@ void ElementDatePair(int unit, int level, int element, const char* format, char*
 
 }  // namespace listora
 
-// The per-record operation of the material walker (index -1: an upper level without children).
+// The per-record operations of the walkers (index -1: an upper level without children).
 void WriteMaterialListLine(int index);
+void WriteDeviceListEntry(int index);
+// One line of the device list with a nominal value (null: none) and its element number.
+void WriteDeviceListLine(const char* nominal, int nominalElement);

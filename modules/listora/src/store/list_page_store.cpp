@@ -186,12 +186,13 @@ int OpenListPageStore(void) {
   LoadDataBaseState(stateFolder.c_str(), &GraphicState());
   LoadListState();
 
-  DataBaseSetNoError(kNoErrorMissingFile);
   datascope::Scope().scope = store.scope;
   ShowScopeEditPermission(nullptr);
   const bool writeMode = store.scope == datascope::kScopeQualified || datascope::Scope().current != 0;
   const int unit = GetFirstFreeUnit();
   const std::string path = ListStorePath();
+  // A missing store is no error here: it is made (or, read only, the pages shown without it).
+  if (unit >= 0) DataBaseSetNoError(kNoErrorMissingFile);
   int result = unit < 0 ? -1 : DataBaseUnitOpen(unit, path.c_str(), writeMode ? 1 : 0);
   bool opened = false;
   if (result < 0 && result != kMissingStore) {

@@ -14,7 +14,9 @@
 #include "common/masterdata/connect_points.h"
 #include "common/masterdata/element_records.h"
 #include "common/masterdata/symbol_graphics.h"
+#include "common/base/small_routines.h"
 #include "common/pages/page_runs.h"
+#include "libs/masterdialogs/terminal_records.h"
 #include "records/ond.h"
 #include "textlists/text_list_pages.h"
 
@@ -246,4 +248,69 @@ void WriteDeviceListLine(const char* nominal, int nominalElement) {
   if (nominal && nominalElement > 0) f.PutNumber(450, "-[%5i]", nominalElement);
   f.Write();
   for (bool& b : in.isNew) b = false;
+}
+
+void WriteCableListLine(int) {
+  ListLineInput& in = LineInput();
+  RepeatLevelsOnANewPage(in);
+  LineFields f;
+  const CableTypeRecord& c = in.cable;
+  if (in.isNew[1]) f.Put(1, in.names[1], sizeof in.names[1]);
+  const bool construction = Present(in, 2);
+  if (construction) {
+    f.Put(26, in.names[2], sizeof in.names[2]);
+    f.PutNumber(51, "%i", c.coreCount);
+    char diameter[32] = {0};
+    qm_sprintf(diameter, "%6.1f", c.value62);
+    f.Put(54, diameter, sizeof diameter);
+    f.Put(61, in.articleCode, sizeof in.articleCode);
+    // The end cap's and the stripping's material: the database name of its reference, its code.
+    f.Put(76, reinterpret_cast<const char*>(c.endMakers[0]), 24);
+    f.Put(100, c.texts[0], sizeof c.texts[0]);
+    f.Put(115, reinterpret_cast<const char*>(c.endMakers[1]), 24);
+    f.Put(139, c.texts[1], sizeof c.texts[1]);
+  }
+  if (in.isNew[1] && in.numbers[1] > 0) PutDatePair(f, 154, 1, in.numbers[1], " (%s)");
+  if (construction && in.numbers[2] > 0) PutDatePair(f, 194, 2, in.numbers[2], " (%s)");
+  if (in.isNew[1] && in.numbers[1] > 0) f.PutNumber(234, " [%5i]", in.numbers[1]);
+  if (construction && in.numbers[2] > 0) f.PutNumber(242, "-[%5i]", in.numbers[2]);
+  if (construction && c.endMaterials[0] > 0) f.PutNumber(250, " (%i)", c.endMaterials[0]);
+  if (construction && c.endMaterials[1] > 0) f.PutNumber(258, " (%i)", c.endMaterials[1]);
+  f.Write();
+  EndLine(in);
+}
+
+void WriteTerminalListLine(int) {
+  ListLineInput& in = LineInput();
+  RepeatLevelsOnANewPage(in);
+  LineFields f;
+  const uint8_t* t = in.terminalType;
+  if (in.isNew[1]) f.Put(1, in.names[1], sizeof in.names[1]);
+  if (in.isNew[2]) {
+    f.Put(22, in.names[2], sizeof in.names[2]);
+    f.Put(43, reinterpret_cast<const char*>(t + datora::kTypeCurrentText), datora::kTypeTextBytes);
+    f.Put(54, reinterpret_cast<const char*>(t + datora::kTypeVoltageText), datora::kTypeTextBytes);
+    f.Put(65, reinterpret_cast<const char*>(t + datora::kTypeConductorText), datora::kTypeTextBytes);
+    const int columns[3] = {76, 82, 88};
+    const int offsets[3] = {datora::kTypeSizeX, datora::kTypeSizeY, datora::kTypeSizeZ};
+    for (int i = 0; i < 3; ++i) {
+      float size = 0;
+      memcpy(&size, t + offsets[i], sizeof size);
+      char text[48];
+      snprintf(text, sizeof text, "%5.1f", static_cast<double>(size));
+      f.Put(columns[i], text);
+    }
+  }
+  if (Present(in, 3)) {
+    f.Put(94, in.names[3], sizeof in.names[3]);
+    f.Put(115, in.articleCode, sizeof in.articleCode);
+  }
+  if (in.isNew[1] && in.numbers[1] > 0) PutDatePair(f, 130, 1, in.numbers[1], "(%s)");
+  if (in.isNew[2] && in.numbers[2] > 0) PutDatePair(f, 170, 2, in.numbers[2], "(%s)");
+  if (Present(in, 3) && in.numbers[3] > 0) PutDatePair(f, 210, 3, in.numbers[3], "(%s)");
+  if (in.isNew[1] && in.numbers[1] > 0) f.PutNumber(250, " [%5i]", in.numbers[1]);
+  if (in.isNew[2] && in.numbers[2] > 0) f.PutNumber(258, "-[%5i]", in.numbers[2]);
+  if (Present(in, 3) && in.numbers[3] > 0) f.PutNumber(266, "-[%5i]", in.numbers[3]);
+  f.Write();
+  EndLine(in);
 }

@@ -2,6 +2,11 @@
 // writers that place its fields at the columns of their list.
 #pragma once
 
+#include <stdint.h>
+
+#include "common/masterdata/element_records.h"
+#include "common/masterdata/masterdata_files.h"
+
 namespace listora {
 
 constexpr int kLineLevels = 5;
@@ -21,6 +26,9 @@ struct ListLineInput {
   char attributes[3][21] = {{0}};
   int circuitSymbol = 0, boxSymbol = 0, singleLineSymbol = 0;
   int typeArrangement = 0;
+  // Cables: the construction's cable type record; terminals: the terminal type record.
+  CableTypeRecord cable = {};
+  uint8_t terminalType[TERMINAL_TYPE_DATA_BYTES] = {0};
 };
 ListLineInput& LineInput();
 
@@ -33,6 +41,8 @@ void ElementDatePair(int unit, int level, int element, const char* format, char*
 
 // The per-record operations of the walkers (index -1: an upper level without children).
 void WriteMaterialListLine(int index);
+void WriteCableListLine(int index);
+void WriteTerminalListLine(int index);
 void WriteDeviceListEntry(int index);
 // One line of the device list with a nominal value (null: none) and its element number.
 void WriteDeviceListLine(const char* nominal, int nominalElement);

@@ -30,9 +30,6 @@ struct ModulePageHooks {
   void (*setDevicePartPage)(int column, int row, int page, int withPosition) = nullptr;
   // Draws the circuit module's marks that belong to the current page over it.
   void (*drawCircuitPageHighlights)() = nullptr;
-  // The folder (ending in a separator) of the page files of a plan kind the module keeps outside
-  // the field folder; null or an empty answer: the field folder.
-  const char* (*planPageFolder)(int kind) = nullptr;
 };
 
 // The page dialogs: each returns 1 with the value set when the user confirmed, 0 when cancelled.

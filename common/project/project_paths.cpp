@@ -6,7 +6,6 @@
 #include <string>
 
 #include "common/base/module_state.h"
-#include "common/pages/page_hooks.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/plan_state_record.h"
@@ -124,9 +123,18 @@ void MakeEmblemFolderPath(int mode, int field, char* out) {
   common::Put(out, MAX_PATH, common::DataFolderText());
 }
 
+namespace {
+common::PlanPageFolderFunction& PlanPageFolderHook() {
+  static common::PlanPageFolderFunction folder = nullptr;
+  return folder;
+}
+}  // namespace
+
+void common::SetPlanPageFolder(PlanPageFolderFunction folder) { PlanPageFolderHook() = folder; }
+
 void MakePlanPageFileName(int page, char* folderOut, char* nameOut) {
   int kind = common::CurrentPlanKind();
-  const char* own = common::PageHooks().planPageFolder ? common::PageHooks().planPageFolder(kind) : nullptr;
+  const char* own = PlanPageFolderHook() ? PlanPageFolderHook()(kind) : nullptr;
   common::Put(folderOut, MAX_PATH, own && *own ? std::string(own) : common::FieldFolderPath() + "\\");
   std::string name = common::PlanPagePrefix(kind);
   const PlanStateRecord* plan = common::Module().planState;

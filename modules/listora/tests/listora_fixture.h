@@ -24,6 +24,7 @@
 #include "shell/module_shell.h"
 #include "store/list_page_store.h"
 #include "store/list_state.h"
+#include "textlists/text_list_pages.h"
 
 namespace listoratest {
 
@@ -74,6 +75,20 @@ class ListoraFixture : public testsupport::ModuleFixture {
     while (::ReadFile(f, buffer, sizeof buffer, &got, nullptr) && got > 0) out.append(buffer, got);
     CloseHandle(f);
     return out;
+  }
+  // The data lines of a text list whose one page has a head of 9 lines and a foot of 4, the foot
+  // written and the list put in place first.
+  std::vector<std::string> DataLines(const std::string& path) {
+    WriteListPageFoot();
+    EXPECT_TRUE(listora::CloseTextListFile());
+    const std::string bytes = FileBytes(path);
+    std::vector<std::string> lines;
+    size_t at = 0;
+    for (size_t next; (next = bytes.find("\r\n", at)) != std::string::npos; at = next + 2)
+      lines.push_back(bytes.substr(at, next - at));
+    lines.push_back(bytes.substr(at));
+    if (lines.size() < 13) return {};
+    return std::vector<std::string>(lines.begin() + 9, lines.end() - 4);
   }
   bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
   // A list page store with the given signature in the list subfolder of the data folder.

@@ -78,25 +78,6 @@ void CorrectScope() {
 
 }  // namespace
 
-ModuleShell& Shell() {
-  static ModuleShell shell;
-  return shell;
-}
-
-ApplDllVezMu* Host() { return common::Module().host; }
-Ond* Application() { return common::Module().ond; }
-HWND MainWindow() { return Host() ? Host()->main_window : nullptr; }
-HINSTANCE Resources() { return common::Module().resources; }
-
-std::string InstallFolder() {
-  const ApplDllVezMu* host = Host();
-  return (host ? Field(host->install_root, sizeof host->install_root) : std::string()) + "ZarvoWin32\\";
-}
-
-std::string ChoicePath() { return InstallFolder() + "Strovan\\Tabulon.Sta"; }
-
-int CurrentScope() { return Shell().choice.scope; }
-
 void StartListsModule() {
   // A freshly loaded library's state.
   Shell() = ModuleShell();
@@ -131,11 +112,6 @@ int CheckListsMenu() {
   const ApplDllVezMu* host = Host();
   return CheckRootModulMenu(Shell().popup, host ? host->plan_writable : 0, common::CurrentPlanPage(),
                             common::Pages().pageCount, kListPageLimit);
-}
-
-void UpdateModulRootBars() {
-  const ApplDllVezMu* host = Host();
-  CheckModulRootBars(host && host->plan_writable == 0 ? 1 : 0);
 }
 
 int OpenListsModule() {

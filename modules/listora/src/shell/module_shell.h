@@ -2,50 +2,14 @@
 // the window procedure bound to its command table.
 #pragma once
 
-#include <string>
-
-#include <windows.h>
-
-#include "records/data_scope_choice.h"
-
-struct ApplDllVezMu;
-struct Ond;
+#include "base/listora_module.h"
 
 namespace listora {
-
-struct ModuleShell {
-  unsigned char moduleOpen = 0;  // the resource library is loaded; the close runs CloseListsModule
-  char helpPath[260] = {0};
-  HMENU menuBar = nullptr;
-  HMENU popup = nullptr;
-  char scopeNames[3][24] = {"WorkSpace", "Central", "Project"};
-  char qualifiedName[36] = "Qualified";
-  char listKindNames[10][21] = {{0}};
-  char noName[11] = {0};
-  char unnamed[19] = {0};
-  char fieldLabel[8] = {0};
-  unsigned char differenceMode = 0;  // the difference display was switched off at start
-  bool tabulonStarted = false;
-  bool emblemMemory = false;
-  bool viewEntered = false;
-  DataScopeChoice choice = {255, 3, 1, 0, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}};
-};
-ModuleShell& Shell();
-
-ApplDllVezMu* Host();
-Ond* Application();
-HWND MainWindow();
-HINSTANCE Resources();
-// The installation root + "ZarvoWin32\".
-std::string InstallFolder();
-std::string ChoicePath();  // "ZarvoWin32\Strovan\Tabulon.Sta"
-int CurrentScope();
 
 void StartListsModule();
 int OpenListsModule();
 void CloseListsModule();
 void InsertListsMenu();
 int CheckListsMenu();
-void UpdateModulRootBars();
 
 }  // namespace listora

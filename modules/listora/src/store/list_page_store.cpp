@@ -15,8 +15,8 @@
 
 #include "common/base/module_state.h"
 #include "common/entry/module_open.h"
-#include "common/pages/page_hooks.h"
 #include "common/pages/page_manager.h"
+#include "common/project/project_paths.h"
 #include "common/project/project_settings.h"
 #include "common/titleblock/emblem_pages.h"
 #include "libs/datascope/data_scope.h"
@@ -25,7 +25,7 @@
 #include "records/plan_state_record.h"
 #include "records/project_settings_record.h"
 #include "records/system_state_block.h"
-#include "shell/module_shell.h"
+#include "base/listora_module.h"
 #include "store/list_state.h"
 
 namespace listora {
@@ -178,7 +178,7 @@ int OpenListPageStore(void) {
   store.unit = -1;
   store.scope = CurrentScope();
   snprintf(store.listFolder, sizeof store.listFolder, "%s", ListFolderOf(store.scope).c_str());
-  common::PageHooks().planPageFolder = ListPageFolder;
+  common::SetPlanPageFolder(ListPageFolder);
 
   const std::string stateFolder = store.scope == datascope::kScopeQualified
                                       ? Field(System() ? System()->manufacturers_folder : nullptr, 64) + "Zarvo-Standard-"
@@ -280,7 +280,7 @@ void LeaveListPageView(void) {
     plan->current_page = static_cast<int16_t>(store.keptPage);
     plan->technical_plan_number = static_cast<int16_t>(store.keptListKind);
   }
-  common::PageHooks().planPageFolder = nullptr;
+  common::SetPlanPageFolder(nullptr);
   if (host) {
     host->page_redraw_callback = nullptr;
     host->rubber_redraw_callback = nullptr;

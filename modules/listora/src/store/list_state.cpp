@@ -9,7 +9,7 @@
 #include "common/base/module_state.h"
 #include "common/titleblock/emblem_pages.h"
 #include "records/plan_state_record.h"
-#include "shell/module_shell.h"
+#include "base/listora_module.h"
 #include "store/list_page_store.h"
 
 namespace listora {

@@ -9,7 +9,7 @@
 #include "common/base/module_state.h"
 #include "common/report/error_report.h"
 #include "records/appl_dll_vez_mu.h"
-#include "shell/module_shell.h"
+#include "base/listora_module.h"
 #include "store/list_page_store.h"
 #include "store/list_state.h"
 #include "textlists/list_texts.h"

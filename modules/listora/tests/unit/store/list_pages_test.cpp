@@ -2,6 +2,7 @@
 // 2048 with its scratch page, and the page counts kept in the list kind's element of the store.
 #include <listora/testing.h>
 
+#include "common/pages/page_titles.h"
 #include "listora_fixture.h"
 
 namespace listoratest {
@@ -84,6 +85,39 @@ TEST_F(ListPages, MovingTheLastPageLeavesNoScratchPageFile) {
   EXPECT_EQ(common::MovePlanPageTo(mainWindow, 2), 1);
   EXPECT_TRUE(Exists(kList + "AdatLista_1_2.Grf")) << "the page went to its new place";
   EXPECT_FALSE(Exists(kList + "AdatLista_1_2049.Grf"));
+}
+
+TEST_F(ListPages, ThePrintSelectionIsNoPageMarkTable) {
+  MakeStore(listora::kListStoreSignature);
+  std::string selection(270, '\0');
+  for (size_t i = 0; i < selection.size(); ++i) selection[i] = static_cast<char>(i % 7 + 1);
+  {
+    const int unit = GetFirstFreeUnit();
+    ASSERT_GE(DataBaseUnitOpen(unit, (kList + "DataList.Dat").c_str(), 1), 0);
+    ASSERT_GE(DataBaseSegmensWrite(unit, 1, 1, 5, selection.data(), static_cast<int>(selection.size())), 0);
+    DataBaseUnitClose(unit);
+  }
+  host->page_state_flags |= 0x10000;  // the host's difference display keeps page marks
+  WriteScopeChoice(0);
+  Enter();
+  PutText("first", 5, 5);
+  EXPECT_EQ(Command(1003), 0);
+  EXPECT_EQ(Command(1001), 0);
+  PutText("second", 5, 5);
+  EXPECT_EQ(Command(8805, MAKELPARAM(0, 1)), 0) << "back to page 1 through the page tool";
+  EXPECT_EQ(Command(13003), 0);
+  // A page marked as the difference display marks it, and the marks stored as a plan stores them.
+  ond->page_marks[0] = 1;
+  SavePageMarks();
+  Command(21002);
+  const int unit = GetFirstFreeUnit();
+  ASSERT_GE(DataBaseUnitOpen(unit, (kList + "DataList.Dat").c_str(), 0), 0);
+  std::string stored(512, '\0');
+  int length = 0;
+  ASSERT_GE(DataBaseSegmensRead(unit, 1, 1, 5, &stored[0], static_cast<int>(stored.size()), &length), 0);
+  DataBaseUnitClose(unit);
+  stored.resize(static_cast<size_t>(length));
+  EXPECT_EQ(stored, selection);
 }
 
 }  // namespace

@@ -26,17 +26,6 @@ class CableTerminalLines : public ListoraFixture {
     in.numbers[level] = number;
     in.isNew[level] = isNew;
   }
-  std::vector<std::string> DataLines() {
-    WriteListPageFoot();
-    EXPECT_TRUE(listora::CloseTextListFile());
-    const std::string bytes = FileBytes(kPath);
-    std::vector<std::string> lines;
-    size_t at = 0;
-    for (size_t next; (next = bytes.find("\r\n", at)) != std::string::npos; at = next + 2)
-      lines.push_back(bytes.substr(at, next - at));
-    lines.push_back(bytes.substr(at));
-    return std::vector<std::string>(lines.begin() + 9, lines.end() - 4);
-  }
   static constexpr const char* kPath = "C:\\ZarvoWin32\\Data\\List\\Test.Txt";
 };
 
@@ -62,7 +51,7 @@ TEST_F(CableTerminalLines, CableLineColumns) {
   in.isNew[1] = false;
   c.value62 = 1e30;
   WriteCableListLine(1);
-  const std::vector<std::string> lines = DataLines();
+  const std::vector<std::string> lines = DataLines(kPath);
   ASSERT_EQ(lines.size(), 2u);
   const std::string& l = lines[0];
   EXPECT_EQ(l.substr(1, 3), "NYY");
@@ -101,7 +90,7 @@ TEST_F(CableTerminalLines, TerminalLineColumns) {
   Level(2, "ST 2.5", 2, true);
   Level(3, "ST2.5", 4, true);
   WriteTerminalListLine(0);
-  const std::vector<std::string> lines = DataLines();
+  const std::vector<std::string> lines = DataLines(kPath);
   ASSERT_EQ(lines.size(), 1u);
   const std::string& l = lines[0];
   EXPECT_EQ(l.substr(1, 6), "Series");

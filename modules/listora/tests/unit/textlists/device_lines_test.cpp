@@ -30,24 +30,12 @@ class DeviceLines : public ListoraFixture {
     strcpy(in.designationCode, "K");
     strcpy(in.articleCode, "ART-1");
   }
-  // The data lines of the list written so far (after its head of 9 lines).
-  std::vector<std::string> DataLines() {
-    WriteListPageFoot();
-    EXPECT_TRUE(listora::CloseTextListFile());
-    const std::string bytes = FileBytes(kPath);
-    std::vector<std::string> lines;
-    size_t at = 0;
-    for (size_t next; (next = bytes.find("\r\n", at)) != std::string::npos; at = next + 2)
-      lines.push_back(bytes.substr(at, next - at));
-    lines.push_back(bytes.substr(at));
-    return std::vector<std::string>(lines.begin() + 9, lines.end() - 4);
-  }
   static constexpr const char* kPath = "C:\\ZarvoWin32\\Data\\List\\KeszulekElem.Txt";
 };
 
 TEST_F(DeviceLines, ANominalValueWithAnEmptySecondPartKeepsItsColumns) {
   WriteDeviceListLine("A\t\tC", 7);
-  const std::vector<std::string> lines = DataLines();
+  const std::vector<std::string> lines = DataLines(kPath);
   ASSERT_EQ(lines.size(), 1u);
   const std::string& l = lines[0];
   EXPECT_EQ(l.substr(1, 4), "Main");
@@ -87,7 +75,7 @@ TEST_F(DeviceLines, MissingAttributesAreLeftOut) {
     in.isNew[2] = true;
     WriteDeviceListLine(nullptr, -1);
   }
-  const std::vector<std::string> lines = DataLines();
+  const std::vector<std::string> lines = DataLines(kPath);
   ASSERT_EQ(lines.size(), 5u);
   for (size_t i = 0; i < 5; ++i) {
     SCOPED_TRACE(i);
@@ -104,7 +92,7 @@ TEST_F(DeviceLines, TheDeviceAndTypeStandOnlyOnTheFirstNominalLine) {
   WriteDeviceListLine("10A", 7);
   WriteDeviceListLine("16A", 8);
   WriteDeviceListLine("25A", 9);
-  const std::vector<std::string> lines = DataLines();
+  const std::vector<std::string> lines = DataLines(kPath);
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0].substr(75, 9), "Contactor");
   EXPECT_EQ(lines[0].substr(116, 4), "DS12");

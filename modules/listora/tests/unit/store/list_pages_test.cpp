@@ -3,6 +3,7 @@
 #include <listora/testing.h>
 
 #include "common/pages/page_titles.h"
+#include "common/titleblock/emblem_pages.h"
 #include "listora_fixture.h"
 
 namespace listoratest {
@@ -85,6 +86,23 @@ TEST_F(ListPages, MovingTheLastPageLeavesNoScratchPageFile) {
   EXPECT_EQ(common::MovePlanPageTo(mainWindow, 2), 1);
   EXPECT_TRUE(Exists(kList + "AdatLista_1_2.Grf")) << "the page went to its new place";
   EXPECT_FALSE(Exists(kList + "AdatLista_1_2049.Grf"));
+}
+
+TEST_F(ListPages, ThePageToolReloadsTheTitleBlockOnlyAcrossPageOne) {
+  WriteScopeChoice(0);
+  Enter();
+  ASSERT_EQ(plan.current_page, 1);
+  struct Step {
+    int to;
+    bool reloads;
+  };
+  for (const Step& step : {Step{2, true}, Step{3, false}, Step{1, true}, Step{2, true}}) {
+    SCOPED_TRACE(step.to);
+    common::Emblem().loaded = false;
+    EXPECT_EQ(Command(8805, MAKELPARAM(0, step.to)), 0);
+    EXPECT_EQ(plan.current_page, step.to);
+    EXPECT_EQ(common::Emblem().loaded, step.reloads);
+  }
 }
 
 TEST_F(ListPages, ThePrintSelectionIsNoPageMarkTable) {

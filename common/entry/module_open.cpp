@@ -261,7 +261,7 @@ int GoToLogPosition(char letter) {
   int kind = 0, field = 0, sub = 0, page = 0;
   double x = 0, y = 0;
   if (!positioned || !plan || !LogViewerGetPosition(&kind, &field, &sub, &page, &x, &y) ||
-      page < 1 || page > kMaxPlanPages) {
+      page < 1 || page > PlanPageLimit()) {
     MessageBeep(0);
   } else {
     const int current = CurrentPlanPage();

@@ -263,14 +263,14 @@ int PageListSize() {
   return CurrentPlanPage() == count + 1 ? count + 1 : count;
 }
 
-int FreePlanPages() { return kMaxPlanPages - Pages().pageCount; }
+int FreePlanPages() { return PlanPageLimit() - Pages().pageCount; }
 
 int ParseInsertCount(const char* text, int freePages, bool* cut) {
   *cut = false;
   while (text && (*text == ' ' || *text == '\t')) ++text;
   if (!text || !isdigit(static_cast<unsigned char>(*text))) return -1;
   long value = 0;
-  for (; isdigit(static_cast<unsigned char>(*text)) && value <= kMaxPlanPages * 10; ++text) value = value * 10 + (*text - '0');
+  for (; isdigit(static_cast<unsigned char>(*text)) && value <= PlanPageLimit() * 10; ++text) value = value * 10 + (*text - '0');
   if (value > freePages) {
     *cut = true;
     value = freePages;
@@ -396,13 +396,13 @@ void UpdatePageSelectionButtons(HWND dialog) {
   const int current = common::CurrentPlanPage();
   PageChoice().chosenPage = current;
   common::Enable(dialog, common::kNewPageButton,
-                 count < common::kMaxPlanPages && common::EditAllowed() && count >= current);
+                 count < common::PlanPageLimit() && common::EditAllowed() && count >= current);
   common::Enable(dialog, common::kCollectTitlesButton, count > 0);
   common::Enable(dialog, common::kInsertPagesButton, count > 0);
   common::Enable(dialog, common::kDeletePageButton, count > 0);
   common::Enable(dialog, common::kMovePageButton, count >= 2);
   common::Enable(dialog, common::kPreviousPageButton, PageChoice().chosenPage > 1);
-  common::Enable(dialog, common::kNextPageButton, current < common::kMaxPlanPages && count >= current);
+  common::Enable(dialog, common::kNextPageButton, current < common::PlanPageLimit() && count >= current);
   common::FillPageList(common::Selection());
 }
 

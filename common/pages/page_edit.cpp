@@ -87,7 +87,7 @@ void RenumberLogicalPages(int first, int last, const PageRenumbering& table) {
 
 PageRenumbering IdentityTable() {
   PageRenumbering t;
-  for (int i = 0; i <= kScratchPage; ++i) t.newPage[i] = static_cast<int16_t>(i);
+  for (int i = 0; i <= ScratchPage(); ++i) t.newPage[i] = static_cast<int16_t>(i);
   return t;
 }
 
@@ -181,7 +181,7 @@ bool RenumberPageLinksOnSheet(const PageRenumbering& table, int holderPage) {
 int InsertPlanPagesBefore(HWND owner, int count) {
   PageNumbering& n = Pages();
   const int s = CurrentPlanPage();
-  if (count < 1 || count > kMaxPlanPages - n.pageCount || s < 1) return 0;
+  if (count < 1 || count > PlanPageLimit() - n.pageCount || s < 1) return 0;
   if (!PlanWritable()) {
     MessageBeep(0);
     return 0;
@@ -198,9 +198,9 @@ int InsertPlanPagesBefore(HWND owner, int count) {
     if (LayersDiffer(first.used, first.table, others.table) && !AcceptLayerDifference(owner, s)) return 0;
   }
   PageRenumbering table = IdentityTable();
-  for (int page = s; page <= kMaxPlanPages; ++page) {
+  for (int page = s; page <= PlanPageLimit(); ++page) {
     int moved = page + count;
-    table.newPage[page] = static_cast<int16_t>(moved > kMaxPlanPages ? 0 : moved);
+    table.newPage[page] = static_cast<int16_t>(moved > PlanPageLimit() ? 0 : moved);
   }
   const size_t reported = Broken().size();
   RenumberLogicalPages(1, s - 1, table);
@@ -246,20 +246,20 @@ int MovePlanPageTo(HWND owner, int b) {
   // store that cannot hold the scratch page's logical page ends the move before page a is
   // overwritten.
   MarkSheetChanged();
-  if (CallSheetPlanes().usable() && CallSaveLogicalPage(kScratchPage) != -1) {
-    DeletePageFiles(kScratchPage);
+  if (CallSheetPlanes().usable() && CallSaveLogicalPage(ScratchPage()) != -1) {
+    DeletePageFiles(ScratchPage());
     MessageBeep(0);
     return 0;
   }
-  SaveCurrentPlanPage(kScratchPage);
+  SaveCurrentPlanPage(ScratchPage());
   LoadPlanPage(b);
   MarkSheetChanged();
   SetSheetDevicesPage(a);
   SaveCurrentPlanPage(a);
   LoadEmblemPage(kind, b, 1);
-  LoadPlanPage(kScratchPage);
+  LoadPlanPage(ScratchPage());
   if (Module().planState) Module().planState->current_page = static_cast<int16_t>(b);
-  DeletePageFiles(kScratchPage);
+  DeletePageFiles(ScratchPage());
   MarkSheetChanged();
   SetSheetDevicesPage(b);
   SaveCurrentPlanPage(b);
@@ -305,7 +305,7 @@ int DeleteCurrentPlanPage(HWND owner, bool ask) {
   const size_t reported = Broken().size();
   PageRenumbering table = IdentityTable();
   table.newPage[s] = 0;
-  for (int page = s + 1; page <= kScratchPage; ++page) table.newPage[page] = static_cast<int16_t>(page - 1);
+  for (int page = s + 1; page <= ScratchPage(); ++page) table.newPage[page] = static_cast<int16_t>(page - 1);
   RenumberLogicalPages(1, s - 1, table);
   for (int page = s; page <= n.pageCount - 1; ++page) {
     LoadPlanPageForRun(page + 1);
@@ -318,7 +318,7 @@ int DeleteCurrentPlanPage(HWND owner, bool ask) {
   if (n.pageCount >= s) {
     DeletePageFiles(n.pageCount);
     n.pageCount -= 1;
-    n.freePages = kMaxPlanPages - n.pageCount;
+    n.freePages = PlanPageLimit() - n.pageCount;
     SavePlanPageCounts();
   }
   ReportBrokenLinks(reported);

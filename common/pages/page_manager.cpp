@@ -123,6 +123,15 @@ PageNumbering& Pages() {
   return state;
 }
 
+void SetPlanPageLimit(int limit) {
+  PageNumbering& n = Pages();
+  n.limit = limit < 1 ? 1 : (limit > kLargestPlanPageLimit ? kLargestPlanPageLimit : limit);
+  n.freePages = n.limit - n.pageCount;
+}
+
+int PlanPageLimit() { return Pages().limit; }
+int ScratchPage() { return Pages().limit + 1; }
+
 void SetPlanPageCountLocation(int slot, const PageCountLocation& location) {
   Pages().slot = slot < 0 ? 0 : (slot >= kPageCountSlots ? kPageCountSlots - 1 : slot);
   Pages().location = location;
@@ -204,7 +213,7 @@ void LoadPlanPageCounts(void) {
   // A short or damaged record: what is missing counts 0, and no count leaves the page table.
   for (int i = 0; i < common::kPageCountSlots; ++i) {
     int16_t c = i * 2 < length ? stored[i] : 0;
-    n.counts[i] = c < 0 ? 0 : (c > common::kMaxPlanPages ? common::kMaxPlanPages : c);
+    n.counts[i] = c < 0 ? 0 : (c > common::PlanPageLimit() ? static_cast<int16_t>(common::PlanPageLimit()) : c);
   }
   if ((kind == 2 || kind == 3 || kind == 4) && n.counts[0] < 1) n.counts[0] = 1;
   int total = 0, offset = 0;
@@ -215,7 +224,7 @@ void LoadPlanPageCounts(void) {
   n.totalPages = total;
   n.pageOffset = offset;
   n.pageCount = n.counts[n.slot];
-  n.freePages = common::kMaxPlanPages - n.pageCount;
+  n.freePages = common::PlanPageLimit() - n.pageCount;
   const ApplDllVezMu* host = common::Host();
   if (host && (host->system_flags & common::kGostFlag)) {
     if (kind == 1 || kind == 2) n.totalPages = n.counts[0] + n.counts[1];
@@ -249,7 +258,7 @@ void MakePlanPageFilePath(int page, char* out) {
 
 int LoadPlanPage(int page) {
   PlanStateRecord* p = common::Module().planState;
-  if (!p || !common::ValidPlanKind(p->plan_kind) || page < 1 || page > common::kScratchPage) return 1;
+  if (!p || !common::ValidPlanKind(p->plan_kind) || page < 1 || page > common::ScratchPage()) return 1;
   p->current_page = static_cast<int16_t>(page);
   LoadPlanPageGraphics();
   int result = common::CallLoadLogicalPage(page);
@@ -263,13 +272,13 @@ int SaveCurrentPlanPage(int page) {
   bool saved = false;
   common::PageNumbering& n = Pages();
   if (common::FieldStoreWritable() && common::ValidPlanKind(common::CurrentPlanKind()) && page >= 1 &&
-      page <= common::kScratchPage) {
+      page <= common::ScratchPage()) {
     const bool logical = host->logical_page_state != common::kNoLogicalPage;
     const bool sheetChanged = host->drawing_size && host->drawing_size->changed != 0;
     // Saving page count + 1 (or any later page) with something on it extends the plan.
-    if ((common::DrawingChanged() || logical || sheetChanged) && n.pageCount < page && page <= common::kMaxPlanPages) {
+    if ((common::DrawingChanged() || logical || sheetChanged) && n.pageCount < page && page <= common::PlanPageLimit()) {
       n.pageCount = page;
-      n.freePages = common::kMaxPlanPages - page;
+      n.freePages = common::PlanPageLimit() - page;
       SavePlanPageCounts();
     }
     if (logical && common::CallSaveLogicalPage(page) == -1) saved = true;
@@ -346,7 +355,7 @@ int SavePlanPageGraphics(int page) {
   int saved = 0;
   const bool settingsChanged = z && z->changed && withSettings;
   if ((common::DrawingChanged() || settingsChanged) && common::ValidPlanKind(common::CurrentPlanKind()) && page >= 1 &&
-      page <= common::kScratchPage) {
+      page <= common::ScratchPage()) {
     char folder[MAX_PATH], name[MAX_PATH];
     MakePlanPageFileName(page, folder, name);
     if (withSettings) {
@@ -375,7 +384,7 @@ int DeleteSurplusPageFiles(void) {
     DeleteFileA(path);
   }
   n.pageCount = current;
-  n.freePages = common::kMaxPlanPages - current;
+  n.freePages = common::PlanPageLimit() - current;
   SavePlanPageCounts();
   return 1;
 }
@@ -389,7 +398,7 @@ void GoToPlanPage(int page) {
 }
 
 void GoToNewPlanPage(void) {
-  if (Pages().pageCount >= common::kMaxPlanPages) {
+  if (Pages().pageCount >= common::PlanPageLimit()) {
     MessageBeep(0);
     return;
   }
@@ -400,7 +409,7 @@ void GoToAdjacentPlanPage(int next) {
   const int current = common::CurrentPlanPage();
   if (next) {
     // Page 512 is the last page; the page after it is never opened.
-    if (current > Pages().pageCount || current >= common::kMaxPlanPages) {
+    if (current > Pages().pageCount || current >= common::PlanPageLimit()) {
       MessageBeep(0);
       return;
     }
@@ -423,7 +432,7 @@ int RunLapKijelolBox(int currentPage) {
     UpdatePageNavigationButtons();
     return currentPage;
   }
-  if (chosen > common::kMaxPlanPages) chosen = Pages().pageCount;
+  if (chosen > common::PlanPageLimit()) chosen = Pages().pageCount;
   if (chosen < 1) return currentPage;
   common::OpenPlanPage(chosen, true);
   return chosen;
@@ -432,9 +441,9 @@ int RunLapKijelolBox(int currentPage) {
 void UpdatePageNavigationButtons(void) {
   const int count = Pages().pageCount;
   const int current = common::CurrentPlanPage();
-  const bool newDisabled = count >= common::kMaxPlanPages || count < current || !common::EditAllowed();
+  const bool newDisabled = count >= common::PlanPageLimit() || count < current || !common::EditAllowed();
   const bool previousDisabled = current <= 1;
-  const bool nextDisabled = current > count || current >= common::kMaxPlanPages;
+  const bool nextDisabled = current > count || current >= common::PlanPageLimit();
   DisabledSTROVANToolBar(1001, newDisabled ? 1 : 0);
   DisabledSTROVANToolBar(13004, previousDisabled ? 1 : 0);
   DisabledSTROVANToolBar(13005, nextDisabled ? 1 : 0);
@@ -489,7 +498,7 @@ void UpdateMainWindowTitle(int withPage) {
   }
   std::string pagePart;
   const int page = common::CurrentPlanPage();
-  if (page >= 1 && page <= common::kMaxPlanPages) {
+  if (page >= 1 && page <= common::PlanPageLimit()) {
     char number[32];
     snprintf(number, sizeof number, " %2i. ", page + Pages().pageOffset);
     pagePart = std::string(number) + t.page;

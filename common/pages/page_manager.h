@@ -2,7 +2,8 @@
 // the plan has, makes a page current (loads its graphics and its logical page) and stores it,
 // steps between pages, inserts, moves and deletes pages with the cross-page references of the
 // logical pages renumbered, and keeps the window title, the page tool and the page buttons in step.
-// Pages are numbered 1..512; 513 is a scratch page used only while two pages change places.
+// Pages are numbered 1..limit (512 unless the module sets another); limit + 1 is a scratch page
+// used only while two pages change places.
 #pragma once
 
 #include <stdint.h>
@@ -49,8 +50,9 @@ WIN32_END_DECLS
 
 namespace common {
 
-constexpr int kMaxPlanPages = 512;
-constexpr int kScratchPage = 513;
+constexpr int kMaxPlanPages = 512;           // the page limit of every module that sets none
+constexpr int kScratchPage = kMaxPlanPages + 1;
+constexpr int kLargestPlanPageLimit = 2048;  // the largest limit a module may set
 constexpr int kPageCountSlots = 5;
 extern const char kPlanPageSignature[];
 
@@ -74,8 +76,14 @@ struct PageNumbering {
   PageCountLocation location;
   char sheetSizeText[14] = {0};  // the name of the current sheet size
   char listName[64] = {0};       // plan kind 14: the current list, set by the database-list module
+  int limit = kMaxPlanPages;     // the module's page limit (SetPlanPageLimit)
 };
 PageNumbering& Pages();
+// The module's page limit (1..2048, default 512) and the scratch page that follows from it: every
+// bound of the page manager, its dialogs and page edits moves with it.
+void SetPlanPageLimit(int limit);
+int PlanPageLimit();
+int ScratchPage();
 // The module start's choice of count slot and location.
 void SetPlanPageCountLocation(int slot, const PageCountLocation& location);
 
@@ -95,10 +103,10 @@ int InsertPlanPagesBefore(HWND owner, int count);
 int MovePlanPageTo(HWND owner, int target);
 int DeleteCurrentPlanPage(HWND owner, bool ask);
 
-// The cross-page references: a table of 514 entries maps old page numbers to new ones (0: the
-// page no longer exists).
+// The cross-page references: a table up to the largest scratch page maps old page numbers to new
+// ones (0: the page no longer exists).
 struct PageRenumbering {
-  int16_t newPage[kScratchPage + 1];
+  int16_t newPage[kLargestPlanPageLimit + 2];
 };
 // Rewrites the page-connection cells of the loaded sheet that point into the current field; true
 // when a cell changed. A cell whose target no longer exists gets target 0 and is recorded as a

@@ -69,7 +69,7 @@ int LoadAllPagesIntoMemory(HWND dialog, int keepCurrent, PageMemoryCallback call
   ReleasePageMemoryBlocks();
   const int count = common::Pages().pageCount;
   const int current = common::CurrentPlanPage();
-  if (!host || !host->drawing_size || count < 0 || count > common::kMaxPlanPages) return common::Fail(dialog, "003");
+  if (!host || !host->drawing_size || count < 0 || count > common::PlanPageLimit()) return common::Fail(dialog, "003");
   // A plan of one page is worked on where it is.
   if (count <= 1) {
     if (callback) callback(current, data);

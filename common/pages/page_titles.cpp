@@ -29,6 +29,7 @@ namespace {
 
 constexpr int kPageRunFlag = 0x10;
 constexpr int kMarksInUse = 0x10000;
+constexpr int kListPageKind = 14;
 constexpr int kTitleLengthSegment = 5;
 constexpr int kTitleTextSegment = 6;
 constexpr int kMarksSegment = 14;
@@ -50,7 +51,10 @@ const char* SearchingText() {
   return text;
 }
 
-bool MarksInUse() { return Module().host && (Module().host->page_state_flags & kMarksInUse); }
+// List pages keep no page marks: their store holds the print selection where a plan keeps them.
+bool MarksInUse() {
+  return Module().host && (Module().host->page_state_flags & kMarksInUse) && CurrentPlanKind() != kListPageKind;
+}
 
 int CurrentField() { return Module().settings ? Module().settings->current_field : 0; }
 
@@ -139,7 +143,7 @@ void CollectAllPageTitles(HWND window, int fill) {
     if (window) SendDlgItemMessageA(window, common::kListBox, LB_RESETCONTENT, 0, 0);
   }
   const common::PageNumbering& n = common::Pages();
-  const int count = n.pageCount < common::kMaxPlanPages ? n.pageCount : common::kMaxPlanPages;
+  const int count = n.pageCount < common::PlanPageLimit() ? n.pageCount : common::PlanPageLimit();
   for (int page = 1; page <= count; ++page) {
     char progress[96];
     snprintf(progress, sizeof progress, "%3i. %s", page + n.pageOffset, common::SearchingText());
@@ -159,7 +163,7 @@ void CollectAllPageTitles(HWND window, int fill) {
   }
   if (fill) {
     LoadPlanPage(remembered);
-    if (window && remembered >= 1 && remembered <= common::kMaxPlanPages)
+    if (window && remembered >= 1 && remembered <= common::PlanPageLimit())
       SendDlgItemMessageA(window, common::kListBox, LB_SETCURSEL, static_cast<WPARAM>(remembered - 1), 0);
   }
   SavePageTitleTexts();

@@ -138,9 +138,11 @@ void StoreContentsSettings(const ContentsSettings& in) {
   r->contents_row_height = in.rowHeight;
 }
 
+int ContentsCapacity() { return kContentsEntriesPerPage * PlanPageLimit(); }
+
 bool AddContentsEntry(ContentsTable& table, int page, const char* title, int length, int flags) {
   if (table.count < 0) table.count = 0;
-  if (table.count >= kContentsEntries) return false;
+  if (table.count >= common::ContentsCapacity()) return false;
   ContentsEntry& e = table.entries[table.count++];
   memset(&e, 0, sizeof e);
   e.page = static_cast<int16_t>(page);
@@ -258,7 +260,7 @@ int DrawContentsTable(void) {
   Sort_grafik_layers_clear();
   d->scaleX = d->scaleY = 1.0;
   const bool difference = (host->page_state_flags & common::kDifferenceDisplay) != 0;
-  const int h = std::min(std::max(c.table->count, 0), kContentsEntries);
+  const int h = std::min(std::max(c.table->count, 0), common::ContentsCapacity());
   const double r = s.rowHeight / scale;
   const double hh = s.headingHeight / scale;
   const std::string suffix = common::PlanText(5, "", 32);

@@ -23,12 +23,15 @@ struct ContentsEntry {
   int32_t flags;
 };
 
-constexpr int kContentsEntries = 2048;
+// Four entries a page: 2048 with the framework's page limit of 512; the table has room for those
+// of the largest limit (8192 entries, 1097732 bytes), and ContentsCapacity() gives the current
+// module's bound.
+constexpr int kContentsEntriesPerPage = 4;
+constexpr int kLargestContentsEntries = 8192;
 
-// 274436 bytes.
 struct ContentsTable {
   int32_t count;
-  ContentsEntry entries[kContentsEntries];
+  ContentsEntry entries[kLargestContentsEntries];
 };
 
 #pragma pack(pop)
@@ -36,7 +39,7 @@ struct ContentsTable {
 static_assert(sizeof(ContentsEntry) == 134);
 static_assert(offsetof(ContentsEntry, title) == 2);
 static_assert(offsetof(ContentsEntry, flags) == 130);
-static_assert(sizeof(ContentsTable) == 274436);
+static_assert(sizeof(ContentsTable) == 1097732);
 
 WIN32_BEGIN_DECLS
 
@@ -84,6 +87,8 @@ ContentsState& Contents();
 void LoadContentsSettings(ContentsSettings& out);
 void StoreContentsSettings(const ContentsSettings& in);
 
+// The entries the table takes with the module's page limit.
+int ContentsCapacity();
 // Appends an entry; false (nothing added) once the table is full.
 bool AddContentsEntry(ContentsTable& table, int page, const char* title, int length, int flags);
 

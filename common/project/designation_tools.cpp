@@ -15,6 +15,7 @@
 #include "common/project/project_store.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
+#include "records/plan_state_record.h"
 #include "records/project_settings_record.h"
 #include "records/system_state_block.h"
 
@@ -234,7 +235,10 @@ void LoadPlanMarkerText(void) {
     ond->page_title_length = length;
   }
   const ApplDllVezMu* host = common::Module().host;
-  if (host && (host->page_state_flags & 0x10000)) {
+  // List pages (plan kind 14) keep their print selection where a plan keeps its page marks.
+  const PlanStateRecord* plan = common::Module().planState;
+  const bool listPages = plan && plan->plan_kind == 14;
+  if (host && (host->page_state_flags & 0x10000) && !listPages) {
     length = 0;
     DataBaseSegmensRead(src.unit, src.level, src.element, src.marksSegment, ond->page_marks_version,
                         sizeof ond->page_marks_version + sizeof ond->page_marks, &length);

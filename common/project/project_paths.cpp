@@ -123,9 +123,19 @@ void MakeEmblemFolderPath(int mode, int field, char* out) {
   common::Put(out, MAX_PATH, common::DataFolderText());
 }
 
+namespace {
+common::PlanPageFolderFunction& PlanPageFolderHook() {
+  static common::PlanPageFolderFunction folder = nullptr;
+  return folder;
+}
+}  // namespace
+
+void common::SetPlanPageFolder(PlanPageFolderFunction folder) { PlanPageFolderHook() = folder; }
+
 void MakePlanPageFileName(int page, char* folderOut, char* nameOut) {
-  common::Put(folderOut, MAX_PATH, common::FieldFolderPath() + "\\");
   int kind = common::CurrentPlanKind();
+  const char* own = PlanPageFolderHook() ? PlanPageFolderHook()(kind) : nullptr;
+  common::Put(folderOut, MAX_PATH, own && *own ? std::string(own) : common::FieldFolderPath() + "\\");
   std::string name = common::PlanPagePrefix(kind);
   const PlanStateRecord* plan = common::Module().planState;
   char number[32];

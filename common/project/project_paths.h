@@ -19,7 +19,7 @@ void GetFieldFolderPath(char* out);
 void MakeFieldFilePath(const char* name, const char* extension, char* out);
 // Mode 2 with a field above 0: that field's folder + "\"; else the module's data folder.
 void MakeEmblemFolderPath(int mode, int field, char* out);
-// folder = field folder + "\"; name = the page file prefix of the current plan kind (kinds 8 and
+// folder = field folder + "\" (or the module's own folder of the plan kind, below); name = the page file prefix of the current plan kind (kinds 8 and
 // 10 add the place number and "_", kinds 12 and 14 the technical plan number and "_"), the page
 // number and ".Grf".
 void MakePlanPageFileName(int page, char* folderOut, char* nameOut);
@@ -28,6 +28,15 @@ void MakePlanPageFileName(int page, char* folderOut, char* nameOut);
 void BuildUserSettingsIniPath(char* out, int size, int userFolder);
 
 WIN32_END_DECLS
+
+namespace common {
+
+// The folder (ending in a separator) of the page files of a plan kind that a module keeps outside
+// the field folder; null or an empty answer: the field folder. One per library, null by default.
+using PlanPageFolderFunction = const char* (*)(int kind);
+void SetPlanPageFolder(PlanPageFolderFunction folder);
+
+}  // namespace common
 
 namespace common {
 // The module's data folder: "ZarvoWin32\Data\" until the module start opens a project.

@@ -178,6 +178,19 @@ void WriteSeeds(fuzz::Seeds& seeds) {
   record_write(DC_REC_LAYER_ORDER);
   save("group.grf");
 
+  // A page of the database lists module (AdatLista_<kind>_<page>.Grf): its rows of texts between
+  // the rules of the list's table, with the drawing-size block.
+  grafik_layers_clear();
+  const DrawPoint rule[2] = {{10, 280}, {410, 280}};
+  SetLine(&line, 2, rule);
+  record_write(DC_REC_LINE);
+  for (int row = 0; row < 4; ++row) {
+    const DrawPoint at{12, 270.0 - 6 * row};
+    SetText(&text, 3, &at, row == 0 ? "K\xe9sz\xfcl\xe9k lista" : "-K1  Kontaktor  3x400V");
+    record_write(DC_REC_TEXT);
+  }
+  save("list_page.grf", true);
+
   // A block drawing: the paste store's records and the block frame.
   DrawingDataAdress(0);
   grafik_layers_clear();

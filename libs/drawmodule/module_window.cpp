@@ -63,7 +63,7 @@ LRESULT DispatchCommand(const Binding& binding, HWND window, UINT message, WPARA
     StrovanBoxQuestion(window, common::Module().resources, kPageRunMessage, "", MB_ICONSTOP, 0);
     return 0;
   }
-  if (HideProjectTreePages(id) != 0) return 1;
+  if (binding.pageTreeFirst && HideProjectTreePages(id) != 0) return 1;
   // Only a menu command (high word 0) is a module switch. The unload of the current module (31999)
   // is one too: the central library frees the library right after it, and a module that did not
   // close first would leave its page unsaved and its stores open.
@@ -117,3 +117,4 @@ LRESULT ModuleWindowProc(const Binding& binding, HWND window, UINT message, WPAR
 }
 
 }  // namespace drawmodule
+

@@ -21,6 +21,8 @@ struct Binding {
   // true: while a page run works (a page load or save with progress, a marker run) every command
   // is refused with message 2 of the module's resource library.
   bool refuseDuringPageRuns;
+  // false: the module's commands never go to the page tree first (the database lists module).
+  bool pageTreeFirst = true;
 };
 
 // The messages: F1 the help, SC_CLOSE the close (the host window stays open), WM_INITMENUPOPUP the
@@ -43,3 +45,4 @@ int HideProjectTreePages(int command);
 void SetPlansWiewCommand(int command);
 
 }  // namespace drawmodule
+

@@ -2,9 +2,12 @@
 // and the two context-text commands, driven through the UI script and Drawcore's pointer script.
 #include "common/pagetexts/contents_table.h"
 
+#include <utility>
+
 #include <drawcore/testing.h>
 
 #include "common/base/memory_blocks.h"
+#include "common/pages/page_manager.h"
 #include "common/pagetexts/context_texts.h"
 #include "titleblock_fixture.h"
 
@@ -107,12 +110,17 @@ TEST(ContentsLayout, ColumnsAndRowsFollowTheModeAndTheRoomOnThePage) {
   }
 }
 
-TEST(ContentsLayout, TheTableHoldsAtMost2048Entries) {
+TEST(ContentsLayout, TheTableHoldsFourEntriesForEveryPageOfTheLimit) {
   static ContentsTable table;
-  table.count = 0;
-  for (int i = 0; i < kContentsEntries; ++i) ASSERT_TRUE(common::AddContentsEntry(table, 1, "t", 1, 0));
-  EXPECT_FALSE(common::AddContentsEntry(table, 1, "one too many", -1, 0));
-  EXPECT_EQ(table.count, kContentsEntries);
+  // The framework's 512 pages, and the 2048 of a module that sets that limit.
+  for (const auto& limit : {std::pair<int, int>{512, 2048}, std::pair<int, int>{2048, 8192}}) {
+    common::SetPlanPageLimit(limit.first);
+    table.count = 0;
+    for (int i = 0; i < limit.second; ++i) ASSERT_TRUE(common::AddContentsEntry(table, 1, "t", 1, 0)) << i;
+    EXPECT_FALSE(common::AddContentsEntry(table, 1, "one too many", -1, 0));
+    EXPECT_EQ(table.count, limit.second);
+  }
+  common::SetPlanPageLimit(common::kMaxPlanPages);
 }
 
 TEST_F(ContentsTest, CollectingTakesEachPagesContextTextsFromLeftToRight) {

@@ -45,6 +45,8 @@ TEST_F(ModuleFrameTest, StartsOnTheFacilityWithPageOneAndItsButtons) {
   ASSERT_TRUE(sheet::Planes().usable());
   EXPECT_EQ(sheet::CellWord(sheet::Plane::Leir, 2, 2), 0x1FCu) << "the place sign of an empty page";
   EXPECT_STREQ(schemora::ModuleText(122), "Nincs elnevezve...");
+  EXPECT_EQ(common::PlanPageLimit(), 512) << "the circuit module keeps the framework's page limit";
+  EXPECT_EQ(common::ScratchPage(), 513);
 }
 
 TEST_F(ModuleFrameTest, SymbolStoreSignatures) {

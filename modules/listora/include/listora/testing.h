@@ -1,0 +1,20 @@
+// The control calls of the database lists module for its tests and the stand-in host's "call"
+// lines. Not for the module's own use.
+#pragma once
+
+#include <windows.h>
+
+WIN32_BEGIN_DECLS
+
+// The print-run flag as a running print run sets it (1) and clears it (0).
+WIN32_API int ListoraSetPrintRun(int on);
+// The list page store's unit (-1 none) and whether it is writable (1) or read only (0).
+WIN32_API int ListoraStoreUnit(void);
+WIN32_API int ListoraStoreWritable(void);
+
+// Writes the text list of a master database of the list folder ("Keszulek": "KeszulekElem.Txt" in
+// the list subfolder), opening the database as the unit given: 0 written, 1 a write failed (the
+// earlier list kept), 2 a database without a list here, 3 the database could not be opened.
+WIN32_API int ListoraWriteTextList(int unit, const char* database);
+
+WIN32_END_DECLS

@@ -1,0 +1,118 @@
+// The rows of the database lists module's command table and its window procedure.
+#include <drawcore.h>
+#include <hubrix/host_entry.h>
+#include <hubrix/launcher.h>
+
+#include "common/base/module_state.h"
+#include "common/entry/module_entry.h"
+#include "common/entry/module_hooks.h"
+#include "common/pages/page_manager.h"
+#include "libs/drawmodule/module_window.h"
+#include "libs/drawmodule/page_rows.h"
+#include "records/appl_dll_vez_mu.h"
+#include "shell/module_shell.h"
+#include "store/list_page_store.h"
+
+namespace listora {
+namespace {
+
+using drawmodule::Command;
+using drawmodule::CommandEntry;
+using drawmodule::CommandResult;
+using drawmodule::Consumed;
+using P = drawmodule::PreSteps;
+using namespace drawmodule;
+
+constexpr int kAboutTitle = 1;
+constexpr int kSheetRedraw = 4;
+const char kVersion[] = "V10.1.231121";
+
+const Binding& ListsBinding();
+
+// The module's close: CloseListsModule once the start got that far, then the resource library.
+void CloseLists() {
+  ModuleShell& s = Shell();
+  if (s.moduleOpen) {
+    s.moduleOpen = 0;
+    CloseListsModule();
+  }
+  if (common::Module().resources) FreeLibrary(common::Module().resources);
+  common::Module().resources = nullptr;
+}
+
+CommandResult CloseCommand(const Command& c) {
+  if (CloseOnRequest(ListsBinding())) SetPlansWiewCommand(c.id);
+  return Consumed();
+}
+CommandResult HelpCommand(const Command&) {
+  OpenModuleHelp(ListsBinding());
+  return Consumed();
+}
+CommandResult AboutCommand(const Command& c) {
+  BoxAbout(c.window, Resources(), kAboutTitle, kVersion);
+  return Consumed();
+}
+CommandResult RedrawCommand(const Command&) {
+  SetDrawing(MainWindow(), kSheetRedraw);
+  return Consumed();
+}
+// 1003: the page saved through the list store's page tool.
+CommandResult SaveListPage(const Command&) {
+  UpdatePageTool(common::CurrentPlanPage());
+  return Consumed();
+}
+// 13751 to 13754: the dialogs of the lists, with their buttons around them; none is built yet.
+CommandResult ListDialog(const Command& c) {
+  DesignationWindowClear(0);
+  LastCommand(c.id);
+  DestroyRunningCommand();
+  PressedToolBar(c.id);
+  ReportNotBuilt(c.id, c.entry->subject);
+  EnabledToolBarAll();
+  return Consumed();
+}
+
+const CommandEntry kTable[] = {
+    {101, 101, P::Own, 0, 0, CloseCommand, "close the module"},
+    {21002, 21002, P::Own, 0, 0, CloseCommand, "close the module"},
+    {21004, 21004, P::Own, 0, 0, CloseCommand, "close the module"},
+    {103, 103, P::D, 0, 0, HelpCommand, "module help"},
+    {655, 657, P::T, kStepPressButton, 0, PageTextCommand, "page text replace, search and translation"},
+    {658, 658, P::D, 0, 0, SearchResultCommand, "page text search result"},
+    {1001, 1001, P::T, 0, 0, NewPageCommand, "new page"},
+    {1003, 1003, P::B, 0, 0, SaveListPage, "save the page"},
+    {1007, 1007, P::T, kStepNoDesignationClear, 0, RedrawCommand, "redraw the sheet"},
+    {1010, 1010, P::B, 0, 0, PrintPagesCmd, "print the page"},
+    {8801, 8801, P::Own, 0, 0, GoToPageCommand, "go to page"},
+    {8805, 8805, P::Own, 0, 0, TreePageCommand, "page change of the page tool"},
+    {13003, 13003, P::T, kStepPressButton, 0, PageSelectCommand, "page choice \"LapKijelolBox\""},
+    {13004, 13005, P::T, kStepPressButton, 0, AdjacentPageCommand, "previous and next page"},
+    {13007, 13007, P::B, 0, 0, StampDialogCommand, "stamp dialog \"PecsetDialogBox\""},
+    {13008, 13008, P::A, 0, 0, TextStringCommand, "text dialog \"SetTextStringBox\""},
+    {13009, 13009, P::Own, 0, 0, ContextTextSelectCommand, "context text selection"},
+    {13010, 13010, P::A, 0, 0, ContentsTableCommand, "contents dialog \"TartalomBox\""},
+    {13751, 13751, P::Own, 0, 0, ListDialog, "lists main dialog \"DataListsGeneral\""},
+    {13752, 13752, P::Own, 0, 0, ListDialog, "graphic list settings \"DataListsGrafSet\""},
+    {13753, 13753, P::Own, 0, 0, ListDialog, "printing of list pages"},
+    {13754, 13754, P::Own, 0, 0, ListDialog, "text list viewer \"DataListsTextWiew\""},
+    {13801, 13801, P::C, 0, 0, ExportDxfCommand, "DXF export of the page"},
+    {32121, 32121, P::D, 0, 0, AboutCommand, "About box"},
+};
+const CommandRows kRows = {kTable, static_cast<int>(sizeof kTable / sizeof kTable[0]), nullptr, 0};
+
+HMENU MenuBar() { return Shell().menuBar; }
+HMENU ModulePopup() { return Shell().popup; }
+const char* HelpPath() { return Shell().helpPath; }
+void UpdateMenu(int) { CheckListsMenu(); }
+
+const Binding& ListsBinding() {
+  static const Binding binding = {kRows, CloseLists, UpdateMenu, MenuBar, ModulePopup, HelpPath, nullptr, true, false};
+  return binding;
+}
+
+}  // namespace
+}  // namespace listora
+
+LRESULT CALLBACK ApplWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return drawmodule::ModuleWindowProc(listora::ListsBinding(), window, message, wParam, lParam);
+}

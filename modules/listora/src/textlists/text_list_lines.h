@@ -1,0 +1,48 @@
+// The lines of the master-data text lists: what a walker hands over for each line, and the line
+// writers that place its fields at the columns of their list.
+#pragma once
+
+#include <stdint.h>
+
+#include "common/masterdata/element_records.h"
+#include "common/masterdata/masterdata_files.h"
+
+namespace listora {
+
+constexpr int kLineLevels = 5;
+
+// The walker's hand-over for one line: the open master-data unit, the level names and element
+// numbers (-1: none at that level), the levels that changed since the previous line and the
+// article code read before the call.
+struct ListLineInput {
+  int unit = -1;
+  char names[kLineLevels][64] = {{0}};
+  int numbers[kLineLevels] = {-1, -1, -1, -1, -1};
+  bool isNew[kLineLevels] = {false, false, false, false, false};
+  char articleCode[16] = {0};
+  // Devices: the device's plan designation code and attribute texts, and what the entry writer
+  // read of the device type.
+  char designationCode[5] = {0};
+  char attributes[3][21] = {{0}};
+  int circuitSymbol = 0, boxSymbol = 0, singleLineSymbol = 0;
+  int typeArrangement = 0;
+  // Cables: the construction's cable type record; terminals: the terminal type record.
+  CableTypeRecord cable = {};
+  uint8_t terminalType[TERMINAL_TYPE_DATA_BYTES] = {0};
+};
+ListLineInput& LineInput();
+
+// The creation and modification fields of an element in the format given (" (%s)" or "(%s)"):
+// "         -" for a modification equal to the creation to the minute, "?" twice when the times
+// cannot be read.
+void ElementDatePair(int unit, int level, int element, const char* format, char* created, char* modified, int size);
+
+}  // namespace listora
+
+// The per-record operations of the walkers (index -1: an upper level without children).
+void WriteMaterialListLine(int index);
+void WriteCableListLine(int index);
+void WriteTerminalListLine(int index);
+void WriteDeviceListEntry(int index);
+// One line of the device list with a nominal value (null: none) and its element number.
+void WriteDeviceListLine(const char* nominal, int nominalElement);

@@ -1,0 +1,72 @@
+// The device text list of a generated device database whose list runs to 64 and to 512 pages of
+// 80 lines, written through the line writer with its paging into a file beside its target that is
+// renamed into place: the time grows with the pages, 512 pages within 10 times of 64.
+#include <stdlib.h>
+#include <string.h>
+#include <unistd.h>
+
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include <testsupport/benchmark.h>
+#include <testsupport/scratch.h>
+
+#include "store/list_state.h"
+#include "textlists/text_list_lines.h"
+#include "textlists/text_list_pages.h"
+
+namespace {
+
+constexpr int kLinesPerPage = 80 - 3 - 9;  // a page's lines after its head, before its foot
+
+const char* UseMemoryTemp() {
+  if (access("/dev/shm", W_OK) == 0) setenv("TMPDIR", "/dev/shm", 1);
+  return nullptr;
+}
+
+struct BenchFolders {
+  const char* temp = UseMemoryTemp();
+  testsupport::ScratchRoot root;
+  BenchFolders() { CreateDirectoryA("C:\\List", nullptr); }
+};
+
+// One device type with its nominal values per line, ten types to a device, a device per group.
+void WriteList(int lines) {
+  listora::OpenTextListFile("C:\\List\\KeszulekElem.Txt");
+  BeginDeviceTextList();
+  listora::ListLineInput& in = listora::LineInput();
+  in = listora::ListLineInput();
+  strcpy(in.names[0], "Main group");
+  in.isNew[0] = true;
+  for (int line = 0; line < lines; ++line) {
+    if (line % 10 == 0) {
+      snprintf(in.names[1], sizeof in.names[1], "Group %i", line / 10);
+      snprintf(in.names[2], sizeof in.names[2], "Device %i", line / 10);
+      in.numbers[1] = in.numbers[2] = line / 10 + 1;
+      in.isNew[1] = in.isNew[2] = true;
+    }
+    snprintf(in.names[3], sizeof in.names[3], "Type %i", line);
+    in.numbers[3] = line % 30000 + 1;
+    in.isNew[3] = true;
+    WriteDeviceListLine("400V\t16A\t7.5kW", line % 30000 + 1);
+  }
+  WriteListPageFoot();
+  listora::CloseTextListFile();
+}
+
+void BM_DeviceTextList(benchmark::State& state) {
+  BenchFolders folders;
+  listora::ResetListState();
+  const int lines = static_cast<int>(state.range(0)) * kLinesPerPage;
+  for (auto _ : state) WriteList(lines);
+  state.SetItemsProcessed(state.iterations() * lines);
+  state.counters["pages"] = static_cast<double>(listora::TextList().pageCounter);
+}
+BENCHMARK(BM_DeviceTextList)
+    ->Arg(testsupport::BenchmarkSize(64, 2))
+    ->Arg(testsupport::BenchmarkSize(512, 4))
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(testsupport::SmokeRun);
+
+}  // namespace

@@ -1,0 +1,107 @@
+// The lines of the device text list: the nominal value split at its tabs into its three columns,
+// the attribute texts that count as missing, and the device and type fields only on the first line
+// of a type with several nominal values.
+#include "listora_fixture.h"
+#include "textlists/list_texts.h"
+#include "textlists/text_list_lines.h"
+#include "textlists/text_list_pages.h"
+
+namespace listoratest {
+namespace {
+
+class DeviceLines : public ListoraFixture {
+ protected:
+  void SetUp() override {
+    ListoraFixture::SetUp();
+    listora::ForgetListTexts();
+    listora::ResetListState();
+    listora::State().deviceLines = 256;
+    CreateDirectoryA("C:\\ZarvoWin32\\Data\\List", nullptr);
+    ASSERT_TRUE(listora::OpenTextListFile(kPath));
+    BeginDeviceTextList();
+    listora::ListLineInput& in = listora::LineInput();
+    in = listora::ListLineInput();
+    const char* names[] = {"Main", "Group", "Contactor", "DS12"};
+    for (int level = 0; level < 4; ++level) {
+      strcpy(in.names[level], names[level]);
+      in.numbers[level] = level + 1;
+      in.isNew[level] = true;
+    }
+    strcpy(in.designationCode, "K");
+    strcpy(in.articleCode, "ART-1");
+  }
+  static constexpr const char* kPath = "C:\\ZarvoWin32\\Data\\List\\KeszulekElem.Txt";
+};
+
+TEST_F(DeviceLines, ANominalValueWithAnEmptySecondPartKeepsItsColumns) {
+  WriteDeviceListLine("A\t\tC", 7);
+  const std::vector<std::string> lines = DataLines(kPath);
+  ASSERT_EQ(lines.size(), 1u);
+  const std::string& l = lines[0];
+  EXPECT_EQ(l.substr(1, 4), "Main");
+  EXPECT_EQ(l.substr(75, 9), "Contactor");
+  EXPECT_EQ(l.substr(112, 1), "K");
+  EXPECT_EQ(l.substr(116, 4), "DS12");
+  EXPECT_EQ(l.substr(193, 2), "=A");
+  EXPECT_EQ(l.substr(235, 42), std::string(42, ' ')) << "nothing of the empty second value";
+  EXPECT_EQ(l.substr(277, 2), "=C");
+  EXPECT_EQ(l.substr(299, 5), "ART-1");
+  EXPECT_EQ(l.substr(434, 8), " [    3]");
+  EXPECT_EQ(l.substr(442, 8), "-[    4]");
+  EXPECT_EQ(l.substr(450, 8), "-[    7]");
+}
+
+TEST_F(DeviceLines, MissingAttributesAreLeftOut) {
+  struct Case {
+    const char* a1;
+    const char* a2;
+    const char* a3;
+    const char* shown1;
+    const char* shown2;
+    const char* shown3;
+  };
+  const Case cases[] = {
+      {"U", "I", "P", "U", "I", "P"},
+      {"U", "I", "?", "U", "I", ""},
+      {"U", "?", "?", "U", "", ""},
+      {"?", "I", "?", "?", "I", ""},
+      {"?", "?", "?", "?", "", ""},
+  };
+  for (const Case& c : cases) {
+    listora::ListLineInput& in = listora::LineInput();
+    strcpy(in.attributes[0], c.a1);
+    strcpy(in.attributes[1], c.a2);
+    strcpy(in.attributes[2], c.a3);
+    in.isNew[2] = true;
+    WriteDeviceListLine(nullptr, -1);
+  }
+  const std::vector<std::string> lines = DataLines(kPath);
+  ASSERT_EQ(lines.size(), 5u);
+  for (size_t i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    const std::string& l = lines[i];
+    auto at = [&l](size_t column, size_t n) { return l.size() > column ? l.substr(column, n) : std::string(); };
+    EXPECT_EQ(at(173, strlen(cases[i].shown1) ? strlen(cases[i].shown1) : 1),
+              strlen(cases[i].shown1) ? cases[i].shown1 : " ");
+    EXPECT_EQ(at(215, 1), strlen(cases[i].shown2) ? cases[i].shown2 : " ");
+    EXPECT_EQ(at(257, 1), strlen(cases[i].shown3) ? cases[i].shown3 : " ");
+  }
+}
+
+TEST_F(DeviceLines, TheDeviceAndTypeStandOnlyOnTheFirstNominalLine) {
+  WriteDeviceListLine("10A", 7);
+  WriteDeviceListLine("16A", 8);
+  WriteDeviceListLine("25A", 9);
+  const std::vector<std::string> lines = DataLines(kPath);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0].substr(75, 9), "Contactor");
+  EXPECT_EQ(lines[0].substr(116, 4), "DS12");
+  for (size_t i = 1; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(lines[i].substr(0, 193), std::string(193, ' '));
+    EXPECT_EQ(lines[i].substr(193, 4), i == 1 ? "=16A" : "=25A");
+  }
+}
+
+}  // namespace
+}  // namespace listoratest

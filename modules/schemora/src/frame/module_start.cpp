@@ -24,6 +24,7 @@ namespace {
 
 constexpr int32_t kModuleReleasedFlag = 0x100;
 constexpr int kMenuCaptionString = 17;
+constexpr int kMenuBarPosition = 1;
 constexpr int kModuleMenuIndex = 2;
 
 LogicalGridPlanes SheetPlanes() { return Planes(); }

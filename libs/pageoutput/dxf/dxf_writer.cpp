@@ -313,8 +313,9 @@ void ReadFontMap(DxfWriterState& w) {
 }  // namespace
 
 DxfWriterState& Dxf() {
-  static DxfWriterState* state = new DxfWriterState;
-  return *state;
+  // Kept for the carrying library's life and freed with it.
+  static DxfWriterState state;
+  return state;
 }
 
 void ResetDxfWriter() {

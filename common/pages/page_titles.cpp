@@ -18,10 +18,12 @@
 #include "common/base/small_routines.h"
 #include "common/base/version_text.h"
 #include "common/pages/page_manager.h"
+#include "common/pages/page_source.h"
 #include "common/project/designation_tools.h"
 #include "common/titleblock/emblem_pages.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
+#include "records/plan_state_record.h"
 #include "records/project_settings_record.h"
 
 namespace common {
@@ -188,13 +190,19 @@ void SavePageTitleTexts(void) {
   if (length >= common::kPageTitleBytes) length = 0;
   ond->page_title_length = length;
   const common::PageCountLocation& at = common::Pages().location;
+  // List pages (plan kind 14) keep their titles in their page source's segments, and their print
+  // selection where a plan keeps its page marks: no marks are stored for them.
+  const PlanStateRecord* plan = common::Module().planState;
+  const bool listPages = plan && plan->plan_kind == 14;
+  const int lengthSegment = listPages ? common::CurrentPageSource().titleLengthSegment : common::kTitleLengthSegment;
+  const int textSegment = listPages ? common::CurrentPageSource().titleTextSegment : common::kTitleTextSegment;
   if (at.unit > 0) {
     int32_t stored = length;
-    if (DataBaseSegmensWrite(at.unit, at.level, at.element, common::kTitleLengthSegment, &stored, sizeof stored) < 0) {
+    if (DataBaseSegmensWrite(at.unit, at.level, at.element, lengthSegment, &stored, sizeof stored) < 0) {
       length = 0;
       ond->page_title_length = 0;
     }
-    DataBaseSegmensWrite(at.unit, at.level, at.element, common::kTitleTextSegment, ond->page_titles, length);
+    DataBaseSegmensWrite(at.unit, at.level, at.element, textSegment, ond->page_titles, length);
   }
   // The line index (the application record is packed: its words are set one by one).
   const int pages = static_cast<int>(sizeof ond->page_title_line_starts / sizeof ond->page_title_line_starts[0]);
@@ -204,7 +212,7 @@ void SavePageTitleTexts(void) {
     for (int i = 0; i < pages; ++i) ond->page_title_line_starts[i] = NextPlanMarkerLine(256);
   }
   ClearProjectTreePagesState(common::CurrentField());
-  SavePageMarks();
+  if (!listPages) SavePageMarks();
 }
 
 void SavePageMarks(void) {

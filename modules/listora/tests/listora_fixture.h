@@ -76,17 +76,21 @@ class ListoraFixture : public testsupport::ModuleFixture {
     CloseHandle(f);
     return out;
   }
-  // The data lines of a text list whose one page has a head of 9 lines and a foot of 4, the foot
-  // written and the list put in place first.
-  std::vector<std::string> DataLines(const std::string& path) {
-    WriteListPageFoot();
-    EXPECT_TRUE(listora::CloseTextListFile());
-    const std::string bytes = FileBytes(path);
+  // The lines of a text file, split at every CR LF (the last one after the last CR LF).
+  static std::vector<std::string> CrLfLines(const std::string& bytes) {
     std::vector<std::string> lines;
     size_t at = 0;
     for (size_t next; (next = bytes.find("\r\n", at)) != std::string::npos; at = next + 2)
       lines.push_back(bytes.substr(at, next - at));
     lines.push_back(bytes.substr(at));
+    return lines;
+  }
+  // The data lines of a text list whose one page has a head of 9 lines and a foot of 4, the foot
+  // written and the list put in place first.
+  std::vector<std::string> DataLines(const std::string& path) {
+    WriteListPageFoot();
+    EXPECT_TRUE(listora::CloseTextListFile());
+    const std::vector<std::string> lines = CrLfLines(FileBytes(path));
     if (lines.size() < 13) return {};
     return std::vector<std::string>(lines.begin() + 9, lines.end() - 4);
   }

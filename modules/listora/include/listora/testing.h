@@ -12,8 +12,9 @@ WIN32_API int ListoraSetPrintRun(int on);
 WIN32_API int ListoraStoreUnit(void);
 WIN32_API int ListoraStoreWritable(void);
 
-// Writes the text list of a master database of the list folder ("Keszulek": "KeszulekElem.Txt" in
-// the list subfolder), opening the database as the unit given: 0 written, 1 a write failed (the
+// Writes the text list of a master database of the list folder into the list subfolder
+// ("Keszulek": "KeszulekElem.Txt", "Kabelek": "KabelElem.Txt", "Sorkapoc": "SorkapocsElem.Txt",
+// "Anyagok": "EgyebElem.Txt"), opening the database as the unit given: 0 written, 1 a write failed (the
 // earlier list kept), 2 a database without a list here, 3 the database could not be opened.
 WIN32_API int ListoraWriteTextList(int unit, const char* database);
 

@@ -16,9 +16,12 @@
 #include "common/base/module_state.h"
 #include "common/entry/module_open.h"
 #include "common/pages/page_manager.h"
+#include "common/pages/page_titles.h"
+#include "common/project/designation_tools.h"
 #include "common/project/project_paths.h"
 #include "common/project/project_settings.h"
 #include "common/titleblock/emblem_pages.h"
+#include "common/titleblock/stamp_data.h"
 #include "libs/datascope/data_scope.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
@@ -37,7 +40,11 @@ namespace {
 constexpr int kForeignStoreMessage = 93;
 constexpr int kForeignStoreString = 194;
 constexpr int kPageSegments = 5;
+constexpr int kStampSegment = 1;
 constexpr int kPageCountSegment = 2;
+constexpr int kTitleLengthSegment = 3;  // the page titles' length and text
+constexpr int kTitleTextSegment = 4;
+constexpr int kPrintSelectionSegment = 5;
 constexpr int kStatusViewBit = 2;
 constexpr int kNoErrorMissingFile = 10;
 constexpr int kReadOnlyOpen = 200;
@@ -93,6 +100,8 @@ void SetUpPageView() {
   LoadEmblemPage(kListPlanKind, page, 1);
   BuildListPageTitle();
   LoadPlanPageCounts_Listora();
+  LoadPlanStampData();
+  LoadPlanMarkerText();
   LoadPlanPage(page);
   SetDrawingSize();
   ViewSet();
@@ -141,6 +150,20 @@ std::string ListFolderOf(int scope) {
     default:
       return Field(system->data_folder, sizeof system->data_folder);
   }
+}
+
+common::PageSource ListPageSource(int kind) {
+  common::PageSource source;
+  source.unit = Store().unit;
+  source.level = 1;
+  source.element = kind;
+  source.stampSegment = kStampSegment;
+  source.countsSegment = kPageCountSegment;
+  source.titleLengthSegment = kTitleLengthSegment;
+  source.titleTextSegment = kTitleTextSegment;
+  // The page marks are not read for list pages; the segment named is the print selection's.
+  source.marksSegment = kPrintSelectionSegment;
+  return source;
 }
 
 std::string ListSubfolder() { return std::string(Store().listFolder) + "List\\"; }
@@ -298,12 +321,7 @@ void RedrawListPageView(HDC) {
 }
 
 void LoadPlanPageCounts_Listora(void) {
-  common::PageCountLocation at;
-  at.unit = Store().unit;
-  at.level = 1;
-  at.element = State().listKind;
-  at.segment = kPageCountSegment;
-  common::SetPlanPageCountLocation(0, at);
+  common::SetPageSource(ListPageSource(State().listKind), 0);
   LoadPlanPageCounts();
 }
 
@@ -318,4 +336,65 @@ void UpdatePageTool(int page) {
     return;
   }
   SaveCurrentPlanPage(page);
+}
+
+namespace {
+
+bool IsListKind(int kind) { return kind >= 1 && kind <= kListKinds; }
+
+int CurrentListPage() {
+  const PlanStateRecord* plan = common::Module().planState;
+  return plan && plan->current_page >= 1 ? plan->current_page : 1;
+}
+
+}  // namespace
+
+PlanStampData* LoadListTitleBlock(void) {
+  if (!IsListKind(State().listKind)) return nullptr;
+  common::SetPageSource(ListPageSource(State().listKind), 0);
+  LoadPlanStampData();
+  LoadEmblemPage(kListPlanKind, CurrentListPage(), 1);
+  return &common::PlanStamp();
+}
+
+int SaveListTitleBlock(void) {
+  if (!IsListKind(State().listKind) || !Store().writable || Store().unit < 0) return 0;
+  common::SetPageSource(ListPageSource(State().listKind), 0);
+  const int stored = SavePlanStampData();
+  SaveEmblemPage(kListPlanKind, CurrentListPage(), 1);
+  return stored;
+}
+
+void FinishGraphicList(void) {
+  Ond* ond = Application();
+  if (!ond || !IsListKind(State().listKind)) return;
+  memset(ond->page_marks, 0, sizeof ond->page_marks);
+  common::SetPageSource(ListPageSource(State().listKind), 0);
+  if (Store().writable && Store().unit >= 0) {
+    SavePageTitleTexts();
+  } else {
+    RebuildPlanMarkerLineStarts();
+  }
+}
+
+int LoadGraphicListPageState(int kind) {
+  if (!IsListKind(kind)) return -1;
+  ListState& state = State();
+  if (state.listKind != kind) {
+    state.listKind = static_cast<uint8_t>(kind);
+    state.marker = kStateChanged;
+  }
+  if (PlanStateRecord* plan = common::Module().planState) plan->technical_plan_number = static_cast<int16_t>(kind);
+  LoadPlanPageCounts_Listora();
+  return common::Pages().pageCount;
+}
+
+int LoadGraphicListPageTitles(int kind) {
+  if (!IsListKind(kind)) return -1;
+  common::SetPageSource(ListPageSource(kind), 0);
+  LoadPlanMarkerText();
+  const Ond* ond = Application();
+  // Back to the current kind's source, which the page functions use.
+  common::SetPageSource(ListPageSource(State().listKind), 0);
+  return ond ? ond->page_title_length : -1;
 }

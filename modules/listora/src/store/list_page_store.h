@@ -7,6 +7,10 @@
 
 #include <windows.h>
 
+#include "common/pages/page_source.h"
+
+struct PlanStampData;
+
 namespace listora {
 
 constexpr int kListPlanKind = 14;
@@ -31,6 +35,11 @@ std::string ListSubfolder();
 std::string ListStatePath();
 std::string ListStorePath();
 
+// Where the page data of a list kind lies in the store: its element of level 1 with the plan stamp
+// data in segment 1, the page counts in 2, the page-title length and text in 3 and 4; segment 5 is
+// the print selection and no page mark table.
+common::PageSource ListPageSource(int kind);
+
 }  // namespace listora
 
 // Opens (in write mode creates) the list page store of the current scope and sets up the list page
@@ -49,3 +58,17 @@ void LoadPlanPageCounts_Listora(void);
 void SavePlanPageCounts_Listora(void);
 // Saves the current page when it changed (nothing without edit right) and updates the page tool.
 void UpdatePageTool(int page);
+
+// The page data of the graphic lists, for their builders. The title block of the current list kind:
+// its plan stamp record (segment 1) and the title block of the current page; null when the kind
+// is none of 1..6. Saving gives 1 when the record was stored.
+PlanStampData* LoadListTitleBlock(void);
+int SaveListTitleBlock(void);
+// Stores the page titles of the current list kind (segments 3 and 4) and clears its page marks,
+// which list pages do not keep.
+void FinishGraphicList(void);
+// Makes a list kind (1..6) the one of the page view and loads its stored page counts: its page
+// count, -1 for another kind.
+int LoadGraphicListPageState(int kind);
+// The page titles of a list kind into the page-title buffer: their length, -1 for another kind.
+int LoadGraphicListPageTitles(int kind);

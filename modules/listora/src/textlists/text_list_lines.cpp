@@ -264,11 +264,12 @@ void WriteCableListLine(int) {
     qm_sprintf(diameter, "%6.1f", c.value62);
     f.Put(54, diameter, sizeof diameter);
     f.Put(61, in.articleCode, sizeof in.articleCode);
-    // The end cap's and the stripping's material: the database name of its reference, its code.
+    // The end cap's and the stripping's material: the maker name of its reference, its article
+    // code (the record's second and third codes; the first is the construction's own).
     f.Put(76, reinterpret_cast<const char*>(c.endMakers[0]), 24);
-    f.Put(100, c.texts[0], sizeof c.texts[0]);
+    f.Put(100, c.texts[1], sizeof c.texts[1]);
     f.Put(115, reinterpret_cast<const char*>(c.endMakers[1]), 24);
-    f.Put(139, c.texts[1], sizeof c.texts[1]);
+    f.Put(139, c.texts[2], sizeof c.texts[2]);
   }
   if (in.isNew[1] && in.numbers[1] > 0) PutDatePair(f, 154, 1, in.numbers[1], " (%s)");
   if (construction && in.numbers[2] > 0) PutDatePair(f, 194, 2, in.numbers[2], " (%s)");

@@ -1,7 +1,7 @@
 // The database lists module in the stand-in host with the real central library, on the demo's
-// catalogue written with a fixed clock into the workspace: command 32115 loads "Listora.Dll", which
-// creates the list page store "DataList.Dat" of the workspace's list subfolder; the page commands
-// run on the list pages; the module's test entry writes the device text list, which must be
+// catalogue written with a fixed clock into the workspace: command 32115 loads "Listora.Dll" on the
+// workspace's list page store "DataList.Dat" that holds one page of the first list kind; the page
+// commands run on the list pages (a new page 2 and back to page 1, so the list state is unchanged); the module's test entry writes the device text list, which must be
 // byte-equal to its golden file (Windows-1250, CR LF, the foot's date of the fixed clock); 32121
 // shows the About box and 31999 unloads the module.
 #include <gtest/gtest.h>
@@ -22,7 +22,8 @@ std::string ReadAll(const std::string& path) {
 }
 
 TEST(ListoraInTheHost, TheWorkspacesListStoreAndDeviceTextList) {
-  const std::string missing = testsupport::MissingHostLibrary({"Hubrix.Dll", "Listora.Dll", "ProjexaDataSet.Dll"});
+  const std::string missing =
+      testsupport::MissingHostLibrary({"Hubrix.Dll", "Listora.Dll", "ListoraFacility.Dll", "ProjexaDataSet.Dll"});
   if (!missing.empty()) GTEST_SKIP() << missing << " is not built";
   testsupport::ScratchRoot root;
   testsupport::PrepareHostInstallation(root);
@@ -34,6 +35,7 @@ TEST(ListoraInTheHost, TheWorkspacesListStoreAndDeviceTextList) {
                                          "start\n"
                                          "call ProjexaDataSet.Dll ProjexaWriteDemoCatalogue = 0\n"
                                          "call ProjexaDataSet.Dll ProjexaTakeDemoCatalogue = 0\n"
+                                         "call ListoraFacility.Dll ListoraWriteListStore 1 1 = 0\n"
                                          "command 32115\n"
                                          "expect-file C:\\ZarvoWin32\\Data\\List\\DataList.Dat\n"
                                          "command 1001\n"
@@ -44,6 +46,10 @@ TEST(ListoraInTheHost, TheWorkspacesListStoreAndDeviceTextList) {
                                          "dialog AboutBox answer ok\n"
                                          "command 32121\n"
                                          "command 31999\n"
+                                         // Page 2 stayed empty: an empty page is no page of the list.
+                                         "call ListoraFacility.Dll ListoraStoredPageCount 1 = 1\n"
+                                         // Back on the page it opened on: the list state is not written.
+                                         "call ListoraFacility.Dll ListoraStatePage = -1\n"
                                          "stop\n"));
   const std::string list = root.Host("ZarvoWin32/Data/List/");
   const int unit = GetFirstFreeUnit();

@@ -37,10 +37,12 @@ TEST_F(CableTerminalLines, CableLineColumns) {
   CableTypeRecord& c = in.cable;
   c.coreCount = 4;
   c.value62 = 12.34;
+  // The record's first code is the construction's own: the walker hands it over as the article code.
+  strcpy(c.texts[0], "OWN-CODE");
   strcpy(reinterpret_cast<char*>(c.endMakers[0]), "Anyagok");
-  strcpy(c.texts[0], "END-1");
+  strcpy(c.texts[1], "END-1");
   strcpy(reinterpret_cast<char*>(c.endMakers[1]), "Kiegeszito");
-  strcpy(c.texts[1], "STRIP-2");
+  strcpy(c.texts[2], "STRIP-2");
   c.endMaterials[0] = 17;
   c.endMaterials[1] = 0;
   strcpy(in.articleCode, "NYY-4");

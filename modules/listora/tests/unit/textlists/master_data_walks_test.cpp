@@ -1,0 +1,150 @@
+// The test entry's walks over the cable, terminal and material databases of the list folder: each
+// level's children in list order, an upper element without children listed on a line of its own,
+// the article code and the records of the deepest level handed to the line writers, and the list
+// written in its file of the list subfolder.
+#include <listora/testing.h>
+
+#include <initializer_list>
+#include <utility>
+
+#include "common/masterdata/element_records.h"
+#include "common/masterdata/masterdata_files.h"
+#include "common/masterdata/masterdata_writers.h"
+#include "common/masterdata/name_lists.h"
+#include "libs/masterdialogs/terminal_records.h"
+#include "listora_fixture.h"
+
+namespace listoratest {
+namespace {
+
+using Items = std::initializer_list<std::pair<int, const char*>>;
+
+class MasterDataWalks : public ListoraFixture {
+ protected:
+  void SetUp() override {
+    ListoraFixture::SetUp();
+    WriteScopeChoice(0);
+    Enter();
+    listora::State().cableLines = listora::State().terminalLines = listora::State().materialLines = 256;
+    unit = GetFirstFreeUnit();
+  }
+  void NewStore(const char* base) {
+    const short levels[] = {1, 8, 8, 8, 0, 0};
+    ASSERT_EQ(DataBaseUnitNewOpen(unit, (std::string("C:\\ZarvoWin32\\Data\\") + base + ".Msf").c_str(), levels), 0);
+  }
+  // The children of an element as its segment 1 lists them (tag null: an untagged list); each
+  // child is named in the store with its item's text.
+  void List(int level, int owner, const char* tag, int itemSize, Items items, bool nameChildren = true) {
+    const int tagLength = tag ? static_cast<int>(strlen(tag)) + 1 : 0;
+    std::vector<char> buffer(static_cast<size_t>(tagLength + (items.size() + 1) * itemSize), 0);
+    if (tag) memcpy(buffer.data(), tag, static_cast<size_t>(tagLength));
+    int i = 0;
+    for (const auto& item : items) {
+      char* at = buffer.data() + tagLength + i++ * itemSize;
+      const int16_t element = static_cast<int16_t>(item.first);
+      memcpy(at, &element, sizeof element);
+      strncpy(at + 2, item.second, static_cast<size_t>(itemSize - 3));
+      if (nameChildren) ASSERT_GE(DataBaseNameWrite(unit, level + 1, item.first, item.second), 0);
+    }
+    const int count = static_cast<int>(items.size());
+    if (tag) {
+      ASSERT_GE(DataNameListKI_Version(unit, level, itemSize, buffer.data(), owner, count, tag, tagLength), 0);
+    } else {
+      ASSERT_GE(DataNameListKI(unit, level, itemSize, buffer.data(), owner, count), 0);
+    }
+  }
+  // The data lines of the list written by the test entry: after the head of 9 lines, before the foot.
+  std::vector<std::string> Written(const char* base, const char* file) {
+    DataBaseUnitClose(unit);
+    EXPECT_EQ(ListoraWriteTextList(unit, base), 0);
+    const std::vector<std::string> lines = CrLfLines(FileBytes(std::string("C:\\ZarvoWin32\\Data\\List\\") + file));
+    if (lines.size() < 13) return {};
+    std::vector<std::string> data(lines.begin() + 9, lines.end() - 4);
+    while (!data.empty() && data.back().empty()) data.pop_back();
+    return data;
+  }
+  static std::string At(const std::string& line, size_t column, size_t length) {
+    return column < line.size() ? line.substr(column, length) : "";
+  }
+  int unit = -1;
+};
+
+TEST_F(MasterDataWalks, CablesByTypeAndConstruction) {
+  NewStore("Kabelek");
+  List(0, 1, "CableType_V10.0", 31, {{1, "NYY"}, {2, "Empty"}});
+  List(1, 1, "CableConstruct_V10.0", 31, {{3, "4x2.5"}, {4, "4x4"}});
+  ClearCableTypeRecord();
+  CableTypeRecord& c = common::ElementRecords().cable;
+  strcpy(c.texts[0], "NYY-425");
+  strcpy(c.texts[1], "CAP-1");
+  strcpy(c.texts[2], "STRIP-1");
+  c.coreCount = 4;
+  ASSERT_GE(WriteCableTypeRecord(unit, 3), 0);
+  strcpy(c.texts[0], "NYY-44");
+  ASSERT_GE(WriteCableTypeRecord(unit, 4), 0);
+  const std::vector<std::string> lines = Written("Kabelek", "KabelElem.Txt");
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(At(lines[0], 1, 3), "NYY");
+  EXPECT_EQ(At(lines[0], 26, 5), "4x2.5");
+  EXPECT_EQ(At(lines[0], 51, 1), "4");
+  EXPECT_EQ(At(lines[0], 61, 7), "NYY-425") << "the construction's own code";
+  EXPECT_EQ(At(lines[0], 100, 5), "CAP-1");
+  EXPECT_EQ(At(lines[0], 139, 7), "STRIP-1");
+  EXPECT_EQ(At(lines[1], 0, 26), std::string(26, ' ')) << "the type on its first line only";
+  EXPECT_EQ(At(lines[1], 26, 3), "4x4");
+  EXPECT_EQ(At(lines[1], 61, 6), "NYY-44");
+  EXPECT_EQ(At(lines[2], 1, 5), "Empty") << "a type without constructions has a line of its own";
+  EXPECT_EQ(At(lines[2], 26, 40), std::string(40, ' ')) << "and no construction fields";
+}
+
+TEST_F(MasterDataWalks, TerminalsByGroupTypeAndCode) {
+  NewStore("Sorkapoc");
+  List(0, 1, nullptr, 23, {{1, "Rail"}});
+  List(1, 1, nullptr, 23, {{2, "UK 5"}, {3, "UK 10"}});
+  List(2, 2, "Terminal_KOD_V9.10", 23, {{4, "K-1"}, {5, "K-2"}}, false);
+  ClearTerminalTypeData();
+  strcpy(reinterpret_cast<char*>(common::MasterData().terminalType + datora::kTypeCurrentText), "32 A");
+  ASSERT_GE(WriteTerminalTypeData(unit, 2), 0);
+  ASSERT_GE(AnyagSzamKI(unit, 3, 4, "ART-4"), 0);
+  const std::vector<std::string> lines = Written("Sorkapoc", "SorkapocsElem.Txt");
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(At(lines[0], 1, 4), "Rail");
+  EXPECT_EQ(At(lines[0], 22, 4), "UK 5");
+  EXPECT_EQ(At(lines[0], 43, 4), "32 A") << "the type record's rated current";
+  EXPECT_EQ(At(lines[0], 94, 3), "K-1") << "a code named by its list item";
+  EXPECT_EQ(At(lines[0], 115, 5), "ART-4");
+  EXPECT_EQ(At(lines[1], 22, 4), "    ") << "the type on its first line only";
+  EXPECT_EQ(At(lines[1], 94, 3), "K-2");
+  EXPECT_EQ(At(lines[2], 22, 5), "UK 10") << "a type without codes has a line of its own";
+  EXPECT_EQ(At(lines[2], 94, 36), std::string(36, ' ')) << "and no code fields";
+}
+
+TEST_F(MasterDataWalks, MaterialsByGroupMaterialAndName) {
+  NewStore("Anyagok");
+  List(0, 1, "Material_V10.0", 47, {{1, "Cable ducts"}, {2, "Empty group"}});
+  List(1, 1, "Material_V10.0", 47, {{3, "Duct 40"}});
+  List(2, 3, "Material_V10.0", 47, {{5, "Duct 40x60"}});
+  ASSERT_GE(AnyagSzamKI(unit, 3, 5, "D-4060"), 0);
+  const std::vector<std::string> lines = Written("Anyagok", "EgyebElem.Txt");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(At(lines[0], 1, 11), "Cable ducts");
+  EXPECT_EQ(At(lines[0], 42, 7), "Duct 40");
+  EXPECT_EQ(At(lines[0], 83, 10), "Duct 40x60");
+  EXPECT_EQ(At(lines[0], 124, 6), "D-4060");
+  EXPECT_EQ(At(lines[0], 227, 8), "-[    5]");
+  EXPECT_EQ(At(lines[1], 1, 11), "Empty group");
+  EXPECT_EQ(At(lines[1], 42, 97), "") << "and nothing after its name";
+}
+
+TEST_F(MasterDataWalks, AnEmptyDatabaseGivesAnEmptyListAndAnUnknownOneNone) {
+  NewStore("Kabelek");
+  DataBaseUnitClose(unit);
+  EXPECT_EQ(ListoraWriteTextList(unit, "Kabelek"), 0);
+  EXPECT_EQ(FileBytes("C:\\ZarvoWin32\\Data\\List\\KabelElem.Txt"), "");
+  EXPECT_TRUE(Exists("C:\\ZarvoWin32\\Data\\List\\KabelElem.Txt"));
+  EXPECT_EQ(ListoraWriteTextList(unit, "Radadevo"), 2);
+  EXPECT_EQ(ListoraWriteTextList(unit, "Anyagok"), 3) << "no material database in the list folder";
+}
+
+}  // namespace
+}  // namespace listoratest

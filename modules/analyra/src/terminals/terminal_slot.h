@@ -1,0 +1,105 @@
+// A slot of a stored terminal strip read and written by what its bytes hold: the 14-byte head
+// (state, kind, drawing type, position flag, label mode, shown number, construction state, pass
+// mark, level count, flags) and the four 287-byte level entries (bus wire, the four bridge numbers,
+// chain mark, side-3/4 codes, the four appearances, two-cell flags, label, target text, bridge
+// pages). The landed record (common/fieldfiles) names its fields for the circuit module's readers;
+// the analysis works on the same bytes through these accessors.
+#pragma once
+
+#include <stdint.h>
+#include <string.h>
+
+#include "common/fieldfiles/list_file_records.h"
+
+namespace analyra {
+
+constexpr int kSlotLevels = 4;
+constexpr int kSlotAppearances = 4;
+constexpr int kSlotLabelRoom = 5;    // 4 characters and a zero
+constexpr int kSlotTargetRoom = 73;  // 72 characters and a zero
+constexpr int kMaxStripSlots = 1022;
+
+// Label modes (head byte 4).
+constexpr int kLabelNone = 0;
+constexpr int kLabelOwn = 1;
+constexpr int kLabelNumber = 16;
+
+constexpr uint8_t kSlotEmpty = 255;
+constexpr uint8_t kSlotPresent = 2;
+constexpr uint8_t kPositionGiven = 2;
+constexpr uint8_t kTwoCell = 0x01;
+constexpr uint8_t kTurned180 = 0x08;
+
+class TerminalSlot {
+ public:
+  explicit TerminalSlot(TerminalConnectRecord& r) : b_(reinterpret_cast<uint8_t*>(&r)) {}
+
+  // Head.
+  uint8_t State() const { return b_[0]; }
+  bool Present() const { return static_cast<int8_t>(b_[0]) > 0; }
+  uint8_t PositionFlag() const { return b_[3]; }
+  bool Fixed() const { return b_[3] == kPositionGiven; }
+  int LabelMode() const { return static_cast<int8_t>(b_[4]); }
+  void SetLabelMode(int mode) { b_[4] = static_cast<uint8_t>(mode); }
+  int ShownNumber() const { return I16(5); }
+  void SetShownNumber(int n) { SetI16(5, n); }
+  uint8_t PassMark() const { return b_[8]; }
+  void SetPassMark(uint8_t mark) { b_[8] = mark; }
+  int LevelCount() const { return b_[9] == 0 ? 1 : (b_[9] > kSlotLevels ? kSlotLevels : b_[9]); }
+
+  // Level entry e (0..3).
+  int BusWire(int e) const { return I16(Entry(e)); }
+  void SetBusWire(int e, int bus) { SetI16(Entry(e), bus); }
+  // Bridge number of side 1..4, -1 none.
+  int Bridge(int e, int side) const { return static_cast<int8_t>(b_[Entry(e) + 2 + side - 1]); }
+  int ChainMark(int e) const { return b_[Entry(e) + 6]; }
+  int Side3Code(int e) const { return static_cast<int8_t>(b_[Entry(e) + 7]); }
+  int Side4Code(int e) const { return static_cast<int8_t>(b_[Entry(e) + 8]); }
+  int Page(int e, int s) const { return I16(Entry(e) + 9 + 2 * s); }
+  int Column(int e, int s) const { return b_[Entry(e) + 17 + s]; }
+  int Row(int e, int s) const { return b_[Entry(e) + 21 + s]; }
+  uint8_t TwoCellFlags(int e) const { return b_[Entry(e) + 43]; }
+  const char* Label(int e) const { return reinterpret_cast<const char*>(b_ + Entry(e) + 44); }
+  bool HasLabel(int e) const { return b_[Entry(e) + 44] != 0; }
+  // The label text cut to its 4 characters; the byte after them stays the zero.
+  void SetLabel(int e, const char* text) {
+    char* field = reinterpret_cast<char*>(b_ + Entry(e) + 44);
+    memset(field, 0, kSlotLabelRoom);
+    strncpy(field, text, kSlotLabelRoom - 1);
+  }
+  const char* TargetText(int e) const { return reinterpret_cast<const char*>(b_ + Entry(e) + 49); }
+  int BridgePage(int e, int side) const { return I16(Entry(e) + 131 + 2 * (side - 1)); }
+
+  uint8_t* Bytes() { return b_; }
+
+ private:
+  static int Entry(int e) { return 14 + 287 * e; }
+  int I16(int at) const {
+    int16_t v;
+    memcpy(&v, b_ + at, 2);
+    return v;
+  }
+  void SetI16(int at, int value) {
+    const int16_t v = static_cast<int16_t>(value);
+    memcpy(b_ + at, &v, 2);
+  }
+  uint8_t* b_;
+};
+
+// The slot count of a loaded strip, cut to what its buffer holds.
+inline int StripSlotCount(const TerminalStripBuffer& strip) {
+  const int n = strip.header.count;
+  return n < 0 ? 0 : (n > kMaxStripSlots ? kMaxStripSlots : n);
+}
+
+// The strip being arranged: the 1-based place position, the strip (1..62), the number the strip's
+// numbering starts after (slot i shows start + i + 1) and the project's field number of the report's
+// locators.
+struct CurrentStrip {
+  int place = 0;
+  int strip = 0;
+  int start = 0;
+  int field = 0;
+};
+
+}  // namespace analyra

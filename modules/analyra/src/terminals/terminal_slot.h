@@ -70,6 +70,9 @@ class TerminalSlot {
   const char* TargetText(int e) const { return reinterpret_cast<const char*>(b_ + Entry(e) + 49); }
   int BridgePage(int e, int side) const { return I16(Entry(e) + 131 + 2 * (side - 1)); }
 
+  // Side block k (0..3) of level e: one connection a wire of the terminal reaches.
+  uint8_t* SideBlock(int e, int k) { return b_ + Entry(e) + 143 + 36 * k; }
+
   uint8_t* Bytes() { return b_; }
 
  private:
@@ -84,6 +87,31 @@ class TerminalSlot {
     memcpy(b_ + at, &v, 2);
   }
   uint8_t* b_;
+};
+
+// A side block that links to a terminal (kind 3): the reached terminal's place (value C), page
+// (value A), slot number (value B: 1-based once arranged) and the column, row and strip carried in
+// its name.
+constexpr uint8_t kSideBlockTerminal = 3;
+struct TerminalLinkBlock {
+  explicit TerminalLinkBlock(uint8_t* block) : b(block) {}
+  bool IsTerminal() const { return b[0] == kSideBlockTerminal; }
+  int Place() const { return b[1]; }
+  int Page() const { return I16(4); }
+  int Slot() const { return I16(6); }
+  void SetSlot(int slot) {
+    const int16_t v = static_cast<int16_t>(slot);
+    memcpy(b + 6, &v, 2);
+  }
+  int Column() const { return b[10]; }
+  int Row() const { return b[11]; }
+  int Strip() const { return b[12]; }
+  int I16(int at) const {
+    int16_t v;
+    memcpy(&v, b + at, 2);
+    return v;
+  }
+  uint8_t* b;
 };
 
 // The slot count of a loaded strip, cut to what its buffer holds.

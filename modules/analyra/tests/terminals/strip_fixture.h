@@ -9,6 +9,11 @@
 #include <vector>
 
 #include "../connect/connect_fixture.h"
+#include "common/fieldfiles/list_unit_support.h"
+#include "common/project/plan_data_segments.h"
+#include "common/project/project_store.h"
+#include "records/ond.h"
+#include "terminals/terminal_lists.h"
 #include "terminals/terminal_slot.h"
 
 namespace analyratest {
@@ -20,6 +25,32 @@ class StripFixture : public ConnectFixture {
     strip.reset(new TerminalStripBuffer);
     memset(strip.get(), 0, sizeof(TerminalStripBuffer));
     memcpy(strip->header.version, "V10.0", 6);
+  }
+  void TearDown() override {
+    DataBaseUnitClose(common::fieldfiles::kConectionUnit);
+    DataBaseUnitClose(common::fieldfiles::kConectPointUnit);
+    analyra::LoadedTerminalStrip() = analyra::LoadedStripKey{};
+    common::PlanData().places = nullptr;
+    common::PlanData().placeCount = 0;
+    common::Stores().fieldOpen = false;
+    ConnectFixture::TearDown();
+  }
+  // Places 1 and 2 of field 7 (list elements 4 and 5, planned), a writable field and a run that
+  // may go on.
+  void UsePlaces() {
+    places.assign(2, MountingPlaceRecord());
+    for (int i = 0; i < 2; ++i) {
+      memset(&places[i], 0, sizeof places[i]);
+      places[i].list_element = 4 + i;
+      places[i].place_number = i + 1;
+      places[i].field_number = 7;
+      places[i].protection_flag = 1;
+    }
+    common::PlanData().places = places.data();
+    common::PlanData().placeCount = 2;
+    ond->OperationRunFlag = 1;
+    ond->field_store_writable = 1;
+    common::Stores().fieldOpen = true;
   }
   // An empty strip and a new report, for the next case of a table.
   void NewStrip() {
@@ -83,6 +114,7 @@ class StripFixture : public ConnectFixture {
   }
 
   std::unique_ptr<TerminalStripBuffer> strip;
+  std::vector<MountingPlaceRecord> places;
   analyra::CurrentStrip at{1, 1, 0, 7};
 };
 

@@ -28,29 +28,12 @@ class TerminalLists : public StripFixture {
  protected:
   void SetUp() override {
     StripFixture::SetUp();
-    places.assign(2, MountingPlaceRecord());
-    for (int i = 0; i < 2; ++i) {
-      memset(&places[i], 0, sizeof places[i]);
-      places[i].list_element = 4 + i;
-      places[i].place_number = i + 1;
-      places[i].field_number = 7;
-    }
-    common::PlanData().places = places.data();
-    common::PlanData().placeCount = 2;
-    ond->OperationRunFlag = 1;
-    ond->field_store_writable = 1;
-    common::Stores().fieldOpen = true;
+    UsePlaces();
     CreateDirectoryA("C:\\Work", nullptr);
     strcpy(host->work_folder, "C:\\Work\\");
   }
   void TearDown() override {
-    DataBaseUnitClose(kConectionUnit);
-    DataBaseUnitClose(kConectPointUnit);
-    LoadedTerminalStrip() = LoadedStripKey{};
-    common::PlanData().places = nullptr;
-    common::PlanData().placeCount = 0;
     PageWrittenTable().clear();
-    common::Stores().fieldOpen = false;
     StripFixture::TearDown();
   }
   std::string ConectionPath() { return FieldFolder(7) + "\\Conection.Inf"; }
@@ -61,7 +44,6 @@ class TerminalLists : public StripFixture {
   }
   // The fixture's strip copied into the module's strip buffer.
   void IntoStripBuffer() { memcpy(&common::StripBuffer(), strip.get(), sizeof(TerminalStripBuffer)); }
-  std::vector<MountingPlaceRecord> places;
 };
 
 TEST_F(TerminalLists, TheResetMakesTheListAnewSignedWithItsPlaceLevel) {

@@ -69,11 +69,6 @@ void AppearanceLines(TerminalSlot slot, const CurrentStrip& at, const std::strin
   if (first) Line(head);
 }
 
-std::string StripSign(const CurrentStrip& at) {
-  const MountingPlaceRecord* place = common::PlaceAt(at.place);
-  if (!place || at.strip < 1 || at.strip > kMountingPlaceRails) return "";
-  return std::string(place->rail_signs[at.strip - 1], strnlen(place->rail_signs[at.strip - 1], 17));
-}
 std::string PlaceWithField(const CurrentStrip& at) {
   char text[64] = {};
   MakePlaceDesignation(1, at.place, 0, text);
@@ -183,6 +178,12 @@ bool SameBridge(TerminalSlot a, TerminalSlot b, int side) {
 }
 
 }  // namespace
+
+std::string StripSign(const CurrentStrip& at) {
+  const MountingPlaceRecord* place = common::PlaceAt(at.place);
+  if (!place || at.strip < 1 || at.strip > kMountingPlaceRails) return "";
+  return std::string(place->rail_signs[at.strip - 1], strnlen(place->rail_signs[at.strip - 1], 17));
+}
 
 int TerminalLabelNumber(const char* label) {
   const size_t length = strnlen(label, kSlotLabelRoom - 1);
@@ -319,14 +320,13 @@ void CheckBridgedGroupDirections(TerminalStripBuffer& strip, const CurrentStrip&
   }
 }
 
-void WriteTerminalDesignationLine(TerminalStripBuffer& strip, const CurrentStrip& at, int slot) {
+void WriteTerminalDesignationLine(TerminalSlot s, const CurrentStrip& at, int slot) {
   char place[64] = {};
   MakePlacePanelName(1, at.place, 0, place);
   const MountingPlaceRecord* record = common::PlaceAt(at.place);
   const int field = record && record->field_number ? record->field_number : 1;
   std::string text = ModuleText(kTextDesignation, "Sorkapocs......") + " =" + LinkFieldId(field) + place + "-" +
                      StripSign(at);
-  TerminalSlot s(strip.terminals[slot]);
   char tail[16];
   if (s.LabelMode() < 1) {
     snprintf(tail, sizeof tail, ":%i", slot + 1);

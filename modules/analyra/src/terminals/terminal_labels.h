@@ -34,7 +34,9 @@ void CheckBridgedGroupDirections(TerminalStripBuffer& strip, const CurrentStrip&
 
 // "Sorkapocsléc: ..." and the strip's designation: field, place with its sign, device sign, strip sign.
 std::string StripDesignationLine(const CurrentStrip& at);
-// The terminal's designation as a continuation line of the report.
-void WriteTerminalDesignationLine(TerminalStripBuffer& strip, const CurrentStrip& at, int slot);
+// The strip's sign from its place's record ("" outside the table).
+std::string StripSign(const CurrentStrip& at);
+// The designation of the terminal in slot `index` as a continuation line of the report.
+void WriteTerminalDesignationLine(TerminalSlot slot, const CurrentStrip& at, int index);
 
 }  // namespace analyra

@@ -97,5 +97,88 @@ TEST_F(TerminalLinks, AStoppedRunLeavesTheLinksAsStored) {
   EXPECT_EQ(StoredLink(1, 1, 0, 0), 9);
 }
 
+// Terminal A (place 1, strip 1) on bus wire `a` and B (place 1, strip 2) on bus wire `b`, linked
+// both ways with their slot numbers; the run with the options given.
+class BusWireLinks : public TerminalLinks {
+ protected:
+  void TwoLinked(int a, int b) {
+    TerminalSlot first = Add("A", 1, 10, 5);
+    first.SetBusWire(0, a);
+    Link(first, 0, 1, 2, 1, 20, 5, 1);
+    Store(1, 1);
+    TerminalSlot second = Add("B", 1, 20, 5);
+    second.SetBusWire(0, b);
+    Link(second, 0, 1, 1, 1, 10, 5, 1);
+    Target(second, "to the pump");
+    Store(1, 2);
+    strcpy(common::PlanData().busWires.wire_names[5], "L+");
+    strcpy(common::PlanData().busWires.wire_names[6], "M-");
+  }
+  TerminalSlot Stored(int place, int strip, int slot) {
+    LoadTerminalStrip(kConectionUnit, place, strip);
+    return TerminalSlot(common::StripBuffer().terminals[slot]);
+  }
+};
+
+TEST_F(BusWireLinks, ABusWireBelow128IsCarriedIntoALinkedTerminalWithoutOne) {
+  struct Case {
+    int bus;
+    int carried;
+  } cases[] = {{5, 5}, {200, -1}};
+  for (const Case& c : cases) {
+    DataBaseUnitClose(kConectionUnit);
+    ResetTerminalConnectionList();
+    TwoLinked(c.bus, -1);
+    settings.terminal_analysis_switch_3 = 1;
+    FinishTerminalLinks();
+    TerminalSlot b = Stored(1, 2, 0);
+    EXPECT_EQ(b.BusWire(0), c.carried) << c.bus;
+    EXPECT_EQ(b.PassMark(), c.carried < 0 ? 255 : 3) << c.bus;
+  }
+}
+
+TEST_F(BusWireLinks, NothingIsCarriedWithoutTheOption) {
+  TwoLinked(5, -1);
+  settings.terminal_analysis_switch_2 = 1;
+  FinishTerminalLinks();
+  EXPECT_EQ(Stored(1, 2, 0).BusWire(0), -1);
+  EXPECT_EQ(Messages(Report(), kMessageLinkedBusWiresDiffer), 0);
+}
+
+TEST_F(BusWireLinks, LinkedTerminalsOnDifferentBusWiresGiveOne672NamingBoth) {
+  TwoLinked(5, 6);
+  settings.terminal_analysis_switch_2 = 1;
+  FinishTerminalLinks();
+  const std::vector<std::string> lines = Report();
+  EXPECT_EQ(Messages(lines, kMessageLinkedBusWiresDiffer), 1);
+  EXPECT_EQ(Containing(lines, "L+ - M-"), 1);
+  EXPECT_EQ(Containing(lines, "sorkapocshely........: +"), 2);
+}
+
+TEST_F(BusWireLinks, ACarriedBusWireMeetingATargetTextIsReportedWithTheOption) {
+  TwoLinked(5, -1);
+  settings.terminal_analysis_switch_3 = 1;
+  settings.terminal_strip_analysis_options = 1;
+  FinishTerminalLinks();
+  const std::vector<std::string> lines = Report();
+  EXPECT_EQ(Messages(lines, kMessageCarriedBusWireMeetsText), 1);
+  EXPECT_EQ(Containing(lines, " L+"), 1);
+  EXPECT_EQ(Containing(lines, " to the pump"), 1);
+}
+
+TEST_F(BusWireLinks, ABridgeChainCarriesTheBusWireToItsMembers) {
+  TerminalSlot first = Add("", 1, 10, 5);
+  first.SetBusWire(0, 4);
+  first.Bytes()[14 + 6] = 1;
+  Add("", 1, 11, 5).Bytes()[14 + 6] = 2;
+  Add("", 1, 12, 5).Bytes()[14 + 6] = 3;
+  Add("", 1, 13, 5);
+  Store(1, 1);
+  settings.terminal_analysis_switch_3 = 1;
+  FinishTerminalLinks();
+  for (int i = 1; i < 3; ++i) EXPECT_EQ(Stored(1, 1, i).BusWire(0), 4) << i;
+  EXPECT_EQ(Stored(1, 1, 3).BusWire(0), -1) << "not a chain member";
+}
+
 }  // namespace
 }  // namespace analyratest

@@ -76,7 +76,7 @@ std::string PlaceWithField(const CurrentStrip& at) {
 }
 
 bool SameLabel(TerminalSlot a, int ea, TerminalSlot b, int eb) {
-  return b.HasLabel(eb) && b.Page(eb, 0) > 0 && strncmp(a.Label(ea), b.Label(eb), kSlotLabelRoom) == 0;
+  return b.HasLabel(eb) && b.Page(eb, 0) > 0 && a.LabelText(ea) == b.LabelText(eb);
 }
 
 // Equal labels: each group of equal labels (levels with an appearance) gives one 727 listing
@@ -98,7 +98,7 @@ void ReportEqualLabels(TerminalStripBuffer& strip, const CurrentStrip& at) {
           if (done(j, eb) || !SameLabel(a, ea, b, eb)) continue;
           if (listed == 0) {
             WriteErrorReportMessage(kMessageEqualLabels, -1, 0, 0);
-            Line(UniqueLabelText() + " " + a.Label(ea));
+            Line(UniqueLabelText() + " " + a.LabelText(ea));
             Line(StripDesignationLine(at));
             char head[160];
             snprintf(head, sizeof head, "%4i. %s: %4i. %s ", ++listed, SlotNumberText().c_str(), i + 1,
@@ -132,7 +132,7 @@ bool KeepsBesideFixedPartner(TerminalStripBuffer& strip, int i) {
 void ReportNotAscending(TerminalSlot slot, const CurrentStrip& at, int i, int m, int n) {
   WriteErrorReportMessage(kMessageLabelsNotAscending, -1, 0, 0);
   Line(ModuleText(kTextNotAscending, "Sorkapocs feliratok nem n\xf6vekv\xf5ek......."));
-  Line(UniqueLabelText() + " " + slot.Label(0));
+  Line(UniqueLabelText() + " " + slot.LabelText(0));
   char text[96];
   snprintf(text, sizeof text, "%s %4i.", ModuleText(kTextLabelNumber, "Felirat sz\xe1ma:...").c_str(), m);
   Line(text);
@@ -223,7 +223,7 @@ void CheckTerminalLabels(TerminalStripBuffer& strip, const CurrentStrip& at, boo
     TerminalSlot slot(strip.terminals[i]);
     if (!slot.Present()) continue;
     if (slot.HasLabel(0)) {
-      const int m = TerminalLabelNumber(slot.Label(0));
+      const int m = TerminalLabelNumber(slot.LabelText(0).c_str());
       if (m >= n) {
         n = m;
       } else if (m >= 1) {

@@ -9,6 +9,8 @@
 #include <stdint.h>
 #include <string.h>
 
+#include <string>
+
 #include "common/fieldfiles/list_file_records.h"
 
 namespace analyra {
@@ -60,6 +62,8 @@ class TerminalSlot {
   int Row(int e, int s) const { return b_[Entry(e) + 21 + s]; }
   uint8_t TwoCellFlags(int e) const { return b_[Entry(e) + 43]; }
   const char* Label(int e) const { return reinterpret_cast<const char*>(b_ + Entry(e) + 44); }
+  // The label as text: its first 4 characters at most (a stored field may lack its zero).
+  std::string LabelText(int e) const { return std::string(Label(e), strnlen(Label(e), kSlotLabelRoom - 1)); }
   bool HasLabel(int e) const { return b_[Entry(e) + 44] != 0; }
   // The label text cut to its 4 characters; the byte after them stays the zero.
   void SetLabel(int e, const char* text) {

@@ -1,8 +1,8 @@
 // The analysis' work on the stored strips of a field's "Conection.Inf": the input is the segment of
-// strip 1 of place 1, also stored as strip 2, loaded by the strip reader and labelled, numbered and
-// checked for bridged groups as the arrangement leaves it, then its links completed and bus wires
-// carried along them with every option on. Slot numbers, places and strips named by the stored
-// links are whatever the input says.
+// strip 1 of place 1, also stored as strip 2, loaded by the strip reader, its side-3/4 bridges
+// marked, labelled, numbered, checked for bridged groups and trimmed as the arrangement leaves it,
+// then its links completed and bus wires carried along them with every option on. Slot numbers,
+// places and strips named by the stored links are whatever the input says.
 #include <string.h>
 
 #include <string>
@@ -12,6 +12,7 @@
 
 #include "cable_project.h"
 #include "common/fieldfiles/list_files.h"
+#include "terminals/strip_marks.h"
 #include "terminals/terminal_labels.h"
 #include "terminals/terminal_links.h"
 #include "terminals/terminal_lists.h"
@@ -54,10 +55,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SwitchLoadedTerminalStrip(1, 1);
   TerminalStripBuffer& strip = common::StripBuffer();
   const CurrentStrip at{1, 1, 0, 1};
+  MarkSideBridges(strip, 3);
+  MarkSideBridges(strip, 4);
+  ReportMixedBridgeKinds(strip);
   CheckTerminalLabels(strip, at, true, 0);
   FillLevelLabels(strip, 0);
   CheckBridgedGroupDirections(strip, at, kMessageMixedDirections, 1);
   for (int i = 0; i < StripSlotCount(strip); ++i) WriteTerminalDesignationLine(TerminalSlot(strip.terminals[i]), at, i);
+  TrimTerminalStrip(strip);
   SwitchLoadedTerminalStrip(-1, -1);
   FinishTerminalLinks();
   return 0;

@@ -360,6 +360,11 @@ void CheckLinkedBusWires(int place, int strip, const BusWireLinkOptions& options
   walk.WriteBack();
 }
 
+// Each strip is written back with one record-database call, a transaction of its own (the terminal
+// connection list's writes are flushed after each). So an interrupted run leaves every strip whole,
+// those written so far with their completed links and carried bus wires and the rest as stored:
+// accepted, because a second run completes the same links again and carries nothing twice (a
+// terminal that took a bus wire keeps it and its pass mark).
 void FinishTerminalLinks() {
   LinkedStrip& linked = Linked();
   linked.buffer.reset(new (std::nothrow) TerminalStripBuffer);

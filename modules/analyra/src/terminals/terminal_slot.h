@@ -73,6 +73,12 @@ class TerminalSlot {
   }
   const char* TargetText(int e) const { return reinterpret_cast<const char*>(b_ + Entry(e) + 49); }
   int BridgePage(int e, int side) const { return I16(Entry(e) + 131 + 2 * (side - 1)); }
+  // The appearance (0..3) on which the bridge number of the side was read.
+  int BridgeAppearance(int e, int side) const { return b_[Entry(e) + 139 + side - 1] & 3; }
+  // The side-3 (side 3) or side-4 (side 4) bridge code.
+  int SideCode(int e, int side) const { return static_cast<int8_t>(b_[Entry(e) + (side == 3 ? 7 : 8)]); }
+  void SetSideCode(int e, int side, int code) { b_[Entry(e) + (side == 3 ? 7 : 8)] = static_cast<uint8_t>(code); }
+  int Kind() const { return b_[1]; }
 
   // Side block k (0..3) of level e: one connection a wire of the terminal reaches.
   uint8_t* SideBlock(int e, int k) { return b_ + Entry(e) + 143 + 36 * k; }

@@ -58,6 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   MarkSideBridges(strip, 3);
   MarkSideBridges(strip, 4);
   ReportMixedBridgeKinds(strip);
+  LinkSplitBusWireRuns(strip, CurrentStrip{1, 1, 0, 1});
   CheckTerminalLabels(strip, at, true, 0);
   FillLevelLabels(strip, 0);
   CheckBridgedGroupDirections(strip, at, kMessageMixedDirections, 1);

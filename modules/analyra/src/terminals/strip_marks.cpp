@@ -1,5 +1,10 @@
 #include "terminals/strip_marks.h"
 
+#include <string.h>
+
+#include <string>
+#include <vector>
+
 #include "common/report/error_report.h"
 
 namespace analyra {
@@ -70,6 +75,76 @@ void ReportMixedBridgeKinds(TerminalStripBuffer& strip) {
       AtBridge(kMessageBridgedKindsDiffer, a, side);
       ++i;  // the pair is done
     }
+  }
+}
+
+namespace {
+
+constexpr uint8_t kSideBlockFree = 255;
+
+bool SingleLevelOnBus(TerminalSlot slot) { return slot.Present() && slot.LevelCount() < 2 && slot.BusWire(0) >= 0; }
+
+bool Linked(TerminalSlot from, const CurrentStrip& at, int to) {
+  for (int k = 0; k < 4; ++k) {
+    TerminalLinkBlock link(from.SideBlock(0, k));
+    if (link.IsTerminal() && link.Place() == at.place && link.Strip() == at.strip && link.Slot() == to + 1) return true;
+  }
+  return false;
+}
+
+// The first free side block of the slot's level 0, null when none is.
+uint8_t* FreeBlock(TerminalSlot slot) {
+  for (int k = 0; k < 4; ++k) {
+    if (slot.SideBlock(0, k)[0] == kSideBlockFree) return slot.SideBlock(0, k);
+  }
+  return nullptr;
+}
+
+// A terminal link to slot `to` of the strip: its place, first appearance, slot number, strip, the
+// low byte of the strip's start number, its label mode, whether it has more than one level, and
+// its label.
+void WriteLink(uint8_t* block, TerminalSlot target, int to, const CurrentStrip& at) {
+  memset(block, 0, 36);
+  block[0] = kSideBlockTerminal;
+  block[1] = static_cast<uint8_t>(at.place);
+  const int16_t page = static_cast<int16_t>(target.Page(0, 0)), slot = static_cast<int16_t>(to + 1), none = -1;
+  memcpy(block + 4, &page, 2);
+  memcpy(block + 6, &slot, 2);
+  memcpy(block + 8, &none, 2);
+  block[10] = static_cast<uint8_t>(target.Column(0, 0));
+  block[11] = static_cast<uint8_t>(target.Row(0, 0));
+  block[12] = static_cast<uint8_t>(at.strip);
+  block[13] = static_cast<uint8_t>(at.start & 0xff);
+  block[14] = static_cast<uint8_t>(target.LabelMode());
+  block[15] = target.LevelCount() > 1 ? 1 : 0;
+  const std::string label = target.LabelText(0);
+  memcpy(block + 27, label.c_str(), label.size());
+}
+
+void LinkTo(TerminalSlot from, TerminalSlot target, int to, const CurrentStrip& at) {
+  if (uint8_t* block = FreeBlock(from)) {
+    WriteLink(block, target, to, at);
+  } else {
+    WriteErrorReportMessage(kMessageNoFreeSideBlock, from.Page(0, 0), from.Column(0, 0), from.Row(0, 0));
+  }
+}
+
+}  // namespace
+
+void LinkSplitBusWireRuns(TerminalStripBuffer& strip, const CurrentStrip& at) {
+  const int count = StripSlotCount(strip);
+  // The last slot of the latest run of each bus wire seen so far, -1 none.
+  std::vector<int> lastOfRun(kBusWiresInTable, -1);
+  for (int i = 0; i < count; ++i) {
+    TerminalSlot slot(strip.terminals[i]);
+    if (!SingleLevelOnBus(slot) || slot.BusWire(0) >= kBusWiresInTable) continue;
+    const int bus = slot.BusWire(0);
+    const int previous = lastOfRun[static_cast<size_t>(bus)];
+    lastOfRun[static_cast<size_t>(bus)] = i;
+    if (previous < 0 || previous == i - 1) continue;  // the first run, or the run goes on
+    TerminalSlot end(strip.terminals[previous]);
+    if (!Linked(end, at, i)) LinkTo(end, slot, i, at);
+    if (!Linked(slot, at, previous)) LinkTo(slot, end, previous, at);
   }
 }
 

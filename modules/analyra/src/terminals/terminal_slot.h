@@ -20,6 +20,7 @@ constexpr int kSlotAppearances = 4;
 constexpr int kSlotLabelRoom = 5;    // 4 characters and a zero
 constexpr int kSlotTargetRoom = 73;  // 72 characters and a zero
 constexpr int kMaxStripSlots = 1022;
+constexpr int kBusWiresInTable = 255;  // bus-wire indexes 0..254
 
 // Label modes (head byte 4).
 constexpr int kLabelNone = 0;

@@ -65,6 +65,42 @@ TEST_F(StripMarks, BridgedNeighboursOfDifferentKindsAreReportedOncePerPair) {
   EXPECT_EQ(Messages(Report(), kMessageBridgedKindsDiffer), 1);
 }
 
+TEST_F(StripMarks, TwoRunsOfABusWireAreLinkedFromTheLastOfTheFirstToTheFirstOfTheSecond) {
+  const int buses[] = {3, 3, -1, 4, 3, 3};
+  for (int i = 0; i < 6; ++i) {
+    TerminalSlot slot = Add(i == 4 ? "K7" : "", 1, 10 + i, 5);
+    slot.SetBusWire(0, buses[i]);
+    for (int k = 0; k < 4; ++k) slot.SideBlock(0, k)[0] = 255;
+  }
+  at.start = 300;
+  LinkSplitBusWireRuns(*strip, at);
+  TerminalLinkBlock forward(Slot(1).SideBlock(0, 0));
+  ASSERT_TRUE(forward.IsTerminal());
+  EXPECT_EQ(forward.Slot(), 5);
+  EXPECT_EQ(forward.Strip(), at.strip);
+  EXPECT_EQ(forward.Place(), at.place);
+  EXPECT_EQ(forward.Column(), 14);
+  EXPECT_EQ(forward.b[13], 300 & 0xff);
+  EXPECT_STREQ(reinterpret_cast<const char*>(forward.b + 27), "K7");
+  TerminalLinkBlock back(Slot(4).SideBlock(0, 0));
+  ASSERT_TRUE(back.IsTerminal());
+  EXPECT_EQ(back.Slot(), 2);
+  for (int i : {0, 2, 3, 5}) EXPECT_FALSE(TerminalLinkBlock(Slot(i).SideBlock(0, 0)).IsTerminal()) << i;
+  LinkSplitBusWireRuns(*strip, at);
+  EXPECT_FALSE(TerminalLinkBlock(Slot(1).SideBlock(0, 1)).IsTerminal()) << "linked once";
+  EXPECT_EQ(Messages(Report(), kMessageNoFreeSideBlock), 0);
+}
+
+TEST_F(StripMarks, ASlotWithoutAFreeSideBlockIsReported) {
+  Add("").SetBusWire(0, 3);
+  Add("");
+  Add("").SetBusWire(0, 3);
+  for (int k = 0; k < 4; ++k) Slot(2).SideBlock(0, k)[0] = 255;
+  LinkSplitBusWireRuns(*strip, at);  // slot 0's blocks are taken (kind 0)
+  EXPECT_EQ(Messages(Report(), kMessageNoFreeSideBlock), 1);
+  EXPECT_TRUE(TerminalLinkBlock(Slot(2).SideBlock(0, 0)).IsTerminal());
+}
+
 TEST_F(StripMarks, TheTrimCutsOnlyTheEmptySlotsAtTheEnd) {
   Add("");
   Add("").Bytes()[0] = kSlotEmpty;

@@ -117,16 +117,17 @@ void ReportEqualLabels(TerminalStripBuffer& strip, const CurrentStrip& at) {
   }
 }
 
-// The previous (or else the next) slot is a bridged, fixed, unlabelled partner on the same page:
-// the slot keeps its slot number.
+// The previous (or else the next) slot is the slot's side-1 bridge partner on the same page, fixed
+// and unlabelled: the slot keeps its slot number beside it.
+bool IsFixedPartner(TerminalSlot slot, TerminalSlot other) {
+  return slot.Bridge(0, 1) > 0 && other.Present() && other.Bridge(0, 1) == slot.Bridge(0, 1) &&
+         other.Page(0, 0) == slot.Page(0, 0) && other.Fixed() && !other.HasLabel(0) &&
+         other.LabelMode() == kLabelNone;
+}
 bool KeepsBesideFixedPartner(TerminalStripBuffer& strip, int i) {
-  const int count = StripSlotCount(strip);
   TerminalSlot slot(strip.terminals[i]);
-  const int neighbour = i > 0 ? i - 1 : i + 1;
-  if (neighbour >= count) return false;
-  TerminalSlot other(strip.terminals[neighbour]);
-  return other.Bridge(0, 1) == slot.Bridge(0, 1) && other.Page(0, 0) == slot.Page(0, 0) &&
-         other.Fixed() && !other.HasLabel(0) && other.LabelMode() == kLabelNone;
+  if (i > 0 && IsFixedPartner(slot, TerminalSlot(strip.terminals[i - 1]))) return true;
+  return i + 1 < StripSlotCount(strip) && IsFixedPartner(slot, TerminalSlot(strip.terminals[i + 1]));
 }
 
 void ReportNotAscending(TerminalSlot slot, const CurrentStrip& at, int i, int m, int n) {

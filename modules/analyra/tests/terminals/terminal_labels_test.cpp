@@ -104,6 +104,27 @@ TEST_F(TerminalLabels, AGeneratedNumberMeetingAFixedTerminalIsReported) {
   EXPECT_EQ(Slot(3).LabelMode(), kLabelNone) << "the fixed terminal keeps its slot number";
 }
 
+TEST_F(TerminalLabels, TheBridgePartnerBeforeAFixedTerminalKeepsItsSlotNumber) {
+  Add("5");
+  TerminalSlot partner = Add("", 1, 11, 5);
+  Bridge(partner, 1, 7, 1);
+  TerminalSlot fixed = Add("", 1, 12, 5);
+  Bridge(fixed, 1, 7, 1);
+  Fix(fixed);
+  TerminalSlot unbridged = Add("", 1, 13, 5);
+  CheckTerminalLabels(*strip, at, true, 0);
+  EXPECT_EQ(partner.LabelMode(), kLabelNone);
+  EXPECT_EQ(fixed.LabelMode(), kLabelNone);
+  EXPECT_EQ(unbridged.LabelMode(), kLabelNone) << "numbered on from the fixed terminal: 4 is its slot number";
+  NewStrip();
+  Add("5");
+  Add("", 1, 11, 5);
+  Fix(Add("", 1, 12, 5));
+  CheckTerminalLabels(*strip, at, true, 0);
+  EXPECT_EQ(Slot(1).LabelMode(), kLabelNumber) << "no bridge: not a partner";
+  EXPECT_EQ(Slot(1).ShownNumber(), 6);
+}
+
 TEST_F(TerminalLabels, FixedTerminalsAreNumberedWithTheOthersWhenAllIsSet) {
   Add("3");
   Fix(Add(""));

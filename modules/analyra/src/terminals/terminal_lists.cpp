@@ -1,0 +1,108 @@
+#include "terminals/terminal_lists.h"
+
+#include <string>
+
+#include <tabulon.h>
+
+#include "common/base/module_state.h"
+#include "common/fieldfiles/list_files.h"
+#include "common/fieldfiles/list_unit_support.h"
+#include "common/pages/page_runs.h"
+#include "common/project/plan_data_segments.h"
+#include "common/report/error_report.h"
+#include "records/ond.h"
+#include "run/analysis_run.h"
+#include "terminals/terminal_slot.h"
+#include "workfiles/page_work_files.h"
+
+namespace analyra {
+
+using common::fieldfiles::kConectionUnit;
+
+const char kConectionSignature[] = "Conection points for Brinvexo STROVAN V8.4";
+
+namespace {
+
+// Level 0 holds the signature, level 1 one element per place; the deeper levels are not used.
+const short kConectionLevels[] = {1, 255, 0};
+constexpr int kPlaceStateLevel = 3;
+constexpr int kPlaceElements = 255;
+constexpr int kConectPointWorkBlock = 2 * 1024 * 1024;
+
+int LevelCapacity(int unit, int level) {
+  int capacity = 0;
+  return GetHiearcElems(unit, level, &capacity) < 0 ? 0 : capacity;
+}
+
+void StopRun() {
+  if (Ond* ond = common::Module().ond) ond->OperationRunFlag = 0;
+}
+
+}  // namespace
+
+LoadedStripKey& LoadedTerminalStrip() {
+  static LoadedStripKey key;
+  return key;
+}
+
+void ResetTerminalConnectionList() {
+  SetProgressMessageText("Sorkapocs alaphelyzet........");
+  const std::string path = common::fieldfiles::FieldListPath("Conection", ".Inf");
+  DeleteFileA(path.c_str());
+  LoadedTerminalStrip() = LoadedStripKey{};
+  if (DataBaseUnitNewOpen(kConectionUnit, path.c_str(), kConectionLevels) >= 0) {
+    if (DataBaseNameWrite(kConectionUnit, 0, 1, kConectionSignature) >= 0) {
+      StepPageProgressBar(AnalysisRun().pageCount);
+      return;
+    }
+    DataBaseUnitClose(kConectionUnit);
+  }
+  StopRun();
+  WriteErrorReportMessage(kMessageTerminalListNotWritten, -1, 0, 0);
+}
+
+void SwitchLoadedTerminalStrip(int place, int strip) {
+  LoadedStripKey& loaded = LoadedTerminalStrip();
+  if (loaded.place == place && loaded.strip == strip) return;
+  if (loaded.place != -1 && loaded.strip != -1) SaveTerminalStrip(loaded.place, loaded.strip, 0);
+  loaded.place = place;
+  loaded.strip = strip;
+  if (place != -1 && strip != -1) LoadTerminalStrip(kConectionUnit, place, strip);
+}
+
+void WriteTerminalWorkLines() {
+  TerminalStripBuffer& strip = common::StripBuffer();
+  const int count = StripSlotCount(strip);
+  for (int i = 0; i < count; ++i) {
+    TerminalSlot slot(strip.terminals[i]);
+    if (slot.State() == kSlotEmpty && slot.BusWire(0) < 0) continue;
+    for (int e = 0; e < kSlotLevels; ++e) {
+      for (int s = 0; s < kSlotAppearances; ++s) {
+        const int page = slot.Page(e, s);
+        if (page < 1) continue;
+        const std::string line =
+            SerialWorkLine(i + 1, slot.Column(e, s), slot.Row(e, s), slot.LabelMode(), slot.ShownNumber());
+        if (!AppendPageWorkLines(page, line)) return;
+      }
+    }
+  }
+}
+
+int EnsureConectPointPlaceLevel(int unit) {
+  if (LevelCapacity(unit, kPlaceStateLevel) >= kPlaceElements) return -1;
+  if (!common::fieldfiles::ListUnitWritable(unit) || SetDataNewHiearc(unit, kPlaceStateLevel, kPlaceElements) < 0) {
+    return kConectPointLevelRefused;
+  }
+  // The new level goes into the file's compact copy, which replaces the file in one rename.
+  common::fieldfiles::CompactListUnit(unit, "ConectPoint", kConectPointWorkBlock, true);
+  return -1;
+}
+
+void DeleteConectPointPlaceState(int unit, int place) {
+  if (place < 1 || LevelCapacity(unit, kPlaceStateLevel) != kPlaceElements) return;
+  const MountingPlaceRecord* record = common::PlaceAt(place);
+  if (!record || record->list_element < 1) return;
+  DataBaseDeleteElem(unit, kPlaceStateLevel, record->list_element);
+}
+
+}  // namespace analyra

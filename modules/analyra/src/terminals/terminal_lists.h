@@ -1,0 +1,39 @@
+// The two list units of the terminal step: the terminal connection list "Conection.Inf" (unit 13,
+// one segment per strip of each place) made anew at the step's reset, the one strip of it held
+// loaded at a time, the kind-2 work lines of a loaded strip, and the place level of the terminal
+// wire list "ConectPoint.Inf" (unit 10).
+#pragma once
+
+namespace analyra {
+
+constexpr int kMessageTerminalListNotWritten = 621;
+constexpr int kConectPointLevelRefused = 305;
+extern const char kConectionSignature[];
+
+// Deletes and creates "Conection.Inf" with its levels and signature, the loaded strip forgotten
+// unwritten; the unit stays open. A field whose list cannot be made gets 621 and the run stops.
+void ResetTerminalConnectionList();
+
+// The strip held in the module's strip buffer: (place, strip), both -1 when none.
+struct LoadedStripKey {
+  int place = -1;
+  int strip = -1;
+};
+LoadedStripKey& LoadedTerminalStrip();
+// Makes (place, strip) the loaded strip: the one loaded before is written back (room rounded up),
+// the new one read (a missing segment gives an empty strip). The loaded pair reads and writes
+// nothing; (-1, -1) only writes back.
+void SwitchLoadedTerminalStrip(int place, int strip);
+
+// The kind-2 line of every appearance of every slot of the loaded strip into its page's work
+// file: Sor the slot number, the label mode and the shown number. A file that cannot be opened
+// ends the strip's lines.
+void WriteTerminalWorkLines();
+
+// Level 3 of the open terminal wire list with 255 elements: -1 when it is there or was made, 305
+// when the list or the field may not be written or the level cannot be set.
+int EnsureConectPointPlaceLevel(int unit);
+// Removes the place's level-3 element (place: 1-based position in the place table).
+void DeleteConectPointPlaceState(int unit, int place);
+
+}  // namespace analyra

@@ -1,0 +1,136 @@
+// The terminal connection list of the step: made anew at the reset (and refused for a field
+// whose list cannot be written), the one loaded strip, the kind-2 work lines of a strip, and the
+// place level of the terminal wire list.
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+#include <tabulon.h>
+
+#include "common/fieldfiles/list_files.h"
+#include "common/fieldfiles/list_unit_support.h"
+#include "common/project/plan_data_segments.h"
+#include "common/project/project_store.h"
+#include "records/ond.h"
+#include "strip_fixture.h"
+#include "terminals/terminal_lists.h"
+#include "workfiles/page_work_files.h"
+
+namespace analyratest {
+namespace {
+
+using namespace analyra;
+using common::fieldfiles::kConectionUnit;
+using common::fieldfiles::kConectPointUnit;
+
+class TerminalLists : public StripFixture {
+ protected:
+  void SetUp() override {
+    StripFixture::SetUp();
+    UsePlaces();
+    CreateDirectoryA("C:\\Work", nullptr);
+    strcpy(host->work_folder, "C:\\Work\\");
+  }
+  void TearDown() override {
+    PageWrittenTable().clear();
+    StripFixture::TearDown();
+  }
+  std::string ConectionPath() { return FieldFolder(7) + "\\Conection.Inf"; }
+  int SegmentLength(int element, int segment) {
+    int count = 0, sizes[64] = {};
+    if (DataBaseGetSegmens(kConectionUnit, 1, element, &count, sizes, 64) < 0 || count < segment) return -1;
+    return sizes[segment - 1];
+  }
+  // The fixture's strip copied into the module's strip buffer.
+  void IntoStripBuffer() { memcpy(&common::StripBuffer(), strip.get(), sizeof(TerminalStripBuffer)); }
+};
+
+TEST_F(TerminalLists, TheResetMakesTheListAnewSignedWithItsPlaceLevel) {
+  ResetTerminalConnectionList();
+  EXPECT_EQ(ond->OperationRunFlag, 1);
+  EXPECT_EQ(common::fieldfiles::ReadUnitSignature(kConectionUnit, common::fieldfiles::kSignatureRoom),
+            kConectionSignature);
+  int capacity = 0;
+  ASSERT_GE(GetHiearcElems(kConectionUnit, 1, &capacity), 0);
+  EXPECT_EQ(capacity, 255);
+  DataBaseUnitClose(kConectionUnit);
+  EXPECT_EQ(OpenConectionFile(0, 0), -1) << "the circuit module's opener takes it";
+  EXPECT_EQ(Messages(Report(), kMessageTerminalListNotWritten), 0);
+}
+
+TEST_F(TerminalLists, AWriteProtectedListGives621AndStopsTheRun) {
+  ResetTerminalConnectionList();
+  DataBaseUnitClose(kConectionUnit);
+  ASSERT_TRUE(SetFileAttributesA(ConectionPath().c_str(), FILE_ATTRIBUTE_READONLY));
+  ResetTerminalConnectionList();
+  EXPECT_EQ(ond->OperationRunFlag, 0);
+  EXPECT_EQ(Messages(Report(), kMessageTerminalListNotWritten), 1);
+  SetFileAttributesA(ConectionPath().c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+TEST_F(TerminalLists, TheLoadedStripIsWrittenBackOnlyWhenAnotherIsLoaded) {
+  ResetTerminalConnectionList();
+  SwitchLoadedTerminalStrip(1, 2);
+  EXPECT_EQ(common::StripBuffer().header.count, 0) << "a missing segment loads as an empty strip";
+  Add("1");
+  Add("2");
+  IntoStripBuffer();
+  SwitchLoadedTerminalStrip(1, 2);
+  EXPECT_EQ(common::StripBuffer().header.count, 2) << "the loaded pair is not read again";
+  EXPECT_EQ(SegmentLength(4, 2), -1) << "nor written";
+  SwitchLoadedTerminalStrip(2, 1);
+  EXPECT_EQ(SegmentLength(4, 2), 64 * 1162 + 12) << "written back with room rounded up";
+  EXPECT_EQ(common::StripBuffer().header.count, 0);
+  SwitchLoadedTerminalStrip(1, 2);
+  EXPECT_EQ(common::StripBuffer().header.count, 2);
+  EXPECT_STREQ(TerminalSlot(common::StripBuffer().terminals[1]).Label(0), "2");
+  SwitchLoadedTerminalStrip(-1, -1);
+  EXPECT_EQ(LoadedTerminalStrip().place, -1);
+}
+
+TEST_F(TerminalLists, ASlotOnFourPagesGivesOneLineInEachPagesWorkFileWithTheSameSor) {
+  ASSERT_EQ(ResetPageWorkFiles(5), -1);
+  Add("");
+  TerminalSlot slot = Add("", 1, 10, 5);
+  for (int s = 1; s < 4; ++s) Appear(slot, 0, s, s + 1, 10 + s, 5 + s);
+  slot.SetLabelMode(kLabelNumber);
+  slot.SetShownNumber(10000);
+  strip->terminals[0].kind = static_cast<int8_t>(kSlotEmpty);  // an empty slot without bus wire
+  IntoStripBuffer();
+  WriteTerminalWorkLines();
+  for (int page = 1; page <= 4; ++page) {
+    const std::string file = root->ReadFile("Work/Lap" + std::to_string(page) + ".Tmp");
+    size_t lines = 0;
+    for (size_t at = file.find("Kod=  2"); at != std::string::npos; at = file.find("Kod=  2", at + 1)) ++lines;
+    EXPECT_EQ(lines, 1u) << page;
+    EXPECT_NE(file.find("Sor=   2 "), std::string::npos) << page;
+    EXPECT_NE(file.find("Shifft=10000 "), std::string::npos) << page;
+  }
+  EXPECT_EQ(root->ReadFile("Work/Lap5.Tmp").find("Kod=  2"), std::string::npos);
+}
+
+TEST_F(TerminalLists, ThePlaceLevelOfTheWireListIsAddedOnceAndItsElementsRemoved) {
+  ASSERT_EQ(OpenConectPointFile(), -1);
+  ASSERT_GE(SetDataNewHiearc(kConectPointUnit, 3, 10), 0);  // a list of the older level layout
+  EXPECT_EQ(EnsureConectPointPlaceLevel(kConectPointUnit), -1);
+  int capacity = 0;
+  ASSERT_GE(GetHiearcElems(kConectPointUnit, 3, &capacity), 0);
+  EXPECT_EQ(capacity, 255);
+  const char state[4] = {1, 2, 3, 4};
+  ASSERT_GE(DataBaseSegmensWrite(kConectPointUnit, 3, 5, 1, state, 4), 0);
+  DeleteConectPointPlaceState(kConectPointUnit, 2);
+  int count = 0;
+  EXPECT_LT(DataBaseGetSegmens(kConectPointUnit, 3, 5, &count, nullptr, 0), 0) << "place 2's element gone";
+  EXPECT_EQ(EnsureConectPointPlaceLevel(kConectPointUnit), -1) << "there already";
+}
+
+TEST_F(TerminalLists, APlaceLevelThatCannotBeWrittenGives305) {
+  ASSERT_EQ(OpenConectPointFile(), -1);
+  ASSERT_GE(SetDataNewHiearc(kConectPointUnit, 3, 10), 0);
+  ond->field_store_writable = 0;
+  EXPECT_EQ(EnsureConectPointPlaceLevel(kConectPointUnit), kConectPointLevelRefused);
+}
+
+}  // namespace
+}  // namespace analyratest

@@ -7,6 +7,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -277,6 +278,55 @@ TEST_F(EntityStatementsTest, StatementsOfTheAnalysisEntities) {
   EXPECT_EQ(group.id, -1);
   EXPECT_EQ(group.mainGroupId, 0);
   EXPECT_EQ(Int("SELECT COUNT(*) FROM POT_WIRE"), 1);
+}
+
+std::string RunSqliteProgram(const std::string& file, const std::string& sql) {
+  const std::string command = "sqlite3 '" + file + "' \"" + sql + "\" 2>&1";
+  std::string out;
+  if (FILE* p = popen(command.c_str(), "r")) {
+    char buffer[256];
+    while (fgets(buffer, sizeof buffer, p)) out += buffer;
+    pclose(p);
+  }
+  return out;
+}
+
+TEST_F(SaveTest, ASaveKilledDuringItsInsertsLeavesTheTablesOfBefore) {
+  Exec("INSERT INTO POT_EQUAL (ID, NAME, STATE, MAIN_GROUP_ID) VALUES (50, 'OLD', 0, 0)");
+  Exec("INSERT INTO POT_WIRE_POINT (ID, STATE, POT_EQUAL_ID) VALUES (70, 0, 50)");
+  Row(7, "L1", 3);
+  const std::string file = sqlite3_db_filename(common::SqlSlot(0).handle, "main");
+  CloseSqliteDatabase();
+  const char* counts = "PRAGMA integrity_check; SELECT COUNT(*) FROM POT_EQUAL; SELECT COUNT(*) FROM POT_WIRE_POINT; "
+                       "SELECT GROUP_CONCAT(ID) FROM POT_POTENTIAL;";
+  const std::string before = RunSqliteProgram(file, counts);
+  ASSERT_EQ(before, "ok\n1\n1\n7\n");
+  // The child's first round opens the database and lays a result of many points; its second saves
+  // it, and the kill falls among its inserts, before the commit.
+  const int rounds = testsupport::KillWhileWriting(
+      [](int round) {
+        if (round == 2) return SavePotentialData() == 0;
+        if (OpenProjectSqliteDatabase() != 0) return false;
+        ClearListsAtRunEnd();
+        EqualNetRecord net;
+        memset(&net, 0, sizeof net);
+        strcpy(net.name, "NEW");
+        RunLists().nets.Append(net);
+        PotentialPoint p;
+        memset(&p, 0, sizeof p);
+        p.field = 3;
+        p.page = 1;
+        for (int i = 0; i < 400000; ++i) {
+          p.x = i;
+          RunLists().points.Append(p);
+        }
+        return true;
+      },
+      1, 200000, 1, testsupport::RoundReport::Finished);
+  // The save never finished: only the laying of the result was reported.
+  EXPECT_EQ(rounds, 1);
+  EXPECT_EQ(RunSqliteProgram(file, counts), before);
+  ASSERT_EQ(OpenProjectSqliteDatabase(), 0);
 }
 
 }  // namespace

@@ -401,6 +401,25 @@ void BxEntity::ExecuteEntityStatement(const BoundStatement& s) {
   if (rc != SQLITE_DONE) HandleFailure(rc, "Statement Error: [008]: ", s.text);
 }
 
+void BxEntity::DeleteAllRows() {
+  if (!DatabaseHasTable()) return;
+  BoundStatement s;
+  s.text = "DELETE FROM " + table;
+  int prepared = 0;
+  RunStatement(s, &prepared);
+  if (prepared != SQLITE_OK) HandleFailure(prepared, "Query Error: [003]: ", s.text);
+}
+
+void BxEntity::ResetTableSequence() {
+  if (!DatabaseHasTable()) return;
+  BoundStatement s;
+  s.text = "DELETE FROM SQLITE_SEQUENCE WHERE NAME=?";
+  s.values.Text(table);
+  int prepared = 0;
+  RunStatement(s, &prepared);
+  if (prepared != SQLITE_OK) HandleFailure(prepared, "Query Error: [004]: ", s.text);
+}
+
 // ---- The classes ----
 
 const char* const EqualPotencial::kKindColumns[1] = {"MAIN_GROUP_ID"};
@@ -494,6 +513,15 @@ void Potencial::InitPotencialColumns() {
   minimumVersion = 2;
   table = "POT_POTENTIAL";
   columnFlags[kFlagName] = columnFlags[kFlagState] = columnFlags[kFlagPosition] = true;
+}
+
+void Potencial::SetPotencialEqualId(int32_t value) {
+  BoundStatement s;
+  s.text = "UPDATE " + table + " SET POT_EQUAL_ID=? WHERE ID=?";
+  s.values.Int(value);
+  s.values.Int(id);
+  ExecuteEntityStatement(s);
+  potEqualId = value;
 }
 
 void Potencial::ResetPotencial() {

@@ -204,6 +204,12 @@ class BxEntity {
   void UpdateEntityRow();
   // Runs one statement on the entity's database (dropped below the class's version).
   void ExecuteEntityStatement(const BoundStatement& statement);
+  // "DELETE FROM <table>": every row of the class's table goes (a failed prepare as the two flags
+  // say, "Query Error: [003]: "; the step's result only kept).
+  void DeleteAllRows();
+  // "DELETE FROM SQLITE_SEQUENCE WHERE NAME=<table>": the table's AUTOINCREMENT numbering starts
+  // afresh ("Query Error: [004]: "). The table name is the class's own constant.
+  void ResetTableSequence();
 
   // Prefix + the text of the code; writes the system-log line with the statement as its data.
   std::string BuildSqlErrorText(int code, const char* prefix, const std::string& statement) const;
@@ -293,6 +299,9 @@ class Potencial_Group : public BxEntity {
   std::string BuildKindValueList(SqlValues* values) const override;
   std::vector<Potencial_Group> LoadGroupList(const SqlCondition& tail);
   std::vector<Potencial_Group> GetGroupsOfMainGroup(int32_t mainGroup);
+  // The first row the condition selects, or the object reset (id -1) with MAIN_GROUP_ID 0; a
+  // failed prepare or step is thrown ("Query error POTENTIAL GROUP [001]: ") whatever the flags.
+  void LoadPotencialGroupByCondition(const SqlCondition& condition);
   void LoadEntityById(int32_t id);
 
   int32_t mainGroupId = 0;
@@ -355,6 +364,9 @@ class Potencial : public BxEntity {
   // BxEntity::Reset, then name "???", POT_EQUAL_ID -1, the other kind values 0, prefix empty.
   void ResetPotencial();
   void SetPotencialPrefix(std::string t) { prefix = std::move(t); }
+  // "UPDATE POT_POTENTIAL SET POT_EQUAL_ID=<value> WHERE ID=<id>" through ExecuteEntityStatement;
+  // the member follows when it ran.
+  void SetPotencialEqualId(int32_t value);
 
   std::vector<Potencial> LoadPotencialList(const SqlCondition& tail);
   std::vector<Potencial> GetPotencialsOfSeries(int32_t subGroup, int32_t series);

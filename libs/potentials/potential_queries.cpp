@@ -159,9 +159,10 @@ std::vector<Potencial_Alphabetic> Potencial_Alphabetic::GetAlphabeticsOfGroup(in
 std::vector<Potencial_Group> Potencial_Group::LoadGroupList(const SqlCondition& tail) {
   return LoadListOf(*this, tail, "Query error POTENTIAL GROUP [002]: ");
 }
-void Potencial_Group::LoadEntityById(int32_t i) {
-  LoadOne(*this, SqlCondition::Where(SqlColumn::Id, i), "Query error POTENTIAL GROUP [001]: ");
+void Potencial_Group::LoadPotencialGroupByCondition(const SqlCondition& condition) {
+  LoadOne(*this, condition, "Query error POTENTIAL GROUP [001]: ");
 }
+void Potencial_Group::LoadEntityById(int32_t i) { LoadPotencialGroupByCondition(SqlCondition::Where(SqlColumn::Id, i)); }
 std::vector<Potencial_Group> Potencial_Group::GetGroupsOfMainGroup(int32_t mainGroup) {
   return LoadGroupList(SqlCondition::Where(SqlColumn::MainGroupId, mainGroup));
 }

@@ -80,6 +80,22 @@ class PotentialFixture : public SheetFixture {
   // A module's resource library (its file name in the installation's "Strovan" folder) as the
   // module start loads it (dialog templates, texts, cursors), for the tests that run the module's
   // dialogs, commands and report lines.
+  // The statements sent to the project database from now on, each with its bound values written
+  // in (sqlite3_expanded_sql), until StopStatementLog.
+  std::vector<std::string> statementLog;
+  void StartStatementLog() {
+    statementLog.clear();
+    sqlite3_trace_v2(
+        common::SqlSlot(0).handle, SQLITE_TRACE_STMT,
+        [](unsigned, void* log, void* statement, void*) {
+          char* text = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(statement));
+          static_cast<std::vector<std::string>*>(log)->push_back(text ? text : "");
+          sqlite3_free(text);
+          return 0;
+        },
+        &statementLog);
+  }
+  void StopStatementLog() { sqlite3_trace_v2(common::SqlSlot(0).handle, 0, nullptr, nullptr); }
   void LoadModuleResources(const char* library = "SchemoraHunRc.dll") {
     const std::filesystem::path from = std::filesystem::path(InstallationDir()) / "ZarvoWin32/Strovan" / library;
     std::filesystem::copy_file(from, root->Host(std::string("ZarvoWin32/Strovan/") + library),

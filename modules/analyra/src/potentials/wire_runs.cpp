@@ -42,6 +42,10 @@ bool Ends(TracePointBuffer& t, int column, int row) {
 
 }  // namespace
 
+int GetWireLinkInDirection(int column, int row, int direction) {
+  return sheet::CellHasWire(column, row, direction) ? direction : 0;
+}
+
 bool IsCableMarkCell(int column, int row) {
   if ((sheet::CellWord(sheet::Plane::Halo, column, row) & kHaloElementOrigin) != kHaloElementOrigin) return false;
   const uint32_t code = sheet::CellWord(sheet::Plane::Leir, column, row) & kLeirCellCode;
@@ -52,7 +56,7 @@ bool TraceWireRun(int column, int row, int direction, bool* cableMark) {
   TracePointBuffer& t = TracePoints();
   t.count = 0;
   t.cut = false;
-  if (!sheet::OnGrid(column, row) || !sheet::CellHasWire(column, row, direction)) return false;
+  if (GetWireLinkInDirection(column, row, direction) != direction || direction == 0) return false;
   if ((direction == 2 || direction == -2) && sheet::GetCellBusWireFlag(column, row)) return false;
   Record(t, column, row);
   int c = column, r = row, d = direction;

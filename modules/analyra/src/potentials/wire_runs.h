@@ -18,6 +18,11 @@ struct TracePointBuffer {
 };
 TracePointBuffer& TracePoints();
 
+// The direction when the grid wire leaves the cell that way (a link downwards, to the right or
+// diagonal is the cell's own, one in the opposite direction its neighbour's), else 0; 0 also for a
+// direction that would leave the grid and for any value that is no direction.
+int GetWireLinkInDirection(int column, int row, int direction);
+
 // True when the cell is a cable mark: LOG_Halo bits 0 and 17, LOG_Leir cell code 502 or 504
 // (elsewhere IsCableMarkOrigin).
 bool IsCableMarkCell(int column, int row);

@@ -23,6 +23,7 @@
 #include "host/page_host.h"
 #include "libs/dialogmodule/dialog_module.h"
 #include "potentials/potential_lists.h"
+#include "potentials/potential_merge.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/plan_state_record.h"
@@ -509,7 +510,7 @@ DWORD WINAPI AnalysisWorkerThread(LPVOID) {
     NormalEnd(saved);
     return 0;
   }
-  if (PotentialNumberingActive()) ClearListsAtRunStart();
+  StartPotentialLists();
   const std::string continuation = ModuleText(553);
   if (IsTerminalStripOrderInconsistent()) {
     WriteErrorReportMessage(812, -1, 0, 0);

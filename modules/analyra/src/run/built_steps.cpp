@@ -2,6 +2,7 @@
 #include "connect/page_link.h"
 #include "connect/wire_lines.h"
 #include "pagelinks/page_connects.h"
+#include "potentials/potential_merge.h"
 #include "run/analysis_run.h"
 #include "run/analysis_steps.h"
 #include "workfiles/page_work_files.h"
@@ -25,6 +26,10 @@ AnalysisStepTable BuiltAnalysisSteps() {
   t.checkWireConnections = CheckOverlappingWireLines;
   t.resetPageWorkFiles = [] { ResetPageWorkFiles(AnalysisRun().pageCount); };
   t.writeBackPageNumbers = WriteBackPageNumbers;
+  // The potential numbering rides on step 2: a pass of every page, the merge and the save after
+  // the driver.
+  t.potentialPagePass = AnalyzePotentialPage;
+  t.mergePotentials = MergePotentialNumbers;
   return t;
 }
 

@@ -17,11 +17,14 @@
 #include "modules/analyra/tests/potentials/generated_signs.h"
 #include "potentials/connection_walk.h"
 #include "potentials/merge_stages.h"
+#include "potentials/potential_merge.h"
 
 namespace {
 
 class MergeField : public analyratest::GeneratedField<testsupport::PotentialFixture> {
  public:
+  ProjectSettingsRecord& Settings() { return settings; }
+  static long long Count(const char* table) { return Int(std::string("SELECT COUNT(*) FROM ") + table); }
   void OpenWithNumbering() {
     Open();
     Exec(analyra::GeneratedNumberingRows());
@@ -56,7 +59,39 @@ void PotentialMerge(benchmark::State& state) {
   field.Close();
 }
 
+// The whole numbering of a run: the page passes, the merge in its stages (the duplicate names and
+// the text clashes among them) and the save of the nets, points and wires into the project
+// database in one transaction, as the analysis run does it after its driver.
+void PotentialMergeAndSave(benchmark::State& state) {
+  const int pages = static_cast<int>(state.range(0));
+  MergeField field;
+  field.OpenWithNumbering();
+  field.Settings().mode_word |= 0x1;
+  int points = 0;
+  for (auto _ : state) {
+    analyra::StartPotentialLists();
+    for (int page = 1; page <= pages; ++page) {
+      state.PauseTiming();
+      field.Plan().current_page = static_cast<int16_t>(page);
+      testsupport::GenerateAnalysisPage(page, pages);
+      const int first = analyra::RunLists().points.Count();
+      state.ResumeTiming();
+      analyra::AnalyzePagePotentials();
+      state.PauseTiming();
+      analyra::AddGeneratedSigns(page, first);
+      state.ResumeTiming();
+    }
+    points = analyra::RunLists().points.Count();
+    analyra::MergePotentialNumbers();
+  }
+  state.counters["points"] = points;
+  state.counters["rows"] = static_cast<double>(field.Count("POT_WIRE_POINT") + field.Count("POT_WIRE"));
+  field.Close();
+}
+
 BENCHMARK(PotentialMerge)->Arg(testsupport::BenchmarkSize(64, 2))->Apply(testsupport::SmokeRun)->Unit(benchmark::kMillisecond);
 BENCHMARK(PotentialMerge)->Arg(testsupport::BenchmarkSize(512, 4))->Apply(testsupport::SmokeRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(PotentialMergeAndSave)->Arg(testsupport::BenchmarkSize(64, 2))->Apply(testsupport::SmokeRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(PotentialMergeAndSave)->Arg(testsupport::BenchmarkSize(512, 4))->Apply(testsupport::SmokeRun)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the cable mark on the way, and a run with more corners than the trace buffer holds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -124,6 +125,42 @@ TEST_F(WireRunsTest, ARunOfMoreCornersThanTheBufferKeepsItsLastCellLast) {
   // second band.
   EXPECT_EQ(points[158], At(cells[158].first, cells[158].second));
   EXPECT_EQ(points[254], At(cells[256].first, cells[256].second)) << "the corners before the cut stay in order";
+}
+
+TEST_F(WireRunsTest, ALinkIsAnsweredByItsOwnDirectionAndNeverOffTheGrid) {
+  // Every cell carries all four links it can hold, so that only the grid's edges say no.
+  for (int r = 0; r < 50; ++r)
+    for (int c = 0; c < 80; ++c) Kieg(c, r) |= 1 | 2 | 4 | 8;
+  struct Case {
+    int column, row;
+    std::vector<int> answered;  // of 1, 2, 4, 8, -1, -2, -4, -8
+  };
+  const Case cases[] = {
+      {40, 25, {1, 2, 4, 8, -1, -2, -4, -8}},
+      {0, 0, {1, 2, 4}},        // top left: nothing up, nothing left
+      {79, 0, {1, -2, -8}},     // top right
+      {0, 49, {2, 8, -1}},      // bottom left
+      {79, 49, {-1, -2, -4}},   // bottom right
+      {40, 0, {1, 2, 4, -2, -8}},
+      {40, 49, {2, 8, -1, -2, -4}},
+  };
+  for (const Case& k : cases)
+    for (int d : {1, 2, 4, 8, -1, -2, -4, -8}) {
+      const bool expected = std::find(k.answered.begin(), k.answered.end(), d) != k.answered.end();
+      EXPECT_EQ(GetWireLinkInDirection(k.column, k.row, d), expected ? d : 0)
+          << "cell (" << k.column << ", " << k.row << ") direction " << d;
+    }
+  for (int d : {0, 3, 16, -3}) EXPECT_EQ(GetWireLinkInDirection(40, 25, d), 0) << d;
+  // A link is held by the cell it leaves in a positive direction: a bare cell answers the
+  // opposite directions from its neighbours' words.
+  for (int r = 0; r < 50; ++r)
+    for (int c = 0; c < 80; ++c) Kieg(c, r) = 0;
+  Kieg(10, 9) |= 1;   // (10, 9) down to (10, 10)
+  Kieg(9, 11) |= 8;   // (9, 11) up-right to (10, 10)
+  EXPECT_EQ(GetWireLinkInDirection(10, 10, -1), -1);
+  EXPECT_EQ(GetWireLinkInDirection(10, 10, -8), -8);
+  EXPECT_EQ(GetWireLinkInDirection(10, 10, 1), 0);
+  EXPECT_EQ(GetWireLinkInDirection(10, 10, -4), 0);
 }
 
 }  // namespace

@@ -252,17 +252,10 @@ TEST_F(PotentialSigns, AnAutomaticPlacementIsWrittenBackOnce) {
 TEST_F(PotentialSigns, ASignCostsOneQuery) {
   const int id = Potential("L1", "", 0);
   Sign(kPotentialSignsColumn, kPotentialSignsRow, id);
-  int statements = 0;
-  sqlite3_trace_v2(
-      common::SqlSlot(0).handle, SQLITE_TRACE_STMT,
-      [](unsigned, void* count, void*, void*) {
-        ++*static_cast<int*>(count);
-        return 0;
-      },
-      &statements);
+  StartStatementLog();
   DrawCellPotencialSign(1, kPotentialSignsColumn, kPotentialSignsRow);
-  sqlite3_trace_v2(common::SqlSlot(0).handle, 0, nullptr, nullptr);
-  EXPECT_EQ(statements, 1);
+  StopStatementLog();
+  EXPECT_EQ(statementLog.size(), 1u);
 }
 
 class PotentialCopy : public PotentialFixture {};

@@ -7,6 +7,8 @@
 
 #include "common/entry/module_hooks.h"
 #include "common/entry/module_open.h"
+#include "drawing/drawing_commands.h"
+#include "drawing/drawing_kit.h"
 #include "libs/drawmodule/module_window.h"
 #include "libs/drawmodule/page_rows.h"
 #include "linova_state.h"
@@ -63,6 +65,13 @@ CommandResult DrawingSizeCommand(const Command&) {
   return Consumed();
 }
 
+// 13605: the line buffer emptied, then the connection line.
+CommandResult ConnectionLineCommand(const Command&) {
+  if (DrawingSettingsBlock* s = Drawing()) s->inputPointCount = 0;
+  StartConnectionLineCommand();
+  return Consumed();
+}
+
 const CommandEntry kTable[] = {
     {101, 101, P::Own, 0, 0, CloseCommand, "close the module"},
     {21002, 21002, P::Own, 0, 0, CloseCommand, "close the module"},
@@ -93,7 +102,7 @@ const CommandEntry kTable[] = {
     {13602, 13602, P::A, kZero, 0, NotBuiltYet, "modify single-line equipment"},
     {13603, 13603, P::A, kZero, 0, NotBuiltYet, "delete single-line equipment"},
     {13604, 13604, P::C, kZero, 0, NotBuiltYet, "equipment list \"EgyvonalasListaBox\""},
-    {13605, 13605, P::A, kZero, 0, NotBuiltYet, "connection line"},
+    {13605, 13605, P::A, kZero, 0, ConnectionLineCommand, "connection line"},
     {13606, 13606, P::A, kZero, 0, NotBuiltYet, "bus-wire line"},
     {13607, 13608, P::A, kZero, 0, NotBuiltYet, "free text"},
     {13609, 13609, P::A, kZero, 0, NotBuiltYet, "location label \"SzerBelyegBox\""},

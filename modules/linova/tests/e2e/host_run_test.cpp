@@ -64,6 +64,7 @@ TEST_F(LinovaInTheHost, TheLauncherLoadsTheModuleOnTheSingleLinePages) {
                 "dialog AboutBox answer ok\n"
                 "command 32121\n"
                 "command 101\n"
+                "command 31999\n"
                 "command 32110\n"
                 "command 31999\n"
                 "dialog StrovanBox answer ok\n"),
@@ -74,6 +75,47 @@ TEST_F(LinovaInTheHost, TheLauncherLoadsTheModuleOnTheSingleLinePages) {
   EXPECT_EQ(static_cast<uint8_t>(state[7]), 6) << "the single-line pages were the current plan";
   EXPECT_EQ(ShortAt(state, 11), 1);
   EXPECT_EQ(ShortAt(state, 21), 1) << "the single-line page remembered at the close";
+}
+
+// A connection line on page 2, the page saved; the module loaded again shows page 2 with the
+// line, as its testing export lists it.
+TEST_F(LinovaInTheHost, ADrawnPageIsShownAgainByTheNextLoad) {
+  ASSERT_EQ(Run("clock 2024-02-12 10:00:00\n"
+                "strict on\n"
+                "start\n"
+                "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
+                "stop\n"
+                "start\n"
+                "command 32110\n"
+                "command 13605\n"
+                "click 20 20\n"
+                "click 80 20\n"
+                "click 80 60\n"
+                "click 80 60\n"
+                "escape\n"
+                "command 1003\n"
+                "command 1001\n"
+                "command 13605\n"
+                "click 10 10\n"
+                "click 60 10\n"
+                "click 60 40\n"
+                "click 60 40\n"
+                "escape\n"
+                "command 1003\n"
+                "command 31999\n"
+                "command 32110\n"
+                "call Linova.Dll LinovaPageRecords C:\\ZarvoWin32\\Tmp\\Records.txt = 1\n"
+                "command 31999\n"
+                "dialog StrovanBox answer ok\n"),
+            host::kExitOk)
+      << err.str() << out.str();
+  const std::string state = PlanState();
+  ASSERT_GE(state.size(), 55u) << out.str();
+  EXPECT_EQ(ShortAt(state, 21), 2) << "page 2 remembered";
+  EXPECT_EQ(ShortAt(state, 11), 2) << "and shown by the second load";
+  EXPECT_EQ(ReadAll(root.Host("ZarvoWin32/Tmp/Records.txt")),
+            "2 0 1 10,10 60,10 60,40\n")
+      << "page 2 with its line, graphic type 0 on the host's layer 1";
 }
 
 TEST_F(LinovaInTheHost, TheCircuitModulesCommandClosesItAndLoadsTheCircuitModule) {

@@ -124,7 +124,7 @@ TEST_F(Dispatch, RowsOfLaterPartsSayNotBuiltYetAfterTheirStartSteps) {
     bool busy;
   };
   const Case kCases[] = {
-      {13605, "13605: connection line - not built yet", true},
+      {13606, "13606: bus-wire line - not built yet", true},
       {13604, "13604: equipment list \"EgyvonalasListaBox\" - not built yet", false},
       {10034, "10034: bus-wire list \"KorvezetekListaBox\" - not built yet", false},
       {325, "325: block move between pages - not built yet", true},

@@ -60,6 +60,7 @@ class FrameFixture : public testsupport::DrawingModuleFixture {
     ASSERT_EQ(linova::State().started, 1);
     hubrix_double::Reset();
     hubrix_double::SetHostRecord(host);
+    hubrix_double::SetResult("OpenQualifiedDataBase_Symbol", 0);
     standin::ClearCallLog();
   }
   bool Loaded() { return host->window_proc_slot != HostMainProc; }

@@ -1,0 +1,23 @@
+// What the drawing commands share: the host's drawing settings, the current write layer, the
+// input codes of the steps and the style slots of the project settings.
+#pragma once
+
+#include <drawcore.h>
+
+namespace linova {
+
+// The step input codes besides a point (1) and the finish (2).
+constexpr int kBackInput = 101;
+constexpr int kRestartInput = 105;
+constexpr int kRestartOtherInput = 106;
+
+// The host's drawing settings (null while the host record has none).
+DrawingSettingsBlock* Drawing();
+// The write layer of the drawing-size block.
+int CurrentLayer();
+bool SamePoint(const DrawPoint& a, const DrawPoint& b);
+// The current style into the project's slot when they differ; the project settings are marked
+// changed then. Only a step that writes a record calls it.
+void TakeStyleIntoSlot(LineStyleData* slot, const LineStyleData& current);
+
+}  // namespace linova

@@ -6,7 +6,6 @@
 
 #include "drawing_commands.h"
 #include "drawing_kit.h"
-#include "frame/linova_state.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/project_settings_record.h"
 
@@ -27,7 +26,7 @@ LineStyleData& SavedStyle() {
 // The running line's style into the project's slot when it differs: each point and the finish
 // keep it, so that the restart for the next point draws on with it; a cancel does not.
 void KeepStyle() {
-  if (ProjectSettingsRecord* settings = Settings())
+  if (ProjectSettingsRecord* settings = ProjectSettings())
     TakeStyleIntoSlot(&settings->connection_line_style, Drawing()->currentLineStyle);
 }
 
@@ -63,12 +62,12 @@ void DrawBuffer(int mask) {
 // The chain for the next point: the rubber band from the last point while points are there.
 void Continue() {
   DrawingSettingsBlock* s = Drawing();
-  ApplDllVezMu* host = Host();
+  ApplDllVezMu* host = HostRecord();
   ProcessClear();
   PressedToolBar(kCommand);
   const bool points = s->inputPointCount > 0;
   ProcessItem(ConnectionLineStep, points ? ConnectionLineRubber : nullptr,
-              points ? kNextPointPrompt : kFirstPointPrompt, Resources(), 0);
+              points ? kNextPointPrompt : kFirstPointPrompt, ModuleResources(), 0);
   if (host) {
     host->menu_state_bits |= static_cast<int32_t>((1u << 31) | (1u << 25) | 1u);
     if (points) host->menu_state_bits |= 1 << 8;
@@ -82,7 +81,7 @@ void StartConnectionLineCommand() {
   DrawingSettingsBlock* s = Drawing();
   if (!s) return;
   SavedStyle() = s->currentLineStyle;
-  if (const ProjectSettingsRecord* settings = Settings()) s->currentLineStyle = settings->connection_line_style;
+  if (const ProjectSettingsRecord* settings = ProjectSettings()) s->currentLineStyle = settings->connection_line_style;
   Continue();
 }
 
@@ -139,7 +138,7 @@ void ConnectionLineStep() {
       EmptyBuffer();
       RestoreStyle();
       if (code == kRestartInput) {
-        if (Host()) Host()->status_word |= 2;
+        if (HostRecord()) HostRecord()->status_word |= 2;
         StartConnectionLineCommand();
       }
       return;
@@ -159,7 +158,7 @@ void ConnectionLineStep() {
       if (code == kRestartOtherInput) {
         KeepStyle();
         RestoreStyle();
-        if (Host()) Host()->status_word |= 2;
+        if (HostRecord()) HostRecord()->status_word |= 2;
         StartConnectionLineCommand();
         return;
       }

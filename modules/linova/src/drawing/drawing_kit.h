@@ -2,7 +2,12 @@
 // input codes of the steps and the style slots of the project settings.
 #pragma once
 
+#include <windows.h>
+
 #include <drawcore.h>
+
+struct ApplDllVezMu;
+struct ProjectSettingsRecord;
 
 namespace linova {
 
@@ -11,6 +16,11 @@ constexpr int kBackInput = 101;
 constexpr int kRestartInput = 105;
 constexpr int kRestartOtherInput = 106;
 
+// The host record, the project settings and the module's resource library as the module entry
+// keeps them (null before the entry).
+ApplDllVezMu* HostRecord();
+ProjectSettingsRecord* ProjectSettings();
+HINSTANCE ModuleResources();
 // The host's drawing settings (null while the host record has none).
 DrawingSettingsBlock* Drawing();
 // The write layer of the drawing-size block.

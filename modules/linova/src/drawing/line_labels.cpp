@@ -1,10 +1,15 @@
-// The page redraw of the single-line module.
+// The page redraw of the single-line module: the bus-wire labels over the repainted sheet.
 #include "line_labels.h"
+
+#include <drawcore.h>
+
+#include "libs/singleline/line_labels.h"
 
 namespace linova {
 
-// The bus-wire labels are drawn here once their drawing is carried; until then the host's own
-// repaint is the whole page.
-void SingleLineRedrawHook(HDC) {}
+void SingleLineRedrawHook(HDC) {
+  DrawingDataAdress(1);
+  singleline::DrawLineElementLabels(TextDraw);
+}
 
 }  // namespace linova

@@ -105,6 +105,7 @@ TEST_F(LinovaInTheHost, ADrawnPageIsShownAgainByTheNextLoad) {
                 "command 31999\n"
                 "command 32110\n"
                 "call Linova.Dll LinovaPageRecords C:\\ZarvoWin32\\Tmp\\Records.txt = 1\n"
+                "svg C:\\ZarvoWin32\\Tmp\\SingleLine.svg display\n"
                 "command 31999\n"
                 "dialog StrovanBox answer ok\n"),
             host::kExitOk)
@@ -116,6 +117,10 @@ TEST_F(LinovaInTheHost, ADrawnPageIsShownAgainByTheNextLoad) {
   EXPECT_EQ(ReadAll(root.Host("ZarvoWin32/Tmp/Records.txt")),
             "2 0 1 10,10 60,10 60,40\n")
       << "page 2 with its line, graphic type 0 on the host's layer 1";
+  // The repainted page for a developer to look at (the picture test turns it into a PNG).
+  const std::string picture = ReadAll(root.Host("ZarvoWin32/Tmp/SingleLine.svg"));
+  ASSERT_FALSE(picture.empty());
+  std::ofstream(testsupport::InstallationDir() + "/../test-results/SingleLine.svg", std::ios::binary) << picture;
 }
 
 TEST_F(LinovaInTheHost, TheCircuitModulesCommandClosesItAndLoadsTheCircuitModule) {

@@ -44,7 +44,7 @@ CommandResult RunRow(const CommandEntry& e, const Command& c, int* moduleCommand
   CommandResult result;
   switch (e.steps) {
     case PreSteps::A:
-      DesignationWindowClear(id);
+      DesignationWindowClear(e.flags & kStepDesignationClearZero ? 0 : id);
       LastCommand(id);
       if (e.flags & kStepStatusBeforeDestroy) SetStatusBit();
       DestroyRunningCommand();

@@ -4,7 +4,7 @@
 // code path.
 //
 // Pre-steps (in the order they run):
-//   A  DesignationWindowClear(id); LastCommand(id); DestroyRunningCommand; status word |= 2; handler
+//   A  DesignationWindowClear(id or 0); LastCommand(id); DestroyRunningCommand; status word |= 2; handler
 //   B  DesignationWindowClear(id); LastCommand(id); DestroyRunningCommand; PressedToolBar(button);
 //      handler; EnabledToolBarAll
 //   C  DesignationWindowClear(id); LastCommand(id); DestroyRunningCommand; handler
@@ -31,7 +31,7 @@ enum : unsigned {
   kStepPressBeforeStatus = 8,    // A: PressedToolBar(id) before the status bit, no release after
   kStepNeedsPotentials = 16,     // only while the potential model is in use, else consumed
   kStepSetsModuleCommand = 32,   // the module's current command := id before the pre-steps
-  kStepDesignationClearZero = 64,  // B and C: DesignationWindowClear(0) in place of the id
+  kStepDesignationClearZero = 64,  // A, B and C: DesignationWindowClear(0) in place of the id
 };
 
 struct CommandEntry;

@@ -1,10 +1,13 @@
-// The single-line labels' seam: the page and print outputs call it where the labels belong, and it
-// draws nothing while the single-line module's label drawing is not there.
+// The single-line labels in the page and print outputs: the bus-wire labels of the single-line
+// pages' drawing, through the text output the caller has selected.
 #include "libs/pageoutput/line_labels.h"
+
+#include "libs/sheet/sheet_drawing.h"
+#include "libs/singleline/line_labels.h"
 
 namespace pageoutput {
 
-void DrawLineElementLabels() {}
+void DrawLineElementLabels() { singleline::DrawLineElementLabels(schemora::Callbacks().textDraw); }
 
 }  // namespace pageoutput
 

@@ -4,8 +4,8 @@
 
 namespace pageoutput {
 
-// Draws the labels of the page's line elements (graphic types 14001-14255) through the text output
-// the caller has selected. Does nothing until the single-line module's label drawing is carried.
+// Draws the labels of the page's bus-wire lines (graphic types 14001-14255) through the text output
+// the caller has selected (the sheet drawing's text callback).
 void DrawLineElementLabels();
 
 }  // namespace pageoutput

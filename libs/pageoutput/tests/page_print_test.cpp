@@ -14,6 +14,7 @@
 #include <testsupport/module_fixture.h>
 
 #include "common/pages/page_manager.h"
+#include "common/project/plan_data_segments.h"
 #include "common/titleblock/emblem_pages.h"
 #include "common/titleblock/title_block_texts.h"
 #include "libs/pageoutput/device_mapping.h"
@@ -22,8 +23,12 @@
 #include "libs/pageoutput/print_page.h"
 #include "libs/pageoutput/printer_settings.h"
 #include "libs/pageoutput/record_output.h"
+#include "libs/pageoutput/sheet_output.h"
+#include "libs/sheet/sheet_drawing.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/plan_state_record.h"
+#include "common/project/plan_data_segments.h"
+#include "libs/sheet/sheet_drawing.h"
 #include "page_print_fixture.h"
 #include "posts_line.h"
 
@@ -375,6 +380,33 @@ TEST_F(PagePrintTest, APageIsTitleBlockThenRecordsThenEndPageAndAnAbortEndsTheJo
   EXPECT_EQ(docs.back().state, standin::gdi::PrintedDocument::Aborted);
   EXPECT_TRUE(steps.empty());
   pageoutput::Sheet() = pageoutput::SheetDrawing();
+}
+
+// A printed single-line page shows the bus-wire labels as the module's repaint draws them: the
+// bus wire's name along its line.
+TEST_F(PagePrintTest, ASingleLinePageShowsTheBusWireLabelsOfItsLines) {
+  plan.plan_kind = 6;
+  BusWireTable& table = common::PlanData().busWires;
+  memset(&table, 0, sizeof table);
+  strcpy(table.wire_names[0], "L1");
+  settings.bus_wire_label_offset_along = 2;
+  settings.bus_wire_label_text_style.TextHeigth = 2.5;
+  settings.bus_wire_label_text_style.TextWidht = 2;
+  const int previous = DrawingDataAdress(1);
+  grafik_layers_clear();
+  SetPolyline({{10, 10}, {100, 10}});
+  Write(DC_REC_LINE, 14001);
+  DrawingDataAdress(previous);
+  pageoutput::SheetOutputHooks hooks = {};
+  hooks.text = pageoutput::OutputText;
+  pageoutput::InstallSheetHooks(hooks);
+  char title[] = "Single line";
+  EXPECT_GT(pageoutput::PrintDocumentPages(mainWindow, title), 0);
+  schemora::ResetDrawingCallbacks(7);
+  pageoutput::InstallSheetHooks(pageoutput::SheetOutputHooks());
+  const std::vector<DrawOp> texts = Only(LastPage(), Call::TextOut);
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0].text, "L1");
 }
 
 }  // namespace

@@ -1,0 +1,33 @@
+// What the drawing commands share: the host's drawing settings, the current write layer, the
+// input codes of the steps and the style slots of the project settings.
+#pragma once
+
+#include <windows.h>
+
+#include <drawcore.h>
+
+struct ApplDllVezMu;
+struct ProjectSettingsRecord;
+
+namespace linova {
+
+// The step input codes besides a point (1) and the finish (2).
+constexpr int kBackInput = 101;
+constexpr int kRestartInput = 105;
+constexpr int kRestartOtherInput = 106;
+
+// The host record, the project settings and the module's resource library as the module entry
+// keeps them (null before the entry).
+ApplDllVezMu* HostRecord();
+ProjectSettingsRecord* ProjectSettings();
+HINSTANCE ModuleResources();
+// The host's drawing settings (null while the host record has none).
+DrawingSettingsBlock* Drawing();
+// The write layer of the drawing-size block.
+int CurrentLayer();
+bool SamePoint(const DrawPoint& a, const DrawPoint& b);
+// The current style into the project's slot when they differ; the project settings are marked
+// changed then. Only a step that writes a record calls it.
+void TakeStyleIntoSlot(LineStyleData* slot, const LineStyleData& current);
+
+}  // namespace linova

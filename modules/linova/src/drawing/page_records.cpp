@@ -1,0 +1,50 @@
+// The records of the current page.
+#include "page_records.h"
+
+#include <stdio.h>
+#include <string.h>
+
+#include "drawing_kit.h"
+
+namespace linova {
+
+std::vector<PageRecord> ReadPageRecords() {
+  std::vector<PageRecord> out;
+  DrawingSettingsBlock* s = Drawing();
+  if (!s) return out;
+  DrawingDataAdress(1);
+  rewind_record();
+  for (int type = next_record(DC_WALK_ALL, 1); type != 0; type = next_record(DC_WALK_ALL, 1)) {
+    if (record_data_read(type) == 0) continue;
+    PageRecord r;
+    r.type = type;
+    r.graphicType = GetGrafikType();
+    r.layer = get_record_layer();
+    if (type == 2) r.points.assign(s->elementPoints, s->elementPoints + s->elementPointCount);
+    else if (type == 4) r.points.push_back(s->elementSymbolPoint);
+    else if (type == 5) {
+      r.points.push_back(s->elementTextPoint);
+      r.text.assign(s->elementText, strnlen(s->elementText, sizeof s->elementText));
+    }
+    out.push_back(r);
+  }
+  return out;
+}
+
+std::string FormatPageRecords(const std::vector<PageRecord>& records) {
+  std::string out;
+  char number[64];
+  for (const PageRecord& r : records) {
+    snprintf(number, sizeof number, "%d %d %d", r.type, r.graphicType, r.layer);
+    out += number;
+    for (const DrawPoint& p : r.points) {
+      snprintf(number, sizeof number, " %g,%g", p.x, p.y);
+      out += number;
+    }
+    if (!r.text.empty()) out += " " + r.text;
+    out += "\n";
+  }
+  return out;
+}
+
+}  // namespace linova

@@ -1,0 +1,139 @@
+// The single-line module's table of commands and its window procedure (internal to the module: the
+// entry puts it into the host's slot). The rows, their pre-steps and the page-service handlers are
+// the drawing modules' frame's (libs/drawmodule/).
+#include <drawcore.h>
+#include <hubrix/host_entry.h>
+#include <hubrix/messages.h>
+
+#include "common/entry/module_hooks.h"
+#include "common/entry/module_open.h"
+#include "drawing/drawing_commands.h"
+#include "drawing/drawing_kit.h"
+#include "libs/drawmodule/module_window.h"
+#include "libs/drawmodule/page_rows.h"
+#include "linova_state.h"
+#include "module_frame.h"
+#include "module_identity.h"
+#include "records/appl_dll_vez_mu.h"
+#include "records/project_settings_record.h"
+
+namespace linova {
+namespace {
+
+using drawmodule::Command;
+using drawmodule::CommandEntry;
+using drawmodule::CommandResult;
+using drawmodule::Consumed;
+using P = drawmodule::PreSteps;
+using namespace drawmodule;  // the page-service handlers
+
+constexpr unsigned kZero = drawmodule::kStepDesignationClearZero;
+constexpr int kFieldSheet = 4;
+constexpr int kFacilitySheet = 8;
+constexpr uint8_t kNoField = 255;
+
+CommandResult CloseCommand(const Command& c) {
+  if (drawmodule::CloseOnRequest(LinovaBinding())) drawmodule::SetPlansWiewCommand(c.id);
+  return Consumed();
+}
+
+CommandResult HelpCommand(const Command&) {
+  drawmodule::OpenModuleHelp(LinovaBinding());
+  return Consumed();
+}
+
+CommandResult AboutCommand(const Command& c) {
+  BoxAbout(c.window, Resources(), kIdentity.aboutTitleString, kIdentity.aboutText);
+  return Consumed();
+}
+
+CommandResult LogViewerCommand(const Command& c) {
+  common::OnLogViewerGoTo(reinterpret_cast<const char*>(c.lParam));
+  return Consumed(1);
+}
+
+// 1007: the drawing size of a field's page, or of the facility's base sheet.
+CommandResult DrawingSizeCommand(const Command&) {
+  const ProjectSettingsRecord* settings = Settings();
+  if (settings && settings->current_field != kNoField) {
+    SetDrawing(MainWindow(), kFieldSheet);
+    return Consumed();
+  }
+  if (SetDrawing(MainWindow(), kFacilitySheet) == 0) return Consumed();
+  char size[14] = {0};
+  WriteDrawigSizeText(size, sizeof size);
+  return Consumed();
+}
+
+// 13605: the line buffer emptied, then the connection line.
+CommandResult ConnectionLineCommand(const Command&) {
+  if (DrawingSettingsBlock* s = Drawing()) s->inputPointCount = 0;
+  StartConnectionLineCommand();
+  return Consumed();
+}
+
+const CommandEntry kTable[] = {
+    {101, 101, P::Own, 0, 0, CloseCommand, "close the module"},
+    {21002, 21002, P::Own, 0, 0, CloseCommand, "close the module"},
+    {21004, 21004, P::Own, 0, 0, CloseCommand, "close the module"},
+    {103, 103, P::D, 0, 0, HelpCommand, "module help"},
+    {325, 325, P::A, kZero, 0, NotBuiltYet, "block move between pages"},
+    {655, 657, P::T, kStepPressButton, 0, PageTextCommand, "page text replace, search and translation"},
+    {658, 658, P::D, 0, 0, SearchResultCommand, "page text search result"},
+    {1001, 1001, P::T, 0, 0, NewPageCommand, "new page"},
+    {1003, 1003, P::B, 0, 0, SavePageCommand, "save the page"},
+    {1007, 1007, P::T, kStepNoDesignationClear, 0, DrawingSizeCommand, "drawing size"},
+    {1010, 1010, P::B, 0, 0, PrintPagesCmd, "print the page"},
+    {2051, 2051, P::D, 0, 0, LogViewerCommand, "log viewer position"},
+    {8801, 8801, P::Own, 0, 0, GoToPageCommand, "go to page"},
+    {8805, 8805, P::Own, 0, 0, TreePageCommand, "go to page of the page tree"},
+    {10014, 10014, P::B, 0, 0, NotBuiltYet, "location entry"},
+    {10034, 10034, P::B, 0, 0, NotBuiltYet, "bus-wire list \"KorvezetekListaBox\""},
+    {10108, 10108, P::A, kZero, 0, NotBuiltYet, "change the bus wire of a line"},
+    {10554, 10554, P::A, kZero, 0, NotBuiltYet, "single-line wire table"},
+    {13003, 13003, P::T, kStepPressButton, 0, PageSelectCommand, "page selection \"LapKijelolBox\""},
+    {13004, 13005, P::T, kStepPressButton, 0, AdjacentPageCommand, "previous and next page"},
+    {13007, 13007, P::B, 0, 0, StampDialogCommand, "stamp dialog \"PecsetDialogBox\""},
+    {13008, 13008, P::A, 0, 0, TextStringCommand, "text dialog \"SetTextStringBox\""},
+    {13009, 13009, P::Own, 0, 0, ContextTextSelectCommand, "context text selection"},
+    {13010, 13010, P::A, 0, 0, ContentsTableCommand, "contents dialog \"TartalomBox\""},
+    {13014, 13014, P::A, kZero, 0, NotBuiltYet, "single-line symbol placement"},
+    {13601, 13601, P::A, kZero, 0, NotBuiltYet, "new single-line equipment"},
+    {13602, 13602, P::A, kZero, 0, NotBuiltYet, "modify single-line equipment"},
+    {13603, 13603, P::A, kZero, 0, NotBuiltYet, "delete single-line equipment"},
+    {13604, 13604, P::C, kZero, 0, NotBuiltYet, "equipment list \"EgyvonalasListaBox\""},
+    {13605, 13605, P::A, kZero, 0, ConnectionLineCommand, "connection line"},
+    {13606, 13606, P::A, kZero, 0, NotBuiltYet, "bus-wire line"},
+    {13607, 13608, P::A, kZero, 0, NotBuiltYet, "free text"},
+    {13609, 13609, P::A, kZero, 0, NotBuiltYet, "location label \"SzerBelyegBox\""},
+    {13610, 13610, P::A, kZero, 0, NotBuiltYet, "bus-wire label \"KorvezetekBelyegBox\""},
+    {13611, 13611, P::A, kZero, 0, NotBuiltYet, "main apparatus table \"MainAparatBox\""},
+    {13612, 13613, P::A, kZero, 0, NotBuiltYet, "field frame and field border"},
+    {13614, 13614, P::A, kZero, 0, NotBuiltYet, "point mark"},
+    {13801, 13801, P::C, 0, 0, ExportDxfCommand, "DXF export of the page"},
+    {22029, 22029, P::B, 0, 0, NotBuiltYet, "plan device list \"TervListaModBox\""},
+    {31724, 31729, P::D, 0, 0, PlanMarkerCommand, "plan marker commands"},
+    {31730, 31730, P::Own, 0, 0, MarkerRefreshCommand, "plan marker refresh \"MarkerGeneralRefreshBox\""},
+    {31731, 31736, P::D, 0, 0, PlanMarkerCommand, "plan marker commands"},
+    {32121, 32121, P::D, 0, 0, AboutCommand, "About box"},
+};
+constexpr int kRowCount = sizeof kTable / sizeof kTable[0];
+
+HMENU MenuBar() { return State().menuBar; }
+HMENU ModuleMenu() { return State().menu; }
+const char* HelpPath() { return State().helpPath; }
+void UpdateMenu(int) { UpdateSingleLineMenu(); }
+
+}  // namespace
+
+const drawmodule::Binding& LinovaBinding() {
+  static const drawmodule::Binding binding = {
+      {kTable, kRowCount, nullptr, 0}, ReleaseModuleOnClose, UpdateMenu, MenuBar, ModuleMenu, HelpPath, nullptr, false};
+  return binding;
+}
+
+}  // namespace linova
+
+LRESULT CALLBACK ApplWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return drawmodule::ModuleWindowProc(linova::LinovaBinding(), window, message, wParam, lParam);
+}

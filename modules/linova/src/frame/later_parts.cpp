@@ -1,0 +1,15 @@
+// The services of the single-line module's later parts, as they are while those parts are missing
+// (see later_parts.h).
+#include "later_parts.h"
+
+namespace linova {
+
+HostElementCommandHook ElementCommandHook() { return nullptr; }
+HostElementCallback ElementEventCallback() { return nullptr; }
+HostFloatMenuBuilder ContextMenuBuilder() { return nullptr; }
+
+// No symbol line settings were read: nothing to write back.
+void ReadSymbolLineSettings() {}
+void WriteSymbolLineSettings() {}
+
+}  // namespace linova

@@ -1,0 +1,54 @@
+// The single-line module's state: one set per loaded library (a library loaded again starts with
+// fresh values). The host records and the module's resource library are reached through
+// common::Module().
+#pragma once
+
+#include <stdint.h>
+
+#include <windows.h>
+
+struct ApplDllVezMu;
+struct Ond;
+struct ProjectSettingsRecord;
+struct PlanStateRecord;
+
+namespace linova {
+
+// The module's memory blocks, held while it is loaded (zero-filled at start, freed at exit).
+struct ModuleBlocks {
+  void* fieldDescriptions = nullptr;  // 27036 bytes
+  void* designationCodes = nullptr;   // 1542: 257 entries of 6 bytes
+  void* codeDevices = nullptr;        // 7453: 257 entries of 29 bytes
+  void* deviceWork = nullptr;         // 14609: the device work record
+  void* symbolParts = nullptr;        // 631414: the device's symbol-part table
+  void* terminalPoints = nullptr;     // 149850: its terminal-point table
+};
+
+struct ModuleState {
+  char helpPath[MAX_PATH] = {0};        // the window help
+  char dialogHelpPath[MAX_PATH] = {0};  // the dialogs' help topics
+  HMENU menuBar = nullptr;              // the host menu bar while the module menu is in it
+  HMENU menu = nullptr;                 // the module menu "ModulMenu"
+  int started = 0;                      // 1 once the resource library is loaded: the close runs the exit
+  int mainGraphics = 0;                 // the host's main-graphics value as the start found it
+  int projectOpenedAtStart = 0;         // the start opened the project store: the exit saves the settings
+  int currentFieldIndex = -1;           // the settings' current field - 1
+  char resourceTexts[3][16] = {};       // strings 3, 4 and 5 of the resource library
+  ModuleBlocks blocks;
+};
+ModuleState& State();
+
+ApplDllVezMu* Host();
+Ond* TheOnd();
+ProjectSettingsRecord* Settings();
+PlanStateRecord* PlanState();
+HWND MainWindow();
+HINSTANCE Resources();
+
+// The module's 30 texts (equipment, place and list names), filled at start over their built-in
+// defaults, then strings 3, 4 and 5 of the resource library.
+void LoadModuleTexts();
+// The text of a slot by its string id ("" for an id without a slot).
+const char* ModuleText(int id);
+
+}  // namespace linova

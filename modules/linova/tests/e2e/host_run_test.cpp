@@ -1,0 +1,161 @@
+// The single-line module in the stand-in host with the real central library, on the facility the
+// facility library makes: the user picks "single-line diagrams" (32110), the module shows the
+// field's single-line pages, and its close or the circuit module's command (32106) ends it; the
+// field's plan state keeps the page it showed. Without its resource library the module never
+// opens.
+#include <gtest/gtest.h>
+
+#include <string.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "host_program.h"
+#include "runner.h"
+#include "testsupport/scratch.h"
+
+namespace {
+
+bool Exists(const std::string& path) { return std::ifstream(path, std::ios::binary).good(); }
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+int16_t ShortAt(const std::string& bytes, size_t at) {
+  int16_t v = 0;
+  if (bytes.size() >= at + 2) memcpy(&v, bytes.data() + at, 2);
+  return v;
+}
+
+class LinovaInTheHost : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string strovan = testsupport::InstallationDir() + "/ZarvoWin32/Strovan/";
+    for (const char* file : {"Hubrix.Dll", "Linova.Dll", "Schemora.Dll", "SchemoraFacility.Dll"})
+      if (!Exists(strovan + file)) GTEST_SKIP() << file << " is not built";
+    root.CopyInstallation();
+    root.WriteFile("ZarvoWin32/Zarvo.ini", "[system]\nStandard=*\n[User]\nName=Kiss Anna\nPassword=No\n");
+  }
+  int Run(const std::string& script) {
+    root.WriteFile("test.script", script);
+    host::HostOptions options;
+    options.root = root.path();
+    options.scriptPath = root.Host("test.script");
+    return host::RunHost(options, out, err);
+  }
+  std::string PlanState() { return ReadAll(root.Host("ZarvoWin32/Projects/Demo.All/MEZO_1/Mezo.Sta")); }
+  testsupport::ScratchRoot root;
+  std::ostringstream out, err;
+};
+
+TEST_F(LinovaInTheHost, TheLauncherLoadsTheModuleOnTheSingleLinePages) {
+  ASSERT_EQ(Run("clock 2024-02-12 10:00:00\n"
+                "strict on\n"
+                "start\n"
+                "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
+                "stop\n"
+                "start\n"
+                "command 32110\n"
+                "command 32110\n"
+                "dialog AboutBox answer ok\n"
+                "command 32121\n"
+                "command 101\n"
+                "command 31999\n"
+                "command 32110\n"
+                "command 31999\n"
+                "dialog StrovanBox answer ok\n"),
+            host::kExitOk)
+      << err.str() << out.str();
+  const std::string state = PlanState();
+  ASSERT_GE(state.size(), 55u) << out.str();
+  EXPECT_EQ(static_cast<uint8_t>(state[7]), 6) << "the single-line pages were the current plan";
+  EXPECT_EQ(ShortAt(state, 11), 1);
+  EXPECT_EQ(ShortAt(state, 21), 1) << "the single-line page remembered at the close";
+}
+
+// A connection line on page 2, the page saved; the module loaded again shows page 2 with the
+// line, as its testing export lists it.
+TEST_F(LinovaInTheHost, ADrawnPageIsShownAgainByTheNextLoad) {
+  ASSERT_EQ(Run("clock 2024-02-12 10:00:00\n"
+                "strict on\n"
+                "start\n"
+                "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
+                "stop\n"
+                "start\n"
+                "command 32110\n"
+                "command 13605\n"
+                "click 20 20\n"
+                "click 80 20\n"
+                "click 80 60\n"
+                "click 80 60\n"
+                "escape\n"
+                "command 1003\n"
+                "command 1001\n"
+                "command 13605\n"
+                "click 10 10\n"
+                "click 60 10\n"
+                "click 60 40\n"
+                "click 60 40\n"
+                "escape\n"
+                "command 1003\n"
+                "command 31999\n"
+                "command 32110\n"
+                "call Linova.Dll LinovaPageRecords C:\\ZarvoWin32\\Tmp\\Records.txt = 1\n"
+                "svg C:\\ZarvoWin32\\Tmp\\SingleLine.svg display\n"
+                "command 31999\n"
+                "dialog StrovanBox answer ok\n"),
+            host::kExitOk)
+      << err.str() << out.str();
+  const std::string state = PlanState();
+  ASSERT_GE(state.size(), 55u) << out.str();
+  EXPECT_EQ(ShortAt(state, 21), 2) << "page 2 remembered";
+  EXPECT_EQ(ShortAt(state, 11), 2) << "and shown by the second load";
+  EXPECT_EQ(ReadAll(root.Host("ZarvoWin32/Tmp/Records.txt")),
+            "2 0 1 10,10 60,10 60,40\n")
+      << "page 2 with its line, graphic type 0 on the host's layer 1";
+  // The repainted page for a developer to look at (the picture test turns it into a PNG).
+  const std::string picture = ReadAll(root.Host("ZarvoWin32/Tmp/SingleLine.svg"));
+  ASSERT_FALSE(picture.empty());
+  std::ofstream(testsupport::InstallationDir() + "/../test-results/SingleLine.svg", std::ios::binary) << picture;
+}
+
+TEST_F(LinovaInTheHost, TheCircuitModulesCommandClosesItAndLoadsTheCircuitModule) {
+  ASSERT_EQ(Run("clock 2024-02-12 10:00:00\n"
+                "strict on\n"
+                "start\n"
+                "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
+                "stop\n"
+                "start\n"
+                "command 32110\n"
+                "command 32106\n"
+                "command 31999\n"
+                "dialog StrovanBox answer ok\n"),
+            host::kExitOk)
+      << err.str() << out.str();
+  const std::string state = PlanState();
+  ASSERT_GE(state.size(), 55u) << out.str();
+  EXPECT_EQ(static_cast<uint8_t>(state[7]), 2) << "the circuit pages are current after the switch";
+  EXPECT_EQ(ShortAt(state, 21), 1) << "the single-line page the module remembered";
+}
+
+TEST_F(LinovaInTheHost, WithoutItsResourceLibraryTheModuleNeverOpens) {
+  std::remove(root.Host("ZarvoWin32/Strovan/LinovaHunRc.dll").c_str());
+  ASSERT_EQ(Run("clock 2024-02-12 10:00:00\n"
+                "start\n"
+                "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
+                "stop\n"
+                "start\n"
+                "command 32110\n"
+                "expect-box LinovaHunRc.dll\n"
+                "command 31999\n"
+                "dialog StrovanBox answer ok\n"),
+            host::kExitOk)
+      << err.str() << out.str();
+  EXPECT_FALSE(Exists(root.Host("ZarvoWin32/Projects/Demo.All/MEZO_1/Mezo.Sta"))) << "no field was opened";
+}
+
+}  // namespace

@@ -1,0 +1,185 @@
+// The single-line module's window procedure over its table: what reaches the host, the module
+// switch and the close commands, the drawing commands greyed and disabled while no drawing is
+// open, the help, the rows whose parts are not built, the About box, printing and DXF export.
+#include <drawcore/testing.h>
+
+#include <string.h>
+
+#include <algorithm>
+#include <iterator>
+
+#include <fstream>
+#include <sstream>
+
+#include "frame_fixture.h"
+#include "records/appl_dll_vez_mu.h"
+#include "records/plan_state_record.h"
+#include "testsupport/printel_double/printel_call.h"
+
+namespace linovatest {
+namespace {
+
+class Dispatch : public FrameFixture {
+ protected:
+  std::string MessageLine() {
+    std::vector<drawcore::MessageLineEntry> log = drawcore::MessageLog();
+    return log.empty() ? std::string() : log.back().text;
+  }
+};
+
+TEST_F(Dispatch, CommandsByTheirRows) {
+  EnterForCommands();
+  struct Case {
+    WPARAM id;
+    LRESULT result;
+    bool toHost;
+    bool loaded;
+    const char* why;
+  };
+  const Case kCases[] = {
+      {13006, 77, true, true, "13006 is the host's"},
+      {4711, 77, true, true, "an id without a row"},
+      {MAKEWPARAM(32106, 1), 77, true, true, "a module id with a high word is no module switch"},
+      {32110, 0, false, true, "the module's own id does nothing"},
+      {32106, 0, false, false, "another module's id closes the module"},
+  };
+  for (const Case& c : kCases) {
+    standin::ClearCallLog();
+    EXPECT_EQ(Command(c.id), c.result) << c.why;
+    EXPECT_EQ(Logged("host command"), c.toHost) << c.why;
+    EXPECT_EQ(Loaded(), c.loaded) << c.why;
+  }
+  EXPECT_EQ(linova::State().started, 0) << "closed once";
+  EXPECT_FALSE(common::Stores().fieldOpen);
+  EXPECT_EQ(hubrix_double::CountOf("SetMainGrafikFunkction"), 1) << "one exit";
+}
+
+TEST_F(Dispatch, TheCloseCommandsAndTheWindowsCloseEndTheModule) {
+  for (int how : {101, 21004, SC_CLOSE}) {
+    EnterForCommands();
+    if (how == SC_CLOSE) EXPECT_EQ(host->window_proc_slot(mainWindow, WM_SYSCOMMAND, SC_CLOSE, 0), 0);
+    else EXPECT_EQ(Command(how), 0) << how;
+    EXPECT_FALSE(Loaded()) << how;
+    EXPECT_TRUE(IsWindow(mainWindow)) << how;
+    EXPECT_EQ(linova::State().started, 0) << how;
+    EXPECT_EQ(host->redraw_hook, nullptr) << how;
+    EXPECT_EQ(host->system_flags & 0x20, 0) << how;
+    EXPECT_EQ(GetMenuItemCount(GetMenu(mainWindow)), 2) << how;
+    TearDown();
+    SetUp();
+  }
+}
+
+// The main-graphics value is the host's as the start found it (a writable field store gives 1);
+// the cases set the module's copy.
+TEST_F(Dispatch, WithoutADrawingTheDrawingCommandsAreGreyedAndDisabled) {
+  EnterForCommands();
+  HMENU menu = linova::State().menu;
+  ASSERT_NE(menu, nullptr);
+  for (int mainGraphics : {0, 1}) {
+    linova::State().mainGraphics = mainGraphics;
+    hubrix_double::Reset();
+    hubrix_double::SetHostRecord(host);
+    linova::UpdateSingleLineToolBars();
+    int disabled = 0;
+    for (const hubrix_double::Call& c : hubrix_double::CallsOf("DisabledSTROVANToolBar"))
+      if (c.numbers.size() >= 2 && c.numbers[1] == 1 &&
+          std::count(std::begin(linova::kDrawingCommands), std::end(linova::kDrawingCommands), c.numbers[0]))
+        ++disabled;
+    EXPECT_EQ(disabled, mainGraphics ? 0 : 19) << mainGraphics;
+    for (int checked : {0, 1}) {
+      hubrix_double::Reset();
+      hubrix_double::SetHostRecord(host);
+      hubrix_double::SetResult("CheckMenuItems", checked);
+      for (int item : linova::kDrawingCommands) EnableMenuItem(menu, item, MF_BYCOMMAND | MF_ENABLED);
+      EXPECT_EQ(host->window_proc_slot(mainWindow, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu), 1), 0)
+          << "never passed on";
+      const bool greyed = checked && !mainGraphics;
+      for (int item : linova::kDrawingCommands)
+        EXPECT_EQ((GetMenuState(menu, item, MF_BYCOMMAND) & MF_GRAYED) != 0, greyed)
+            << item << " main graphics " << mainGraphics << " checked " << checked;
+      EXPECT_EQ(GetMenuState(menu, 1003, MF_BYCOMMAND) & MF_GRAYED, 0u) << "the page commands stay";
+      EXPECT_EQ(hubrix_double::CountOf("CheckRootModulMenu"), checked);
+    }
+  }
+}
+
+TEST_F(Dispatch, F1And103OpenTheSingleLineHelp) {
+  EnterForCommands();
+  EXPECT_EQ(host->window_proc_slot(mainWindow, WM_KEYDOWN, VK_F1, 0), 0);
+  EXPECT_EQ(Command(103), 0);
+  std::vector<std::string> help;
+  for (const std::string& e : standin::CallLog())
+    if (e.rfind("HtmlHelp", 0) == 0) help.push_back(e);
+  ASSERT_EQ(help.size(), 2u);
+  EXPECT_EQ(help[0], help[1]);
+  EXPECT_NE(help[0].find("SingleLine"), std::string::npos) << help[0];
+}
+
+TEST_F(Dispatch, RowsOfLaterPartsSayNotBuiltYetAfterTheirStartSteps) {
+  EnterForCommands();
+  struct Case {
+    int id;
+    const char* line;
+    bool busy;
+  };
+  const Case kCases[] = {
+      {13606, "13606: bus-wire line - not built yet", true},
+      {13604, "13604: equipment list \"EgyvonalasListaBox\" - not built yet", false},
+      {10034, "10034: bus-wire list \"KorvezetekListaBox\" - not built yet", false},
+      {325, "325: block move between pages - not built yet", true},
+  };
+  for (const Case& c : kCases) {
+    host->status_word = 0;
+    EXPECT_EQ(Command(c.id), 0) << c.id;
+    EXPECT_EQ(MessageLine(), c.line);
+    EXPECT_EQ((host->status_word & 2) != 0, c.busy) << c.id;
+    EXPECT_TRUE(Loaded());
+  }
+}
+
+TEST_F(Dispatch, TheAboutBoxShowsTheModulesVersion) {
+  EnterForCommands();
+  EXPECT_EQ(Command(32121), 0);
+  ASSERT_EQ(hubrix_double::CountOf("BoxAbout"), 1);
+  const hubrix_double::Call about = hubrix_double::CallsOf("BoxAbout")[0];
+  ASSERT_FALSE(about.texts.empty());
+  EXPECT_EQ(about.texts.back(), "V10.1.230228");
+}
+
+TEST_F(Dispatch, PrintAndDxfExportGoThroughThePagePrintingLibraryAndLeaveThePage) {
+  std::ifstream in(testsupport::InstallationDir() + "/../lib/libPrintelDouble.so", std::ios::binary);
+  std::stringstream printel;
+  printel << in.rdbuf();
+  ASSERT_FALSE(printel.str().empty());
+  root->WriteFile("ZarvoWin32/Strovan/Printel.dll", printel.str());
+  EnterForCommands();
+  const PlanStateRecord before = plan;
+  for (int mode : {1, 0}) {
+    DeleteFileA("C:\\PrintelCall.bin");
+    EXPECT_EQ(Command(mode ? 1010 : 13801), 0) << mode;
+    ASSERT_TRUE(root->Exists("PrintelCall.bin")) << mode;
+    const std::string bytes = root->ReadFile("PrintelCall.bin");
+    ASSERT_EQ(bytes.size(), sizeof(PrintelCall));
+    PrintelCall call;
+    memcpy(&call, bytes.data(), sizeof call);
+    EXPECT_EQ(call.mode, mode);
+    EXPECT_EQ(call.pointers[0], static_cast<uint32_t>(reinterpret_cast<uintptr_t>(host))) << "the host first";
+    for (int plane = 7; plane <= 11; ++plane) EXPECT_EQ(call.pointers[plane], 0u) << "grid plane " << plane;
+  }
+  EXPECT_EQ(memcmp(&before, &plan, sizeof plan), 0) << "the plan state unchanged";
+  EXPECT_EQ(FirstNumbers("LastCommand"), (std::vector<long long>{1010, 13801}));
+}
+
+TEST_F(Dispatch, WithoutThePagePrintingLibraryMessage52NamesIt) {
+  DeleteFileA("C:\\ZarvoWin32\\Strovan\\Printel.dll");
+  EnterForCommands();
+  EXPECT_EQ(Command(1010), 0);
+  std::vector<drawcore::MessageLineEntry> log = drawcore::MessageLog();
+  bool named = false;
+  for (const standin::ui::Event& box : Boxes()) named = named || box.name.find("Printel") != std::string::npos;
+  EXPECT_TRUE(named);
+}
+
+}  // namespace
+}  // namespace linovatest

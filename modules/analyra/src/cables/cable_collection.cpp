@@ -3,6 +3,8 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <map>
+#include <memory>
 #include <string>
 
 #include "cables/cable_steps.h"
@@ -213,7 +215,6 @@ void AssignToCable(const MarkToAssign& m, int field) {
   }
   PlaceCableCore(core, m);
   WriteCableRecord(entry, 2);
-  SavePlaceCableTable();
   if (!moved.any) return;
   // The mark whose core was taken goes to a free core or another cable between the same ends.
   MarkToAssign again;
@@ -227,6 +228,31 @@ void AssignToCable(const MarkToAssign& m, int field) {
   again.start.page = start.page, again.start.column = start.column, again.start.row = start.row;
   again.end.page = end.page, again.end.column = end.column, again.end.row = end.row;
   AssignToCable(again, field);
+}
+
+// The writes of the collection, one batch per field from its first mark to the numbering: a run
+// that stops before leaves every cable file as it was.
+std::map<int, std::unique_ptr<common::CableFileWrites>>& CollectionBatches() {
+  static std::map<int, std::unique_ptr<common::CableFileWrites>> batches;
+  return batches;
+}
+
+// The table the collection holds in memory between the marks of one page: saved when the page's
+// marks are done, before another field's table is loaded, and before the batches are committed.
+struct HeldTable {
+  int field = 0;
+  bool changed = false;
+};
+HeldTable& Held() {
+  static HeldTable held;
+  return held;
+}
+
+void SaveHeldTable() {
+  HeldTable& held = Held();
+  if (held.changed && common::CableFile().current == held.field && common::CableFile().tableLoaded)
+    SavePlaceCableTable();
+  held = HeldTable();
 }
 
 bool FieldHasActivePlace(int field) {
@@ -279,7 +305,13 @@ int ResetCableFiles() {
   return 2;
 }
 
+void DropCollectedCables() {
+  Held() = HeldTable();
+  CollectionBatches().clear();
+}
+
 void ResetCables(int pageCount) {
+  DropCollectedCables();  // what a stopped run collected is dropped
   SetProgressMessageText(AnalysisText('M', 178));
   if (ResetCableFiles() != -1) StepPageProgressBar(pageCount);
 }
@@ -294,6 +326,7 @@ void CollectPageCableMarks(int page) {
       if ((sheet::CellWord(Plane::Leir, column, row) & kCellCodeMask) != kCableMarkCode) continue;
       CollectCableMark(page, row * kGridColumns, column, row);
     }
+  SaveHeldTable();
   StepPageProgressBar(5);
 }
 
@@ -353,8 +386,13 @@ void AssignCableMark(int column, int row, int page, const CableCoreEnd& start, c
     Line(line);
     field = CurrentField();
   }
-  // A missing file is made with an empty table, which the mark may fill.
-  if (LoadPlaceCableTable(field) != 2 && !common::CableFile().tableLoaded) return;
+  const common::CableFileState& file = common::CableFile();
+  if (Held().field != field || file.current != field || !file.tableLoaded) {
+    SaveHeldTable();
+    // A missing file is made with an empty table, which the mark may fill.
+    if (LoadPlaceCableTable(field) != 2 && !file.tableLoaded) return;
+    Held().field = field;
+  }
   MarkToAssign m;
   const uint32_t wire = sheet::CellWord(Plane::Wire, column, row);
   m.page = page;
@@ -370,9 +408,19 @@ void AssignCableMark(int column, int row, int page, const CableCoreEnd& start, c
     WriteErrorReportMessage(kMessageCableOutOfRange, page, column, row);
     m.sequence = kCableSequenceSlots;
   }
-  common::CableFileWrites batch(field);
+  std::unique_ptr<common::CableFileWrites>& batch = CollectionBatches()[field];
+  if (!batch) batch.reset(new common::CableFileWrites(field));
   AssignToCable(m, field);
-  if (batch.ok()) batch.Commit();
+  Held().changed = true;
+}
+
+bool CommitCollectedCables() {
+  SaveHeldTable();
+  bool all = true;
+  for (auto& b : CollectionBatches())
+    if (b.second && b.second->ok() && !b.second->Commit()) all = false;
+  CollectionBatches().clear();
+  return all;
 }
 
 }  // namespace analyra

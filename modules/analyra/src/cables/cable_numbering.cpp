@@ -219,25 +219,41 @@ void SwapCableEntries(int a, int b) {
   entries[b] = spare;
 }
 
+namespace {
+
+void RemoveUnusedLoadedCables() {
+  CableTableEntry* entries = common::CableFile().table.entries;
+  for (int j = 0; j < kCableEntries; ++j)
+    if (entries[j].sequence == 0) memset(&entries[j], 0, sizeof entries[j]);
+}
+
+}  // namespace
+
 void RemoveUnusedCables() {
   ForEachUsedField([](int) {
-    CableTableEntry* entries = common::CableFile().table.entries;
-    for (int j = 0; j < kCableEntries; ++j)
-      if (entries[j].sequence == 0) memset(&entries[j], 0, sizeof entries[j]);
+    RemoveUnusedLoadedCables();
     SavePlaceCableTable();
     return 0;
   });
 }
 
-int NumberFieldCables() {
+namespace {
+
+// The numbering of every used field, its unused entries removed first when asked: one save.
+int NumberFields(bool removeUnused) {
   const std::vector<OrderedPlace> places = PlacesInOrder();
   return ForEachUsedField([&](int) {
+    if (removeUnused) RemoveUnusedLoadedCables();
     const int result = NumberLoadedTable(places);
     if (result == kStopped) return kStopped;
     SavePlaceCableTable();
     return 0;
   });
 }
+
+}  // namespace
+
+int NumberFieldCables() { return NumberFields(false); }
 
 int CompleteCableIdentifiers() {
   return ForEachUsedField([](int field) {
@@ -289,9 +305,10 @@ int WriteCablePositions() {
 }
 
 int NumberCables(int pageCount) {
+  CommitCollectedCables();
   SetProgressMessageText(AnalysisText('M', 180));
-  RemoveUnusedCables();
-  if (NumberFieldCables() == kStopped) return kStopped;
+  // The unused entries go in the same pass over the fields as the numbering.
+  if (NumberFields(true) == kStopped) return kStopped;
   SetProgressMessageText(AnalysisText('M', 181));
   if (CompleteCableIdentifiers() == kStopped) return kStopped;
   SetProgressMessageText(AnalysisText('M', 182));

@@ -56,7 +56,14 @@ void CollectPageCableMarks(int page);
 // first; in one place the lower panel first).
 void CollectCableMark(int page, int rowTimes80, int column, int row);
 // The mark at (column, row) of the loaded page assigned to a cable and a core between the ends.
+// Its field's table stays in memory for the page's next mark: it is saved when the page is done
+// (CollectPageCableMarks) or the collection is committed.
 void AssignCableMark(int column, int row, int page, const CableCoreEnd& start, const CableCoreEnd& end);
+// The collection's writes put in place (each field's as one batch, open from its first mark):
+// false when one could not be.
+bool CommitCollectedCables();
+// The collection's writes dropped: every cable file stays as it was before the collection.
+void DropCollectedCables();
 
 // The numbering pass after the collection: unused entries removed, the fields' cables numbered,
 // the identifiers completed, the work lines written and the files converted. 27 when the run was

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../connect/connect_fixture.h"
+#include "cable_run_setting.h"
 #include "cables/cable_steps.h"
 #include "common/fieldfiles/cable_file.h"
 #include "common/project/project_store.h"
@@ -30,16 +31,11 @@ class CableCollection : public ConnectFixture {
     placeBlock[0].panel_kind = 2;  // place 1 has panels; panel 2 is not in use
     for (int k = 0; k < 62; ++k) snprintf(placeBlock[0].panel_names[k], 17, "%c", 'A' + k % 26);
     strcpy(placeBlock[0].panel_names[1], "./B");
-    CreateDirectoryA("C:\\Work", nullptr);
-    strcpy(host->work_folder, "C:\\Work\\");
-    ond->OperationRunFlag = 1;
-    ond->field_store_writable = 1;
-    settings.cable_core_count = 3;
-    settings.cable_current_core = 0;
-    common::Stores().fieldTable.field_numbers[kField - 1] = 1;
+    GiveCableRunSetting(host, ond, settings, kField);
     ASSERT_EQ(ResetPageWorkFiles(1), -1);
   }
   void TearDown() override {
+    CommitCollectedCables();
     PageWrittenTable().clear();
     ConnectFixture::TearDown();
   }
@@ -58,9 +54,11 @@ class CableCollection : public ConnectFixture {
   void Collect() {
     ResetCables(1);
     CollectPageCableMarks(1);
+    ASSERT_TRUE(CommitCollectedCables());
   }
   void Run() {
-    Collect();
+    ResetCables(1);
+    CollectPageCableMarks(1);
     ResetPageWorkFiles(1);
     ASSERT_EQ(NumberCables(1), 0);
   }
@@ -252,6 +250,18 @@ TEST_F(CableCollection, IdentifiersMarkedForCompletionTakeTheCableNumber) {
   ASSERT_EQ(CompleteCableIdentifiers(), 0);
   EXPECT_EQ(std::string(Cable(6).record.field_id, 8), "ME   007");
   EXPECT_EQ(std::string(Cable(0).record.field_id, 8), std::string("ME\0\0\0xyz", 8));
+}
+
+TEST_F(CableCollection, ACollectionThatIsDroppedLeavesTheFileAsItWas) {
+  Mark(10, 5, 1, 1, 3, 0);
+  Run();
+  const std::string before = root->ReadFile("Projects/Proj.All/MEZO_7/Kabelok.7");
+  ASSERT_FALSE(before.empty());
+  Mark(10, 10, 1, 1, 2, 0);
+  CollectPageCableMarks(1);
+  DropCollectedCables();
+  EXPECT_EQ(root->ReadFile("Projects/Proj.All/MEZO_7/Kabelok.7"), before);
+  EXPECT_EQ(Cables(), 1);
 }
 
 TEST_F(CableCollection, SwapsGoThroughTheSpareAndLeaveTheSpareIndexAlone) {

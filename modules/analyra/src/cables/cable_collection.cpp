@@ -263,6 +263,12 @@ bool FieldHasActivePlace(int field) {
 
 }  // namespace
 
+void UseAnalysisCableRewrite() {
+  common::CableRewriteOptions& options = common::CableFile().rewriteOptions;
+  options.refreshOpticalFlags = true;
+  options.unreadableRecordMessage = kMessageUnreadableCable;
+}
+
 void MarkUsedCableFields(bool used[256]) {
   memset(used, 0, 256 * sizeof used[0]);
   const common::PlanDataState& plan = common::PlanData();

@@ -38,6 +38,13 @@ constexpr int kMessageTooManyCables = 609;
 constexpr int kTextCoreLine = 661;      // core count and core
 constexpr int kTextReservedLine = 662;  // core count and reserved count
 
+constexpr int kMessageUnreadableCable = 2090;  // a rewrite left out a cable whose record did not read
+
+// The module's rewrite of an old-layout cable file (and of ConvertAllCableFiles): every cable's
+// optical flags refreshed, and a cable whose record cannot be read kept with record position 0
+// and reported, while the others are rewritten.
+void UseAnalysisCableRewrite();
+
 // The fields of the plan that an active mounting place (order number 1 or above) belongs to,
 // 1..254, by field number.
 void MarkUsedCableFields(bool used[256]);

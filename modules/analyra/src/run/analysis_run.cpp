@@ -521,6 +521,7 @@ DWORD WINAPI AnalysisWorkerThread(LPVOID) {
     WriteErrorReportLine(REPORT_CONTINUATION, continuation.c_str());
   }
   CheckQualifiedSymbolVersions(0);
+  UseAnalysisCableRewrite();
   if (RunAnalysisSteps(1) != 0) {
     DropCollectedCables();  // a stopped step 1 leaves the cable files as they were
     StoppedEnd(saved, true);

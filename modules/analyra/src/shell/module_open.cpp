@@ -13,7 +13,6 @@
 #include <tabulon.h>
 
 #include "builds/analysis_builds.h"
-#include "cables/cable_steps.h"
 #include "common/base/memory_blocks.h"
 #include "common/base/module_state.h"
 #include "common/base/user_ini.h"
@@ -49,7 +48,6 @@ int OpenAnalysisModule() {
   CheckSTROVANToolBar(kAnalysisModuleCommand, 0);
   SetProjectPagesProhibid(1);
   common::LoadAnalysisStateBlock(m.stateBlock);
-  UseAnalysisCableRewrite();
   if (!host) return 1;
 
   const std::string folder =

@@ -19,6 +19,7 @@
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_paths.h"
 #include "common/project/project_store.h"
+#include "common/report/error_report.h"
 #include "records/ond.h"
 
 namespace common {
@@ -256,9 +257,20 @@ bool RewriteCableFile(int n) {
     s.current = n;
     const bool read = ReadCableRecord(e, 2) == 2;
     s.current = 0;
-    if (stored && (!read || s.coresMissing)) return restore(false);
+    const int unreadable = s.rewriteOptions.unreadableRecordMessage;
+    if (stored && !unreadable && (!read || s.coresMissing)) return restore(false);
+    if (stored && !read) {
+      // The cable is left out with its record position 0, which points nowhere into the new file.
+      WriteErrorReportMessage(unreadable, -1, 0, 0);
+      char line[64];
+      snprintf(line, sizeof line, "   -%i.", e + 1);
+      WriteErrorReportLine(REPORT_CONTINUATION, line);
+      s.table.entries[e].record_offset = 0;
+      continue;
+    }
     // The entry's old offset points into file n, which the rewrite replaces.
     s.table.entries[e].record_offset = 0;
+    if (read && s.rewriteOptions.refreshOpticalFlags) UpdateCableOpticalFlags(e, 1);
     if (read && WriteCableRecord(e, 2) != 2) return restore(false);
   }
   s.current = 0;

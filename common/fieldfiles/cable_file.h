@@ -55,8 +55,18 @@ WIN32_END_DECLS
 
 namespace common {
 
+// What a rewrite of an old-layout file (and ConvertAllCableFiles) does beyond copying every cable:
+// the analysis module refreshes each cable's optical flags, and rewrites a file whose record
+// cannot be read with that entry's record position 0 (free) and one counted message naming the
+// cable, where every other module keeps the old file.
+struct CableRewriteOptions {
+  bool refreshOpticalFlags = false;
+  int unreadableRecordMessage = 0;  // 0: an unreadable record fails the rewrite
+};
+
 // The loaded cable table and record of the module.
 struct CableFileState {
+  CableRewriteOptions rewriteOptions;
   PlaceCableTable table;
   CableRecordBuffer record;
   int current = 0;            // number n of the loaded file

@@ -1,6 +1,7 @@
 // Cable files: the input is a field's cable file "Kabelok.1", opened as a module opens one; every
 // cable of its table is read with its cores, its end places put in order and its target texts
-// built; then the table is written back (a file whose table was not read whole stays as it is).
+// built; then the table is written back (a file whose table was not read whole stays as it is), an
+// old file rewritten as the circuit module and as the analysis module rewrite it.
 #include <string.h>
 
 #include <string>
@@ -50,10 +51,18 @@ void Field() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  Field();
-  if (!fuzz::WriteFile(kRelative, data, size)) return 0;
+namespace {
+
+// The input opened and saved again, with the circuit module's rewrite of an old file or with the
+// analysis module's (optical flags refreshed, an unreadable record left out with position 0 and
+// reported).
+void OpenAndSave(const uint8_t* data, size_t size, bool analysis) {
+  if (!fuzz::WriteFile(kRelative, data, size)) return;
   common::CableFile() = common::CableFileState();
+  if (analysis) {
+    common::CableFile().rewriteOptions.refreshOpticalFlags = true;
+    common::CableFile().rewriteOptions.unreadableRecordMessage = 2090;
+  }
   if (LoadPlaceCableTable(1) == 2) {
     char text[128];
     for (int i = 0; i < kTableEntries; ++i) {
@@ -71,6 +80,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   // Error boxes took their default answers; their log would grow with every input.
   standin::ui::ClearEvents();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  Field();
+  OpenAndSave(data, size, false);
+  OpenAndSave(data, size, true);
   return 0;
 }
 

@@ -209,6 +209,48 @@ TEST_F(CableFileTest, ARewriteFailedAtAnyStepLeavesTheOldOrTheNewFile) {
   }
 }
 
+// The analysis module's rewrite: a cable whose record cannot be read keeps its entry with record
+// position 0 and one message naming it, the other cables are rewritten and their optical flags
+// refreshed; without those options such a file is not rewritten at all.
+TEST_F(CableFileTest, TheAnalysisRewriteFreesAnUnreadableRecordAndKeepsTheOthers) {
+  std::string old = OldCableFile();
+  // Entry 1 joins places 2 and 3 with a record position behind the end of the file.
+  const int at = 41 + 25;
+  old.replace(at, 4, std::string("\x00\x00\x01\x00", 4));
+  old[at + 4] = 2, old[at + 8] = 3;
+  root->WriteFile(CableFile(3), old);
+
+  ASSERT_EQ(LoadPlaceCableTable(3), 2);
+  EXPECT_EQ(SavePlaceCableTable(), -1) << "the shared rewrite refuses to lose a cable";
+  EXPECT_EQ(root->ReadFile(CableFile(3)), old);
+
+  State().rewriteOptions.refreshOpticalFlags = true;
+  State().rewriteOptions.unreadableRecordMessage = 2090;
+  settings.run_write_report = 1;
+  settings.report_new_file = 1;
+  ASSERT_EQ(OpenErrorReport(nullptr, REPORT_FOLDER_FULL_PATH, FieldFile("rewrite.txt").c_str(), "Rewrite"), 0);
+  ASSERT_EQ(LoadPlaceCableTable(3), 2);
+  EXPECT_EQ(SavePlaceCableTable(), 2);
+  CloseErrorReport();
+  State().rewriteOptions = common::CableRewriteOptions();
+  const std::string report = root->ReadFile("Projects/Proj.All/MEZO_1/rewrite.txt");
+  size_t count = 0;
+  for (size_t p = report.find(":[2090]:"); p != std::string::npos; p = report.find(":[2090]:", p + 1)) ++count;
+  EXPECT_EQ(count, 1u) << report;
+  EXPECT_NE(report.find("   -2."), std::string::npos) << report;
+
+  const std::string file = root->ReadFile(CableFile(3));
+  EXPECT_EQ(file.substr(0, 41), std::string(common::kCableFileHeader, 41));
+  ASSERT_EQ(LoadPlaceCableTable(3), 2);
+  EXPECT_EQ(Entry(0).record_offset, kTable);
+  EXPECT_EQ(Entry(1).record_offset, 0) << "no position into another cable's bytes";
+  EXPECT_EQ(Entry(1).start_place, 2);
+  EXPECT_EQ(ReadCableRecord(0, 2), 2);
+  EXPECT_STREQ(State().record.cores[1].name, "GN");
+  EXPECT_EQ(State().record.record.flags, common::OpticalFlagsFor(State().record.record, false));
+  EXPECT_FALSE(FileExists(FieldFile("Kabelok.0")));
+}
+
 // Writes go into a copy of the file that replaces it whole: while a batch is open the file on the
 // disk is the old one (a program that dies then leaves it so), a batch that goes without its commit
 // or whose write failed changes nothing, and a committed one brings every write at once.

@@ -13,6 +13,7 @@
 #include <mmsystem.h>
 #include <tabulon.h>
 
+#include "cables/cable_steps.h"
 #include "common/base/module_state.h"
 #include "common/pages/page_manager.h"
 #include "common/pages/page_runs.h"
@@ -521,7 +522,9 @@ DWORD WINAPI AnalysisWorkerThread(LPVOID) {
     WriteErrorReportLine(REPORT_CONTINUATION, continuation.c_str());
   }
   CheckQualifiedSymbolVersions(0);
+  UseAnalysisCableRewrite();
   if (RunAnalysisSteps(1) != 0) {
+    DropCollectedCables();  // a stopped step 1 leaves the cable files as they were
     StoppedEnd(saved, true);
     return 0;
   }

@@ -1,4 +1,5 @@
 // The steps and shared actions of the analysis run that are built, in the driver's table.
+#include "cables/cable_steps.h"
 #include "connect/page_link.h"
 #include "connect/wire_lines.h"
 #include "pagelinks/page_connects.h"
@@ -11,6 +12,10 @@ namespace analyra {
 
 AnalysisStepTable BuiltAnalysisSteps() {
   AnalysisStepTable t;
+  // Step 1: the cables, collected in pass 1 and numbered after it.
+  t.steps[1].reset = [] { ResetCables(AnalysisRun().pageCount); };
+  t.steps[1].page = [](int page, int) { CollectPageCableMarks(page); };
+  t.steps[1].end = [](int) { NumberCables(AnalysisRun().pageCount); };
   // Step 2: the page and field connections, collected in pass 1 and numbered, matched and written
   // after it; with step 1 or 8 collected again in pass 4 and only written.
   t.steps[2].reset = [] {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "potentials/merge_stages.h"
 #include "potentials/potential_merge.h"
 #include "sign_records.h"
 

@@ -417,6 +417,14 @@ ui::ControlAction ToControlAction(const DialogStep& s) {
         if (!c || IsWindowEnabled(c)) ui::Unexpected("dialog greyed: control " + std::to_string(control) + " is not greyed");
       });
     }
+    case DialogStep::Toolbar: {
+      const int command = s.control;
+      return ui::RunCode([command](HWND dialog) {
+        std::string why;
+        if (!ui::ClickToolbarButton(dialog, command, &why)) ui::Unexpected("dialog toolbar: " + why);
+        DeliverDialogMessages(dialog);
+      });
+    }
     case DialogStep::Settle: return ui::RunCode(SettleInDialog);
     case DialogStep::HoldShift: return ui::RunCode([](HWND) { standin::user::SetKeyDown(VK_SHIFT, true); });
     case DialogStep::HoldCtrl: return ui::RunCode([](HWND) { standin::user::SetKeyDown(VK_CONTROL, true); });

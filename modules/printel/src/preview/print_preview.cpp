@@ -11,6 +11,7 @@
 #include <drawcore.h>
 
 #include "common/base/module_state.h"
+#include "preview/print_toolbar.h"
 #include "records/appl_dll_vez_mu.h"
 #include "settings/print_dialog_state.h"
 
@@ -92,22 +93,6 @@ DragStart& Grabbed() {
   return start;
 }
 
-void ShowDragFields(bool offsetsOnly) {
-  HWND dialog = PrintDialog().dialog;
-  if (!dialog) return;
-  const OnePrintValues& v = Working();
-  char text[32];
-  snprintf(text, sizeof text, "%dmm", v.paperX);
-  SetDlgItemTextA(dialog, 32007, text);
-  snprintf(text, sizeof text, "%dmm", v.paperY);
-  SetDlgItemTextA(dialog, 32008, text);
-  if (offsetsOnly) return;
-  snprintf(text, sizeof text, "%9.6f", v.rateX);
-  SetDlgItemTextA(dialog, 29036, text);
-  snprintf(text, sizeof text, "%9.6f", v.rateY);
-  SetDlgItemTextA(dialog, 29039, text);
-}
-
 LPCSTR CursorOf(int zone) {
   switch (zone) {
     case kGrabHighYLowX:
@@ -181,7 +166,7 @@ void DragPaperFrame(int start, int x, int y) {
   const int grab = d.dragState;
   const bool ok = DragFrame(Working(), d.dragStart, grab, Geometry(), d.set.xyRate != 0, px, py, Grabbed().x,
                             Grabbed().y);
-  ShowDragFields(grab == kGrabWhole);
+  ShowPrintScaleFields(grab == kGrabWhole);
   if (!ok) {
     d.dragState = 0;
     ReleaseCapture();
@@ -240,42 +225,64 @@ void DrawPaperFrame(HDC dc) {
   PointFromUserToSreen(frame.xmax, frame.ymax, &PrintDialog().frameCorners[1]);
 }
 
+bool RegisterPreviewClass(HWND dialog, const char* name, WNDPROC proc, const char* what) {
+  WNDCLASSA kind{};
+  kind.lpfnWndProc = proc;
+  kind.hInstance = common::Module().instance;
+  kind.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+  kind.hbrBackground = static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
+  kind.lpszClassName = name;
+  if (RegisterClassA(&kind)) return true;
+  // A class left by an earlier load of this library names a procedure that is gone.
+  UnregisterClassA(name, kind.hInstance);
+  if (RegisterClassA(&kind)) return true;
+  BaseMessageBox(dialog, what, "Dlg ERROR!!!", MB_OK);
+  return false;
+}
+
+void ShowPrintScaleFields(bool offsetsOnly) {
+  HWND dialog = PrintDialog().dialog;
+  if (!dialog) return;
+  const OnePrintValues& v = Working();
+  char text[32];
+  snprintf(text, sizeof text, "%dmm", v.paperX);
+  SetDlgItemTextA(dialog, 32007, text);
+  snprintf(text, sizeof text, "%dmm", v.paperY);
+  SetDlgItemTextA(dialog, 32008, text);
+  if (offsetsOnly) return;
+  snprintf(text, sizeof text, "%9.6f", v.rateX);
+  SetDlgItemTextA(dialog, 29036, text);
+  snprintf(text, sizeof text, "%9.6f", v.rateY);
+  SetDlgItemTextA(dialog, 29039, text);
+}
+
 bool CreatePrintPreviewWindows(HWND dialog) {
   ApplDllVezMu* host = Host();
   if (!host) return false;
   ClearGrafikAreaTools();
   host->host_flags |= kPreviewFlag;
-  WNDCLASSA kind{};
-  kind.lpfnWndProc = ExampleWndProc;
-  kind.hInstance = common::Module().instance;
-  kind.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-  kind.hbrBackground = static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
-  kind.lpszClassName = kExampleClass;
-  if (!RegisterClassA(&kind)) {
-    // A class left by an earlier load of this library names a procedure that is gone.
-    UnregisterClassA(kExampleClass, kind.hInstance);
-    if (!RegisterClassA(&kind)) {
-      BaseMessageBox(dialog, "Create ExampleWindow", "Dlg ERROR!!!", MB_OK);
-      return false;
-    }
-  }
+  if (!RegisterPreviewClass(dialog, kExampleClass, ExampleWndProc, "Create ExampleWindow")) return false;
+  const HINSTANCE instance = common::Module().instance;
   HWND frame = GetDlgItem(dialog, kPreviewFrame);
   RECT area{};
   GetClientRect(frame, &area);
   MapWindowPoints(frame, dialog, reinterpret_cast<POINT*>(&area), 2);
+  // The toolbar strip takes the area's bottom.
   HWND example = CreateWindowExA(0, kExampleClass, "", WS_CHILD | WS_VISIBLE, area.left, area.top,
-                                 area.right - area.left, area.bottom - area.top, dialog, nullptr, kind.hInstance,
-                                 nullptr);
+                                 area.right - area.left, area.bottom - area.top - kToolbarHeight, dialog, nullptr,
+                                 instance, nullptr);
   if (!example) {
     BaseMessageBox(dialog, "Create ExampleWindow", "Dlg ERROR!!!", MB_OK);
-    UnregisterClassA(kExampleClass, kind.hInstance);
+    UnregisterClassA(kExampleClass, instance);
     return false;
   }
   host->redraw_hook = DrawPaperFrame;
+  CreatePrintToolbarWindow(dialog, area);
   return true;
 }
 
 void DestroyExampleWindow() {
+  DestroyPrintToolbarWindow();
   PrintDialogData& d = PrintDialog();
   if (d.example) DestroyWindow(d.example);
   d.example = nullptr;

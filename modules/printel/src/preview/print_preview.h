@@ -11,6 +11,11 @@ namespace printel {
 
 constexpr int kPreviewFrame = 32024;
 
+// A window class of the preview registered for this library (a class an earlier load left is
+// registered anew); false, with "Dlg ERROR!!!" and what was being made, when it cannot be.
+bool RegisterPreviewClass(HWND dialog, const char* name, WNDPROC proc, const char* what);
+// The offsets (and, unless offsetsOnly, the scales) shown in the dialog's fields.
+void ShowPrintScaleFields(bool offsetsOnly);
 // The preview window over the frame, the paper frame in the host's draw hook; false when the
 // window could not be made ("Dlg ERROR!!!" shown).
 bool CreatePrintPreviewWindows(HWND dialog);

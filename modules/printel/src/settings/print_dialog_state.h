@@ -46,6 +46,7 @@ struct PrintDialogData {
   int paperWidth = 0, paperHeight = 0;       // millimetres
   int paperPixelsX = 0, paperPixelsY = 0;    // pixels
   PagePrintSet set;
+  PagePrintSet startSet;                     // the preview settings as read
   OnePrintValues startValues;                // for the old-size button
   DrawingView startView;                     // the view of the dialog's start
   DrawingView shownView;                     // the view the preview shows

@@ -192,7 +192,7 @@ void Close(HWND dialog, INT_PTR result) {
 
 void ShowHelp() {
   char path[MAX_PATH] = {0};
-  if (Host()) snprintf(path, sizeof path, "%sHelp\\BaseGrafik.chm", Host()->install_root);
+  SetSystemHelpName("BaseGrafik", path, sizeof path);
   HtmlHelpA(GetDesktopWindow(), path, HH_HELP_CONTEXT, kHelpTopic);
 }
 
@@ -397,6 +397,7 @@ void LoadPagePrintSet(const char* section) {
     current = DrawingView{s->viewWindowMin.x, s->viewWindowMin.y, s->viewWindowMax.x, s->viewWindowMax.y};
   d.startView = current;
   d.set = ReadPagePrintSet(host ? host->settings_ini_path : nullptr, current, host && host->input_mode_flag);
+  d.startSet = d.set;
   d.newViewDue = true;
 }
 

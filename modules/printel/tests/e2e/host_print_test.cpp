@@ -246,7 +246,7 @@ TEST_F(PrintelInTheHost, APageOfATechnicalPlanPrintsAfterTheOnePageSettingsDialo
   }
 
   ASSERT_TRUE(testsupport::RunHostScript(
-      root, OnePageScript("dialog PrintDialogBox click 2228\n"
+      root, OnePageScript("dialog PrintDialogBox toolbar 20004 click 2228\n"
                           "file ok \"Second Printer\"\n"
                           "dialog PrintDialogBox shows 29034 \"Pap\xc3\xadr: 297.0 x 420.0 mm\" answer cancel\n",
                           "",

@@ -9,12 +9,14 @@
 
 #include <string>
 
+#include <commctrl.h>
 #include <drawcore/testing.h>
 #include <standin/printers.h>
 
 #include "common/base/user_ini.h"
 #include "entry/one_page_settings.h"
 #include "preview/print_preview.h"
+#include "preview/print_toolbar.h"
 #include "printel_fixture.h"
 #include "settings/print_dialog_state.h"
 #include "settings/print_settings_dialog.h"
@@ -201,11 +203,17 @@ TEST_F(PrintSettingsDialogTest, ThePreviewShowsThePageAndTheOrangePaperFrame) {
   HWND drawnInto = nullptr;
   HDC hookDc = nullptr;
   int setMod = -1;
+  bool hostModeClicked = true;
+  LRESULT frameModePressed = -1;
   std::vector<drawcore::DisplayItem> frames;
   POINT corners[2] = {};
   standin::ui::AnswerNextDialog(
       "PrintDialogBox", IDCANCEL, {TypeText(29036, "0.5"), TypeText(29039, "0.5"), RunCode([&](HWND d) {
                                      setMod = printel::PrintDialog().set.setMod;
+                                     std::string why;
+                                     hostModeClicked = standin::ui::ClickToolbarButton(d, 20002, &why);
+                                     HWND toolbar = GetDlgItem(GetDlgItem(d, printel::kToolbarStrip), printel::kToolbar);
+                                     frameModePressed = SendMessageA(toolbar, TB_ISBUTTONCHECKED, 20001, 0);
                                      drawnInto = *host->command_window;
                                      hookDc = host->drawing_dc;
                                      InvalidateRect(GetDlgItem(d, printel::kPreviewFrame), nullptr, TRUE);
@@ -217,6 +225,8 @@ TEST_F(PrintSettingsDialogTest, ThePreviewShowsThePageAndTheOrangePaperFrame) {
                                    })});
   Call(1);
   EXPECT_EQ(setMod, 1) << "\"SetMod=0\" while the host's alternative mouse mode is on shows 1";
+  EXPECT_FALSE(hostModeClicked) << "the host's mouse mode is greyed while its alternative mode is on";
+  EXPECT_EQ(frameModePressed, TRUE);
   EXPECT_NE(drawnInto, nullptr);
   EXPECT_NE(hookDc, nullptr);
   ASSERT_FALSE(frames.empty()) << "the paper frame is drawn after the page";
@@ -228,6 +238,34 @@ TEST_F(PrintSettingsDialogTest, ThePreviewShowsThePageAndTheOrangePaperFrame) {
   EXPECT_DOUBLE_EQ(frame.points[2].y, 574);
   EXPECT_EQ(corners[0].x, frame.screen[0].x);
   EXPECT_EQ(corners[1].y, frame.screen[2].y);
+}
+
+TEST_F(PrintSettingsDialogTest, TheToolbarTakesTheHostsViewGoesBackToTheStartAndZooms) {
+  host->drawing_settings->viewWindowMin = {0, 0};
+  host->drawing_settings->viewWindowMax = {420, 297};
+  std::string afterWork, afterOld, tip;
+  double widthBefore = 0, widthZoomed = 0;
+  bool fitRefused = true;
+  standin::ui::AnswerNextDialog(
+      "PrintDialogBox", IDCANCEL,
+      {TypeText(29036, "0.7"), RunCode([&](HWND d) {
+         std::string why;
+         ASSERT_TRUE(standin::ui::ClickToolbarButton(d, printel::kWorkSize, &why)) << why;
+         afterWork = Shown(d, 29036) + "|" + Shown(d, 29039) + "|" + Shown(d, 32007);
+         ASSERT_TRUE(standin::ui::ClickToolbarButton(d, printel::kOldSize, &why)) << why;
+         afterOld = Shown(d, 29036);
+         widthBefore = printel::PrintDialog().shownView.width();
+         ASSERT_TRUE(standin::ui::ClickToolbarButton(d, printel::kZoomIn, &why)) << why;
+         widthZoomed = printel::PrintDialog().shownView.width();
+         fitRefused = !standin::ui::ClickToolbarButton(d, printel::kFitView, &why);
+         tip = standin::ui::ToolbarTip(d, printel::kFitView);
+       })});
+  Call(1);
+  EXPECT_EQ(afterWork, " 0.476190| 0.966330|0mm") << "the scales that print the host's view on the paper";
+  EXPECT_EQ(afterOld, " 1.000000") << "the values of the dialog's start";
+  EXPECT_NEAR(widthZoomed, widthBefore / 1.5, 1e-9);
+  EXPECT_FALSE(fitRefused);
+  EXPECT_EQ(tip, "Teljes k\xe9p");
 }
 
 TEST_F(PrintSettingsDialogTest, TheHostsStateComesBackWhenTheDialogOrThePreviewCannotBeMade) {

@@ -64,10 +64,9 @@ void Text(double x, double y, double height, const char* text) {
 
 }  // namespace
 
-// A floor plan of a switch room on the 420 x 297 sheet from its origin: the room's walls, its
-// door, three cabinets, a cable tray and the plan's title. 1 when drawn.
+// A floor plan of a switch room inside the 420 x 297 sheet's frame: the room's walls, its door,
+// three cabinets, a cable tray and the plan's title. 1 when drawn.
 extern "C" __attribute__((visibility("default"))) int PrintCallerDrawPlan(void) {
-  Box(10, 10, 400, 277, 7, 2);                      // the sheet's border
   Box(40, 60, 300, 180, 7, 4);                      // the room
   Line(40, 120, 20, 140, 2, 1);                      // the door, open
   for (int i = 0; i < 3; ++i) Box(70 + i * 60, 190, 50, 30, 1, 2);  // the cabinets

@@ -220,12 +220,17 @@ TEST_F(PrintelInTheHost, APageOfATechnicalPlanPrintsAfterTheOnePageSettingsDialo
   ASSERT_EQ(docs.size(), 1u);
   EXPECT_EQ(docs[0].device, "Page Printer");
   ASSERT_EQ(docs[0].pages.size(), 1u);
-  // The page's drawing reaches across the paper's width and no further.
-  long right = 0;
+  // The plan's width from the open door (x 20) to the room's far wall (x 340), 320 drawing units,
+  // prints at the fitted scale 200 / 420 on the paper.
+  long left = 1 << 30, right = 0;
   for (const standin::gdi::DrawOp& op : docs[0].pages[0].ops)
-    for (const POINT& p : op.points) right = std::max(right, static_cast<long>(p.x));
-  EXPECT_GT(right, 0.9 * 200 * kPixelsPerMm);
-  EXPECT_LE(right, docs[0].pageSize.cx + 1);
+    if (op.call == standin::gdi::Call::LineTo || op.call == standin::gdi::Call::Polyline)
+      for (const POINT& p : op.points) {
+        left = std::min(left, static_cast<long>(p.x));
+        right = std::max(right, static_cast<long>(p.x));
+      }
+  EXPECT_NEAR(right - left, 320 * 200.0 / 420 * kPixelsPerMm, 4);
+  EXPECT_LE(right, docs[0].pageSize.cx);
 
   const std::string user = root.Host("ZarvoWin32/UserSettings/User.ini");
   EXPECT_NEAR(atof(IniValue(user, "Page Printer", "One-PaperRate.X").c_str()), 200.0 / 420, 1e-6);

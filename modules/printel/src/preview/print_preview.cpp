@@ -209,6 +209,7 @@ void RedrawPrintPreview(int paint) {
   }
   if (!host->fill_switch) s->displayColours[2] = 0;
   host->redraw_hook = DrawPaperFrame;
+  if (d.loan) d.loan->MarkScreenLent();
   WindowRedrawExt();
 }
 

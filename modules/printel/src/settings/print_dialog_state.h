@@ -25,6 +25,8 @@ class HostLoan {
   // The saved view put back and set.
   void GiveBackView() const;
   const int32_t* displayColours() const { return displayColours_; }
+  // The preview drew into the host's screen: the host's window is drawn again when all is back.
+  void MarkScreenLent() { screenLent_ = true; }
 
  private:
   ApplDllVezMu* host_ = nullptr;
@@ -38,6 +40,7 @@ class HostLoan {
   int32_t settingsColours_[32] = {};
   int32_t sizeColours_[32] = {};
   int32_t displayColours_[9] = {};
+  bool screenLent_ = false;
 };
 
 struct PrintDialogData {

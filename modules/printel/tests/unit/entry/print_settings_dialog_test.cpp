@@ -19,7 +19,7 @@
 #include "preview/print_toolbar.h"
 #include "printel_fixture.h"
 #include "settings/print_dialog_state.h"
-#include "settings/print_settings_dialog.h"
+#include "entry/print_settings_dialog.h"
 
 namespace printeltest {
 namespace {
@@ -238,6 +238,8 @@ TEST_F(PrintSettingsDialogTest, ThePreviewShowsThePageAndTheOrangePaperFrame) {
   EXPECT_DOUBLE_EQ(frame.points[2].y, 574);
   EXPECT_EQ(corners[0].x, frame.screen[0].x);
   EXPECT_EQ(corners[1].y, frame.screen[2].y);
+  for (const drawcore::DisplayItem& i : drawcore::DisplayList())
+    EXPECT_NE(i.colour, RGB(255, 128, 64)) << "the host's window is drawn again without the paper frame";
 }
 
 TEST_F(PrintSettingsDialogTest, TheToolbarTakesTheHostsViewGoesBackToTheStartAndZooms) {

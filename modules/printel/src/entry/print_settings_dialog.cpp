@@ -1,5 +1,5 @@
 // The one-page print settings dialog.
-#include "settings/print_settings_dialog.h"
+#include "entry/print_settings_dialog.h"
 
 #include <stdio.h>
 #include <string.h>
@@ -365,6 +365,7 @@ HostLoan::~HostLoan() {
   host_->redraw_hook = redrawHook_;
   GiveBackColours();
   GiveBackView();
+  if (screenLent_) WindowRedrawExt();
 }
 
 void HostLoan::GiveBackColours() const {

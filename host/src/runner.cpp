@@ -271,11 +271,14 @@ std::vector<PaintedWindow> PaintAnew(const std::vector<HWND>& windows) {
   for (HWND w : windows) {
     PaintedWindow p;
     const size_t before = drawcore::DisplayList().size();
+    const int redraws = drawcore::DisplayListRedraws();
     InvalidateRect(w, nullptr, TRUE);
     UpdateWindow(w);
     p.painting = standin::gdi::WindowPainting(w);
     const std::vector<drawcore::DisplayItem> items = drawcore::DisplayList();
-    p.items.assign(items.begin() + static_cast<std::ptrdiff_t>(std::min(before, items.size())), items.end());
+    // A repaint during the painting (a preview the host draws) started the list anew.
+    const size_t from = drawcore::DisplayListRedraws() != redraws ? 0 : std::min(before, items.size());
+    p.items.assign(items.begin() + static_cast<std::ptrdiff_t>(from), items.end());
     RECT client{};
     GetClientRect(w, &client);
     p.size = SIZE{client.right, client.bottom};
@@ -412,6 +415,14 @@ ui::ControlAction ToControlAction(const DialogStep& s) {
       return ui::RunCode([control](HWND dialog) {
         HWND c = DialogControl(dialog, control);
         if (!c || IsWindowEnabled(c)) ui::Unexpected("dialog greyed: control " + std::to_string(control) + " is not greyed");
+      });
+    }
+    case DialogStep::Toolbar: {
+      const int command = s.control;
+      return ui::RunCode([command](HWND dialog) {
+        std::string why;
+        if (!ui::ClickToolbarButton(dialog, command, &why)) ui::Unexpected("dialog toolbar: " + why);
+        DeliverDialogMessages(dialog);
       });
     }
     case DialogStep::Settle: return ui::RunCode(SettleInDialog);

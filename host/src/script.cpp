@@ -265,10 +265,10 @@ bool ParseDialogSteps(const std::vector<Word>& w, size_t i, Action& out, std::st
     }
     if (word == "text" || word == "check" || word == "select" || word == "shows" || word == "paint") {
       if (!needs(2)) return false;
-    } else if (word == "click" || word == "focus" || word == "hover" || word == "greyed") {
+    } else if (word == "click" || word == "focus" || word == "hover" || word == "greyed" || word == "toolbar") {
       if (!needs(1)) return false;
     } else {
-      error = "dialog: unknown step \"" + w[i].text + "\" (text, check, select, click, focus, hover, shows, greyed, paint, expect-file, settle, hold, release, place, width, answer)";
+      error = "dialog: unknown step \"" + w[i].text + "\" (text, check, select, click, focus, hover, shows, greyed, toolbar, paint, expect-file, settle, hold, release, place, width, answer)";
       return false;
     }
     if (!ToInt(w[i + 1].text, -65535, 65535, step.control)) {
@@ -300,10 +300,11 @@ bool ParseDialogSteps(const std::vector<Word>& w, size_t i, Action& out, std::st
       }
       i += 3;
     } else {
-      step.kind = word == "click"   ? DialogStep::Click
-                  : word == "focus" ? DialogStep::Focus
-                  : word == "hover" ? DialogStep::Hover
-                                    : DialogStep::Greyed;
+      step.kind = word == "click"     ? DialogStep::Click
+                  : word == "focus"   ? DialogStep::Focus
+                  : word == "hover"   ? DialogStep::Hover
+                  : word == "toolbar" ? DialogStep::Toolbar
+                                      : DialogStep::Greyed;
       i += 2;
     }
     out.steps.push_back(step);

@@ -103,9 +103,11 @@ struct DialogStep {
   // Call: "call <library> <export> [<integer> ...] [= <result>]", an export of a library of the
   // system called with up to three integer arguments while the dialog is open (a module's control
   // call, as the top-level "call"); another result than the one expected is recorded as unexpected.
+  // Toolbar: "toolbar <command>", the button of that command on a toolbar inside the dialog
+  // clicked; a missing or disabled one is recorded as unexpected.
   enum Kind {
     Text, Check, SelectIndex, SelectText, Click, Focus, Settle, HoldShift, HoldCtrl, HoldThreads, Release, Place, Width,
-    Hover, Shows, Greyed, Paint, File, Call
+    Hover, Shows, Greyed, Paint, File, Call, Toolbar
   };
   Kind kind = Click;
   int control = 0;

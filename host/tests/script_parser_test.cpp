@@ -236,6 +236,11 @@ TEST(ScriptParser, ReadsDialogSteps) {
   EXPECT_EQ(a.steps[2].text, "C:\\Tmp\\Rows.txt");
   EXPECT_EQ(a.steps[3].kind, DialogStep::Click);
 
+  ASSERT_TRUE(host::ParseLine("dialog PrintDialogBox toolbar 20004 answer ok", 4, a, error)) << error;
+  ASSERT_EQ(a.steps.size(), 1u);
+  EXPECT_EQ(a.steps[0].kind, DialogStep::Toolbar);
+  EXPECT_EQ(a.steps[0].control, 20004);
+
   ASSERT_TRUE(host::ParseLine("window TreePagesBox select 8001 2 select 1651 1 click 7", 5, a, error)) << error;
   EXPECT_EQ(a.kind, ActionKind::Window);
   EXPECT_EQ(a.name, "TreePagesBox");

@@ -92,16 +92,12 @@ void ShowSwitches(HWND dialog) {
   EnableWindow(GetDlgItem(dialog, kBackground), !d.work.blackText && background ? TRUE : FALSE);
 }
 
-// Two numbers ("%5.1f"... the paper-size text's own rule) into a text of the module's strings.
+// Two numbers ("%5.1f") into a text of the module's strings, or into the paper-size template
+// while the string is missing.
 std::string TwoNumbers(int id, double first, double second) {
-  PrinterState& p = Printer();
-  char kept[sizeof p.paperSizeTemplate];
-  memcpy(kept, p.paperSizeTemplate, sizeof kept);
   const std::string own = Own(id);
-  if (!own.empty()) snprintf(p.paperSizeTemplate, sizeof p.paperSizeTemplate, "%s", own.c_str());
   char text[160];
-  FormatPaperSizeText(text, first, second);
-  memcpy(p.paperSizeTemplate, kept, sizeof kept);
+  FormatTwoNumbersText(text, own.empty() ? Printer().paperSizeTemplate : own.c_str(), first, second);
   return text;
 }
 
@@ -216,15 +212,6 @@ INT_PTR Command(HWND dialog, int id, int code) {
   }
 }
 
-// The spin buttons' directions for Drawcore's painting: 1 up, 2 down, 0 for other controls.
-int SpinDirection(int id) {
-  for (int up : {kCopiesUp, kRateXUp, kRateYUp, kOffsetXUp, kOffsetYUp})
-    if (id == up) return 1;
-  for (int down : {kCopiesDown, kRateXDown, kRateYDown, kOffsetXDown, kOffsetYDown})
-    if (id == down) return 2;
-  return 0;
-}
-
 void WriteRectangle(double x, double y, double width, double height) {
   const LineStyleData outline = {0, 0, 0};
   SetRectanglePolyline(&outline, x, y, width, height);
@@ -247,6 +234,14 @@ void WriteFilledRectangle(double x, double y, double width, double height, int p
 }
 
 }  // namespace
+
+int IncrementButtonDirection(int control) {
+  for (int up : {kCopiesUp, kRateXUp, kRateYUp, kOffsetXUp, kOffsetYUp})
+    if (control == up) return 1;
+  for (int down : {kCopiesDown, kRateXDown, kRateYDown, kOffsetXDown, kOffsetYDown})
+    if (control == down) return 2;
+  return 0;
+}
 
 void DrawPaperPreview(HWND dialog, int control) {
   ApplDllVezMu* host = Host();
@@ -322,7 +317,7 @@ INT_PTR CALLBACK PrintDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
         DrawPaperPreview(dialog, kPreview);
         return 1;
       }
-      if (const int direction = SpinDirection(static_cast<int>(item->CtlID))) {
+      if (const int direction = IncrementButtonDirection(static_cast<int>(item->CtlID))) {
         CheckIncrementButton(item, direction, dialog);
         return 1;
       }

@@ -26,6 +26,10 @@ PrintDialogState& PrintDialog();
 // host's example painting of the paste store, whose content is put back after.
 void DrawPaperPreview(HWND dialog, int control);
 
+// The increment buttons of the print settings dialogs (copies, offsets, rates): 1 up, 2 down, 0
+// for any other control, as Drawcore paints them.
+int IncrementButtonDirection(int control);
+
 // Reads the seven keys of the chosen printer's section into the drawing settings and the working
 // copies (BeginPrinterOutput has run); then shows the dialog. IDOK or IDCANCEL.
 INT_PTR RunPrintDialog(HWND owner, HINSTANCE resources);

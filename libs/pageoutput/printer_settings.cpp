@@ -320,8 +320,12 @@ int ShowPrintMessage(HWND owner, int id, const char* argument, UINT flags) {
 }
 
 void FormatPaperSizeText(char* destination, double first, double second) {
+  FormatTwoNumbersText(destination, Printer().paperSizeTemplate, first, second);
+}
+
+void FormatTwoNumbersText(char* destination, const char* text, double first, double second) {
   if (!destination) return;
-  const char* t = Printer().paperSizeTemplate;
+  const char* t = text ? text : "";
   std::string out;
   const char* mark = strchr(t, '#');
   out.append(t, mark ? static_cast<size_t>(mark - t) : strlen(t));

@@ -55,5 +55,7 @@ int ShowPrintMessage(HWND owner, int id, const char* argument, UINT flags);
 // The paper-size template with both numbers ("%5.1f") in place of its two "#" marks, at most 127
 // characters.
 void FormatPaperSizeText(char* destination, double first, double second);
+// The same with another text of two "#" marks.
+void FormatTwoNumbersText(char* destination, const char* text, double first, double second);
 
 }  // namespace pageoutput

@@ -25,6 +25,7 @@ struct ViewState {
   bool screenOn = true;
   bool screenDrawFlag = true;
   bool inRedraw = false;
+  int redraws = 0;  // full repaints so far: each starts the display list anew
   int cursorRect = 0;
   char* highlighted = nullptr;
   DrawPoint blockBase{};
@@ -224,6 +225,7 @@ std::vector<DisplayItem> StoreDisplayItems(const StoreRef& s, bool withHidden) {
 
 std::vector<DisplayItem> DisplayList() { return v.items; }
 void ClearDisplayList() { v.items.clear(); }
+int DisplayListRedraws() { return v.redraws; }
 std::string RegisterBaseFormat() { return v.registerBaseFormat; }
 std::vector<SymbolTableWorks> SymbolTableWorksCalls() { return v.symbolTableWorks; }
 std::string LoadedSymbolTable() { return v.symbolTable; }
@@ -325,6 +327,7 @@ WIN32_API void WindowRedraw(void) {
   if (v.inRedraw) return;
   v.inRedraw = true;
   v.items.clear();
+  ++v.redraws;
   DisplayItem frame;
   frame.op = DisplayOp::Frame;
   frame.text = "redraw";

@@ -103,6 +103,8 @@ TEST_F(DrawcoreTest, AWindowBesideAPointGoesToThePointsOtherSideAtTheAreasEdge) 
 
 struct SlotCalls {
   int page = 0, hook = 0, rubber = 0;
+  HDC hookDc = nullptr;
+  size_t itemsBeforeHook = 0;
 } calls;
 void PageRedraw(HDC) {
   ++calls.page;
@@ -111,7 +113,11 @@ void PageRedraw(HDC) {
   SetLine(nullptr, 2, pts);
   LineDraw(0);
 }
-void RedrawHook(HDC) { ++calls.hook; }
+void RedrawHook(HDC dc) {
+  ++calls.hook;
+  calls.hookDc = dc;
+  calls.itemsBeforeHook = drawcore::DisplayList().size();
+}
 void RubberRedraw() { ++calls.rubber; }
 void NoStep() {}
 
@@ -125,9 +131,16 @@ TEST_F(DrawcoreTest, WindowRedrawPaintsTheVisibleLayersAndCallsTheRedrawSlots) {
   host->page_redraw_callback = &PageRedraw;
   host->redraw_hook = &RedrawHook;
   host->rubber_redraw_callback = &RubberRedraw;
+  // A preview lends its window's context to the host for the redraw: the hook gets that one.
+  HDC lent = reinterpret_cast<HDC>(0x5150);
+  host->drawing_dc = lent;
+  const int redraws = drawcore::DisplayListRedraws();
   WindowRedraw();
+  EXPECT_EQ(drawcore::DisplayListRedraws(), redraws + 1) << "a repaint starts the list anew";
   EXPECT_EQ(calls.page, 1);
   EXPECT_EQ(calls.hook, 1);
+  EXPECT_EQ(calls.hookDc, lent);
+  EXPECT_EQ(calls.itemsBeforeHook, 4u) << "the hook draws after the records and the page overlay";
   EXPECT_EQ(calls.rubber, 0) << "the rubber-band slot only while a command runs";
   const std::vector<drawcore::DisplayItem> list = drawcore::DisplayList();
   ASSERT_EQ(list.size(), 4u) << "frame, two visible lines, the overlay's line";

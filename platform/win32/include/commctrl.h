@@ -1034,10 +1034,51 @@ typedef struct tagNMTTDISPINFOA {
 #define ACN_START 1
 #define ACN_STOP 2
 
+// ---- Toolbar ----
+#define TOOLBARCLASSNAMEA "ToolbarWindow32"
+#define TOOLBARCLASSNAME TOOLBARCLASSNAMEA
+#define TBSTATE_CHECKED 0x01
+#define TBSTATE_PRESSED 0x02
+#define TBSTATE_ENABLED 0x04
+#define TBSTYLE_BUTTON 0x0000
+#define TBSTYLE_SEP 0x0001
+#define TBSTYLE_CHECK 0x0002
+#define TBSTYLE_GROUP 0x0004
+#define TBSTYLE_CHECKGROUP (TBSTYLE_GROUP | TBSTYLE_CHECK)
+#define TBSTYLE_TOOLTIPS 0x0100
+#define TBSTYLE_FLAT 0x0800
+#define TB_ENABLEBUTTON (WM_USER + 1)
+#define TB_CHECKBUTTON (WM_USER + 2)
+#define TB_ISBUTTONENABLED (WM_USER + 9)
+#define TB_ISBUTTONCHECKED (WM_USER + 10)
+#define TB_ADDBITMAP (WM_USER + 19)
+#define TB_ADDBUTTONSA (WM_USER + 20)
+#define TB_BUTTONCOUNT (WM_USER + 24)
+#define TB_BUTTONSTRUCTSIZE (WM_USER + 30)
+#define TB_SETBITMAPSIZE (WM_USER + 32)
+#define TB_ADDBUTTONS TB_ADDBUTTONSA
+#pragma pack(push, 1)
+typedef struct _TBBUTTON {
+  int iBitmap;
+  int idCommand;
+  BYTE fsState;
+  BYTE fsStyle;
+  BYTE bReserved[2];
+  DWORD_PTR dwData;
+  INT_PTR iString;
+} TBBUTTON, *PTBBUTTON, *LPTBBUTTON;
+typedef const TBBUTTON* LPCTBBUTTON;
+typedef struct tagTBADDBITMAP {
+  HINSTANCE hInst;
+  UINT_PTR nID;
+} TBADDBITMAP, *LPTBADDBITMAP;
+#pragma pack(pop)
+
 #ifdef __cplusplus
 static_assert(sizeof(LVITEMA) == 40 && sizeof(LVCOLUMNA) == 32 && sizeof(NMLISTVIEW) == 44, "list view records");
 static_assert(sizeof(NMLVKEYDOWN) == 18 && sizeof(TVITEMA) == 40 && sizeof(TOOLINFOA) == 48, "records");
 static_assert(sizeof(NMTTDISPINFOA) == 108 && sizeof(HDITEMA) == 36, "records");
+static_assert(sizeof(TBBUTTON) == 20 && sizeof(TBADDBITMAP) == 8, "toolbar records");
 #endif
 
 WIN32_BEGIN_DECLS

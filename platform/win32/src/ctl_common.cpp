@@ -70,6 +70,7 @@ void EnsureClasses() {
     RegisterControlClass(WC_TABCONTROLA, TabProc);
     RegisterControlClass(TOOLTIPS_CLASSA, ToolTipProc);
     RegisterControlClass(ANIMATE_CLASSA, AnimateProc);
+    RegisterControlClass(TOOLBARCLASSNAMEA, ToolbarProc);
   });
 }
 
@@ -93,6 +94,7 @@ Kind KindOf(HWND hwnd) {
       {ListViewProc, Kind::ListView}, {HeaderProc, Kind::Header},     {TreeViewProc, Kind::TreeView},
       {TrackBarProc, Kind::TrackBar}, {ProgressProc, Kind::Progress}, {UpDownProc, Kind::UpDown},
       {TabProc, Kind::Tab},           {ToolTipProc, Kind::ToolTip},   {AnimateProc, Kind::Animate},
+      {ToolbarProc, Kind::Toolbar},
       {reinterpret_cast<WNDPROC>(DefDlgProcA), Kind::Dialog},
   };
   for (const Entry& e : kinds)

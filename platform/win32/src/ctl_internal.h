@@ -93,7 +93,7 @@ void PaintControl(HWND hwnd, Fn paint) {
 
 // ---- The kinds of controls, told by the class's window procedure (superclasses too) ----
 enum class Kind { Other, Button, Edit, Static, ComboBox, ListBox, ScrollBar, ListView, Header, TreeView,
-                  TrackBar, Progress, UpDown, Tab, ToolTip, Animate, Dialog };
+                  TrackBar, Progress, UpDown, Tab, ToolTip, Animate, Toolbar, Dialog };
 Kind KindOf(HWND hwnd);
 
 LRESULT CALLBACK ButtonProc(HWND, UINT, WPARAM, LPARAM);
@@ -111,6 +111,7 @@ LRESULT CALLBACK UpDownProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK TabProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK ToolTipProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK AnimateProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK ToolbarProc(HWND, UINT, WPARAM, LPARAM);
 
 // ---- What a person does to a control (the UI-script player) ----
 // Each returns false when a person could not do it (the control refuses), with why.

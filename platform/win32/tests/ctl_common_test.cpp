@@ -244,4 +244,35 @@ TEST_F(Controls, ImageListsAndAnimationsAreRecorded) {
   EXPECT_EQ(log, (std::vector<std::string>{"cmd 15:1", "cmd 15:2"}));
 }
 
+TEST_F(Controls, ToolbarButtonsCheckEnableClickAndAskForTheirTips) {
+  HWND toolbar = Make(TOOLBARCLASSNAMEA, TBSTYLE_TOOLTIPS, 16, "", 300, 28);
+  SendMessageA(toolbar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
+  TBADDBITMAP picture = {nullptr, 701};
+  EXPECT_EQ(SendMessageA(toolbar, TB_ADDBITMAP, 1, reinterpret_cast<LPARAM>(&picture)), 0);
+  EXPECT_EQ(SendMessageA(toolbar, TB_ADDBITMAP, 1, reinterpret_cast<LPARAM>(&picture)), 1);
+  TBBUTTON buttons[3] = {};
+  buttons[0] = {0, 31, TBSTATE_ENABLED, TBSTYLE_CHECK, {0, 0}, 0, 0};
+  buttons[1] = {0, 0, 0, TBSTYLE_SEP, {0, 0}, 0, 0};
+  buttons[2] = {1, 32, TBSTATE_ENABLED, TBSTYLE_BUTTON, {0, 0}, 0, 0};
+  ASSERT_TRUE(SendMessageA(toolbar, TB_ADDBUTTONSA, 3, reinterpret_cast<LPARAM>(buttons)));
+  EXPECT_EQ(SendMessageA(toolbar, TB_BUTTONCOUNT, 0, 0), 3);
+
+  std::string why;
+  EXPECT_TRUE(standin::ui::ClickToolbarButton(parent, 31, &why)) << why;
+  EXPECT_EQ(SendMessageA(toolbar, TB_ISBUTTONCHECKED, 31, 0), TRUE) << "a check button stays pressed";
+  EXPECT_TRUE(SendMessageA(toolbar, TB_CHECKBUTTON, 31, MAKELPARAM(0, 0)));
+  EXPECT_EQ(SendMessageA(toolbar, TB_ISBUTTONCHECKED, 31, 0), FALSE);
+  EXPECT_TRUE(SendMessageA(toolbar, TB_ENABLEBUTTON, 32, MAKELPARAM(0, 0)));
+  EXPECT_FALSE(standin::ui::ClickToolbarButton(parent, 32, &why)) << "a disabled button refuses";
+  EXPECT_FALSE(standin::ui::ClickToolbarButton(parent, 33, &why)) << "no such button";
+  EXPECT_EQ(SendMessageA(toolbar, TB_ISBUTTONCHECKED, 33, 0), -1);
+  // The second button lies after the first (23 pixels) and the gap (8): a click there is refused
+  // while it is disabled, and sent once it is enabled again.
+  SendMessageA(toolbar, WM_LBUTTONUP, 0, MAKELPARAM(35, 10));
+  SendMessageA(toolbar, TB_ENABLEBUTTON, 32, MAKELPARAM(1, 0));
+  SendMessageA(toolbar, WM_LBUTTONUP, 0, MAKELPARAM(35, 10));
+  EXPECT_EQ(standin::ui::ToolbarTip(parent, 32), "asked");
+  EXPECT_EQ(log, (std::vector<std::string>{"cmd 31:0", "cmd 32:0", "tip text 32"}));
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "common/base/module_state.h"
 #include "core/printel_state.h"
+#include "core/resource_library.h"
 #include "libs/pageoutput/print_job.h"
 #include "libs/pageoutput/print_page.h"
 #include "libs/pageoutput/printer_settings.h"
@@ -19,27 +20,6 @@ namespace {
 
 constexpr int kPrintMessage = 45;
 
-
-// The resource library of this call: loaded for the job and freed at its end.
-class ResourceLibrary {
- public:
-  ResourceLibrary() {
-    SetSystemRcName("\\ZarvoWin32\\Strovan\\LapNyomtat", path_, sizeof path_);
-    library_ = LoadLibraryA(path_);
-  }
-  ~ResourceLibrary() {
-    if (library_) FreeLibrary(library_);
-    common::Module().resources = nullptr;
-  }
-  ResourceLibrary(const ResourceLibrary&) = delete;
-  ResourceLibrary& operator=(const ResourceLibrary&) = delete;
-  HINSTANCE handle() const { return library_; }
-  const char* path() const { return path_; }
-
- private:
-  char path_[260] = {0};
-  HINSTANCE library_ = nullptr;
-};
 
 // The host's main window in front again, neither moved, sized nor hidden, and focused.
 void BringMainWindowToFront() {
@@ -85,7 +65,6 @@ void PrintCurrentPage() {
     BaseMessageBox(MainWindow(), resources.path(), "LoadLibrary ERROR", MB_ICONSTOP);
     return;
   }
-  common::Module().resources = resources.handle();
   if (pageoutput::BeginPrinterOutput() == 0) {
     SetAbortProc(pageoutput::Printer().dc, pageoutput::PrintAbortProc);
     HWND dialog = CreateDialogParamA(resources.handle(), "AbortDlg", MainWindow(), PrintAbortDlgProc, 0);

@@ -17,7 +17,7 @@
 #include "common/titleblock/emblem_pages.h"
 #include "common/titleblock/title_block_texts.h"
 #include "dxf/page_dxf.h"
-#include "entry/later_parts.h"
+#include "entry/print_settings_dialog.h"
 #include "entry/one_page_settings.h"
 #include "entry/page_data.h"
 #include "entry/page_print.h"

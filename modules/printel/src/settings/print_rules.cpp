@@ -82,3 +82,59 @@ DrawingView FitPreviewView(const DrawingView& extents, const DrawingView& paper,
 }
 
 }  // namespace printel
+
+namespace printel {
+
+namespace {
+
+constexpr double kLargestDragScale = 10;
+constexpr double kNarrowestFrame = 1;  // millimetres
+
+// One direction's edge dragged to the pointer: false when the scale or the frame is refused.
+bool DragEdge(double startScale, int32_t startOffset, bool high, double pointer, double paper, double drawingScale,
+              double origin, double* scale, int32_t* offset) {
+  if (!(startScale > 0) || !(drawingScale > 0)) return false;
+  const double low = -startOffset / (startScale * drawingScale) + origin;
+  const double highEdge = (paper - startOffset) / (startScale * drawingScale) + origin;
+  const double span = high ? pointer - low : highEdge - pointer;
+  if (!(span * drawingScale >= kNarrowestFrame)) return false;
+  const double next = paper / (span * drawingScale);
+  if (!(next > 0) || next > kLargestDragScale) return false;
+  *scale = next;
+  *offset = static_cast<int32_t>(lround(-((high ? low : pointer) - origin) * next * drawingScale));
+  return true;
+}
+
+}  // namespace
+
+bool DragFrame(OnePrintValues& values, const OnePrintValues& start, int grab, const FrameGeometry& g, bool oneScale,
+               double pointerX, double pointerY, double grabX, double grabY) {
+  OnePrintValues next = start;
+  if (grab == kGrabWhole) {
+    next.paperX = static_cast<int32_t>(lround(start.paperX - (pointerX - grabX) * start.rateX * g.drawingScale));
+    next.paperY = static_cast<int32_t>(lround(start.paperY - (pointerY - grabY) * start.rateY * g.drawingScale));
+    values = next;
+    return true;
+  }
+  const bool lowX = grab == kGrabHighYLowX || grab == kGrabLowYLowX || grab == kGrabLowX;
+  const bool highX = grab == kGrabHighYHighX || grab == kGrabLowYHighX || grab == kGrabHighX;
+  const bool lowY = grab == kGrabLowYHighX || grab == kGrabLowY || grab == kGrabLowYLowX;
+  const bool highY = grab == kGrabHighYLowX || grab == kGrabHighY || grab == kGrabHighYHighX;
+  bool ok = lowX || highX || lowY || highY;
+  if (ok && (lowX || highX))
+    ok = DragEdge(start.rateX, start.paperX, highX, pointerX, g.paperWidth, g.drawingScale, g.originX, &next.rateX,
+                  &next.paperX);
+  if (ok && (lowY || highY) && !(oneScale && (lowX || highX)))
+    ok = DragEdge(start.rateY, start.paperY, highY, pointerY, g.paperHeight, g.drawingScale, g.originY, &next.rateY,
+                  &next.paperY);
+  if (ok && oneScale) {
+    if (lowX || highX)
+      next.rateY = next.rateX;
+    else
+      next.rateX = next.rateY;
+  }
+  values = ok ? next : start;
+  return ok;
+}
+
+}  // namespace printel

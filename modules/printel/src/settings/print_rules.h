@@ -43,3 +43,30 @@ void PaperToDrawingPoint(const OnePrintValues& values, double drawingScale, doub
 DrawingView FitPreviewView(const DrawingView& extents, const DrawingView& paperFrame, double windowAspect);
 
 }  // namespace printel
+
+namespace printel {
+
+// The paper frame's edges and corners, as the pointer grabs them: the frame's low and high X and
+// low and high Y edge in drawing units (low X is the paper's left edge, low Y its bottom edge).
+enum FrameGrab {
+  kGrabNone = 0,
+  kGrabHighYLowX = 1, kGrabHighY = 2, kGrabHighYHighX = 3, kGrabHighX = 4,
+  kGrabLowYHighX = 5, kGrabLowY = 6, kGrabLowYLowX = 7, kGrabLowX = 8,
+  kGrabWhole = 9
+};
+
+// What a frame drag works with: the paper (millimetres), the drawing's scale and origin.
+struct FrameGeometry {
+  double paperWidth = 0, paperHeight = 0;
+  double drawingScale = 1, originX = 0, originY = 0;
+};
+
+// One step of a frame drag from the values of its start: a dragged edge takes the pointer's
+// drawing position while the opposite edge stays, its direction's scale and offset following; the
+// whole frame moves its offsets by the pointer's way from the grab point. With one scale for both
+// an edge's scale sets the other too. False (the values back at the start) when a scale would
+// pass 10 or the frame would turn over or be narrower than 1 millimetre.
+bool DragFrame(OnePrintValues& values, const OnePrintValues& start, int grab, const FrameGeometry& g, bool oneScale,
+               double pointerX, double pointerY, double grabX, double grabY);
+
+}  // namespace printel

@@ -8,6 +8,7 @@
 #include <stdlib.h>
 
 #include <stdio.h>
+#include <string.h>
 
 #include <algorithm>
 #include <cmath>
@@ -48,7 +49,7 @@ class PrintelInTheHost : public ::testing::Test {
  protected:
   void SetUp() override {
     const std::string missing =
-        testsupport::MissingHostLibrary({"Hubrix.Dll", "Schemora.Dll", "Printel.dll", "SchemoraFacility.Dll"});
+        testsupport::MissingHostLibrary({"Hubrix.Dll", "Schemora.Dll", "Printel.dll", "SchemoraFacility.Dll", "PrintCallerDemo.Dll"});
     if (!missing.empty()) GTEST_SKIP() << missing << " is not built";
     testsupport::PrepareHostInstallation(root);
   }
@@ -178,6 +179,84 @@ TEST_F(PrintelInTheHost, TheCircuitModuleExportsItsPageAsDxfInBothReleases) {
   EXPECT_NE(again.find("DxfVerId=2000"), std::string::npos) << again;
   EXPECT_NE(again.find("LineWidht=1"), std::string::npos) << again;
   if (check == "skip") GTEST_SKIP() << "the DXF reader (python3-ezdxf) is not installed: the files were not read back";
+}
+
+// The one-page print of a technical plan: the test library makes the circuit module's page one of
+// plan kind 12, whose print shows the one-page settings dialog first. Scale 0.5 typed, then fit
+// to paper: the 420 x 297 mm page on the 200 x 287 mm paper at 0.476190 (one scale for both) fills
+// the paper's width. The preview and the printed page are kept as SVG; the printer's section and
+// "PagePrintSet" are read back. A second run picks another printer (2228), whose paper the dialog
+// then shows, and cancels.
+std::string OnePageScript(const std::string& dialogSteps, const std::string& checks, bool makeFacility = true) {
+  return PrintScript("printer \"Page Printer\" 200 287 150 default\n"
+                     "printer \"Second Printer\" 297 420 150\n"
+                     "call PrintCallerDemo.Dll PrintCallerSetPlanKind 12 = 2\n"
+                     "call PrintCallerDemo.Dll PrintCallerDrawPlan = 1\n" +
+                     dialogSteps +
+                     "command 1010\n" +
+                     checks + "call PrintCallerDemo.Dll PrintCallerSetPlanKind 2 = 12\n",
+                     makeFacility);
+}
+
+std::string IniValue(const std::string& path, const char* section, const char* key) {
+  const std::string file = ReadAll(path);
+  const size_t at = file.find(std::string("[") + section + "]");
+  if (at == std::string::npos) return "(no section)";
+  const size_t end = file.find("\n[", at + 1);
+  const std::string body = file.substr(at, end == std::string::npos ? std::string::npos : end - at);
+  const size_t k = body.find(std::string("\n") + key + "=");
+  if (k == std::string::npos) return "(none)";
+  const size_t v = k + strlen(key) + 2;
+  return body.substr(v, body.find_first_of("\r\n", v) - v);
+}
+
+TEST_F(PrintelInTheHost, APageOfATechnicalPlanPrintsAfterTheOnePageSettingsDialog) {
+  ASSERT_TRUE(testsupport::RunHostScript(
+      root, OnePageScript("dialog PrintDialogBox text 29036 0.5 click 29043 "
+                          "paint 32024 C:\\ZarvoWin32\\Tmp\\PrintPreview.svg answer ok\n",
+                          "expect-print \"Brinvexo STROVAN V10-1\" 1\n"
+                          "print-svg 0 1 C:\\ZarvoWin32\\Tmp\\PrintOnePage.svg\n")));
+  const std::vector<standin::gdi::PrintedDocument> docs = standin::gdi::PrintedDocuments();
+  ASSERT_EQ(docs.size(), 1u);
+  EXPECT_EQ(docs[0].device, "Page Printer");
+  ASSERT_EQ(docs[0].pages.size(), 1u);
+  // The plan's width from the open door (x 20) to the room's far wall (x 340), 320 drawing units,
+  // prints at the fitted scale 200 / 420 on the paper.
+  long left = 1 << 30, right = 0;
+  for (const standin::gdi::DrawOp& op : docs[0].pages[0].ops)
+    if (op.call == standin::gdi::Call::LineTo || op.call == standin::gdi::Call::Polyline)
+      for (const POINT& p : op.points) {
+        left = std::min(left, static_cast<long>(p.x));
+        right = std::max(right, static_cast<long>(p.x));
+      }
+  EXPECT_NEAR(right - left, 320 * 200.0 / 420 * kPixelsPerMm, 4);
+  EXPECT_LE(right, docs[0].pageSize.cx);
+
+  const std::string user = root.Host("ZarvoWin32/UserSettings/User.ini");
+  EXPECT_NEAR(atof(IniValue(user, "Page Printer", "One-PaperRate.X").c_str()), 200.0 / 420, 1e-6);
+  const std::string preview = ReadAll(root.Host("ZarvoWin32/Tmp/PrintPreview.svg"));
+  EXPECT_NE(preview.find("#ff8040"), std::string::npos) << "the orange paper frame in the preview";
+  std::string settingsIni;
+  for (const char* candidate : {"ZarvoWin32/ZarvoWin.ini", "ZarvoWin32/Zarvo.ini", "ZarvoWin32/Strovan/ZarvoWin.ini"})
+    if (settingsIni.empty() && IniValue(root.Host(candidate), "PagePrintSet", "SetMod") != "(no section)")
+      settingsIni = root.Host(candidate);
+  ASSERT_FALSE(settingsIni.empty()) << "\"PagePrintSet\" in the host's settings INI";
+  EXPECT_EQ(IniValue(settingsIni, "PagePrintSet", "SetMod"), "1");
+  EXPECT_NE(IniValue(settingsIni, "PagePrintSet", "View.Xmax"), "(none)");
+  for (const char* picture : {"PrintPreview", "PrintOnePage"}) {
+    const std::string svg = root.Host(std::string("ZarvoWin32/Tmp/") + picture + ".svg");
+    const std::string png = KeptPicture(std::string("Printel-") + picture + ".png");
+    if (system(("rsvg-convert -f png -o '" + png + "' '" + svg + "' 2>/dev/null").c_str()) != 0)
+      GTEST_LOG_(INFO) << "rsvg-convert is not there: no PNG of " << svg;
+  }
+
+  ASSERT_TRUE(testsupport::RunHostScript(
+      root, OnePageScript("dialog PrintDialogBox toolbar 20004 click 2228\n"
+                          "file ok \"Second Printer\"\n"
+                          "dialog PrintDialogBox shows 29034 \"Pap\xc3\xadr: 297.0 x 420.0 mm\" answer cancel\n",
+                          "",
+                          false)));
+  EXPECT_EQ(standin::gdi::PrintedDocuments().size(), docs.size()) << "Cancel prints nothing";
 }
 
 }  // namespace

@@ -131,6 +131,9 @@ struct DisplayItem {
 };
 ZARVO_EXPORT std::vector<DisplayItem> DisplayList();
 ZARVO_EXPORT void ClearDisplayList();
+// The full repaints so far; each one starts the display list anew (a window painted with a
+// repaint shows the list from its start).
+ZARVO_EXPORT int DisplayListRedraws();
 
 struct MessageLineEntry {
   int id;

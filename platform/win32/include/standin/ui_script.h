@@ -158,6 +158,11 @@ ZARVO_EXPORT bool Play(HWND dialog, const std::vector<ControlAction>& actions);
 // An open modeless dialog of template name (any case), the one created last when there are
 // several; null when none is open (destroyed, ended or hidden ones do not count).
 ZARVO_EXPORT HWND FindOpenDialog(const std::string& name);
+// Clicks the button of that command on a toolbar control inside the window (any depth), as a
+// person would; false (with why) when there is none or it is disabled.
+ZARVO_EXPORT bool ClickToolbarButton(HWND window, int command, std::string* why);
+// The tool tip a toolbar button inside the window shows (its parent asked), empty for none.
+ZARVO_EXPORT std::string ToolbarTip(HWND window, int command);
 
 // Dialogs from a template built in code (tests, and code that builds its templates itself):
 // the same as DialogBoxParamA / CreateDialogParamA with a template from a resource library.

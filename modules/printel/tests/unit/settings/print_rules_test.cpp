@@ -10,10 +10,63 @@
 #include "entry/one_page_settings.h"
 #include "printel_fixture.h"
 #include "settings/page_print_set.h"
+#include "preview/print_preview.h"
 #include "settings/print_rules.h"
 
 namespace printeltest {
 namespace {
+
+// A frame of a 200 x 287 mm paper at scale 0.5 from the origin spans 0..400 x 0..574 drawing units.
+TEST(PrintRules, AFrameDragMovesItsEdgeOrTheWholeFrameAndSnapsBackPastItsLimits) {
+  printel::FrameGeometry g;
+  g.paperWidth = 200;
+  g.paperHeight = 287;
+  printel::OnePrintValues start;
+  start.rateX = start.rateY = 0.5;
+  struct Case {
+    int grab;
+    bool oneScale;
+    double x, y;
+    bool ok;
+    double rateX, rateY;
+    int offsetX, offsetY;
+    const char* why;
+  };
+  const Case cases[] = {
+      {printel::kGrabHighX, false, 200, 0, true, 1.0, 0.5, 0, 0, "the right edge to 200: scale X doubles, left edge stays"},
+      {printel::kGrabLowX, false, 200, 0, true, 1.0, 0.5, -200, 0, "the left edge to 200: the right edge stays"},
+      {printel::kGrabHighX, true, 200, 0, true, 1.0, 1.0, 0, 0, "one scale for both: Y follows"},
+      {printel::kGrabHighYHighX, false, 800, 287, true, 0.25, 1.0, 0, 0, "a corner drags both directions"},
+      {printel::kGrabHighX, false, 19, 0, false, 0.5, 0.5, 0, 0, "a scale past 10 snaps back to the start"},
+      {printel::kGrabHighX, false, -50, 0, false, 0.5, 0.5, 0, 0, "a frame turned over snaps back"},
+      {printel::kGrabWhole, false, 30, 20, true, 0.5, 0.5, -10, -5, "the whole frame: only the offsets move"},
+  };
+  for (const Case& c : cases) {
+    printel::OnePrintValues v = start;
+    v.copies = 9;
+    const bool ok = printel::DragFrame(v, start, c.grab, g, c.oneScale, c.x, c.y, 10, 10);
+    EXPECT_EQ(ok, c.ok) << c.why;
+    EXPECT_NEAR(v.rateX, c.rateX, 1e-9) << c.why;
+    EXPECT_NEAR(v.rateY, c.rateY, 1e-9) << c.why;
+    EXPECT_EQ(v.paperX, c.offsetX) << c.why;
+    EXPECT_EQ(v.paperY, c.offsetY) << c.why;
+    EXPECT_EQ(v.copies, start.copies) << c.why;
+  }
+}
+
+TEST(PrintRules, ThePointerGrabsCornersBeforeEdgesAndTheInsideLast) {
+  const POINT frame[2] = {{10, 110}, {110, 10}};  // the paper's origin is its lower left corner
+  struct Case {
+    int x, y, zone;
+  };
+  const Case cases[] = {
+      {10, 10, printel::kGrabHighYLowX},  {111, 9, printel::kGrabHighYHighX}, {110, 110, printel::kGrabLowYHighX},
+      {9, 112, printel::kGrabLowYLowX},   {60, 11, printel::kGrabHighY},      {108, 60, printel::kGrabHighX},
+      {60, 110, printel::kGrabLowY},      {12, 60, printel::kGrabLowX},       {60, 60, printel::kGrabWhole},
+      {5, 60, printel::kGrabNone},        {60, 200, printel::kGrabNone},
+  };
+  for (const Case& c : cases) EXPECT_EQ(printel::FrameZone(frame, c.x, c.y), c.zone) << c.x << "," << c.y;
+}
 
 TEST(PrintRules, FitToPaperGivesTheDecidingScaleByTheAspectRule) {
   struct Case {

@@ -317,6 +317,9 @@ int RunBatchOutput(HWND owner) {
     r.BatchProgress = 0;
     RunBatchPages(1, BatchOutputSink());
     if (!Cancelled() && OpenRunSymbolDatabase(owner)) {
+      // Checked only: a circuit page opens the symbol store it is drawn from (the project's own) in
+      // the same unit while it is output.
+      DataBaseUnitClose(kRunSymbolUnit);
       r.BatchTotal = r.BatchPageCount;
       char pages[16];
       snprintf(pages, sizeof pages, "%i", r.BatchTotal);
@@ -325,7 +328,6 @@ int RunBatchOutput(HWND owner) {
       r.BatchCounting = 0;
       RunBatchPages(1, BatchOutputSink());
       output = r.BatchPageCount;
-      DataBaseUnitClose(kRunSymbolUnit);
     }
     r.BatchCounting = 0;
   }

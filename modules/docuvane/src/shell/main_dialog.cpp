@@ -15,6 +15,7 @@
 #include "records/plan_state_record.h"
 #include "records/project_settings_record.h"
 #include "batch/batch_dialogs.h"
+#include "batch/print_list.h"
 #include "core/docuvane_state.h"
 #include "print/print_dialog_open.h"
 #include "shell/later_parts.h"
@@ -137,6 +138,9 @@ INT_PTR Command(HWND dialog, int id) {
       return 0;
     case 32101:
       StartBatchDxf(dialog);
+      return 0;
+    case 29004:
+      ShowPrintList(dialog);
       return 0;
     default:
       RunLaterCommand(dialog, id);

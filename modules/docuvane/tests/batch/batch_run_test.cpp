@@ -12,6 +12,7 @@
 
 #include "batch/batch_run.h"
 #include "batch/dxf_batch_names.h"
+#include "batch/print_list.h"
 #include "common/project/project_paths.h"
 #include "common/project/project_store.h"
 #include "core/docuvane_state.h"
@@ -163,6 +164,22 @@ TEST_F(BatchRunTest, PrintJobsFollowTheScope) {
       EXPECT_EQ(docs[i].state, standin::gdi::PrintedDocument::Ended) << c.why;
       EXPECT_EQ(docs[i].pages.size(), c.pages) << c.why;
     }
+  }
+}
+
+TEST_F(BatchRunTest, ThePrintListShowsEachPageOnceHoweverOftenItIsFilled) {
+  Scope(1);
+  UsePrinter();
+  for (int fill = 0; fill < 2; ++fill) {
+    standin::gdi::ClearPrintedDocuments();
+    docuvane::FillPrintList();
+    const std::vector<docuvane::PrintListRow>& rows = docuvane::PrintListRows();
+    ASSERT_EQ(rows.size(), 3u) << "fill " << fill;
+    for (size_t i = 0; i < rows.size(); ++i) {
+      EXPECT_EQ(rows[i][0], std::to_string(i + 1) + ".");
+      EXPECT_EQ(rows[i][3].substr(0, 8), "    " + std::to_string(i + 1) + "./3") << rows[i][3];
+    }
+    EXPECT_TRUE(standin::gdi::PrintedDocuments().empty()) << "a list prints nothing";
   }
 }
 

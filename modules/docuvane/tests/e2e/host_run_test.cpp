@@ -219,6 +219,26 @@ void DocuvaneDxfInTheHost::WriteAndRead(int release) {
 TEST_F(DocuvaneDxfInTheHost, TheCurrentPageIsWrittenAsDxfOfRelease14) { WriteAndRead(14); }
 TEST_F(DocuvaneDxfInTheHost, TheCurrentPageIsWrittenAsDxfOfRelease12) { WriteAndRead(12); }
 
+// The print run (1010) of the current page with one job for all: the page is still its own job,
+// titled with its status text, and the progress dialog went its way by itself (the worker ended it).
+// Its place, moved by nobody, stays in "Print.Sta" as it was.
+TEST_F(DocuvaneInTheHost, ThePrintRunOfTheCurrentPagePrintsItAsItsOwnJob) {
+  root.WriteFile("test.script", OnTheDocumentFacility(
+                 "dialog ApplDialogBoxLog click 23001 click 29006 click 1010 answer ok\n"
+                 "dialog NyomtatasBox settle\n"
+                 "command 32102\n"
+                 "dialog StrovanBox answer ok\n"));
+  ASSERT_EQ(Run(), host::kExitOk) << err.str() << out.str();
+  const std::vector<standin::gdi::PrintedDocument> docs = standin::gdi::PrintedDocuments();
+  ASSERT_EQ(docs.size(), 1u);
+  EXPECT_EQ(docs[0].name.rfind("Brinvexo STROVAN V10-1: 1- ", 0), 0u) << docs[0].name;
+  EXPECT_EQ(docs[0].state, standin::gdi::PrintedDocument::Ended);
+  EXPECT_EQ(docs[0].pages.size(), 1u);
+  const std::string sta = ReadAll(root.Host("ZarvoWin32/Strovan/Print.Sta"));
+  ASSERT_EQ(sta.size(), 21u);
+  EXPECT_EQ(IntAt(sta, 13), 1) << "one job for all";
+}
+
 // The facility's other pages, each printed as a document of its own: page 2 of the circuit plan
 // with the bitmap read from its packed file, the single-line page and the layout page of mounting
 // place "NE", each with its own title block.

@@ -11,6 +11,7 @@
 #include "libs/dialogmodule/dialog_module.h"
 #include "libs/pageoutput/printer_settings.h"
 #include "libs/planregistry/module_version.h"
+#include "libs/planregistry/plan_type_sort_dialog.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/plan_state_record.h"
 #include "records/project_settings_record.h"
@@ -141,6 +142,9 @@ INT_PTR Command(HWND dialog, int id) {
       return 0;
     case 29004:
       ShowPrintList(dialog);
+      return 0;
+    case 32103:
+      planregistry::ShowPlanTypeSortDialog(dialog, Resources());
       return 0;
     default:
       RunLaterCommand(dialog, id);

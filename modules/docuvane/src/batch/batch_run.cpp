@@ -33,6 +33,7 @@
 #include "libs/sheet/logical_page_store.h"
 #include "print/sheet_output.h"
 #include "records/appl_dll_vez_mu.h"
+#include "records/ond.h"
 #include "records/plan_state_record.h"
 #include "records/project_settings_record.h"
 #include "selection/page_selections.h"
@@ -209,7 +210,12 @@ void RunBatchPages(int output, BatchPageSink& sink) {
       const bool oneJob = JobsTaken() && print.OneJobForAll && !print.JobPerField;
       if (oneJob) StartJob(false);
       r.BatchJobOpen = 0;
+      // The field walk goes on while the operation's run flag is up; the run's cancel stops it.
+      Ond* ond = TheOnd();
+      const int32_t running = ond ? ond->OperationRunFlag : 0;
+      if (ond) ond->OperationRunFlag = 1;
       ForEachSelectedField(RunField, 0);
+      if (ond) ond->OperationRunFlag = running;
       if (JobsTaken() && print.OneJobForAll && (oneJob || r.BatchJobOpen)) pageoutput::EndPrintDocument();
       r.BatchJobOpen = 0;
       break;

@@ -50,6 +50,7 @@ class BatchRunTest : public SelectionFixture {
     ASSERT_GE(DataBaseUnitOpen(0, "C:\\Projects\\Doc.All\\Doc.Let", 1), 0);
     common::Stores().projectOpen = true;
     ond->project_version_code = 39;  // the field folder may be written: the selection file lies there
+    ReadFieldDescriptions(0);        // field 1 planned: the walk over every field takes it
     common::SetDataFolder("C:\\ZarvoWin32\\Data\\");
     CreateDirectoryA("C:\\ZarvoWin32", nullptr);
     CreateDirectoryA("C:\\ZarvoWin32\\Data", nullptr);
@@ -131,7 +132,7 @@ TEST_F(BatchRunTest, PrintJobsFollowTheScope) {
   UsePrinter();
   docuvane::State().print.OneJobForAll = 1;
   struct Case {
-    int scope;
+    int scope;  // 3: scope 2 without a job per field
     std::vector<std::string> jobs;
     size_t pages;
     const char* why;
@@ -139,6 +140,8 @@ TEST_F(BatchRunTest, PrintJobsFollowTheScope) {
   const Case kCases[] = {
       {0, {"Brinvexo STROVAN V10-1: 1- "}, 1, "the current page alone, its own job even with one job for all"},
       {1, {"Brinvexo STROVAN V10-1-Doc=ME001"}, 3, "the field's pages in one job (the field table's id)"},
+      {2, {"Brinvexo STROVAN V10-1-Doc=ME001"}, 3, "every field, a job per field"},
+      {3, {"Brinvexo STROVAN V10-1-Doc"}, 3, "every field, one job for all"},
   };
   for (const Case& c : kCases) {
     standin::gdi::ClearPrintedDocuments();
@@ -150,7 +153,8 @@ TEST_F(BatchRunTest, PrintJobsFollowTheScope) {
     plan.change_marker = 1;  // written only when changed
     SaveFieldPlanState();
     docuvane::CloseFieldStore();
-    Scope(c.scope);
+    Scope(c.scope > 2 ? 2 : c.scope);
+    docuvane::State().print.JobPerField = c.scope == 2 ? 1 : 0;
     docuvane::RunBatchPages(1, docuvane::BatchOutputSink());
     const std::vector<standin::gdi::PrintedDocument> docs = standin::gdi::PrintedDocuments();
     ASSERT_EQ(docs.size(), c.jobs.size()) << c.why;

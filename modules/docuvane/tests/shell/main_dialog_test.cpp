@@ -486,6 +486,32 @@ TEST_F(MainDialogTest, ThePlanTypeOrderIsKeptOnlyWhenTheSortDialogEndsWithOk) {
   }
 }
 
+// The print run's progress dialog opens at its place of "Print.Sta" (host client coordinates, 50/10
+// at first) and, moved, leaves its new place there at the close; a machine without a printer ends
+// the run at once.
+TEST_F(MainDialogTest, TheProgressDialogOpensAtItsPlaceAndKeepsWhereItWasMoved) {
+  MakeFacility();
+  POINT opened{-1, -1}, expected{50, 10};
+  RunMainDialog({RunCode([&](HWND dialog) {
+    ClientToScreen(docuvane::MainWindow(), &expected);
+    standin::ui::AnswerNextDialog("NyomtatasBox", IDCANCEL, {RunCode([&](HWND progress) {
+      RECT r{};
+      GetWindowRect(progress, &r);
+      opened = {r.left, r.top};
+      MoveWindow(progress, r.left + 30, r.top + 20, r.right - r.left, r.bottom - r.top, TRUE);
+    })});
+    Press(dialog, 1010);
+  })});
+  Unload();
+  EXPECT_EQ(opened.x, expected.x);
+  EXPECT_EQ(opened.y, expected.y);
+  const std::string sta = PrintSta();
+  ASSERT_EQ(sta.size(), 21u);
+  EXPECT_EQ(IntAt(sta, 5), 80);
+  EXPECT_EQ(IntAt(sta, 9), 30);
+  EXPECT_EQ(docuvane::State().ModuleWorkerBusy.load(), 0);
+}
+
 // A worker that drives the host's window with SendMessage until it is asked to stop, and then ends
 // its run by itself (as a print run ends its job and closes its units).
 struct SendingWorker {

@@ -34,6 +34,7 @@
 #include "common/project/plan_data_records.h"
 #include "common/project/project_records.h"
 #include "records/logical_grid.h"
+#include "records/plan_state_record.h"
 #include "testsupport/include/testsupport/analysis_lists.h"
 #include "testsupport/include/testsupport/analysis_pages.h"
 
@@ -2577,6 +2578,25 @@ bool StoreDocumentPlaces() {
   return ok;
 }
 
+// A field's plan state ("Mezo.Sta") with circuit page 1 current, the other kinds without a page.
+bool WriteCurrentCircuitPage(const std::string& path) {
+  PlanStateRecord p;
+  memset(&p, 0, sizeof p);
+  p.change_marker = 255;
+  memcpy(p.version, "V7.00", 6);
+  p.plan_kind = 2;
+  p.place_number = -1;
+  p.place_panel = 255;
+  p.current_page = 1;
+  p.page_of_kind_1 = p.page_of_kind_8 = p.page_of_kind_10 = p.page_of_kind_6 = -1;
+  p.page_of_kind_3 = p.page_of_kind_4 = -1;
+  p.page_of_kind_2 = 1;
+  p.chart_kind = 3;
+  p.technical_plan_number = p.page_of_kind_12 = p.page_of_kind_16 = -1;
+  p.page_of_kind_18 = p.page_of_kind_20 = -1;
+  return WriteWholeFile(path.c_str(), &p, sizeof p);
+}
+
 int MakeDocumentFacility() {
   if (MakeFacility() != 0) return 1;
   // The pages' logical grids first: storing one starts the page's drawing anew.
@@ -2601,6 +2621,13 @@ int MakeDocumentFacility() {
         !WriteSheet(folder, "Egyvonal_1.Emb", common::kEmblemSignature, DrawSingleLineTitleBlock) ||
         !WriteSheet(folder, "Elrendez_1.Emb", common::kEmblemSignature, DrawLayoutTitleBlock))
       return 1;
+  // The field's plan state: circuit page 1 is its current page.
+  if (!WriteCurrentCircuitPage(field + "Mezo.Sta")) return 1;
+  // The circuit symbol database of the data folder, which a documentation run checks first.
+  CreateDirectoryA("C:\\ZarvoWin32\\Data", nullptr);
+  const short symbolLevels[] = {256, 255, 255, 0};
+  if (!NewStore("C:\\ZarvoWin32\\Data\\Radadevo.Msf", symbolLevels, "LogikalSymbolData for Brinvexo STROVAN V8.4"))
+    return 1;
   // The bitmap of page 2 in the host's work folder, packed as the packer packs it.
   CreateDirectoryA("C:\\ZarvoWin32\\Tmp", nullptr);
   return unfurl::WritePackedFile("C:\\ZarvoWin32\\Tmp\\plan.bm_", PlanBitmapFile()) ? 0 : 1;

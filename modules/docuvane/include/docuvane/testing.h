@@ -14,9 +14,4 @@ WIN32_API int DocuvanePrintCurrentPage(void);
 // of mounting place `place`) and prints it as DocuvanePrintCurrentPage does.
 WIN32_API int DocuvanePrintPlanPage(int kind, int page, int place);
 
-// Writes the current page (page 1 of the circuit plan while none is current) as a DXF file of
-// release 12 or 14 to "ZarvoWin32\Tmp\Page-<n>.Dxf", as the DXF run does for one page: 1 when
-// the file is complete, 0 when it was not written (an older file of that name is kept).
-WIN32_API int DocuvaneWriteCurrentPageDxf(int release);
-
 WIN32_END_DECLS

@@ -3,6 +3,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <drawcore/names.h>
 #include <hubrix/messages.h>
 #include <tabulon.h>
 
@@ -154,8 +155,13 @@ void RunPlanTypes(BatchPageSink& sink) {
 }
 
 int OpenRunSymbolDatabase(void* owner) {
+  // A data folder without a drive lies under the installation's drive, wherever the process stands.
   char path[MAX_PATH];
-  snprintf(path, sizeof path, "%sRadadevo.Msf", common::DataFolder());
+  const char* folder = common::DataFolder();
+  char name[MAX_PATH];
+  snprintf(name, sizeof name, "%s%sRadadevo.Msf", folder[0] == '\\' ? "" : "\\", folder);
+  if (strchr(folder, ':')) snprintf(path, sizeof path, "%sRadadevo.Msf", folder);
+  else InsertDriveName(name, path, sizeof path);
   static const char* const kNames[] = {"LogikalSymbolData for Brinvexo STROVAN V8.4",
                                        "LogikalSymbolData for Brinvexo STROVAN V8.0",
                                        "LogikalSymbolData for Brinvexo STROVAN V6.0"};

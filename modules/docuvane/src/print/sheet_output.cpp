@@ -44,10 +44,14 @@ void OpenSheetSymbolStore() {
     s.symbolUnit = common::kCircuitSymbolUnit;
 }
 
-void CloseSheetStores() {
+void CloseSheetSymbolStore() {
   DocuvaneState& s = State();
   if (s.symbolUnit >= 0) CloseDataBaseUnitQuiet(s.symbolUnit);
   s.symbolUnit = -1;
+}
+
+void CloseSheetStores() {
+  CloseSheetSymbolStore();
   CloseFieldStore();
 }
 

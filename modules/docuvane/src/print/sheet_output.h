@@ -15,5 +15,7 @@ void PointLogicalPlanes();
 // symbols) is opened read-only where the project has one. Close gives both back.
 void OpenSheetSymbolStore();
 void CloseSheetStores();
+// The circuit symbol store alone (a batch run keeps the field store for its walk).
+void CloseSheetSymbolStore();
 
 }  // namespace docuvane

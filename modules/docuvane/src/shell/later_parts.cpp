@@ -13,8 +13,7 @@ struct LaterCommand {
 };
 const LaterCommand kLater[] = {
     {29001, "plan registry"},      {29003, "plan page differences"},
-    {29004, "print lists"},        {1010, "print run"},
-    {32101, "batch DXF output"},   {32102, "project lists"},    {32103, "plan type sort"},
+    {32102, "project lists"},
     {32104, "project folder cleanup"}, {32105, "external plan list"}, {32106, "text search"},
     {32108, "function list export"},
 };

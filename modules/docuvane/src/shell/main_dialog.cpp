@@ -11,9 +11,12 @@
 #include "libs/dialogmodule/dialog_module.h"
 #include "libs/pageoutput/printer_settings.h"
 #include "libs/planregistry/module_version.h"
+#include "libs/planregistry/plan_type_sort_dialog.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/plan_state_record.h"
 #include "records/project_settings_record.h"
+#include "batch/batch_dialogs.h"
+#include "batch/print_list.h"
 #include "core/docuvane_state.h"
 #include "print/print_dialog_open.h"
 #include "shell/later_parts.h"
@@ -130,6 +133,18 @@ INT_PTR Command(HWND dialog, int id) {
       p.JobPerField = p.JobPerField ? 0 : 1;
       Check(dialog, kJobPerField, JobPerFieldTicked(p));
       p.ChangeMark = kRecordChanged;
+      return 0;
+    case 1010:
+      StartBatchPrint(dialog);
+      return 0;
+    case 32101:
+      StartBatchDxf(dialog);
+      return 0;
+    case 29004:
+      ShowPrintList(dialog);
+      return 0;
+    case 32103:
+      planregistry::ShowPlanTypeSortDialog(dialog, Resources());
       return 0;
     default:
       RunLaterCommand(dialog, id);

@@ -30,6 +30,7 @@
 #include "records/plan_state_record.h"
 #include "records/project_settings_record.h"
 #include "records/system_state_block.h"
+#include "batch/batch_walk.h"
 #include "core/docuvane_state.h"
 #include "print/sheet_output.h"
 #include "shell/module_shell.h"
@@ -150,6 +151,7 @@ void StopModuleWorker() {
   if (!s.ModuleWorkerBusy || !worker) return;
   s.workerStop = 1;
   pageoutput::Output().PrintAbortFlag = 1;
+  BatchRun().BatchCancel = 1;  // a batch run stops before its next page, a DXF run too
   // The worker sends to the dialog's and the host's windows (its progress, the pages it shows):
   // the wait delivers those messages, so that the worker reaches its next check of the stop flag,
   // ends its job and closes its units.

@@ -7,12 +7,9 @@
 
 #include "common/pages/page_manager.h"
 #include "common/project/project_store.h"
-#include "libs/pageoutput/dxf/dxf_page_content.h"
 #include "common/titleblock/emblem_pages.h"
 #include "core/docuvane_state.h"
 #include "print/sheet_output.h"
-#include "libs/pageoutput/dxf/dxf_page.h"
-#include "libs/pageoutput/dxf/dxf_writer.h"
 #include "libs/pageoutput/print_page.h"
 #include "libs/pageoutput/printer_settings.h"
 #include "libs/sheet/logical_page_store.h"
@@ -91,19 +88,4 @@ int DocuvanePrintCurrentPage(void) { return PrintPage(0, 0, 0); }
 int DocuvanePrintPlanPage(int kind, int page, int place) {
   if (kind < 1 || kind > 20 || page < 1 || page > 255) return 0;
   return PrintPage(kind, page, place);
-}
-
-int DocuvaneWriteCurrentPageDxf(int release) {
-  if (release != 12 && release != 14) return 0;
-  if (!LoadPage(0, 0, 0)) {
-    docuvane::CloseSheetStores();
-    return 0;
-  }
-  char name[64], path[MAX_PATH];
-  snprintf(name, sizeof name, "\\ZarvoWin32\\Tmp\\Page-%d.Dxf", docuvane::PlanState()->current_page);
-  InsertDriveName(name, path, sizeof path);
-  pageoutput::Dxf().DxfR14 = release == 14 ? 1 : 0;
-  const int written = pageoutput::WriteSheetDxfFile(path, pageoutput::DxfPageContent);
-  docuvane::CloseSheetStores();
-  return written;
 }

@@ -38,43 +38,7 @@ class ExportedFacility : public testsupport::ModuleFixture {
     SetUp();
     root->CopyInstallation();
     CreateDirectoryA("C:\\ZarvoWin32\\Tmp", nullptr);
-    pageoutput::ResetDxfWriter();
-    DrawingSizeBlock* z = host->drawing_size;
-    z->drawingScale = 1;
-    memset(z->fonts, 0, sizeof z->fonts);
-    strcpy(z->fonts[0], "Arial");
-    strcpy(z->layerNames[0], "lines");
-    const docuvanetest::GeneratedStyles styles = docuvanetest::StartGeneratedSheet();
-    const LineStyleData& line = styles.line;
-    const FillStyleData& fill = styles.fill;
-    const TextStyleData& text = styles.text;
-    SetWriteLayer(1);
-    for (int i = 0; i < kRecordsPerPage; ++i) {
-      const double x = 10 + (i * 7) % 400, y = 10 + (i * 13) % 280;
-      const DrawPoint points[4] = {{x, y}, {x + 5, y}, {x + 5, y + 4}, {x, y + 4}};
-      switch (i % 4) {
-        case 0:
-          SetLine(&line, 4, points);
-          record_write(DC_REC_LINE);
-          break;
-        case 1: {
-          const DrawPoint arc[4] = {{x, y}, {x + 6, y + 6}, {x + 6, y + 3}, {x, y + 3}};
-          SetArc(&line, arc);
-          record_write(DC_REC_ARC);
-          break;
-        }
-        case 2:
-          SetBrush(&fill);
-          SetLine(&line, 4, points);
-          record_write(DC_REC_FILLED);
-          break;
-        default:
-          SetText(&text, 2, &points[0], "K1");
-          record_write(DC_REC_TEXT);
-          break;
-      }
-    }
-    SetWriteLayer(0);
+    docuvanetest::StartGeneratedDxfSheet(host->drawing_size, kRecordsPerPage);
   }
   std::string Host(const std::string& relative) const { return root->Host(relative); }
   void Close() {

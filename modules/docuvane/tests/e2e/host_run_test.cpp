@@ -155,11 +155,13 @@ TEST_F(DocuvaneInTheHost, APageOfTheFacilityPrintsAsOneDocument) {
   EXPECT_GT(png.size(), 4000u) << "the printed page looks blank";
 }
 
-// The demo's DXF run: the documentation facility's circuit page 1 written through the test export
-// in release 14 and in release 12, each file read back by the DXF reader (scripts/dxf_check.py):
-// loaded, audited without an error, the entities of the model space as many as the file's records,
-// the title block's plan number, the page's text in slot 0's style, the grid's drawing, and in
-// release 14 the first polyline's handle 2000.
+// The demo's DXF run: the batch DXF run (32101) of the current page, the documentation facility's
+// circuit page 1, with the release chosen in "DXFFileMadeBox" and no printer on the machine; the
+// file lies under the default folder, the project and the field part, named after the plan and the
+// page's number in the field's numbering (the cover page first: "Áramut-2"). Each file is read
+// back by the DXF reader (scripts/dxf_check.py): loaded, audited without an error, the entities of
+// the model space as many as the file's records, the title block's plan number, the page's text in
+// slot 0's style, the grid's drawing, and in release 14 the first polyline's handle 2000.
 class DocuvaneDxfInTheHost : public DocuvaneInTheHost {
  protected:
   void WriteAndRead(int release);
@@ -178,14 +180,17 @@ void DocuvaneDxfInTheHost::WriteAndRead(int release) {
                    "call SchemoraFacility.Dll SchemoraMakeDocumentFacility = 0\n"
                    "stop\n"
                    "start\n"
-                   "dialog ApplDialogBoxLog call Docuvane.Dll DocuvaneWriteCurrentPageDxf " +
-                       std::to_string(release) +
-                       " = 1 answer ok\n"
+                   "dialog ApplDialogBoxLog click 23001 click 32101 answer ok\n"
+                   "dialog DXFFileMadeBox select 1006 " +
+                       std::string(release == 14 ? "1" : "0") +
+                       " answer ok\n"
+                       "dialog DXFFilesBox settle\n"
                        "command 32102\n"
-                       "expect-file C:\\ZarvoWin32\\Tmp\\Page-1.Dxf\n"
+                       "expect-file C:\\ZarvoWin32\\Tmp\\Demo\\Mezo__1\\\xc3\x81ramut-2.Dxf\n"
                        "dialog StrovanBox answer ok\n");
     ASSERT_EQ(Run(), host::kExitOk) << err.str() << out.str();
-    const std::string path = root.Host("ZarvoWin32/Tmp/Page-1.Dxf");
+    EXPECT_TRUE(standin::gdi::PrintedDocuments().empty()) << "a DXF run prints nothing";
+    const std::string path = root.Host("ZarvoWin32/Tmp/Demo/Mezo__1/\xc3\x81ramut-2.Dxf");
     const std::string file = ReadAll(path);
     ASSERT_FALSE(file.empty());
     EXPECT_EQ(file.find("AcDbEntity") != std::string::npos, release == 14);
@@ -213,6 +218,26 @@ void DocuvaneDxfInTheHost::WriteAndRead(int release) {
 
 TEST_F(DocuvaneDxfInTheHost, TheCurrentPageIsWrittenAsDxfOfRelease14) { WriteAndRead(14); }
 TEST_F(DocuvaneDxfInTheHost, TheCurrentPageIsWrittenAsDxfOfRelease12) { WriteAndRead(12); }
+
+// The print run (1010) of the current page with one job for all: the page is still its own job,
+// titled with its status text, and the progress dialog went its way by itself (the worker ended it).
+// Its place, moved by nobody, stays in "Print.Sta" as it was.
+TEST_F(DocuvaneInTheHost, ThePrintRunOfTheCurrentPagePrintsItAsItsOwnJob) {
+  root.WriteFile("test.script", OnTheDocumentFacility(
+                 "dialog ApplDialogBoxLog click 23001 click 29006 click 1010 answer ok\n"
+                 "dialog NyomtatasBox settle\n"
+                 "command 32102\n"
+                 "dialog StrovanBox answer ok\n"));
+  ASSERT_EQ(Run(), host::kExitOk) << err.str() << out.str();
+  const std::vector<standin::gdi::PrintedDocument> docs = standin::gdi::PrintedDocuments();
+  ASSERT_EQ(docs.size(), 1u);
+  EXPECT_EQ(docs[0].name.rfind("Brinvexo STROVAN V10-1: 1- ", 0), 0u) << docs[0].name;
+  EXPECT_EQ(docs[0].state, standin::gdi::PrintedDocument::Ended);
+  EXPECT_EQ(docs[0].pages.size(), 1u);
+  const std::string sta = ReadAll(root.Host("ZarvoWin32/Strovan/Print.Sta"));
+  ASSERT_EQ(sta.size(), 21u);
+  EXPECT_EQ(IntAt(sta, 13), 1) << "one job for all";
+}
 
 // The facility's other pages, each printed as a document of its own: page 2 of the circuit plan
 // with the bitmap read from its packed file, the single-line page and the layout page of mounting

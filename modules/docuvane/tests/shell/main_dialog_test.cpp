@@ -3,6 +3,10 @@
 // close step writes and puts back.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
+#include <commctrl.h>
+
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
@@ -432,7 +436,7 @@ TEST_F(MainDialogTest, AboutHelpAndTheLaterButtons) {
     Press(dialog, 21006);
     Press(dialog, 21005);
     SendMessageA(dialog, WM_HELP, 0, 0);
-    for (int id : {29001, 29003, 29004, 1010, 32101, 32102, 32103, 32104, 32105, 32106, 32108}) {
+    for (int id : {29001, 29003, 32102, 32104, 32105, 32106, 32108}) {
       Press(dialog, id);
       lines.push_back(drawcore::CurrentMessageLine());
     }
@@ -446,6 +450,66 @@ TEST_F(MainDialogTest, AboutHelpAndTheLaterButtons) {
     if (e.rfind("HtmlHelp ", 0) == 0 && e.find("Dokument") != std::string::npos) ++help;
   EXPECT_EQ(help, 2);
   for (const std::string& line : lines) EXPECT_NE(line.find("not built yet"), std::string::npos) << line;
+}
+
+// The plan type order (32103): a cancelled "TypeSortBox" puts the order back and writes nothing, an
+// OK with a changed order writes it; in "TypeSortingBox" a chosen position takes the selected type.
+TEST_F(MainDialogTest, ThePlanTypeOrderIsKeptOnlyWhenTheSortDialogEndsWithOk) {
+  MakeFacility();
+  const std::string userIni = root->Host("ZarvoWin32/UserSettings/User.ini");
+  for (INT_PTR button : {IDCANCEL, IDOK}) {
+    RunMainDialog({RunCode([&](HWND dialog) {
+      standin::ui::AnswerNextDialog("TypeSortBox", button, {RunCode([](HWND sort) {
+        standin::ui::AnswerNextDialog("TypeSortingBox", IDOK, {RunCode([](HWND sorting) {
+          ListView_SetItemState(GetDlgItem(sorting, 1651), 0, LVIS_SELECTED, LVIS_SELECTED);
+        })});
+        planregistry::PlanTypes().selected = 3;
+        Press(sort, 32102);
+        Press(sort, 32101);
+      })});
+      Press(dialog, 32103);
+    })});
+    Unload();
+    const planregistry::PlanTypeOrder& order = planregistry::PlanTypes();
+    const std::string ini = ReadAll(userIni);
+    if (button == IDCANCEL) {
+      EXPECT_EQ(order.types[0], 0) << "put back";
+      EXPECT_EQ(order.ElrendezSzerel, 1);
+      EXPECT_EQ(ini.find("PlanTypeSort1"), std::string::npos) << ini;
+    } else {
+      EXPECT_EQ(order.types[0], 3) << "mounting pages first";
+      EXPECT_EQ(order.types[1], 0);
+      EXPECT_EQ(order.ElrendezSzerel, 0);
+      EXPECT_NE(ini.find("PlanTypeSort1=3"), std::string::npos) << ini;
+      EXPECT_NE(ini.find("ElrendezSzerel=0"), std::string::npos) << ini;
+    }
+  }
+}
+
+// The print run's progress dialog opens at its place of "Print.Sta" (host client coordinates, 50/10
+// at first) and, moved, leaves its new place there at the close; a machine without a printer ends
+// the run at once.
+TEST_F(MainDialogTest, TheProgressDialogOpensAtItsPlaceAndKeepsWhereItWasMoved) {
+  MakeFacility();
+  POINT opened{-1, -1}, expected{50, 10};
+  RunMainDialog({RunCode([&](HWND dialog) {
+    ClientToScreen(docuvane::MainWindow(), &expected);
+    standin::ui::AnswerNextDialog("NyomtatasBox", IDCANCEL, {RunCode([&](HWND progress) {
+      RECT r{};
+      GetWindowRect(progress, &r);
+      opened = {r.left, r.top};
+      MoveWindow(progress, r.left + 30, r.top + 20, r.right - r.left, r.bottom - r.top, TRUE);
+    })});
+    Press(dialog, 1010);
+  })});
+  Unload();
+  EXPECT_EQ(opened.x, expected.x);
+  EXPECT_EQ(opened.y, expected.y);
+  const std::string sta = PrintSta();
+  ASSERT_EQ(sta.size(), 21u);
+  EXPECT_EQ(IntAt(sta, 5), 80);
+  EXPECT_EQ(IntAt(sta, 9), 30);
+  EXPECT_EQ(docuvane::State().ModuleWorkerBusy.load(), 0);
 }
 
 // A worker that drives the host's window with SendMessage until it is asked to stop, and then ends

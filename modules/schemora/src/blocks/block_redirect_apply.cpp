@@ -20,6 +20,7 @@
 #include "frame/circuit_state.h"
 #include "libs/sheet/cell_bits.h"
 #include "records/appl_dll_vez_mu.h"
+#include "terminals/strip_entry_copy.h"
 #include "wires/plan_wire_table.h"
 
 namespace schemora {
@@ -246,25 +247,11 @@ int ApplyTerminalStripRedirects(BlockRedirectWork& w) {
     int target = Effective(st.stripOverride[k], st.stripDefault[k]);
     if (target > kTerminalStrips) target = 0;
     if (!target) {
-      int highest = 0, free = -1;
-      for (int s = 0; s < kTerminalStrips; ++s) {
-        highest = std::max<int>(highest, plan.order[s]);
-        if (free < 0 && plan.order[s] < 1) free = s;
-      }
+      int highest = 0;
+      const int free = FindFreeStripEntry(plan, &highest);
       if (free < 0) return w.refusal = kRedirectStripsFull;
       plan.order[free] = static_cast<int8_t>(highest + 1);
-      memset(plan.names[free], 0, sizeof plan.names[free]);
-      memset(plan.part_codes[free], 0, sizeof plan.part_codes[free]);
-      memcpy(plan.names[free], block.names[k], sizeof plan.names[free]);
-      memcpy(plan.part_codes[free], block.part_codes[k], sizeof plan.part_codes[free]);
-      plan.function[free] = block.function[k];
-      plan.type_numbers[free] = block.type_numbers[k];
-      plan.part_numbers[free] = block.part_numbers[k];
-      plan.maker_references[free] = block.maker_references[k];
-      plan.first_styles[free] = block.first_styles[k];
-      plan.second_styles[free] = block.second_styles[k];
-      memcpy(plan.optical_jack_codes[free], block.optical_jack_codes[k], sizeof plan.optical_jack_codes[free]);
-      memcpy(plan.level_data[free], block.level_data[k], sizeof plan.level_data[free]);
+      CopyStripEntry(plan, free, block, k);
       w.stripIsNew[k] = true;
       w.stripsChanged = true;
       target = free + 1;

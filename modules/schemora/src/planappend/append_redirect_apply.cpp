@@ -1,0 +1,169 @@
+#include "planappend/append_redirect_apply.h"
+
+#include <string.h>
+
+#include <hubrix/messages.h>
+
+#include "common/base/module_state.h"
+#include "common/project/plan_data_segments.h"
+#include "libs/sheet/cell_bits.h"
+#include "libs/sheet/logical_page.h"
+#include "libs/sheet/sheet_host.h"
+#include "pageconnect/connect_texts.h"
+#include "pageconnect/page_connect_element.h"
+#include "planappend/append_settings.h"
+#include "planappend/append_state.h"
+#include "records/appl_dll_vez_mu.h"
+#include "records/ond.h"
+#include "records/project_settings_record.h"
+#include "terminals/strip_entry_copy.h"
+
+namespace schemora {
+
+namespace {
+
+constexpr int kNoFreeStripMessage = 63;
+constexpr uint32_t kLeirPriority = 1u << 0;
+constexpr uint32_t kLeirFixing = 1u << 1;
+constexpr uint32_t kLeirTerminalNumber = 0x3FFu << 8;  // bits 8-17
+constexpr uint32_t kLeirStripType = 0x1Fu << 3;
+constexpr uint32_t kLeirConnectNumber = 0xFFFu << 9;  // bits 9-20
+constexpr uint32_t kKiegConnectKept = 0xFFFu << 17;   // bits 17-28
+constexpr uint32_t kKiegFieldHigh = 1u << 31;
+
+int TargetField() { return common::Module().settings ? common::Module().settings->current_field : 0; }
+
+bool Running() {
+  const Ond* ond = TheOnd();
+  return ond && ond->OperationRunFlag;
+}
+
+void StopRun() {
+  if (Ond* ond = TheOnd()) ond->OperationRunFlag = 0;
+}
+
+void MarkPageChanged() {
+  if (ApplDllVezMu* host = common::Module().host) host->logical_page_state = 2;
+}
+
+}  // namespace
+
+bool AppendSourceDiffers() {
+  const PlanAppendState& s = PlanAppend();
+  return s.otherFacility || s.sourceField != TargetField();
+}
+
+// ---- Terminal strips ----
+
+int CreateAppendTerminalStrip(HWND owner, int entry) {
+  PlanAppendState& s = PlanAppend();
+  if (!AppendSourceDiffers() || !s.sourceStrips || entry < 0 || entry >= kTerminalStrips) return -1;
+  TerminalStripList& list = common::PlanData().strips;
+  const TerminalStripList& source = *s.sourceStrips;
+  int highest = 0;
+  const int free = FindFreeStripEntry(list, &highest);
+  if (free < 0) {
+    StrovanBoxQuestion(owner, Resources(), kNoFreeStripMessage, "", MB_ICONSTOP, 0);
+    StopRun();
+    return -1;
+  }
+  CopyStripEntry(list, free, source, entry);
+  // The type ids of another facility's type name nothing here unless a maker names the type.
+  const bool typeKnown = !s.otherFacility || source.maker_references[entry].name[0] != 0 ||
+                         source.type_numbers[entry] < 1;
+  if (!typeKnown) {
+    list.type_numbers[free] = -1;
+    list.part_numbers[free] = -1;
+  }
+  list.order[free] = static_cast<int8_t>(highest + 1);
+  SaveTerminalStripList();
+  return free + 1;
+}
+
+void ApplyTerminalStripRedirects(HWND owner) {
+  PlanAppendState& s = PlanAppend();
+  const PlanAppendSettings& options = AppendSettings().values;
+  const bool differs = AppendSourceDiffers();
+  for (int r = 0; r < kGridRows; ++r)
+    for (int c = 0; c < kGridColumns; ++c) {
+      if (!Running()) return;
+      const uint32_t halo = HaloOf(c, r);
+      if (!(halo & kHaloConnectPoint) || (halo & kHaloElement)) continue;
+      const int e = sheet::GetCellConnectPointType(c, r);
+      if (sheet::GetCellConnectDrawType(c, r) <= 1 || e <= 1 || e - 2 >= kTerminalStrips) continue;
+      uint32_t leir = LeirOf(c, r);
+      const uint32_t before = leir;
+      if (options.clearPriority) leir &= ~kLeirPriority;
+      if (options.clearFixing) leir &= ~kLeirFixing;
+      if (!(leir & (kLeirPriority | kLeirFixing))) leir &= ~kLeirTerminalNumber;
+      int target = s.stripRedirect[e - 2];
+      if (target < 1 && differs) {
+        target = s.stripAutoTarget[e - 2];
+        if (target < 1) {
+          target = CreateAppendTerminalStrip(owner, e - 2);
+          if (target < 1) return;
+          s.stripAutoTarget[e - 2] = static_cast<uint8_t>(target);
+        }
+      }
+      if (target >= 1) leir = (leir & ~kLeirStripType) | (static_cast<uint32_t>(target + 1) << 3);
+      if (leir != before) {
+        sheet::SetCellWord(sheet::Plane::Leir, c, r, leir);
+        MarkPageChanged();
+      }
+    }
+}
+
+// ---- Page connections ----
+
+// A link into a field that is neither the source nor the open field stays a field connection
+// without its page; a link into the source field follows the copied pages. (With the source in
+// another field, a link into the open field itself is such a foreign link as well: the page it
+// named is one of the open field's, not one the copy makes.)
+void RenumberPageConnections(int offset) {
+  PlanAppendState& s = PlanAppend();
+  const int targetField = TargetField();
+  for (int r = 0; r < kGridRows; ++r)
+    for (int c = 0; c < kGridColumns; ++c) {
+      if (!Running()) return;
+      if (!IsPageConnectElement(c, r)) continue;
+      uint32_t wire = WireOf(c, r), kieg = KiegOf(c, r), leir = LeirOf(c, r);
+      int field = CellTargetField(c, r);
+      int page = static_cast<int>((wire >> 7) & 0x1FF);
+      int column = static_cast<int>((wire >> 16) & 0xFF), row = static_cast<int>((wire >> 24) & 0xFF);
+      bool fieldConnection = (kieg & kKiegFieldConnection) != 0;
+      if (field && field != s.sourceField) {
+        char text1[kConnectTextBytes] = {}, text2[kConnectTextBytes] = {};
+        DrawCellConnectTexts(c, r, text1, text2, 0, 1, 1, 0, 3);
+        page = column = row = 0;
+        fieldConnection = true;
+      } else if (field) {
+        field = targetField;
+        int position = 0;
+        for (int p = 0; p < page && p < kAppendPages; ++p)
+          if (s.pageSelected[p]) ++position;
+        // A page the copy does not make, or a new number the cell cannot hold: the link is cut.
+        if (page < 1 || page > kAppendPages || !s.pageSelected[page - 1] || offset + position > kHighestTargetPage)
+          field = page = column = row = 0;
+        else
+          page = offset + position;
+      }
+      if (kieg & kKiegNamedConnection) page = column = row = 0;
+      wire = (static_cast<uint32_t>(field) & 0x7F) | ((static_cast<uint32_t>(page) & 0x1FF) << 7) |
+             ((static_cast<uint32_t>(column) & 0xFF) << 16) | ((static_cast<uint32_t>(row) & 0xFF) << 24);
+      kieg &= ~(kKiegFieldConnection | kKiegFieldHigh | kKiegConnectKept);
+      if (fieldConnection) kieg |= kKiegFieldConnection;
+      if (field & 0x80) kieg |= kKiegFieldHigh;
+      leir &= ~kLeirConnectNumber;
+      const int number = TakeFreeDeviceNumber();
+      if (number >= 1 && number <= 4095)
+        leir |= static_cast<uint32_t>(number) << 9;
+      else
+        MessageBeep(0);
+      sheet::SetCellWord(sheet::Plane::Wire, c, r, wire);
+      sheet::SetCellWord(sheet::Plane::Kieg, c, r, kieg);
+      sheet::SetCellWord(sheet::Plane::Leir, c, r, leir);
+      MarkPageChanged();
+    }
+}
+
+}  // namespace schemora

@@ -1,0 +1,32 @@
+// The redirections of the plan append applied to a page loaded from the source, before it is
+// saved as a new page of the open field: each item the page refers to goes to the target the user
+// chose, else to the automatic target, else a copy of the source item is made in the open field
+// and becomes its automatic target. Every walk ends at once when the run flag is cleared.
+//
+// The source differs when it lies in another facility or in another field; the open field copied
+// into itself only follows explicit redirections and creates nothing.
+#pragma once
+
+#include <windows.h>
+
+namespace schemora {
+
+// 1 when the source is another facility or another field than the open one.
+bool AppendSourceDiffers();
+
+// Terminals of the page: the priority and fixing marks cleared as "SorPrioritas" and
+// "SorRogzites" say (the number too when neither mark is left), and the strip type rewritten to
+// the target strip entry.
+void ApplyTerminalStripRedirects(HWND owner);
+// A copy of source strip entry `entry` in the open field's strip list, saved: the new entry + 1;
+// -1 when the source does not differ, or (message 63, the run flag cleared) when all 30 entries
+// are used. A typed entry of another facility without a maker reference arrives typeless.
+int CreateAppendTerminalStrip(HWND owner, int entry);
+
+// Page connections of the page: a link to a selected page of the source goes to that page's new
+// number (offset + its position among the selected pages); a link to a page that is not copied is
+// cut, a link into another field keeps its field only. Every connection gets a new number from
+// the plan's device-number register.
+void RenumberPageConnections(int offset);
+
+}  // namespace schemora

@@ -1,0 +1,189 @@
+// The redirections of a copied page applied to its cells: the terminals' marks and strip entries
+// (an entry made in the open field when the source has one the target lacks) and the page
+// connections renumbered by the selected pages or cut.
+#include <string.h>
+
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "testsupport/hubrix_double/hubrix_double.h"
+
+#include "../pageconnect/page_connect_fixture.h"
+#include "common/project/plan_data_segments.h"
+#include "planappend/append_redirect_apply.h"
+#include "planappend/append_settings.h"
+#include "planappend/append_state.h"
+#include "records/ond.h"
+#include "records/project_settings_record.h"
+
+namespace schemoratest {
+namespace {
+
+using namespace schemora;
+
+class AppendRedirectTest : public PageConnectTest {
+ protected:
+  void SetUp() override {
+    PageConnectTest::SetUp();
+    PlanAppend() = PlanAppendState();
+    AppendSettings() = PlanAppendSettingsState();
+    settings.current_field = 1;
+    TheOnd()->OperationRunFlag = 1;
+    common::PlanData().numbers = DeviceNumberRegister{};
+  }
+  void TearDown() override {
+    FreeSourceTables();
+    PlanAppend() = PlanAppendState();
+    AppendSettings() = PlanAppendSettingsState();
+    PageConnectTest::TearDown();
+  }
+  // A terminal of strip entry `entry` (0-based) with its number and marks.
+  void Terminal(int c, int r, int entry, int number, uint32_t marks) {
+    Halo(c, r) = 1u << 16;
+    Leir(c, r) = marks | (static_cast<uint32_t>(entry + 2) << 3) | (static_cast<uint32_t>(number) << 8);
+  }
+  static int StripEntryOf(uint32_t leir) { return static_cast<int>((leir >> 3) & 0x1F) - 2; }
+  static int NumberOf(uint32_t leir) { return static_cast<int>((leir >> 8) & 0x3FF); }
+  // A source in field 2 of another facility, with a strip list of its own.
+  TerminalStripList& SourceStrips(int other) {
+    PlanAppend().otherFacility = other;
+    PlanAppend().sourceField = 2;
+    auto* list = static_cast<TerminalStripList*>(AllocAppendBlock(kSourceStripsBlock, sizeof(TerminalStripList)));
+    EXPECT_NE(list, nullptr);
+    return *list;
+  }
+  // A page connection element linked to field, page, column and row.
+  void Link(int c, int r, int field, int page, int column = 4, int row = 5) {
+    Element(c, r, 0);
+    Wire(c, r) = static_cast<uint32_t>(field) | (static_cast<uint32_t>(page) << 7) |
+                 (static_cast<uint32_t>(column) << 16) | (static_cast<uint32_t>(row) << 24);
+  }
+  static int LinkPage(uint32_t wire) { return static_cast<int>((wire >> 7) & 0x1FF); }
+};
+
+TEST_F(AppendRedirectTest, TheTerminalsMarksAreClearedAsTheOptionsSay) {
+  struct Row {
+    int priority, fixing;
+    uint32_t leftMarks;
+    int number;
+  } kRows[] = {{1, 0, 2, 17}, {1, 1, 0, 0}, {0, 0, 3, 17}, {0, 1, 1, 17}};
+  PlanAppend().sourceField = 1;  // the open field into itself: only the marks change
+  for (const Row& row : kRows) {
+    AppendSettings().values.clearPriority = row.priority;
+    AppendSettings().values.clearFixing = row.fixing;
+    Terminal(3, 4, 0, 17, 3);
+    ApplyTerminalStripRedirects(nullptr);
+    EXPECT_EQ(Leir(3, 4) & 3, row.leftMarks) << row.priority << row.fixing;
+    EXPECT_EQ(NumberOf(Leir(3, 4)), row.number) << "the number goes when neither mark is left";
+    EXPECT_EQ(StripEntryOf(Leir(3, 4)), 0);
+  }
+  Terminal(3, 4, 0, 17, 0);
+  AppendSettings().values.clearPriority = 0;
+  ApplyTerminalStripRedirects(nullptr);
+  EXPECT_EQ(NumberOf(Leir(3, 4)), 0) << "a terminal without marks is renumbered on the new page";
+}
+
+TEST_F(AppendRedirectTest, AStripOfTheSourceIsRedirectedOrMadeOnceInTheOpenField) {
+  TerminalStripList& source = SourceStrips(0);
+  source.order[4] = 1;
+  strcpy(source.names[4], "X-typ");
+  source.type_numbers[4] = 77;
+  TerminalStripList& plan = common::PlanData().strips;
+  plan = TerminalStripList{};
+  plan.order[0] = 1;
+  plan.order[1] = 2;
+  PlanAppend().stripRedirect[2] = 1;  // source entry 2 goes to the plan's entry 0
+  Terminal(3, 4, 2, 1, 3);
+  Terminal(5, 4, 4, 2, 3);
+  Terminal(7, 4, 4, 3, 3);
+  ApplyTerminalStripRedirects(nullptr);
+  EXPECT_EQ(StripEntryOf(Leir(3, 4)), 0);
+  EXPECT_EQ(StripEntryOf(Leir(5, 4)), 2) << "the first free entry of the plan";
+  EXPECT_EQ(StripEntryOf(Leir(7, 4)), 2) << "made once, then the automatic target";
+  EXPECT_EQ(PlanAppend().stripAutoTarget[4], 3);
+  EXPECT_STREQ(plan.names[2], "X-typ");
+  EXPECT_EQ(plan.order[2], 3);
+  EXPECT_EQ(plan.type_numbers[2], 77) << "a strip of the open facility keeps its type";
+}
+
+TEST_F(AppendRedirectTest, ATypedStripOfAnotherFacilityWithoutMakerArrivesTypeless) {
+  struct Row {
+    const char* maker;
+    int32_t type;
+    int32_t expected;
+  } kRows[] = {{"", 77, -1}, {"Maker", 77, 77}, {"", 0, 0}};
+  for (const Row& row : kRows) {
+    FreeSourceTables();
+    TerminalStripList& source = SourceStrips(1);
+    strcpy(source.maker_references[0].name, row.maker);
+    source.type_numbers[0] = row.type;
+    source.part_numbers[0] = row.type;
+    common::PlanData().strips = TerminalStripList{};
+    EXPECT_EQ(CreateAppendTerminalStrip(nullptr, 0), 1);
+    EXPECT_EQ(common::PlanData().strips.type_numbers[0], row.expected) << "maker '" << row.maker << "'";
+    EXPECT_EQ(common::PlanData().strips.part_numbers[0], row.expected);
+  }
+}
+
+TEST_F(AppendRedirectTest, AFullStripListStopsTheRunWithItsMessage) {
+  SourceStrips(0);
+  TerminalStripList& plan = common::PlanData().strips;
+  for (int s = 0; s < kTerminalStrips; ++s) plan.order[s] = static_cast<int8_t>(s + 1);
+  Terminal(3, 4, 4, 1, 3);
+  Terminal(5, 4, 4, 1, 3);
+  ApplyTerminalStripRedirects(nullptr);
+  EXPECT_EQ(TheOnd()->OperationRunFlag, 0);
+  const std::vector<hubrix_double::Call> asked = hubrix_double::CallsOf("StrovanBoxQuestion");
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].numbers.at(2), 63);
+  EXPECT_EQ(StripEntryOf(Leir(5, 4)), 4) << "the walk ended at the first terminal";
+  PlanAppend().sourceField = 1;
+  PlanAppend().otherFacility = 0;
+  EXPECT_EQ(CreateAppendTerminalStrip(nullptr, 4), -1) << "the open field into itself makes nothing";
+}
+
+TEST_F(AppendRedirectTest, PageLinksFollowTheSelectedPagesOrAreCut) {
+  PlanAppend().sourceField = 2;
+  for (int p : {3, 7, 9}) PlanAppend().pageSelected[p - 1] = 1;
+  Link(1, 1, 2, 7);
+  Link(2, 1, 2, 8);
+  Link(3, 1, 5, 4);
+  Link(4, 1, 2, 9, 11, 12);
+  RenumberPageConnections(20);
+  EXPECT_EQ(LinkPage(Wire(1, 1)), 22) << "page 7 is the second selected page: 20 + 2";
+  EXPECT_EQ(Wire(1, 1) & 0x7F, 1u) << "the source field becomes the open field";
+  EXPECT_EQ(Wire(2, 1), 0u) << "a page not copied: field, page, column and row cut";
+  EXPECT_EQ(Wire(3, 1) & 0x7F, 5u) << "a link into a third field keeps its field";
+  EXPECT_EQ(LinkPage(Wire(3, 1)), 0);
+  EXPECT_TRUE(Kieg(3, 1) & (1u << 29)) << "and becomes a field connection";
+  EXPECT_EQ(LinkPage(Wire(4, 1)), 23);
+  EXPECT_EQ((Wire(4, 1) >> 16) & 0xFF, 11u);
+  for (int c = 1; c <= 4; ++c)
+    EXPECT_EQ((Leir(c, 1) >> 9) & 0xFFF, static_cast<uint32_t>(c)) << "a new number from the register, cut or not";
+}
+
+TEST_F(AppendRedirectTest, ANewPageNumberTheCellCannotHoldCutsTheLink) {
+  PlanAppend().sourceField = 2;
+  PlanAppend().pageSelected[6] = 1;
+  Link(1, 1, 2, 7);
+  RenumberPageConnections(511);
+  EXPECT_EQ(Wire(1, 1), 0u);
+}
+
+TEST_F(AppendRedirectTest, AClearedRunFlagLeavesTheCellsAlone) {
+  PlanAppend().sourceField = 2;
+  PlanAppend().pageSelected[6] = 1;
+  Link(1, 1, 2, 7);
+  const uint32_t wire = Wire(1, 1);
+  TheOnd()->OperationRunFlag = 0;
+  RenumberPageConnections(20);
+  AppendSettings().values.clearPriority = 1;
+  Terminal(3, 4, 0, 17, 3);
+  ApplyTerminalStripRedirects(nullptr);
+  EXPECT_EQ(Wire(1, 1), wire);
+  EXPECT_EQ(Leir(3, 4) & 3, 3u);
+}
+
+}  // namespace
+}  // namespace schemoratest

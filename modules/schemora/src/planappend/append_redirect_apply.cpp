@@ -2,8 +2,11 @@
 
 #include <string.h>
 
+#include <algorithm>
+
 #include <hubrix/messages.h>
 
+#include "buswires/bus_wire_copy.h"
 #include "common/base/module_state.h"
 #include "common/project/plan_data_segments.h"
 #include "libs/sheet/cell_bits.h"
@@ -22,6 +25,7 @@ namespace schemora {
 
 namespace {
 
+constexpr int kNoFreeBusWireMessage = 61;
 constexpr int kNoFreeStripMessage = 63;
 constexpr uint32_t kLeirPriority = 1u << 0;
 constexpr uint32_t kLeirFixing = 1u << 1;
@@ -51,6 +55,84 @@ void MarkPageChanged() {
 bool AppendSourceDiffers() {
   const PlanAppendState& s = PlanAppend();
   return s.otherFacility || s.sourceField != TargetField();
+}
+
+// ---- Bus wires ----
+
+// Only the first 128 slots take a copied bus wire (the block placement uses all 255): the bus-wire
+// lists of a copy run count up to that.
+constexpr int kAppendBusWireSlots = 128;
+
+int CreateAppendBusWire(HWND owner, int index) {
+  PlanAppendState& s = PlanAppend();
+  if (!s.sourceBusWires || index < 0 || index >= kBusWires) return -1;
+  BusWireTable& table = common::PlanData().busWires;
+  int free = -1;
+  for (int i = 0; i < kAppendBusWireSlots && free < 0; ++i)
+    if (table.wire_order[i] == 0) free = i;
+  if (free < 0) {
+    StrovanBoxQuestion(owner, Resources(), kNoFreeBusWireMessage, "", MB_ICONSTOP, 0);
+    StopRun();
+    return -1;
+  }
+  const BusWireTable& source = *s.sourceBusWires;
+  memcpy(table.wire_names[free], source.wire_names[index], sizeof table.wire_names[free]);
+  memcpy(table.wire_descriptions[free], source.wire_descriptions[index], sizeof table.wire_descriptions[free]);
+  table.wire_group[free] = 0;
+  int group = 0;
+  if (s.sourceBusWireGroupCount > 0) {
+    const int chosen = s.busWireRedirect[index] > 0 ? s.busWireRedirect[index] : s.busWireAutoTarget[index];
+    const BusWireTable& asRead = s.sourceBusWiresAsRead ? *s.sourceBusWiresAsRead : source;
+    const int from = asRead.wire_group[index];  // the source group's slot + 1
+    if (chosen >= 1 && chosen <= kBusWires && table.wire_order[chosen - 1] != 0) {
+      group = table.wire_group[chosen - 1];
+    } else if (from >= 1 && from <= kAppendBusWireGroups) {
+      const int16_t proposed = s.busWireGroupAutoTarget[from - 1];
+      if (proposed >= 1 && proposed <= kBusWireGroups) {
+        group = proposed;
+      } else if (s.busWireGroupCreated[from - 1] > 0) {
+        group = s.busWireGroupCreated[from - 1];
+      } else {
+        group = AddBusWireGroupFrom(table, asRead, from - 1);
+        if (group > 0) s.busWireGroupCreated[from - 1] = group;
+      }
+    }
+  }
+  int highest = 0;
+  for (int i = 0; i < kAppendBusWireSlots; ++i)
+    if (i != free && table.wire_order[i] != 0 && (s.sourceBusWireGroupCount == 0 || table.wire_group[i] == group))
+      highest = std::max<int>(highest, table.wire_order[i]);
+  table.wire_order[free] = static_cast<uint8_t>(std::min(highest + 1, 255));
+  table.wire_group[free] = static_cast<uint8_t>(group);
+  if (s.sourceBusWireGroupCount > 0) RememberNewBusWire(table, free);
+  SaveBusWireTable();
+  return free + 1;
+}
+
+void ApplyBusWireRedirects(HWND owner) {
+  PlanAppendState& s = PlanAppend();
+  const bool differs = AppendSourceDiffers();
+  for (int r = 0; r < kGridRows; ++r)
+    for (int c = 0; c < kGridColumns; ++c) {
+      if (!Running()) return;
+      uint32_t kieg = KiegOf(c, r);
+      if (!(kieg & 2u) || !sheet::GetCellBusWireFlag(c, r)) continue;
+      const int i = sheet::GetCellBusWireIndex(kieg);
+      if (i < 0 || i >= kAppendBusWires) continue;
+      int target = s.busWireRedirect[i];
+      if (target < 1) {
+        if (!differs) continue;
+        target = s.busWireAutoTarget[i];
+        if (target < 1) {
+          target = CreateAppendBusWire(owner, i);
+          if (target <= 0) return;
+          s.busWireAutoTarget[i] = static_cast<int16_t>(target);
+        }
+      }
+      kieg = (kieg & ~(0xFFu << 8)) | ((static_cast<uint32_t>(target) & 0xFF) << 8);
+      sheet::SetCellWord(sheet::Plane::Kieg, c, r, kieg);
+      MarkPageChanged();
+    }
 }
 
 // ---- Terminal strips ----

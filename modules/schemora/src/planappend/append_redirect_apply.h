@@ -14,6 +14,13 @@ namespace schemora {
 // 1 when the source is another facility or another field than the open one.
 bool AppendSourceDiffers();
 
+// Bus wires of the page rewritten to their targets' numbers (LOG_Kieg bits 8-15).
+void ApplyBusWireRedirects(HWND owner);
+// A copy of source bus wire `index` (0-based) in the open field's table, in the group of its
+// target or the target of its source group (made once per run when the target lacks it), saved:
+// the new 1-based number; -1 (message 61, the run flag cleared) when the first 128 slots are used.
+int CreateAppendBusWire(HWND owner, int index);
+
 // Terminals of the page: the priority and fixing marks cleared as "SorPrioritas" and
 // "SorRogzites" say (the number too when neither mark is left), and the strip type rewritten to
 // the target strip entry.

@@ -143,6 +143,79 @@ TEST_F(AppendRedirectTest, AFullStripListStopsTheRunWithItsMessage) {
   EXPECT_EQ(CreateAppendTerminalStrip(nullptr, 4), -1) << "the open field into itself makes nothing";
 }
 
+// A bus-wire cell of source bus wire `index` (0-based).
+void BusWireCell(uint32_t& kieg, int index) { kieg = 2u | (1u << 4) | (static_cast<uint32_t>(index + 1) << 8); }
+int BusWireOf(uint32_t kieg) { return static_cast<int>((kieg >> 8) & 0xFF); }
+
+TEST_F(AppendRedirectTest, SourceBusWiresGoToTheirTargetsOrAreMadeInTheirGroupsOnce) {
+  PlanAppendState& s = PlanAppend();
+  s.sourceField = 2;
+  auto* source = static_cast<BusWireTable*>(AllocAppendBlock(kSourceBusWiresBlock, sizeof(BusWireTable)));
+  ASSERT_NE(source, nullptr);
+  // Source: L1 and L2 in group slot 0 "400V", L3 in group slot 1 "24V"; the target has "24V".
+  const char* names[] = {"L1", "L2", "L3"};
+  for (int i = 0; i < 3; ++i) {
+    strcpy(source->wire_names[i], names[i]);
+    source->wire_order[i] = static_cast<uint8_t>(i + 1);
+    source->wire_group[i] = i < 2 ? 1 : 2;
+  }
+  strcpy(source->group_names[0], "400V");
+  strcpy(source->group_names[1], "24V");
+  source->group_order[0] = 1;
+  source->group_order[1] = 2;
+  s.sourceBusWireGroupCount = 2;
+  for (int32_t& g : s.busWireGroupCreated) g = -1;
+  s.busWireGroupAutoTarget[1] = 1;  // "24V" is the target's group slot 0
+  BusWireTable& plan = common::PlanData().busWires;
+  plan = BusWireTable{};
+  strcpy(plan.group_names[0], "24V");
+  plan.group_order[0] = 1;
+  plan.wire_order[0] = 1;
+  plan.wire_group[0] = 1;
+  plan.wire_order[1] = 1;  // N, without group
+  s.busWireRedirect[2] = 0;
+  BusWireCell(Kieg(1, 1), 0);
+  BusWireCell(Kieg(2, 1), 1);
+  BusWireCell(Kieg(3, 1), 2);
+  BusWireCell(Kieg(4, 1), 0);
+  ApplyBusWireRedirects(nullptr);
+  EXPECT_EQ(BusWireOf(Kieg(1, 1)), 3) << "L1 in the first free slot";
+  EXPECT_EQ(BusWireOf(Kieg(2, 1)), 4);
+  EXPECT_EQ(BusWireOf(Kieg(4, 1)), 3) << "made once, then its automatic target";
+  EXPECT_EQ(plan.wire_group[2], 2) << "the new group \"400V\" in group slot 1";
+  EXPECT_EQ(plan.wire_group[3], 2) << "the second bus wire of the group finds it made";
+  EXPECT_STREQ(plan.group_names[1], "400V");
+  EXPECT_EQ(plan.group_order[1], 2);
+  EXPECT_EQ(plan.group_order[2], 0) << "one group made";
+  EXPECT_EQ(plan.wire_order[2], 1);
+  EXPECT_EQ(plan.wire_order[3], 2);
+  EXPECT_EQ(BusWireOf(Kieg(3, 1)), 5);
+  EXPECT_EQ(plan.wire_group[4], 1) << "L3 joins the target's own \"24V\"";
+  EXPECT_EQ(plan.wire_order[4], 2) << "after the group's bus wire";
+  EXPECT_STREQ(plan.wire_names[4], "L3");
+}
+
+TEST_F(AppendRedirectTest, ARedirectedBusWireTakesItsTargetAndAFullTableStopsTheRun) {
+  PlanAppendState& s = PlanAppend();
+  s.sourceField = 2;
+  ASSERT_NE(AllocAppendBlock(kSourceBusWiresBlock, sizeof(BusWireTable)), nullptr);
+  BusWireTable& plan = common::PlanData().busWires;
+  plan = BusWireTable{};
+  for (int i = 0; i < 128; ++i) plan.wire_order[i] = static_cast<uint8_t>(i + 1);  // 128..254 free
+  s.busWireRedirect[0] = 9;
+  BusWireCell(Kieg(1, 1), 0);
+  BusWireCell(Kieg(2, 1), 1);
+  BusWireCell(Kieg(3, 1), 1);
+  ApplyBusWireRedirects(nullptr);
+  EXPECT_EQ(BusWireOf(Kieg(1, 1)), 9);
+  EXPECT_EQ(BusWireOf(Kieg(2, 1)), 2) << "left as it was";
+  EXPECT_EQ(TheOnd()->OperationRunFlag, 0);
+  const std::vector<hubrix_double::Call> asked = hubrix_double::CallsOf("StrovanBoxQuestion");
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].numbers.at(2), 61);
+  EXPECT_EQ(plan.wire_order[128], 0) << "no slot past the first 128 is taken";
+}
+
 TEST_F(AppendRedirectTest, PageLinksFollowTheSelectedPagesOrAreCut) {
   PlanAppend().sourceField = 2;
   for (int p : {3, 7, 9}) PlanAppend().pageSelected[p - 1] = 1;

@@ -20,6 +20,8 @@
 #include "records/ond.h"
 #include "records/project_settings_record.h"
 #include "terminals/strip_entry_copy.h"
+#include "wires/plan_wire_table.h"
+#include "wires/wire_lines.h"
 
 namespace schemora {
 
@@ -193,6 +195,67 @@ void ApplyTerminalStripRedirects(HWND owner) {
         MarkPageChanged();
       }
     }
+}
+
+// ---- Wire types ----
+
+int CreateAppendWireType(HWND, int index) {
+  PlanAppendState& s = PlanAppend();
+  if (!AppendSourceDiffers() || !s.sourceWireTypes || index < 0 || index >= kMaxWireTypes || !PlanWireTableBuffer())
+    return -1;
+  int free = -1, highest = 0;
+  const int used = WireTableCount();
+  for (int p = 0; p < kMaxWireTypes; ++p) {
+    const WireTypeRecord* record = WireTypeAt(p);
+    if (free < 0 && record->number == 0) free = p;
+    if (p < used) highest = std::max<int>(highest, record->number);
+  }
+  if (free < 0) {
+    MessageBeep(0);
+    return 0;
+  }
+  WireTypeRecord* record = WireTypeAt(free);
+  memcpy(record, s.sourceWireTypes + sizeof(PlanWireTableHead) + index * sizeof(WireTypeRecord), sizeof *record);
+  record->number = 0;
+  record->base_flag = 0;
+  if (used < free + 1) SetWireTableCount(free + 1);
+  record->number = static_cast<uint8_t>(std::min(highest + 1, 255));
+  WireTypes().changed = 1;
+  SavePlanWireTable();
+  IndexPlanWireTypes();
+  return free + 1;
+}
+
+void ApplyWireTypeRedirects(HWND owner) {
+  PlanAppendState& s = PlanAppend();
+  const bool differs = AppendSourceDiffers();
+  const int draw = AppendSettings().values.showPages;
+  bool opened = false;
+  ForEachWireLineOnce([&](char* line) {
+    if (!Running()) return true;
+    const int i = CurrentWireLineType();
+    if (i < 0 || i >= kAppendWireTypes) return false;
+    int c = s.wireTypeRedirect[i] - 1;
+    if (c < 0) {
+      if (!differs) return false;
+      int target = s.wireTypeAutoTarget[i];
+      if (target < 1) {
+        target = CreateAppendWireType(owner, i);
+        if (target < 1) return true;
+        s.wireTypeAutoTarget[i] = static_cast<uint8_t>(target);
+      }
+      c = target - 1;
+      const WireTypeRecord* own = WireTypeAt(c);
+      const auto* source = reinterpret_cast<const WireTypeRecord*>(s.sourceWireTypes + sizeof(PlanWireTableHead) +
+                                                                   i * sizeof(WireTypeRecord));
+      if (c == i && own && memcmp(&own->line_style, &source->line_style, sizeof own->line_style) == 0) return false;
+    }
+    if (!opened) CommandTypeChange();
+    opened = true;
+    RetypeWireLineRecord(line, CurrentWireLineLayer(), c, draw);
+    MarkPageChanged();
+    return false;
+  });
 }
 
 // ---- Page connections ----

@@ -30,6 +30,14 @@ void ApplyTerminalStripRedirects(HWND owner);
 // are used. A typed entry of another facility without a maker reference arrives typeless.
 int CreateAppendTerminalStrip(HWND owner, int entry);
 
+// Wire lines of the page (those there when the walk began) rewritten as lines of their target
+// wire types (graphic type 800000 + the type's record position, its width and style).
+void ApplyWireTypeRedirects(HWND owner);
+// A copy of source wire type `index` (0-based) in a free record of the plan's wire-type table,
+// saved: the record position + 1; -1 when the source does not differ; 0 (a beep) when all 128
+// records are used, which ends the page's wire pass while the copy goes on.
+int CreateAppendWireType(HWND owner, int index);
+
 // Page connections of the page: a link to a selected page of the source goes to that page's new
 // number (offset + its position among the selected pages); a link to a page that is not copied is
 // cut, a link into another field keeps its field only. Every connection gets a new number from

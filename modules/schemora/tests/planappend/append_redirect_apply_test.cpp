@@ -3,6 +3,7 @@
 // connections renumbered by the selected pages or cut.
 #include <string.h>
 
+#include <algorithm>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include "planappend/append_redirect_apply.h"
 #include "planappend/append_settings.h"
 #include "planappend/append_state.h"
+#include "wires/plan_wire_table.h"
 #include "records/ond.h"
 #include "records/project_settings_record.h"
 
@@ -214,6 +216,85 @@ TEST_F(AppendRedirectTest, ARedirectedBusWireTakesItsTargetAndAFullTableStopsThe
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].numbers.at(2), 61);
   EXPECT_EQ(plan.wire_order[128], 0) << "no slot past the first 128 is taken";
+}
+
+// The page's wire lines: one record of each graphic type, and the types found.
+void WireLines(std::initializer_list<int> types) {
+  const DrawPoint points[2] = {{0, 0}, {10, 0}};
+  for (int t : types) {
+    SetLine(nullptr, 2, points);
+    SetWriteGrafikType(t);
+    record_write(DC_REC_LINE);
+  }
+  SetWriteGrafikType(0);
+}
+std::vector<int> WireLineTypes() {
+  std::vector<int> out;
+  rewind_record();
+  for (int t = next_record(DC_REC_LINE, 1); t; t = next_record(DC_REC_LINE, 1))
+    if (t == DC_REC_LINE) out.push_back(GetGrafikType());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+class AppendWireTypeTest : public AppendRedirectTest {
+ protected:
+  void SetUp() override {
+    AppendRedirectTest::SetUp();
+    table.assign(kPlanWireTableBytes, 0);
+    WireTypes().buffer = table.data();
+    ResetPlanWireTable();
+    PlanAppend().sourceField = 2;
+    source = static_cast<uint8_t*>(AllocAppendBlock(kSourceWireTypesBlock, kAppendWireTypeTableBytes));
+    ASSERT_NE(source, nullptr);
+  }
+  void TearDown() override {
+    WireTypes().buffer = nullptr;
+    AppendRedirectTest::TearDown();
+  }
+  // The plan's table with `count` records numbered in order.
+  void PlanTypes(int count) {
+    for (int p = 0; p < count; ++p) {
+      InitWireTypeRecord(p);
+      WireTypeAt(p)->number = static_cast<uint8_t>(p + 1);
+    }
+    SetWireTableCount(count);
+    IndexPlanWireTypes();
+  }
+  WireTypeRecord* Source(int i) {
+    return reinterpret_cast<WireTypeRecord*>(source + sizeof(PlanWireTableHead) + i * sizeof(WireTypeRecord));
+  }
+  std::vector<uint8_t> table;
+  uint8_t* source = nullptr;
+};
+
+TEST_F(AppendWireTypeTest, LinesGoToTheirChosenTypeOrToACopyOfTheSourceType) {
+  PlanTypes(6);
+  strcpy(Source(3)->name, "H07V");
+  Source(3)->number = 4;
+  Source(3)->line_style = LineStyleData{2, 5, 3};
+  PlanAppend().wireTypeRedirect[3] = 6;  // source type 3 goes to the plan's type 5
+  WireLines({800003, 800002, 800002, 800000});
+  PlanAppend().wireTypeAutoTarget[0] = 1;  // the base wire onto itself
+  ApplyWireTypeRedirects(nullptr);
+  EXPECT_EQ(WireLineTypes(), (std::vector<int>{800000, 800005, 800006, 800006}));
+  EXPECT_EQ(PlanAppend().wireTypeAutoTarget[2], 7) << "source type 2 was made once, in record 6";
+  EXPECT_EQ(WireTableCount(), 7);
+  EXPECT_EQ(WireTypeAt(6)->number, 7) << "numbered after the highest";
+  EXPECT_EQ(TheOnd()->OperationRunFlag, 1);
+}
+
+TEST_F(AppendWireTypeTest, AFullTableEndsThePagesWirePassButNotTheCopy) {
+  PlanTypes(kMaxWireTypes);
+  WireLines({800002, 800004});
+  PlanAppend().wireTypeRedirect[4] = 2;
+  const int kept = CountLogged("MessageBeep");
+  ApplyWireTypeRedirects(nullptr);
+  EXPECT_EQ(CountLogged("MessageBeep"), kept + 1);
+  EXPECT_EQ(TheOnd()->OperationRunFlag, 1) << "the copy goes on";
+  EXPECT_EQ(WireLineTypes(), (std::vector<int>{800002, 800004})) << "the pass ended at the first line";
+  PlanAppend().sourceField = 1;
+  EXPECT_EQ(CreateAppendWireType(nullptr, 2), -1) << "the open field into itself makes nothing";
 }
 
 TEST_F(AppendRedirectTest, PageLinksFollowTheSelectedPagesOrAreCut) {

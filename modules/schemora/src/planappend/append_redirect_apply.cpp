@@ -1,19 +1,25 @@
 #include "planappend/append_redirect_apply.h"
 
+#include <stdio.h>
 #include <string.h>
 
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <hubrix/messages.h>
 
 #include "buswires/bus_wire_copy.h"
 #include "common/base/module_state.h"
 #include "common/project/plan_data_segments.h"
+#include "common/project/project_store.h"
 #include "libs/sheet/cell_bits.h"
 #include "libs/sheet/logical_page.h"
 #include "libs/sheet/sheet_host.h"
 #include "pageconnect/connect_texts.h"
 #include "pageconnect/page_connect_element.h"
+#include "places/place_definition.h"
 #include "planappend/append_settings.h"
 #include "planappend/append_state.h"
 #include "records/appl_dll_vez_mu.h"
@@ -57,6 +63,114 @@ void MarkPageChanged() {
 bool AppendSourceDiffers() {
   const PlanAppendState& s = PlanAppend();
   return s.otherFacility || s.sourceField != TargetField();
+}
+
+// ---- Places ----
+
+namespace {
+
+constexpr int kMergedPlaceCap = 127;
+constexpr int kSparePlaceRecords = 4;
+constexpr uint8_t kAppendPlaceMark = 2;
+constexpr int kPlaceCapTexts[] = {231, 233, 232, 234};
+
+std::string ResourceText(int id) {
+  char text[512] = {};
+  LoadStringA(Resources(), id, text, sizeof text);
+  return text;
+}
+
+void ShowPlaceCapMessage(HWND owner, int numbered, int added) {
+  char number[32];
+  std::string text = ResourceText(kPlaceCapTexts[0]);
+  snprintf(number, sizeof number, "%i.\n", numbered + added);
+  text += number + ResourceText(kPlaceCapTexts[1]);
+  snprintf(number, sizeof number, "%i. ", numbered);
+  text += number + ResourceText(kPlaceCapTexts[2]);
+  snprintf(number, sizeof number, "%i.\n", added);
+  text += number + ResourceText(kPlaceCapTexts[3]);
+  StrovanBoxQuestion(owner, Resources(), -1, text.c_str(), MB_ICONSTOP, 0);
+}
+
+bool PlaceHasTarget(const PlanAppendState& s, int position) {
+  return s.placeRedirect[position] != 0 || s.placeAutoTarget[position] != 0;
+}
+
+}  // namespace
+
+int BuildAppendPlaceTable(HWND owner, int check) {
+  PlanAppendState& s = PlanAppend();
+  const common::PlanDataState& plan = common::PlanData();
+  const bool differs = AppendSourceDiffers();
+  FreeAppendBlock(kMergedPlacesBlock);
+  s.mergedPlaceCount = 0;
+  int wanted = 0;
+  for (int k = 0; differs && k < s.placeList.count && k < kAppendPlaces; ++k) {
+    const int position = s.placeList.positions[k];
+    if (position >= 0 && position < s.sourcePlaceCount && !PlaceHasTarget(s, position)) ++wanted;
+  }
+  const int targetCount = std::min(plan.placeCount, kAppendPlaces);
+  int room = std::min(targetCount + wanted, kAppendPlaces);
+  room = std::min(room + kSparePlaceRecords, kAppendPlaces);
+  auto* merged = static_cast<MountingPlaceRecord*>(
+      AllocAppendBlock(kMergedPlacesBlock, std::max(room, 1) * static_cast<uint32_t>(sizeof(MountingPlaceRecord))));
+  if (!merged) return 1;
+  if (targetCount > 0) memcpy(merged, plan.places, targetCount * sizeof(MountingPlaceRecord));
+  int count = targetCount, added = 0;
+  int numbered = 0;
+  for (int i = 0; i < targetCount; ++i)
+    if (merged[i].place_number >= 1) ++numbered;
+  std::vector<std::pair<int, int>> made;  // (record, source position)
+  for (int k = 0; differs && k < s.placeList.count && k < kAppendPlaces; ++k) {
+    const int position = s.placeList.positions[k];
+    if (position < 0 || position >= s.sourcePlaceCount || !s.sourcePlaces || PlaceHasTarget(s, position)) continue;
+    int highest = 0, slot = -1;
+    for (int i = 0; i < count; ++i) {
+      highest = std::max(highest, merged[i].place_number);
+      if (slot < 0 && merged[i].place_number < 1) slot = i;
+    }
+    int number = highest + 1;
+    if (slot < 0) {
+      if (count >= kMergedPlaceCap || count >= room) {
+        if (check) ShowPlaceCapMessage(owner, numbered, added);
+        break;
+      }
+      slot = count++;
+      number = count;
+    }
+    const MountingPlaceRecord& from = s.sourcePlaces[position];
+    const uint8_t remappedField = from.carried_v900[2];  // the place list's field before a re-map
+    MountingPlaceRecord& to = merged[slot];
+    to = from;
+    to.place_number = number;
+    if (to.field_number == s.sourceField || (s.otherFacility && remappedField == s.sourceField))
+      to.field_number = static_cast<uint8_t>(TargetField());
+    memset(to.carried_v900, 0, sizeof to.carried_v900);
+    to.carried_v900[0] = kAppendPlaceMark;
+    const int32_t sourcePosition = position + 1;
+    memcpy(&to.carried_v900[1], &sourcePosition, sizeof sourcePosition);
+    to.list_element = -1;
+    made.emplace_back(slot, position);
+    ++added;
+  }
+  if (!check && !made.empty()) {
+    if (!CommitNewPlaceElements(merged, count, common::Stores().fieldUnit)) {
+      StopRun();
+      return 1;
+    }
+    for (const auto& m : made) s.placeAutoTarget[m.second] = static_cast<uint8_t>(merged[m.first].place_number);
+  }
+  s.mergedPlaceCount = count;
+  // The place-number index, as the plan's own table has it.
+  for (int32_t& slot : s.mergedPlaceIndex) slot = -1;
+  s.mergedNumberedCount = 0;
+  for (int i = 0; i < count; ++i) {
+    const int p = merged[i].place_number;
+    if (p < 1 || p > kAppendPlaces) continue;
+    s.mergedPlaceIndex[p - 1] = i;
+    ++s.mergedNumberedCount;
+  }
+  return 0;
 }
 
 // ---- Bus wires ----

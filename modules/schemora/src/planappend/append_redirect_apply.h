@@ -14,6 +14,15 @@ namespace schemora {
 // 1 when the source is another facility or another field than the open one.
 bool AppendSourceDiffers();
 
+// The merged place table of a copy: the open field's places, then a copy of every source place of
+// the place list that has no target (only when the source differs), up to 127 records. A new
+// record carries the append mark 2 at byte 4658 and its source position + 1 at 4659 (cleared
+// before the places are saved). In check mode (1) nothing else changes, and the cap shows the
+// message of texts 231-234; in copy mode (0) each new place gets its element of the field store
+// and becomes its source place's automatic target. 0, or 1 when a block or an element cannot be
+// had (the run flag then cleared).
+int BuildAppendPlaceTable(HWND owner, int check);
+
 // Bus wires of the page rewritten to their targets' numbers (LOG_Kieg bits 8-15).
 void ApplyBusWireRedirects(HWND owner);
 // A copy of source bus wire `index` (0-based) in the open field's table, in the group of its

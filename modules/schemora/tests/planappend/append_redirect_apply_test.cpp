@@ -1,17 +1,20 @@
 // The redirections of a copied page applied to its cells: the terminals' marks and strip entries
 // (an entry made in the open field when the source has one the target lacks) and the page
 // connections renumbered by the selected pages or cut.
+#include <stdio.h>
 #include <string.h>
 
 #include <algorithm>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <tabulon.h>
 
 #include "testsupport/hubrix_double/hubrix_double.h"
 
 #include "../pageconnect/page_connect_fixture.h"
 #include "common/project/plan_data_segments.h"
+#include "common/project/project_store.h"
 #include "planappend/append_redirect_apply.h"
 #include "planappend/append_settings.h"
 #include "planappend/append_state.h"
@@ -143,6 +146,105 @@ TEST_F(AppendRedirectTest, AFullStripListStopsTheRunWithItsMessage) {
   PlanAppend().sourceField = 1;
   PlanAppend().otherFacility = 0;
   EXPECT_EQ(CreateAppendTerminalStrip(nullptr, 4), -1) << "the open field into itself makes nothing";
+}
+
+class AppendPlaceTableTest : public AppendRedirectTest {
+ protected:
+  void SetUp() override {
+    AppendRedirectTest::SetUp();
+    const short levels[] = {16, 255, 0};
+    ASSERT_EQ(DataBaseUnitNewOpen(kUnit, "C:\\Append.Dat", levels), 0);
+    DataBaseSetSegmens(kUnit, 1, 1, 3);  // element 1 is the target's place
+    keptUnit = common::Stores().fieldUnit;
+    common::Stores().fieldUnit = kUnit;
+    common::PlanDataState& plan = common::PlanData();
+    keptPlaces = plan.places;
+    keptCount = plan.placeCount;
+    target.assign(3, MountingPlaceRecord{});
+    target[0].place_number = 1;
+    target[0].list_element = 1;
+    target[1].place_number = 2;
+    target[1].list_element = 1;
+    plan.places = target.data();
+    plan.placeCount = 2;
+    PlanAppendState& s = PlanAppend();
+    s.sourceField = 2;
+    source = static_cast<MountingPlaceRecord*>(AllocAppendBlock(kSourcePlacesBlock, 4 * sizeof(MountingPlaceRecord)));
+    ASSERT_NE(source, nullptr);
+    for (int i = 0; i < 4; ++i) {
+      source[i].place_number = i + 1;
+      source[i].field_number = 2;
+      snprintf(source[i].designation, sizeof source[i].designation, "+P%i", i + 1);
+      s.placeList.positions[i] = i;
+    }
+    s.sourcePlaceCount = 4;
+    s.placeList.count = 4;
+    s.placeRedirect[1] = 2;    // +P2 goes to the target's place 2
+    s.placeAutoTarget[3] = 1;  // +P4 was proposed as place 1
+  }
+  void TearDown() override {
+    common::PlanData().places = keptPlaces;
+    common::PlanData().placeCount = keptCount;
+    common::Stores().fieldUnit = keptUnit;
+    DataBaseUnitClose(kUnit);
+    AppendRedirectTest::TearDown();
+  }
+  static constexpr int kUnit = 40;
+  int keptUnit = 0, keptCount = 0;
+  MountingPlaceRecord* keptPlaces = nullptr;
+  std::vector<MountingPlaceRecord> target;
+  MountingPlaceRecord* source = nullptr;
+};
+
+TEST_F(AppendPlaceTableTest, APlaceWithoutTargetIsAddedWithTheAppendMarkAndInCopyModeItsElement) {
+  ASSERT_EQ(BuildAppendPlaceTable(nullptr, 1), 0);
+  const PlanAppendState& s = PlanAppend();
+  ASSERT_EQ(s.mergedPlaceCount, 4) << "the target's two places, +P1 and +P3";
+  EXPECT_EQ(s.placeAutoTarget[0], 0) << "the check makes no target";
+  EXPECT_EQ(s.mergedPlaces[2].list_element, -1);
+
+  ASSERT_EQ(BuildAppendPlaceTable(nullptr, 0), 0);
+  const MountingPlaceRecord& added = s.mergedPlaces[3];
+  EXPECT_STREQ(added.designation, "+P3");
+  EXPECT_EQ(added.place_number, 4);
+  const uint8_t* bytes = reinterpret_cast<const uint8_t*>(&added);
+  EXPECT_EQ(bytes[4658], 2);
+  int32_t position = 0;
+  memcpy(&position, bytes + 4659, sizeof position);
+  EXPECT_EQ(position, 3) << "the source position + 1";
+  EXPECT_EQ(added.field_number, 1) << "the source field becomes the open field";
+  int segments = 0;
+  DataBaseGetSegmens(kUnit, 1, added.list_element, &segments, nullptr, 0);
+  EXPECT_GT(added.list_element, 1);
+  EXPECT_EQ(segments, 16);
+  EXPECT_EQ(s.placeAutoTarget[0], 3);
+  EXPECT_EQ(s.placeAutoTarget[2], 4);
+  EXPECT_EQ(s.mergedPlaceIndex[3], 3);
+  EXPECT_EQ(s.mergedNumberedCount, 4);
+}
+
+TEST_F(AppendPlaceTableTest, AFreeRecordIsTakenFirstAndAt127RecordsNoPlaceIsAdded) {
+  target[1].place_number = 0;  // a free record of the target
+  ASSERT_EQ(BuildAppendPlaceTable(nullptr, 0), 0);
+  EXPECT_STREQ(PlanAppend().mergedPlaces[1].designation, "+P1");
+  EXPECT_EQ(PlanAppend().mergedPlaces[1].place_number, 2) << "after the highest place number";
+
+  std::vector<MountingPlaceRecord> full(127, MountingPlaceRecord{});
+  for (int i = 0; i < 127; ++i) full[i].place_number = i + 1;
+  common::PlanData().places = full.data();
+  common::PlanData().placeCount = 127;
+  PlanAppend().placeAutoTarget[0] = PlanAppend().placeAutoTarget[2] = 0;
+  hubrix_double::Reset();
+  ASSERT_EQ(BuildAppendPlaceTable(nullptr, 1), 0);
+  EXPECT_EQ(PlanAppend().mergedPlaceCount, 127);
+  const std::vector<hubrix_double::Call> asked = hubrix_double::CallsOf("StrovanBoxQuestion");
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_NE(asked[0].texts.at(0).find("127.\n"), std::string::npos) << asked[0].texts[0];
+  EXPECT_NE(asked[0].texts.at(0).find("0.\n"), std::string::npos) << "none added";
+  hubrix_double::Reset();
+  ASSERT_EQ(BuildAppendPlaceTable(nullptr, 0), 0);
+  EXPECT_TRUE(hubrix_double::CallsOf("StrovanBoxQuestion").empty()) << "only the check tells";
+  EXPECT_EQ(PlanAppend().placeAutoTarget[0], 0);
 }
 
 // A bus-wire cell of source bus wire `index` (0-based).

@@ -19,11 +19,13 @@
 #include "libs/sheet/sheet_host.h"
 #include "pageconnect/connect_texts.h"
 #include "pageconnect/page_connect_element.h"
+#include "blocks/block_later_parts.h"
 #include "places/place_definition.h"
 #include "planappend/append_settings.h"
 #include "planappend/append_state.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
+#include "records/plan_state_record.h"
 #include "records/project_settings_record.h"
 #include "terminals/strip_entry_copy.h"
 #include "wires/plan_wire_table.h"
@@ -158,7 +160,7 @@ int BuildAppendPlaceTable(HWND owner, int check) {
       StopRun();
       return 1;
     }
-    for (const auto& m : made) s.placeAutoTarget[m.second] = static_cast<uint8_t>(merged[m.first].place_number);
+    for (const auto& m : made) s.placeAutoTarget[m.second] = static_cast<uint8_t>(m.first + 1);
   }
   s.mergedPlaceCount = count;
   // The place-number index, as the plan's own table has it.
@@ -171,6 +173,92 @@ int BuildAppendPlaceTable(HWND owner, int check) {
     ++s.mergedNumberedCount;
   }
   return 0;
+}
+
+namespace {
+
+constexpr int kPlaceWithoutTargetMessage = 21128;
+constexpr uint32_t kCableMarkCode = 502;
+
+// The target place record t (1-based) as the copy sees it: the merged table while one is built,
+// else the open field's own places.
+MountingPlaceRecord* TargetPlace(int t) {
+  const PlanAppendState& s = PlanAppend();
+  if (s.mergedPlaces && t <= s.mergedPlaceCount) return &s.mergedPlaces[t - 1];
+  common::PlanDataState& plan = common::PlanData();
+  return plan.places && t <= plan.placeCount ? &plan.places[t - 1] : nullptr;
+}
+
+// The open field's own record of place t follows a renamed panel, and the places are saved.
+void SaveRenamedPanel(int t, const MountingPlaceRecord& renamed, int panel) {
+  common::PlanDataState& plan = common::PlanData();
+  if (plan.places && t <= plan.placeCount && &plan.places[t - 1] != &renamed)
+    memcpy(plan.places[t - 1].panel_names[panel - 1], renamed.panel_names[panel - 1], sizeof renamed.panel_names[0]);
+  SaveSzerhelyRecords(-1);
+}
+
+void ShowPlaceWithoutTarget(HWND owner, const MountingPlaceRecord* place) {
+  char name[sizeof place->designation + 1] = {};
+  if (place) memcpy(name, place->designation, sizeof place->designation);
+  const PlanStateRecord* plan = common::Module().planState;
+  char text[512];
+  snprintf(text, sizeof text, ResourceText(kPlaceWithoutTargetMessage).c_str(), name, plan ? plan->current_page : 0);
+  StrovanBoxQuestion(owner, Resources(), -1, text, MB_ICONSTOP, 0);
+}
+
+}  // namespace
+
+void ApplyPlaceRedirects(HWND owner) {
+  PlanAppendState& s = PlanAppend();
+  const bool differs = AppendSourceDiffers();
+  for (int r = 0; r < kGridRows; ++r)
+    for (int c = 0; c < kGridColumns; ++c) {
+      if (!Running()) return;
+      uint32_t halo = HaloOf(c, r);
+      int p = static_cast<int>((halo >> 2) & 0xFF);
+      if (p == 0 || p > s.sourcePlaceCount) p = 1;  // read against the source's places
+      int panel = static_cast<int>((halo >> 10) & 0x3F);
+      const int border = (halo & kHaloPlaceBorder) ? 1 : 0;
+      int t = s.placeRedirect[p - 1];
+      if (t == 0) {
+        if (!differs) continue;
+        t = s.placeAutoTarget[p - 1];
+        if (t == 0) {
+          ShowPlaceWithoutTarget(owner, s.sourcePlaces && p <= s.sourcePlaceCount ? &s.sourcePlaces[p - 1] : nullptr);
+          StopRun();
+          return;
+        }
+      }
+      const MountingPlaceRecord* from = s.sourcePlaces && p <= s.sourcePlaceCount ? &s.sourcePlaces[p - 1] : nullptr;
+      MountingPlaceRecord* to = TargetPlace(t);
+      const bool fromPanels = from && from->panel_kind != 0, toPanels = to && to->panel_kind != 0;
+      if (fromPanels && toPanels) {
+        if (panel >= 1 && panel <= kMountingPlaceRails && strcmp(to->panel_names[panel - 1], ".") == 0) {
+          memcpy(to->panel_names[panel - 1], from->panel_names[panel - 1], sizeof to->panel_names[0]);
+          SaveRenamedPanel(t, *to, panel);
+        }
+      } else if (toPanels) {
+        panel = 1;
+        if (strcmp(to->panel_names[0], ".") == 0) {
+          memset(to->panel_names[0], 0, sizeof to->panel_names[0]);
+          to->panel_names[0][0] = static_cast<char>(panel + 64);
+          SaveRenamedPanel(t, *to, panel);
+        }
+      } else {
+        panel = 0;
+      }
+      uint32_t leir = LeirOf(c, r);
+      if ((leir & 0x1FEu) == kCableMarkCode) {
+        halo &= ~(1u | (0xFu << 16));
+        leir &= ~(0xFFFFFu << 1);
+        sheet::SetCellWord(sheet::Plane::Halo, c, r, halo);
+        sheet::SetCellWord(sheet::Plane::Leir, c, r, leir);
+        sheet::SetCellWord(sheet::Plane::Wire, c, r, 0);
+      }
+      SetCellPlaceNumber(0, t, panel, c, r, border);
+      MarkPageChanged();
+    }
+  RefreshPlaceBorders(1);
 }
 
 // ---- Bus wires ----

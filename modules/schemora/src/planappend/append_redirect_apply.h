@@ -23,6 +23,12 @@ bool AppendSourceDiffers();
 // had (the run flag then cleared).
 int BuildAppendPlaceTable(HWND owner, int check);
 
+// Places of the page: each cell goes to its source place's target (explicit, else automatic when
+// the source differs) with its panel carried over by the places' panel kinds; cable marks on the
+// cells are removed and the page's place borders recomputed. A place without a target while the
+// source differs stops the copy with a message naming the place and the page (run flag cleared).
+void ApplyPlaceRedirects(HWND owner);
+
 // Bus wires of the page rewritten to their targets' numbers (LOG_Kieg bits 8-15).
 void ApplyBusWireRedirects(HWND owner);
 // A copy of source bus wire `index` (0-based) in the open field's table, in the group of its

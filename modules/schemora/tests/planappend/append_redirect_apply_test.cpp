@@ -247,6 +247,69 @@ TEST_F(AppendPlaceTableTest, AFreeRecordIsTakenFirstAndAt127RecordsNoPlaceIsAdde
   EXPECT_EQ(PlanAppend().placeAutoTarget[0], 0);
 }
 
+// Row r of the page all in one place and panel (a lone cell would go back to the page's default
+// when the borders are recomputed).
+void PlaceRow(std::vector<uint32_t>& halo, int r, int place, int panel) {
+  for (int c = 0; c < kGridColumns; ++c)
+    halo[sheet::CellIndex(c, r)] = (static_cast<uint32_t>(place) << 2) | (static_cast<uint32_t>(panel) << 10);
+}
+int PlaceOf(uint32_t halo) { return static_cast<int>((halo >> 2) & 0xFF); }
+int PanelOf(uint32_t halo) { return static_cast<int>((halo >> 10) & 0x3F); }
+
+TEST_F(AppendPlaceTableTest, CellsGoToTheirTargetPlacesWithTheirPanelsCarriedOverByThePanelKinds) {
+  // +P1 (panels, panel 3 "B") onto the target's place 1 (panels, panel 3 unnamed); +P2 (panels)
+  // onto place 2 (none); +P4 (none) onto place 1 (panel 1 unnamed).
+  source[0].panel_kind = 2;
+  strcpy(source[0].panel_names[2], "B");
+  source[1].panel_kind = 2;
+  target[0].panel_kind = 2;
+  strcpy(target[0].panel_names[2], ".");
+  strcpy(target[0].panel_names[0], ".");
+  PlanAppend().placeRedirect[0] = 1;
+  for (int r = 0; r < kGridRows; ++r) PlaceRow(planes[0], r, 1, 3);
+  for (int r = 10; r < 20; ++r) PlaceRow(planes[0], r, 2, 5);
+  for (int r = 30; r < 40; ++r) PlaceRow(planes[0], r, 4, 0);
+  Element(4, 12, 0);
+  Leir(4, 12) = (9u << 9) | 502u;  // a cable mark on a cell of +P2
+  Wire(4, 12) = 0x1234;
+  Halo(4, 12) |= (2u << 2) | (5u << 10);
+  ApplyPlaceRedirects(nullptr);
+  EXPECT_EQ(PlaceOf(Halo(5, 5)), 1);
+  EXPECT_EQ(PanelOf(Halo(5, 5)), 3);
+  EXPECT_STREQ(target[0].panel_names[2], "B") << "the unnamed panel takes the source's name";
+  EXPECT_EQ(PlaceOf(Halo(5, 15)), 2);
+  EXPECT_EQ(PanelOf(Halo(5, 15)), 0) << "a target without panels: panel 0";
+  EXPECT_EQ(PlaceOf(Halo(5, 35)), 1);
+  EXPECT_EQ(PanelOf(Halo(5, 35)), 1);
+  EXPECT_STREQ(target[0].panel_names[0], "A");
+  EXPECT_EQ(Leir(4, 12), 0u) << "the cable mark is removed";
+  EXPECT_EQ(Wire(4, 12), 0u);
+  EXPECT_EQ(Halo(4, 12) & 1u, 0u);
+  EXPECT_EQ(PlaceOf(Halo(4, 12)), 2);
+}
+
+TEST_F(AppendPlaceTableTest, APlaceWithoutTargetStopsTheCopyWithAMessageNamingIt) {
+  plan.current_page = 6;
+  for (int r = 0; r < kGridRows; ++r) PlaceRow(planes[0], r, 2, 0);
+  for (int r = 10; r < 20; ++r) PlaceRow(planes[0], r, 3, 0);  // +P3 has no target
+  hubrix_double::Reset();
+  ApplyPlaceRedirects(nullptr);
+  EXPECT_EQ(TheOnd()->OperationRunFlag, 0);
+  const std::vector<hubrix_double::Call> asked = hubrix_double::CallsOf("StrovanBoxQuestion");
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_NE(asked[0].texts.at(0).find("+P3"), std::string::npos) << asked[0].texts[0];
+  EXPECT_NE(asked[0].texts.at(0).find("6."), std::string::npos) << "and the page";
+  EXPECT_EQ(PlaceOf(Halo(5, 5)), 2) << "the cells before were redirected (+P2 to place 2)";
+  EXPECT_EQ(PlaceOf(Halo(0, 10)), 3) << "the walk stopped there";
+  // The open field into itself: a cell without redirection stays as it is.
+  TheOnd()->OperationRunFlag = 1;
+  PlanAppend().sourceField = 1;
+  hubrix_double::Reset();
+  ApplyPlaceRedirects(nullptr);
+  EXPECT_TRUE(hubrix_double::CallsOf("StrovanBoxQuestion").empty());
+  EXPECT_EQ(PlaceOf(Halo(5, 15)), 3);
+}
+
 // A bus-wire cell of source bus wire `index` (0-based).
 void BusWireCell(uint32_t& kieg, int index) { kieg = 2u | (1u << 4) | (static_cast<uint32_t>(index + 1) << 8); }
 int BusWireOf(uint32_t kieg) { return static_cast<int>((kieg >> 8) & 0xFF); }

@@ -37,6 +37,48 @@ int MapAppendPlaceNumber(int place) {
   return redirect ? redirect : automatic;
 }
 
+int FindCableSlot(int wished, int* number, int field) {
+  AppendCableList& list = PlanAppend().cableSets;
+  *number = wished;
+  if (!list.entries) return -1;
+  int header = -1, insertAt = list.count;
+  for (int k = 0; k < list.count; ++k) {
+    const AppendCableEntry& e = list.entries[k];
+    if (e.kind != kAppendCableFieldHeader) continue;
+    if (e.field == field) {
+      header = k;
+      break;
+    }
+    if (e.field > field && insertAt == list.count) insertAt = k;
+  }
+  if (header < 0) {
+    if (list.count + 1 >= list.capacity) return -1;  // no room: the caller refuses the entry
+    memmove(&list.entries[insertAt + 1], &list.entries[insertAt],
+            (list.count - insertAt) * sizeof(AppendCableEntry));
+    memset(&list.entries[insertAt], 0, sizeof(AppendCableEntry));
+    list.entries[insertAt].kind = kAppendCableFieldHeader;
+    list.entries[insertAt].field = static_cast<uint8_t>(field);
+    ++list.count;
+    header = insertAt;
+  }
+  int end = header + 1;
+  while (end < list.count && list.entries[end].kind != kAppendCableFieldHeader) ++end;
+  int w = wished;
+  bool taken = false;
+  for (int k = header + 1; k < end; ++k)
+    if (list.entries[k].kind == kAppendCable && list.entries[k].number == w) taken = true;
+  if (taken) {
+    // The run is in increasing number: each number not above w pushes it up to the lowest free.
+    w = 1;
+    for (int k = header + 1; k < end; ++k)
+      if (list.entries[k].kind == kAppendCable && list.entries[k].number <= w) ++w;
+  }
+  *number = w;
+  for (int k = header + 1; k < end; ++k)
+    if (list.entries[k].kind == kAppendCable && list.entries[k].number > w) return k;
+  return end >= list.count ? -1 : end;
+}
+
 int ChooseCableBreakLetter(int i, int mode, int* holder) {
   if (holder) *holder = -1;
   const AppendCableList& list = PlanAppend().cableSets;

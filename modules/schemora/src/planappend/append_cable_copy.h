@@ -9,6 +9,13 @@ namespace schemora {
 // 1), else its redirection, else its automatic target, 0 when none.
 int MapAppendPlaceNumber(int place);
 
+// Where a cable of field `field` (0-based) wished as number `wished` goes in the cable set list,
+// which keeps each field's cables in one run behind a header entry in increasing number: the
+// number in *number (the wish, or the lowest free number of the run when the wish is taken) and
+// the 0-based position for the new entry, -1 for the end of the list. A field without a header
+// gets one in field order while the list has room.
+int FindCableSlot(int wished, int* number, int field);
+
 // Break-letter modes.
 enum { kBreakUnbroken = 0, kBreakBroken = 1, kBreakKeptOnly = 2 };
 constexpr int kAllBreakLettersHeld = 62;

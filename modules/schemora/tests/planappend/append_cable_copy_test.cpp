@@ -83,6 +83,35 @@ TEST_F(AppendCableTest, AnUnbrokenCableTakesTheLowestFreeLetterAnd62WhenAllAreHe
   EXPECT_EQ(ChooseCableBreakLetter(copied, kBreakUnbroken, nullptr), kAllBreakLettersHeld);
 }
 
+TEST_F(AppendCableTest, ATakenNumberGivesTheLowestFreeOneAndAFieldWithoutHeaderGetsOne) {
+  AppendCableList& list = PlanAppend().cableSets;
+  auto header = [&](int field) {
+    AppendCableEntry& e = list.entries[list.count++];
+    memset(&e, 0, sizeof e);
+    e.kind = kAppendCableFieldHeader;
+    e.field = static_cast<uint8_t>(field);
+  };
+  auto numbered = [&](int field, int number) { list.entries[Cable(field, 1, 2, 0, 0, 0)].number = static_cast<int16_t>(number); };
+  header(0);
+  numbered(0, 1);
+  header(2);
+  for (int n : {1, 2, 3, 7, 9}) numbered(2, n);
+  int number = 0;
+  EXPECT_EQ(FindCableSlot(7, &number, 2), 6) << "cable 7 of field 3 is taken: 4, before the target's 7";
+  EXPECT_EQ(number, 4);
+  EXPECT_EQ(FindCableSlot(8, &number, 2), 7) << "a free wish stays, before 9";
+  EXPECT_EQ(number, 8);
+  EXPECT_EQ(FindCableSlot(12, &number, 2), -1) << "after the last of the list";
+  EXPECT_EQ(FindCableSlot(5, &number, 0), 2) << "behind field 1's run";
+  const int before = list.count;
+  EXPECT_EQ(FindCableSlot(3, &number, 1), 3) << "field 2 gets a header between fields 1 and 3";
+  EXPECT_EQ(list.count, before + 1);
+  EXPECT_EQ(list.entries[2].kind, kAppendCableFieldHeader);
+  EXPECT_EQ(list.entries[2].field, 1);
+  EXPECT_EQ(list.entries[3].kind, kAppendCableFieldHeader);
+  EXPECT_EQ(list.entries[3].field, 2);
+}
+
 TEST_F(AppendCableTest, AnEndGoesToTheMergedRecordMadeFromItElseToItsRedirection) {
   PlanAppendState& s = PlanAppend();
   MountingPlaceRecord& made = s.mergedPlaces[2];

@@ -5,6 +5,8 @@
 // or 1, a size is unset or at least 100, and a second read gives what was written.
 #include <string.h>
 
+#include <initializer_list>
+
 #include <drawcore/testing.h>
 
 #include "common/base/module_state.h"

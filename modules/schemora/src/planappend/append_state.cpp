@@ -2,6 +2,8 @@
 
 #include <string.h>
 
+#include <initializer_list>
+
 #include "common/base/memory_blocks.h"
 #include "common/base/module_state.h"
 #include "records/plan_state_record.h"

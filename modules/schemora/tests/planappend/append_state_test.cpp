@@ -3,6 +3,7 @@
 // shares, and the options of "CopyPages" in "User.ini".
 #include <string.h>
 
+#include <initializer_list>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -41,9 +42,16 @@ TEST_F(PlanAppendStateTest, AStateThatNeverRanFreesNothingAndStaysEmpty) {
   FreeSourceTables();
   FreeFacilityTables();
   FreeCableCopyList();
-  const PlanAppendState fresh;
-  EXPECT_EQ(memcmp(&PlanAppend(), &fresh, sizeof fresh), 0);
-  EXPECT_EQ(memcmp(&SavedPlanAppend(), &fresh, sizeof fresh), 0);
+  for (const PlanAppendState* s : {&PlanAppend(), &SavedPlanAppend()}) {
+    EXPECT_EQ(s->owned, 0u);
+    for (const void* block : {static_cast<const void*>(s->openFieldTable), static_cast<const void*>(s->sourcePlaces),
+                              static_cast<const void*>(s->sourceBusWires), static_cast<const void*>(s->sourceStrips),
+                              static_cast<const void*>(s->sourceWireTypes), static_cast<const void*>(s->mergedPlaces),
+                              static_cast<const void*>(s->cableCopies.entries)})
+      EXPECT_EQ(block, nullptr);
+    EXPECT_EQ(s->cableCopies.capacity, 0);
+    EXPECT_EQ(s->sourceField, 0);
+  }
 }
 
 TEST_F(PlanAppendStateTest, BothCopiesShareTheBlocksAndARestoreGivesTheSavedValues) {

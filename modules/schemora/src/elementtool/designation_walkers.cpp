@@ -3,6 +3,8 @@
 
 #include <string.h>
 
+#include <initializer_list>
+
 #include "common/base/small_routines.h"
 #include "libs/sheet/cable_mark_drawing.h"
 #include "libs/sheet/cell_bits.h"

@@ -13,6 +13,7 @@
 #include "blocks/block_later_parts.h"
 #include "blocks/block_placement.h"
 #include "blocks/block_state.h"
+#include "buswires/bus_wire_copy.h"
 #include "buswires/bus_wire_selection.h"
 #include "common/base/memory_blocks.h"
 #include "common/project/plan_data_segments.h"
@@ -20,6 +21,7 @@
 #include "frame/circuit_state.h"
 #include "libs/sheet/cell_bits.h"
 #include "records/appl_dll_vez_mu.h"
+#include "terminals/strip_entry_copy.h"
 #include "wires/plan_wire_table.h"
 
 namespace schemora {
@@ -196,17 +198,9 @@ int ApplyBusWireRedirections(BlockRedirectWork& w) {
     if (!needed) continue;
     int group = st.groupTarget[j] > 0 && st.groupTarget[j] <= kBusWireGroups ? st.groupTarget[j] : 0;
     if (!group) {
-      int highest = 0, free = -1;
-      for (int s = 0; s < kBusWireGroups; ++s) {
-        highest = std::max<int>(highest, w.busWires.group_order[s]);
-        if (free < 0 && w.busWires.group_order[s] == 0) free = s;
-      }
-      if (free < 0 || highest >= 255) return w.refusal = kRedirectBusGroupsFull;
-      memcpy(w.busWires.group_names[free], block.group_names[j], sizeof block.group_names[j]);
-      w.busWires.group_order[free] = static_cast<uint8_t>(highest + 1);
-      w.busWires.group_flags[free] = block.group_flags[j];
-      w.busWires.group_line_styles[free] = block.group_line_styles[j];
-      w.groupMade[j] = group = free + 1;
+      group = AddBusWireGroupFrom(w.busWires, block, j);
+      if (!group) return w.refusal = kRedirectBusGroupsFull;
+      w.groupMade[j] = group;
       w.busWiresChanged = true;
     }
     for (int k = 0; k < count; ++k)
@@ -246,25 +240,11 @@ int ApplyTerminalStripRedirects(BlockRedirectWork& w) {
     int target = Effective(st.stripOverride[k], st.stripDefault[k]);
     if (target > kTerminalStrips) target = 0;
     if (!target) {
-      int highest = 0, free = -1;
-      for (int s = 0; s < kTerminalStrips; ++s) {
-        highest = std::max<int>(highest, plan.order[s]);
-        if (free < 0 && plan.order[s] < 1) free = s;
-      }
+      int highest = 0;
+      const int free = FindFreeStripEntry(plan, &highest);
       if (free < 0) return w.refusal = kRedirectStripsFull;
       plan.order[free] = static_cast<int8_t>(highest + 1);
-      memset(plan.names[free], 0, sizeof plan.names[free]);
-      memset(plan.part_codes[free], 0, sizeof plan.part_codes[free]);
-      memcpy(plan.names[free], block.names[k], sizeof plan.names[free]);
-      memcpy(plan.part_codes[free], block.part_codes[k], sizeof plan.part_codes[free]);
-      plan.function[free] = block.function[k];
-      plan.type_numbers[free] = block.type_numbers[k];
-      plan.part_numbers[free] = block.part_numbers[k];
-      plan.maker_references[free] = block.maker_references[k];
-      plan.first_styles[free] = block.first_styles[k];
-      plan.second_styles[free] = block.second_styles[k];
-      memcpy(plan.optical_jack_codes[free], block.optical_jack_codes[k], sizeof plan.optical_jack_codes[free]);
-      memcpy(plan.level_data[free], block.level_data[k], sizeof plan.level_data[free]);
+      CopyStripEntry(plan, free, block, k);
       w.stripIsNew[k] = true;
       w.stripsChanged = true;
       target = free + 1;
@@ -487,10 +467,7 @@ int ApplyBlockRedirections(int apply) {
     for (int k = 0; k < st.busWireCount && k < kBlockBusWires; ++k) {
       if (!w.busWireIsNew[k]) continue;
       st.busWireDefault[k] = static_cast<int16_t>(w.busWireNumber[k]);
-      // A group whose remembered bus wire has left it remembers the new one.
-      const int slot = w.busWireNumber[k] - 1, g = table.wire_group[slot];
-      int& remembered = RememberedBusWireOf(g >= 1 && g <= 32 ? g : kUngroupedBusWires);
-      if (remembered >= 0 && remembered < kBusWires && table.wire_group[remembered] != g) remembered = slot;
+      RememberNewBusWire(table, w.busWireNumber[k] - 1);
     }
     for (int j = 0; j < st.groupCount && j < kBlockBusGroups; ++j)
       if (w.groupMade[j]) st.groupTarget[j] = static_cast<int16_t>(w.groupMade[j]);

@@ -135,6 +135,10 @@ void FreeBlockWorkBuffers();
 void FreePlacementBuffers();
 void FreeRotatedPlanes();
 void ExchangeBlockSettings(int read);
+// planappend/: the plan append's source tables and cable lists, and the field tables of both
+// facilities, given back at the exit.
+void FreeSourceTables();
+void FreeFacilityTables();
 // blocks/: the block files, 25003 open and place (0) and 25004 save of the selection (the save
 // command marks an area first when there is no selection).
 void OpenBlockFile(int save);

@@ -6,8 +6,5 @@ namespace schemora {
 
 void LoadBoxPictureSettings() {}
 void StoreBoxPictureSettings() {}
-// No plan was appended.
-void FreePlanAppendBlocks() {}
-void FreePlanAppendLists() {}
 
 }  // namespace schemora

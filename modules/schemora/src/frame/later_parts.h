@@ -1,5 +1,5 @@
 // Services of the circuit module's later parts that the frame already calls: the highlight
-// markers, the plan append, and the box-picture and device-part-move settings. Until a part
+// markers and the box-picture and device-part-move settings. Until a part
 // lands, its service has nothing to do: nothing of it was allocated, read or changed, so there is
 // nothing to free, store or undo. The part that lands replaces its entries in later_parts.cpp.
 //
@@ -18,9 +18,6 @@ void LoadStoreDevicePartMoveSettings(int load);
 // Box-picture settings of the device dialogs.
 void LoadBoxPictureSettings();
 void StoreBoxPictureSettings();
-// The plan-append work blocks.
-void FreePlanAppendBlocks();
-void FreePlanAppendLists();
 
 // The page tree of the central library is the drawing modules' frame's.
 using drawmodule::HideProjectTreePages;

@@ -42,13 +42,13 @@ void ExitCircuitModule() {
   FreePlacementBuffers();
   FreeRotatedPlanes();
   ResetHighlightMarkerList();
-  FreePlanAppendBlocks();
+  FreeSourceTables();
   ExchangeBlockSettings(0);
   LoadOrSaveBusWireDirections(0);
   LoadStoreDevicePartMoveSettings(0);
   WriteBoxPictureSettings();
   CloseAllQualifiedDataBase(MainWindow());
-  FreePlanAppendLists();
+  FreeFacilityTables();
 
   if (PlanState()) PlanState()->page_of_kind_2 = PlanState()->current_page;
   SaveDeviceNumberRegister();

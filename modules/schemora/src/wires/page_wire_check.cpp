@@ -135,11 +135,9 @@ void RewriteChangedWireLines(int layerFlag) {
     if (StyleMatchesSnapshot(p)) return false;
     int layer = CurrentWireLineLayer();
     if (layerFlag && layer == 3) layer = 22;
-    CopyLineRecordToPolyline();
     if (!opened) CommandTypeChange();
     opened = true;
-    DeleteWireLineRecord(record);
-    RewriteWireLine(layer, p, draw ? 1 : 0);
+    RetypeWireLineRecord(record, layer, p, draw ? 1 : 0);
     return false;
   });
 }

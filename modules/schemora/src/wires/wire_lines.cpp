@@ -134,6 +134,11 @@ void SetLinePoints(const std::vector<DrawPoint>& points) {
 
 void ForEachWireLineOnce(const std::function<bool(char* record)>& visit) { WalkWireLinesOnce(visit); }
 void DeleteWireLineRecord(char* record) { DeleteLineRecord(record); }
+void RetypeWireLineRecord(char* record, int layer, int typePosition, int drawFlag) {
+  CopyLineRecordToPolyline();
+  DeleteWireLineRecord(record);
+  RewriteWireLine(layer, typePosition, drawFlag);
+}
 int CurrentWireLineLayer() { return CurrentIdentity().layer; }
 int CurrentWireLineType() { return CurrentIdentity().type; }
 

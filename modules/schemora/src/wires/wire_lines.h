@@ -97,6 +97,9 @@ int IsLineOutsideWindow(double x1, double y1, double x2, double y2);
 void ForEachWireLineOnce(const std::function<bool(char* record)>& visit);
 // Erases and deletes the current wire line record.
 void DeleteWireLineRecord(char* record);
+// The current wire line record written again as a line of the type position on the layer (the
+// walk's CommandTypeChange before the first one); drawn with the draw flag.
+void RetypeWireLineRecord(char* record, int layer, int typePosition, int drawFlag);
 // The current record's layer and wire type position.
 int CurrentWireLineLayer();
 int CurrentWireLineType();

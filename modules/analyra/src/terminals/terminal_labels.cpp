@@ -44,7 +44,7 @@ std::string SharedText(int id, const char* fallback, size_t size) {
   return Cut(text, fallback, size);
 }
 std::string SlotNumberText() { return ModuleText(kTextSlotNumber, "Sorkapocs sorsz\xe1ma:...", 23); }
-std::string PositionText() { return ModuleText(kTextPosition, "Poz\xedci\xf3ja:...", 14); }
+std::string PositionText() { return ModuleText(kTextPosition, "Poz\xed" "ci\xf3ja:...", 14); }
 std::string UniqueLabelText() { return ModuleText(kTextUniqueLabel, "Egyedi sorsz\xe1m felirat:.....", 29); }
 
 void Line(const std::string& text) { WriteErrorReportLine(REPORT_CONTINUATION, text.c_str()); }
@@ -132,7 +132,7 @@ bool KeepsBesideFixedPartner(TerminalStripBuffer& strip, int i) {
 
 void ReportNotAscending(TerminalSlot slot, const CurrentStrip& at, int i, int m, int n) {
   WriteErrorReportMessage(kMessageLabelsNotAscending, -1, 0, 0);
-  Line(ModuleText(kTextNotAscending, "Sorkapocs feliratok nem n\xf6vekv\xf5ek......."));
+  Line(ModuleText(kTextNotAscending, "Sorkapocs feliratok nem n\xf6vekv\xf5" "ek......."));
   Line(UniqueLabelText() + " " + slot.LabelText(0));
   char text[96];
   snprintf(text, sizeof text, "%s %4i.", ModuleText(kTextLabelNumber, "Felirat sz\xe1ma:...").c_str(), m);

@@ -190,7 +190,9 @@ class BusWirePropagation {
   }
 
   void WriteBack() {
-    for (auto& [key, held] : held_) {
+    for (auto& entry : held_) {
+      const auto& key = entry.first;
+      auto& held = entry.second;
       if (!held.modified || held.slots.empty()) continue;
       ThroughStripBuffer([&](TerminalStripBuffer& buffer) {
         memset(&buffer, 0, UsedBytes(buffer));

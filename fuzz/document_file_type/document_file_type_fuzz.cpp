@@ -79,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   return 0;
 }
 
-// Records as the list writes them: a specification in the project's "Doc\" folder with its class
+// Records as the list writes them: a datasheet in the project's "Doc\" folder with its class
 // and icon file, a file of its own icon ("%1"), and an absolute path without a registered type.
 void WriteSeeds(fuzz::Seeds& seeds) {
   auto seed = [&seeds](const char* name, const char* file, const char* folder, int relative, const std::string& tail) {
@@ -88,14 +88,14 @@ void WriteSeeds(fuzz::Seeds& seeds) {
     memcpy(r.version, "V7.10", 6);
     strcpy(r.fileName, file);
     strcpy(r.folder, folder);
-    strcpy(r.name, "Specification");
+    strcpy(r.name, "Datasheet");
     r.position = 1;
     r.page = 1;
     r.relative = static_cast<int16_t>(relative);
     std::string bytes(reinterpret_cast<const char*>(&r), sizeof r);
     seeds.push_back({name, bytes + tail});
   };
-  seed("specification.bin", "Spec.spec", "Doc\\", 1, std::string("Zarvo.Spec") + '\0' + "C:\\ZarvoWin32\\Icons\\spec.ico,2");
+  seed("datasheet.bin", "Sheet.dsh", "Doc\\", 1, std::string("Zarvo.Datasheet") + '\0' + "C:\\ZarvoWin32\\Icons\\sheet.ico,2");
   seed("own_icon.bin", "Memo.note", "Doc\\", 1, std::string("Zarvo.Note") + '\0' + "%1");
   seed("unregistered.bin", "Data.xyz", "C:\\Data\\", 0, "");
 }

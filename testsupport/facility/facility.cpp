@@ -2671,9 +2671,9 @@ extern "C" __attribute__((visibility("default"))) int SchemoraMakeElementToolFac
 // ---- End of the element tool block ----
 
 // ---- The attached documents of the facility ----
-// Two documents in the project's "Doc\" folder: "Spec.spec" (a specification of 1234 bytes) and
-// "Empty.spec" (0 bytes), and the file type ".spec" in the machine's file-type registry with its
-// icon file "C:\ZarvoWin32\Icons\spec.ico" (icon 2).
+// Two documents in the project's "Doc\" folder: "Sheet.dsh" (a datasheet of 1234 bytes) and
+// "Empty.dsh" (0 bytes), and the file type ".dsh" in the machine's file-type registry with its
+// icon file "C:\ZarvoWin32\Icons\sheet.ico" (icon 2).
 namespace {
 
 bool WriteWholeFile(const char* path, const std::string& bytes) {
@@ -2702,11 +2702,11 @@ bool SetClassDefault(const char* key, const char* value) {
 int MakeDocumentFiles() {
   CreateDirectoryA("C:\\ZarvoWin32\\Projects\\Demo.All\\Doc", nullptr);
   CreateDirectoryA("C:\\ZarvoWin32\\Icons", nullptr);
-  if (!WriteWholeFile("C:\\ZarvoWin32\\Projects\\Demo.All\\Doc\\Spec.spec", std::string(1234, 'S'))) return 1;
-  if (!WriteWholeFile("C:\\ZarvoWin32\\Projects\\Demo.All\\Doc\\Empty.spec", std::string())) return 1;
-  if (!WriteWholeFile("C:\\ZarvoWin32\\Icons\\spec.ico", "icon")) return 1;
-  if (!SetClassDefault(".spec", "Zarvo.Spec") || !SetClassDefault("Zarvo.Spec", "Specification file") ||
-      !SetClassDefault("Zarvo.Spec\\DefaultIcon", "C:\\ZarvoWin32\\Icons\\spec.ico,2"))
+  if (!WriteWholeFile("C:\\ZarvoWin32\\Projects\\Demo.All\\Doc\\Sheet.dsh", std::string(1234, 'S'))) return 1;
+  if (!WriteWholeFile("C:\\ZarvoWin32\\Projects\\Demo.All\\Doc\\Empty.dsh", std::string())) return 1;
+  if (!WriteWholeFile("C:\\ZarvoWin32\\Icons\\sheet.ico", "icon")) return 1;
+  if (!SetClassDefault(".dsh", "Zarvo.Datasheet") || !SetClassDefault("Zarvo.Datasheet", "Datasheet file") ||
+      !SetClassDefault("Zarvo.Datasheet\\DefaultIcon", "C:\\ZarvoWin32\\Icons\\sheet.ico,2"))
     return 1;
   return 0;
 }

@@ -78,10 +78,10 @@ TEST_F(ProcessTest, ShellOpensDocumentsByRecordingThem) {
 }
 
 TEST_F(ProcessTest, IconsOfAFileAreExtractedLargeAndSmall) {
-  root.WriteFile("ZarvoWin32/Icons/spec.ico", "icon");
+  root.WriteFile("ZarvoWin32/Icons/sheet.ico", "icon");
   standin::ClearCallLog();
   HICON large = nullptr, small = nullptr;
-  EXPECT_EQ(ExtractIconExA("C:\\ZarvoWin32\\Icons\\spec.ico", 2, &large, &small, 1), 2u);
+  EXPECT_EQ(ExtractIconExA("C:\\ZarvoWin32\\Icons\\sheet.ico", 2, &large, &small, 1), 2u);
   ICONINFO info;
   ASSERT_TRUE(GetIconInfo(large, &info));
   EXPECT_TRUE(info.fIcon);
@@ -91,7 +91,7 @@ TEST_F(ProcessTest, IconsOfAFileAreExtractedLargeAndSmall) {
   EXPECT_EQ(ExtractIconExA("C:\\ZarvoWin32\\Icons\\missing.ico", 0, &large, &small, 1), 0u);
   EXPECT_EQ(large, nullptr);
   EXPECT_EQ(small, nullptr);
-  EXPECT_THAT(standin::CallLog(), testing::ElementsAre("ExtractIconEx C:\\ZarvoWin32\\Icons\\spec.ico,2",
+  EXPECT_THAT(standin::CallLog(), testing::ElementsAre("ExtractIconEx C:\\ZarvoWin32\\Icons\\sheet.ico,2",
                                                        "ExtractIconEx C:\\ZarvoWin32\\Icons\\missing.ico,0"));
 }
 

@@ -62,7 +62,7 @@ TEST_F(PlanoraInTheHost, TheLauncherLoadsTheModuleOnTheRegistryPages) {
                 "dialog AboutBox answer ok\n"
                 "command 32121\n"
                 "command 13761\n"
-                "expect-file C:\\ZarvoWin32\\Projects\\Demo.All\\Doc\\Spec.spec\n"
+                "expect-file C:\\ZarvoWin32\\Projects\\Demo.All\\Doc\\Sheet.dsh\n"
                 "command 31999\n"
                 "dialog StrovanBox answer ok\n"),
             host::kExitOk)
@@ -75,7 +75,7 @@ TEST_F(PlanoraInTheHost, TheLauncherLoadsTheModuleOnTheRegistryPages) {
   // Without the registry engine's store reader the documents' command opens no dialog (the strict
   // run would fail on one) and leaves no store.
   EXPECT_FALSE(Exists(root.Host("ZarvoWin32/Projects/Demo.All/MEZO_1/Document.Dat")));
-  EXPECT_EQ(ReadAll(root.Host("ZarvoWin32/Projects/Demo.All/Doc/Empty.spec")).size(), 0u);
+  EXPECT_EQ(ReadAll(root.Host("ZarvoWin32/Projects/Demo.All/Doc/Empty.dsh")).size(), 0u);
 }
 
 TEST_F(PlanoraInTheHost, TheCircuitModulesCommandClosesItAndLoadsTheCircuitModule) {

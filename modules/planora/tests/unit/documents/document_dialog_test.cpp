@@ -27,9 +27,9 @@ class DocumentDialog : public DocumentsFixture {
     DocumentsFixture::SetUp();
     // The dialog takes its own entry block.
     Documents().entries = nullptr;
-    WriteHostFile("C:\\Projects\\Proj.All\\Doc\\Spec.spec", std::string(1234567, 's'));
-    WriteHostFile("C:\\Projects\\Proj.All\\Doc\\Empty.spec", "");
-    WriteHostFile("C:\\Projects\\Proj.All\\Doc\\Report.spec", "report");
+    WriteHostFile("C:\\Projects\\Proj.All\\Doc\\Sheet.dsh", std::string(1234567, 's'));
+    WriteHostFile("C:\\Projects\\Proj.All\\Doc\\Empty.dsh", "");
+    WriteHostFile("C:\\Projects\\Proj.All\\Doc\\Report.dsh", "report");
   }
   void ChooseNext(const char* file) {
     standin::ui::AnswerNextCommonDialog(TRUE, std::string("C:\\Projects\\Proj.All\\Doc\\") + file, "GetOpenFileName");
@@ -73,13 +73,13 @@ TEST_F(DocumentDialog, AnAddedDocumentReachesTheStoreWithItsFileNameAndPlace) {
           added = StoredRecord(1);
           char info[800] = {0};
           GetDlgItemTextA(dialog, 15006, info, sizeof info);
-          EXPECT_NE(std::string(info).find("<L\xe9tes\xedtm\xe9ny>Doc\\Spec.spec  1 234 567 byte,  "), std::string::npos)
+          EXPECT_NE(std::string(info).find("<L\xe9tes\xedtm\xe9ny>Doc\\Sheet.dsh  1 234 567 byte,  "), std::string::npos)
               << info;
         }),
-        TypeText(1656, "Specification"), PickRow(10205, 1)},
-       {"Spec.spec"});
+        TypeText(1656, "Datasheet"), PickRow(10205, 1)},
+       {"Sheet.dsh"});
   EXPECT_STREQ(added.version, "V7.10");
-  EXPECT_STREQ(added.fileName, "Spec.spec");
+  EXPECT_STREQ(added.fileName, "Sheet.dsh");
   EXPECT_STREQ(added.folder, "Doc\\");
   EXPECT_EQ(added.relative, 1);
   EXPECT_EQ(added.page, 1);
@@ -87,7 +87,7 @@ TEST_F(DocumentDialog, AnAddedDocumentReachesTheStoreWithItsFileNameAndPlace) {
   EXPECT_EQ(StoredOrder(), std::vector<int>{1});
   const planora::DocumentRecord r = StoredRecord(1);
   EXPECT_STREQ(r.version, "V7.10");
-  EXPECT_STREQ(r.name, "Specification");
+  EXPECT_STREQ(r.name, "Datasheet");
   EXPECT_EQ(r.position, planora::kAfterPlans);
   planora::CloseDocumentStore();
   EXPECT_NE(GetFileAttributesA(kStorePath), INVALID_FILE_ATTRIBUTES) << "a document remains";
@@ -100,7 +100,7 @@ TEST_F(DocumentDialog, DeletingTheOnlyDocumentLeavesOnlyOkAndNoStore) {
               RunCode([&](HWND dialog) {
                 cancelAfter = Enabled(dialog, IDCANCEL);
                 okAfter = Enabled(dialog, IDOK);
-              })}, {"Spec.spec"});
+              })}, {"Sheet.dsh"});
   EXPECT_TRUE(cancelBefore);
   EXPECT_FALSE(cancelAfter) << "the deletion cannot be cancelled";
   EXPECT_TRUE(okAfter) << "even with an empty list";
@@ -114,13 +114,13 @@ TEST_F(DocumentDialog, AfterADeletionEscapeStillWritesTheOrderList) {
   OpenStore();
   Play(0, {ClickOn(1515), ClickOn(1515), PickRow(1651, 0), ClickOn(12003), RunCode([](HWND dialog) {
              SendMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
-           })}, {"Spec.spec", "Report.spec"});
+           })}, {"Sheet.dsh", "Report.dsh"});
   EXPECT_EQ(StoredCount(), 1);
   const std::vector<int> order = StoredOrder();
   ASSERT_EQ(order.size(), 1u);
   // The second document stood at the current row (0) and was deleted there: the first remains.
   EXPECT_EQ(order[0], 1) << "the remaining document";
-  EXPECT_EQ(StoredRecord(1).fileName, std::string("Spec.spec"));
+  EXPECT_EQ(StoredRecord(1).fileName, std::string("Sheet.dsh"));
 }
 
 TEST_F(DocumentDialog, ARowDroppedOutsideTheListIsDeleted) {
@@ -135,7 +135,7 @@ TEST_F(DocumentDialog, ARowDroppedOutsideTheListIsDeleted) {
           countAfterDrop = Documents().count;
           okEnabled = Enabled(dialog, IDOK);
         })},
-       {"Spec.spec", "Report.spec"});
+       {"Sheet.dsh", "Report.dsh"});
   EXPECT_EQ(countAfterDrop, 1);
   EXPECT_TRUE(okEnabled);
   EXPECT_EQ(StoredCount(), 1);
@@ -152,7 +152,7 @@ TEST_F(DocumentDialog, LargeIconsMakeTheListAgainAndAreKeptForTheNextDialog) {
           after = GetDlgItem(dialog, 1651);
           rows = ListView_GetItemCount(after);
         })},
-       {"Spec.spec"});
+       {"Sheet.dsh"});
   EXPECT_NE(after, nullptr);
   EXPECT_NE(after, before) << "a new list in the old one's place";
   EXPECT_EQ(rows, 1);
@@ -165,7 +165,7 @@ TEST_F(DocumentDialog, LargeIconsMakeTheListAgainAndAreKeptForTheNextDialog) {
 TEST_F(DocumentDialog, TheEmptyFileShowsAsMissingAndDoesNotOpen) {
   OpenStore();
   hubrix_double::Reset();
-  Play(IDOK, {ClickOn(1515), ClickOn(1819)}, {"Empty.spec"});
+  Play(IDOK, {ClickOn(1515), ClickOn(1819)}, {"Empty.dsh"});
   std::vector<long long> messages;
   for (const hubrix_double::Call& c : hubrix_double::CallsOf("StrovanBoxQuestion")) messages.push_back(c.numbers[2]);
   EXPECT_EQ(messages, std::vector<long long>{2310});
@@ -183,8 +183,8 @@ TEST_F(DocumentDialog, CancelInTheSortBoxPutsTheOrderBack) {
        ClickOn(1514), RunCode([&](HWND) {
          afterCancel = std::vector<int>(Documents().order, Documents().order + Documents().count);
        })});
-  ChooseNext("Spec.spec");
-  ChooseNext("Report.spec");
+  ChooseNext("Sheet.dsh");
+  ChooseNext("Report.dsh");
   standin::ui::AnswerNextDialog("DocumentSortBox", IDCANCEL, {ClickOn(1514)});
   standin::ui::AnswerNextDialog("DocumentSortABCBox", IDOK, {SetCheckState(32101, BST_CHECKED)});
   ASSERT_TRUE(planora::RunDocumentListDialog(mainWindow));

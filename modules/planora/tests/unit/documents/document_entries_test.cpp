@@ -14,10 +14,10 @@ using planora::DocumentEntry;
 class DocumentEntries : public DocumentsFixture {};
 
 TEST_F(DocumentEntries, AnEntryTakesItsTypeAndIconsFromTheFileTypeRegistry) {
-  WriteHostFile("C:\\Projects\\Proj.All\\Doc\\Spec.spec", std::string(1234, 's'));
+  WriteHostFile("C:\\Projects\\Proj.All\\Doc\\Sheet.dsh", std::string(1234, 's'));
   WriteHostFile("C:\\Projects\\Proj.All\\Doc\\Memo.note", "memo");
   WriteHostFile("C:\\Projects\\Proj.All\\Doc\\Data.xyz", "data");
-  WriteHostFile("C:\\Projects\\Proj.All\\Doc\\Empty.spec", "");
+  WriteHostFile("C:\\Projects\\Proj.All\\Doc\\Empty.dsh", "");
   WriteHostFile("C:\\Projects\\Proj.All\\README", "readme");
   struct Case {
     const char* file;
@@ -30,14 +30,14 @@ TEST_F(DocumentEntries, AnEntryTakesItsTypeAndIconsFromTheFileTypeRegistry) {
     const char* why;
   };
   const Case kCases[] = {
-      {"Spec.spec", "Doc\\", "Specification file", 1, 1234, "C:\\ZarvoWin32\\Icons\\spec.ico,2", false,
+      {"Sheet.dsh", "Doc\\", "Datasheet file", 1, 1234, "C:\\ZarvoWin32\\Icons\\sheet.ico,2", false,
        "the class's icon file and index"},
       {"Memo.note", "Doc\\", "Note", 1, 4, "C:\\Projects\\Proj.All\\Doc\\Memo.note,0", false, "\"%1\": its own icon"},
       {"Data.xyz", "Doc\\", "Nem t\xe1rs\xedtott f\xe1jl !!!...", 0, 4, "", false, "no class of the extension"},
       {"README", "", "Nem t\xe1rs\xedtott f\xe1jl !!!...", 0, 6, "", false, "a short name without a full stop"},
-      {"Empty.spec", "Doc\\", "A f\xe1jl nem tal\xe1lhat\xf3!!!...", 1, 0, "C:\\ZarvoWin32\\Icons\\spec.ico,2", true,
+      {"Empty.dsh", "Doc\\", "A f\xe1jl nem tal\xe1lhat\xf3!!!...", 1, 0, "C:\\ZarvoWin32\\Icons\\sheet.ico,2", true,
        "an empty file counts as missing"},
-      {"Gone.spec", "Doc\\", "A f\xe1jl nem tal\xe1lhat\xf3!!!...", 1, 0, "C:\\ZarvoWin32\\Icons\\spec.ico,2", true,
+      {"Gone.dsh", "Doc\\", "A f\xe1jl nem tal\xe1lhat\xf3!!!...", 1, 0, "C:\\ZarvoWin32\\Icons\\sheet.ico,2", true,
        "a missing file"},
   };
   for (const Case& c : kCases) {
@@ -70,15 +70,15 @@ TEST_F(DocumentEntries, TheFileInformationGroupsTheSizeByThrees) {
                                                        {12345, "12 345"}, {1234567, "1 234 567"}};
   for (const auto& g : kGroups) EXPECT_EQ(planora::GroupedDigits(g.first), g.second);
   DocumentEntry e{};
-  strcpy(e.fileName, "Spec.spec");
+  strcpy(e.fileName, "Sheet.dsh");
   strcpy(e.folder, "Doc\\");
   e.relative = 1;
   e.fileSize = 1234567;
   const std::string info = planora::DocumentFileInfo(&e);
-  EXPECT_EQ(info.rfind("<L\xe9tes\xedtm\xe9ny>Doc\\Spec.spec  1 234 567 byte,  ", 0), 0u) << info;
+  EXPECT_EQ(info.rfind("<L\xe9tes\xedtm\xe9ny>Doc\\Sheet.dsh  1 234 567 byte,  ", 0), 0u) << info;
   e.relative = 0;
   e.fileSize = 0;
-  EXPECT_EQ(planora::DocumentFileInfo(&e), "Doc\\Spec.spec  -");
+  EXPECT_EQ(planora::DocumentFileInfo(&e), "Doc\\Sheet.dsh  -");
   EXPECT_EQ(planora::DocumentFileInfo(nullptr), "-");
   memset(e.folder, 'f', sizeof e.folder - 1);
   memset(e.fileName, 'n', sizeof e.fileName - 1);
@@ -86,9 +86,9 @@ TEST_F(DocumentEntries, TheFileInformationGroupsTheSizeByThrees) {
 }
 
 TEST_F(DocumentEntries, SortingByPositionFollowsTheTextsAndTheDirection) {
-  AddEntry(0, 1, "Alpha", planora::kAfterPlans, "a.spec");
-  AddEntry(1, 2, "Beta", planora::kOmitted, "b.spec");
-  AddEntry(2, 3, "Gamma", planora::kBeforePlans, "c.spec");
+  AddEntry(0, 1, "Alpha", planora::kAfterPlans, "a.dsh");
+  AddEntry(1, 2, "Beta", planora::kOmitted, "b.dsh");
+  AddEntry(2, 3, "Gamma", planora::kBeforePlans, "c.dsh");
   Documents().currentIndex = 0;
   // "Kimarad!...", "Tervek előtt!...", "Tervek után!..." in the order CompareTextNumeric gives.
   EXPECT_TRUE(planora::SortDocuments(32102, 32109));
@@ -103,9 +103,9 @@ TEST_F(DocumentEntries, SortingByPositionFollowsTheTextsAndTheDirection) {
 }
 
 TEST_F(DocumentEntries, MovingTheCurrentDocumentShiftsTheRowsBetween) {
-  AddEntry(0, 1, "A", 0, "a.spec");
-  AddEntry(1, 2, "B", 0, "b.spec");
-  AddEntry(2, 3, "C", 0, "c.spec");
+  AddEntry(0, 1, "A", 0, "a.dsh");
+  AddEntry(1, 2, "B", 0, "b.dsh");
+  AddEntry(2, 3, "C", 0, "c.dsh");
   Documents().currentIndex = 2;
   EXPECT_TRUE(planora::MoveDocumentOrderEntry(0));
   EXPECT_EQ(Names(), (std::vector<std::string>{"C", "A", "B"}));
@@ -117,9 +117,9 @@ TEST_F(DocumentEntries, MovingTheCurrentDocumentShiftsTheRowsBetween) {
 }
 
 TEST_F(DocumentEntries, AFileInsideTheProjectFolderIsStoredRelative) {
-  WriteHostFile("C:\\Projects\\Proj.All\\Doc\\Spec.spec", "spec");
-  WriteHostFile("C:\\ZarvoWin32\\Tmp\\Outside.spec", "spec");
-  standin::ui::AnswerNextCommonDialog(TRUE, "C:\\PROJECTS\\proj.all\\Doc\\Spec.spec", "GetOpenFileName");
+  WriteHostFile("C:\\Projects\\Proj.All\\Doc\\Sheet.dsh", "data");
+  WriteHostFile("C:\\ZarvoWin32\\Tmp\\Outside.dsh", "data");
+  standin::ui::AnswerNextCommonDialog(TRUE, "C:\\PROJECTS\\proj.all\\Doc\\Sheet.dsh", "GetOpenFileName");
   ASSERT_TRUE(planora::AddDocument(mainWindow, planora::kPlaceholderItem));
   EXPECT_STREQ(Documents().record.folder, "Doc\\") << "compared without regard to case";
   EXPECT_EQ(Documents().record.relative, 1);
@@ -132,7 +132,7 @@ TEST_F(DocumentEntries, AFileInsideTheProjectFolderIsStoredRelative) {
   for (int answer : {1, 2}) {
     hubrix_double::Reset();
     hubrix_double::SetResult("StrovanBoxQuestion", answer);
-    standin::ui::AnswerNextCommonDialog(TRUE, "C:\\ZarvoWin32\\Tmp\\Outside.spec", "GetOpenFileName");
+    standin::ui::AnswerNextCommonDialog(TRUE, "C:\\ZarvoWin32\\Tmp\\Outside.dsh", "GetOpenFileName");
     EXPECT_EQ(planora::AddDocument(mainWindow, planora::kPlaceholderItem), answer == 1) << answer;
     ASSERT_EQ(hubrix_double::CountOf("StrovanBoxQuestion"), 1);
     EXPECT_EQ(hubrix_double::CallsOf("StrovanBoxQuestion")[0].numbers[2], 2312);
@@ -143,15 +143,15 @@ TEST_F(DocumentEntries, AFileInsideTheProjectFolderIsStoredRelative) {
 }
 
 TEST_F(DocumentEntries, ANewDocumentTakesTheSmallestFreeElementAndStandsAtTheCurrentRow) {
-  WriteHostFile("C:\\Projects\\Proj.All\\Doc\\New.spec", "new");
-  AddEntry(0, 1, "A", 0, "a.spec");
-  AddEntry(1, 3, "B", 0, "b.spec");
+  WriteHostFile("C:\\Projects\\Proj.All\\Doc\\New.dsh", "new");
+  AddEntry(0, 1, "A", 0, "a.dsh");
+  AddEntry(1, 3, "B", 0, "b.dsh");
   Documents().currentIndex = 1;
-  standin::ui::AnswerNextCommonDialog(TRUE, "C:\\Projects\\Proj.All\\Doc\\New.spec", "GetOpenFileName");
+  standin::ui::AnswerNextCommonDialog(TRUE, "C:\\Projects\\Proj.All\\Doc\\New.dsh", "GetOpenFileName");
   ASSERT_TRUE(planora::AddDocument(mainWindow, 0));
   EXPECT_EQ(Order(), (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(Documents().currentIndex, 1);
-  EXPECT_STREQ(Documents().entries[1].fileName, "New.spec");
+  EXPECT_STREQ(Documents().entries[1].fileName, "New.dsh");
   EXPECT_STREQ(Documents().entries[1].stamp1, "?") << "the empty title block's texts";
   EXPECT_TRUE(Documents().added && Documents().orderChanged);
   // A full list beeps.
@@ -179,8 +179,8 @@ TEST_F(DocumentEntries, DeletingAsksUnlessTheTitleBlockIsEmptyOrThePageNone) {
   };
   for (const Case& c : kCases) {
     Documents().count = 0;
-    AddEntry(0, 1, "A", 0, "a.spec");
-    AddEntry(1, 2, "B", 0, "b.spec");
+    AddEntry(0, 1, "A", 0, "a.dsh");
+    AddEntry(1, 2, "B", 0, "b.dsh");
     strcpy(Documents().entries[1].stamp1, c.stamp);
     Documents().entries[1].page = static_cast<int16_t>(c.page);
     Documents().currentIndex = 1;
@@ -200,8 +200,8 @@ TEST_F(DocumentEntries, DeletingAsksUnlessTheTitleBlockIsEmptyOrThePageNone) {
 }
 
 TEST_F(DocumentEntries, OpeningAskForProgramsAndRefusesEmptyFiles) {
-  for (const char* file : {"Spec.spec", "Empty.spec", "Tool.exe", "Run.JS"})
-    WriteHostFile(std::string("C:\\Projects\\Proj.All\\Doc\\") + file, strcmp(file, "Empty.spec") ? "x" : "");
+  for (const char* file : {"Sheet.dsh", "Empty.dsh", "Tool.exe", "Run.JS"})
+    WriteHostFile(std::string("C:\\Projects\\Proj.All\\Doc\\") + file, strcmp(file, "Empty.dsh") ? "x" : "");
   struct Case {
     const char* file;
     int answer;
@@ -210,8 +210,8 @@ TEST_F(DocumentEntries, OpeningAskForProgramsAndRefusesEmptyFiles) {
     const char* why;
   };
   const Case kCases[] = {
-      {"Spec.spec", 0, 0, true, "a document opens at once"},
-      {"Empty.spec", 0, 2310, false, "an empty file cannot be opened"},
+      {"Sheet.dsh", 0, 0, true, "a document opens at once"},
+      {"Empty.dsh", 0, 2310, false, "an empty file cannot be opened"},
       {"Tool.exe", 7, 2314, false, "a program: No keeps it closed"},
       {"Run.JS", 6, 2314, true, "a script: Yes opens it"},
   };
@@ -253,9 +253,9 @@ TEST_F(DocumentEntries, ARecordsTextsWithoutTheirTerminatorAreCutAtTheirFields) 
 TEST_F(DocumentEntries, TheRecordAndTheOrderReachTheStore) {
   OpenStore();
   planora::DocumentList& d = Documents();
-  strcpy(d.record.fileName, "Spec.spec");
+  strcpy(d.record.fileName, "Sheet.dsh");
   strcpy(d.record.folder, "Doc\\");
-  strcpy(d.record.name, "Specification");
+  strcpy(d.record.name, "Datasheet");
   d.record.relative = 1;
   d.recordChanged = 1;
   planora::WriteDocumentRecord(1);
@@ -267,10 +267,10 @@ TEST_F(DocumentEntries, TheRecordAndTheOrderReachTheStore) {
   ASSERT_EQ(length, 834);
   EXPECT_STREQ(record, "V7.10");
   EXPECT_STREQ(record + 262, "Doc\\");
-  EXPECT_STREQ(record + 518, "Specification");
+  EXPECT_STREQ(record + 518, "Datasheet");
   EXPECT_EQ(record[553], 1);
 
-  AddEntry(0, 1, "Specification", 1, "Spec.spec");
+  AddEntry(0, 1, "Datasheet", 1, "Sheet.dsh");
   d.orderChanged = 1;
   planora::WriteDocumentOrder();
   int16_t count = 0;
@@ -288,7 +288,7 @@ TEST_F(DocumentEntries, TheRecordAndTheOrderReachTheStore) {
   strcpy(d.record.name, "Other");
   planora::WriteDocumentRecord(1);
   ASSERT_EQ(DataBaseSegmensRead(planora::kDocumentUnit, 1, 1, 1, record, sizeof record, &length), 0);
-  EXPECT_STREQ(record + 518, "Specification");
+  EXPECT_STREQ(record + 518, "Datasheet");
 }
 
 }  // namespace

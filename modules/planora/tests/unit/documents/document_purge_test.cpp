@@ -25,7 +25,7 @@ class DocumentPurge : public DocumentsFixture {
       memcpy(record.version, "V7.10", 6);
       snprintf(record.name, sizeof record.name, "Document %i", element);
       ASSERT_EQ(DataBaseSegmensWrite(planora::kDocumentUnit, 1, element, 1, &record, sizeof record), 0);
-      AddEntry(element - 1, element, record.name, 0, "a.spec");
+      AddEntry(element - 1, element, record.name, 0, "a.dsh");
     }
     Documents().currentIndex = 1;
     ASSERT_TRUE(planora::DeleteCurrentDocument(mainWindow));

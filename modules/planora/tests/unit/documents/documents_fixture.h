@@ -1,6 +1,6 @@
 // The setting of the attached documents' tests: the module entered on project "Proj" (its
 // folder "C:\Projects\Proj.All\"), the entry block of the list taken, the texts and icons of the
-// first dialog loaded, the file types ".spec" (an icon file of its own) and ".note" (its files
+// first dialog loaded, the file types ".dsh" (an icon file of its own) and ".note" (its files
 // their own icons) in the file-type registry, and document files in the project's "Doc\" folder.
 #pragma once
 
@@ -29,14 +29,14 @@ class DocumentsFixture : public FrameFixture {
     planora::LoadDocumentIcons();
     strcpy(d.projectFolder, planora::MakeProjectFolderText().c_str());
     planora::EmptyDocumentRecord(d.record);
-    SetClassValue(".spec", "Zarvo.Spec");
-    SetClassValue("Zarvo.Spec", "Specification file");
-    SetClassValue("Zarvo.Spec\\DefaultIcon", "C:\\ZarvoWin32\\Icons\\spec.ico,2");
+    SetClassValue(".dsh", "Zarvo.Datasheet");
+    SetClassValue("Zarvo.Datasheet", "Datasheet file");
+    SetClassValue("Zarvo.Datasheet\\DefaultIcon", "C:\\ZarvoWin32\\Icons\\sheet.ico,2");
     SetClassValue(".note", "Zarvo.Note");
     SetClassValue("Zarvo.Note", "Note");
     SetClassValue("Zarvo.Note\\DefaultIcon", "%1");
     CreateDirectoryA("C:\\ZarvoWin32\\Icons", nullptr);
-    WriteHostFile("C:\\ZarvoWin32\\Icons\\spec.ico", "icon");
+    WriteHostFile("C:\\ZarvoWin32\\Icons\\sheet.ico", "icon");
     CreateDirectoryA("C:\\Projects\\Proj.All\\Doc", nullptr);
   }
   void TearDown() override {

@@ -3,6 +3,8 @@
 // the resource library that owns the id has it, cut to the slot.
 #pragma once
 
+#include <memory>
+
 namespace drawmodule {
 
 enum class TextSource { Module, Central, Plan };
@@ -23,5 +25,21 @@ void ResetTextSlots(const TextSlot* slots, int count, SlotText* texts);
 void LoadTextSlots(const TextSlot* slots, int count, SlotText* texts);
 // The text of a slot by its string id ("" for an id without a slot).
 const char* TextOfSlot(const TextSlot* slots, int count, const SlotText* texts, int id);
+
+// A module's slots with their texts, the defaults in place from the start.
+class TextSlotTable {
+ public:
+  template <int N>
+  explicit TextSlotTable(const TextSlot (&slots)[N]) : slots_(slots), count_(N), texts_(new SlotText[N]) {
+    ResetTextSlots(slots_, count_, texts_.get());
+  }
+  void Load() { LoadTextSlots(slots_, count_, texts_.get()); }
+  const char* Text(int id) const { return TextOfSlot(slots_, count_, texts_.get(), id); }
+
+ private:
+  const TextSlot* slots_;
+  int count_;
+  std::unique_ptr<SlotText[]> texts_;
+};
 
 }  // namespace drawmodule

@@ -47,12 +47,8 @@ const TextSlot kSlots[] = {
     {206, Source::Central, 21, "Nincs elhelyezve!..."},
     {106, Source::Central, 8, "Mez\xf5:.."},
 };
-constexpr int kSlotCount = sizeof kSlots / sizeof kSlots[0];
-
-drawmodule::SlotText* Texts() {
-  static drawmodule::SlotText texts[kSlotCount];
-  static const bool reset = (drawmodule::ResetTextSlots(kSlots, kSlotCount, texts), true);
-  (void)reset;
+drawmodule::TextSlotTable& Texts() {
+  static drawmodule::TextSlotTable texts(kSlots);
   return texts;
 }
 
@@ -71,7 +67,7 @@ HWND MainWindow() { return Host() ? Host()->main_window : nullptr; }
 HINSTANCE Resources() { return common::Module().resources; }
 
 void LoadModuleTexts() {
-  drawmodule::LoadTextSlots(kSlots, kSlotCount, Texts());
+  Texts().Load();
   ModuleState& m = State();
   for (int i = 0; i < 3; ++i) {
     memset(m.resourceTexts[i], 0, sizeof m.resourceTexts[i]);
@@ -79,6 +75,6 @@ void LoadModuleTexts() {
   }
 }
 
-const char* ModuleText(int id) { return drawmodule::TextOfSlot(kSlots, kSlotCount, Texts(), id); }
+const char* ModuleText(int id) { return Texts().Text(id); }
 
 }  // namespace linova

@@ -23,12 +23,8 @@ const TextSlot kSlots[] = {
     {148, Source::Central, 15, "Kispaneles...."},
     {200, Source::Central, 13, "Tervezett..."},
 };
-constexpr int kSlotCount = sizeof kSlots / sizeof kSlots[0];
-
-drawmodule::SlotText* Texts() {
-  static drawmodule::SlotText texts[kSlotCount];
-  static const bool reset = (drawmodule::ResetTextSlots(kSlots, kSlotCount, texts), true);
-  (void)reset;
+drawmodule::TextSlotTable& Texts() {
+  static drawmodule::TextSlotTable texts(kSlots);
   return texts;
 }
 
@@ -46,8 +42,8 @@ PlanStateRecord* PlanState() { return common::Module().planState; }
 HWND MainWindow() { return Host() ? Host()->main_window : nullptr; }
 HINSTANCE Resources() { return common::Module().resources; }
 
-void LoadModuleTexts() { drawmodule::LoadTextSlots(kSlots, kSlotCount, Texts()); }
+void LoadModuleTexts() { Texts().Load(); }
 
-const char* ModuleText(int id) { return drawmodule::TextOfSlot(kSlots, kSlotCount, Texts(), id); }
+const char* ModuleText(int id) { return Texts().Text(id); }
 
 }  // namespace planora

@@ -74,29 +74,21 @@ const TextSlot kSlots[] = {
 constexpr int kSlotCount = sizeof kSlots / sizeof kSlots[0];
 static_assert(kSlotCount == 57);
 
-struct TextStore {
-  drawmodule::SlotText texts[kSlotCount];
-};
-
-TextStore& Store() {
-  static TextStore store = [] {
-    TextStore s;
-    drawmodule::ResetTextSlots(kSlots, kSlotCount, s.texts);
-    return s;
-  }();
-  return store;
+drawmodule::TextSlotTable& Texts() {
+  static drawmodule::TextSlotTable texts(kSlots);
+  return texts;
 }
 
 }  // namespace
 
 void LoadModuleTexts() {
-  drawmodule::LoadTextSlots(kSlots, kSlotCount, Store().texts);
+  Texts().Load();
   // The default name of a new mounting place follows the central text 122.
   common::SetDefaultPlaceName(ModuleText(122));
 }
 
 const char* ModuleText(int id) {
-  return drawmodule::TextOfSlot(kSlots, kSlotCount, Store().texts, id);
+  return Texts().Text(id);
 }
 
 }  // namespace schemora

@@ -46,5 +46,8 @@ bool Press(HWND dialog, int id, std::string* why);
 // The UI script's turn for a modal dialog just shown: plays the front step for name, or
 // cancels. Returns true when a step was played.
 bool TakeScriptTurn(HWND dialog, const std::string& name);
+// Ends a modal dialog the script cannot answer: Escape first (the dialog's own cancel), then
+// EndDialog with IDCANCEL if it is still open.
+void CancelUnanswered(HWND dialog);
 
 }  // namespace standin::dlg

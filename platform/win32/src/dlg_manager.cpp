@@ -213,9 +213,7 @@ class IdleWatchdog {
 
 void Abandon(HWND dialog, const std::string& why) {
   ui::Unexpected("dialog " + TemplateName(dialog) + ": " + why + "; cancelled");
-  CancelAsEscape(dialog);
-  PumpPending(dialog);
-  if (IsWindow(dialog) && !IsEnded(dialog)) EndDialog(dialog, IDCANCEL);
+  CancelUnanswered(dialog);
 }
 
 void ModalLoop(HWND dialog) {

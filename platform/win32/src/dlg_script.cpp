@@ -182,18 +182,28 @@ bool TakeScriptTurn(HWND dialog, const std::string& name) {
     if (IsWindow(dialog) && !IsEnded(dialog)) ui::Play(dialog, step.actions);
     if (step.answer && IsWindow(dialog) && !IsEnded(dialog)) {
       std::string why;
-      if (!Press(dialog, static_cast<int>(step.answer), &why))
+      if (!Press(dialog, static_cast<int>(step.answer), &why)) {
+        // The answer could not be given (its button disabled, hidden or missing): nothing the
+        // script holds can end the dialog now, so it is cancelled at once, as the idle limit
+        // would cancel it later.
         ui::Unexpected("dialog " + name + ": answer button " + std::to_string(step.answer) + ": " + why);
+        CancelUnanswered(dialog);
+        return true;
+      }
       PumpPending(dialog);
     }
     return true;
   }
   ui::Unexpected("dialog: " + name);
+  CancelUnanswered(dialog);
+  return false;
+}
+
+void CancelUnanswered(HWND dialog) {
   PumpPending(dialog);
   if (IsWindow(dialog) && !IsEnded(dialog)) CancelAsEscape(dialog);
   PumpPending(dialog);
   if (IsWindow(dialog) && !IsEnded(dialog)) EndDialog(dialog, IDCANCEL);
-  return false;
 }
 
 }  // namespace standin::dlg

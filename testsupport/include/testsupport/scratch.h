@@ -17,9 +17,12 @@ class ScratchRoot {
   const std::string& path() const { return path_; }
   // Host path of a path relative to the root ("ZarvoWin32/Strovan").
   std::string Host(const std::string& relative) const { return path_ + "/" + relative; }
-  // Copies the built installation tree (ZARVO_INSTALL) into the root.
+  // Fills the root with the built installation tree (ZARVO_INSTALL): its code libraries are linked
+  // (a test loads them and never changes them; copying them was most of a test's time), every other
+  // file is copied, so that a test may change it.
   void CopyInstallation() const;
-  // Writes a file (folders created as needed).
+  // Writes a file (folders created as needed). A file or link already there is removed first, so
+  // that a test replacing a linked library never writes into the installation.
   void WriteFile(const std::string& relative, const std::string& bytes) const;
   std::string ReadFile(const std::string& relative) const;
   bool Exists(const std::string& relative) const;

@@ -48,14 +48,22 @@ endif()
 # behind it, nor a #define of the source that comes before it; the test sources use neither, so
 # their compiles are cached with that sloppiness (and only theirs). The precompiled header itself
 # is hashed into every compile that uses it, so a change of it, of a header it holds or of a flag
-# compiles afresh. clang's precompiled header is named by absolute paths on its command lines,
-# which would keep a fresh clone from every cached test object: the clang build does without.
+# compiles afresh. The clang build (the sanitizer build) precompiles them too: clang writes the
+# paths of the build folder into its precompiled header, so another clone's cache serves none of
+# the compiles that use one, but a cold build, which is what the budget counts, spends a quarter
+# less time. clang's precompiled header is written without its time stamp, and the cache is told
+# to take the header files' times as they are, which it asks of a clang precompiled header.
 set(ZARVO_TEST_PCH OFF)
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   set(ZARVO_TEST_PCH ON)
 endif()
+set(ZARVO_PCH_SLOPPINESS pch_defines,time_macros)
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  set(ZARVO_PCH_SLOPPINESS pch_defines,time_macros,include_file_mtime,include_file_ctime)
+  add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:SHELL:-Xclang -fno-pch-timestamp>")
+endif()
 if(ZARVO_CCACHE AND ZARVO_CCACHE_PROGRAM)
-  set(ZARVO_TEST_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_SLOPPINESS=pch_defines,time_macros
+  set(ZARVO_TEST_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_SLOPPINESS=${ZARVO_PCH_SLOPPINESS}
     ${ZARVO_CCACHE_PROGRAM})
 else()
   set(ZARVO_TEST_LAUNCHER "")
@@ -123,13 +131,13 @@ endfunction()
 # of each source's compile. The compiler cache serves these compiles with the sloppiness of the
 # test executables' precompiled header (the code uses neither __DATE__ nor __TIME__, and no source
 # defines anything before the precompiled header, which comes first). Every source still includes
-# what it uses: the precompiled header only makes it cheaper. The clang build does without, as its
-# test executables do (see zarvo_test_kit). -DZARVO_CODE_PCH=OFF compiles without it.
-option(ZARVO_CODE_PCH "Precompile the standard library headers of the code's libraries (GCC)" ON)
+# what it uses: the precompiled header only makes it cheaper. The clang build precompiles them as
+# its test executables do (see zarvo_test_kit). -DZARVO_CODE_PCH=OFF compiles without it.
+option(ZARVO_CODE_PCH "Precompile the standard library headers of the code's libraries" ON)
 set(ZARVO_CODE_PCH_HEADERS <algorithm> <array> <cstdint> <cstdio> <cstdlib> <cstring> <functional>
   <map> <memory> <set> <string> <unordered_map> <utility> <vector>)
 function(zarvo_code_pch target)
-  if(NOT ZARVO_CODE_PCH OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  if(NOT ZARVO_CODE_PCH OR NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     return()
   endif()
   get_target_property(sources ${target} SOURCES)

@@ -26,6 +26,7 @@
 #include "records/project_settings_record.h"
 #include "run/analysis_report.h"
 #include "run/analysis_run.h"
+#include "search/search_run.h"
 #include "search/search_work.h"
 #include "shell/analysis_module.h"
 #include "terminals/terminal_lists.h"
@@ -47,7 +48,6 @@ constexpr uint32_t kKiegCoreHigh = 1u << 16;
 constexpr uint32_t kKiegCableClear = (0xFFu << 8) | (0xFFFu << 17);  // bits 8-15 and 17-28
 constexpr int kConectPointWork = 2097152;
 constexpr int kRecordingDoneText = 419;
-const char kRecordingBanner[] = "Brinvexo STROVAN 'Windows10 V10.1";
 
 ProjectSettingsRecord* RecordingSettings() { return common::Module().settings; }
 bool RecordingStopped() { return !common::PageRunMayGoOn(); }
@@ -317,27 +317,9 @@ void DeleteConnectionStateData() {
 }
 
 DWORD WINAPI RecordingRunThread(LPVOID) {
-  ProjectSettingsRecord* s = RecordingSettings();
-  AnalysisRunState& run = AnalysisRun();
-  common::PageRun().total = common::PageRun().counter = 0;
-  run.pageCount = common::Pages().pageCount;
-  run.placeCount = common::PlanData().placeCount;
-  run.displayActive = false;
-  if (HWND progress = common::PageRun().progress)
-    SetWindowTextA(progress, SearchModuleText(417, "R\xf6gz\xedt\xe9s").c_str());
-  const std::string title = SearchModuleText(164, "Szerel\xe9si helyek r\xf6gz\xedt\xe9se");
-  const std::string name = s ? ReportFileBaseName(s->report_name, sizeof s->report_name) : std::string();
-  if (!s || OpenErrorReportWithBanner(Module().mainDialog, s->current_field, name.c_str(), title.c_str(), kRecordingBanner) != 0) {
-    EndRunStopped(false);
+  if (BeginRunReport(417, "R\xf6gz\xedt\xe9s", 164, "Szerel\xe9si helyek r\xf6gz\xedt\xe9se", kRecordingDoneText) != 0)
     return 0;
-  }
-  WriteAnalysisSummary();
-  WriteErrorReportStartTime();
-  if (run.placeCount <= 0) {
-    WriteErrorReportLine(601, SearchModuleText(601, "").c_str());
-    EndRunNormally(kRecordingDoneText);
-    return 0;
-  }
+  const AnalysisRunState& run = AnalysisRun();
   const bool data = Recording().deleteModifiedData || Recording().deleteFormerPlaceData;
   const int P = run.pageCount;
   int total = data ? static_cast<int>(ChosenPlannedPlaces().size()) : 0;

@@ -39,3 +39,5 @@ DWORD WINAPI RecordingRunThread(LPVOID);
 void StartRecordingRun();
 
 }  // namespace analyra
+
+INT_PTR CALLBACK RecordingDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

@@ -151,29 +151,33 @@ int RunSearches(int kind) {
   return 0;
 }
 
-DWORD WINAPI SearchRunThread(LPVOID) {
+int BeginRunReport(int caption, const char* captionDefault, int title, const char* titleDefault, int doneText) {
   ProjectSettingsRecord* s = common::Module().settings;
   AnalysisRunState& run = AnalysisRun();
   common::PageRun().total = common::PageRun().counter = 0;
   run.pageCount = common::Pages().pageCount;
   run.placeCount = common::PlanData().placeCount;
   run.displayActive = false;
-  if (HWND progress = common::PageRun().progress)
-    SetWindowTextA(progress, SearchModuleText(411, "Keres\xe9s").c_str());
-  const std::string title = SearchModuleText(162, "Keres\xe9s jelent\xe9se");
+  if (HWND progress = common::PageRun().progress) SetWindowTextA(progress, SearchModuleText(caption, captionDefault).c_str());
   const std::string name = s ? ReportFileBaseName(s->report_name, sizeof s->report_name) : std::string();
-  if (!s || OpenErrorReportWithBanner(Module().mainDialog, s->current_field, name.c_str(), title.c_str(), kSearchBanner) != 0) {
+  const std::string heading = SearchModuleText(title, titleDefault);
+  if (!s || OpenErrorReportWithBanner(Module().mainDialog, s->current_field, name.c_str(), heading.c_str(), kSearchBanner) != 0) {
     EndRunStopped(false);
-    return 0;
+    return 1;
   }
   WriteAnalysisSummary();
   WriteErrorReportStartTime();
   DataBaseSetErrorMapping(SearchReportErrorLine);
   if (run.placeCount <= 0) {
     WriteErrorReportLine(601, SearchModuleText(601, "").c_str());
-    EndRunNormally(kSearchDoneText);
-    return 0;
+    EndRunNormally(doneText);
+    return 1;
   }
+  return 0;
+}
+
+DWORD WINAPI SearchRunThread(LPVOID) {
+  if (BeginRunReport(411, "Keres\xe9s", 162, "Keres\xe9s jelent\xe9se", kSearchDoneText) != 0) return 0;
   if (RunSearches(SearchRunKind()) != 0) {
     EndRunStopped(true);
     return 0;
@@ -182,16 +186,21 @@ DWORD WINAPI SearchRunThread(LPVOID) {
   return 0;
 }
 
-void StartSearchRun(int kind) {
+bool PrepareSideRun(int stepCode) {
   if (common::PageRunBusy()) {
     MessageBeep(0);
-    return;
+    return false;
   }
   Ond* ond = common::Module().ond;
-  if (!ond || !common::Module().settings) return;
+  if (!ond || !common::Module().settings) return false;
   ond->OperationRunFlag = 0;
+  AnalysisRun().stepCode = stepCode;
+  return true;
+}
+
+void StartSearchRun(int kind) {
+  if (!PrepareSideRun(kSearchRunStepCode)) return;
   SearchRunKind() = kind;
-  AnalysisRun().stepCode = kSearchRunStepCode;
   OpenRunProgressWindow(SearchRunThread);
   ApplPageToolSet(-1, 0, 0);
 }

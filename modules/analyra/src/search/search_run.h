@@ -20,6 +20,14 @@ void OpenSearchSelectionDialog();
 // Beeps while a run is busy; otherwise runs the searches of the kind behind the progress window.
 void StartSearchRun(int kind);
 DWORD WINAPI SearchRunThread(LPVOID);
+// The launcher's start of a search or recording run: a beep and false while a run is busy;
+// otherwise the run flag cleared and the step code stored.
+bool PrepareSideRun(int stepCode);
+// The start of the worker of a search or recording run: the window's caption, the report opened
+// with its title, the summary and the start time. 0 to go on; 1 when the run already ended (a
+// report that cannot be made: the stopped end; a field without places: line 601 and the normal
+// end with doneText).
+int BeginRunReport(int caption, const char* captionDefault, int title, const char* titleDefault, int doneText);
 // The body of the worker after the report was opened: the page loop and the steps after it;
 // 0 completed, 1 stopped.
 int RunSearches(int kind);

@@ -3,6 +3,7 @@
 #include <stdio.h>
 
 #include "libs/dialogmodule/dialog_module.h"
+#include "search/recording_run.h"
 #include "search/search_run.h"
 
 namespace analyra {
@@ -11,7 +12,7 @@ void LaterDialogCommand(HWND, int id) {
   const char* subject = nullptr;
   switch (id) {
     case 1819: subject = "check run"; break;
-    case 1820: subject = "recording run"; break;
+    case 1820: StartRecordingRun(); return;
     case 1822: OpenSearchSelectionDialog(); return;
     case 1512: subject = "field cable identifiers"; break;
     case 502: case 503: case 504: case 505: subject = "default terminal position"; break;

@@ -16,6 +16,8 @@
 #include "search/recording_run.h"
 #include "search_fixture.h"
 
+#include "hubrix_double.h"
+
 namespace analyratest {
 namespace {
 
@@ -153,6 +155,75 @@ TEST_F(RecordingTest, FixingAndReleasingCableDataSetTheEntriesFixedFlagAndReques
   ASSERT_GE(LoadPlaceCableTable(7), 0);
   EXPECT_EQ(table.entries[3].r_mark, 0);
   EXPECT_EQ(table.entries[3].manual_sequence, 0);
+}
+
+}  // namespace
+}  // namespace analyratest
+
+namespace analyratest {
+namespace {
+
+class RecordingDialogTest : public RecordingTest {
+ protected:
+  void SetUp() override {
+    RecordingTest::SetUp();
+    root->CopyInstallation();
+    resources = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\AnalyraHunRc.dll");
+    ASSERT_NE(resources, nullptr);
+    common::Module().resources = resources;
+    dialog = CreateDialogParamA(resources, "RogzitesBox", mainWindow, RecordingDialogProc, 0);
+    ASSERT_NE(dialog, nullptr);
+  }
+  void TearDown() override {
+    if (dialog && IsWindow(dialog)) DestroyWindow(dialog);
+    common::Module().resources = nullptr;
+    if (resources) FreeLibrary(resources);
+    RecordingTest::TearDown();
+  }
+  void Press(int control) { SendMessageA(dialog, WM_COMMAND, static_cast<WPARAM>(control), 0); }
+  bool Ticked(int control) { return IsDlgButtonChecked(dialog, control) == BST_CHECKED; }
+  HMODULE resources = nullptr;
+  HWND dialog = nullptr;
+};
+
+TEST_F(RecordingDialogTest, OkWithoutATaskAsksAndItsFirstAnswerKeepsTheDialog) {
+  hubrix_double::SetResult("StrovanBoxQuestion", 1);
+  Press(IDOK);
+  const std::vector<hubrix_double::Call> asked = hubrix_double::CallsOf("StrovanBoxQuestion");
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].texts[0].rfind("Nincs v\xe9grehajt\xe1sra kijel\xf6lve egyetlen feladat sem!", 0), 0u);
+  EXPECT_TRUE(IsWindow(dialog)) << "[Rendben] goes back to the dialog";
+  hubrix_double::SetResult("StrovanBoxQuestion", 2);
+  Press(IDOK);
+  EXPECT_EQ(hubrix_double::CallsOf("StrovanBoxQuestion").size(), 2u);
+}
+
+TEST_F(RecordingDialogTest, FixingTerminalsSwitchesOffReleasingAndDeletingFreeNumbers) {
+  Press(29002);
+  Press(29006);
+  EXPECT_TRUE(Ticked(29002));
+  EXPECT_TRUE(Ticked(29006));
+  Press(29001);
+  EXPECT_TRUE(Ticked(29001));
+  EXPECT_FALSE(Ticked(29002));
+  EXPECT_FALSE(Ticked(29006));
+  EXPECT_EQ(settings.task_fix_terminals, 1);
+  EXPECT_EQ(settings.task_release_terminals, 0);
+  Press(29003);
+  Press(29004);
+  EXPECT_EQ(settings.task_fix_cable_data, 0) << "a release bit switches off every fix bit";
+  EXPECT_EQ(settings.task_release_cable_data, 1);
+}
+
+TEST_F(RecordingDialogTest, TheAllButtonChoosesEveryPlaceAndNoneRestrictsTheSelection) {
+  Press(2063);
+  EXPECT_EQ(analyra::Recording().selectionFlag, 1);
+  EXPECT_FALSE(analyra::RecordingPlaceChosen(1));
+  Press(2062);
+  EXPECT_TRUE(analyra::RecordingPlaceChosen(2));
+  Press(2061);
+  EXPECT_EQ(analyra::Recording().selectionFlag, 0);
+  EXPECT_TRUE(analyra::RecordingPlaceChosen(1));
 }
 
 }  // namespace

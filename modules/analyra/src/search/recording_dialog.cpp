@@ -1,0 +1,204 @@
+// The recording dialog "RogzitesBox": the tasks with their exclusions, the place selection's
+// all, invert and none buttons, and OK refused while nothing is chosen; then the run.
+#include <string.h>
+
+#include <hubrix/messages.h>
+#include <hubrix/page_services.h>
+
+#include "common/base/module_state.h"
+#include "common/pages/page_runs.h"
+#include "common/project/plan_data_segments.h"
+#include "libs/dialogmodule/dialog_module.h"
+#include "records/ond.h"
+#include "records/project_settings_record.h"
+#include "run/analysis_run.h"
+#include "search/recording_run.h"
+#include "search/search_run.h"
+#include "shell/analysis_module.h"
+
+namespace analyra {
+
+namespace {
+
+constexpr int kFixTerminals = 29001, kReleaseTerminals = 29002, kFixCable = 29003, kReleaseCable = 29004;
+constexpr int kDeleteFreeCable = 29005, kDeleteFreeTerminals = 29006, kPrioritise = 29007;
+constexpr int kFixCore = 29011, kReleaseCore = 29012, kFixSequence = 29013, kReleaseSequence = 29014;
+constexpr int kDeleteModified = 32101, kDeleteFormer = 32102, kAdjust = 32103;
+constexpr int kAllPlaces = 2061, kInvertPlaces = 2062, kNoPlaces = 2063, kRecordingHelp = 2082;
+
+const char kNoTaskText[] =
+    "Nincs v\xe9grehajt\xe1sra kijel\xf6lve egyetlen feladat sem!\n[Rendben] Visszal\xe9pek \xe9s m\xf3" "dos\xedtom a "
+    "kijel\xf6l\xe9st.\n[M\xe9gsem] Kil\xe9pek, nem csin\xe1lok semmit.";
+const char kNoPlannedPlaceText[] =
+    "Nincs v\xe9grehajt\xe1sra kijel\xf6lve egyetlen tervezett szerel\xe9shely sem!\n[Rendben] Visszal\xe9pek \xe9s "
+    "m\xf3" "dos\xedtom a kijel\xf6l\xe9st.\n[M\xe9gsem] Kil\xe9pek, nem csin\xe1lok semmit.";
+const char kNoPlaceText[] =
+    "Nincs v\xe9grehajt\xe1sra kijel\xf6lve egyetlen szerel\xe9shely sem!\n[Rendben] Visszal\xe9pek \xe9s m\xf3" "dos\xedtom "
+    "a kijel\xf6l\xe9st.\n[M\xe9gsem] Kil\xe9pek, nem csin\xe1lok semmit.";
+
+void RecordingCheck(HWND dialog, int control, bool on) { CheckDlgButton(dialog, control, on ? BST_CHECKED : BST_UNCHECKED); }
+
+// The rows of the place list: the active places, row r the one with serial number r + 1.
+int RecordingRows() {
+  const common::PlanDataState& plan = common::PlanData();
+  int rows = 0;
+  for (int p = 0; p < plan.placeCount; ++p)
+    if (plan.places[p].place_number > rows && plan.places[p].place_number <= 255) rows = plan.places[p].place_number;
+  return rows;
+}
+
+void ShowRecordingBoxes(HWND dialog, const ProjectSettingsRecord& s) {
+  const RecordingChoices& c = Recording();
+  RecordingCheck(dialog, kFixTerminals, s.task_fix_terminals != 0);
+  RecordingCheck(dialog, kReleaseTerminals, s.task_release_terminals != 0);
+  RecordingCheck(dialog, kDeleteFreeTerminals, s.task_delete_free_terminal_numbers != 0);
+  RecordingCheck(dialog, kPrioritise, c.prioritiseTerminals != 0);
+  RecordingCheck(dialog, kFixCable, (s.task_fix_cable_data & 1) != 0);
+  RecordingCheck(dialog, kFixCore, (s.task_fix_cable_data & 2) != 0);
+  RecordingCheck(dialog, kFixSequence, (s.task_fix_cable_data & 4) != 0);
+  RecordingCheck(dialog, kReleaseCable, (s.task_release_cable_data & 1) != 0);
+  RecordingCheck(dialog, kReleaseCore, (s.task_release_cable_data & 2) != 0);
+  RecordingCheck(dialog, kReleaseSequence, (s.task_release_cable_data & 4) != 0);
+  RecordingCheck(dialog, kDeleteFreeCable, s.task_delete_free_cable_data != 0);
+  RecordingCheck(dialog, kDeleteModified, c.deleteModifiedData != 0);
+  RecordingCheck(dialog, kDeleteFormer, c.deleteFormerPlaceData != 0);
+  RecordingCheck(dialog, kAdjust, c.deleteFormerPlaceData && c.adjustToData);
+  EnableWindow(GetDlgItem(dialog, kAdjust), c.deleteFormerPlaceData ? TRUE : FALSE);
+}
+
+// A check box flipped, with the tasks it excludes switched off.
+void ToggleRecordingTask(ProjectSettingsRecord& s, int control) {
+  RecordingChoices& c = Recording();
+  auto bit = [](int control) { return control == kFixCable || control == kReleaseCable ? 1 : (control == kFixCore || control == kReleaseCore ? 2 : 4); };
+  switch (control) {
+    case kFixTerminals:
+      s.task_fix_terminals = !s.task_fix_terminals;
+      if (s.task_fix_terminals) s.task_release_terminals = s.task_delete_free_terminal_numbers = 0;
+      break;
+    case kReleaseTerminals:
+      s.task_release_terminals = !s.task_release_terminals;
+      if (s.task_release_terminals) s.task_fix_terminals = 0;
+      break;
+    case kDeleteFreeTerminals:
+      s.task_delete_free_terminal_numbers = !s.task_delete_free_terminal_numbers;
+      if (s.task_delete_free_terminal_numbers) s.task_fix_terminals = c.prioritiseTerminals = 0;
+      break;
+    case kPrioritise:
+      c.prioritiseTerminals = !c.prioritiseTerminals;
+      if (c.prioritiseTerminals) s.task_delete_free_terminal_numbers = 0;
+      return;
+    case kFixCable:
+    case kFixCore:
+    case kFixSequence:
+      s.task_fix_cable_data ^= bit(control);
+      if (s.task_fix_cable_data & bit(control)) s.task_release_cable_data = s.task_delete_free_cable_data = 0;
+      break;
+    case kReleaseCable:
+    case kReleaseCore:
+    case kReleaseSequence:
+      s.task_release_cable_data ^= bit(control);
+      if (s.task_release_cable_data & bit(control)) s.task_fix_cable_data = 0;
+      break;
+    case kDeleteFreeCable:
+      s.task_delete_free_cable_data = !s.task_delete_free_cable_data;
+      if (s.task_delete_free_cable_data) s.task_fix_cable_data = 0;
+      break;
+    case kDeleteModified: c.deleteModifiedData = !c.deleteModifiedData; return;
+    case kDeleteFormer: c.deleteFormerPlaceData = !c.deleteFormerPlaceData; return;
+    case kAdjust: c.adjustToData = !c.adjustToData; return;
+    default: return;
+  }
+  s.change_marker = 1;
+}
+
+bool AnyRecordingPlaceChosen(bool plannedOnly) {
+  const common::PlanDataState& plan = common::PlanData();
+  for (int p = 1; p <= plan.placeCount; ++p)
+    if ((!plannedOnly || plan.places[p - 1].protection_flag > 0) && plan.places[p - 1].place_number > 0 &&
+        RecordingPlaceChosen(p))
+      return true;
+  return false;
+}
+
+// OK: the text that refuses it, or null when the run may start.
+const char* RecordingRefusal() {
+  const RecordingChoices& c = Recording();
+  const bool data = c.deleteModifiedData || c.deleteFormerPlaceData;
+  if (!AnyRecordingPageTask()) {
+    if (!data) return kNoTaskText;
+    return AnyRecordingPlaceChosen(true) ? nullptr : kNoPlannedPlaceText;
+  }
+  return AnyRecordingPlaceChosen(false) ? nullptr : kNoPlaceText;
+}
+
+INT_PTR RecordingCommand(HWND dialog, int id) {
+  ProjectSettingsRecord* s = common::Module().settings;
+  RecordingChoices& c = Recording();
+  const int rows = RecordingRows();
+  switch (id) {
+    case IDOK: {
+      const char* refusal = RecordingRefusal();
+      if (!refusal) {
+        EndDialog(dialog, 1);
+      } else if (StrovanBoxQuestion(dialog, nullptr, 0, refusal, 16, 1) != 1) {
+        EndDialog(dialog, 0);
+      }
+      return 1;
+    }
+    case IDCANCEL:
+      EndDialog(dialog, 0);
+      return 1;
+    case kAllPlaces:
+      memset(c.selected, 1, sizeof c.selected);
+      c.selectionFlag = 0;
+      return 1;
+    case kInvertPlaces:
+      for (int r = 0; r < rows; ++r) c.selected[r] = c.selected[r] ? 0 : 1;
+      c.selectionFlag = 1;
+      return 1;
+    case kNoPlaces:
+      memset(c.selected, 0, sizeof c.selected);
+      c.selectionFlag = 1;
+      return 1;
+    case kRecordingHelp:
+      dialogmodule::OpenModuleHelpTopic(101);
+      return 0;
+    default:
+      if (!s) return 0;
+      ToggleRecordingTask(*s, id);
+      ShowRecordingBoxes(dialog, *s);
+      return 0;
+  }
+}
+
+}  // namespace
+
+void StartRecordingRun() {
+  if (!PrepareSideRun(kRecordingRunStepCode)) return;
+  if (Recording().selectionFlag == 0) memset(Recording().selected, 1, sizeof Recording().selected);
+  BuildSzerhelyIndex();
+  if (DialogBoxParamA(common::Module().resources, "RogzitesBox", Module().mainDialog, RecordingDialogProc, 0) == 0) return;
+  OpenRunProgressWindow(RecordingRunThread);
+  ApplPageToolSet(-1, 0, 0);
+}
+
+}  // namespace analyra
+
+INT_PTR CALLBACK RecordingDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+  using namespace analyra;
+  switch (message) {
+    case WM_INITDIALOG:
+      if (ProjectSettingsRecord* s = common::Module().settings) {
+        if (s->task_delete_free_terminal_numbers) Recording().prioritiseTerminals = 0;
+        ShowRecordingBoxes(dialog, *s);
+      }
+      return 1;
+    case WM_COMMAND:
+      return RecordingCommand(dialog, LOWORD(wParam));
+    case WM_HELP:
+      dialogmodule::OpenModuleHelpTopic(101);
+      return 1;
+    default:
+      return 0;
+  }
+}

@@ -1,19 +1,30 @@
 // The recording dialog "RogzitesBox": the tasks with their exclusions, the place selection's
 // all, invert and none buttons, and OK refused while nothing is chosen; then the run.
+#include <stdio.h>
 #include <string.h>
+
+#include <string>
+#include <vector>
 
 #include <hubrix/messages.h>
 #include <hubrix/page_services.h>
 
+#include <commctrl.h>
+
 #include "common/base/module_state.h"
+#include "common/lists/list_control.h"
+#include "common/lists/place_list.h"
+#include "common/project/designation_tools.h"
 #include "common/pages/page_runs.h"
 #include "common/project/plan_data_segments.h"
+#include "common/project/project_store.h"
 #include "libs/dialogmodule/dialog_module.h"
 #include "records/ond.h"
 #include "records/project_settings_record.h"
 #include "run/analysis_run.h"
 #include "search/recording_run.h"
 #include "search/search_run.h"
+#include "search/search_work.h"
 #include "shell/analysis_module.h"
 
 namespace analyra {
@@ -36,6 +47,53 @@ const char kNoPlaceText[] =
     "Nincs v\xe9grehajt\xe1sra kijel\xf6lve egyetlen szerel\xe9shely sem!\n[Rendben] Visszal\xe9pek \xe9s m\xf3" "dos\xedtom "
     "a kijel\xf6l\xe9st.\n[M\xe9gsem] Kil\xe9pek, nem csin\xe1lok semmit.";
 
+constexpr int kRecordingPlaceList = 2060;
+constexpr int kRecordingDefaultWidths = 1006;
+constexpr int kRecordingMarkColumn = 5;
+
+ListControlDesc& RecordingPlaceDesc() { return RecordingPlaceListDesc(); }
+
+}  // namespace
+
+// The place list "SetPlaceRogSel": five text columns and the mark column of fixed width.
+ListControlDesc& RecordingPlaceListDesc() {
+  static ListControlDesc desc = [] {
+    ListControlDesc d{};
+    snprintf(d.section, sizeof d.section, "%s", "SetPlaceRogSel");
+    d.column_count = 6;
+    d.current_item = -1;
+    d.first_title_id = 14904;
+    d.control_id = kRecordingPlaceList;
+    const int widths[6] = {80, 90, 150, 80, 60, 24};
+    for (int i = 0; i < 6; ++i) d.saved_widths[i] = d.current_widths[i] = widths[i];
+    return d;
+  }();
+  return desc;
+}
+
+namespace {
+
+// The widths the descriptor had before the first opening read the INI file (system-menu 1006).
+const int32_t* RecordingDefaultWidths() {
+  static int32_t widths[kListMaxColumns];
+  static const bool taken = [] {
+    memcpy(widths, RecordingPlaceDesc().saved_widths, sizeof widths);
+    return true;
+  }();
+  (void)taken;
+  return widths;
+}
+
+HWND& RecordingList() {
+  static HWND list = nullptr;
+  return list;
+}
+
+void RedrawRecordingRows() {
+  const int rows = RecordingPlaceDesc().item_count;
+  if (RecordingList() && rows > 0) SendMessageA(RecordingList(), LVM_REDRAWITEMS, 0, rows - 1);
+}
+
 void RecordingCheck(HWND dialog, int control, bool on) { CheckDlgButton(dialog, control, on ? BST_CHECKED : BST_UNCHECKED); }
 
 // The rows of the place list: the active places, row r the one with serial number r + 1.
@@ -45,6 +103,28 @@ int RecordingRows() {
   for (int p = 0; p < plan.placeCount; ++p)
     if (plan.places[p].place_number > rows && plan.places[p].place_number <= 255) rows = plan.places[p].place_number;
   return rows;
+}
+
+void FillRecordingPlaceList() {
+  HWND list = RecordingList();
+  ListControlDesc& desc = RecordingPlaceDesc();
+  const int rows = RecordingRows();
+  std::vector<int> ids;
+  for (int r = 0; r < rows; ++r) ids.push_back(r);
+  ListControlResetItemsSelectId(list, &desc, ids.data(), rows, -1);
+  if (rows == 0) ListControlAppendItem(list, &desc, kListPlaceholderItem);
+}
+
+// A click on row r flips its selection; the selection is restricted from then on.
+void TogglePlaceRecordSelection(HWND, LPARAM row) {
+  if (row < 0 || row >= RecordingPlaceDesc().item_count || row >= 255) {
+    MessageBeep(0);
+    return;
+  }
+  RecordingChoices& c = Recording();
+  c.selected[row] = c.selected[row] ? 0 : 1;
+  c.selectionFlag = 1;
+  if (RecordingList()) SendMessageA(RecordingList(), LVM_REDRAWITEMS, row, row);
 }
 
 void ShowRecordingBoxes(HWND dialog, const ProjectSettingsRecord& s) {
@@ -151,14 +231,17 @@ INT_PTR RecordingCommand(HWND dialog, int id) {
     case kAllPlaces:
       memset(c.selected, 1, sizeof c.selected);
       c.selectionFlag = 0;
+      RedrawRecordingRows();
       return 1;
     case kInvertPlaces:
       for (int r = 0; r < rows; ++r) c.selected[r] = c.selected[r] ? 0 : 1;
       c.selectionFlag = 1;
+      RedrawRecordingRows();
       return 1;
     case kNoPlaces:
       memset(c.selected, 0, sizeof c.selected);
       c.selectionFlag = 1;
+      RedrawRecordingRows();
       return 1;
     case kRecordingHelp:
       dialogmodule::OpenModuleHelpTopic(101);
@@ -173,6 +256,71 @@ INT_PTR RecordingCommand(HWND dialog, int id) {
 
 }  // namespace
 
+void DrawRecordPlaceRow(const DRAWITEMSTRUCT* item, ListControlDesc* desc) {
+  if (!item || !desc || item->CtlType != ODT_LISTVIEW || static_cast<int>(item->CtlID) != desc->control_id) return;
+  ReadListColumnWidths(item, desc);
+  HDC dc = item->hDC;
+  RECT row = item->rcItem;
+  const common::PlanDataState& plan = common::PlanData();
+  const int r = static_cast<int>(item->itemData);
+  const int position = r >= 0 && r < 255 ? plan.placeIndex[r + 1] : -1;
+  const MountingPlaceRecord* place = r == kListPlaceholderItem ? nullptr : common::PlaceAt(position);
+  if (!place) {
+    HBRUSH grey = CreateSolidBrush(RGB(192, 192, 192));
+    FillRect(dc, &row, grey);
+    DeleteObject(grey);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, RGB(255, 0, 0));
+    static const std::string empty = SearchModuleText(14903, "Nincs szerel\xe9si hely.");
+    char text[128];
+    snprintf(text, sizeof text, "%s", empty.c_str());
+    DrawTextEllipsis(dc, text, static_cast<int>(strlen(text)), sizeof text, &row, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+    return;
+  }
+  const bool selected = Recording().selected[r] != 0;
+  int markLeft = row.left;
+  for (int i = 0; i < kRecordingMarkColumn; ++i) markLeft += desc->current_widths[i];
+  RECT coloured = row;
+  coloured.right = markLeft;
+  const COLORREF back = selected ? (place->protection_flag ? RGB(0, 0, 127) : RGB(0, 0, 255)) : GetSysColor(COLOR_WINDOW);
+  HBRUSH brush = CreateSolidBrush(back);
+  FillRect(dc, &coloured, brush);
+  DeleteObject(brush);
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, selected ? RGB(255, 255, 255) : RGB(0, 0, 0));
+  const int fieldIndex = place->field_number > 0 ? place->field_number - 1 : 0;
+  std::string columns[kRecordingMarkColumn];
+  {
+    char text[80] = {0};
+    AppendFieldSign(text);
+    const char* id = common::Stores().fieldTable.field_ids[fieldIndex];
+    columns[0] = std::string(text) + std::string(id, strnlen(id, 16));
+    char sign[80] = {0};
+    AppendPlaceSign(sign);
+    columns[1] = std::string(sign) + std::string(place->designation, strnlen(place->designation, 16));
+    columns[2] = std::string(place->name, strnlen(place->name, 32));
+    columns[3] = SearchCentralText(place->protection_flag ? 200 : 146, place->protection_flag ? "Tervezett......." : "Megjelen\xedtett");
+    if (place->panel_kind == 2) columns[4] = SearchCentralText(147, "Paneles");
+    else if (place->panel_kind == 4) columns[4] = SearchCentralText(148, "Kis paneles");
+  }
+  RECT cell = row;
+  for (int i = 0; i < kRecordingMarkColumn; ++i) {
+    cell.right = cell.left + desc->current_widths[i];
+    RECT inner = cell;
+    inner.left += 2;
+    char text[128];
+    snprintf(text, sizeof text, "%s", columns[i].c_str());
+    DrawTextEllipsis(dc, text, static_cast<int>(strlen(text)), sizeof text, &inner, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+    cell.left = cell.right;
+  }
+  RECT mark = row;
+  mark.left = markLeft;
+  HBRUSH window = CreateSolidBrush(GetSysColor(COLOR_WINDOW));
+  FillRect(dc, &mark, window);
+  DeleteObject(window);
+  if (selected) DrawSorLecBitmap(dc, markLeft + 10, row.top, 0, row.bottom, 4);
+}
+
 void StartRecordingRun() {
   if (!PrepareSideRun(kRecordingRunStepCode)) return;
   if (Recording().selectionFlag == 0) memset(Recording().selected, 1, sizeof Recording().selected);
@@ -184,10 +332,15 @@ void StartRecordingRun() {
 
 }  // namespace analyra
 
-INT_PTR CALLBACK RecordingDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+INT_PTR CALLBACK RecordingDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   using namespace analyra;
   switch (message) {
     case WM_INITDIALOG:
+      RecordingDefaultWidths();
+      SetDlgSysMenu(dialog);
+      RecordingList() = InitListControlColumns(dialog, common::Module().resources, &RecordingPlaceDesc(), kUserListIni);
+      BuildSzerhelyIndex();
+      FillRecordingPlaceList();
       if (ProjectSettingsRecord* s = common::Module().settings) {
         if (s->task_delete_free_terminal_numbers) Recording().prioritiseTerminals = 0;
         ShowRecordingBoxes(dialog, *s);
@@ -198,6 +351,22 @@ INT_PTR CALLBACK RecordingDialogProc(HWND dialog, UINT message, WPARAM wParam, L
     case WM_HELP:
       dialogmodule::OpenModuleHelpTopic(101);
       return 1;
+    case WM_NOTIFY: {
+      const auto* nm = reinterpret_cast<const NMHDR*>(lParam);
+      if (nm && static_cast<int>(nm->idFrom) == kRecordingPlaceList)
+        ListControlNotifySimple(dialog, kRecordingPlaceList, nm, &RecordingPlaceDesc(), TogglePlaceRecordSelection, 1);
+      return 1;
+    }
+    case WM_DRAWITEM:
+      DrawRecordPlaceRow(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), &RecordingPlaceDesc());
+      return 1;
+    case WM_SYSCOMMAND:
+      if (wParam != kRecordingDefaultWidths) return 0;
+      SetListControlColumnWidths(RecordingList(), RecordingPlaceDesc(), RecordingDefaultWidths());
+      return 1;
+    case WM_DESTROY:
+      CloseListControl(&RecordingList(), &RecordingPlaceDesc(), kUserListIni);
+      return 0;
     default:
       return 0;
   }

@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+struct ListControlDesc;
+
 namespace analyra {
 
 constexpr int kRecordingRunStepCode = 203;
@@ -35,6 +37,11 @@ void RecordPageConnections();
 void RecordPlaceCableTables();
 void DeleteConnectionStateData();
 DWORD WINAPI RecordingRunThread(LPVOID);
+// WM_DRAWITEM of the dialog's place list: the row's place in its selection colours, or the grey
+// row of a list without places.
+void DrawRecordPlaceRow(const DRAWITEMSTRUCT* item, ListControlDesc* desc);
+// The descriptor of that list (its widths are read from "UserList.ini" at the first opening).
+ListControlDesc& RecordingPlaceListDesc();
 // The main dialog's recording button: the dialog, then the run when it was closed with OK.
 void StartRecordingRun();
 

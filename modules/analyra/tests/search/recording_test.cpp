@@ -6,6 +6,8 @@
 
 #include <string.h>
 
+#include <commctrl.h>
+
 #include <string>
 #include <vector>
 
@@ -224,6 +226,38 @@ TEST_F(RecordingDialogTest, TheAllButtonChoosesEveryPlaceAndNoneRestrictsTheSele
   Press(2061);
   EXPECT_EQ(analyra::Recording().selectionFlag, 0);
   EXPECT_TRUE(analyra::RecordingPlaceChosen(1));
+}
+
+TEST_F(RecordingDialogTest, TheListsWidthsAreWrittenAtCloseAndReadAtTheNextOpening) {
+  DestroyWindow(dialog);
+  root->WriteFile("ZarvoWin32/UserSettings/UserList.ini", "[SetPlaceRogSel]\r\nButton0=100\r\n");
+  analyra::RecordingPlaceListDesc().widths_loaded = 0;
+  dialog = CreateDialogParamA(resources, "RogzitesBox", mainWindow, RecordingDialogProc, 0);
+  ASSERT_NE(dialog, nullptr);
+  HWND list = GetDlgItem(dialog, 2060);
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(ListView_GetColumnWidth(list, 0), 100);
+  EXPECT_EQ(ListView_GetItemCount(list), 2) << "one row per active place";
+  ListView_SetColumnWidth(list, 1, 77);
+  DestroyWindow(dialog);
+  dialog = nullptr;
+  const std::string ini = root->ReadFile("ZarvoWin32/UserSettings/UserList.ini");
+  EXPECT_NE(ini.find("Button1=77"), std::string::npos) << ini;
+}
+
+TEST_F(RecordingDialogTest, ARowClickFlipsItsPlaceAndRestrictsTheSelection) {
+  analyra::Recording().selected[1] = 1;
+  NMLISTVIEW change{};
+  change.hdr.hwndFrom = GetDlgItem(dialog, 2060);
+  change.hdr.idFrom = 2060;
+  change.hdr.code = LVN_ITEMCHANGING;
+  change.iItem = 1;
+  change.uNewState = LVIS_SELECTED | LVIS_FOCUSED;
+  change.uChanged = LVIF_STATE;
+  change.lParam = 1;
+  SendMessageA(dialog, WM_NOTIFY, 2060, reinterpret_cast<LPARAM>(&change));
+  EXPECT_EQ(analyra::Recording().selectionFlag, 1);
+  EXPECT_FALSE(analyra::RecordingPlaceChosen(2));
 }
 
 }  // namespace

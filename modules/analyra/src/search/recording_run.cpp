@@ -136,19 +136,22 @@ std::string RecordingPlaceLine(int place) {
   return std::string(line) + name;
 }
 
+// A planned place that has a row of the place list (an active one).
+bool PlannedRow(const MountingPlaceRecord& p) { return p.protection_flag > 0 && p.place_number >= 1 && p.place_number <= 255; }
+
 // The planned places chosen, by place index.
 std::vector<int> ChosenPlannedPlaces() {
   std::vector<int> out;
   const common::PlanDataState& plan = common::PlanData();
   for (int p = 1; p <= plan.placeCount; ++p)
-    if (plan.places[p - 1].protection_flag > 0 && RecordingPlaceChosen(p)) out.push_back(p);
+    if (PlannedRow(plan.places[p - 1]) && RecordingPlaceChosen(p)) out.push_back(p);
   return out;
 }
 
 bool EveryPlannedPlaceChosen() {
   const common::PlanDataState& plan = common::PlanData();
   for (int p = 1; p <= plan.placeCount; ++p)
-    if (plan.places[p - 1].protection_flag > 0 && !RecordingPlaceChosen(p)) return false;
+    if (PlannedRow(plan.places[p - 1]) && !RecordingPlaceChosen(p)) return false;
   return true;
 }
 

@@ -7,11 +7,14 @@
 #include <string.h>
 
 #include <commctrl.h>
+#include <tabulon.h>
 
 #include <string>
 #include <vector>
 
 #include "common/fieldfiles/cable_file.h"
+#include "common/fieldfiles/list_files.h"
+#include "common/fieldfiles/list_unit_support.h"
 #include "common/project/plan_data_segments.h"
 #include "records/ond.h"
 #include "records/project_settings_record.h"
@@ -258,6 +261,80 @@ TEST_F(RecordingDialogTest, ARowClickFlipsItsPlaceAndRestrictsTheSelection) {
   SendMessageA(dialog, WM_NOTIFY, 2060, reinterpret_cast<LPARAM>(&change));
   EXPECT_EQ(analyra::Recording().selectionFlag, 1);
   EXPECT_FALSE(analyra::RecordingPlaceChosen(2));
+}
+
+
+class ConnectionStateTest : public RecordingTest {
+ protected:
+  void SetUp() override {
+    RecordingTest::SetUp();
+    ASSERT_EQ(OpenConectPointFile(), -1);
+    for (int element : {1, 2}) {
+      const uint8_t marked[2] = {1, 1};
+      DataBaseJellemzoWrite(kPointUnit, 1, element, marked, 1);
+      DataBaseJellemzoWrite(kPointUnit, 3, element, marked, 1);
+      DataBaseSetSegmens(kPointUnit, 1, element, 2);
+    }
+    common::fieldfiles::CloseListUnit(kPointUnit);
+  }
+  void TearDown() override {
+    common::fieldfiles::CloseListUnit(kPointUnit);
+    RecordingTest::TearDown();
+  }
+  static bool ListFileExists(const char* base) {
+    return GetFileAttributesA(common::fieldfiles::FieldListPath(base, ".Inf").c_str()) != INVALID_FILE_ATTRIBUTES;
+  }
+  // The attribute of a place element on a level, read from the file as the next analysis opens it.
+  std::vector<int> Attribute(int level, int element) {
+    EXPECT_EQ(OpenConectPointFile(), -1);
+    uint8_t bytes[2] = {9, 9};
+    DataBaseJellemzoRead(kPointUnit, level, element, bytes, 1);
+    common::fieldfiles::CloseListUnit(kPointUnit);
+    return {bytes[0], bytes[1]};
+  }
+  static constexpr int kPointUnit = common::fieldfiles::kConectPointUnit;
+};
+
+TEST_F(ConnectionStateTest, BothSwitchesWithAdjustAndEveryPlannedPlaceChosenOnlyDeleteTheFile) {
+  analyra::Recording().deleteModifiedData = analyra::Recording().deleteFormerPlaceData = 1;
+  analyra::Recording().adjustToData = 1;
+  analyra::DeleteConnectionStateData();
+  EXPECT_FALSE(ListFileExists("ConectPoint"));
+}
+
+TEST_F(ConnectionStateTest, FormerPlaceDataAloneWithAdjustWritesZeroZeroOnEachChosenPlace) {
+  analyra::Recording().deleteFormerPlaceData = 1;
+  analyra::Recording().adjustToData = 1;
+  analyra::DeleteConnectionStateData();
+  EXPECT_EQ(Attribute(3, 1), std::vector<int>({0, 0}));
+  EXPECT_EQ(Attribute(3, 2), std::vector<int>({0, 0}));
+  EXPECT_EQ(Attribute(1, 1), std::vector<int>({1, 1})) << "the modified-connection data stay";
+  analyra::Recording().adjustToData = 0;
+  analyra::DeleteConnectionStateData();
+  EXPECT_EQ(Attribute(3, 1), std::vector<int>({0, 1}));
+}
+
+TEST_F(ConnectionStateTest, BothSwitchesWithAPlannedPlaceLeftOutTakeThePerPlacePath) {
+  analyra::Recording().deleteModifiedData = analyra::Recording().deleteFormerPlaceData = 1;
+  analyra::Recording().adjustToData = 1;
+  analyra::Recording().selectionFlag = 1;
+  analyra::Recording().selected[0] = 1;  // place 1 only
+  analyra::DeleteConnectionStateData();
+  ASSERT_TRUE(ListFileExists("ConectPoint"));
+  EXPECT_EQ(Attribute(1, 1), std::vector<int>({0, 0}));
+  EXPECT_EQ(Attribute(1, 2), std::vector<int>({1, 1}));
+  EXPECT_EQ(Attribute(3, 1), std::vector<int>({0, 0}));
+}
+
+TEST_F(ConnectionStateTest, DeletingFreeTerminalNumbersDeletesTheTerminalRecordsFile) {
+  HANDLE file = CreateFileA(common::fieldfiles::FieldListPath("Conection", ".Inf").c_str(), GENERIC_WRITE, 0, nullptr,
+                            CREATE_ALWAYS, 0, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  CloseHandle(file);
+  settings.task_delete_free_terminal_numbers = 1;
+  analyra::RecordPlaceCableTables();
+  EXPECT_FALSE(ListFileExists("Conection"));
+  EXPECT_TRUE(ListFileExists("ConectPoint"));
 }
 
 }  // namespace

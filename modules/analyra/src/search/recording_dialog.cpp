@@ -64,7 +64,7 @@ ListControlDesc& RecordingPlaceListDesc() {
     d.current_item = -1;
     d.first_title_id = 14904;
     d.control_id = kRecordingPlaceList;
-    const int widths[6] = {80, 90, 150, 80, 60, 24};
+    const int widths[6] = {60, 60, 120, 100, 50, 24};
     for (int i = 0; i < 6; ++i) d.saved_widths[i] = d.current_widths[i] = widths[i];
     return d;
   }();
@@ -271,7 +271,7 @@ void DrawRecordPlaceRow(const DRAWITEMSTRUCT* item, ListControlDesc* desc) {
     DeleteObject(grey);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, RGB(255, 0, 0));
-    static const std::string empty = SearchModuleText(14903, "Nincs szerel\xe9si hely.");
+    static const std::string empty = SearchModuleText(14903, "Nincsenek szerel\xe9si helyek megadva!!!");
     char text[128];
     snprintf(text, sizeof text, "%s", empty.c_str());
     DrawTextEllipsis(dc, text, static_cast<int>(strlen(text)), sizeof text, &row, DT_LEFT | DT_VCENTER | DT_SINGLELINE);

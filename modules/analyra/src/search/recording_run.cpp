@@ -106,6 +106,12 @@ void RecordCableMark(const ProjectSettingsRecord& s, int column, int row) {
   if (release & 1) wire &= ~kWireFixedCable;
   if (numbered && (release & 2)) wire &= ~kWireGivenCore;
   if (numbered && (release & 4)) wire &= ~kWireGivenSequence;
+  if (numbered && common::PageRunTextsOn()) {
+    char text[80];
+    snprintf(text, sizeof text, "%s=%i, %s=%i", "K\xe1" "bel......", static_cast<int>((wire & kWireCableMask) >> 15),
+             "\xc9r.......", sheet::GetCellCableCore(column, row));
+    SetProgressItemText(text);
+  }
   if (numbered) {
     const int fix = s.task_fix_cable_data;
     if (fix & 1) wire |= kWireFixedCable;

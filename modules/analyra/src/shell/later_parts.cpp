@@ -3,8 +3,6 @@
 #include <stdio.h>
 
 #include "libs/dialogmodule/dialog_module.h"
-#include "search/recording_run.h"
-#include "search/search_run.h"
 
 namespace analyra {
 
@@ -12,8 +10,6 @@ void LaterDialogCommand(HWND, int id) {
   const char* subject = nullptr;
   switch (id) {
     case 1819: subject = "check run"; break;
-    case 1820: StartRecordingRun(); return;
-    case 1822: OpenSearchSelectionDialog(); return;
     case 1512: subject = "field cable identifiers"; break;
     case 502: case 503: case 504: case 505: subject = "default terminal position"; break;
     case 4103: subject = "maker data"; break;

@@ -10,6 +10,7 @@
 
 #include <tabulon.h>
 
+#include "common/devices/device_model.h"
 #include "common/fieldfiles/list_file_records.h"
 #include "common/fieldfiles/list_files.h"
 #include "common/project/plan_data_segments.h"
@@ -159,6 +160,36 @@ TEST_F(SearchListsTest, ASpareTerminalKeepsItsTypeAndAPlaceNumberedZeroIsNotLook
   analyra::RemoveUnusedTerminalStrips();
   EXPECT_EQ(StripOrders(5), std::vector<int>({1, 2, 0, 0, 0}));
   EXPECT_STREQ(Strips().names[1], "SPARE");
+}
+
+
+TEST_F(SearchListsTest, OnlyADeviceWithASingleLineSymbolOccupiesItsPlaceAndPanel) {
+  Places({1, 2, 3});
+  const int unit = common::Stores().fieldUnit;
+  common::DeviceModelState& d = common::Devices();
+  d = common::DeviceModelState();
+  d.codeCount = 1;
+  d.codes[0].groupElement = 1;
+  strcpy(d.codes[0].code, "K");
+  ASSERT_GE(WriteGroupIndexTable(unit), 0);
+  d.groupCount = 2;
+  d.group[0].device = 1;
+  d.group[1].device = 2;
+  ASSERT_GE(WriteDeviceGroupItems(unit, 1), 0);
+  const struct {
+    int device, place, panel, singleLineSymbol;
+  } devices[] = {{1, 2, 3, 5}, {2, 3, 0, 0}};
+  for (const auto& dev : devices) {
+    ResetDeviceWorkRecords(1, 1, 1);
+    common::CurrentDevice().placeNumber = static_cast<int16_t>(dev.place);
+    common::CurrentDevice().panelNumber = static_cast<int16_t>(dev.panel);
+    common::CurrentDevice().value_35 = static_cast<int16_t>(dev.singleLineSymbol);
+    ASSERT_GE(WriteDeviceWorkRecord(unit, dev.device, 1, 0, 0), 0);
+  }
+  analyra::MarkDeviceOccupiedPlaces();
+  EXPECT_TRUE(analyra::PlacePanelUsed(2, 3));
+  EXPECT_FALSE(analyra::PlacePanelUsed(3, 0)) << "a device without a single-line symbol";
+  d = common::DeviceModelState();
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ struct MaintenanceTexts {
   std::string placeLabel, soleHolder, soleHolderNote;
 };
 
-const MaintenanceTexts& Texts() {
+const MaintenanceTexts& MaintenanceTextTable() {
   static const MaintenanceTexts texts = {
       SearchModuleText(420, "T\xf6r\xf6lt panel=...").substr(0, 16),
       SearchModuleText(421, "T\xf6r\xf6lt hely =...").substr(0, 16),
@@ -80,7 +80,7 @@ void OccupyUsedPanels(MountingPlaceRecord& place, int p, int& changed) {
   for (int j = 1; j <= kMountingPlaceRails; ++j) {
     if (!PlacePanelUsed(p, j) || place.panel_names[j - 1][0] != '.') continue;
     NamePanel(place, j, false);
-    WriteSearchLine("  " + Texts().panelTaken + MaintenancePlaceName(0, p, j), true, true);
+    WriteSearchLine("  " + MaintenanceTextTable().panelTaken + MaintenancePlaceName(0, p, j), true, true);
     changed = 2;
   }
 }
@@ -89,7 +89,7 @@ void DeletePlace(int e, int& changed) {
   common::PlanDataState& plan = common::PlanData();
   MountingPlaceRecord& place = plan.places[e];
   const int p = e + 1;
-  const MaintenanceTexts& t = Texts();
+  const MaintenanceTexts& t = MaintenanceTextTable();
   if (CheckSzerhelyCodeAndCables(p)) {
     // The only place of a field whose cable file holds cables stays: the cables would lose it.
     WriteErrorReportLine(REPORT_CONTINUATION, ("  " + t.soleHolder).c_str());
@@ -131,8 +131,8 @@ void MakeSerialsContiguous(int& changed) {
       ++j;
       continue;
     }
-    SetProgressItemText(Texts().renumbered.c_str());
-    WriteSearchLine("  " + Texts().renumbered, false, true);
+    SetProgressItemText(MaintenanceTextTable().renumbered.c_str());
+    WriteSearchLine("  " + MaintenanceTextTable().renumbered, false, true);
     for (int k = 0; k < plan.placeCount; ++k)
       if (plan.places[k].place_number > j) --plan.places[k].place_number;
     changed = 2;
@@ -240,7 +240,7 @@ void CheckPlaceElements(int* changed) {
 }
 
 void MaintainPlaceList() {
-  const MaintenanceTexts& t = Texts();
+  const MaintenanceTexts& t = MaintenanceTextTable();
   WriteSearchLine(t.heading, true, false);
   int changed = -1;
   CheckPlaceElements(&changed);

@@ -232,7 +232,7 @@ void RemoveUnusedBusWires() {
 void RemoveUnusedTerminalStrips() {
   const std::string label = SearchModuleText(428, "T\xf6r\xf6lt sorkapocs=...").substr(0, 20);
   WriteSearchLine(SearchModuleText(429, "Sorkapcsok:"), true, false);
-  static const char* const kDrawTypeNames[5] = {"Sorkapocs", "Csatlakoz\xf3", "Dugasz", "Optikai", "Egy\xe9" "b"};
+  static const char* const kDrawTypeNames[5] = {"Sorkapocs", "Csatlakoz\xf3", "Dugasz", "Optikai", "Egy\351b"};
   TerminalStripList& list = common::PlanData().strips;
   bool changed = false;
   for (int i = 0; i < kTerminalStrips; ++i) {

@@ -15,6 +15,7 @@
 #include "common/fieldfiles/cable_file.h"
 #include "common/fieldfiles/list_files.h"
 #include "common/fieldfiles/list_unit_support.h"
+#include "common/lists/list_control.h"
 #include "common/project/plan_data_segments.h"
 #include "records/ond.h"
 #include "records/project_settings_record.h"

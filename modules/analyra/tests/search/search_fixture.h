@@ -3,6 +3,7 @@
 // numbers, the report open and a run that may go on.
 #pragma once
 
+#include <stdio.h>
 #include <string.h>
 
 #include <string>

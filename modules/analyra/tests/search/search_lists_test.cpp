@@ -3,6 +3,7 @@
 // terminals of a planned place keep their strip type.
 #include <gtest/gtest.h>
 
+#include <stdio.h>
 #include <string.h>
 
 #include <string>

@@ -118,4 +118,20 @@ void WriteSeeds(fuzz::Seeds& seeds) {
     DataBaseSegmensWrite(kUnit, 4, 99, 5, "x", 1);
     ReduceDataHiearc(kUnit, 2, 1);
   });
+  // A terminal wire list as the recording's deletion of the connection-state data leaves it: the
+  // list levels, a place's level-1 element deleted and its attribute {0, 0}, the level-3 attributes
+  // of the places {0, 1} (former places kept) and {0, 0} (adjusted to the data).
+  const short listLevels[] = {256, 255, 255, 255, 255, 0};
+  make("connection_states.dat", listLevels, [] {
+    DataBaseNameWrite(kUnit, 0, 1, "Conection wire for Brinvexo STROVAN V8.4");
+    for (int place = 1; place <= 3; ++place) {
+      DataBaseSetSegmens(kUnit, 1, place, 2);
+      DataBaseSegmensWrite(kUnit, 1, place, 1, "wires", 5);
+    }
+    const uint8_t cleared[2] = {0, 0}, kept[2] = {0, 1};
+    DataBaseDeleteElem(kUnit, 1, 2);
+    DataBaseJellemzoWrite(kUnit, 1, 2, cleared, 1);
+    DataBaseJellemzoWrite(kUnit, 3, 1, kept, 1);
+    DataBaseJellemzoWrite(kUnit, 3, 2, cleared, 1);
+  });
 }

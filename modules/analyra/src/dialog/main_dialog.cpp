@@ -19,6 +19,8 @@
 #include "libs/analysissettings/gland_selection.h"
 #include "libs/dialogmodule/dialog_module.h"
 #include "run/analysis_run.h"
+#include "search/recording_run.h"
+#include "search/search_run.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/project_settings_record.h"
@@ -208,6 +210,12 @@ INT_PTR Command(HWND dialog, int id) {
       return 0;
     case 1733:
       analysissettings::TomszelenceModDlg(dialog);
+      return 0;
+    case 1822:
+      OpenSearchSelectionDialog();
+      return 0;
+    case 1820:
+      StartRecordingRun();
       return 0;
     default:
       LaterDialogCommand(dialog, id);

@@ -447,10 +447,21 @@ void Restore(const SavedOptions& saved) {
 
 void NormalEnd(const SavedOptions& saved) {
   Restore(saved);
+  EndRunNormally(165);
+}
+
+void StoppedEnd(const SavedOptions& saved, bool reportOpen) {
+  Restore(saved);
+  EndRunStopped(reportOpen);
+}
+
+}  // namespace
+
+void EndRunNormally(int doneText) {
   const int errors = CloseErrorReport();
   DataBaseSetErrorMapping(nullptr);
   HWND progress = common::PageRun().progress;
-  const std::string done = ModuleText(165);
+  const std::string done = ModuleText(doneText);
   char count[300];
   snprintf(count, sizeof count, "%s  %i.", ModuleText(166).c_str(), errors);
   if (progress) {
@@ -470,8 +481,7 @@ void NormalEnd(const SavedOptions& saved) {
   if (progress) SetDlgItemTextA(progress, IDCANCEL, caption.c_str());
 }
 
-void StoppedEnd(const SavedOptions& saved, bool reportOpen) {
-  Restore(saved);
+void EndRunStopped(bool reportOpen) {
   if (reportOpen) WriteErrorReportMessage(kStoppedMessage, -1, 0, 0);
   DataBaseSetErrorMapping(nullptr);
   CloseErrorReport();
@@ -480,8 +490,6 @@ void StoppedEnd(const SavedOptions& saved, bool reportOpen) {
   common::SetPageRunBusy(false);
   if (progress) PostMessageA(progress, WM_COMMAND, common::kRunEndedCommand, 0);
 }
-
-}  // namespace
 
 DWORD WINAPI AnalysisWorkerThread(LPVOID) {
   ProjectSettingsRecord* s = Settings();
@@ -551,6 +559,12 @@ void RunAnalysisStep(int step) {
     MessageBeep(0);
     return;
   }
+  if (!Settings() || !App()) return;
+  OpenRunProgressWindow(AnalysisWorkerThread);
+  ApplPageToolSet(-1, 0, 0);
+}
+
+void OpenRunProgressWindow(LPTHREAD_START_ROUTINE worker) {
   ProjectSettingsRecord* s = Settings();
   Ond* ond = App();
   if (!s || !ond) return;
@@ -558,7 +572,7 @@ void RunAnalysisStep(int step) {
   common::PageRunState& r = common::PageRun();
   r.position = {m.stateBlock.progress_x, m.stateBlock.progress_y};
   r.hideOwner = s->run_hide_dialog ? 1 : 0;
-  r.worker = AnalysisWorkerThread;
+  r.worker = worker;
   r.owner = m.mainDialog;
   ond->progress_texts_on = s->run_show_progress_texts;
   ond->ProgressShowPages = s->run_show_pages;
@@ -573,7 +587,6 @@ void RunAnalysisStep(int step) {
     s->run_show_progress_texts = ond->progress_texts_on;
     s->change_marker = 1;
   }
-  ApplPageToolSet(-1, 0, 0);
 }
 
 }  // namespace analyra

@@ -32,4 +32,13 @@ void LoadAnalysisPage(int page, int full, int tick);
 void SaveAnalysisPage(int page, int full);
 DWORD WINAPI AnalysisWorkerThread(LPVOID);
 
+// Shared by the runs behind the progress window "Elemzes" (analysis, search, recording): the
+// window opened with the run's worker (its position and switches kept in the module state and
+// the settings record), and the two ends of a worker: the report closed with the module's text
+// `doneText` and the error count in the window and the sound played, or message 642 written and
+// the window closed.
+void OpenRunProgressWindow(LPTHREAD_START_ROUTINE worker);
+void EndRunNormally(int doneText);
+void EndRunStopped(bool reportOpen);
+
 }  // namespace analyra

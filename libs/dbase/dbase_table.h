@@ -66,6 +66,9 @@ class TableWriter {
   // file cannot be made or the head not written.
   bool Create();
 
+  // The converter of the texts from now on (a run binds its converter after it made its tables).
+  void SetConverter(TextConverter converter) { converter_ = converter; }
+
   // A new record of blanks.
   void BeginRecord();
   // A field's text through the table's converter (cut to the field width first: the converter
@@ -84,6 +87,8 @@ class TableWriter {
   void Discard();
 
   const std::string& path() const { return path_; }
+  // The temporary was made (a Create that failed after it failed to write the head).
+  bool created() const { return open_; }
   uint32_t records() const { return records_; }
   bool failed() const { return failed_; }
   int headLength() const { return TableHeadLength(fields_); }

@@ -8,6 +8,7 @@
 #include <hubrix/messages.h>
 
 #include "common/base/atomic_file.h"
+#include "common/titleblock/company_sign.h"
 #include "core/docuvane_state.h"
 #include "libs/dbase/code_page_conversion.h"
 #include "libs/dbase/dbase_table.h"
@@ -130,6 +131,8 @@ std::string ProjectListFilePath(const char* name, const char* extension) {
 }
 
 bool RunProjectListFiles(HWND owner, int mode, ProjectListSource& source, const std::function<bool()>& stopped) {
+  // The lists' company texts are the project's: its "Cegjel.dat" is read, and made when missing.
+  common::LoadCompanySignFile(State().ProjectFolderPath);
   if (mode == kListTextFile) return WriteTextListFile(owner, source, stopped);
   return WriteTables(owner, mode, source, stopped);
 }

@@ -126,9 +126,11 @@ std::vector<ListPlace> StoreListSource::Places() {
     AppendPlaceSign(sign);
     p.signDesignation = std::string(sign) + p.designation;
     p.name = StoredText(r->name);
+    // The place's drawings: its record chooses the page list (the place number goes into the plan
+    // state as the selectors put it).
     if (p.planned) {
-      if (SetPageListKind10(position)) p.arrangement = CurrentPlanInfo();
-      if (SetPageListKind8(position)) p.mounting = CurrentPlanInfo();
+      if (common::SelectPlacePageList(10, number, r)) p.arrangement = CurrentPlanInfo();
+      if (common::SelectPlacePageList(8, number, r)) p.mounting = CurrentPlanInfo();
     }
     places.push_back(p);
   }

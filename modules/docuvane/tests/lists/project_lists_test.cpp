@@ -15,11 +15,14 @@
 #include <standin/fault.h>
 #include <testsupport/dbf_reader.h>
 #include <testsupport/dialog_module_fixture.h>
+#include <testsupport/kill_rounds.h>
 
 #include "core/docuvane_state.h"
 #include "libs/dbase/code_page_conversion.h"
 #include "libs/dbase/dbase_table.h"
+#include "lists/project_list_dialog.h"
 #include "lists/project_list_model.h"
+#include "lists/project_list_ruler.h"
 #include "lists/project_list_run.h"
 #include "lists/project_list_settings.h"
 #include "lists/project_list_tables.h"
@@ -104,6 +107,8 @@ class ProjectListsTest : public testsupport::DialogModuleFixture {
     CreateDirectoryA("C:\\Projects", nullptr);
     CreateDirectoryA("C:\\Projects\\Demo.All", nullptr);
     strcpy(State().ProjectFolderPath, "C:\\Projects\\Demo.All\\");
+    // The project's company sign is there: a run only reads it.
+    root->WriteFile("Projects/Demo.All/Cegjel.dat", std::string(63, '\0'));
     ForgetProjectListSettings();
     dbase::ForgetDbaseTxtKonvert();
     dbase::DbaseConversion().KonvertIs = 0;
@@ -404,6 +409,51 @@ TEST_F(ProjectListsTest, EveryFailedFileCallLeavesTheOlderFilesAndSaysSo) {
     ASSERT_TRUE(RunProjectListFiles(mainWindow, o.mode, s, nullptr));
     EXPECT_EQ(Read(o.file), newer);
   }
+}
+
+TEST_F(ProjectListsTest, AKilledRunLeavesTheOlderTextListOrTheNewOne) {
+  MemorySource small, large;
+  for (int n = 1; n <= 2; ++n) small.fields[n].state = 1;
+  for (int n = 1; n <= 254; ++n) large.fields[n].state = 1;
+  ASSERT_TRUE(RunProjectListFiles(mainWindow, kListTextFile, small, nullptr));
+  const std::string older = Read("Projects/Demo.All/FieldList.Txt");
+  ASSERT_TRUE(RunProjectListFiles(mainWindow, kListTextFile, large, nullptr));
+  const std::string newer = Read("Projects/Demo.All/FieldList.Txt");
+  for (int round = 0; round < 3; ++round) {
+    const int done = testsupport::KillWhileWriting(
+        [this, &small, &large](int r) { return RunProjectListFiles(mainWindow, kListTextFile, r % 2 ? large : small, nullptr); },
+        2, static_cast<useconds_t>(1000 * round));
+    ASSERT_GE(done, 1);
+    const std::string now = Read("Projects/Demo.All/FieldList.Txt");
+    EXPECT_TRUE(now == older || now == newer) << "a list of " << now.size() << " bytes";
+  }
+}
+
+TEST(ProjectListRuler, StopsSnapAndKeepTheirDistance) {
+  struct Case {
+    int x, previous, stop;
+    bool held;
+    const char* why;
+  };
+  // Ruler unit 6: 4 dialog units are 6 pixels.
+  const Case kCases[] = {{30, 0, 20, false, "20 units"},      {34, 0, 25, false, "22.7 units snap to 25"},
+                         {31, 0, 20, false, "20.7 units snap to 20"}, {30, 18, 23, true, "held 5 after the one before"}};
+  for (const Case& c : kCases) {
+    bool held = false;
+    EXPECT_EQ(DraggedStop(c.x, 6, c.previous, &held), c.stop) << c.why;
+    EXPECT_EQ(held, c.held) << c.why;
+  }
+  const int32_t stops[kTabStops] = {20, 55, 205, 355, 410, 500, 540, 610};
+  EXPECT_EQ(PickedStop(0, 6, stops), 0);
+  EXPECT_EQ(PickedStop(55, 6, stops), 0) << "left of the middle between 30 and 82 pixels";
+  EXPECT_EQ(PickedStop(57, 6, stops), 1);
+  EXPECT_EQ(PickedStop(5000, 6, stops), 7);
+  int32_t widths[kTabStops], back[kTabStops];
+  TabStopsToWidths(stops, widths);
+  EXPECT_EQ(widths[0], 20);
+  EXPECT_EQ(widths[2], 150);
+  WidthsToTabStops(widths, back);
+  EXPECT_EQ(std::vector<int32_t>(back, back + kTabStops), std::vector<int32_t>(stops, stops + kTabStops));
 }
 
 TEST_F(ProjectListsTest, AFileThatCannotBeMadeIsReported) {

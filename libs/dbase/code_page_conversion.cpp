@@ -15,7 +15,7 @@
 namespace dbase {
 namespace {
 
-constexpr char kSection[] = "DbaseTxtKonvert";
+constexpr char kConversionSection[] = "DbaseTxtKonvert";
 constexpr int kTableList = 393;
 constexpr int kSwitch = 1425;
 constexpr int kHelpContext = 101;
@@ -31,7 +31,7 @@ ConversionState& Conversion() {
   return state;
 }
 
-void CopyName(char* to, const char* from) {
+void CopyTableName(char* to, const char* from) {
   const size_t length = from ? strnlen(from, 20) : 0;
   if (length) memcpy(to, from, length);
   memset(to + length, 0, 21 - length);
@@ -72,7 +72,7 @@ void TakeSelectedTable(HWND dialog) {
   if (length < 0 || length >= MAX_PATH) return;
   char name[MAX_PATH] = {0};
   SendMessageA(list, LB_GETTEXT, static_cast<WPARAM>(at), reinterpret_cast<LPARAM>(name));
-  CopyName(Conversion().edit.FileName, name);
+  CopyTableName(Conversion().edit.FileName, name);
 }
 
 }  // namespace
@@ -83,21 +83,21 @@ void ForgetDbaseTxtKonvert() { Conversion() = ConversionState(); }
 
 void LoadDbaseTxtKonvert() {
   ConversionState& s = Conversion();
-  if (!s.live.FileName[0]) CopyName(s.live.FileName, kDefaultTableName);
+  if (!s.live.FileName[0]) CopyTableName(s.live.FileName, kDefaultTableName);
   s.stored.KonvertIs = s.live.KonvertIs;
-  ReadUserIniInt(kSection, "KonvertIs", &s.live.KonvertIs, &s.stored.KonvertIs, 0, 1);
+  ReadUserIniInt(kConversionSection, "KonvertIs", &s.live.KonvertIs, &s.stored.KonvertIs, 0, 1);
   char fallback[21];
-  CopyName(fallback, s.live.FileName);
-  CopyName(s.stored.FileName, fallback);
-  ReadUserIniString(kSection, "FileName", s.live.FileName, s.stored.FileName, 21);
-  if (!s.stored.FileName[0]) CopyName(s.stored.FileName, fallback);
+  CopyTableName(fallback, s.live.FileName);
+  CopyTableName(s.stored.FileName, fallback);
+  ReadUserIniString(kConversionSection, "FileName", s.live.FileName, s.stored.FileName, 21);
+  if (!s.stored.FileName[0]) CopyTableName(s.stored.FileName, fallback);
 }
 
 void SaveDbaseTxtKonvert() {
   ConversionState& s = Conversion();
-  WriteUserIniInt(kSection, "KonvertIs", s.stored.KonvertIs, s.live.KonvertIs);
+  WriteUserIniInt(kConversionSection, "KonvertIs", s.stored.KonvertIs, s.live.KonvertIs);
   s.stored.KonvertIs = s.live.KonvertIs;
-  WriteUserIniString(kSection, "FileName", s.stored.FileName, s.live.FileName);
+  WriteUserIniString(kConversionSection, "FileName", s.stored.FileName, s.live.FileName);
 }
 
 int ChooseDbaseCodePageDlg(HWND parent, HINSTANCE resources, int* changed, int anchorControl) {

@@ -21,19 +21,19 @@ constexpr size_t kLineLimit = 255;  // the line buffer holds 256 bytes with its 
 constexpr size_t kWriteChunk = 8192;
 
 // A fixed-size text field up to its terminator or its size.
-std::string FieldText(const char* text, size_t size) { return text ? std::string(text, strnlen(text, size)) : std::string(); }
+std::string RegistryText(const char* text, size_t size) { return text ? std::string(text, strnlen(text, size)) : std::string(); }
 template <size_t N>
-std::string FieldText(const char (&text)[N]) {
-  return FieldText(text, N);
+std::string RegistryText(const char (&text)[N]) {
+  return RegistryText(text, N);
 }
 
 // The last change entry of the stamp, or null without one (a count outside 1..32 counts as none).
-const PlanChangeEntry* LastChange(const PlanStampData& stamp) {
+const PlanChangeEntry* LastChangeEntry(const PlanStampData& stamp) {
   if (stamp.change_count < 1 || stamp.change_count > kPlanChangeEntries) return nullptr;
   return &stamp.changes[stamp.change_count - 1];
 }
 
-void PutText(char* out, size_t size, const std::string& text) {
+void PutRegistryText(char* out, size_t size, const std::string& text) {
   if (!out || !size) return;
   const size_t n = std::min(text.size(), size - 1);
   memcpy(out, text.data(), n);
@@ -41,9 +41,9 @@ void PutText(char* out, size_t size, const std::string& text) {
 }
 
 // The kind label up to its first ":".
-std::string KindLabel(const RegistryTexts& texts, int index) {
+std::string KindLabelText(const RegistryTexts& texts, int index) {
   if (index < 0 || index >= kPlanTypes) return std::string();
-  std::string label = FieldText(texts.kindLabels[index]);
+  std::string label = RegistryText(texts.kindLabels[index]);
   const size_t colon = label.find(':');
   return colon == std::string::npos ? label : label.substr(0, colon);
 }
@@ -52,14 +52,14 @@ std::string KindLabel(const RegistryTexts& texts, int index) {
 
 void MakeDrawingNumber(const PlanStampData& stamp, char* number, size_t numberSize, char* change,
                        size_t changeSize) {
-  std::string made = FieldText(stamp.drawing_number);
+  std::string made = RegistryText(stamp.drawing_number);
   std::string text;
-  if (const PlanChangeEntry* last = LastChange(stamp)) {
-    made += "/" + FieldText(last->mark);
-    text = FieldText(last->content);
+  if (const PlanChangeEntry* last = LastChangeEntry(stamp)) {
+    made += "/" + RegistryText(last->mark);
+    text = RegistryText(last->content);
   }
-  PutText(number, numberSize, made);
-  PutText(change, changeSize, text);
+  PutRegistryText(number, numberSize, made);
+  PutRegistryText(change, changeSize, text);
 }
 
 // ---- dBase ----
@@ -89,17 +89,17 @@ bool RegistryDbaseFile::WriteRecord(const RegistryLineContext& line, int placeLi
   dbase::TableWriter& t = table_;
   t.BeginRecord();
   if (line.project) {
-    t.SetText(kLetesit1, FieldText(line.project->name).c_str());
-    t.SetText(kLetesit2, FieldText(line.project->second_name).c_str());
+    t.SetText(kLetesit1, RegistryText(line.project->name).c_str());
+    t.SetText(kLetesit2, RegistryText(line.project->second_name).c_str());
   }
   if (line.field) {
-    t.SetText(kMezo, FieldText(line.field->id).c_str());
-    t.SetText(kMezonev1, FieldText(line.field->name).c_str());
-    t.SetText(kMezonev2, FieldText(line.field->second_name).c_str());
+    t.SetText(kMezo, RegistryText(line.field->id).c_str());
+    t.SetText(kMezonev1, RegistryText(line.field->name).c_str());
+    t.SetText(kMezonev2, RegistryText(line.field->second_name).c_str());
   }
   if (placeLine == 2 && line.place) {
-    t.SetText(kSzerhely, FieldText(line.place->designation).c_str());
-    t.SetText(kSzermagy, FieldText(line.place->name).c_str());
+    t.SetText(kSzerhely, RegistryText(line.place->designation).c_str());
+    t.SetText(kSzermagy, RegistryText(line.place->name).c_str());
   }
   if (line.stamp) {
     const PlanStampData& stamp = *line.stamp;
@@ -107,17 +107,17 @@ bool RegistryDbaseFile::WriteRecord(const RegistryLineContext& line, int placeLi
     MakeDrawingNumber(stamp, number, sizeof number, change, sizeof change);
     t.SetText(kRajzszam, number);
     t.SetText(kValtozas, change);
-    t.SetText(kRajzkod, FieldText(stamp.drawing_code).c_str());
-    t.SetText(kRajzdatum, FieldText(stamp.date).c_str());
-    if (const PlanChangeEntry* last = LastChange(stamp)) t.SetText(kValtdatum, FieldText(last->date).c_str());
-    t.SetText(kTervTipus, FieldText(stamp.plan_type).c_str());
-    t.SetText(kTervFajta, FieldText(stamp.plan_kind).c_str());
-    t.SetText(kTervnev, FieldText(stamp.plan_name).c_str());
+    t.SetText(kRajzkod, RegistryText(stamp.drawing_code).c_str());
+    t.SetText(kRajzdatum, RegistryText(stamp.date).c_str());
+    if (const PlanChangeEntry* last = LastChangeEntry(stamp)) t.SetText(kValtdatum, RegistryText(last->date).c_str());
+    t.SetText(kTervTipus, RegistryText(stamp.plan_type).c_str());
+    t.SetText(kTervFajta, RegistryText(stamp.plan_kind).c_str());
+    t.SetText(kTervnev, RegistryText(stamp.plan_name).c_str());
   }
   t.SetPlain(kLapszam, std::to_string(line.pageCount).c_str());
-  t.SetText(kRajzfajta, KindLabel(texts_, line.kindLabel).c_str());
-  if (line.scale[0]) t.SetText(kMeretarany, FieldText(line.scale).c_str());
-  if (line.sheetSize[0]) t.SetText(kLapmeret, FieldText(line.sheetSize).c_str());
+  t.SetText(kRajzfajta, KindLabelText(texts_, line.kindLabel).c_str());
+  if (line.scale[0]) t.SetText(kMeretarany, RegistryText(line.scale).c_str());
+  if (line.sheetSize[0]) t.SetText(kLapmeret, RegistryText(line.sheetSize).c_str());
   return t.WriteRecord();
 }
 
@@ -185,7 +185,7 @@ bool RegistryTextFile::WriteLine(int needed) {
   ++lineNumber_;
   if (options_.progress) {
     char text[64];
-    snprintf(text, sizeof text, "%i. %s /(%i)", pageNumber_, FieldText(options_.texts.pagesWord).c_str(), lineNumber_);
+    snprintf(text, sizeof text, "%i. %s /(%i)", pageNumber_, RegistryText(options_.texts.pagesWord).c_str(), lineNumber_);
     options_.progress(text);
   }
   return !failed_;
@@ -197,7 +197,7 @@ bool RegistryTextFile::WritePageHeader() {
   ClearLine();
   WriteLine(1);
   ClearLine();
-  const std::string title = FieldText(options_.texts.title);
+  const std::string title = RegistryText(options_.texts.title);
   if (title.size() / 2 <= 60) line_.append(61 - title.size() / 2, ' ');
   Append(title.c_str());
   WriteLine(-1);
@@ -230,7 +230,7 @@ bool RegistryTextFile::WritePageFooter() {
   GetLocalTime(&now);
   char date[64] = {0};
   DateString(date, now, 4);
-  companyLine(FieldText(options_.texts.madeOnLabel) + " " + date, options_.company);
+  companyLine(RegistryText(options_.texts.madeOnLabel) + " " + date, options_.company);
   char page[32];
   snprintf(page, sizeof page, "-%i.-", pageNumber_);
   companyLine(std::string(61 - strlen(page) / 2, ' ') + page, options_.town);
@@ -241,12 +241,12 @@ bool RegistryTextFile::WritePageFooter() {
 bool RegistryTextFile::WriteFieldHeader(const RegistryLineContext& line) {
   if (firstField_) {
     ClearLine();
-    Append(FieldText(options_.texts.facilityLabel).c_str());
-    if (line.project) Append(FieldText(line.project->name).c_str());
+    Append(RegistryText(options_.texts.facilityLabel).c_str());
+    if (line.project) Append(RegistryText(line.project->name).c_str());
     WriteLine(1);
     ClearLine();
     FillTo(20);
-    if (line.project) Append(FieldText(line.project->second_name).c_str());
+    if (line.project) Append(RegistryText(line.project->second_name).c_str());
     WriteLine(1);
   } else if (options_.newPagePerField) {
     WritePageFooter();
@@ -254,9 +254,9 @@ bool RegistryTextFile::WriteFieldHeader(const RegistryLineContext& line) {
   }
   firstField_ = false;
   ClearLine();
-  Append(FieldText(options_.texts.fieldLabel).c_str());
+  Append(RegistryText(options_.texts.fieldLabel).c_str());
   if (static_cast<unsigned char>(line.fieldSign) > ' ') Append(std::string(1, line.fieldSign).c_str());
-  if (line.field) Append(FieldText(line.field->id).c_str());
+  if (line.field) Append(RegistryText(line.field->id).c_str());
   char number[128];
   if (line.fieldNumber == 255) snprintf(number, sizeof number, "  (%s)", options_.commonPlansText.c_str());
   else snprintf(number, sizeof number, "  (%2i. %s)", line.fieldNumber, options_.fieldWord.c_str());
@@ -265,7 +265,7 @@ bool RegistryTextFile::WriteFieldHeader(const RegistryLineContext& line) {
   for (int second = 0; second < 2; ++second) {
     ClearLine();
     FillTo(20);
-    if (line.field) Append(FieldText(second ? line.field->second_name : line.field->name, 37).c_str());
+    if (line.field) Append(RegistryText(second ? line.field->second_name : line.field->name, 37).c_str());
     WriteLine(1);
   }
   ClearLine();
@@ -274,19 +274,19 @@ bool RegistryTextFile::WriteFieldHeader(const RegistryLineContext& line) {
 
 bool RegistryTextFile::WriteKindHeader(int kindLabel) {
   ClearLine();
-  if (kindLabel >= 0 && kindLabel < kPlanTypes) Append(FieldText(options_.texts.kindLabels[kindLabel]).c_str());
+  if (kindLabel >= 0 && kindLabel < kPlanTypes) Append(RegistryText(options_.texts.kindLabels[kindLabel]).c_str());
   return WriteLine(2);
 }
 
 // Fills the page count, scale and sheet size columns of a plan or page line.
 namespace {
-void PageColumns(RegistryTextFile& file, const RegistryLineContext& line, const char* count) {
+void RegistryPageColumns(RegistryTextFile& file, const RegistryLineContext& line, const char* count) {
   file.FillTo(90);
   file.Append(count);
   file.FillTo(100);
-  file.Append(FieldText(line.scale).c_str());
+  file.Append(RegistryText(line.scale).c_str());
   file.FillTo(110);
-  file.Append(FieldText(line.sheetSize).c_str());
+  file.Append(RegistryText(line.sheetSize).c_str());
 }
 }  // namespace
 
@@ -303,13 +303,13 @@ bool RegistryTextFile::WritePlanLine(const RegistryLineContext& line, int placeL
     MakeDrawingNumber(*line.stamp, number, sizeof number, change, sizeof change);
     Append(number);
     FillTo(47);
-    Append(FieldText(line.stamp->drawing_code).c_str());
+    Append(RegistryText(line.stamp->drawing_code).c_str());
     FillTo(73);
-    Append(FieldText(line.stamp->date).c_str());
+    Append(RegistryText(line.stamp->date).c_str());
   }
   char count[48];
-  snprintf(count, sizeof count, "%4i %s", line.pageCount, FieldText(options_.texts.pagesWord).c_str());
-  PageColumns(*this, line, count);
+  snprintf(count, sizeof count, "%4i %s", line.pageCount, RegistryText(options_.texts.pagesWord).c_str());
+  RegistryPageColumns(*this, line, count);
   return WriteLine(1);
 }
 
@@ -317,7 +317,7 @@ bool RegistryTextFile::WritePageLine(const RegistryLineContext& line, int page) 
   ClearLine();
   char count[32];
   snprintf(count, sizeof count, "%4i/%-4i", page, line.pageCount);
-  PageColumns(*this, line, count);
+  RegistryPageColumns(*this, line, count);
   return WriteLine(1);
 }
 

@@ -35,10 +35,10 @@ void WidthsToTabStops(const int32_t* widths, int32_t* stops) {
 
 namespace {
 
-constexpr int kPreview = 1670, kTabs = 1651, kWriteText = 1623, kOpenText = 1625, kHelp = 2082, kRulerId = 1671;
+constexpr int kPreview = 1670, kTabs = 1651, kWriteText = 1623, kOpenText = 1625, kListHelp = 2082, kRulerId = 1671;
 constexpr int kPages = 6;
 constexpr int kPageA = 0, kPageB = 1, kPageC = 2, kPageD = 3, kPageE = 4, kPageF = 5;
-constexpr int kHelpContext = 900;
+constexpr int kListHelpContext = 900;
 constexpr int kRulerHeight = 12;
 const char* const kPageTemplates[kPages] = {"FieldListBox_A", "FieldListBox_B", "FieldListBox_C",
                                             "FieldListBox_D", "FieldListBox_E", "FieldListBox_F"};
@@ -51,11 +51,11 @@ struct FieldListDialogState {
   int pageIndex = 0;  // remembered for the module's lifetime
   bool placed = false;
 };
-FieldListDialogState& Dialog() {
+FieldListDialogState& ListDialog() {
   static FieldListDialogState state;
   return state;
 }
-ProjectListSettings& Live() { return ProjectLists().live; }
+ProjectListSettings& LiveLists() { return ProjectLists().live; }
 
 // ---- The check boxes of pages A, B and C ----
 
@@ -79,28 +79,28 @@ const PageCheck kChecks[] = {
     {kPageD, 32103, &ProjectListSettings::FieldListDBASE},
 };
 
-void Check(HWND dialog, int control, bool on) { CheckDlgButton(dialog, control, on ? BST_CHECKED : BST_UNCHECKED); }
-void Enable(HWND dialog, int control, bool on) { EnableWindow(GetDlgItem(dialog, control), on ? TRUE : FALSE); }
+void CheckListButton(HWND dialog, int control, bool on) { CheckDlgButton(dialog, control, on ? BST_CHECKED : BST_UNCHECKED); }
+void EnableListControl(HWND dialog, int control, bool on) { EnableWindow(GetDlgItem(dialog, control), on ? TRUE : FALSE); }
 
 // ---- The preview and the ruler ----
 
-int RulerUnit() { return Live().Font ? LOWORD(GetDialogBaseUnits()) : 6; }
+int RulerUnit() { return LiveLists().Font ? LOWORD(GetDialogBaseUnits()) : 6; }
 
 void ShowTabStops() {
-  FieldListDialogState& d = Dialog();
+  FieldListDialogState& d = ListDialog();
   if (!d.dialog) return;
   HWND preview = GetDlgItem(d.dialog, kPreview);
-  SendMessageA(preview, EM_SETTABSTOPS, kTabStops, reinterpret_cast<LPARAM>(Live().TabStops));
+  SendMessageA(preview, EM_SETTABSTOPS, kTabStops, reinterpret_cast<LPARAM>(LiveLists().TabStops));
   InvalidateRect(preview, nullptr, TRUE);
   if (d.ruler) InvalidateRect(d.ruler, nullptr, TRUE);
 }
 
 void RebuildPreview() {
-  FieldListDialogState& d = Dialog();
+  FieldListDialogState& d = ListDialog();
   if (!d.dialog) return;
   std::string text;
   StoreListSource source(d.dialog);
-  BuildProjectTextList(Live(), ProjectLists().mountingColumn, source, LoadProjectListTexts(), nullptr,
+  BuildProjectTextList(LiveLists(), ProjectLists().mountingColumn, source, LoadProjectListTexts(), nullptr,
                        [&text](const std::string& line) { text += line + "\r\n"; });
   HWND preview = GetDlgItem(d.dialog, kPreview);
   SetWindowTextA(preview, text.c_str());
@@ -111,13 +111,13 @@ void RebuildPreview() {
 }
 
 void ApplyFont() {
-  FieldListDialogState& d = Dialog();
+  FieldListDialogState& d = ListDialog();
   if (!d.dialog) return;
-  if (Live().Font && !d.font)
+  if (LiveLists().Font && !d.font)
     d.font = CreateFontA(6, 2, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                          DEFAULT_QUALITY, FIXED_PITCH, "Fixedsys");
   SendDlgItemMessageA(d.dialog, kPreview, WM_SETFONT,
-                      reinterpret_cast<WPARAM>(Live().Font ? d.font : reinterpret_cast<HFONT>(SendMessageA(d.dialog, WM_GETFONT, 0, 0))),
+                      reinterpret_cast<WPARAM>(LiveLists().Font ? d.font : reinterpret_cast<HFONT>(SendMessageA(d.dialog, WM_GETFONT, 0, 0))),
                       TRUE);
   ShowTabStops();
 }
@@ -125,12 +125,12 @@ void ApplyFont() {
 HWND CreatePage(HWND tabControl, int index) {
   if (index < 0 || index >= kPages) index = 0;
   // The page's controls are set from the index while it is created.
-  Dialog().pageIndex = index;
+  ListDialog().pageIndex = index;
   return CreateTabPageDialog(tabControl, Resources(), kPageTemplates[index], FieldListPageDlgProc);
 }
 
 void ShowPage(int index) {
-  FieldListDialogState& d = Dialog();
+  FieldListDialogState& d = ListDialog();
   HWND tabs = GetDlgItem(d.dialog, kTabs);
   if (d.page) DestroyWindow(d.page);
   d.page = nullptr;
@@ -141,23 +141,23 @@ void ShowPage(int index) {
 
 // ---- The ruler's calls ----
 
-const int32_t* RulerStops() { return Live().TabStops; }
-bool RulerTabs() { return Live().Space != 0; }
-bool RulerDragAllowed() { return Dialog().pageIndex == kPageE; }
+const int32_t* RulerStops() { return LiveLists().TabStops; }
+bool RulerTabs() { return LiveLists().Space != 0; }
+bool RulerDragAllowed() { return ListDialog().pageIndex == kPageE; }
 void RulerSwitchToLayout() {
-  Live().Space = 1;
+  LiveLists().Space = 1;
   ShowPage(kPageE);
   RebuildPreview();
 }
 void RulerStopMoved(int index, int stop) {
-  FieldListDialogState& d = Dialog();
-  const int width = stop - (index ? Live().TabStops[index - 1] : 0);
+  FieldListDialogState& d = ListDialog();
+  const int width = stop - (index ? LiveLists().TabStops[index - 1] : 0);
   // The width goes into page E's edit, whose change moves the stops and the preview with it.
   if (d.page && d.pageIndex == kPageE) SetDlgItemInt(d.page, 32103 + index, static_cast<UINT>(width), FALSE);
 }
 
 void PlaceRuler(HWND dialog) {
-  FieldListDialogState& d = Dialog();
+  FieldListDialogState& d = ListDialog();
   const RulerHost host{RulerUnit, RulerStops, RulerTabs, RulerDragAllowed, RulerSwitchToLayout, RulerStopMoved};
   if (!RegisterRulerClass(Resources(), host)) {
     BaseMessageBox(dialog, "Dlg ERROR!!!", "Create TabSetWindow", MB_OK | MB_ICONSTOP);
@@ -175,7 +175,7 @@ void PlaceRuler(HWND dialog) {
 // ---- Placement ----
 
 void RestorePlacement(HWND dialog) {
-  const ProjectListSettings& s = Live();
+  const ProjectListSettings& s = LiveLists();
   if (s.PointX == kKeepPlacement || s.PointY == kKeepPlacement || s.SizeX == kKeepPlacement ||
       s.SizeY == kKeepPlacement)
     return;
@@ -183,10 +183,10 @@ void RestorePlacement(HWND dialog) {
 }
 
 void RememberPlacement(HWND dialog) {
-  if (!Dialog().placed) return;
+  if (!ListDialog().placed) return;
   RECT r;
   if (!GetWindowRect(dialog, &r)) return;
-  ProjectListSettings& s = Live();
+  ProjectListSettings& s = LiveLists();
   s.PointX = r.left;
   s.PointY = r.top;
   s.SizeX = r.right - r.left;
@@ -206,11 +206,11 @@ bool StoreWritable() {
 }
 
 void ShowTablePage(HWND page) {
-  const ProjectListSettings& s = Live();
+  const ProjectListSettings& s = LiveLists();
   const bool writable = StoreWritable();
-  Enable(page, 32102, s.ProjectListDBASE && writable);
-  Enable(page, 32104, s.FieldListDBASE && writable);
-  Enable(page, kTabs, (s.ProjectListDBASE || s.FieldListDBASE) && writable);
+  EnableListControl(page, 32102, s.ProjectListDBASE && writable);
+  EnableListControl(page, 32104, s.FieldListDBASE && writable);
+  EnableListControl(page, kTabs, (s.ProjectListDBASE || s.FieldListDBASE) && writable);
   SetDlgItemTextA(page, 32107,
                   s.ProjectListDBASE ? ProjectListFilePath(s.ProjectListDBASEName, ".Dbf").c_str() : " - ");
   SetDlgItemTextA(page, 32108, s.FieldListDBASE ? ProjectListFilePath(s.FieldListDBASEName, ".Dbf").c_str() : " - ");
@@ -218,34 +218,34 @@ void ShowTablePage(HWND page) {
 }
 
 void ShowLayoutPage(HWND page) {
-  const ProjectListSettings& s = Live();
+  const ProjectListSettings& s = LiveLists();
   CheckRadioButton(page, 32101, 32102, s.Space ? 32102 : 32101);
   CheckRadioButton(page, 32111, 32112, s.Font ? 32112 : 32111);
   int32_t widths[kTabStops];
   TabStopsToWidths(s.TabStops, widths);
   for (int k = 0; k < kTabStops; ++k) {
     SetDlgItemInt(page, 32103 + k, static_cast<UINT>(widths[k]), FALSE);
-    Enable(page, 32103 + k, s.Space != 0);
-    Enable(page, 32203 + k, s.Space && widths[k] < 500);
-    Enable(page, 32303 + k, s.Space && widths[k] > 5);
+    EnableListControl(page, 32103 + k, s.Space != 0);
+    EnableListControl(page, 32203 + k, s.Space && widths[k] < 500);
+    EnableListControl(page, 32303 + k, s.Space && widths[k] > 5);
   }
 }
 
 void ShowTextFilePage(HWND page) {
-  SetDlgItemInt(page, 32102, static_cast<UINT>(Live().ValueDelta), FALSE);
-  SetDlgItemTextA(page, 32104, ProjectListFilePath(Live().ProjectListTxtName, ".Txt").c_str());
+  SetDlgItemInt(page, 32102, static_cast<UINT>(LiveLists().ValueDelta), FALSE);
+  SetDlgItemTextA(page, 32104, ProjectListFilePath(LiveLists().ProjectListTxtName, ".Txt").c_str());
 }
 
 void InitPage(HWND page, int index) {
-  const ProjectListSettings& s = Live();
+  const ProjectListSettings& s = LiveLists();
   for (const PageCheck& c : kChecks)
-    if (c.page == index) Check(page, c.control, s.*c.member != 0);
+    if (c.page == index) CheckListButton(page, c.control, s.*c.member != 0);
   if (index == kPageB || index == kPageC) {
     // The field name and the place designation are always written.
-    Check(page, 32102, true);
-    Enable(page, 32102, false);
+    CheckListButton(page, 32102, true);
+    EnableListControl(page, 32102, false);
   }
-  if (index == kPageC) Check(page, 32107, ProjectLists().mountingColumn != 0);
+  if (index == kPageC) CheckListButton(page, 32107, ProjectLists().mountingColumn != 0);
   if (index == kPageD) {
     SendDlgItemMessageA(page, 32105, EM_LIMITTEXT, 20, 0);
     SendDlgItemMessageA(page, 32106, EM_LIMITTEXT, 20, 0);
@@ -266,19 +266,19 @@ void WidthChanged(HWND page, int k) {
   const UINT typed = GetDlgItemInt(page, 32103 + k, &ok, FALSE);
   if (!ok) return;
   int32_t widths[kTabStops];
-  TabStopsToWidths(Live().TabStops, widths);
+  TabStopsToWidths(LiveLists().TabStops, widths);
   const int32_t width = static_cast<int32_t>(typed < 5 ? 5 : (typed > 500 ? 500 : typed));
   if (widths[k] == width) return;
   widths[k] = width;
-  WidthsToTabStops(widths, Live().TabStops);
-  Enable(page, 32203 + k, Live().Space && width < 500);
-  Enable(page, 32303 + k, Live().Space && width > 5);
+  WidthsToTabStops(widths, LiveLists().TabStops);
+  EnableListControl(page, 32203 + k, LiveLists().Space && width < 500);
+  EnableListControl(page, 32303 + k, LiveLists().Space && width > 5);
   ShowTabStops();
 }
 
 INT_PTR PageCommand(HWND page, int id, int code) {
-  FieldListDialogState& d = Dialog();
-  ProjectListSettings& s = Live();
+  FieldListDialogState& d = ListDialog();
+  ProjectListSettings& s = LiveLists();
   const int index = d.pageIndex;
   for (const PageCheck& c : kChecks)
     if (c.page == index && c.control == id) {
@@ -347,7 +347,7 @@ INT_PTR PageCommand(HWND page, int id, int code) {
 // ---- The dialog ----
 
 void InitFieldList(HWND dialog) {
-  FieldListDialogState& d = Dialog();
+  FieldListDialogState& d = ListDialog();
   d.dialog = dialog;
   d.placed = false;
   LoadProjectListSettings();
@@ -362,12 +362,12 @@ void InitFieldList(HWND dialog) {
 }
 
 void CloseFieldList(HWND dialog, INT_PTR result) {
-  FieldListDialogState& d = Dialog();
+  FieldListDialogState& d = ListDialog();
   if (d.page && d.pageIndex == kPageF) {
     // The step is read back when the page closes.
     BOOL ok = FALSE;
     const UINT delta = GetDlgItemInt(d.page, 32102, &ok, FALSE);
-    if (ok) Live().ValueDelta = static_cast<int32_t>(delta < 1 ? 1 : (delta > 10 ? 10 : delta));
+    if (ok) LiveLists().ValueDelta = static_cast<int32_t>(delta < 1 ? 1 : (delta > 10 ? 10 : delta));
   }
   if (result == 1) SaveProjectListSettings();
   dbase::SaveDbaseTxtKonvert();
@@ -388,7 +388,7 @@ void ShowProjectLists(HWND owner) {
 }
 
 INT_PTR CALLBACK FieldListDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  FieldListDialogState& d = Dialog();
+  FieldListDialogState& d = ListDialog();
   switch (message) {
     case WM_INITDIALOG:
       InitFieldList(dialog);
@@ -407,7 +407,7 @@ INT_PTR CALLBACK FieldListDlgProc(HWND dialog, UINT message, WPARAM wParam, LPAR
       RememberPlacement(dialog);
       return FALSE;
     case WM_HELP:
-      OpenHelp(kHelpContext + 1 + d.pageIndex);
+      OpenHelp(kListHelpContext + 1 + d.pageIndex);
       return TRUE;
     case WM_COMMAND:
       switch (LOWORD(wParam)) {
@@ -415,10 +415,10 @@ INT_PTR CALLBACK FieldListDlgProc(HWND dialog, UINT message, WPARAM wParam, LPAR
           StartProjectListRun(dialog, kListTextFile);
           return TRUE;
         case kOpenText:
-          OpenErrorReportFile(dialog, 0, -1, Live().ProjectListTxtName);
+          OpenErrorReportFile(dialog, 0, -1, LiveLists().ProjectListTxtName);
           return TRUE;
-        case kHelp:
-          OpenHelp(kHelpContext);
+        case kListHelp:
+          OpenHelp(kListHelpContext);
           return TRUE;
         case IDOK:
         case IDCANCEL:
@@ -434,7 +434,7 @@ INT_PTR CALLBACK FieldListDlgProc(HWND dialog, UINT message, WPARAM wParam, LPAR
 INT_PTR CALLBACK FieldListPageDlgProc(HWND page, UINT message, WPARAM wParam, LPARAM) {
   switch (message) {
     case WM_INITDIALOG:
-      InitPage(page, Dialog().pageIndex);
+      InitPage(page, ListDialog().pageIndex);
       return TRUE;
     case WM_COMMAND:
       return PageCommand(page, LOWORD(wParam), HIWORD(wParam));

@@ -20,13 +20,13 @@
 namespace docuvane {
 namespace {
 
-constexpr int kStartWorker = 21001;
-constexpr int kWorkerEnded = 21002;
+constexpr int kStartListWorker = 21001;
+constexpr int kListWorkerEnded = 21002;
 constexpr int kShownField = 32101;
 constexpr int kShownPlace = 32102;
 constexpr size_t kTextChunk = 8192;
 
-void Report(HWND owner, int message, const std::string& path) {
+void ReportListFile(HWND owner, int message, const std::string& path) {
   StrovanBoxQuestion(owner, Resources(), message, path.c_str(), kStopIcon, 0);
 }
 
@@ -37,7 +37,7 @@ bool WriteTextListFile(HWND owner, ProjectListSource& source, const std::functio
   const std::string path = ProjectListFilePath(s.live.ProjectListTxtName, ".Txt");
   common::AtomicFile file(path);
   if (!file.Create()) {
-    Report(owner, kListFileNotCreated, path);
+    ReportListFile(owner, kListFileNotCreated, path);
     return false;
   }
   std::string pending;
@@ -53,7 +53,7 @@ bool WriteTextListFile(HWND owner, ProjectListSource& source, const std::functio
   written = written && (pending.empty() || file.Write(pending.data(), pending.size())) && file.Commit();
   if (!written) {
     file.Discard();
-    Report(owner, kListFileNotWritten, path);
+    ReportListFile(owner, kListFileNotWritten, path);
   }
   return written;
 }
@@ -69,7 +69,7 @@ bool WriteTables(HWND owner, int mode, ProjectListSource& source, const std::fun
                                                   PlaceListTableFields());
   for (dbase::TableWriter* table : {fields.get(), places.get()})
     if (table && !table->Create()) {
-      Report(owner, table->created() ? kListFileNotWritten : kListFileNotCreated, table->path());
+      ReportListFile(owner, table->created() ? kListFileNotWritten : kListFileNotCreated, table->path());
       if (fields) fields->Discard();
       if (places) places->Discard();
       return false;
@@ -95,7 +95,7 @@ bool WriteTables(HWND owner, int mode, ProjectListSource& source, const std::fun
     if (!table) continue;
     if (walked && !table->failed() && table->Finish()) continue;
     table->Discard();
-    if (ok) Report(owner, kListFileNotWritten, table->path());
+    if (ok) ReportListFile(owner, kListFileNotWritten, table->path());
     ok = false;
   }
   binding.Release();
@@ -110,7 +110,7 @@ DWORD WINAPI ProjectListThread(LPVOID) {
   run.running = 0;
   run.stop = 1;
   State().ModuleWorkerBusy = 0;
-  if (HWND dialog = run.progress) PostMessageA(dialog, WM_COMMAND, kWorkerEnded, 0);
+  if (HWND dialog = run.progress) PostMessageA(dialog, WM_COMMAND, kListWorkerEnded, 0);
   return 0;
 }
 
@@ -157,11 +157,11 @@ INT_PTR CALLBACK ProjectListGenDlgProc(HWND dialog, UINT message, WPARAM wParam,
       run.running = 1;
       State().workerStop = 0;
       State().ModuleWorkerBusy = 1;
-      PostMessageA(dialog, WM_COMMAND, kStartWorker, 0);
+      PostMessageA(dialog, WM_COMMAND, kStartListWorker, 0);
       return TRUE;
     case WM_COMMAND:
       switch (LOWORD(wParam)) {
-        case kStartWorker:
+        case kStartListWorker:
           StartListWorker();
           return TRUE;
         case IDOK:
@@ -172,7 +172,7 @@ INT_PTR CALLBACK ProjectListGenDlgProc(HWND dialog, UINT message, WPARAM wParam,
             EndDialog(dialog, run.failed ? 0 : 1);
           }
           return TRUE;
-        case kWorkerEnded:
+        case kListWorkerEnded:
           if (State().ModuleWorkerThread) {
             WaitForSingleObject(State().ModuleWorkerThread, INFINITE);
             CloseHandle(State().ModuleWorkerThread);

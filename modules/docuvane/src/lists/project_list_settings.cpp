@@ -12,7 +12,7 @@
 namespace docuvane {
 namespace {
 
-constexpr char kSection[] = "ProjectList";
+constexpr char kProjectListSection[] = "ProjectList";
 
 // One int key of the section: its name and where it lives in the record.
 struct IntKey {
@@ -75,10 +75,10 @@ const PlaceKey kPlaceKeys[] = {
 
 void ReadInt(const char* key, int32_t* value, int32_t* stored, int32_t min, int32_t max) {
   *stored = *value;
-  ReadUserIniInt(kSection, key, value, stored, min, max);
+  ReadUserIniInt(kProjectListSection, key, value, stored, min, max);
 }
 
-void CopyName(char* to, const char* from) {
+void CopyListName(char* to, const char* from) {
   const size_t length = from ? strnlen(from, 20) : 0;
   memset(to, 0, 21);
   if (length) memcpy(to, from, length);
@@ -98,7 +98,7 @@ ProjectListSettings DefaultProjectListSettings() {
   for (int i = 0; i < 3; ++i) {
     char text[64] = {0};
     if (Resources() && LoadStringA(Resources(), static_cast<UINT>(ids[i]), text, sizeof text) > 0 && text[0])
-      CopyName(names[i], text);
+      CopyListName(names[i], text);
   }
   return d;
 }
@@ -123,10 +123,10 @@ void LoadProjectListSettings(bool again) {
   for (const IntKey& k : kFlagKeys) ReadInt(k.name, &(v.*k.member), &(o.*k.member), k.min, k.max);
   for (const TextKey& k : kTextKeys) {
     char fallback[21];
-    CopyName(fallback, v.*k.member);
-    CopyName(o.*k.member, fallback);
-    ReadUserIniString(kSection, k.name, v.*k.member, o.*k.member, 21);
-    if (!(o.*k.member)[0]) CopyName(o.*k.member, fallback);
+    CopyListName(fallback, v.*k.member);
+    CopyListName(o.*k.member, fallback);
+    ReadUserIniString(kProjectListSection, k.name, v.*k.member, o.*k.member, 21);
+    if (!(o.*k.member)[0]) CopyListName(o.*k.member, fallback);
   }
   s.loaded = true;
 }
@@ -135,15 +135,15 @@ void SaveProjectListSettings() {
   ProjectListSettingsState& s = ProjectLists();
   ProjectListSettings& v = s.live;
   ProjectListSettings& o = s.stored;
-  WriteUserIniInt(kSection, "ValueDelta", o.ValueDelta, v.ValueDelta);
-  for (const PlaceKey& k : kPlaceKeys) WriteUserIniInt(kSection, k.name, o.*k.member, v.*k.member);
+  WriteUserIniInt(kProjectListSection, "ValueDelta", o.ValueDelta, v.ValueDelta);
+  for (const PlaceKey& k : kPlaceKeys) WriteUserIniInt(kProjectListSection, k.name, o.*k.member, v.*k.member);
   for (int i = 0; i < kTabStops; ++i) {
     char key[16];
     snprintf(key, sizeof key, "TabStops%i", i);
-    WriteUserIniInt(kSection, key, o.TabStops[i], v.TabStops[i]);
+    WriteUserIniInt(kProjectListSection, key, o.TabStops[i], v.TabStops[i]);
   }
-  for (const IntKey& k : kFlagKeys) WriteUserIniInt(kSection, k.name, o.*k.member, v.*k.member);
-  for (const TextKey& k : kTextKeys) WriteUserIniString(kSection, k.name, o.*k.member, v.*k.member);
+  for (const IntKey& k : kFlagKeys) WriteUserIniInt(kProjectListSection, k.name, o.*k.member, v.*k.member);
+  for (const TextKey& k : kTextKeys) WriteUserIniString(kProjectListSection, k.name, o.*k.member, v.*k.member);
   o = v;
 }
 

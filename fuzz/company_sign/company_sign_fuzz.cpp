@@ -56,6 +56,8 @@ void WriteSeeds(fuzz::Seeds& seeds) {
     seeds.push_back({s.name, fuzz::ReadFile(kFile)});
     if (s.name[0] == 'o') office = fuzz::ReadFile(kFile);
   }
+  seeds.push_back({"cut_0.dat", std::string()});
   seeds.push_back({"cut_30.dat", office.substr(0, 30)});
+  seeds.push_back({"cut_62.dat", office.substr(0, 62)});
   seeds.push_back({"grown_80.dat", office + std::string(17, '\x7F')});
 }

@@ -85,7 +85,7 @@ RegistryDbaseFile::RegistryDbaseFile(std::string path, dbase::TextConverter conv
 
 bool RegistryDbaseFile::Create() { return table_.Create(); }
 
-bool RegistryDbaseFile::WriteRecord(const RegistryLineContext& line, int placeLine) {
+bool RegistryDbaseFile::WriteDbaseRecord(const RegistryLineContext& line, int placeLine) {
   dbase::TableWriter& t = table_;
   t.BeginRecord();
   if (line.project) {
@@ -157,10 +157,10 @@ bool RegistryTextFile::Begin() {
   pageNumber_ = 0;
   lineNumber_ = 0;
   firstField_ = true;
-  return WritePageHeader();
+  return WriteTextPageHeader();
 }
 
-void RegistryTextFile::ClearLine() { line_.clear(); }
+void RegistryTextFile::ClearRegistryLine() { line_.clear(); }
 
 void RegistryTextFile::FillTo(int column) {
   const size_t to = std::min(static_cast<size_t>(std::max(0, column)), kLineLimit);
@@ -173,11 +173,11 @@ void RegistryTextFile::Append(const char* text) {
   if (line_.size() > kLineLimit) line_.resize(kLineLimit);
 }
 
-bool RegistryTextFile::WriteLine(int needed) {
+bool RegistryTextFile::WriteTextLine(int needed) {
   if (needed > 0 && lineNumber_ + needed > options_.linesPerPage - 4) {
     const std::string kept = line_;
-    WritePageFooter();
-    WritePageHeader();
+    WriteTextPageFooter();
+    WriteTextPageHeader();
     line_ = kept;
   }
   Put("\r\n");
@@ -191,40 +191,40 @@ bool RegistryTextFile::WriteLine(int needed) {
   return !failed_;
 }
 
-bool RegistryTextFile::WritePageHeader() {
+bool RegistryTextFile::WriteTextPageHeader() {
   if (pageNumber_ > 0 && options_.formFeed) Put("\f");
   lineNumber_ = 0;
-  ClearLine();
-  WriteLine(1);
-  ClearLine();
+  ClearRegistryLine();
+  WriteTextLine(1);
+  ClearRegistryLine();
   const std::string title = RegistryText(options_.texts.title);
   if (title.size() / 2 <= 60) line_.append(61 - title.size() / 2, ' ');
   Append(title.c_str());
-  WriteLine(-1);
-  ClearLine();
+  WriteTextLine(-1);
+  ClearRegistryLine();
   line_.assign(kUnderline, '_');
-  WriteLine(-1);
+  WriteTextLine(-1);
   ++pageNumber_;
   return !failed_;
 }
 
-bool RegistryTextFile::WritePageFooter() {
+bool RegistryTextFile::WriteTextPageFooter() {
   if (lineNumber_ <= 0) return !failed_;
   if (options_.linesPerPage < 256)
     while (lineNumber_ < options_.linesPerPage - 4 && !failed_) {
-      ClearLine();
-      WriteLine(-1);
+      ClearRegistryLine();
+      WriteTextLine(-1);
     }
-  ClearLine();
+  ClearRegistryLine();
   line_.assign(kUnderline, '_');
-  WriteLine(-1);
+  WriteTextLine(-1);
   // Each footer line ends with one company line centred on column 113.
   auto companyLine = [this](const std::string& start, const std::string& company) {
-    ClearLine();
+    ClearRegistryLine();
     Append(start.c_str());
     FillTo(113 - static_cast<int>(company.size() / 2));
     Append(company.c_str());
-    WriteLine(-1);
+    WriteTextLine(-1);
   };
   SYSTEMTIME now;
   GetLocalTime(&now);
@@ -238,22 +238,22 @@ bool RegistryTextFile::WritePageFooter() {
   return !failed_;
 }
 
-bool RegistryTextFile::WriteFieldHeader(const RegistryLineContext& line) {
+bool RegistryTextFile::WriteTextFieldHeader(const RegistryLineContext& line) {
   if (firstField_) {
-    ClearLine();
+    ClearRegistryLine();
     Append(RegistryText(options_.texts.facilityLabel).c_str());
     if (line.project) Append(RegistryText(line.project->name).c_str());
-    WriteLine(1);
-    ClearLine();
+    WriteTextLine(1);
+    ClearRegistryLine();
     FillTo(20);
     if (line.project) Append(RegistryText(line.project->second_name).c_str());
-    WriteLine(1);
+    WriteTextLine(1);
   } else if (options_.newPagePerField) {
-    WritePageFooter();
-    WritePageHeader();
+    WriteTextPageFooter();
+    WriteTextPageHeader();
   }
   firstField_ = false;
-  ClearLine();
+  ClearRegistryLine();
   Append(RegistryText(options_.texts.fieldLabel).c_str());
   if (static_cast<unsigned char>(line.fieldSign) > ' ') Append(std::string(1, line.fieldSign).c_str());
   if (line.field) Append(RegistryText(line.field->id).c_str());
@@ -261,21 +261,21 @@ bool RegistryTextFile::WriteFieldHeader(const RegistryLineContext& line) {
   if (line.fieldNumber == 255) snprintf(number, sizeof number, "  (%s)", options_.commonPlansText.c_str());
   else snprintf(number, sizeof number, "  (%2i. %s)", line.fieldNumber, options_.fieldWord.c_str());
   Append(number);
-  WriteLine(6);
+  WriteTextLine(6);
   for (int second = 0; second < 2; ++second) {
-    ClearLine();
+    ClearRegistryLine();
     FillTo(20);
     if (line.field) Append(RegistryText(second ? line.field->second_name : line.field->name, 37).c_str());
-    WriteLine(1);
+    WriteTextLine(1);
   }
-  ClearLine();
-  return WriteLine(1);
+  ClearRegistryLine();
+  return WriteTextLine(1);
 }
 
-bool RegistryTextFile::WriteKindHeader(int kindLabel) {
-  ClearLine();
+bool RegistryTextFile::WriteRegistryKindHeader(int kindLabel) {
+  ClearRegistryLine();
   if (kindLabel >= 0 && kindLabel < kPlanTypes) Append(RegistryText(options_.texts.kindLabels[kindLabel]).c_str());
-  return WriteLine(2);
+  return WriteTextLine(2);
 }
 
 // Fills the page count, scale and sheet size columns of a plan or page line.
@@ -291,7 +291,7 @@ void RegistryPageColumns(RegistryTextFile& file, const RegistryLineContext& line
 }  // namespace
 
 bool RegistryTextFile::WritePlanLine(const RegistryLineContext& line, int placeLine) {
-  ClearLine();
+  ClearRegistryLine();
   if (placeLine == 2) {
     char place[64] = {0};
     MakePlacePanelName(1, line.placePosition, 0, place);
@@ -310,20 +310,20 @@ bool RegistryTextFile::WritePlanLine(const RegistryLineContext& line, int placeL
   char count[48];
   snprintf(count, sizeof count, "%4i %s", line.pageCount, RegistryText(options_.texts.pagesWord).c_str());
   RegistryPageColumns(*this, line, count);
-  return WriteLine(1);
+  return WriteTextLine(1);
 }
 
 bool RegistryTextFile::WritePageLine(const RegistryLineContext& line, int page) {
-  ClearLine();
+  ClearRegistryLine();
   char count[32];
   snprintf(count, sizeof count, "%4i/%-4i", page, line.pageCount);
   RegistryPageColumns(*this, line, count);
-  return WriteLine(1);
+  return WriteTextLine(1);
 }
 
 bool RegistryTextFile::Finish() {
   if (!open_) return false;
-  WritePageFooter();
+  WriteTextPageFooter();
   const bool ok = Flush() && file_->Commit();
   open_ = false;
   if (!ok) {
@@ -342,7 +342,7 @@ void RegistryTextFile::Discard() {
 // ---- dispatch ----
 
 bool RegistryOutput::WriteRegistryPlanLine(const RegistryLineContext& line, int placeLine) {
-  if (kind_ == 2) return dbase_ && dbase_->WriteRecord(line, placeLine);
+  if (kind_ == 2) return dbase_ && dbase_->WriteDbaseRecord(line, placeLine);
   if (kind_ == 3) return true;
   return text_ && text_->WritePlanLine(line, placeLine);
 }

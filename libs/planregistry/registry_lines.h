@@ -52,10 +52,12 @@ class RegistryDbaseFile {
  public:
   // The kind labels come from the registry texts.
   RegistryDbaseFile(std::string path, dbase::TextConverter converter, const RegistryTexts& texts);
-  bool Create();  // the head with 0 records
+  bool Create();  // creates the table and writes its head with 0 records (the run's first head)
   // Builds and appends one record; place line 2 fills SZERHELY and SZERMAGY from the place.
-  bool WriteRecord(const RegistryLineContext& line, int placeLine);
-  bool Finish();  // the head with the count and the day's date, the end byte, the rename
+  bool WriteDbaseRecord(const RegistryLineContext& line, int placeLine);
+  // The head rewritten at the file's start with the count and the day's date, the end byte 0x1A,
+  // the rename (the run's last head, also after a stop).
+  bool Finish();
   void Discard();
   const dbase::TableWriter& table() const { return table_; }
 
@@ -88,20 +90,20 @@ class RegistryTextFile {
   ~RegistryTextFile();
   // Creates the file and writes the first page header (page 0 before it, the first-field flag set).
   bool Begin();
-  void ClearLine();
+  void ClearRegistryLine();
   // Blanks up to column c (nothing when the line is already that long); then the text.
   void FillTo(int column);
   void Append(const char* text);
   // Writes the line: first, when needed > 0 and the page has not room for it (line + needed >
   // lines per page - 4), the page is closed and a new one opened with the line kept; -1 never
   // breaks.
-  bool WriteLine(int needed);
-  bool WriteFieldHeader(const RegistryLineContext& line);
-  bool WriteKindHeader(int kindLabel);
+  bool WriteTextLine(int needed);
+  bool WriteTextFieldHeader(const RegistryLineContext& line);
+  bool WriteRegistryKindHeader(int kindLabel);
   bool WritePlanLine(const RegistryLineContext& line, int placeLine);
   bool WritePageLine(const RegistryLineContext& line, int page);
-  bool WritePageHeader();
-  bool WritePageFooter();
+  bool WriteTextPageHeader();
+  bool WriteTextPageFooter();
   // The last footer and the rename; false when a write failed (the older file stays).
   bool Finish();
   void Discard();

@@ -142,12 +142,12 @@ TEST_F(RegistryLinesTest, ARecordHoldsThePlanItsPlaceAndItsLastChange) {
   RegistryDbaseFile file(kDbf, UpperCase, LoadRegistryTexts());
   ASSERT_TRUE(file.Create());
   Changes(32);
-  ASSERT_TRUE(file.WriteRecord(line, 2));
+  ASSERT_TRUE(file.WriteDbaseRecord(line, 2));
   // A change text of 73 characters fills VALTOZAS whole and leaves VALTDATUM as it is.
   Changes(3);
   memset(stamp.changes[2].content, 'x', 73);
   line.scale[0] = 0;
-  ASSERT_TRUE(file.WriteRecord(line, 1));
+  ASSERT_TRUE(file.WriteDbaseRecord(line, 1));
   const std::string second = file.table().record();
   ASSERT_TRUE(file.Finish());
 
@@ -173,7 +173,7 @@ TEST_F(RegistryLinesTest, TenLinesAPageGiveEveryFieldLineANewPage) {
   ASSERT_TRUE(file.Begin());
   for (int f = 1; f <= 2; ++f) {
     line.fieldNumber = f;
-    ASSERT_TRUE(file.WriteFieldHeader(line));
+    ASSERT_TRUE(file.WriteTextFieldHeader(line));
     for (int p = 0; p < 4; ++p) ASSERT_TRUE(file.WritePlanLine(line, 1));
   }
   ASSERT_TRUE(file.Finish());
@@ -242,14 +242,14 @@ TEST_F(RegistryLinesTest, FieldAndPlanLinesHaveTheirColumns) {
   RegistryTextFile file(kTxt, Options(60));
   ASSERT_TRUE(file.Begin());
   line.fieldSign = '=';
-  ASSERT_TRUE(file.WriteFieldHeader(line));
+  ASSERT_TRUE(file.WriteTextFieldHeader(line));
   line.fieldNumber = 255;
   line.fieldSign = ' ';
-  ASSERT_TRUE(file.WriteFieldHeader(line));
+  ASSERT_TRUE(file.WriteTextFieldHeader(line));
   Changes(2);
   ASSERT_TRUE(file.WritePlanLine(line, 1));
   ASSERT_TRUE(file.WritePageLine(line, 2));
-  ASSERT_TRUE(file.WriteKindHeader(1));
+  ASSERT_TRUE(file.WriteRegistryKindHeader(1));
   ASSERT_TRUE(file.Finish());
   const std::vector<std::string> lines = Lines(Read("Projects/Demo.All/Registry.Txt"));
   EXPECT_EQ(lines[4], "    L\xE9tes\xEDtm\xE9ny neve:...Al\xE1llom\xE1s");
@@ -271,7 +271,7 @@ TEST_F(RegistryLinesTest, FieldAndPlanLinesHaveTheirColumns) {
 TEST_F(RegistryLinesTest, EveryFailedFileCallLeavesTheOlderFileOrTheNewOne) {
   auto write = [this](int plans) {
     RegistryTextFile file(kTxt, Options(60));
-    bool ok = file.Begin() && file.WriteFieldHeader(line);
+    bool ok = file.Begin() && file.WriteTextFieldHeader(line);
     for (int p = 0; p < plans && ok; ++p) ok = file.WritePlanLine(line, 1);
     if (!ok) {
       file.Discard();

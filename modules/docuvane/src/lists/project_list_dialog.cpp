@@ -9,6 +9,7 @@
 #include <commctrl.h>
 #include <drawcore.h>
 #include <htmlhelp.h>
+#include <hubrix/tooltips.h>
 
 #include "common/base/dialog_values.h"
 #include "common/lists/tab_tree_tools.h"
@@ -50,6 +51,7 @@ struct FieldListDialogState {
   HFONT font = nullptr;
   int pageIndex = 0;  // remembered for the module's lifetime
   bool placed = false;
+  ToolTipSet pageTips{};  // page D's tooltips
 };
 FieldListDialogState& ListDialog() {
   static FieldListDialogState state;
@@ -247,6 +249,13 @@ void InitPage(HWND page, int index) {
   }
   if (index == kPageC) CheckListButton(page, 32107, ProjectLists().mountingColumn != 0);
   if (index == kPageD) {
+    // The tooltips of the conversion choice and of the two table buttons, from the module's strings.
+    ToolTipSet& tips = ListDialog().pageTips;
+    memset(&tips, 0, sizeof tips);
+    SetModulRc(Resources());
+    SetToolTipWindow(&tips, page, 1516, 12001, TOOLTIP_SOURCE_MODULE);
+    SetToolTipWindow(&tips, page, 32102, 823, TOOLTIP_SOURCE_MODULE);
+    SetToolTipWindow(&tips, page, 32104, 824, TOOLTIP_SOURCE_MODULE);
     SendDlgItemMessageA(page, 32105, EM_LIMITTEXT, 20, 0);
     SendDlgItemMessageA(page, 32106, EM_LIMITTEXT, 20, 0);
     SetDlgItemTextA(page, 32105, s.ProjectListDBASEName);
@@ -431,11 +440,21 @@ INT_PTR CALLBACK FieldListDlgProc(HWND dialog, UINT message, WPARAM wParam, LPAR
   return FALSE;
 }
 
-INT_PTR CALLBACK FieldListPageDlgProc(HWND page, UINT message, WPARAM wParam, LPARAM) {
+INT_PTR CALLBACK FieldListPageDlgProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
+  FieldListDialogState& d = ListDialog();
   switch (message) {
     case WM_INITDIALOG:
-      InitPage(page, ListDialog().pageIndex);
+      InitPage(page, d.pageIndex);
       return TRUE;
+    case WM_SETCURSOR:
+      if (d.pageIndex == kPageD) CallToolTipWindow(&d.pageTips, page, wParam, lParam);
+      return FALSE;
+    case WM_TIMER:
+      if (d.pageIndex == kPageD && wParam == TOOLTIP_TIMER) CallTimerToolTipWindow(&d.pageTips, page);
+      return TRUE;
+    case WM_DESTROY:
+      if (d.pageIndex == kPageD) DestroyToolTipWindow(&d.pageTips, page);
+      return FALSE;
     case WM_COMMAND:
       return PageCommand(page, LOWORD(wParam), HIWORD(wParam));
   }

@@ -392,6 +392,8 @@ void CloseFieldList(HWND dialog, INT_PTR result) {
 
 }  // namespace
 
+void ForgetFieldListDialog() { ListDialog() = FieldListDialogState(); }
+
 void ShowProjectLists(HWND owner) {
   DialogBoxParamA(Resources(), "FieldList", owner, FieldListDlgProc, 0);
 }

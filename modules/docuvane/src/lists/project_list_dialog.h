@@ -12,6 +12,8 @@ namespace docuvane {
 constexpr int kProjectListsButton = 32102;  // of the main dialog
 
 void ShowProjectLists(HWND owner);
+// A module load starts on page A.
+void ForgetFieldListDialog();
 INT_PTR CALLBACK FieldListDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK FieldListPageDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -66,9 +66,10 @@ void StoreListSource::BeginWalk() {
 }
 
 void StoreListSource::EndWalk() {
-  if (!FieldPlanned(remembered_)) return;
+  // The field the user works on is the current one again, its store open as it was.
+  if (remembered_ < 1) return;
   OpenFieldData(owner_, remembered_);
-  if (!rememberedOpen_) CloseFieldStore();
+  if (!rememberedOpen_ || !FieldPlanned(remembered_)) CloseFieldStore();
 }
 
 ListFacility StoreListSource::Facility() {

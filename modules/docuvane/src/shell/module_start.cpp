@@ -9,6 +9,7 @@
 #include "common/titleblock/company_sign.h"
 #include "core/docuvane_state.h"
 #include "libs/dbase/code_page_conversion.h"
+#include "lists/project_list_dialog.h"
 #include "lists/project_list_settings.h"
 #include "print/sheet_output.h"
 #include "shell/module_shell.h"
@@ -59,6 +60,7 @@ int StartDocumentationModule() {
   s.workerStop = 0;
   s.ModuleWorkerThread = nullptr;
   ForgetProjectListSettings();
+  ForgetFieldListDialog();
   dbase::ForgetDbaseTxtKonvert();
   common::ResetCompanySign();
   LoadModuleTexts();

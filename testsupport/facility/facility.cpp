@@ -2714,3 +2714,65 @@ int MakeDocumentFiles() {
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) int SchemoraMakeDocumentFiles(void) { return MakeDocumentFiles(); }
+
+// ---- Project lists: the documentation facility with field 1 "AE.01" planned and field 2 "AE.02"
+// displayed in the project's field table and field descriptions, and field 1's one mounting place
+// "NE" (number 2, its layout page in list element 2). ----
+namespace {
+
+bool StoreListFields() {
+  const std::string store = std::string(kProjects) + "Demo.All\\Demo.Let";
+  static ProjectFieldTable table;
+  memset(&table, 0, sizeof table);
+  memcpy(table.version, "V10.0", 6);
+  for (int i = 0; i < 255; ++i) {
+    snprintf(table.field_ids[i], sizeof table.field_ids[i], "ME%03i", i == 254 ? 0 : i + 1);
+    table.field_numbers[i] = 1;
+  }
+  strcpy(table.field_ids[0], "AE.01");
+  strcpy(table.field_ids[1], "AE.02");
+  table.field_numbers[0] = 100;
+  static ProjectFieldDescriptions descriptions;
+  memset(&descriptions, 0, sizeof descriptions);
+  memcpy(descriptions.version, "V8.40", 6);
+  descriptions.field_state[0] = 2;
+  descriptions.field_state[1] = 1;
+  strcpy(descriptions.names[0], "Bet\xE1pl\xE1l\xE1s");
+  strcpy(descriptions.names[1], "Vil\xE1g\xEDt\xE1s");
+  strcpy(descriptions.texts[0], "Kiss Anna");
+  if (DataBaseUnitOpen(kUnit, store.c_str(), 1) < 0) return false;
+  // The project element gets its segments on the first write that needs them.
+  if (DataBaseSegmensWrite(kUnit, 1, 1, 3, &table, sizeof table) < 0) DataBaseSetSegmens(kUnit, 1, 1, 14);
+  const bool ok = DataBaseSegmensWrite(kUnit, 1, 1, 3, &table, sizeof table) >= 0 &&
+                  DataBaseSegmensWrite(kUnit, 1, 1, 4, &descriptions, sizeof descriptions) >= 0;
+  DataBaseUnitClose(kUnit);
+  return ok;
+}
+
+bool StoreListPlace() {
+  MountingPlaceRecord place;
+  memset(&place, 0, sizeof place);
+  place.place_number = 2;
+  place.field_number = 1;
+  place.list_element = 2;
+  place.protection_flag = 1;
+  strcpy(place.designation, "NE");
+  strcpy(place.name, "F\xF5" "eloszt\xF3");
+  MountingPlaceHeader header;
+  memset(&header, 0, sizeof header);
+  header.count = 1;
+  memcpy(header.version, "V10.0", 6);
+  if (DataBaseUnitOpen(kUnit, kFieldStore, 1) < 0) return false;
+  const bool ok = DataBaseSegmensWrite(kUnit, 0, 2, 1, &header, sizeof header) >= 0 &&
+                  DataBaseSegmensWrite(kUnit, 0, 2, 2, &place, sizeof place) >= 0;
+  DataBaseUnitClose(kUnit);
+  return ok;
+}
+
+}  // namespace
+
+// 0 done, 1 when a store could not be written.
+extern "C" __attribute__((visibility("default"))) int SchemoraMakeProjectListFacility(void) {
+  return WithConverter([] { return MakeDocumentFacility() == 0 && StoreListFields() && StoreListPlace() ? 0 : 1; });
+}
+// ---- End of the project lists block ----

@@ -46,21 +46,7 @@ void RememberProgressPlace(HWND dialog) {
   p.ChangeMark = kRecordChanged;
 }
 
-void StartWorker() {
-  DocuvaneState& s = State();
-  if (s.ModuleWorkerThread) CloseHandle(s.ModuleWorkerThread);
-  s.ModuleWorkerThread = nullptr;
-  DWORD id = 0;
-  HANDLE thread = CreateThread(nullptr, 0, BatchOutputThread, nullptr, CREATE_SUSPENDED, &id);
-  if (!thread) {
-    s.ModuleWorkerBusy = 0;
-    MessageBeep(MB_OK);
-    return;
-  }
-  SetThreadPriority(thread, THREAD_PRIORITY_BELOW_NORMAL);
-  s.ModuleWorkerThread = thread;
-  ResumeThread(thread);
-}
+void StartWorker() { StartModuleWorkerThread(BatchOutputThread); }
 
 // ---- The DXF settings dialog ----
 

@@ -55,6 +55,23 @@ void CloseFieldStore() {
   if (Ond* ond = TheOnd()) ond->field_store_writable = 0;
 }
 
+bool StartModuleWorkerThread(LPTHREAD_START_ROUTINE worker) {
+  DocuvaneState& s = State();
+  if (s.ModuleWorkerThread) CloseHandle(s.ModuleWorkerThread);
+  s.ModuleWorkerThread = nullptr;
+  DWORD id = 0;
+  HANDLE thread = CreateThread(nullptr, 0, worker, nullptr, CREATE_SUSPENDED, &id);
+  if (!thread) {
+    s.ModuleWorkerBusy = 0;
+    MessageBeep(MB_OK);
+    return false;
+  }
+  SetThreadPriority(thread, THREAD_PRIORITY_BELOW_NORMAL);
+  s.ModuleWorkerThread = thread;
+  ResumeThread(thread);
+  return true;
+}
+
 void LoadPrintState() {
   char path[MAX_PATH];
   PrintStatePath(path, sizeof path);

@@ -97,6 +97,10 @@ const char* CurrentProjectName();
 void PrintStatePath(char* out, size_t size);
 // Closes Tabulon unit 1 when the module opened it and clears the field store's write right.
 void CloseFieldStore();
+// Starts a long run's worker: created suspended, at below-normal priority, then resumed, and kept
+// as ModuleWorkerThread (the one before it closed). False when it cannot be created: the busy flag
+// is cleared and the module beeps.
+bool StartModuleWorkerThread(LPTHREAD_START_ROUTINE worker);
 
 // The option record read from "Print.Sta" over its values (a missing file leaves them, a short one
 // fills what it holds), and written back whole when the dialog changed it.

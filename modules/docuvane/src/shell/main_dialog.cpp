@@ -18,6 +18,7 @@
 #include "batch/batch_dialogs.h"
 #include "batch/print_list.h"
 #include "core/docuvane_state.h"
+#include "lists/project_list_dialog.h"
 #include "print/print_dialog_open.h"
 #include "shell/later_parts.h"
 #include "shell/main_dialog_rules.h"
@@ -145,6 +146,9 @@ INT_PTR Command(HWND dialog, int id) {
       return 0;
     case 32103:
       planregistry::ShowPlanTypeSortDialog(dialog, Resources());
+      return 0;
+    case kProjectListsButton:
+      ShowProjectLists(dialog);
       return 0;
     default:
       RunLaterCommand(dialog, id);

@@ -32,6 +32,7 @@
 #include "records/system_state_block.h"
 #include "batch/batch_walk.h"
 #include "core/docuvane_state.h"
+#include "lists/project_list_ruler.h"
 #include "print/sheet_output.h"
 #include "shell/module_shell.h"
 
@@ -196,6 +197,8 @@ void CloseDocumentationModule() {
   all_grafik_layers_clear();
   dialogmodule::LockMainToolBarButtons(0);
   SetProjectPagesProhibid(0);
+  // The ruler's class goes with the library whose procedure it names.
+  UnregisterRulerClass(Resources());
   s.dialog = nullptr;
 }
 

@@ -6,7 +6,11 @@
 
 #include "common/entry/module_hooks.h"
 #include "libs/dialogmodule/dialog_module.h"
+#include "common/titleblock/company_sign.h"
 #include "core/docuvane_state.h"
+#include "libs/dbase/code_page_conversion.h"
+#include "lists/project_list_dialog.h"
+#include "lists/project_list_settings.h"
 #include "print/sheet_output.h"
 #include "shell/module_shell.h"
 
@@ -55,6 +59,10 @@ int StartDocumentationModule() {
   s.ModuleWorkerBusy = 0;
   s.workerStop = 0;
   s.ModuleWorkerThread = nullptr;
+  ForgetProjectListSettings();
+  ForgetFieldListDialog();
+  dbase::ForgetDbaseTxtKonvert();
+  common::ResetCompanySign();
   LoadModuleTexts();
   BindSheetOutput();
   SetProjectPagesProhibid(1);

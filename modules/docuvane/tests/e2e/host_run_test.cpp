@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include <standin/display_list.h>
+#include <testsupport/dbf_reader.h>
 
 #include "host_program.h"
 #include "runner.h"
@@ -283,6 +284,69 @@ TEST_F(DocuvaneInTheHost, TheSecondPageTheSingleLinePageAndTheLayoutPagePrint) {
     EXPECT_NE(single.find(text), std::string::npos) << text;
   const std::string layout = ReadAll(root.Host("ZarvoWin32/Tmp/Layout-NE-1.svg"));
   for (const char* text : {">E 301<", ">NE<", ">X1<"}) EXPECT_NE(layout.find(text), std::string::npos) << text;
+}
+
+std::string ListFile(const testsupport::ScratchRoot& root, const std::string& file) {
+  return root.Host("ZarvoWin32/Projects/Demo.All/" + file);
+}
+
+// The project lists on the facility builder's project list facility (field 1 "AE.01" planned with
+// its place "NE", field 2 "AE.02" displayed): the user opens "FieldList" from the main dialog
+// (32102), pads the columns with blanks (page E), writes the text list (1623) and both dBase tables
+// (page D, 32102 and 32104), each run behind "ProjectListGenBox", the texts converted to code page
+// 852 through the Confix stand-in; the tables are read back by the dBase reader.
+TEST_F(DocuvaneInTheHost, TheProjectListsAreWrittenAndReadBack) {
+  for (const char* file : {"Confix.dll", "1250_852.klp"})
+    if (!Exists(testsupport::InstallationDir() + "/ZarvoWin32/" + file)) GTEST_SKIP() << file << " is not built";
+  root.WriteFile("test.script",
+                 "clock 2024-02-12 10:00:00\n"
+                 "strict on\n"
+                 "start\n"
+                 "call SchemoraFacility.Dll SchemoraMakeProjectListFacility = 0\n"
+                 "stop\n"
+                 "start\n"
+                 "dialog ApplDialogBoxLog click 32102 answer ok\n"
+                 "dialog FieldList check 32105 1 check 32109 1 select 1651 4 click 32101 shows 1670 \"AE.01\" "
+                 "click 1623 select 1651 3 click 32102 click 32104 answer ok\n"
+                 "dialog ProjectListGenBox settle\n"
+                 "dialog ProjectListGenBox settle\n"
+                 "dialog ProjectListGenBox settle\n"
+                 "command 32102\n"
+                 "dialog StrovanBox answer ok\n");
+  ASSERT_EQ(Run(), host::kExitOk) << err.str() << out.str();
+
+  std::string output;
+  int rc = testsupport::CheckTableWithReader(
+      ListFile(root, "ProjectFieldList.Dbf"), "cp852",
+      R"({"head": 513, "record": 326, "count": 2, "records": [{"SORSZAM": "1", "MEZO": "=AE.01",)"
+      R"( "MEZONEV1": "Bet\u00e1pl\u00e1l\u00e1s", "STATUSZ": "Tervezett", "KABELKEZDO": "100"},)"
+      R"( {"SORSZAM": "2", "MEZO": "=AE.02", "MEZONEV1": "Vil\u00e1g\u00edt\u00e1s", "STATUSZ": "Nyilv\u00e1ntartott"}]})",
+      &output);
+  if (rc == 2) GTEST_SKIP() << "the dBase reader (python3-dbfread) is not installed";
+  EXPECT_EQ(rc, 0) << output;
+  rc = testsupport::CheckTableWithReader(
+      ListFile(root, "FieldsPlaceList.Dbf"), "cp852",
+      R"({"head": 545, "record": 273, "count": 1, "records": [{"SORSZAM": "1", "HELYMEZO": "=AE.01", "HELY": "NE",)"
+      R"( "HELYNEVE": "F\u0151eloszt\u00f3", "STATUSZ": "Tervezett..."}]})",
+      &output);
+  EXPECT_EQ(rc, 0) << output;
+  // The converted bytes themselves: "á" of code page 852 in the field's name.
+  const std::string table = ReadAll(ListFile(root, "ProjectFieldList.Dbf"));
+  ASSERT_GE(table.size(), 513u + 129 + 4);
+  EXPECT_EQ(table.substr(513 + 129, 4), "Bet\xA0");
+
+  // The text list: a line end in front of every line; the field's name at its column.
+  const std::string text = ReadAll(ListFile(root, "FieldList.Txt"));
+  ASSERT_GT(text.size(), 2u);
+  EXPECT_EQ(text.substr(0, 2), "\r\n");
+  EXPECT_NE(text.find("\r\n1.  =AE.01"), std::string::npos) << text;
+  EXPECT_NE(text.find("Bet\xE1pl\xE1l\xE1s"), std::string::npos) << "the text list keeps Windows-1250";
+
+  // The project's company sign, made with the run.
+  EXPECT_EQ(ReadAll(ListFile(root, "Cegjel.dat")), std::string(63, '\0'));
+  const std::string user = ReadAll(root.Host("ZarvoWin32/UserSettings/User.ini"));
+  EXPECT_NE(user.find("[ProjectList]"), std::string::npos) << user;
+  EXPECT_NE(user.find("Space=0"), std::string::npos) << user;
 }
 
 }  // namespace

@@ -1,0 +1,28 @@
+// The Confix stand-in: the outside library that converts the texts of dBase tables character by
+// character, in place, by a conversion table of the installation's "\ZarvoWin32\" folder.
+//
+// A table (".klp") is 256 bytes: byte b of a text becomes the byte at offset b. A file of another
+// length is no table. Until a table is loaded the conversion changes nothing.
+#pragma once
+
+#include <stddef.h>
+#include <stdint.h>
+
+#include <windows.h>
+
+WIN32_BEGIN_DECLS
+
+// Loads the table file of that name ("1250_852.klp") from "\ZarvoWin32\" of the installation
+// drive. Only a plain file name is taken (no folder, no drive). 1 when the table was loaded; 0
+// when not, and the conversion then changes nothing.
+WIN32_API int IniStringEkezetKonv(const char* tableName);
+// Converts the zero-terminated text in place by the loaded table; its length stays (a byte is
+// never made 0).
+WIN32_API void StringEkezetKonv(char* text);
+
+WIN32_END_DECLS
+
+namespace confix {
+// The table in those bytes: true and *table filled when they are one (exactly 256 bytes).
+ZARVO_EXPORT bool ParseKlpTable(const uint8_t* data, size_t size, uint8_t table[256]);
+}  // namespace confix

@@ -1,0 +1,42 @@
+// The dBase reader of the tests: scripts/dbf_check.py (python3-dbfread) over a table the system
+// wrote. Exit code 0 = as expected, 1 = something differs (printed), 2 = the reader is not
+// installed (the case skips itself), 3 = the reader refused the file.
+#pragma once
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <string>
+
+#include <testsupport/scratch.h>
+
+namespace testsupport {
+
+// The interpreter that has the dBase reader, or "" when none has.
+inline std::string DbfReaderPython() {
+  for (const char* python : {"/usr/bin/python3", "python3"}) {
+    const std::string probe = std::string(python) + " -c 'import dbfread' >/dev/null 2>&1";
+    if (system(probe.c_str()) == 0) return python;
+  }
+  return "";
+}
+
+// Reads the table at hostPath with the texts in that encoding ("cp1250", "cp852") and compares
+// what the JSON object names (see scripts/dbf_check.py); what the script printed goes to *output.
+inline int CheckTableWithReader(const std::string& hostPath, const std::string& encoding, const std::string& expected,
+                                std::string* output) {
+  const std::string python = DbfReaderPython();
+  if (python.empty()) return 2;
+  const std::string command = python + " '" + SourceDir() + "/scripts/dbf_check.py' '" + hostPath + "' '" +
+                              encoding + "' '" + expected + "' 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return -1;
+  char buffer[1024];
+  output->clear();
+  while (fgets(buffer, sizeof buffer, pipe)) *output += buffer;
+  const int status = pclose(pipe);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace testsupport

@@ -190,7 +190,7 @@ int FindPointAtPosition(double x, double y) {
 
 int AddPotentialPoint(PotentialPoint point) {
   PotentialRunLists& l = RunLists();
-  const int existing = FindPotentialPoint(point);
+  const int existing = l.finders.point ? l.finders.point(point) : FindPotentialPoint(point);
   if (existing >= 0) return existing;
   if (!l.points.ReserveOneMore() || !l.pagePoints.ReserveOneMore() || !l.pointHash.ReserveOneMore()) {
     l.allocationFailed = true;
@@ -210,7 +210,7 @@ int AddPotentialPoint(PotentialPoint point) {
 
 bool AddPotentialConnection(const char* kind, int first, int end) {
   PotentialRunLists& l = RunLists();
-  if (FindPotentialConnection(first, end) >= 0) return true;
+  if ((l.finders.connection ? l.finders.connection(first, end) : FindPotentialConnection(first, end)) >= 0) return true;
   if (!l.connections.ReserveOneMore() || !l.connectionHash.ReserveOneMore()) {
     l.allocationFailed = true;
     return false;

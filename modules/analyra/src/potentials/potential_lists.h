@@ -98,6 +98,14 @@ class PositionHash {
   GrowableList<uint32_t> keys_;
 };
 
+// How a run finds a point or a connection already in its lists when it adds one. The run's own
+// finders look through the hashes; another pair must give the same first match in list order (a
+// benchmark's reference scans the lists from their start, as the lists are defined).
+struct PotentialFinders {
+  int (*point)(const PotentialPoint& point) = nullptr;  // nullptr: FindPotentialPoint
+  int (*connection)(int first, int end) = nullptr;     // nullptr: FindPotentialConnection
+};
+
 struct PotentialRunLists {
   GrowableList<PotentialPoint> points;                  // PotentialPointList (elsewhere WirePointList)
   GrowableList<PotentialConnection> connections;        // PotentialConnectionList (elsewhere WireList)
@@ -108,6 +116,7 @@ struct PotentialRunLists {
   PositionHash connectionHash;
   // Set when a list could not grow: the run stops, the lists keep what they held.
   bool allocationFailed = false;
+  PotentialFinders finders;
 };
 
 // The lists of the module's run (in the module's state).

@@ -212,7 +212,9 @@ void MarkSignTextClashes(bool gost) {
   }
 }
 
-int MergePotentialNumbers() {
+int MergePotentialNumbers() { return MergePotentialNumbers(MergeComparisonStages()); }
+
+int MergePotentialNumbers(const MergeComparisonStages& stages) {
   std::vector<potentials::Potencial_Group> groups;
   const bool on = PotentialNumberingOn();
   bool stopped = false;
@@ -266,13 +268,15 @@ int MergePotentialNumbers() {
       stopped = !WalkGoesOn();
     }
     if (!stopped) {
-      MarkDuplicateNetNames();
+      if (stages.markDuplicateNetNames) stages.markDuplicateNetNames();
+      else MarkDuplicateNetNames();
       stopped = !WalkGoesOn();
     }
     if (!stopped) {
       StepPageProgressBar(1);
       if (l.signs.Count() > 0) SetProgressItemText("Potentials....");
-      MarkSignTextClashes(gost);
+      if (stages.markSignTextClashes) stages.markSignTextClashes(gost);
+      else MarkSignTextClashes(gost);
       stopped = !WalkGoesOn();
     }
     if (!stopped) {

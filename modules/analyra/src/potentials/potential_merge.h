@@ -44,7 +44,15 @@ void MarkDuplicateNetNames();
 // by text; the result and the report are those of every pair in list order.
 void MarkSignTextClashes(bool gost);
 
+// The two comparison stages as the merge takes them: nullptr the ones above; another form must give
+// the same marks and report (a benchmark's reference compares every pair).
+struct MergeComparisonStages {
+  void (*markDuplicateNetNames)() = nullptr;
+  void (*markSignTextClashes)(bool gost) = nullptr;
+};
+
 // The merge in its stages, the save and the release; 0 done, 1 stopped.
 int MergePotentialNumbers();
+int MergePotentialNumbers(const MergeComparisonStages& stages);
 
 }  // namespace analyra

@@ -6,6 +6,11 @@
 // takes the connections at a point from an index, the naming the signs of a net from an index and
 // the numbering the signs of a number space from a list, so a page costs the same however long
 // the run's lists are. The literal stages would grow with the square of the pages.
+//
+// PotentialMergeReference is the whole numbering with the finders scanning the lists from their
+// start and the duplicate names and text clashes compared pair by pair, as the lists and stages
+// are described: target, the 512-page PotentialMergeAndSave at least 30 times faster, with the same
+// POT_* rows (the reference fails when a table differs from the indexed run's).
 #include <benchmark/benchmark.h>
 
 #include <drawcore.h>
@@ -13,8 +18,11 @@
 #include <testsupport/benchmark.h>
 #include <testsupport/potential_fixture.h>
 
+#include <string>
+
 #include "generated_field.h"
 #include "modules/analyra/tests/potentials/generated_signs.h"
+#include "modules/analyra/tests/potentials/literal_merge.h"
 #include "potentials/connection_walk.h"
 #include "potentials/merge_stages.h"
 #include "potentials/potential_merge.h"
@@ -25,6 +33,18 @@ class MergeField : public analyratest::GeneratedField<testsupport::PotentialFixt
  public:
   ProjectSettingsRecord& Settings() { return settings; }
   static long long Count(const char* table) { return Int(std::string("SELECT COUNT(*) FROM ") + table); }
+  // Every row of the table in id order, each value quoted, as one text.
+  static std::string Rows(const char* table) {
+    const std::string row = Text(std::string("SELECT group_concat('quote(' || name || ')', '||''|''||') FROM pragma_table_info('") +
+                                 table + "')");
+    return Text("SELECT group_concat(r, ';') FROM (SELECT " + row + " AS r FROM " + table + " ORDER BY ID)");
+  }
+  static std::string AllRows() {
+    std::string all;
+    for (const char* table : {"POT_EQUAL", "POT_POTENTIAL", "POT_WIRE_POINT", "POT_WIRE"})
+      all += std::string(table) + ":" + Rows(table) + "\n";
+    return all;
+  }
   void OpenWithNumbering() {
     Open();
     Exec(analyra::GeneratedNumberingRows());
@@ -62,30 +82,57 @@ void PotentialMerge(benchmark::State& state) {
 // The whole numbering of a run: the page passes, the merge in its stages (the duplicate names and
 // the text clashes among them) and the save of the nets, points and wires into the project
 // database in one transaction, as the analysis run does it after its driver.
+// One numbering of the generated field (timed but for the page generation); the points of the run.
+int NumberGeneratedField(benchmark::State* state, MergeField& field, int pages,
+                         const analyra::MergeComparisonStages& stages = analyra::MergeComparisonStages()) {
+  analyra::StartPotentialLists();
+  for (int page = 1; page <= pages; ++page) {
+    if (state) state->PauseTiming();
+    field.Plan().current_page = static_cast<int16_t>(page);
+    testsupport::GenerateAnalysisPage(page, pages);
+    const int first = analyra::RunLists().points.Count();
+    if (state) state->ResumeTiming();
+    analyra::AnalyzePagePotentials();
+    if (state) state->PauseTiming();
+    analyra::AddGeneratedSigns(page, first);
+    if (state) state->ResumeTiming();
+  }
+  const int points = analyra::RunLists().points.Count();
+  analyra::MergePotentialNumbers(stages);
+  return points;
+}
+
 void PotentialMergeAndSave(benchmark::State& state) {
   const int pages = static_cast<int>(state.range(0));
   MergeField field;
   field.OpenWithNumbering();
   field.Settings().mode_word |= 0x1;
   int points = 0;
-  for (auto _ : state) {
-    analyra::StartPotentialLists();
-    for (int page = 1; page <= pages; ++page) {
-      state.PauseTiming();
-      field.Plan().current_page = static_cast<int16_t>(page);
-      testsupport::GenerateAnalysisPage(page, pages);
-      const int first = analyra::RunLists().points.Count();
-      state.ResumeTiming();
-      analyra::AnalyzePagePotentials();
-      state.PauseTiming();
-      analyra::AddGeneratedSigns(page, first);
-      state.ResumeTiming();
-    }
-    points = analyra::RunLists().points.Count();
-    analyra::MergePotentialNumbers();
-  }
+  for (auto _ : state) points = NumberGeneratedField(&state, field, pages);
   state.counters["points"] = points;
   state.counters["rows"] = static_cast<double>(field.Count("POT_WIRE_POINT") + field.Count("POT_WIRE"));
+  field.Close();
+}
+
+void PotentialMergeReference(benchmark::State& state) {
+  const int pages = static_cast<int>(state.range(0));
+  MergeField field;
+  field.OpenWithNumbering();
+  field.Settings().mode_word |= 0x1;
+  NumberGeneratedField(nullptr, field, pages);
+  const std::string indexed = MergeField::AllRows();
+  analyra::PotentialFinders& finders = analyra::RunLists().finders;
+  finders.point = analyra::literal::FindPoint;
+  finders.connection = analyra::literal::FindConnection;
+  analyra::MergeComparisonStages pairwise;
+  pairwise.markDuplicateNetNames = analyra::literal::MarkDuplicateNetNames;
+  pairwise.markSignTextClashes = analyra::literal::MarkSignTextClashes;
+  int points = 0;
+  for (auto _ : state) points = NumberGeneratedField(&state, field, pages, pairwise);
+  finders = analyra::PotentialFinders();
+  if (MergeField::AllRows() != indexed) state.SkipWithError("the reference's POT_* rows differ from the indexed run's");
+  state.counters["points"] = points;
+  state.counters["compared bytes"] = static_cast<double>(indexed.size());
   field.Close();
 }
 
@@ -93,5 +140,6 @@ BENCHMARK(PotentialMerge)->Arg(testsupport::BenchmarkSize(64, 2))->Apply(testsup
 BENCHMARK(PotentialMerge)->Arg(testsupport::BenchmarkSize(512, 4))->Apply(testsupport::SmokeRun)->Unit(benchmark::kMillisecond);
 BENCHMARK(PotentialMergeAndSave)->Arg(testsupport::BenchmarkSize(64, 2))->Apply(testsupport::SmokeRun)->Unit(benchmark::kMillisecond);
 BENCHMARK(PotentialMergeAndSave)->Arg(testsupport::BenchmarkSize(512, 4))->Apply(testsupport::SmokeRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(PotentialMergeReference)->Arg(testsupport::BenchmarkSize(512, 4))->Apply(testsupport::SmokeRun)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

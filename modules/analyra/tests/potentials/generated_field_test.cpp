@@ -12,26 +12,12 @@
 #include <testsupport/sheet_fixture.h>
 
 #include "common/project/plan_data_segments.h"
+#include "literal_merge.h"
 #include "potentials/connection_walk.h"
 #include "records/ond.h"
 
 namespace analyra {
 namespace {
-
-// The finders as the list is defined: a scan from the start, the first hit wins.
-int LiteralFindPoint(const PotentialRunLists& l, int count, const PotentialPoint& p) {
-  for (int i = 0; i < count; ++i)
-    if (IsSamePotentialPoint(l.points[i], p)) return i;
-  return -1;
-}
-
-int LiteralFindConnection(const PotentialRunLists& l, int count, int a, int b) {
-  for (int i = 0; i < count; ++i) {
-    const PotentialConnection& c = l.connections[i];
-    if ((c.first == a && c.end == b) || (c.first == b && c.end == a)) return i;
-  }
-  return -1;
-}
 
 class GeneratedField : public testsupport::SheetFixture {
  protected:
@@ -72,7 +58,7 @@ TEST_F(GeneratedField, TheIndexedListsAreTheListsOfTheLiteralScans) {
   // (every seventh point with its neighbourhood, the literal scan being quadratic)
   const double offsets[][2] = {{0.0, 0.0}, {0.05, 0.0}, {0.0, -0.05}, {0.099, 0.099}, {0.15, 0.0}, {-0.2, 0.05}};
   for (int i = 0; i < l.points.Count(); ++i) {
-    ASSERT_EQ(LiteralFindPoint(l, i, l.points[i]), -1) << "point " << i << " repeats an earlier one";
+    ASSERT_EQ(literal::FindPointAmong(l, i, l.points[i]), -1) << "point " << i << " repeats an earlier one";
     if (i % 7) continue;
     for (const auto& [dx, dy] : offsets) {
         PotentialPoint q;
@@ -84,14 +70,14 @@ TEST_F(GeneratedField, TheIndexedListsAreTheListsOfTheLiteralScans) {
         y += dy;
         memcpy(&q.x, &x, sizeof x);
         memcpy(&q.y, &y, sizeof y);
-        ASSERT_EQ(FindPotentialPoint(q), LiteralFindPoint(l, l.points.Count(), q)) << i << " " << dx << " " << dy;
+        ASSERT_EQ(FindPotentialPoint(q), literal::FindPointAmong(l, l.points.Count(), q)) << i << " " << dx << " " << dy;
     }
   }
   for (int i = 0; i < l.connections.Count(); ++i) {
     const PotentialConnection& c = l.connections[i];
-    ASSERT_EQ(LiteralFindConnection(l, i, c.first, c.end), -1) << "connection " << i << " repeats an earlier one";
+    ASSERT_EQ(literal::FindConnectionAmong(l, i, c.first, c.end), -1) << "connection " << i << " repeats an earlier one";
     ASSERT_EQ(FindPotentialConnection(c.end, c.first), i);
-    ASSERT_EQ(FindPotentialConnection(c.first, c.end + 1), LiteralFindConnection(l, l.connections.Count(), c.first, c.end + 1));
+    ASSERT_EQ(FindPotentialConnection(c.first, c.end + 1), literal::FindConnectionAmong(l, l.connections.Count(), c.first, c.end + 1));
   }
 }
 

@@ -21,6 +21,25 @@
 namespace analyra {
 namespace literal {
 
+// The finders as the lists are defined: a scan of the first count entries, the first hit wins.
+inline int FindPointAmong(const PotentialRunLists& l, int count, const PotentialPoint& p) {
+  for (int i = 0; i < count; ++i)
+    if (IsSamePotentialPoint(l.points[i], p)) return i;
+  return -1;
+}
+
+inline int FindConnectionAmong(const PotentialRunLists& l, int count, int a, int b) {
+  for (int i = 0; i < count; ++i) {
+    const PotentialConnection& c = l.connections[i];
+    if ((c.first == a && c.end == b) || (c.first == b && c.end == a)) return i;
+  }
+  return -1;
+}
+
+// The same over the whole lists, as a run's finders (PotentialFinders).
+inline int FindPoint(const PotentialPoint& p) { return FindPointAmong(RunLists(), RunLists().points.Count(), p); }
+inline int FindConnection(int a, int b) { return FindConnectionAmong(RunLists(), RunLists().connections.Count(), a, b); }
+
 inline bool Named(const PotentialPoint& p) { return p.busWireName[0] != 0; }
 
 inline void Propagate(int c, bool seeded);
@@ -203,6 +222,54 @@ inline void Name(int net) {
 
 inline void NameAll() {
   for (int n = 0; n < RunLists().nets.Count(); ++n) Name(n);
+}
+
+// The duplicate net names compared pair by pair (i before j in list order), each pair with the
+// names as the marks so far left them: of two equal names j is marked when it has fewer signs,
+// else i; a mark appends "*" or replaces the last of a full name.
+inline void MarkName(EqualNetRecord& net) {
+  const size_t length = strnlen(net.name, sizeof net.name);
+  net.name[length >= sizeof net.name - 1 ? sizeof net.name - 2 : length] = '*';
+}
+
+inline void MarkDuplicateNetNames() {
+  PotentialRunLists& l = RunLists();
+  for (int i = 0; i < l.nets.Count(); ++i)
+    for (int j = i + 1; j < l.nets.Count(); ++j)
+      if (strncmp(l.nets[i].name, l.nets[j].name, sizeof l.nets[i].name) == 0)
+        MarkName(l.nets[j].signCount < l.nets[i].signCount ? l.nets[j] : l.nets[i]);
+}
+
+// The text clashes compared pair by pair: two signs of different nets, neither marked, with one
+// display text; each whose text is not its net's name is marked, and 2056 names both. Nothing
+// under GOST.
+inline void MarkSignTextClashes(bool gost) {
+  if (gost) return;
+  PotentialRunLists& l = RunLists();
+  auto netName = [&l](int number) {
+    if (number < 1 || number > l.nets.Count()) return std::string();
+    const EqualNetRecord& n = l.nets[number - 1];
+    return std::string(n.name, strnlen(n.name, sizeof n.name));
+  };
+  std::vector<std::string> texts;
+  for (int s = 0; s < l.signs.Count(); ++s) {
+    char text[260] = {0};
+    potentials::BuildPotencialSignText(l.signs[s], text);
+    texts.push_back(text);
+  }
+  for (int i = 0; i < l.signs.Count(); ++i) {
+    if (l.signs[i].state & 8) continue;
+    for (int j = i + 1; j < l.signs.Count(); ++j) {
+      potentials::PotencialSignRecord& other = l.signs[j];
+      if (texts[static_cast<size_t>(j)] != texts[static_cast<size_t>(i)]) continue;
+      if (other.equalId == l.signs[i].equalId || (other.state & 8)) continue;
+      if (texts[static_cast<size_t>(i)] != netName(l.signs[i].equalId)) l.signs[i].state |= 8;
+      if (texts[static_cast<size_t>(i)] != netName(other.equalId)) other.state |= 8;
+      WriteErrorReportMessage(2056, -1, -1, -1);
+      ReportPotencialSign(i);
+      ReportPotencialSign(j);
+    }
+  }
 }
 
 }  // namespace literal

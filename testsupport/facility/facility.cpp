@@ -2597,8 +2597,25 @@ bool WriteCurrentCircuitPage(const std::string& path) {
   return WriteWholeFile(path.c_str(), &p, sizeof p);
 }
 
+// Field 1 planned in the project's field descriptions, as the documentation's field lists ask.
+bool StoreDocumentFieldDescriptions() {
+  const std::string folder = std::string(kProjects) + "Demo.All\\";
+  if (DataBaseUnitOpen(kUnit, (folder + "Demo.Let").c_str(), 1) < 0) return false;
+  static ProjectFieldDescriptions descriptions;
+  memset(&descriptions, 0, sizeof descriptions);
+  memcpy(descriptions.version, "V8.40", 6);
+  descriptions.field_state[0] = 2;
+  bool ok = DataBaseSegmensWrite(kUnit, 1, 1, 4, &descriptions, sizeof descriptions) >= 0;
+  if (!ok) {
+    DataBaseSetSegmens(kUnit, 1, 1, 14);
+    ok = DataBaseSegmensWrite(kUnit, 1, 1, 4, &descriptions, sizeof descriptions) >= 0;
+  }
+  DataBaseUnitClose(kUnit);
+  return ok;
+}
+
 int MakeDocumentFacility() {
-  if (MakeFacility() != 0) return 1;
+  if (MakeFacility() != 0 || !StoreDocumentFieldDescriptions()) return 1;
   // The pages' logical grids first: storing one starts the page's drawing anew.
   if (MakeFixturePage() != 0) return 1;
   const std::vector<uint32_t> empty(kGridCells, 0);

@@ -28,6 +28,7 @@
 #include "common/titleblock/stamp_data.h"
 #include "common/titleblock/stamp_dialogs.h"
 #include "core/docuvane_state.h"
+#include "core/dialog_tips.h"
 #include "fields/field_dialogs.h"
 #include "fields/page_list_dialogs.h"
 #include "libs/dialogmodule/dialog_module.h"
@@ -193,6 +194,7 @@ ListControlDesc& PlaceListDesc() {
 }
 int32_t g_placeDefaults[kListMaxColumns] = {};
 bool g_placeDefaultsKept = false;
+ToolTipSet g_plansTips;
 HWND g_placeList = nullptr;
 std::vector<int> g_placeRows;  // row -> place slot, in the field's place order
 
@@ -394,6 +396,16 @@ void InitPlansDialog(HWND dialog) {
   ShowPlaceTexts(dialog);
   ShowAllPanes(dialog);
   SetModulRc(Resources());
+  RegisterDialogTips(g_plansTips, dialog,
+                     {{2061, 4909}, {2063, 4910}, {29068, 4903}, {29069, 4905}, {29029, 4913}, {29040, 4923},
+                      {29042, 4922}, {29506, 1411}, {29508, 1401}, {29509, 1401}, {29511, 1401}, {29512, 1401},
+                      {29513, 1401}, {29514, 1401}, {29501, 1402}, {29510, 1408}, {29507, 1410}, {29401, 1127}});
+  // The panes' stamp, all, none and edit buttons, as far as the set has room.
+  for (const Pane& p : kPanes)
+    for (const DialogTip& t : {DialogTip{p.stamp, 4906}, DialogTip{p.all, 4911}, DialogTip{p.none, 4912},
+                               DialogTip{p.edit, 4913}})
+      if (t.control && t.control != 29029 && t.control != 29040 && t.control != 29042)
+        SetToolTipWindow(&g_plansTips, dialog, t.control, t.text, TOOLTIP_SOURCE_MODULE);
 }
 
 INT_PTR PlansCommand(HWND dialog, int id) {
@@ -598,6 +610,7 @@ void ShowPlaceTexts(HWND dialog) {
 }
 
 INT_PTR CALLBACK FieldPlansDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (DialogTipMessage(g_plansTips, dialog, message, wParam, lParam)) return TRUE;
   switch (message) {
     case WM_INITDIALOG:
       InitPlansDialog(dialog);

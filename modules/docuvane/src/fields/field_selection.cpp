@@ -22,6 +22,7 @@
 #include "common/project/project_records.h"
 #include "common/project/project_store.h"
 #include "core/docuvane_state.h"
+#include "core/dialog_tips.h"
 #include "fields/field_dialogs.h"
 #include "libs/dialogmodule/dialog_module.h"
 #include "records/ond.h"
@@ -60,6 +61,7 @@ ListControlDesc& FieldListDesc() {
 int32_t g_fieldDefaults[kListMaxColumns] = {};
 bool g_fieldDefaultsKept = false;
 HWND g_fieldList = nullptr;
+ToolTipSet g_selectionTips;
 
 bool FieldExists(int field) {
   return field >= 1 && field <= kSelectionFields && common::fieldgroups::FieldType(field - 1) == 2;
@@ -268,6 +270,9 @@ void InitSelectionDialog(HWND dialog) {
   ListControlResetItems(g_fieldList, &FieldListDesc(), 0, -1);
   EnableCommands(dialog, false);
   SetModulRc(Resources());
+  RegisterDialogTips(g_selectionTips, dialog,
+                     {{29068, 4901}, {29069, 4902}, {29203, 4903}, {29202, 4904}, {29201, 4905}, {29506, 1411},
+                      {29507, 1412}});
 }
 
 }  // namespace
@@ -318,6 +323,7 @@ void RefreshFieldSelectionDialog(HWND dialog) {
 
 INT_PTR CALLBACK FieldSelectionDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   FieldDialogsState& f = FieldDialogs();
+  if (DialogTipMessage(g_selectionTips, dialog, message, wParam, lParam)) return TRUE;
   switch (message) {
     case WM_INITDIALOG:
       InitSelectionDialog(dialog);

@@ -20,6 +20,7 @@
 #include "common/titleblock/stamp_data.h"
 #include "common/titleblock/stamp_dialogs.h"
 #include "core/docuvane_state.h"
+#include "core/dialog_tips.h"
 #include "fields/field_dialogs.h"
 #include "libs/dialogmodule/dialog_module.h"
 #include "records/ond.h"
@@ -97,6 +98,17 @@ PageListState& Lists() {
 }
 
 PageSelectionRecord& Work() { return Selections().work; }
+
+ToolTipSet g_circuitTips, g_listTips, g_planTips;
+
+// The tips of 2061, 2063 and 29507 name the current circuit kind.
+void ShowCircuitKindTips(HWND dialog, int kind) {
+  const int all[4] = {4914, 4916, 4918, 4920}, none[4] = {4915, 4917, 4919, 4921};
+  if (kind < 1 || kind > 4) return;
+  ChangeDialogTip(g_circuitTips, dialog, 2061, all[kind - 1]);
+  ChangeDialogTip(g_circuitTips, dialog, 2063, none[kind - 1]);
+  ChangeDialogTip(g_circuitTips, dialog, 29507, 1402 + kind);
+}
 
 void Enable(HWND dialog, int control, bool on) { EnableWindow(GetDlgItem(dialog, control), on ? TRUE : FALSE); }
 void SetNumber(HWND dialog, int control, int value) {
@@ -331,6 +343,7 @@ void SwitchCircuitKind(int button, HWND dialog, bool save) {
 void RefreshCircuitDialog(HWND dialog) {
   ShowCircuitWorkTotals(dialog);
   RefreshPageList(dialog);
+  ShowCircuitKindTips(dialog, CurrentCircuitKind());
 }
 
 void MakeKindCurrent(HWND dialog, int kind) {
@@ -615,6 +628,7 @@ SelectionRowLook PageRowLook(const PageSelectionRecord& work, LPARAM item, bool 
 INT_PTR CALLBACK CircuitPagesDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   PageListState& l = Lists();
   INT_PTR result = FALSE;
+  if (DialogTipMessage(g_circuitTips, dialog, message, wParam, lParam)) return TRUE;
   switch (message) {
     case WM_INITDIALOG: {
       KeepDefaults(0, CircuitListDesc());
@@ -635,8 +649,13 @@ INT_PTR CALLBACK CircuitPagesDlgProc(HWND dialog, UINT message, WPARAM wParam, L
       l.workKind = CurrentCircuitKind();
       Work() = CircuitCopy(l.workKind);
       SwitchCircuitKind(CurrentCircuitKindButton(), dialog, true);
-      RefreshCircuitDialog(dialog);
       SetModulRc(Resources());
+      RegisterDialogTips(g_circuitTips, dialog,
+                         {{29031, 4912}, {29029, 4913}, {29077, 4914}, {29081, 4916}, {29085, 4918}, {29089, 4920},
+                          {29076, 4915}, {29080, 4917}, {29084, 4919}, {29088, 4921}, {29501, 1402}, {29502, 1403},
+                          {29503, 1404}, {29504, 1405}, {29505, 1406}, {2061, 4912}, {2063, 4913}, {29507, 1402},
+                          {1614, 1407}});
+      RefreshCircuitDialog(dialog);
       return TRUE;
     }
     case WM_COMMAND:
@@ -667,6 +686,7 @@ INT_PTR CALLBACK CircuitPagesDlgProc(HWND dialog, UINT message, WPARAM wParam, L
 INT_PTR CALLBACK PageListDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   PageListState& l = Lists();
   INT_PTR result = FALSE;
+  if (DialogTipMessage(g_listTips, dialog, message, wParam, lParam)) return TRUE;
   switch (message) {
     case WM_INITDIALOG:
       KeepDefaults(1, SingleListDesc());
@@ -674,6 +694,7 @@ INT_PTR CALLBACK PageListDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARA
       if (lParam) SetWindowTextA(dialog, reinterpret_cast<const char*>(lParam));
       SendDlgItemMessageA(dialog, 29506, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(FieldDialogs().markedButton));
       SetModulRc(Resources());
+      RegisterDialogTips(g_listTips, dialog, {{29506, 1401}, {29507, 1401}, {2063, 4908}, {2061, 4907}, {1614, 1407}});
       l.desc = &SingleListDesc();
       l.pagesItem = 29070;
       l.selectedItem = 29071;
@@ -723,6 +744,7 @@ INT_PTR CALLBACK PageListDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARA
 
 INT_PTR CALLBACK TechnicalPlansDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   PageListState& l = Lists();
+  if (DialogTipMessage(g_planTips, dialog, message, wParam, lParam)) return TRUE;
   switch (message) {
     case WM_INITDIALOG: {
       KeepDefaults(2, PlanListDesc());
@@ -737,6 +759,9 @@ INT_PTR CALLBACK TechnicalPlansDlgProc(HWND dialog, UINT message, WPARAM wParam,
       for (int id : {2061, 2063, 29040, 29042, 29041, 29037, 29023, 32101, 32102, 32103}) Enable(dialog, id, false);
       RefreshTechnicalDialog(dialog, true);
       SetModulRc(Resources());
+      RegisterDialogTips(g_planTips, dialog,
+                         {{2061, 4922}, {2063, 4923}, {29037, 4924}, {29042, 4925}, {29040, 4926}, {29041, 4927},
+                          {29506, 1408}, {29507, 1409}, {32101, 4925}, {32102, 1407}, {32103, 4926}, {32104, 1409}});
       return TRUE;
     }
     case WM_COMMAND:

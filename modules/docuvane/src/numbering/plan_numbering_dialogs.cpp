@@ -8,6 +8,7 @@
 #include "common/base/combo_history.h"
 #include "common/pages/page_runs.h"
 #include "core/docuvane_state.h"
+#include "core/dialog_tips.h"
 #include "libs/dialogmodule/dialog_module.h"
 #include "numbering/plan_numbering.h"
 #include "records/project_settings_record.h"
@@ -25,6 +26,7 @@ constexpr int kCommonNumber = 12001, kCommonCode = 12002, kCommonDate = 12003, k
 constexpr int kRowSwitch = 32210, kRowUnique = 32310, kRowPreview = 32110, kRowKindSwitch = 32410,
               kRowKindText = 34320, kRowTypeSwitch = 34330, kRowTypeText = 34340;
 constexpr int kHistoryText = 73;
+ToolTipSet g_numberingTips;
 
 int Rows() { return NumberingGostMode() ? kNumberingKinds : kNumberingKindsPlain; }
 
@@ -107,6 +109,10 @@ void InitNumberingDialog(HWND dialog) {
   LoadHistories(dialog);
   ShowCommon(dialog);
   ShowRows(dialog);
+  SetModulRc(Resources());
+  RegisterDialogTips(g_numberingTips, dialog,
+                     {{kKindHistoryDelete, 15002}, {kTypeHistoryDelete, 15002}, {kKindHistoryAdd, 15001},
+                      {kTypeHistoryAdd, 15001}});
 }
 
 // A combo's text: the edit text, or on a selection change the chosen row's.
@@ -312,7 +318,8 @@ INT_PTR CALLBACK PlanNumberingProgressDlgProc(HWND dialog, UINT message, WPARAM 
   }
 }
 
-INT_PTR CALLBACK PlanNumberingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+INT_PTR CALLBACK PlanNumberingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (DialogTipMessage(g_numberingTips, dialog, message, wParam, lParam)) return TRUE;
   switch (message) {
     case WM_INITDIALOG:
       InitNumberingDialog(dialog);

@@ -17,7 +17,7 @@
 #include "common/base/sent_message_wait.h"
 #include "common/titleblock/stamp_data.h"
 #include "fields/page_list_dialogs.h"
-#include "fields_fixture.h"
+#include "fields/fields_fixture.h"
 
 namespace docuvanetest {
 namespace {
@@ -199,6 +199,28 @@ TEST_F(FieldDialogsTest, AllForEveryFieldAndADoubleClickOnAFieldWithoutPages) {
   EXPECT_EQ(StoredRecord(kField1Selection, 0, 1, 3).head.selectedCount, 3);
   EXPECT_EQ(StoredRecord(kField2Selection, 0, 1, 3).head.selectedCount, 1);
   EXPECT_EQ(settings.current_field, 1) << "the module's field after the dialog";
+}
+
+// With plan markers on, the marked pages of the circuit kinds are chosen; a list without markers
+// offers no marked pages.
+TEST_F(FieldDialogsTest, TheMarkedPagesOfTheCircuitPlanAreChosen) {
+  host->page_state_flags |= 0x10000;
+  MarkCircuitPages({0, 1, 0});
+  bool circuitOffered = false, singleLineOffered = true;
+  RunWithScope(1, {RunCode([&](HWND dialog) {
+    AnswerNextDialog("MezoTervBox", IDOK, {RunCode([&](HWND d) {
+      circuitOffered = IsOn(d, 29501);
+      singleLineOffered = IsOn(d, 29509);
+    }), ClickOn(29501)});
+    PressOn(dialog, 29003);
+  })});
+  Unload();
+  host->page_state_flags &= ~0x10000;
+  EXPECT_TRUE(circuitOffered);
+  EXPECT_FALSE(singleLineOffered);
+  const pageoutput::PageSelectionRecord stored = StoredRecord(kField1Selection, 0, 1, 3);
+  EXPECT_EQ(stored.head.selectedCount, 1);
+  EXPECT_EQ(pageoutput::IsPageSelected(1, stored), 1) << "page 2 carries the marker";
 }
 
 // ---- The page list dialogs ----

@@ -106,6 +106,17 @@ class FieldsFixture : public DocuvaneFixture {
     DataBaseUnitClose(9);
   }
 
+  // Plan markers on pages of field 1's circuit plan (kind 2): page n's marker mask at [n - 1].
+  static void MarkCircuitPages(const std::vector<int32_t>& masks) {
+    std::vector<char> block(6 + 2048 * 4, 0);
+    memcpy(block.data(), "V9.10", 6);
+    for (size_t i = 0; i < masks.size() && i < 2048; ++i) memcpy(&block[6 + i * 4], &masks[i], 4);
+    ASSERT_GE(DataBaseUnitOpen(9, "C:\\Projects\\Doc.All\\MEZO_1\\Mezo.Dat", 1), 0);
+    DataBaseSetSegmens(9, 0, 5, 14);
+    ASSERT_EQ(DataBaseSegmensWrite(9, 0, 5, 14, block.data(), static_cast<int>(block.size())), 0);
+    DataBaseUnitClose(9);
+  }
+
   // Opens the main dialog with the scope and plays the actions in it.
   void RunWithScope(int scope, const std::vector<standin::ui::ControlAction>& actions) {
     std::vector<standin::ui::ControlAction> all = {

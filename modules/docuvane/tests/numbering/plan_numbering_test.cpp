@@ -15,7 +15,7 @@
 #include "numbering/plan_numbering.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/project_settings_record.h"
-#include "../selection/selection_fixture.h"
+#include "selection/selection_fixture.h"
 
 namespace docuvanetest {
 namespace {

@@ -177,20 +177,18 @@ void SetFieldSelectionAll(int mode, int field) {
     }
     CloseFieldUnits();
   } else {
-    // An empty choice: the field's file goes (the save deletes it).
-    if (ProjectSettingsRecord* settings = Settings()) settings->current_field = static_cast<uint8_t>(field);
-    s.fieldSlot = field - 1;
-    ClearPageSelections();
-    s.fieldTotals[field - 1].state = pageoutput::kSelectionNone;
-    s.fileMissing = true;
-    char path[MAX_PATH];
+    // An empty choice: the save deletes the field's file. The field keeps its pages in its row.
+    pageoutput::PageSelectionTotals kept = s.fieldTotals[field - 1];
     if (OpenFieldData(nullptr, field) == 0) {
-      MakePageSelectionFilePath(path, sizeof path, ".Inf");
-      DeleteFileA(path);
+      s.fieldSlot = field - 1;
+      ClearPageSelections();
+      s.fileMissing = true;
+      SavePageSelections();
     }
     CloseFieldStore();
-    s.fieldTotals[field - 1] = pageoutput::PageSelectionTotals{};
-    s.fieldTotals[field - 1].state = pageoutput::kSelectionNone;
+    kept.selectedTotal = 0;
+    kept.state = pageoutput::SelectionStateOf(kept.pageTotal, 0);
+    s.fieldTotals[field - 1] = kept;
   }
   RestoreShownField();
 }

@@ -223,6 +223,28 @@ TEST_F(FieldDialogsTest, TheMarkedPagesOfTheCircuitPlanAreChosen) {
   EXPECT_EQ(pageoutput::IsPageSelected(1, stored), 1) << "page 2 carries the marker";
 }
 
+// All and none for the current field: the file comes and goes, and the field keeps its pages in
+// its row (its all button stays on).
+TEST_F(FieldDialogsTest, AllAndNoneForTheCurrentField) {
+  bool written = false, deleted = false, allStaysOn = false;
+  RunWithScope(2, {RunCode([&](HWND dialog) {
+    AnswerNextDialog("MezoKijelolBox", IDOK, {RunCode([&](HWND d) {
+      FillFieldList(d);
+      standin::ui::Play(d, {PickRow(1651, RowOfField(d, 0))});
+      PressOn(d, 29203);
+      written = Exists(kField1Selection);
+      PressOn(d, 29201);
+      deleted = !Exists(kField1Selection);
+      allStaysOn = IsOn(d, 29203);
+    })});
+    PressOn(dialog, 29003);
+  })});
+  Unload();
+  EXPECT_TRUE(written);
+  EXPECT_TRUE(deleted);
+  EXPECT_TRUE(allStaysOn);
+}
+
 // ---- The page list dialogs ----
 
 TEST_F(FieldDialogsTest, TheCircuitDialogKeepsAKindsEditsAcrossASwitchAndCopiesBackOnOk) {
@@ -370,6 +392,30 @@ TEST_F(FieldDialogsTest, NumberingFromThePlansDialogWritesTheCircuitPlansNumber)
   DataBaseUnitClose(9);
   EXPECT_STREQ(stamp.drawing_number, "MINTA S E 101");
   EXPECT_EQ(docuvane::Numbering().RegistryWorkerBusy.load(), 0);
+}
+
+// The facility field numbers in "PlanRootBox"; a kind text added to its history stays in
+// "TervNevLista.ini" though the dialog is cancelled, and the settings stay as they were.
+TEST_F(FieldDialogsTest, TheFacilityFieldsNumberingDialogKeepsItsHistory) {
+  AddField(255, "ME000", {1, 3, 0, 0, 0}, 1, false);
+  bool rootShown = false;
+  RunWithScope(1, {RunCode([&](HWND dialog) {
+    docuvane::State().ShownFieldNumber = 255;
+    AnswerNextDialog("MezoRootBox", IDCANCEL, {RunCode([&](HWND d) {
+      AnswerNextDialog("PlanRootBox", IDCANCEL,
+                       {RunCode([&](HWND) { rootShown = true; }), TypeText(12005, "Kapcsolo terv"), ClickOn(32104),
+                        TypeText(12001, "CHANGED")});
+      PressOn(d, 29401);
+    })});
+    PressOn(dialog, 29003);
+  })});
+  Unload();
+  EXPECT_TRUE(rootShown);
+  char text[80] = {0};
+  GetPrivateProfileStringA("TervFajta", "Modul0", "", text, sizeof text,
+                           "C:\\ZarvoWin32\\UserSettings\\TervNevLista.ini");
+  EXPECT_STREQ(text, "Kapcsolo terv");
+  EXPECT_STREQ(docuvane::Numbering().live.CommonNumber, "MINTA S ") << "Cancel drops the edit copy";
 }
 
 }  // namespace

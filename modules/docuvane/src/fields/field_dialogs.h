@@ -85,6 +85,13 @@ void SetAllTechnicalPlansState(int state);
 void SetAllPlacesKind10State(int state);
 void SetAllPlacesKind8State(int state);
 void SetFieldListsState(int state);
+void SetKind6State(int state);
+void SetKind16State(int state);
+void SetKind18State(int state);
+void SetKind20State(int state);
+// The current place's lists (a place in use, not in the facility field's dialog).
+void SetPlaceKind10State(int state);
+void SetPlaceKind8State(int state);
 
 // The panes of the plans dialog, refreshed after a change with the field totals.
 void ShowFieldPlanTexts(HWND dialog);
@@ -92,6 +99,10 @@ void ShowPlaceTexts(HWND dialog);
 void ShowPlaceKind10Pane(HWND dialog);
 void ShowPlaceKind8Pane(HWND dialog);
 void ShowKindPane(HWND dialog, int kind);
+void ShowKind6Counts(HWND dialog);
+void ShowKind16Counts(HWND dialog);
+void ShowKind18Counts(HWND dialog);
+void ShowKind20Counts(HWND dialog);
 void ShowFieldTotals(HWND dialog);
 
 }  // namespace docuvane

@@ -113,17 +113,22 @@ Counts CountsOf(int kind) {
 
 // The records of a pane's list(s) in the state (1 none, 3 all).
 void SetPaneState(int kind, int state) {
-  PageSelections& s = Selections();
-  if (kind == 1) SetCircuitListsState(state);
-  else if (kind == 12) SetAllTechnicalPlansState(state);
-  else if (kind == 10 || kind == 8) {
-    const int slot = FieldDialogs().currentPlace;
-    if (PlaceInUse(slot)) pageoutput::SetPageSelectionState(state, *SelectionOf(kind, slot));
-  } else if (PageSelectionRecord* r = SelectionOf(kind, 0)) {
-    pageoutput::SetPageSelectionState(state, *r);
+  switch (kind) {
+    case 1: SetCircuitListsState(state); break;
+    case 12: SetAllTechnicalPlansState(state); break;
+    case 10: SetPlaceKind10State(state); break;
+    case 8: SetPlaceKind8State(state); break;
+    case 6: SetKind6State(state); break;
+    case 16: SetKind16State(state); break;
+    case 18: SetKind18State(state); break;
+    case 20: SetKind20State(state); break;
+    default: break;
   }
-  (void)s;
   SumFieldSelection();
+}
+
+void SetListState(int kind, int index, int state) {
+  if (PageSelectionRecord* r = SelectionOf(kind, index)) pageoutput::SetPageSelectionState(state, *r);
 }
 
 // The plan name of the list's stamp data.
@@ -534,9 +539,27 @@ void SetAllPlacesKind8State(int state) {
     if (PlaceInUse(slot)) pageoutput::SetPageSelectionState(state, *SelectionOf(8, slot));
 }
 
+void SetKind6State(int state) { SetListState(6, 0, state); }
+void SetKind16State(int state) { SetListState(16, 0, state); }
+void SetKind18State(int state) { SetListState(18, 0, state); }
+void SetKind20State(int state) { SetListState(20, 0, state); }
+
+void SetPlaceKind10State(int state) {
+  const int slot = FieldDialogs().currentPlace;
+  if (!RootMode() && PlaceInUse(slot)) SetListState(10, slot, state);
+}
+
+void SetPlaceKind8State(int state) {
+  const int slot = FieldDialogs().currentPlace;
+  if (!RootMode() && PlaceInUse(slot)) SetListState(8, slot, state);
+}
+
 void SetFieldListsState(int state) {
   if (!RootMode()) SetCircuitListsState(state);
-  for (int kind : {6, 16, 18, 20}) pageoutput::SetPageSelectionState(state, *SelectionOf(kind, 0));
+  SetKind6State(state);
+  SetKind16State(state);
+  SetKind18State(state);
+  SetKind20State(state);
   SetAllTechnicalPlansState(state);
   if (!RootMode()) {
     SetAllPlacesKind10State(state);
@@ -556,6 +579,11 @@ void ShowKindPane(HWND dialog, int kind) {
   if (const Pane* p = PaneOf(kind)) ShowPane(dialog, *p);
   ShowFieldTotals(dialog);
 }
+
+void ShowKind6Counts(HWND dialog) { ShowKindPane(dialog, 6); }
+void ShowKind16Counts(HWND dialog) { ShowKindPane(dialog, 16); }
+void ShowKind18Counts(HWND dialog) { ShowKindPane(dialog, 18); }
+void ShowKind20Counts(HWND dialog) { ShowKindPane(dialog, 20); }
 
 void ShowPlaceKind10Pane(HWND dialog) {
   if (RootMode()) return;

@@ -36,7 +36,7 @@ void Check(HWND dialog, int control, bool on) { CheckDlgButton(dialog, control, 
 // Set while the dialog itself writes its controls: the change notifications are not the user's.
 bool g_showing = false;
 
-void ShowRow(HWND dialog, int i) {
+void ShowNumberingRow(HWND dialog, int i) {
   const PlanNumberingSettings& e = Numbering().edit;
   const bool on = e.IsPlansUnique[i] != 0;
   g_showing = true;
@@ -60,7 +60,7 @@ void ShowRow(HWND dialog, int i) {
 }
 
 void ShowRows(HWND dialog) {
-  for (int i = 0; i < Rows(); ++i) ShowRow(dialog, i);
+  for (int i = 0; i < Rows(); ++i) ShowNumberingRow(dialog, i);
 }
 
 void LoadHistories(HWND dialog) {
@@ -148,13 +148,13 @@ INT_PTR RowCommand(HWND dialog, int id, int code) {
   int i;
   if ((i = row(kRowSwitch)) >= 0) {
     e.IsPlansUnique[i] = e.IsPlansUnique[i] ? 0 : 1;
-    ShowRow(dialog, i);
+    ShowNumberingRow(dialog, i);
   } else if ((i = row(kRowKindSwitch)) >= 0) {
     if (e.IsPlansUnique[i]) e.IsPlansKind[i] = e.IsPlansKind[i] ? 0 : 1;
-    ShowRow(dialog, i);
+    ShowNumberingRow(dialog, i);
   } else if ((i = row(kRowTypeSwitch)) >= 0) {
     if (e.IsPlansUnique[i]) e.IsPlansType[i] = e.IsPlansType[i] ? 0 : 1;
-    ShowRow(dialog, i);
+    ShowNumberingRow(dialog, i);
   } else if ((i = row(kRowUnique)) >= 0) {
     if (code == EN_CHANGE && !g_showing && e.IsPlansUnique[i]) {
       GetDlgItemTextA(dialog, id, e.PlansUnique[i], sizeof e.PlansUnique[i]);

@@ -65,7 +65,9 @@ TEST_F(FieldDialogsTest, TheCurrentPageScopeShowsItsMessageAndFreesWhatTheComman
   EXPECT_LE(after, objects) << "both bitmaps freed";
   EXPECT_EQ(docuvane::FieldDialogs().summary, nullptr) << "the marker summary block freed";
   for (const standin::ui::Event& e : standin::ui::Events())
-    if (e.kind == standin::ui::StepKind::Dialog) EXPECT_EQ(e.name, "ApplDialogBoxLog") << "nothing else opens";
+    if (e.kind == standin::ui::StepKind::Dialog) {
+      EXPECT_EQ(e.name, "ApplDialogBoxLog") << "nothing else opens";
+    }
 }
 
 TEST_F(FieldDialogsTest, AllCircuitListsAndOkStoreTheirPageCounts) {
@@ -318,7 +320,9 @@ TEST_F(FieldDialogsTest, TheRowsLookFollowsTheSelectionAndTheMarkers) {
   for (const Case& c : kCases) {
     const docuvane::SelectionRowLook look = docuvane::PageRowLook(r, c.item, c.markers, c.mask);
     EXPECT_EQ(look.windowColour, c.window) << c.why;
-    if (!c.window) EXPECT_EQ(look.background, c.background) << c.why;
+    if (!c.window) {
+      EXPECT_EQ(look.background, c.background) << c.why;
+    }
   }
 }
 

@@ -168,7 +168,6 @@ void ShowPane(HWND dialog, const Pane& p) {
 
 // The picture control's state, -1 for one that is not a state picture of this dialog.
 int PictureState(int control) {
-  PageSelections& s = Selections();
   if (control == 29072) return LoadedFieldTotals().state;
   for (const Pane& p : kPanes)
     if (p.picture == control) {
@@ -176,7 +175,6 @@ int PictureState(int control) {
       const Counts c = CountsOf(p.kind);
       return c.valid ? c.state : -1;
     }
-  (void)s;
   return -1;
 }
 

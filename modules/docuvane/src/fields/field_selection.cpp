@@ -144,7 +144,7 @@ void DrawFieldRowExtras(HDC dc, RECT* cell, int fieldIndex, int) {
   TextOutA(dc, cell->left + 20, cell->top + 1, text, static_cast<int>(strlen(text)));
   const int32_t markers = FieldDialogs().summaryOr[fieldIndex + 1];
   if (MarkersInUse() && markers) {
-    RECT marks = {cell->left + 80, cell->top, cell->right, cell->bottom};
+    RECT marks = {cell->left + 60, cell->top, cell->left + 260, cell->bottom};
     DrawMarkerColumnText(dc, &marks, markers, 0);
   }
 }

@@ -396,6 +396,7 @@ TEST_F(FieldDialogsTest, NumberingFromThePlansDialogWritesTheCircuitPlansNumber)
   DataBaseUnitClose(9);
   EXPECT_STREQ(stamp.drawing_number, "MINTA S E 101");
   EXPECT_EQ(docuvane::Numbering().RegistryWorkerBusy.load(), 0);
+  EXPECT_EQ(docuvane::Numbering().numberedPlans.load(), 3) << "single-line, circuit and technical plan 1";
 }
 
 // The facility field numbers in "PlanRootBox"; a kind text added to its history stays in

@@ -97,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const docuvane::PlanNumberingSettings before = docuvane::Numbering().live;
   docuvane::SavePlanNumberingSettings();
   Load();
-  if (memcmp(&before, &docuvane::Numbering().live, sizeof before) != 0) __builtin_trap();
+  if (!docuvane::SamePlanNumberingSettings(before, docuvane::Numbering().live)) __builtin_trap();
   CheckHistories();
   return 0;
 }

@@ -1,6 +1,7 @@
 #include "numbering/plan_numbering.h"
 
 #include <ctype.h>
+#include <stddef.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -74,6 +75,12 @@ PlanNumberingSettings DefaultPlanNumberingSettings() {
                                                "M 401", "R 301", "S 351", "D 102", "C 102"};
   for (int i = 0; i < kNumberingKinds; ++i) CopyText(s.PlansUnique[i], sizeof s.PlansUnique[i], unique[i]);
   return s;
+}
+
+bool SamePlanNumberingSettings(const PlanNumberingSettings& a, const PlanNumberingSettings& b) {
+  const size_t head = offsetof(PlanNumberingSettings, PlansType) + sizeof a.PlansType;
+  return memcmp(&a, &b, head) == 0 && a.DeleteAllChange == b.DeleteAllChange &&
+         a.DeleteLastChange == b.DeleteLastChange;
 }
 
 NumberingState& Numbering() {

@@ -27,9 +27,9 @@ constexpr char kPlanNameHistoryFile[] = "TervNevLista.ini";
 constexpr char kKindHistorySection[] = "TervFajta";
 constexpr char kTypeHistorySection[] = "TervTipus";
 
-#pragma pack(push, 1)
-// One contiguous record; the live record, the dialog's copy and the stored copy the writer compares
-// with are three instances of it.
+// One record; the live record, the dialog's copy and the stored copy the writer compares with are
+// three instances of it. Kept in no file as it is (its keys are), so it has its natural alignment:
+// the readers and writers take its switches by pointer.
 struct PlanNumberingSettings {
   int32_t IsCommonKind;
   int32_t IsCommonType;
@@ -47,8 +47,8 @@ struct PlanNumberingSettings {
   int32_t DeleteAllChange;   // never both set: the first clears the second
   int32_t DeleteLastChange;
 };
-#pragma pack(pop)
-static_assert(sizeof(PlanNumberingSettings) == 2 * 4 + 30 * 4 + 16 + 25 + 16 + 73 + 73 + 90 + 730 + 730 + 8);
+// Two settings are the same when every field is (the padding before the deletion switches aside).
+bool SamePlanNumberingSettings(const PlanNumberingSettings& a, const PlanNumberingSettings& b);
 
 PlanNumberingSettings DefaultPlanNumberingSettings();
 

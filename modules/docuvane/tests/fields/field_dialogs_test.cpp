@@ -177,6 +177,7 @@ TEST_F(FieldDialogsTest, WhileTheFieldListFillsEveryCommandButCancelIsOff) {
 
 TEST_F(FieldDialogsTest, AllForEveryFieldAndADoubleClickOnAFieldWithoutPages) {
   int beeps = -1;
+  bool opened = false;
   RunWithScope(2, {RunCode([&](HWND dialog) {
     AnswerNextDialog("MezoKijelolBox", IDOK, {RunCode([&](HWND d) {
       FillFieldList(d);
@@ -193,11 +194,18 @@ TEST_F(FieldDialogsTest, AllForEveryFieldAndADoubleClickOnAFieldWithoutPages) {
       click.iItem = row;
       SendMessageA(d, WM_NOTIFY, 1651, reinterpret_cast<LPARAM>(&click));
       beeps = Beeps() - before;
+      // A field with pages opens its plans dialog.
+      const int first = RowOfField(d, 0);
+      standin::ui::Play(d, {PickRow(1651, first)});
+      click.iItem = first;
+      AnswerNextDialog("MezoTervBox", IDCANCEL, {RunCode([&](HWND) { opened = true; })});
+      SendMessageA(d, WM_NOTIFY, 1651, reinterpret_cast<LPARAM>(&click));
     })});
     PressOn(dialog, 29003);
   })});
   Unload();
   EXPECT_EQ(beeps, 1) << "AE.03 has no pages";
+  EXPECT_TRUE(opened) << "AE.01's plans";
   EXPECT_EQ(StoredRecord(kField1Selection, 0, 1, 3).head.selectedCount, 3);
   EXPECT_EQ(StoredRecord(kField2Selection, 0, 1, 3).head.selectedCount, 1);
   EXPECT_EQ(settings.current_field, 1) << "the module's field after the dialog";

@@ -11,6 +11,9 @@
 
 #include "common/base/user_ini.h"
 #include "common/pages/page_source.h"
+#include "common/pages/technical_plan_store.h"
+#include "common/project/project_store.h"
+#include "core/docuvane_state.h"
 #include "common/titleblock/stamp_data.h"
 #include "numbering/plan_numbering.h"
 #include "records/appl_dll_vez_mu.h"
@@ -199,6 +202,25 @@ TEST_F(PlanNumberingTest, AStopAfterThePlanLeavesTheNextOneAsItWas) {
   EXPECT_EQ(numbered, 1);
   EXPECT_STREQ(StampOf(6).drawing_number, "MINTA S E 101");
   EXPECT_EQ(StoredStamp(5), before) << "plan 2 of 2 untouched";
+}
+
+// The registry's numbering opens the field itself (and its technical plans) and closes it again.
+TEST_F(PlanNumberingTest, ARunThatOpensTheFieldItselfClosesItAgain) {
+  SetCounts(0, 3, 0, 0, 0);
+  docuvane::CloseFieldStore();
+  ASSERT_GE(DataBaseUnitOpen(0, "C:\\Projects\\Doc.All\\Doc.Let", 1), 0);
+  common::Stores().projectOpen = true;
+  ond->project_version_code = 39;
+  Numbering().live = Only({2, 3});
+  Numbering().PlanNumberingOpenField = 1;
+  EXPECT_EQ(docuvane::RunPlanNumbering(nullptr), 1);
+  EXPECT_FALSE(common::Stores().fieldOpen) << "the run closed what it opened";
+  EXPECT_FALSE(common::TechnicalPlans().open);
+  DataBaseUnitClose(0);
+  common::Stores().projectOpen = false;
+  ASSERT_GE(DataBaseUnitOpen(1, "C:\\Projects\\Doc.All\\MEZO_1\\Mezo.Dat", 1), 0);
+  common::Stores().fieldOpen = true;
+  EXPECT_STREQ(StampOf(5).drawing_number, "MINTA S L 102");
 }
 
 TEST_F(PlanNumberingTest, TheSettingsWriteAllTenIndexesAndReadTheirOwnBack) {

@@ -62,6 +62,17 @@ bool NewStore(const std::string& path, const short* levels, const char* signatur
   return ok;
 }
 
+// A planned field's header: the current layout, state 2, the id and the name.
+FieldHeaderRecord PlannedFieldHeader(const char* id, const char* name) {
+  FieldHeaderRecord field;
+  memset(&field, 0, sizeof field);
+  memcpy(field.version, "V7.00", 6);
+  field.state = 2;
+  strcpy(field.id, id);
+  strcpy(field.name, name);
+  return field;
+}
+
 // The central library's text scrambling (ConvertString), from the central library of the
 // installation: the library the host loads later under the same name, so that the process never
 // holds a second copy of it.
@@ -503,12 +514,7 @@ int MakeFacility() {
   const short projectLevels[] = {256, 255, 255, 0};
   if (!NewStore(folder + "Demo.Let", projectLevels, "ProjectData for Brinvexo STROVAN V100L")) return 1;
   if (DataBaseUnitOpen(kUnit, (folder + "Demo.Let").c_str(), 1) < 0) return 1;
-  FieldHeaderRecord field;
-  memset(&field, 0, sizeof field);
-  memcpy(field.version, "V7.00", 6);
-  field.state = 2;
-  strcpy(field.id, "ME001");
-  strcpy(field.name, "Demo field");
+  const FieldHeaderRecord field = PlannedFieldHeader("ME001", "Demo field");
   const bool header = DataBaseSegmensWrite(kUnit, 2, 1, 1, &field, sizeof field) >= 0;
   DataBaseUnitClose(kUnit);
   if (!header) return 1;
@@ -758,12 +764,7 @@ int MakeCableSearchFields() {
   const short fieldLevels[] = {256, 255, 255, 255, 513, 0};
   if (!NewStore(folder + "MEZO_2\\Mezo.Dat", fieldLevels, "FieldData for Brinvexo STROVAN V100L")) return 1;
   if (DataBaseUnitOpen(kUnit, (folder + "Demo.Let").c_str(), 1) < 0) return 1;
-  FieldHeaderRecord field;
-  memset(&field, 0, sizeof field);
-  memcpy(field.version, "V7.00", 6);
-  field.state = 2;
-  strcpy(field.id, "ME002");
-  strcpy(field.name, "Second field");
+  const FieldHeaderRecord field = PlannedFieldHeader("ME002", "Second field");
   bool ok = DataBaseSegmensWrite(kUnit, 2, 2, 1, &field, sizeof field) >= 0;
   static ProjectFieldDescriptions descriptions;
   memset(&descriptions, 0, sizeof descriptions);
@@ -2597,8 +2598,25 @@ bool WriteCurrentCircuitPage(const std::string& path) {
   return WriteWholeFile(path.c_str(), &p, sizeof p);
 }
 
+// Field 1 planned in the project's field descriptions, as the documentation's field lists ask.
+bool StoreDocumentFieldDescriptions() {
+  const std::string folder = std::string(kProjects) + "Demo.All\\";
+  if (DataBaseUnitOpen(kUnit, (folder + "Demo.Let").c_str(), 1) < 0) return false;
+  static ProjectFieldDescriptions descriptions;
+  memset(&descriptions, 0, sizeof descriptions);
+  memcpy(descriptions.version, "V8.40", 6);
+  descriptions.field_state[0] = 2;
+  bool ok = DataBaseSegmensWrite(kUnit, 1, 1, 4, &descriptions, sizeof descriptions) >= 0;
+  if (!ok) {
+    DataBaseSetSegmens(kUnit, 1, 1, 14);
+    ok = DataBaseSegmensWrite(kUnit, 1, 1, 4, &descriptions, sizeof descriptions) >= 0;
+  }
+  DataBaseUnitClose(kUnit);
+  return ok;
+}
+
 int MakeDocumentFacility() {
-  if (MakeFacility() != 0) return 1;
+  if (MakeFacility() != 0 || !StoreDocumentFieldDescriptions()) return 1;
   // The pages' logical grids first: storing one starts the page's drawing anew.
   if (MakeFixturePage() != 0) return 1;
   const std::vector<uint32_t> empty(kGridCells, 0);
@@ -2637,6 +2655,79 @@ int MakeDocumentFacility() {
 
 extern "C" __attribute__((visibility("default"))) int SchemoraMakeDocumentFacility(void) {
   return WithConverter(MakeDocumentFacility);
+}
+
+// ---- The documentation facility's further fields and plans, for the page selections: a second
+// field "AE.02" with one circuit page (its store only), a plan marker on circuit page 2 of field 1
+// (marker 0's bit) and field 1's technical plans: plan 1 with two pages, plan 2 without any. ----
+namespace {
+
+bool StoreSecondDocumentField(const std::string& project) {
+  CreateDirectoryA((project + "MEZO_2").c_str(), nullptr);
+  const short fieldLevels[] = {256, 255, 255, 255, 513, 0};
+  const std::string store = project + "MEZO_2\\Mezo.Dat";
+  if (!NewStore(store, fieldLevels, "FieldData for Brinvexo STROVAN V100L")) return false;
+  const FieldHeaderRecord field = PlannedFieldHeader("AE.02", "Second field");
+  const int16_t counts[5] = {0, 1, 0, 0, 0};
+  if (DataBaseUnitOpen(kUnit, store.c_str(), 1) < 0) return false;
+  bool ok = DataBaseSegmensWrite(kUnit, 0, 1, 1, &field, sizeof field) >= 0 &&
+            DataBaseSegmensWrite(kUnit, 0, 5, 2, counts, sizeof counts) >= 0;
+  DataBaseUnitClose(kUnit);
+  if (!ok || DataBaseUnitOpen(kUnit, (project + "Demo.Let").c_str(), 1) < 0) return false;
+  ok = DataBaseSegmensWrite(kUnit, 2, 2, 1, &field, sizeof field) >= 0;
+  static ProjectFieldDescriptions descriptions;
+  memset(&descriptions, 0, sizeof descriptions);
+  int length = 0;
+  DataBaseSegmensRead(kUnit, 1, 1, 4, &descriptions, sizeof descriptions, &length);
+  memcpy(descriptions.version, "V8.40", 6);
+  descriptions.field_state[1] = 2;
+  ok = ok && DataBaseSegmensWrite(kUnit, 1, 1, 4, &descriptions, sizeof descriptions) >= 0;
+  DataBaseUnitClose(kUnit);
+  return ok;
+}
+
+bool MarkSecondCircuitPage() {
+  std::vector<char> marks(6 + 2048 * 4, 0);
+  memcpy(marks.data(), "V9.10", 6);
+  const int32_t marker = 1;
+  memcpy(&marks[6 + 4], &marker, 4);
+  if (DataBaseUnitOpen(kUnit, kFieldStore, 1) < 0) return false;
+  int count = 0;
+  DataBaseGetSegmens(kUnit, 0, 5, &count, nullptr, 0);
+  if (count < 14) DataBaseSetSegmens(kUnit, 0, 5, 14);
+  const bool ok = DataBaseSegmensWrite(kUnit, 0, 5, 14, marks.data(), static_cast<int>(marks.size())) >= 0;
+  DataBaseUnitClose(kUnit);
+  return ok;
+}
+
+bool StoreTechnicalPlans(const std::string& field) {
+  const short levels[] = {1, 256, 0};
+  const std::string store = field + "Muszaki.Dat";
+  if (!NewStore(store, levels, "PlanDataBase for Brinvexo STROVAN V8.4")) return false;
+  if (DataBaseUnitOpen(kUnit, store.c_str(), 1) < 0) return false;
+  const int16_t count = 2;
+  const int16_t plans[2] = {1, 2};
+  const int16_t twoPages[5] = {2, 0, 0, 0, 0}, none[5] = {0, 0, 0, 0, 0};
+  const bool ok = DataBaseJellemzoWrite(kUnit, 0, 1, &count, 1) >= 0 &&
+                  DataBaseSegmensWrite(kUnit, 0, 1, 1, plans, sizeof plans) >= 0 &&
+                  DataBaseSegmensWrite(kUnit, 1, 1, 2, twoPages, sizeof twoPages) >= 0 &&
+                  DataBaseSegmensWrite(kUnit, 1, 2, 2, none, sizeof none) >= 0;
+  DataBaseUnitClose(kUnit);
+  return ok;
+}
+
+int MakeDocumentFields() {
+  const std::string project = std::string(kProjects) + "Demo.All\\";
+  if (!StoreSecondDocumentField(project) || !MarkSecondCircuitPage() || !StoreTechnicalPlans(project + "MEZO_1\\"))
+    return 1;
+  return 0;
+}
+
+}  // namespace
+
+// After SchemoraMakeDocumentFacility: 0 done, 1 when a store could not be written.
+extern "C" __attribute__((visibility("default"))) int SchemoraMakeDocumentFields(void) {
+  return WithConverter(MakeDocumentFields);
 }
 
 // ---- The element tool and the float menu: the facility made anew, mounting place 1 of field 1

@@ -18,6 +18,7 @@
 #include "batch/batch_dialogs.h"
 #include "batch/print_list.h"
 #include "core/docuvane_state.h"
+#include "fields/field_dialogs.h"
 #include "lists/project_list_dialog.h"
 #include "print/print_dialog_open.h"
 #include "shell/later_parts.h"
@@ -143,6 +144,9 @@ INT_PTR Command(HWND dialog, int id) {
       return 0;
     case 29004:
       ShowPrintList(dialog);
+      return 0;
+    case 29003:
+      PlanPageDifferencesCommand(dialog);
       return 0;
     case 32103:
       planregistry::ShowPlanTypeSortDialog(dialog, Resources());

@@ -41,6 +41,7 @@ constexpr int kPages = 6;
 constexpr int kPageA = 0, kPageB = 1, kPageC = 2, kPageD = 3, kPageE = 4, kPageF = 5;
 constexpr int kListHelpContext = 900;
 constexpr int kRulerHeight = 12;
+constexpr UINT_PTR kWidthRepeatTimer = 32000;  // Drawcore's repeat of a held spin button
 const char* const kPageTemplates[kPages] = {"FieldListBox_A", "FieldListBox_B", "FieldListBox_C",
                                             "FieldListBox_D", "FieldListBox_E", "FieldListBox_F"};
 
@@ -326,7 +327,7 @@ INT_PTR PageCommand(HWND page, int id, int code) {
         ApplyFont();
       } else if (id >= 32103 && id <= 32110 && code == EN_CHANGE) {
         WidthChanged(page, id - 32103);
-      } else if ((id >= 32203 && id <= 32210) || (id >= 32303 && id <= 32310)) {
+      } else if (((id >= 32203 && id <= 32210) || (id >= 32303 && id <= 32310)) && code == BN_CLICKED) {
         const bool plus = id < 32300;
         const int k = id - (plus ? 32203 : 32303);
         int width = 0;
@@ -451,11 +452,26 @@ INT_PTR CALLBACK FieldListPageDlgProc(HWND page, UINT message, WPARAM wParam, LP
     case WM_SETCURSOR:
       if (d.pageIndex == kPageD) CallToolTipWindow(&d.pageTips, page, wParam, lParam);
       return FALSE;
+    case WM_DRAWITEM: {
+      // Page E's width buttons: "+" and "-", repeating their click while held (Drawcore's timer).
+      const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (!item || d.pageIndex != kPageE) return FALSE;
+      const bool plus = item->CtlID < 32300;
+      RECT place = item->rcItem;
+      DrawFrameControl(item->hDC, &place, DFC_BUTTON,
+                       DFCS_BUTTONPUSH | ((item->itemState & ODS_SELECTED) ? DFCS_PUSHED : 0u) |
+                           ((item->itemState & ODS_DISABLED) ? DFCS_INACTIVE : 0u));
+      DrawTextA(item->hDC, plus ? "+" : "-", 1, &place, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+      CheckIncrementButton(item, plus ? 1 : 2, page);
+      return TRUE;
+    }
     case WM_TIMER:
       if (d.pageIndex == kPageD && wParam == TOOLTIP_TIMER) CallTimerToolTipWindow(&d.pageTips, page);
+      if (d.pageIndex == kPageE && wParam == kWidthRepeatTimer) IncrementButtonTimer(1, page);
       return TRUE;
     case WM_DESTROY:
       if (d.pageIndex == kPageD) DestroyToolTipWindow(&d.pageTips, page);
+      if (d.pageIndex == kPageE) KillTimer(page, kWidthRepeatTimer);
       return FALSE;
     case WM_COMMAND:
       return PageCommand(page, LOWORD(wParam), HIWORD(wParam));

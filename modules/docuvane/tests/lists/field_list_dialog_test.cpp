@@ -4,6 +4,8 @@
 // "ProjectListGenBox", and the page remembered for the module's life.
 #include <gtest/gtest.h>
 
+#include <string.h>
+
 #include <string>
 #include <vector>
 
@@ -19,6 +21,24 @@ namespace {
 using standin::ui::ClickOn;
 using standin::ui::PickRow;
 using standin::ui::RunCode;
+
+// A control of the page shown in the tab control (the pages are child dialogs of their own).
+HWND PageControl(HWND dialog, int id) {
+  struct Search {
+    int id;
+    HWND found;
+  } search{id, nullptr};
+  EnumChildWindows(
+      dialog,
+      [](HWND w, LPARAM p) -> BOOL {
+        Search* s = reinterpret_cast<Search*>(p);
+        if (GetDlgCtrlID(w) != s->id) return TRUE;
+        s->found = w;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
 
 class FieldListDialogTest : public DocuvaneFixture {
  protected:
@@ -73,6 +93,23 @@ TEST_F(FieldListDialogTest, CancelKeepsTheFileAndOkWritesWhatChanged) {
   const std::string ini = UserIni();
   EXPECT_NE(ini.find("Space=0"), std::string::npos) << ini;
   EXPECT_EQ(ini.find("FieldList="), std::string::npos) << "an unchanged key is not written";
+}
+
+TEST_F(FieldListDialogTest, PageEsButtonsMoveTheStopsByTheStep) {
+  MakeFacility();
+  int32_t stops[docuvane::kTabStops] = {0};
+  bool minusGreyedAtFive = false;
+  OpenFieldList({PickRow(1651, 4), ClickOn(32203), RunCode([&stops](HWND) {
+                   memcpy(stops, docuvane::ProjectLists().live.TabStops, sizeof stops);
+                 }),
+                 ClickOn(32303), ClickOn(32303), ClickOn(32303), ClickOn(32303), RunCode([&minusGreyedAtFive](HWND dialog) {
+                   HWND minus = PageControl(dialog, 32303);
+                   minusGreyedAtFive = minus && !IsWindowEnabled(minus);
+                 })},
+                IDCANCEL);
+  EXPECT_EQ(stops[0], 25) << "the first width 20 + the step 5";
+  EXPECT_EQ(stops[1], 60) << "the later stops move with it";
+  EXPECT_TRUE(minusGreyedAtFive) << "a width of 5 cannot shrink";
 }
 
 TEST_F(FieldListDialogTest, TheTextListIsWrittenBehindItsProgressDialog) {

@@ -23,6 +23,11 @@ struct Recorder : docuvane::BatchPageSink {
 
 class BatchWalkTest : public SelectionFixture {
  protected:
+  // The order is the module's for its whole load: the tests' changes go with them.
+  void TearDown() override {
+    planregistry::PlanTypes() = planregistry::PlanTypeOrder();
+    SelectionFixture::TearDown();
+  }
   void SetUp() override {
     SelectionFixture::SetUp();
     planregistry::PlanTypes() = planregistry::PlanTypeOrder();

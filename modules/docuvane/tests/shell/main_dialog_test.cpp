@@ -18,6 +18,7 @@
 #include "docuvane_fixture.h"
 #include "libs/dialogmodule/dialog_module.h"
 #include "libs/pageoutput/print_dialog.h"
+#include "libs/planregistry/plan_type_order.h"
 #include <standin/printers.h>
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"

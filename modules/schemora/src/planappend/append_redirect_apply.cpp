@@ -208,6 +208,18 @@ void ShowPlaceWithoutTarget(HWND owner, const MountingPlaceRecord* place) {
 
 }  // namespace
 
+bool RemoveAppendDeviceCableMark(int column, int row) {
+  uint32_t leir = LeirOf(column, row);
+  if ((leir & 0x1FEu) != kCableMarkCode) return false;
+  const uint32_t halo = HaloOf(column, row) & ~(1u | (0xFu << 16));
+  leir &= ~(0xFFFFFu << 1);
+  sheet::SetCellWord(sheet::Plane::Halo, column, row, halo);
+  sheet::SetCellWord(sheet::Plane::Leir, column, row, leir);
+  sheet::SetCellWord(sheet::Plane::Wire, column, row, 0);
+  MarkPageChanged();
+  return true;
+}
+
 void ApplyPlaceRedirects(HWND owner) {
   PlanAppendState& s = PlanAppend();
   const bool differs = AppendSourceDiffers();
@@ -247,14 +259,7 @@ void ApplyPlaceRedirects(HWND owner) {
       } else {
         panel = 0;
       }
-      uint32_t leir = LeirOf(c, r);
-      if ((leir & 0x1FEu) == kCableMarkCode) {
-        halo &= ~(1u | (0xFu << 16));
-        leir &= ~(0xFFFFFu << 1);
-        sheet::SetCellWord(sheet::Plane::Halo, c, r, halo);
-        sheet::SetCellWord(sheet::Plane::Leir, c, r, leir);
-        sheet::SetCellWord(sheet::Plane::Wire, c, r, 0);
-      }
+      RemoveAppendDeviceCableMark(c, r);
       SetCellPlaceNumber(0, t, panel, c, r, border);
       MarkPageChanged();
     }

@@ -29,6 +29,10 @@ int BuildAppendPlaceTable(HWND owner, int check);
 // source differs stops the copy with a message naming the place and the page (run flag cleared).
 void ApplyPlaceRedirects(HWND owner);
 
+// Takes a cable mark of code 502 off the cell (its mark bits and LOG_Wire cleared); true when the
+// cell held one.
+bool RemoveAppendDeviceCableMark(int column, int row);
+
 // Bus wires of the page rewritten to their targets' numbers (LOG_Kieg bits 8-15).
 void ApplyBusWireRedirects(HWND owner);
 // A copy of source bus wire `index` (0-based) in the open field's table, in the group of its

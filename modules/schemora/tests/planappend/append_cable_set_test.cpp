@@ -10,7 +10,7 @@
 
 #include "testsupport/hubrix_double/hubrix_double.h"
 
-#include "../cables/cable_fixture.h"
+#include "append_fixture.h"
 #include "common/base/memory_blocks.h"
 #include "common/fieldfiles/cable_file.h"
 #include "planappend/append_cable_copy.h"
@@ -23,17 +23,13 @@ namespace {
 
 using namespace schemora;
 
-constexpr int kSourceField = 2;
+constexpr int kSourceField = kAppendSourceField;
 
-class AppendCableSetTest : public CableFixture {
+class AppendCableSetTest : public AppendFixture {
  protected:
   void SetUp() override {
-    CableFixture::SetUp();
-    PlanAppend() = PlanAppendState();
-    AppendSettings() = PlanAppendSettingsState();
-    TheOnd()->OperationRunFlag = 1;
+    AppendFixture::SetUp();
     CreateDirectoryA(FieldFolder(kSourceField).c_str(), nullptr);
-    PlanAppend().sourceField = kSourceField;
     // The open field: places 1 and 2 of field 1, place 2 with panels.
     GivePlaces({1, 1});
     placeBlock[1].panel_kind = 2;
@@ -47,13 +43,6 @@ class AppendCableSetTest : public CableFixture {
     }
     PlanAppend().sourcePlaceCount = 2;
     ASSERT_TRUE(AllocCableCopyList());
-  }
-  void TearDown() override {
-    FlushAppendCableCore();
-    FreeSourceTables();
-    PlanAppend() = PlanAppendState();
-    AppendSettings() = PlanAppendSettingsState();
-    CableFixture::TearDown();
   }
   // Cables of a field's file: number, ends, cores, name, break letter and mark, type reference.
   struct StoredCable {

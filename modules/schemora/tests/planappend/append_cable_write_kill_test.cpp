@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../cables/cable_fixture.h"
+#include "append_fixture.h"
 #include "common/fieldfiles/cable_file.h"
 #include "planappend/append_cable_copy.h"
 #include "planappend/append_settings.h"
@@ -24,16 +24,13 @@ using namespace schemora;
 
 constexpr int kKilledCables = 30;
 constexpr int kKilledCores = 3;
-constexpr int kKilledSourceField = 2;
+constexpr int kKilledSourceField = kAppendSourceField;
 
-class AppendCableWriteKillTest : public CableFixture {
+class AppendCableWriteKillTest : public AppendFixture {
  protected:
   void SetUp() override {
-    CableFixture::SetUp();
-    PlanAppend() = PlanAppendState();
-    AppendSettings() = PlanAppendSettingsState();
+    AppendFixture::SetUp();
     GivePlaces({1, 1});
-    PlanAppend().sourceField = kKilledSourceField;
     ASSERT_NE(AllocCableSetList(), nullptr);
     ASSERT_TRUE(ResizeAppendCableList(&PlanAppendState::cableSets, kKilledCables + 2));
     AppendCableList& set = PlanAppend().cableSets;
@@ -53,13 +50,6 @@ class AppendCableWriteKillTest : public CableFixture {
       for (int k = 0; k < kKilledCores; ++k) snprintf(record->cores[k].name, sizeof record->cores[k].name, "N%i", k + 1);
       for (int k = 1; k <= kKilledCores; ++k) Mark(2 + i, 4 + 2 * k, kKilledSourceField, 100 + i, k);
     }
-  }
-  void TearDown() override {
-    FlushAppendCableCore();
-    FreeSourceTables();
-    PlanAppend() = PlanAppendState();
-    AppendSettings() = PlanAppendSettingsState();
-    CableFixture::TearDown();
   }
   // One round: every core of every cable registered on page round + 1.
   static bool WriteRound(int round) {

@@ -21,6 +21,7 @@
 #include "pageconnect/page_connect_element.h"
 #include "blocks/block_later_parts.h"
 #include "places/place_definition.h"
+#include "planappend/append_later_parts.h"
 #include "planappend/append_settings.h"
 #include "planappend/append_state.h"
 #include "records/appl_dll_vez_mu.h"
@@ -342,6 +343,15 @@ void ApplyBusWireRedirects(HWND owner) {
       sheet::SetCellWord(sheet::Plane::Kieg, c, r, kieg);
       MarkPageChanged();
     }
+}
+
+void ClearListBusWireRedirects(HWND owner) {
+  PlanAppendState& s = PlanAppend();
+  for (int k = 0; k < s.busWireList.count && k < kAppendBusWires; ++k) {
+    const int position = s.busWireList.positions[k];
+    if (position >= 0 && position < kAppendBusWires) s.busWireRedirect[position] = 0;
+  }
+  RefreshBusWireRedirectList(owner);
 }
 
 // ---- Terminal strips ----

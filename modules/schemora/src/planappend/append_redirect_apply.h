@@ -40,6 +40,9 @@ void ApplyBusWireRedirects(HWND owner);
 // the new 1-based number; -1 (message 61, the run flag cleared) when the first 128 slots are used.
 int CreateAppendBusWire(HWND owner, int index);
 
+// Every bus wire of the bus-wire list loses its explicit redirection; the list's dialog shows it.
+void ClearListBusWireRedirects(HWND owner);
+
 // Terminals of the page: the priority and fixing marks cleared as "SorPrioritas" and
 // "SorRogzites" say (the number too when neither mark is left), and the strip type rewritten to
 // the target strip entry.

@@ -31,7 +31,7 @@ namespace {
 
 constexpr int kHighestChosenLetter = 61;
 
-bool SameEnds(const AppendCableEntry& a, const AppendCableEntry& b) {
+bool AppendSameEnds(const AppendCableEntry& a, const AppendCableEntry& b) {
   const bool straight = a.startPlace == b.startPlace && a.startPanel == b.startPanel && a.endPlace == b.endPlace &&
                         a.endPanel == b.endPanel;
   const bool crossed = a.startPlace == b.endPlace && a.startPanel == b.endPanel && a.endPlace == b.startPlace &&
@@ -39,7 +39,7 @@ bool SameEnds(const AppendCableEntry& a, const AppendCableEntry& b) {
   return straight || crossed;
 }
 
-bool Copied(const AppendCableEntry& e) { return (e.flags & kCableCopied) != 0; }
+bool AppendEntryCopied(const AppendCableEntry& e) { return (e.flags & kCableCopied) != 0; }
 
 }  // namespace
 
@@ -112,12 +112,12 @@ int ChooseCableBreakLetter(int i, int mode, int* holder) {
     const AppendCableEntry& other = list.entries[k];
     const int letter = other.breakLetter;
     if (letter < 1 || letter > kAllBreakLettersHeld) continue;
-    const bool group = other.kind == kAppendCable && other.field == cable.field && SameEnds(other, cable);
+    const bool group = other.kind == kAppendCable && other.field == cable.field && AppendSameEnds(other, cable);
     bool counts = false;
-    if (group && !Copied(other)) counts = true;  // the target's cables
-    if (group && Copied(other) && (other.flags & kCableBreakKept) && other.breakMark) counts = true;
-    if (mode == kBreakUnbroken && k < i && SameEnds(other, cable)) counts = true;
-    if (mode == kBreakBroken && group && Copied(other) && other.breakMark) counts = true;
+    if (group && !AppendEntryCopied(other)) counts = true;  // the target's cables
+    if (group && AppendEntryCopied(other) && (other.flags & kCableBreakKept) && other.breakMark) counts = true;
+    if (mode == kBreakUnbroken && k < i && AppendSameEnds(other, cable)) counts = true;
+    if (mode == kBreakBroken && group && AppendEntryCopied(other) && other.breakMark) counts = true;
     if (counts && heldBy[letter] < 0) heldBy[letter] = k;
   }
   if (mode != kBreakUnbroken && cable.breakMark) {
@@ -582,7 +582,7 @@ constexpr uint32_t kMarkFixed = 1u << 0, kMarkBroken = 1u << 1, kMarkCore = 1u <
 constexpr uint32_t kMarkLetter = 0x3Fu << 3;
 constexpr uint32_t kMarkCoreLow = 0x3Fu << 9;
 constexpr uint32_t kMarkFieldLow = 0x7Fu << 25;
-constexpr uint32_t kKiegCoreHigh = 1u << 16, kKiegFieldHigh = 1u << 31;
+constexpr uint32_t kMarkKiegCoreHigh = 1u << 16, kMarkKiegFieldHigh = 1u << 31;
 constexpr uint32_t kKiegMarkKept = (0xFFu << 8) | (0xFFFu << 17);
 
 bool AppendRunning() {
@@ -597,7 +597,7 @@ bool IsAppendCableMark(int c, int r) {
 
 void SetAppendMarkField(uint32_t* wire, uint32_t* kieg, int field) {
   *wire = (*wire & ~kMarkFieldLow) | ((static_cast<uint32_t>(field) & 0x7F) << 25);
-  *kieg = (*kieg & ~kKiegFieldHigh) | ((field & 0x80) ? kKiegFieldHigh : 0);
+  *kieg = (*kieg & ~kMarkKiegFieldHigh) | ((field & 0x80) ? kMarkKiegFieldHigh : 0);
 }
 
 }  // namespace
@@ -620,7 +620,7 @@ void ApplyCableRedirects(int pageBase) {
       // cores then hold only their names.
       if ((wire & kMarkCore) && options.cableClearCores) {
         wire &= ~(kMarkCore | kMarkCoreLow);
-        kieg &= ~kKiegCoreHigh;
+        kieg &= ~kMarkKiegCoreHigh;
         sheet::SetCellWord(sheet::Plane::Wire, c, r, wire);
         sheet::SetCellWord(sheet::Plane::Kieg, c, r, kieg);
       }
@@ -652,10 +652,10 @@ void ApplyCableRedirects(int pageBase) {
         else if (options.cableClearBreak) wire &= ~kMarkBroken;
         if (!(wire & kMarkCore)) {
           wire &= ~kMarkCoreLow;
-          kieg &= ~kKiegCoreHigh;
+          kieg &= ~kMarkKiegCoreHigh;
         } else if (options.cableClearCores) {
           wire &= ~(kMarkCore | kMarkCoreLow);
-          kieg &= ~kKiegCoreHigh;
+          kieg &= ~kMarkKiegCoreHigh;
         }
       }
       if (wire != wireBefore || kieg != kiegBefore) {

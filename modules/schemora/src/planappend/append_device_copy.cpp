@@ -25,9 +25,9 @@ namespace schemora {
 
 namespace {
 
-constexpr int kCodeTableFullMessage = 100;
-constexpr int kCodeNotAdvancedMessage = 101;
-constexpr int kStopIcon = 16;
+constexpr int kDeviceCopyCodeTableFull = 100;
+constexpr int kDeviceCopyCodeNotAdvanced = 101;
+constexpr int kDeviceCopyStopIcon = 16;
 constexpr int kCodeGroupLevel = 2;
 constexpr int kCodeGroupSegments = 2;
 constexpr int kHighestScannedNumber = 256;
@@ -121,7 +121,7 @@ bool FileCopiedDevice(HWND owner, int unit, int device, int place, int panel) {
       ChooseCopiedDesignation(w, code, place, panel, first);
     } else {
       if (m.codeCount >= DESIGNATION_CODES) {
-        StrovanBoxQuestion(owner, Resources(), kCodeTableFullMessage, "", kStopIcon, 0);
+        StrovanBoxQuestion(owner, Resources(), kDeviceCopyCodeTableFull, "", kDeviceCopyStopIcon, 0);
         return false;
       }
       int element = 0;
@@ -143,7 +143,7 @@ bool FileCopiedDevice(HWND owner, int unit, int device, int place, int panel) {
     }
     if (m.groupCount < DESIGNATION_GROUP_ITEMS) break;
     if (!AdvanceAppendDesignationCode(code)) {
-      StrovanBoxQuestion(owner, Resources(), kCodeNotAdvancedMessage, code, kStopIcon, 0);
+      StrovanBoxQuestion(owner, Resources(), kDeviceCopyCodeNotAdvanced, code, kDeviceCopyStopIcon, 0);
       return false;
     }
     SetRecordText(w.designationCode, sizeof w.designationCode, code);

@@ -20,6 +20,7 @@
 #include "libs/sheet/sheet_host.h"
 #include "planappend/append_redirect_apply.h"
 #include "planappend/append_settings.h"
+#include "planappend/append_source.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/project_settings_record.h"
@@ -142,25 +143,12 @@ constexpr int kAppendCableFields = 254;
 
 int AppendTargetField() { return common::Module().settings ? common::Module().settings->current_field : 0; }
 
-// The source made current for reading its cable files: its facility's name (another facility),
-// its field and its places; everything put back at the end, the module's loaded cable file too.
+// The source made current for reading its cable files: its names and its places; the module's
+// loaded cable file put back at the end.
 class AppendSourceCables {
  public:
   AppendSourceCables() : saved_(new common::CableFileState(common::CableFile())) {
     const PlanAppendState& s = PlanAppend();
-    common::ModuleState& m = common::Module();
-    if (m.settings) {
-      field_ = m.settings->current_field;
-      m.settings->current_field = s.sourceField;
-    }
-    SystemStateBlock* system = m.ond ? m.ond->system_state : nullptr;
-    if (s.otherFacility && system) {
-      memcpy(name_, system->project_name, sizeof name_);
-      memset(system->project_name, 0, sizeof system->project_name);
-      memcpy(system->project_name, s.sourceFacilityName,
-             std::min(sizeof system->project_name - 1, sizeof s.sourceFacilityName));
-      named_ = true;
-    }
     common::PlanDataState& plan = common::PlanData();
     places_ = plan.places;
     placeCount_ = plan.placeCount;
@@ -168,9 +156,6 @@ class AppendSourceCables {
     plan.placeCount = s.sourcePlaces ? s.sourcePlaceCount : 0;
   }
   ~AppendSourceCables() {
-    common::ModuleState& m = common::Module();
-    if (m.settings) m.settings->current_field = field_;
-    if (named_ && m.ond && m.ond->system_state) memcpy(m.ond->system_state->project_name, name_, sizeof name_);
     common::PlanData().places = places_;
     common::PlanData().placeCount = placeCount_;
     common::CableFile() = *saved_;
@@ -179,10 +164,8 @@ class AppendSourceCables {
   AppendSourceCables& operator=(const AppendSourceCables&) = delete;
 
  private:
+  AppendSourceNames names_;
   std::unique_ptr<common::CableFileState> saved_;
-  uint8_t field_ = 0;
-  char name_[sizeof SystemStateBlock::project_name] = {};
-  bool named_ = false;
   MountingPlaceRecord* places_ = nullptr;
   int placeCount_ = 0;
 };

@@ -140,8 +140,12 @@ int AppendCopyOnePage(HWND owner, const char* facility, int field, int page) {
       AppendSourceNames names;
       MakeFieldFilePath("Mezo", ".Dat", path);
     }
-    DataBaseUnitClose(kSourceFieldUnit);
-    if (DataBaseUnitOpen(kSourceFieldUnit, path, 0) < 0) return 0;
+    int open = DataBaseUnitOpen(kSourceFieldUnit, path, 0);
+    if (open == -TABULON_ERROR_UNIT_IN_USE) {  // a source store of an earlier copy left open
+      DataBaseUnitClose(kSourceFieldUnit);
+      open = DataBaseUnitOpen(kSourceFieldUnit, path, 0);
+    }
+    if (open < 0) return 0;
     unit = kSourceFieldUnit;
     opened = true;
   }

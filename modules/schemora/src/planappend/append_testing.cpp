@@ -3,6 +3,6 @@
 #include "planappend/append_page_copy.h"
 #include "schemora/testing.h"
 
-int SchemoraAppendCopyPage(const char* facility, int field, int page) {
+int SchemoraAppendCopyPage(int field, int page, const char* facility) {
   return schemora::AppendCopyOnePage(schemora::MainWindow(), facility, field, page);
 }

@@ -141,7 +141,7 @@ class AppendCopyPageTest : public AppendFixture {
 };
 
 TEST_F(AppendCopyPageTest, APageOfAnotherFieldBecomesTheOpenFieldsLastPageWithItsItemsMadeThere) {
-  ASSERT_EQ(SchemoraAppendCopyPage("Proj", kAppendSourceField, kCopiedPage), kTargetPages + 1);
+  ASSERT_EQ(SchemoraAppendCopyPage(kAppendSourceField, kCopiedPage, "Proj"), kTargetPages + 1);
   EXPECT_EQ(settings.current_field, 1) << "the open field is current again";
   // The places: +P1 and +P2 added behind +T1, the cells on them.
   common::PlanDataState& plan = common::PlanData();

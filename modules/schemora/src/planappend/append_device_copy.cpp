@@ -4,6 +4,8 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <initializer_list>
+
 #include <drawcore.h>
 #include <hubrix/messages.h>
 #include <tabulon.h>
@@ -59,7 +61,7 @@ bool ReplaceCodeCharacter(char* c, char from, char to) {
 
 void SetRecordText(char* field, size_t size, const char* text) {
   memset(field, 0, size);
-  strncpy(field, text, size - 1);
+  memcpy(field, text, strnlen(text, size - 1));
 }
 
 // The designation of the copied device for the cell's place and panel in its code group (the

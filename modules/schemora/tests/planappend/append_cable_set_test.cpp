@@ -1,8 +1,10 @@
 // The cables of a copied page: collected from the source field's cable file, merged into the open
 // field's cables under free numbers and break letters, and written with their cores into the open
 // field's cable file while the page's cable marks are rewritten.
+#include <stdio.h>
 #include <string.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 

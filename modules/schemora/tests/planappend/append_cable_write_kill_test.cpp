@@ -2,6 +2,7 @@
 // middle of it: a child registers the cores of 30 copied cables round after round, each round on
 // another page. Wherever the kill lands, the file loads, every cable reads with its cores, and all
 // cores carry one round's page: the file is the last batch's, whole.
+#include <stdio.h>
 #include <string.h>
 #include <unistd.h>
 

@@ -1,9 +1,11 @@
 // One page of field 2 copied into field 1 as its new last page, as the copy worker copies each
 // page, through the control call the stand-in host uses: the page's places, bus wire, terminal,
 // device and cable mark go to what the copy made in the open field, and all of it is stored.
+#include <stdio.h>
 #include <string.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>

@@ -2,8 +2,10 @@
 // chosen by "TervjelMarad" and "TervjelHelyek" among the code group's items, its parts moved to the
 // new page numbers or unplaced, another facility's type data left behind, and a full code group
 // continued under the next code.
+#include <stdio.h>
 #include <string.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 

@@ -7,6 +7,7 @@
 #include "planappend/append_cable_copy.h"
 #include "planappend/append_settings.h"
 #include "planappend/append_state.h"
+#include "libs/sheet/sheet_host.h"
 #include "records/ond.h"
 
 namespace schemoratest {
@@ -19,7 +20,7 @@ class AppendFixture : public CableFixture {
     CableFixture::SetUp();
     schemora::PlanAppend() = schemora::PlanAppendState();
     schemora::AppendSettings() = schemora::PlanAppendSettingsState();
-    TheOnd()->OperationRunFlag = 1;
+    schemora::TheOnd()->OperationRunFlag = 1;
     schemora::PlanAppend().sourceField = kAppendSourceField;
   }
   void TearDown() override {

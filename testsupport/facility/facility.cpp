@@ -2116,7 +2116,8 @@ extern "C" __attribute__((visibility("default"))) int SchemoraMakeLargeCableStor
 namespace {
 
 // The page's drawing file with line records of the graphic types (each a list of points).
-bool StorePageLines(int page, const std::vector<std::pair<int, std::vector<DrawPoint>>>& lines) {
+bool StorePageLines(int page, const std::vector<std::pair<int, std::vector<DrawPoint>>>& lines,
+                    const char* folder = "C:\\ZarvoWin32\\Projects\\Demo.All\\MEZO_1\\") {
   DrawingDataAdress(1);
   grafik_layers_clear();
   for (const auto& [graphicType, points] : lines) {
@@ -2128,7 +2129,7 @@ bool StorePageLines(int page, const std::vector<std::pair<int, std::vector<DrawP
   }
   char name[32];
   snprintf(name, sizeof name, "Aram_%i.Grf", page);
-  const int saved = SaveStrovanTervlap(common::kPlanPageSignature, "C:\\ZarvoWin32\\Projects\\Demo.All\\MEZO_1\\", name, nullptr);
+  const int saved = SaveStrovanTervlap(common::kPlanPageSignature, folder, name, nullptr);
   grafik_layers_clear();
   return saved == 1;
 }
@@ -2725,8 +2726,9 @@ extern "C" __attribute__((visibility("default"))) int SchemoraMakeDocumentFiles(
 // 2 (+P1 -> +P2, broken, letter A). Page 2: +P1 on the left half, +P2 on the right; -K1 at (15, 10),
 // -Q1 at (15, 25) and -X1 at (55, 10); a run of "L1" on row 35; a terminal of "X1" at (30, 20)
 // with both marks; cable marks of cable 1 (core 2) at (40, 15) and cable 2 at (40, 30); a page
-// connection to page 3 at (70, 40). The demo's field gets the target's state: places "+P1" and
-// "+P3", bus wire "L1" without group, cable 1 (+P1 -> +P3), a device "K1" in "+P3", and one page. ----
+// connection to page 3 at (70, 40); the drawn wire of row 15 is a line of "H07V". The demo's field gets the target's state: places "+P1" and
+// "+P3", bus wire "L1" without group, wire types "W1".."W5" (records 0..4), cable 1 (+P1 -> +P3), a
+// device "K1" in "+P3", and one page. ----
 namespace {
 
 const char kSourceFolder[] = "C:\\ZarvoWin32\\Projects\\SRC.All\\";
@@ -2928,9 +2930,12 @@ bool MakeSourceFacility() {
   halo[at(70, 40)] |= kElement | kOrigin;  // a page connection to page 3, (5, 5)
   leir[at(70, 40)] = 253u << 1;
   wire[at(70, 40)] = 1u | (3u << 7) | (5u << 16) | (5u << 24);
+  // The drawn wire of row 15 (the cable marks' wire) is a line of "H07V".
+  const std::vector<DrawPoint> row15 = {{25 * 5.0, (kGridRows - 1 - 15) * 5.0}, {55 * 5.0, (kGridRows - 1 - 15) * 5.0}};
   return StoreSourcePage(kSourceStore, 1, empty, empty, empty, empty) &&
          StoreSourcePage(kSourceStore, 2, halo, kieg, leir, wire) &&
-         StoreSourcePage(kSourceStore, 3, empty, empty, empty, empty);
+         StoreSourcePage(kSourceStore, 3, empty, empty, empty, empty) &&
+         StorePageLines(2, {{800003, row15}}, "C:\\ZarvoWin32\\Projects\\SRC.All\\MEZO_1\\");
 }
 
 // The demo field as the target of the copy.
@@ -2940,6 +2945,19 @@ bool MakeAppendTarget() {
   bus.wire_order[0] = 1;
   TerminalStripList strips = OneStrip(2, 1, 1, "");
   if (!StorePlanTables({AppendPlace(1, "+P1", nullptr), AppendPlace(2, "+P3", nullptr)}, bus, strips)) return false;
+  // Wire types "W1".."W5" at records 0..4: a copied type takes record 5.
+  std::vector<uint8_t> types(7 + 5 * 177, 0);
+  memcpy(types.data(), "V100", 5);
+  const int16_t count = 5;
+  memcpy(types.data() + 5, &count, sizeof count);
+  for (int t = 0; t < 5; ++t) {
+    types[7 + t * 177] = static_cast<uint8_t>(t + 1);
+    snprintf(reinterpret_cast<char*>(types.data() + 7 + t * 177 + 2), 33, "W%i", t + 1);
+  }
+  if (DataBaseUnitOpen(kUnit, kFieldStore, 1) < 0) return false;
+  const bool typesWritten = DataBaseSegmensWrite(kUnit, 0, 3, 3, types.data(), static_cast<int>(types.size())) >= 0;
+  DataBaseUnitClose(kUnit);
+  if (!typesWritten) return false;
   return StorePageCounts(1) && StoreDevices(kFieldStore, {{1, "K", "K1", 2, 1, 10, 10, false}}) &&
          WriteCableFile(std::string(kProjects) + "Demo.All\\MEZO_1\\Kabelok.1", {{1, 1, 2, 2, 0, "=W1-K001"}});
 }

@@ -1,7 +1,7 @@
 // Plan append in the stand-in host: page 2 of field 1 of the facility "SRC" copied into the demo
 // facility's field as its new last page by the control call (the command with its dialogs comes
 // later). Then the open field's store is read back: the new page's cells on the places, bus wire
-// and strip entry the copy made, its page connection cut, its devices made under designations of
+// and strip entry the copy made, its wire line of the wire type the copy made, its page connection cut, its devices made under designations of
 // the open field (the typed one of the other facility typeless), and its cable marks on the
 // cables that the cable file "Kabelok.1" now holds with their cores.
 #include <gtest/gtest.h>
@@ -37,6 +37,9 @@ const char kAppendRun[] =
     "command 32106\n"
     "call Schemora.Dll SchemoraModuleReady = 1\n"
     "call Schemora.Dll SchemoraAppendCopyPage 1 2 SRC = 2\n"
+    // The drawn wire of "H07V" (800003) is a line of its copy at record 5 of the field's table.
+    "call Schemora.Dll SchemoraCountLines 0 800005 = 1\n"
+    "call Schemora.Dll SchemoraCountLines 0 800003 = 0\n"
     "svg C:\\ZarvoWin32\\Tmp\\AppendedPage.svg display\n"
     "command 31999\n"
     "dialog StrovanBox answer ok\n";
@@ -54,6 +57,7 @@ struct StoredField {
   std::vector<uint32_t> halo, kieg, leir, wire;
   std::vector<std::string> designations;
   std::vector<int> typeReferences;
+  std::string wireTypes;
 };
 
 StoredField ReadDemoField() {
@@ -68,6 +72,8 @@ StoredField ReadDemoField() {
                         &length);
   DataBaseSegmensRead(kReadUnit, 0, 3, 1, &f.busWires, sizeof f.busWires, &length);
   DataBaseSegmensRead(kReadUnit, 0, 3, 2, &f.strips, sizeof f.strips, &length);
+  f.wireTypes.assign(22840, '\0');
+  DataBaseSegmensRead(kReadUnit, 0, 3, 3, &f.wireTypes[0], static_cast<int>(f.wireTypes.size()), &length);
   for (auto [segment, plane] : {std::make_pair(kSegmentHalo, &f.halo), std::make_pair(kSegmentKieg, &f.kieg),
                                 std::make_pair(kSegmentLeir, &f.leir), std::make_pair(kSegmentWire, &f.wire)}) {
     plane->assign(kGridCells, 0);
@@ -109,6 +115,9 @@ TEST_F(PlanAppendInTheHost, APageOfAnotherFacilityIsCopiedWithItsItemsMadeInTheO
   EXPECT_EQ(f.strips.type_numbers[1], 5);
   EXPECT_EQ((f.leir[At(30, 20)] >> 3) & 0x1F, 3u);
   EXPECT_EQ((f.leir[At(30, 20)] >> 8) & 0x3FF, 4u);
+  // The wire type table: "H07V" copied into record 5 (7-byte head, 177-byte records, the name at 2).
+  EXPECT_EQ(std::string(f.wireTypes.c_str() + 7 + 5 * 177 + 2), "H07V");
+  EXPECT_EQ(static_cast<uint8_t>(f.wireTypes[7 + 5 * 177]), 6) << "its number follows the table's highest";
   // The connection to page 3, which is not copied, is cut.
   EXPECT_EQ(f.wire[At(70, 40)] & 0xFFFF, 0u);
   // The devices: the open field's K1 in +P3, and SRC's three made anew.

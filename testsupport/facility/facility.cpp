@@ -25,6 +25,8 @@
 #include <windows.h>
 
 #include "common/devices/device_model.h"
+#include "common/fieldfiles/cable_file.h"
+#include "common/fieldfiles/cable_records.h"
 #include "common/masterdata/element_lists.h"
 #include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/symbol_records.h"
@@ -993,12 +995,12 @@ MountingPlaceRecord FixturePlace(int number, const char* designation, const char
 }
 
 bool StorePlanTables(const std::vector<MountingPlaceRecord>& places, const BusWireTable& bus,
-                     const TerminalStripList& strips) {
+                     const TerminalStripList& strips, const char* store = kFieldStore) {
   MountingPlaceHeader header;
   memset(&header, 0, sizeof header);
   header.count = static_cast<int32_t>(places.size());
   memcpy(header.version, "V10.0", 6);
-  if (DataBaseUnitOpen(kUnit, kFieldStore, 1) < 0) return false;
+  if (DataBaseUnitOpen(kUnit, store, 1) < 0) return false;
   DataBaseSetSegmens(kUnit, 0, 2, 2);
   DataBaseSetSegmens(kUnit, 0, 3, 3);
   const bool ok = DataBaseSegmensWrite(kUnit, 0, 2, 1, &header, sizeof header) >= 0 &&
@@ -2115,7 +2117,8 @@ extern "C" __attribute__((visibility("default"))) int SchemoraMakeLargeCableStor
 namespace {
 
 // The page's drawing file with line records of the graphic types (each a list of points).
-bool StorePageLines(int page, const std::vector<std::pair<int, std::vector<DrawPoint>>>& lines) {
+bool StorePageLines(int page, const std::vector<std::pair<int, std::vector<DrawPoint>>>& lines,
+                    const char* folder = "C:\\ZarvoWin32\\Projects\\Demo.All\\MEZO_1\\") {
   DrawingDataAdress(1);
   grafik_layers_clear();
   for (const auto& [graphicType, points] : lines) {
@@ -2127,7 +2130,7 @@ bool StorePageLines(int page, const std::vector<std::pair<int, std::vector<DrawP
   }
   char name[32];
   snprintf(name, sizeof name, "Aram_%i.Grf", page);
-  const int saved = SaveStrovanTervlap(common::kPlanPageSignature, "C:\\ZarvoWin32\\Projects\\Demo.All\\MEZO_1\\", name, nullptr);
+  const int saved = SaveStrovanTervlap(common::kPlanPageSignature, folder, name, nullptr);
   grafik_layers_clear();
   return saved == 1;
 }
@@ -2867,3 +2870,255 @@ extern "C" __attribute__((visibility("default"))) int SchemoraMakeProjectListFac
   return WithConverter([] { return MakeDocumentFacility() == 0 && StoreListFields() && StoreListPlace() ? 0 : 1; });
 }
 // ---- End of the project lists block ----
+
+// ---- Plan append: a second facility "SRC" whose page 2 of field 1 is copied into the demo's
+// field. SRC: project store of the current version, field 1 "ME001" with 3 pages; places "+P1"
+// (panel 1 named ".") and "+P2" (panel 1 named "B"); bus wires "L1" and "L2" of the group "400V";
+// strip entry 0 "X1" of type 5 with the maker "Acme"; wire type "H07V" at record 3 (lines of graphic
+// type 800003); devices -K1 (typed, no maker), -Q1 and -X1; cables 1 (+P1 -> +P2, three cores) and
+// 2 (+P1 -> +P2, broken, letter A). Page 2: +P1 on the left half, +P2 on the right; -K1 at (15, 10),
+// -Q1 at (15, 25) and -X1 at (55, 10); a run of "L1" on row 35; a terminal of "X1" at (30, 20)
+// with both marks; cable marks of cable 1 (core 2) at (40, 15) and cable 2 at (40, 30); a page
+// connection to page 3 at (70, 40); the drawn wire of row 15 is a line of "H07V". The demo's field gets the target's state: places "+P1" and
+// "+P3", bus wire "L1" without group, wire types "W1".."W5" (records 0..4), cable 1 (+P1 -> +P3), a
+// device "K1" in "+P3", and one page. ----
+namespace {
+
+const char kSourceFolder[] = "C:\\ZarvoWin32\\Projects\\SRC.All\\";
+const char kSourceStore[] = "C:\\ZarvoWin32\\Projects\\SRC.All\\MEZO_1\\Mezo.Dat";
+
+bool StoreSourcePage(const char* store, int page, const std::vector<uint32_t>& halo, const std::vector<uint32_t>& kieg,
+                     const std::vector<uint32_t>& leir, const std::vector<uint32_t>& wire) {
+  const std::vector<uint32_t> term(kGridCells, 0);
+  if (DataBaseUnitOpen(kUnit, store, 1) < 0) return false;
+  bool ok = DataBaseSetSegmens(kUnit, kLogicalPageLevel, page, kSegmentTerm) >= 0;
+  const std::pair<int, const std::vector<uint32_t>*> planes[] = {
+      {kSegmentHalo, &halo}, {kSegmentKieg, &kieg}, {kSegmentLeir, &leir}, {kSegmentWire, &wire}, {kSegmentTerm, &term}};
+  for (const auto& plane : planes)
+    ok = ok && DataBaseSegmensWrite(kUnit, kLogicalPageLevel, page, plane.first, plane.second->data(), kPlaneBytes) >= 0;
+  ok = ok && DataBaseNameWrite(kUnit, kLogicalPageLevel, page, kLogicalPageTag) >= 0;
+  const int16_t counts[5] = {1, 3, 0, 0, 0};
+  if (page == 1 && DataBaseSegmensWrite(kUnit, 0, 5, 2, counts, sizeof counts) < 0) {
+    DataBaseSetSegmens(kUnit, 0, 5, 14);
+    ok = ok && DataBaseSegmensWrite(kUnit, 0, 5, 2, counts, sizeof counts) >= 0;
+  }
+  DataBaseUnitClose(kUnit);
+  return ok;
+}
+
+// The cable file "Kabelok.<field>" of a field folder: the header, the table and the records with
+// their cores (named "1".."n"), written whole.
+struct SourceCable {
+  int number, start, end, cores, breakLetter;
+  const char* name;
+};
+bool WriteCableFile(const std::string& path, const std::vector<SourceCable>& cables) {
+  std::vector<uint8_t> file(kCableHeaderSize + (kCableEntries + 1) * sizeof(CableTableEntry), 0);
+  memcpy(file.data(), common::kCableFileHeader, kCableHeaderSize);
+  for (const SourceCable& c : cables) {
+    CableTableEntry entry;
+    memset(&entry, 0, sizeof entry);
+    entry.record_offset = static_cast<int32_t>(file.size());
+    entry.start_place = static_cast<int16_t>(c.start);
+    entry.end_place = static_cast<int16_t>(c.end);
+    entry.sequence = static_cast<int16_t>(c.breakLetter ? c.breakLetter : 1);
+    entry.manual_sequence = static_cast<int16_t>(c.breakLetter);
+    memcpy(file.data() + kCableHeaderSize + (c.number - 1) * sizeof(CableTableEntry), &entry, sizeof entry);
+    CableRecordBuffer buffer;
+    memset(&buffer, 0, sizeof buffer);
+    memcpy(buffer.record.marker, "##V9.3$$", 9);
+    memcpy(buffer.record.core_tag, "V8.00", 6);
+    buffer.record.core_count = static_cast<uint8_t>(c.cores);
+    buffer.record.mark = ' ';
+    snprintf(buffer.record.field_id, sizeof buffer.record.field_id, "%s", c.name);
+    for (int k = 0; k < c.cores; ++k) {
+      buffer.cores[k].used = 1;
+      snprintf(buffer.cores[k].name, sizeof buffer.cores[k].name, "%i", k + 1);
+    }
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&buffer);
+    file.insert(file.end(), bytes, bytes + sizeof buffer.record + c.cores * sizeof(CableCoreRecord));
+  }
+  return WriteWholeFile(path.c_str(), file.data(), file.size());
+}
+
+// A device of a store with one symbol part on a page at a cell, filed in its code group.
+struct SourceDevice {
+  int number;
+  const char* code;
+  const char* designation;
+  int place, page, column, row;
+  bool typed;
+};
+bool StoreDevices(const char* store, const std::vector<SourceDevice>& devices) {
+  if (DataBaseUnitOpen(kUnit, store, 1) < 0) return false;
+  bool ok = true;
+  common::DeviceModelState& s = common::Devices();
+  s.codeCount = 0;
+  for (const SourceDevice& d : devices) {
+    common::Devices().work = DeviceWorkRecord();
+    ResetDeviceWorkRecords(1, 1, 1);
+    DeviceWorkRecord& w = common::CurrentDevice();
+    snprintf(w.designation, sizeof w.designation, "%s", d.designation);
+    snprintf(w.designationCode, sizeof w.designationCode, "%s", d.code);
+    if (d.typed) {
+      snprintf(w.typeName, sizeof w.typeName, "DILM12");
+      w.typeReference = 12;
+    }
+    w.symbolPartCount = 1;
+    w.placeNumber = static_cast<int16_t>(d.place);
+    DevicePartRecord& p = common::CurrentParts().parts[0];
+    p.symbolNumber = 1;
+    p.state = 2;
+    p.pageNumber = static_cast<int16_t>(d.page);
+    p.column = static_cast<int16_t>(d.column);
+    p.row = static_cast<int16_t>(d.row);
+    p.placeNumber = static_cast<int16_t>(d.place);
+    p.placedIndex = 1;
+    ok = ok && DataBaseSetSegmens(kUnit, 3, d.number, 499) >= 0 && WriteDeviceWorkRecord(kUnit, d.number, 1, 1, 1) >= 0;
+    int group = 0;
+    for (int i = 0; i < s.codeCount; ++i)
+      if (strcmp(s.codes[i].code, d.code) == 0) group = s.codes[i].groupElement;
+    if (group == 0) {
+      group = s.codeCount + 1;
+      s.codes[s.codeCount] = DesignationCodeEntry();
+      s.codes[s.codeCount].groupElement = static_cast<int16_t>(group);
+      snprintf(s.codes[s.codeCount].code, sizeof s.codes[0].code, "%s", d.code);
+      ++s.codeCount;
+      ok = ok && DataBaseSetSegmens(kUnit, 2, group, 2) >= 0 && WriteGroupIndexTable(kUnit) >= 0;
+      s.groupCount = 0;
+    } else {
+      ok = ok && ReadDeviceGroupItems(kUnit, group) >= 0;
+    }
+    DesignationGroupItem& item = s.group[s.groupCount++];
+    item = DesignationGroupItem();
+    item.device = d.number;
+    item.place = d.place;
+    snprintf(item.designation, sizeof item.designation, "%s", d.designation);
+    ok = ok && WriteDeviceGroupItems(kUnit, group) >= 0;
+  }
+  DataBaseUnitClose(kUnit);
+  return ok;
+}
+
+MountingPlaceRecord AppendPlace(int number, const char* designation, const char* panel) {
+  MountingPlaceRecord place = FixturePlace(number, designation, designation);
+  if (panel) {
+    place.panel_kind = 2;
+    snprintf(place.panel_names[0], sizeof place.panel_names[0], "%s", panel);
+  }
+  return place;
+}
+
+bool MakeSourceFacility() {
+  CreateDirectoryA(kSourceFolder, nullptr);
+  CreateDirectoryA((std::string(kSourceFolder) + "MEZO_1").c_str(), nullptr);
+  const short projectLevels[] = {256, 255, 255, 0};
+  const std::string project = std::string(kSourceFolder) + "SRC.Let";
+  if (!NewStore(project, projectLevels, "ProjectData for Brinvexo STROVAN V100L")) return false;
+  if (DataBaseUnitOpen(kUnit, project.c_str(), 1) < 0) return false;
+  FieldHeaderRecord field;
+  memset(&field, 0, sizeof field);
+  memcpy(field.version, "V7.00", 6);
+  field.state = 2;
+  strcpy(field.id, "ME001");
+  strcpy(field.name, "Source field");
+  const bool header = DataBaseSegmensWrite(kUnit, 2, 1, 1, &field, sizeof field) >= 0;
+  DataBaseUnitClose(kUnit);
+  const short fieldLevels[] = {256, 255, 255, 255, 513, 0};
+  if (!header || !NewStore(kSourceStore, fieldLevels, "FieldData for Brinvexo STROVAN V100L")) return false;
+
+  BusWireTable bus = EmptyBusWires();
+  snprintf(bus.group_names[0], sizeof bus.group_names[0], "400V");
+  bus.group_order[0] = 1;
+  for (int w = 0; w < 2; ++w) {
+    snprintf(bus.wire_names[w], sizeof bus.wire_names[w], "L%i", w + 1);
+    bus.wire_group[w] = 1;
+    bus.wire_order[w] = static_cast<uint8_t>(w + 1);
+  }
+  TerminalStripList strips = OneStrip(2, 5, 50, "Acme");
+  snprintf(strips.names[0], sizeof strips.names[0], "X1");
+  if (!StorePlanTables({AppendPlace(1, "+P1", "."), AppendPlace(2, "+P2", "B")}, bus, strips, kSourceStore))
+    return false;
+  // The wire type table: "H07V" at record 3.
+  std::vector<uint8_t> types(7 + 4 * 177, 0);
+  memcpy(types.data(), "V100", 5);
+  const int16_t count = 4;
+  memcpy(types.data() + 5, &count, sizeof count);
+  uint8_t* h07v = types.data() + 7 + 3 * 177;
+  h07v[0] = 1;
+  snprintf(reinterpret_cast<char*>(h07v + 2), 33, "H07V");
+  if (DataBaseUnitOpen(kUnit, kSourceStore, 1) < 0) return false;
+  bool ok = DataBaseSegmensWrite(kUnit, 0, 3, 3, types.data(), static_cast<int>(types.size())) >= 0;
+  DataBaseUnitClose(kUnit);
+  ok = ok && StoreDevices(kSourceStore, {{1, "K", "K1", 1, 2, 15, 10, true},
+                                         {2, "Q", "Q1", 1, 2, 15, 25, false},
+                                         {3, "X", "X1", 2, 2, 55, 10, false}});
+  ok = ok && WriteCableFile(std::string(kSourceFolder) + "MEZO_1\\Kabelok.1",
+                            {{1, 1, 2, 3, 0, "=W1-K001"}, {2, 1, 2, 2, 1, "=W1-K002"}});
+  if (!ok) return false;
+
+  const std::vector<uint32_t> empty(kGridCells, 0);
+  std::vector<uint32_t> halo(kGridCells, 0), kieg(kGridCells, 0), leir(kGridCells, 0), wire(kGridCells, 0);
+  auto at = [](int c, int r) { return static_cast<size_t>(r * kGridColumns + c); };
+  constexpr uint32_t kElement = 1u, kConnectPoint = 1u << 16, kOrigin = 1u << 17;
+  for (int r = 0; r < kGridRows; ++r)
+    for (int c = 0; c < kGridColumns; ++c) halo[at(c, r)] = (c < 40 ? 1u : 2u) << 2 | (1u << 10);
+  for (int r = 0; r < kGridRows; ++r) halo[at(40, r)] |= 1u << 1;  // the border between the places
+  const int devices[3][3] = {{15, 10, 1}, {15, 25, 2}, {55, 10, 3}};
+  for (const auto& d : devices) {
+    halo[at(d[0], d[1])] |= kElement | kOrigin;
+    leir[at(d[0], d[1])] = (static_cast<uint32_t>(d[2]) << 9) | (1u << 1);
+  }
+  for (int c = 5; c < 35; ++c) kieg[at(c, 35)] = 2u | (1u << 4) | (1u << 8);  // "L1"
+  halo[at(30, 20)] |= kConnectPoint;  // a terminal of "X1", number 4, both marks
+  leir[at(30, 20)] = (2u << 3) | (4u << 8) | 3u;
+  for (int c = 25; c < 55; ++c) kieg[at(c, 15)] |= 2u;
+  for (int c = 25; c < 55; ++c) kieg[at(c, 30)] |= 2u;
+  halo[at(40, 15)] |= kElement | kOrigin;  // cable 1, core 2
+  leir[at(40, 15)] = 504u;
+  wire[at(40, 15)] = (1u << 25) | (1u << 15) | (2u << 9) | (1u << 2);
+  halo[at(40, 30)] |= kElement | kOrigin;  // cable 2, broken with letter A
+  leir[at(40, 30)] = 504u;
+  wire[at(40, 30)] = (1u << 25) | (2u << 15) | (1u << 3) | (1u << 1);
+  halo[at(70, 40)] |= kElement | kOrigin;  // a page connection to page 3, (5, 5)
+  leir[at(70, 40)] = 253u << 1;
+  wire[at(70, 40)] = 1u | (3u << 7) | (5u << 16) | (5u << 24);
+  // The drawn wire of row 15 (the cable marks' wire) is a line of "H07V".
+  const std::vector<DrawPoint> row15 = {{25 * 5.0, (kGridRows - 1 - 15) * 5.0}, {55 * 5.0, (kGridRows - 1 - 15) * 5.0}};
+  return StoreSourcePage(kSourceStore, 1, empty, empty, empty, empty) &&
+         StoreSourcePage(kSourceStore, 2, halo, kieg, leir, wire) &&
+         StoreSourcePage(kSourceStore, 3, empty, empty, empty, empty) &&
+         StorePageLines(2, {{800003, row15}}, "C:\\ZarvoWin32\\Projects\\SRC.All\\MEZO_1\\");
+}
+
+// The demo field as the target of the copy.
+bool MakeAppendTarget() {
+  BusWireTable bus = EmptyBusWires();
+  snprintf(bus.wire_names[0], sizeof bus.wire_names[0], "L1");
+  bus.wire_order[0] = 1;
+  TerminalStripList strips = OneStrip(2, 1, 1, "");
+  if (!StorePlanTables({AppendPlace(1, "+P1", nullptr), AppendPlace(2, "+P3", nullptr)}, bus, strips)) return false;
+  // Wire types "W1".."W5" at records 0..4: a copied type takes record 5.
+  std::vector<uint8_t> types(7 + 5 * 177, 0);
+  memcpy(types.data(), "V100", 5);
+  const int16_t count = 5;
+  memcpy(types.data() + 5, &count, sizeof count);
+  for (int t = 0; t < 5; ++t) {
+    types[7 + t * 177] = static_cast<uint8_t>(t + 1);
+    snprintf(reinterpret_cast<char*>(types.data() + 7 + t * 177 + 2), 33, "W%i", t + 1);
+  }
+  if (DataBaseUnitOpen(kUnit, kFieldStore, 1) < 0) return false;
+  const bool typesWritten = DataBaseSegmensWrite(kUnit, 0, 3, 3, types.data(), static_cast<int>(types.size())) >= 0;
+  DataBaseUnitClose(kUnit);
+  if (!typesWritten) return false;
+  return StorePageCounts(1) && StoreDevices(kFieldStore, {{1, "K", "K1", 2, 1, 10, 10, false}}) &&
+         WriteCableFile(std::string(kProjects) + "Demo.All\\MEZO_1\\Kabelok.1", {{1, 1, 2, 2, 0, "=W1-K001"}});
+}
+
+}  // namespace
+
+// 0 done, 1 when a store or a cable file could not be written.
+extern "C" __attribute__((visibility("default"))) int SchemoraMakeAppendSource(void) {
+  return MakeSourceFacility() && MakeAppendTarget() ? 0 : 1;
+}
+// ---- End of the plan append block ----

@@ -112,5 +112,12 @@ WIN32_API int SchemoraCurrentPlace(void);
 // view), rounded: axis 0 its x, 1 its y.
 WIN32_API int SchemoraCursorUserPoint(int axis);
 // ---- End of the searches ----
+// ---- Plan append ----
+// Page `page` of field `field` of facility `facility` (the open one when it is the open facility's
+// name) appended to the open field as its new last page, with the plan append's automatic
+// redirections and no dialog: the new page's number, 0 when the copy did not run through. (The
+// facility's name comes last: a script's call carries its text as its last argument.)
+WIN32_API int SchemoraAppendCopyPage(int field, int page, const char* facility);
+// ---- End of the plan append ----
 
 WIN32_END_DECLS

@@ -66,15 +66,6 @@ int DevicePosition(int number) {
   return -1;
 }
 
-// A new device element of the field store with its segments: 0 when none can be had.
-int NewDeviceElement() {
-  const int unit = common::Stores().fieldUnit;
-  int element = 0;
-  if (DataBaseFirstEmpty(unit, DEVICE_LEVEL, 1, &element) < 0 || element < 1 || element > kLastDeviceElement) return 0;
-  if (DataBaseSetSegmens(unit, DEVICE_LEVEL, element, kDeviceElementSegments) < 0) return 0;
-  return element;
-}
-
 // The kind of a block anchor cell of part 0: 1 for a box part (an untyped box in the stored
 // block), 0 for a symbol part (the part's symbol); -1 for neither.
 int AnchorKind(int column, int row) {
@@ -83,6 +74,14 @@ int AnchorKind(int column, int row) {
 }
 
 }  // namespace
+
+int NewDeviceElement() {
+  const int unit = common::Stores().fieldUnit;
+  int element = 0;
+  if (DataBaseFirstEmpty(unit, DEVICE_LEVEL, 1, &element) < 0 || element < 1 || element > kLastDeviceElement) return 0;
+  if (DataBaseSetSegmens(unit, DEVICE_LEVEL, element, kDeviceElementSegments) < 0) return 0;
+  return element;
+}
 
 void UnturnBlockCell(int turn, int lastColumn, int lastRow, int* column, int* row) {
   // The turned planes' last row is the unturned last column after a quarter turn (X), their last

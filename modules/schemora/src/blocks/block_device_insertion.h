@@ -8,6 +8,10 @@
 
 namespace schemora {
 
+// A new device element of the field store (1..4090, the numbers the sheet's cells and the plan's
+// number register hold) with its 499 segments: 0 when none can be had.
+int NewDeviceElement();
+
 // The block device anchored at a cell of the block as it is stored (the unturned block) by kind
 // (0 a symbol part, 1 a box part): 1 with the device's position in the device table and the part's
 // 0-based index, else 0.

@@ -21,6 +21,7 @@
 #include "pageconnect/page_connect_element.h"
 #include "blocks/block_later_parts.h"
 #include "places/place_definition.h"
+#include "planappend/append_later_parts.h"
 #include "planappend/append_settings.h"
 #include "planappend/append_state.h"
 #include "records/appl_dll_vez_mu.h"
@@ -208,6 +209,18 @@ void ShowPlaceWithoutTarget(HWND owner, const MountingPlaceRecord* place) {
 
 }  // namespace
 
+bool RemoveAppendDeviceCableMark(int column, int row) {
+  uint32_t leir = LeirOf(column, row);
+  if ((leir & 0x1FEu) != kCableMarkCode) return false;
+  const uint32_t halo = HaloOf(column, row) & ~(1u | (0xFu << 16));
+  leir &= ~(0xFFFFFu << 1);
+  sheet::SetCellWord(sheet::Plane::Halo, column, row, halo);
+  sheet::SetCellWord(sheet::Plane::Leir, column, row, leir);
+  sheet::SetCellWord(sheet::Plane::Wire, column, row, 0);
+  MarkPageChanged();
+  return true;
+}
+
 void ApplyPlaceRedirects(HWND owner) {
   PlanAppendState& s = PlanAppend();
   const bool differs = AppendSourceDiffers();
@@ -247,14 +260,7 @@ void ApplyPlaceRedirects(HWND owner) {
       } else {
         panel = 0;
       }
-      uint32_t leir = LeirOf(c, r);
-      if ((leir & 0x1FEu) == kCableMarkCode) {
-        halo &= ~(1u | (0xFu << 16));
-        leir &= ~(0xFFFFFu << 1);
-        sheet::SetCellWord(sheet::Plane::Halo, c, r, halo);
-        sheet::SetCellWord(sheet::Plane::Leir, c, r, leir);
-        sheet::SetCellWord(sheet::Plane::Wire, c, r, 0);
-      }
+      RemoveAppendDeviceCableMark(c, r);
       SetCellPlaceNumber(0, t, panel, c, r, border);
       MarkPageChanged();
     }
@@ -337,6 +343,15 @@ void ApplyBusWireRedirects(HWND owner) {
       sheet::SetCellWord(sheet::Plane::Kieg, c, r, kieg);
       MarkPageChanged();
     }
+}
+
+void ClearListBusWireRedirects(HWND owner) {
+  PlanAppendState& s = PlanAppend();
+  for (int k = 0; k < s.busWireList.count && k < kAppendBusWires; ++k) {
+    const int position = s.busWireList.positions[k];
+    if (position >= 0 && position < kAppendBusWires) s.busWireRedirect[position] = 0;
+  }
+  RefreshBusWireRedirectList(owner);
 }
 
 // ---- Terminal strips ----

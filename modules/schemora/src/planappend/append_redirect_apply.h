@@ -29,12 +29,19 @@ int BuildAppendPlaceTable(HWND owner, int check);
 // source differs stops the copy with a message naming the place and the page (run flag cleared).
 void ApplyPlaceRedirects(HWND owner);
 
+// Takes a cable mark of code 502 off the cell (its mark bits and LOG_Wire cleared); true when the
+// cell held one.
+bool RemoveAppendDeviceCableMark(int column, int row);
+
 // Bus wires of the page rewritten to their targets' numbers (LOG_Kieg bits 8-15).
 void ApplyBusWireRedirects(HWND owner);
 // A copy of source bus wire `index` (0-based) in the open field's table, in the group of its
 // target or the target of its source group (made once per run when the target lacks it), saved:
 // the new 1-based number; -1 (message 61, the run flag cleared) when the first 128 slots are used.
 int CreateAppendBusWire(HWND owner, int index);
+
+// Every bus wire of the bus-wire list loses its explicit redirection; the list's dialog shows it.
+void ClearListBusWireRedirects(HWND owner);
 
 // Terminals of the page: the priority and fixing marks cleared as "SorPrioritas" and
 // "SorRogzites" say (the number too when neither mark is left), and the strip type rewritten to

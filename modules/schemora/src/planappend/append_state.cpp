@@ -62,23 +62,30 @@ void ReleaseCableList(AppendCableList PlanAppendState::*list) {
   ReleaseCableListOf(SavedPlanAppend(), list);
 }
 
-// Moves the working copy list into a block of `capacity` entries; every header of the old block
-// follows. False (the list kept) when the block cannot be had.
-bool MoveCableCopyList(int32_t capacity) {
-  AppendCableList& list = PlanAppend().cableCopies;
+}  // namespace
+
+bool ResizeAppendCableList(AppendCableList PlanAppendState::*which, int32_t capacity) {
+  AppendCableList& list = PlanAppend().*which;
+  if (capacity < list.count) return false;
   AppendCableEntry* moved = nullptr;
   if (!common::MemLock(&moved, capacity * sizeof(AppendCableEntry))) {
     common::MemFree(&moved);
     return false;
   }
-  memcpy(moved, list.entries, list.count * sizeof(AppendCableEntry));
+  if (list.count > 0) memcpy(moved, list.entries, list.count * sizeof(AppendCableEntry));
   AppendCableEntry* old = list.entries;
   const AppendCableList now = {moved, list.count, capacity};
+  if (!old) {
+    list = now;
+    return true;
+  }
   for (PlanAppendState* s : {&PlanAppend(), &SavedPlanAppend()})
-    if (s->cableCopies.entries == old) s->cableCopies = now;
+    if ((s->*which).entries == old) s->*which = now;
   common::MemFree(&old);
   return true;
 }
+
+namespace {
 
 constexpr AppendBlock kSourceTableBlocks[] = {kSourcePlacesBlock,    kSourceBusWiresBlock,  kSourceStripsBlock,
                                               kSourceWireTypesBlock, kSourceBusWiresAsReadBlock,
@@ -146,13 +153,8 @@ void FreeFacilityTables() {
 
 bool AllocCableCopyList() {
   FreeCableCopyList();
-  AppendCableEntry* block = nullptr;
-  if (!common::MemLock(&block, kCableCopyListStep * sizeof(AppendCableEntry))) {
-    common::MemFree(&block);
-    return false;
-  }
-  PlanAppend().cableCopies = {block, 0, kCableCopyListStep};
-  return true;
+  PlanAppend().unreadableCableCount = 0;
+  return ResizeAppendCableList(&PlanAppendState::cableCopies, kCableCopyListStep);
 }
 
 AppendCableEntry* AddCableCopyEntry() {
@@ -160,7 +162,7 @@ AppendCableEntry* AddCableCopyEntry() {
   if (!list.entries && !AllocCableCopyList()) return nullptr;
   if (list.count >= list.capacity) {
     const int32_t capacity = list.capacity + kCableCopyListStep;
-    if (!MoveCableCopyList(capacity)) return nullptr;
+    if (!ResizeAppendCableList(&PlanAppendState::cableCopies, capacity)) return nullptr;
   }
   AppendCableEntry* entry = &list.entries[list.count++];
   memset(entry, 0, sizeof *entry);
@@ -173,7 +175,7 @@ void TrimCableCopyList() {
   if (list.count == 0)
     FreeCableCopyList();
   else
-    MoveCableCopyList(list.count);  // on failure the list stays, only larger than needed
+    ResizeAppendCableList(&PlanAppendState::cableCopies, list.count);  // on failure the list stays, only larger than needed
 }
 
 void UpdateCurrentPageOnly() {

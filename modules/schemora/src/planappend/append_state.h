@@ -92,6 +92,14 @@ struct AppendCableList {
   int32_t capacity = 0;
 };
 
+// A cable met on a selected source page whose table or record could not be read: it is not
+// copied, and the copy's report names it.
+struct AppendUnreadableCable {
+  uint8_t field = 0;   // 1-based
+  int16_t number = 0;  // 1..1022
+};
+constexpr int kAppendUnreadableCables = 256;
+
 // A list of the dialog: the current position, the count and the positions into the table.
 template <int N>
 struct AppendItemList {
@@ -166,6 +174,9 @@ struct PlanAppendState {
   AppendCableList cableSets;
   AppendCableList targetCables;
   AppendCableList cableCopies;
+  // The cables the page scan could not read (the count goes on past the list's room).
+  int32_t unreadableCableCount = 0;
+  AppendUnreadableCable unreadableCables[kAppendUnreadableCables];
 
   int32_t mergedPlaceCount = 0;
   MountingPlaceRecord* mergedPlaces = nullptr;
@@ -195,8 +206,13 @@ void FreeFacilityTables();
 void FreeCableCopyList();
 void FreeCableSetList();
 void FreeTargetCableList();
-// A new empty copy list of kCableCopyListStep entries; false after the allocation message.
+// A new empty copy list of kCableCopyListStep entries (the unreadable cables forgotten); false
+// after the allocation message.
 bool AllocCableCopyList();
+// Moves the working copy's list into a block of `capacity` entries (at least its count; a list
+// without block gets one); every header of the old block follows. False (the list kept) when the
+// block cannot be had.
+bool ResizeAppendCableList(AppendCableList PlanAppendState::*list, int32_t capacity);
 // The next free entry of the copy list (zeroed), the list grown by kCableCopyListStep when full;
 // null when the list cannot grow (the list is kept).
 AppendCableEntry* AddCableCopyEntry();

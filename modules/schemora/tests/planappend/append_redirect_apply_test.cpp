@@ -384,6 +384,22 @@ TEST_F(AppendRedirectTest, ARedirectedBusWireTakesItsTargetAndAFullTableStopsThe
   EXPECT_EQ(plan.wire_order[128], 0) << "no slot past the first 128 is taken";
 }
 
+TEST_F(AppendRedirectTest, UndoingAllBusWireRedirectionsClearsOnlyTheListedOnes) {
+  PlanAppendState& s = PlanAppend();
+  s.busWireRedirect[3] = 7;
+  s.busWireRedirect[5] = 8;
+  s.busWireRedirect[9] = 2;
+  s.busWireAutoTarget[3] = 4;
+  s.busWireList.count = 2;
+  s.busWireList.positions[0] = 3;
+  s.busWireList.positions[1] = 9;
+  ClearListBusWireRedirects(nullptr);
+  EXPECT_EQ(s.busWireRedirect[3], 0);
+  EXPECT_EQ(s.busWireRedirect[9], 0);
+  EXPECT_EQ(s.busWireRedirect[5], 8) << "not in the list";
+  EXPECT_EQ(s.busWireAutoTarget[3], 4) << "the proposed target stays";
+}
+
 // The page's wire lines: one record of each graphic type, and the types found.
 void WireLines(std::initializer_list<int> types) {
   const DrawPoint points[2] = {{0, 0}, {10, 0}};

@@ -9,8 +9,9 @@
 //
 // PotentialMergeReference is the whole numbering with the finders scanning the lists from their
 // start and the duplicate names and text clashes compared pair by pair, as the lists and stages
-// are described: target, the 512-page PotentialMergeAndSave at least 30 times faster, with the same
-// POT_* rows (the reference fails when a table differs from the indexed run's).
+// are described, and the same save: target, at 512 pages the indexed passes and merge at least 30
+// times faster than the reference's (each run's time less its save, which is the same code and
+// about as long in both), with the same POT_* rows (the reference fails when a table differs).
 #include <benchmark/benchmark.h>
 
 #include <drawcore.h>

@@ -47,9 +47,10 @@ void ConvertOldPlacedDevices(PlacedDeviceBuffer& list, int length) {
   list.count = static_cast<int16_t>(count);
 }
 
-// Bytes 6 and 7 of every item the device expects are 255 until a read fills the item.
+// Bytes 6 and 7 of every item the device expects are 255 until a read fills the item, and so are
+// its two result codes (bytes 0 and 1): an entry the list does not hold reads as unconnected.
 void PresetReferences(DeviceReferenceItem* items, int count) {
-  for (int i = 0; i < count; ++i) items[i].data[6] = items[i].data[7] = 255;
+  for (int i = 0; i < count; ++i) items[i].data[0] = items[i].data[1] = items[i].data[6] = items[i].data[7] = 255;
 }
 
 // Reads a reference segment into `bytes` (its layout's tag first); returns the bytes read, 0

@@ -2287,6 +2287,11 @@ int MakeAnalysisPages(bool links = false) {
   for (int part = 1; part <= 2; ++part) {
     halo[at(partColumns[part - 1], 25)] = origin;
     leir[at(partColumns[part - 1], 25)] = (static_cast<uint32_t>(kOpticalDevice) << 9) | (static_cast<uint32_t>(part) << 1);
+    // The part's two connection points, two cells above and below its origin.
+    for (int row : {23, 27}) {
+      halo[at(partColumns[part - 1], row)] = 1u | junction;
+      leir[at(partColumns[part - 1], row)] = leir[at(partColumns[part - 1], 25)];
+    }
   }
   if (!StorePage(halo, kieg, leir, empty, term, 3)) return 1;
   if (!StorePageLines(3, {{800005, {point(60, 12), point(70, 12)}}})) return 1;

@@ -2,6 +2,8 @@
 #include "cables/cable_steps.h"
 #include "connect/page_link.h"
 #include "connect/wire_lines.h"
+#include "devices/device_references.h"
+#include "devices/devices_per_place.h"
 #include "pagelinks/page_connects.h"
 #include "potentials/potential_merge.h"
 #include "run/analysis_run.h"
@@ -27,6 +29,12 @@ AnalysisStepTable BuiltAnalysisSteps() {
     if (pass == kPass1) FinishPageConnects(AnalysisRun().pageCount);
     else WritePageWireFile();
   };
+  // Step 9: the device references, made anew, resolved in pass 4 and closed at the end.
+  t.steps[9].reset = ResetDeviceReferences;
+  t.steps[9].page = [](int page, int) { AnalysePageDeviceReferences(page); };
+  t.steps[9].end = [](int) { FinishDeviceReferences(); };
+  // Step 12: the devices per mounting place, after the passes.
+  t.steps[12].end = [](int) { CollectDevicesPerPlace(AnalysisRun().pageCount); };
   t.enableWireEndLookup = [](int) { ResetPageWireLineFlag(); };
   t.checkWireConnections = CheckOverlappingWireLines;
   t.resetPageWorkFiles = [] { ResetPageWorkFiles(AnalysisRun().pageCount); };

@@ -1,4 +1,5 @@
 // The steps and shared actions of the analysis run that are built, in the driver's table.
+#include "buswires/bus_wire_list.h"
 #include "cables/cable_steps.h"
 #include "connect/page_link.h"
 #include "connect/wire_lines.h"
@@ -29,6 +30,9 @@ AnalysisStepTable BuiltAnalysisSteps() {
     if (pass == kPass1) FinishPageConnects(AnalysisRun().pageCount);
     else WritePageWireFile();
   };
+  // Step 6: the bus-wire list, collected in pass 2 and written after its last page.
+  t.steps[6].reset = [] { ResetBusWireList(AnalysisRun().pageCount); };
+  t.steps[6].page = [](int page, int) { CollectPageBusWires(page); };
   // Step 9: the device references, made anew, resolved in pass 4 and closed at the end.
   t.steps[9].reset = ResetDeviceReferences;
   t.steps[9].page = [](int page, int) { AnalysePageDeviceReferences(page); };

@@ -1,5 +1,6 @@
 // The steps and shared actions of the analysis run that are built, in the driver's table.
 #include "buswires/bus_wire_list.h"
+#include "buswires/bus_wire_references.h"
 #include "cables/cable_steps.h"
 #include "connect/page_link.h"
 #include "connect/wire_lines.h"
@@ -29,6 +30,12 @@ AnalysisStepTable BuiltAnalysisSteps() {
   t.steps[2].end = [](int pass) {
     if (pass == kPass1) FinishPageConnects(AnalysisRun().pageCount);
     else WritePageWireFile();
+  };
+  // Step 3: the bus-wire references, forward in pass 3 and backward in the pass after the closing
+  // block, the work file made anew before each.
+  t.steps[3].reset = ResetBusWireReferences;
+  t.steps[3].page = [](int page, int pass) {
+    AnalysePageBusWireReferences(pass == kBackwardPass ? kBusWireBackward : kBusWireForward, page);
   };
   // Step 6: the bus-wire list, collected in pass 2 and written after its last page.
   t.steps[6].reset = [] { ResetBusWireList(AnalysisRun().pageCount); };

@@ -3,12 +3,11 @@
 
 #include <string.h>
 
-#include "common/base/atomic_file.h"
-#include "common/fieldfiles/list_unit_support.h"
 #include "common/pages/page_runs.h"
 #include "connect/wire_end.h"
 #include "connect/wire_lines.h"
 #include "libs/sheet/logical_page.h"
+#include "lists/flat_list_writer.h"
 #include "shell/analysis_texts.h"
 
 namespace analyra {
@@ -20,14 +19,9 @@ constexpr uint32_t kHaloSymbol = 1u << 0;
 constexpr uint32_t kHaloConnectPoint = 1u << 16;
 constexpr uint32_t kKiegDown = 1u << 0, kKiegRight = 1u << 1, kKiegVertical = 1u << 7;
 
-std::string& ListBytes() {
-  static std::string bytes;
-  return bytes;
-}
-
-int& LastPage() {
-  static int last = 0;
-  return last;
+FlatListWriter& List() {
+  static FlatListWriter list("BusWire");
+  return list;
 }
 
 uint32_t KiegOf(int column, int row) { return sheet::CellWord(Plane::Kieg, column, row); }
@@ -44,7 +38,7 @@ int VerticalRunWire(int column, int row) {
   return sheet::GetCellBusWireIndex(k);
 }
 
-void Append(const void* data, size_t size) { ListBytes().append(static_cast<const char*>(data), size); }
+void Append(const void* data, size_t size) { List().Append(data, size); }
 
 void WritePair(const BusWireRunBounds& run, int* pairFlag, const fieldlists::BusWireContinuation& connection) {
   fieldlists::BusWireRunPart part;
@@ -101,23 +95,15 @@ void TakePlaceOfCell(BusWireRunBounds& run, int column, int row) {
 
 }  // namespace
 
-const std::string& BusWireListBytes() { return ListBytes(); }
+const std::string& BusWireListBytes() { return List().Bytes(); }
 
 void ResetBusWireList(int pageCount) {
-  LastPage() = pageCount;
   SetProgressMessageText(AnalysisText('M', 189));
-  std::string& bytes = ListBytes();
-  bytes.assign(fieldlists::kBusWireHeaderV9, fieldlists::kBusWireHeaderBytes);
+  List().Reset(fieldlists::kBusWireHeaderV9, fieldlists::kBusWireHeaderBytes, pageCount);
   StepPageProgressBar(0);
-  if (pageCount < 1) WriteBusWireList();
 }
 
-bool WriteBusWireList() {
-  const std::string path = common::fieldfiles::FieldListPath("BusWire", ".Inf");
-  const std::string& bytes = ListBytes();
-  common::AtomicFile file(path);
-  return file.Create() && file.Write(bytes.data(), bytes.size()) && file.Commit();
-}
+bool WriteBusWireList() { return List().Write(); }
 
 void CollectPageBusWires(int page) {
   SetProgressMessageText(AnalysisText('M', 191));
@@ -160,7 +146,7 @@ void CollectPageBusWires(int page) {
     }
   }
   StepPageProgressBar(1);
-  if (page == LastPage()) WriteBusWireList();
+  List().PageDone(page);
 }
 
 void CollectHorizontalBusRun(const BusWireRunBounds& run) { CollectRunTaps(run, false); }

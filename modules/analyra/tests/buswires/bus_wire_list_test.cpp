@@ -11,6 +11,7 @@
 #include <testsupport/kill_rounds.h>
 
 #include "../connect/connect_fixture.h"
+#include "../lists/field_list_bytes.h"
 #include "buswires/bus_wire_list.h"
 #include "common/fieldfiles/list_unit_support.h"
 #include "connect/wire_lines.h"
@@ -62,17 +63,7 @@ class BusWireList : public ConnectFixture {
     }
     return out;
   }
-  static std::string Path() { return common::fieldfiles::FieldListPath("BusWire", ".Inf"); }
-  static std::string FileBytes() {
-    std::string bytes;
-    HANDLE file = CreateFileA(Path().c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return bytes;
-    char buffer[4096];
-    DWORD got = 0;
-    while (ReadFile(file, buffer, sizeof buffer, &got, nullptr) && got) bytes.append(buffer, got);
-    CloseHandle(file);
-    return bytes;
-  }
+  static std::string FileBytes() { return FieldListBytes("BusWire"); }
 };
 
 TEST_F(BusWireList, ARunWithoutTapsGivesOneRecordWith255AndNineZeroBytes) {

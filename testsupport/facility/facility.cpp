@@ -2269,8 +2269,9 @@ int MakeAnalysisPages(bool links = false) {
   halo.assign(kGridCells, 0), kieg.assign(kGridCells, 0), leir.assign(kGridCells, 0);
   halo[at(60, 10)] = halo[at(60, 12)] = junction;
   const uint32_t bus = (1u << 4) | (1u << 8);  // the bus-wire flag, slot 0
-  kieg[at(60, 10)] = kieg[at(60, 11)] = bus | 1u;
-  kieg[at(60, 12)] = bus;
+  // A vertical run (the orientation bit 7) from row 10 to its end cell at row 12.
+  kieg[at(60, 10)] = kieg[at(60, 11)] = bus | 1u | (1u << 7);
+  kieg[at(60, 12)] = bus | (1u << 7);
   // The bus wire "N" (slot 1) in one cell, wired to the lower end of "L1" by a wire line; a sign
   // of the bus wire's own text on "L1"; a plain run with the fourth K potential and a sign whose
   // potential is missing.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include <hubrix/messages.h>
 #include <tabulon.h>
 
 #include "common/fieldfiles/list_files.h"
@@ -19,6 +20,7 @@ using namespace fieldfiles;
 constexpr int kPlacedBufferSize = static_cast<int>(sizeof(PlacedDeviceBuffer));
 constexpr int kPlacedItemSize = static_cast<int>(sizeof(PlacedDeviceItem));
 constexpr int kOldPlacedItemSize = 151;
+constexpr int kPlacedListRoom = kPlacedDeviceItems - 1;  // items, the place's own item 0 included
 constexpr int kReferenceSize = static_cast<int>(sizeof(DeviceReferenceItem));
 
 // Item 0 stands for the place itself; its designation follows the place at every load.
@@ -39,7 +41,7 @@ void ConvertOldPlacedDevices(PlacedDeviceBuffer& list, int length) {
   memcpy(old.data(), &list, static_cast<size_t>(length));
   int16_t stored = 0;
   memcpy(&stored, old.data(), sizeof stored);
-  int count = std::clamp<int>(stored, 0, kPlacedDeviceItems);
+  int count = std::clamp<int>(stored, 0, kPlacedListRoom);
   count = std::min(count, std::max(0, (length - 2) / kOldPlacedItemSize));
   memset(&list, 0, sizeof list);
   for (int i = 0; i < count; ++i)
@@ -150,7 +152,11 @@ void LoadPlacedDevices(int place, int reset, int segment) {
       return;
     }
     if (tag == 0) {
-      int count = std::clamp<int>(list.count, 0, kPlacedDeviceItems);
+      // A count beyond what a list holds is refused: the list is read as far as it may hold.
+      if (list.count > common::kPlacedListRoom)
+        SystemLogMap("File refused (a placed-device list of more items than a list holds); its first items kept",
+                     FieldListPath("PlaceAparat", ".Inf").c_str());
+      int count = std::clamp<int>(list.count, 0, common::kPlacedListRoom);
       count = std::min(count, std::max(0, (length - kPlacedDeviceItemsAt) / common::kPlacedItemSize));
       list.count = static_cast<int16_t>(count);
     } else {

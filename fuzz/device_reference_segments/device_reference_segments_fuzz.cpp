@@ -18,7 +18,6 @@
 namespace {
 
 constexpr int kAparat = 14, kPlaceAparat = 15;
-const char kAparatPath[] = "C:\\Projects\\Proj.All\\MEZO_1\\Aparat.Inf";
 const char kPlacePath[] = "C:\\Projects\\Proj.All\\MEZO_1\\PlaceAparat.Inf";
 const short kPlaceLevels[] = {1, 255, 0};
 

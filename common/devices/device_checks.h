@@ -5,6 +5,8 @@
 
 #include <stdint.h>
 
+#include <functional>
+
 #include <windows.h>
 
 // Receives each reported line (code 0, at most 259 characters), for example WriteErrorReportLine.
@@ -58,5 +60,13 @@ struct DeviceOptionSwitches {
   uint8_t optionE = 0;
 };
 DeviceOptionSwitches& DeviceOptions();
+
+// Whether an equal pair counts, asked of the pair's first terminal: its symbol part (0-based; -1
+// for a terminal point) and its terminal or point (0-based).
+using DuplicateNameCounts = std::function<bool(int part, int index)>;
+// The duplicate-name walk of ReportDuplicateTerminalNames over the current device, a pair counted
+// only when `counts` says so (null: every pair). Check mode answers 1 at the first counted pair;
+// report mode reports every counted pair and answers 1 when it reported one.
+int ReportDuplicateTerminalNamesWhere(int checkOnly, TerminalReportProc report, const DuplicateNameCounts& counts);
 
 }  // namespace common

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/base/module_state.h"
+#include "common/base/placeholder_texts.h"
 #include "common/base/version_text.h"
 #include "common/devices/device_model.h"
 #include "common/masterdata/element_records.h"
@@ -90,7 +91,7 @@ void GetDeviceTypeTexts(char* typeName, int typed, char* nominal1, char* nominal
       if (w.nominalReference <= 0 || strcmp(v, "?") == 0) v[0] = 0;
     if (deviceName) SetSlot(deviceName, sizeof w.deviceName, std::string(w.deviceName, strnlen(w.deviceName, 30)).c_str());
   } else {
-    if (typeName) SetSlot(typeName, sizeof w.typeName, "T\xedpus n\xe9lk\xfcl");
+    if (typeName) SetSlot(typeName, sizeof w.typeName, common::Placeholders().typeless);
     if (deviceName) deviceName[0] = 0;
   }
   char* outs[3] = {nominal1, nominal2, nominal3};

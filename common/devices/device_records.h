@@ -246,7 +246,10 @@ struct DeviceWorkRecord {
   int16_t value_275;
   uint8_t value_277;
   uint8_t value_278;
-  uint8_t reserved_279[2];
+  // 279: the terminal-name check of the device: bit 0 every duplicate name counts, bit 1 no check,
+  // neither only a duplicate whose terminal carries a connection.
+  uint8_t terminalNameCheck;
+  uint8_t reserved_280;
   int16_t value_281;
   int16_t value_283;
   uint8_t values_285[4];
@@ -377,7 +380,8 @@ static_assert(offsetof(DeviceWorkRecord, designationCode) == 23 && offsetof(Devi
                   offsetof(DeviceWorkRecord, deviceName) == 140 && offsetof(DeviceWorkRecord, typeName) == 171 &&
                   offsetof(DeviceWorkRecord, nominalText) == 208 &&
                   offsetof(DeviceWorkRecord, pageReferenceNumber) == 271 &&
-                  offsetof(DeviceWorkRecord, value_277) == 277 && offsetof(DeviceWorkRecord, value_281) == 281 &&
+                  offsetof(DeviceWorkRecord, value_277) == 277 &&
+                  offsetof(DeviceWorkRecord, terminalNameCheck) == 279 && offsetof(DeviceWorkRecord, value_281) == 281 &&
                   offsetof(DeviceWorkRecord, values_285) == 285 && offsetof(DeviceWorkRecord, subTypeReferences) == 289 &&
                   offsetof(DeviceWorkRecord, subSecondReferences) == 385 &&
                   offsetof(DeviceWorkRecord, subFirstPart) == 481 && offsetof(DeviceWorkRecord, subFirstPoint) == 483 &&

@@ -11,6 +11,7 @@
 
 #include "common/base/memory_blocks.h"
 #include "common/base/module_state.h"
+#include "common/base/placeholder_texts.h"
 #include "common/base/small_routines.h"
 #include "common/base/version_text.h"
 #include "common/devices/device_model.h"
@@ -46,7 +47,6 @@ int WriteDeviceSegment(int unit, int device, int segment, const void* data, int 
 namespace {
 
 const char kCurrentVersion[] = "V10.0";
-const char kTypeless[] = "T\xedpus n\xe9lk\xfcl";
 
 std::string Designation() {
   const DeviceWorkRecord& w = CurrentDevice();
@@ -269,7 +269,7 @@ void ResetDeviceRecordForCopy(void) {
 void ResetDeviceWorkRecords(int record, int parts, int boxes) {
   DeviceModelState& s = Devices();
   if (record) {
-    SetSlot(s.work.typeName, kTypeless);
+    SetSlot(s.work.typeName, common::Placeholders().typeless);
     s.work.symbolPartCount = DEVICE_SYMBOL_PARTS;
     s.work.terminalPointCount = DEVICE_TERMINAL_POINTS;
     s.work.useMode = 0;

@@ -78,12 +78,13 @@ std::vector<NamedTerminal> Points(bool typed) {
 
 // Each clash with its line; stops at the first one when asked to. True when a clash was found.
 bool CompareSets(const std::vector<NamedTerminal>& from, const std::vector<NamedTerminal>& with, bool checkOnly,
-                 TerminalReportProc report) {
+                 TerminalReportProc report, const DuplicateNameCounts& counts) {
   bool found = false;
   for (const NamedTerminal& a : from) {
     for (const NamedTerminal& b : with) {
       if (a.part == b.part && a.index == b.index) continue;
       if (a.name != b.name) continue;
+      if (counts && !counts(a.part, a.index)) continue;
       found = true;
       if (checkOnly) return true;
       Report(report, Ref(a) + " :" + a.name + " <---> :" + b.name + " " + Ref(b));
@@ -95,17 +96,22 @@ bool CompareSets(const std::vector<NamedTerminal>& from, const std::vector<Named
 }  // namespace
 
 int ReportDuplicateTerminalNames(int checkOnly, TerminalReportProc report) {
+  return common::ReportDuplicateTerminalNamesWhere(checkOnly, report, nullptr);
+}
+
+int common::ReportDuplicateTerminalNamesWhere(int checkOnly, TerminalReportProc report,
+                                              const DuplicateNameCounts& counts) {
   const bool typed = CurrentDevice().typeReference > 0;
   const std::vector<NamedTerminal> terminals = PartTerminals();
   const std::vector<NamedTerminal> points = Points(typed);
-  bool found = CompareSets(terminals, terminals, checkOnly, report);
+  bool found = CompareSets(terminals, terminals, checkOnly, report, counts);
   if (found && checkOnly) return 1;
-  found = CompareSets(terminals, points, checkOnly, report) || found;
+  found = CompareSets(terminals, points, checkOnly, report, counts) || found;
   if (found && checkOnly) return 1;
   if (typed && !points.empty()) {
-    found = CompareSets(points, points, checkOnly, report) || found;
+    found = CompareSets(points, points, checkOnly, report, counts) || found;
     if (found && checkOnly) return 1;
-    found = CompareSets(points, terminals, checkOnly, report) || found;
+    found = CompareSets(points, terminals, checkOnly, report, counts) || found;
   }
   return found ? 1 : 0;
 }

@@ -86,11 +86,40 @@ struct TerminalWireBuffer {
   TerminalWireItem items[kStripWireItems];
 };
 
-// A placed device of a mounting place (388 bytes); item 0 describes the place itself.
+// A placed device of a mounting place (388 bytes); item 0 describes the place itself (its
+// cabinet). The analysis fills the device fields; the cabinet values and a chosen arrangement
+// symbol are other modules', kept while the device stays in the place.
 struct PlacedDeviceItem {
-  uint8_t head[11];
-  char designation[17];  // item 0: the place's designation, rebuilt at every load
-  uint8_t reserved_28[360];
+  int16_t device;
+  int16_t deviceType;           // 2: element of the device database, level 3
+  int16_t nominal;              // 4: element of the device database, level 4
+  uint8_t state;                // 6: 2 while a run has met the device, else (and stored) 255
+  uint8_t flag7;                // 7: 0
+  int16_t terminalPosition;     // 8: a terminal-type device's position (0, 1..1022, 9999), else -1
+  uint8_t stripOrPanel;         // 10: the panel; of a terminal-type device its strip 1..62
+  char designation[17];         // 11: item 0: the place's designation, rebuilt at every load
+  char maker[33];               // 28: the maker of the type's device database (empty: the project's)
+  char typeName[37];            // 61
+  char dataText[63];            // 98: also read as the article code of a cabinet
+  int16_t cabinetValue;         // 161
+  double cabinetValues[3];      // 163, 171, 179
+  int16_t arrangement;          // 187: 5000 the type's graphic, 10000 the nominal's, 5001..7048 a
+                                // symbol of the maker's database, 1..2048 a symbol chosen from the
+                                // database named at 234; 0 none
+  uint8_t reserved_189[2];
+  uint8_t dimensionsFromGraphic;  // 191: 1 when width, height, depth and IP class are the graphic's
+  double depth;                 // 192: mm
+  uint8_t mark;                 // 200: bit 0 a mark
+  char text[31];                // 201: the device's 31-character text
+  uint8_t cablable;             // 232
+  uint8_t constructionState;    // 233: 1 existing, 2 used, 3 to be demolished, 4 to be replaced
+  char arrangementMaker[33];    // 234: the database of a chosen symbol (empty: the common one)
+  char symbolName[36];          // 267
+  uint8_t referenceFromType;    // 303: 1 when the reference at 187 is the type's or nominal's
+  double width;                 // 304: mm
+  double height;                // 312: mm
+  int32_t ipClass;              // 320
+  uint8_t reserved_324[64];
 };
 
 constexpr int kPlacedDeviceItems = 2049;
@@ -178,6 +207,17 @@ static_assert(sizeof(TerminalWireItem) == 36);
 static_assert(sizeof(TerminalWireBuffer) == 36800);
 static_assert(sizeof(PlacedDeviceItem) == 388);
 static_assert(offsetof(PlacedDeviceItem, designation) == 11);
+static_assert(offsetof(PlacedDeviceItem, terminalPosition) == 8 && offsetof(PlacedDeviceItem, stripOrPanel) == 10);
+static_assert(offsetof(PlacedDeviceItem, maker) == 28 && offsetof(PlacedDeviceItem, typeName) == 61 &&
+              offsetof(PlacedDeviceItem, dataText) == 98 && offsetof(PlacedDeviceItem, cabinetValue) == 161 &&
+              offsetof(PlacedDeviceItem, cabinetValues) == 163 && offsetof(PlacedDeviceItem, arrangement) == 187 &&
+              offsetof(PlacedDeviceItem, dimensionsFromGraphic) == 191 && offsetof(PlacedDeviceItem, depth) == 192 &&
+              offsetof(PlacedDeviceItem, mark) == 200 && offsetof(PlacedDeviceItem, text) == 201 &&
+              offsetof(PlacedDeviceItem, cablable) == 232 && offsetof(PlacedDeviceItem, constructionState) == 233 &&
+              offsetof(PlacedDeviceItem, arrangementMaker) == 234 && offsetof(PlacedDeviceItem, symbolName) == 267 &&
+              offsetof(PlacedDeviceItem, referenceFromType) == 303 && offsetof(PlacedDeviceItem, width) == 304 &&
+              offsetof(PlacedDeviceItem, height) == 312 && offsetof(PlacedDeviceItem, ipClass) == 320 &&
+              offsetof(PlacedDeviceItem, reserved_324) == 324);
 static_assert(offsetof(PlacedDeviceBuffer, items) == 2147);
 static_assert(sizeof(PlacedDeviceBuffer) == 797159);
 static_assert(sizeof(DeviceReferenceGroups) == 285702);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include <hubrix/messages.h>
 #include <tabulon.h>
 
 #include "common/fieldfiles/list_files.h"
@@ -19,6 +20,7 @@ using namespace fieldfiles;
 constexpr int kPlacedBufferSize = static_cast<int>(sizeof(PlacedDeviceBuffer));
 constexpr int kPlacedItemSize = static_cast<int>(sizeof(PlacedDeviceItem));
 constexpr int kOldPlacedItemSize = 151;
+constexpr int kPlacedListRoom = kPlacedDeviceItems - 1;  // items, the place's own item 0 included
 constexpr int kReferenceSize = static_cast<int>(sizeof(DeviceReferenceItem));
 
 // Item 0 stands for the place itself; its designation follows the place at every load.
@@ -39,7 +41,7 @@ void ConvertOldPlacedDevices(PlacedDeviceBuffer& list, int length) {
   memcpy(old.data(), &list, static_cast<size_t>(length));
   int16_t stored = 0;
   memcpy(&stored, old.data(), sizeof stored);
-  int count = std::clamp<int>(stored, 0, kPlacedDeviceItems);
+  int count = std::clamp<int>(stored, 0, kPlacedListRoom);
   count = std::min(count, std::max(0, (length - 2) / kOldPlacedItemSize));
   memset(&list, 0, sizeof list);
   for (int i = 0; i < count; ++i)
@@ -47,9 +49,10 @@ void ConvertOldPlacedDevices(PlacedDeviceBuffer& list, int length) {
   list.count = static_cast<int16_t>(count);
 }
 
-// Bytes 6 and 7 of every item the device expects are 255 until a read fills the item.
+// Bytes 6 and 7 of every item the device expects are 255 until a read fills the item, and so are
+// its two result codes (bytes 0 and 1): an entry the list does not hold reads as unconnected.
 void PresetReferences(DeviceReferenceItem* items, int count) {
-  for (int i = 0; i < count; ++i) items[i].data[6] = items[i].data[7] = 255;
+  for (int i = 0; i < count; ++i) items[i].data[0] = items[i].data[1] = items[i].data[6] = items[i].data[7] = 255;
 }
 
 // Reads a reference segment into `bytes` (its layout's tag first); returns the bytes read, 0
@@ -149,7 +152,11 @@ void LoadPlacedDevices(int place, int reset, int segment) {
       return;
     }
     if (tag == 0) {
-      int count = std::clamp<int>(list.count, 0, kPlacedDeviceItems);
+      // A count beyond what a list holds is refused: the list is read as far as it may hold.
+      if (list.count > common::kPlacedListRoom)
+        SystemLogMap("File refused (a placed-device list of more items than a list holds); its first items kept",
+                     FieldListPath("PlaceAparat", ".Inf").c_str());
+      int count = std::clamp<int>(list.count, 0, common::kPlacedListRoom);
       count = std::min(count, std::max(0, (length - kPlacedDeviceItemsAt) / common::kPlacedItemSize));
       list.count = static_cast<int16_t>(count);
     } else {

@@ -10,6 +10,7 @@
 #include <tabulon.h>
 
 #include "common/base/module_state.h"
+#include "common/base/placeholder_texts.h"
 #include "common/base/version_text.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
@@ -33,7 +34,6 @@ ProjectStoreState& Stores() {
 
 namespace {
 
-const char kUnnamed[] = "Nincs elnevezve...";
 const char kCommonPlans[] = "L\xe9tes\xedtm\xe9ny k\xf6z\xf6s tervek!....";
 
 struct ProjectSignature {
@@ -123,8 +123,8 @@ int GetProjectDataVersion(int unit) {
 void ReadProjectHeader(int unit) {
   ProjectHeaderRecord& h = Stores().header;
   memset(&h, 0, sizeof h);
-  SetSlot(h.name, common::kUnnamed);
-  SetSlot(h.second_name, common::kUnnamed);
+  SetSlot(h.name, common::Placeholders().unnamed);
+  SetSlot(h.second_name, common::Placeholders().unnamed);
   if (!Stores().projectOpen) return;
   uint8_t buffer[sizeof h];
   memset(buffer, 0, sizeof buffer);
@@ -218,7 +218,7 @@ void ReadFieldTable(int unit) {
 void ResetFieldDescriptions(void) {
   ProjectFieldDescriptions& d = Stores().descriptions;
   memset(&d, 0, sizeof d);
-  for (int i = 0; i < 254; ++i) SetSlot(d.names[i], "Nincs...");
+  for (int i = 0; i < 254; ++i) SetSlot(d.names[i], common::Placeholders().noName);
   SetSlot(d.names[254], common::kCommonPlans);
 }
 
@@ -265,7 +265,7 @@ void ResetCurrentFieldHeader(void) {
     SetSlot(h.name, common::kCommonPlans);
   } else {
     common::FieldId(h.id, field);
-    SetSlot(h.name, common::kUnnamed);
+    SetSlot(h.name, common::Placeholders().unnamed);
   }
 }
 

@@ -17,6 +17,11 @@
 #include "records/ond.h"
 #include "records/project_settings_record.h"
 #include "records/system_state_block.h"
+#include "buswires/bus_wire_list.h"
+#include "buswires/screw_points.h"
+#include "libs/sheet/logical_page.h"
+#include "places/place_list.h"
+#include "records/logical_grid.h"
 #include "search/search_list_files.h"
 
 namespace {
@@ -88,6 +93,45 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   return 0;
 }
 
+namespace {
+
+// The three files as the analysis' steps write them for one page: a bus-wire run of place 1 with a
+// screw connection point on it and a tap to a terminal of place 2, and cells of place 1 in panel 3.
+void WriteAnalysisSeeds(fuzz::Seeds& seeds) {
+  Project();
+  common::Module().ond->OperationRunFlag = 1;
+  static std::vector<uint32_t> planes[5];
+  for (auto& p : planes) p.assign(kGridCells, 0);
+  LogicalGridPlanes& g = sheet::Planes();
+  g.halo = planes[0].data();
+  g.leir = planes[1].data();
+  g.wire = planes[2].data();
+  g.kieg = planes[3].data();
+  g.term = planes[4].data();
+  auto at = [](int c, int r) { return static_cast<size_t>(r * kGridColumns + c); };
+  for (int c = 10; c <= 20; ++c) planes[3][at(c, 5)] = (1u << 4) | (1u << 8) | (c < 20 ? 2u : 0u);
+  planes[0][at(15, 5)] |= 1u << 16;  // the screw point on the bus wire
+  planes[1][at(15, 5)] = 1u << 3;
+  planes[0][at(12, 5)] |= 1u << 16;  // a junction point with a tap down to a terminal of place 2
+  for (int r = 5; r < 9; ++r) planes[3][at(12, r)] |= 1u;
+  planes[0][at(12, 9)] = (1u << 16) | (2u << 2);
+  planes[1][at(12, 9)] = (2u << 3) | (4u << 8);
+  for (int r = 30; r < 35; ++r)
+    for (int c = 0; c < 10; ++c) planes[0][at(c, r)] |= 3u << 10;
+  analyra::ResetBusWireList(1);
+  analyra::ResetFitConnectList(1);
+  analyra::ResetPlaceList(1);
+  analyra::CollectPageBusWires(1);
+  analyra::CollectPageFitConnects(1);
+  analyra::CollectPagePlaces(1);
+  seeds.push_back({"analysis_bus_wires.inf", fuzz::ReadFile(kFiles[1])});
+  seeds.push_back({"analysis_screw_points.inf", fuzz::ReadFile(kFiles[0])});
+  seeds.push_back({"analysis_places.inf", fuzz::ReadFile(kFiles[2])});
+  sheet::Planes() = LogicalGridPlanes();
+}
+
+}  // namespace
+
 // The files in the layouts the analysis writes: both screw point and bus-wire layouts, a place
 // list, each with a record out of range among good ones.
 void WriteSeeds(fuzz::Seeds& seeds) {
@@ -111,4 +155,5 @@ void WriteSeeds(fuzz::Seeds& seeds) {
   seeds.push_back({"bus_wires.inf", BusWireList(runs)});
   seeds.push_back({"bus_wires_older.inf", BusWireList(runs, true)});
   seeds.push_back({"places.inf", PlaceList({PlacePage{2, 0, 3, 7, 1}, PlacePage{9, 1, 0, 2, 0}, PlacePage{4, 5, 0, 1, 0}})});
+  WriteAnalysisSeeds(seeds);
 }

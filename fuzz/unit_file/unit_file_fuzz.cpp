@@ -6,6 +6,10 @@
 
 #include <string>
 
+#include "cable_project.h"
+#include "common/fieldfiles/list_files.h"
+#include "devices/device_references.h"
+#include "devices/devices_per_place.h"
 #include "fuzz_support.h"
 #include "tabulon.h"
 #include "tabulon_testing.h"
@@ -84,6 +88,49 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   return 0;
 }
 
+namespace {
+
+// The device lists the plan analysis leaves in a field's folder, as its steps write them:
+// "Aparat.Inf" with the entries of a device of two symbol parts and three terminal points, and
+// "PlaceAparat.Inf" with a place's list, current and in the older "V6.0" form the step brings up.
+void WriteAnalysisUnitSeeds(fuzz::Seeds& seeds) {
+  fuzzcables::Project& project = fuzzcables::CableProject();
+  project.ond->field_store_writable = 1;
+  project.ond->OperationRunFlag = 1;
+  project.places[0].list_element = 1;
+  analyra::ResetDeviceReferences();
+  common::ListFilesState& s = common::ListFiles();
+  s.referenceGroupCount = 2;
+  s.referenceItemCount = 3;
+  LoadDeviceReferenceLists(0, 1, 1);
+  s.referenceGroups->items[0][1].data[0] = 3;
+  s.references->items[2].data[0] = 2;
+  analyra::SaveDeviceConnectionTable(7, 1, 1);
+  DataBaseUnitClose(14);
+  seeds.push_back({"aparat.inf", fuzz::ReadFile("Projects/Proj.All/MEZO_1/Aparat.Inf")});
+
+  const char* place = "C:\\Projects\\Proj.All\\MEZO_1\\PlaceAparat.Inf";
+  const short levels[] = {1, 255, 0};
+  for (const char* signature : {analyra::kPlaceAparatSignature, analyra::kPlaceAparatOldSignature}) {
+    DeleteFileA(place);
+    if (DataBaseUnitNewOpen(15, place, levels) < 0) return;
+    DataBaseNameWrite(15, 0, 1, signature);
+    LoadPlacedDevices(1, 1, 1);
+    PlacedDeviceBuffer& list = common::PlacedDevices();
+    list.items[1].device = 7;
+    list.items[1].state = 255;
+    list.items[1].terminalPosition = -1;
+    list.count = 2;
+    common::ListFiles().placedChanged = true;
+    SavePlacedDevices(1, 1);
+    DataBaseUnitClose(15);
+    seeds.push_back({signature == analyra::kPlaceAparatSignature ? "place_aparat.inf" : "place_aparat_v60.inf",
+                     fuzz::ReadFile("Projects/Proj.All/MEZO_1/PlaceAparat.Inf")});
+  }
+}
+
+}  // namespace
+
 // Stores as Tabulon writes them: created with their level capacities, then named elements with
 // segments and attribute records written, elements deleted and a level cut.
 void WriteSeeds(fuzz::Seeds& seeds) {
@@ -134,4 +181,5 @@ void WriteSeeds(fuzz::Seeds& seeds) {
     DataBaseJellemzoWrite(kUnit, 3, 1, kept, 1);
     DataBaseJellemzoWrite(kUnit, 3, 2, cleared, 1);
   });
+  WriteAnalysisUnitSeeds(seeds);
 }

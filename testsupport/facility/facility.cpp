@@ -2273,8 +2273,9 @@ int MakeAnalysisPages(bool links = false) {
   halo.assign(kGridCells, 0), kieg.assign(kGridCells, 0), leir.assign(kGridCells, 0);
   halo[at(60, 10)] = halo[at(60, 12)] = junction;
   const uint32_t bus = (1u << 4) | (1u << 8);  // the bus-wire flag, slot 0
-  kieg[at(60, 10)] = kieg[at(60, 11)] = bus | 1u;
-  kieg[at(60, 12)] = bus;
+  // A vertical run (the orientation bit 7) from row 10 to its end cell at row 12.
+  kieg[at(60, 10)] = kieg[at(60, 11)] = bus | 1u | (1u << 7);
+  kieg[at(60, 12)] = bus | (1u << 7);
   // The bus wire "N" (slot 1) in one cell, wired to the lower end of "L1" by a wire line; a sign
   // of the bus wire's own text on "L1"; a plain run with the fourth K potential and a sign whose
   // potential is missing.
@@ -2291,6 +2292,11 @@ int MakeAnalysisPages(bool links = false) {
   for (int part = 1; part <= 2; ++part) {
     halo[at(partColumns[part - 1], 25)] = origin;
     leir[at(partColumns[part - 1], 25)] = (static_cast<uint32_t>(kOpticalDevice) << 9) | (static_cast<uint32_t>(part) << 1);
+    // The part's two connection points, two cells above and below its origin.
+    for (int row : {23, 27}) {
+      halo[at(partColumns[part - 1], row)] = 1u | junction;
+      leir[at(partColumns[part - 1], row)] = leir[at(partColumns[part - 1], 25)];
+    }
   }
   if (!StorePage(halo, kieg, leir, empty, term, 3)) return 1;
   if (!StorePageLines(3, {{800005, {point(60, 12), point(70, 12)}}})) return 1;

@@ -11,6 +11,7 @@
 
 #include "common/base/memory_blocks.h"
 #include "common/base/module_state.h"
+#include "common/base/placeholder_texts.h"
 #include "common/masterdata/data_system_state.h"
 #include "common/masterdata/masterdata_files.h"
 #include "common/pages/page_source.h"
@@ -131,6 +132,13 @@ void CloseAnalysisPlanData() {
   if (h.symbolStoreUnit >= 0) DataBaseUnitClose(h.symbolStoreUnit);
   h.symbolStoreUnit = -1;
   FreeSzerhelyRecords();
+}
+
+void UseAnalysisPlaceholderTexts() {
+  common::PlaceholderTexts& t = common::Placeholders();
+  t.typeless = "T\xedpus n\xe9lk\xfcl.....";
+  t.unnamed = "Nincs elnevezve.......";
+  t.noName = "Nincs.......";
 }
 
 }  // namespace analyra

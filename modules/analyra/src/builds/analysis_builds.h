@@ -45,6 +45,11 @@ struct AnalysisBuffers {
 bool ReserveAnalysisBuffers(AnalysisBuffers* buffers);
 void FreeAnalysisBuffers(AnalysisBuffers* buffers);
 
+// The analysis' placeholder texts in the framework's records: "T\xedpus n\xe9lk\xfcl....." for a
+// device without type, "Nincs elnevezve......." for a project header and an ordinary field's
+// header without names, "Nincs......." for the field descriptions (the common field keeps its own).
+void UseAnalysisPlaceholderTexts();
+
 // The plan data of the current field for the analysis: the field descriptions, the mounting
 // places, the bus wires and strips, the data-system state, the certified symbol databases, the
 // circuit symbol store "Radadevo.Msf" of the data folder as unit 4 (message 70 for a store of

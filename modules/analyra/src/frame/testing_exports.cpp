@@ -102,6 +102,7 @@ void OpenRunReport() {
 int Run(int firstPage, int lastPage, const char* path) {
   if (!path || !path[0] || firstPage < 1 || lastPage < firstPage || lastPage > common::kMaxPlanPages) return 1;
   if (!TakeRecords()) return 1;
+  UseAnalysisPlaceholderTexts();
   const ApplDllVezMu* host = common::Module().host;
   const std::string folder = std::string(host->install_root, strnlen(host->install_root, sizeof host->install_root)) +
                              "ZarvoWin32\\";

@@ -1,8 +1,14 @@
 // The steps and shared actions of the analysis run that are built, in the driver's table.
+#include "buswires/bus_wire_list.h"
+#include "buswires/bus_wire_references.h"
+#include "buswires/screw_points.h"
 #include "cables/cable_steps.h"
 #include "connect/page_link.h"
 #include "connect/wire_lines.h"
+#include "devices/device_references.h"
+#include "devices/devices_per_place.h"
 #include "pagelinks/page_connects.h"
+#include "places/place_list.h"
 #include "potentials/potential_merge.h"
 #include "run/analysis_run.h"
 #include "run/analysis_steps.h"
@@ -27,6 +33,27 @@ AnalysisStepTable BuiltAnalysisSteps() {
     if (pass == kPass1) FinishPageConnects(AnalysisRun().pageCount);
     else WritePageWireFile();
   };
+  // Step 3: the bus-wire references, forward in pass 3 and backward in the pass after the closing
+  // block, the work file made anew before each.
+  t.steps[3].reset = ResetBusWireReferences;
+  t.steps[3].page = [](int page, int pass) {
+    AnalysePageBusWireReferences(pass == kBackwardPass ? kBusWireBackward : kBusWireForward, page);
+  };
+  // Step 4: the screw connection points, collected in pass 4 and written after its last page.
+  t.steps[4].reset = [] { ResetFitConnectList(AnalysisRun().pageCount); };
+  t.steps[4].page = [](int page, int) { CollectPageFitConnects(page); };
+  // Step 5: the mounting places list, collected in pass 1 and written after its last page.
+  t.steps[5].reset = [] { ResetPlaceList(AnalysisRun().pageCount); };
+  t.steps[5].page = [](int page, int) { CollectPagePlaces(page); };
+  // Step 6: the bus-wire list, collected in pass 2 and written after its last page.
+  t.steps[6].reset = [] { ResetBusWireList(AnalysisRun().pageCount); };
+  t.steps[6].page = [](int page, int) { CollectPageBusWires(page); };
+  // Step 9: the device references, made anew, resolved in pass 4 and closed at the end.
+  t.steps[9].reset = ResetDeviceReferences;
+  t.steps[9].page = [](int page, int) { AnalysePageDeviceReferences(page); };
+  t.steps[9].end = [](int) { FinishDeviceReferences(); };
+  // Step 12: the devices per mounting place, after the passes.
+  t.steps[12].end = [](int) { CollectDevicesPerPlace(AnalysisRun().pageCount); };
   t.enableWireEndLookup = [](int) { ResetPageWireLineFlag(); };
   t.checkWireConnections = CheckOverlappingWireLines;
   t.resetPageWorkFiles = [] { ResetPageWorkFiles(AnalysisRun().pageCount); };

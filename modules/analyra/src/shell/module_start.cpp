@@ -1,6 +1,7 @@
 // The analysis module's binding of the dialog-module shell: its resource library, its help name,
 // its opening and closing, the main dialog "ApplDialogBox"; the host window's scroll and wheel
 // messages are swallowed while the module is active.
+#include "builds/analysis_builds.h"
 #include "common/entry/module_hooks.h"
 #include "libs/dialogmodule/dialog_module.h"
 #include "shell/analysis_module.h"
@@ -16,6 +17,7 @@ namespace {
 
 int StartAnalysisModule() {
   Module() = AnalysisModule();
+  UseAnalysisPlaceholderTexts();
   return OpenAnalysisModule();
 }
 

@@ -1,6 +1,7 @@
 // A full analysis run over generated fields of 64 and 512 circuit pages with every step selected
 // (the steps that exist; the others leave their passes to the driver), the pages laid by the
-// generator as the run loads them; beside it the reference run that loads every page in full for
+// generator as the run loads them, in a field with its folder, store and one mounting place, so
+// that the list-file steps write their files; beside it the reference run that loads every page in full for
 // every pass (passes 1 to 4 and the backward pass), to which each step adds its own work as it
 // comes.
 //
@@ -11,11 +12,14 @@
 #include <string.h>
 
 #include <drawcore.h>
+#include <tabulon.h>
 #include <testsupport/analysis_generator.h>
 #include <testsupport/benchmark.h>
 #include <testsupport/sheet_fixture.h>
 
+#include "common/project/project_store.h"
 #include "host/page_host.h"
+#include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "run/analysis_run.h"
 #include "run/analysis_steps.h"
@@ -46,6 +50,16 @@ class RunField : public testsupport::SheetFixture {
   void TestBody() override {}
   void Open(int pages) {
     SetUp();
+    // The field's folder and store, so that the list-file steps write their files and read the
+    // devices as in a facility.
+    MakeProject(nullptr, 1);
+    DataBaseUnitOpen(common::kFieldStoreUnit, (FieldFolder(1) + "\\Mezo.Dat").c_str(), 1);
+    common::Stores().fieldOpen = true;
+    strcpy(host->work_folder, "C:\\Work\\");
+    CreateDirectoryA("C:\\Work", nullptr);
+    GivePlaces(1);
+    placeBlock[0].list_element = 1;
+    placeBlock[0].protection_flag = 1;
     FieldPages() = pages;
     ond->OperationRunFlag = 1;
     ond->field_store_writable = 1;
@@ -64,6 +78,7 @@ class RunField : public testsupport::SheetFixture {
     analyra::AnalysisRun().placeCount = 1;
   }
   void Close() {
+    DataBaseUnitClose(common::kFieldStoreUnit);
     analyra::Pages() = analyra::HostPages();
     DrawingDataAdress(1);
     grafik_layers_clear();

@@ -11,6 +11,9 @@
 #include <testsupport/module_fixture.h>
 
 #include "builds/analysis_builds.h"
+#include "common/base/placeholder_texts.h"
+#include "common/devices/device_model.h"
+#include "common/project/project_store.h"
 #include "common/masterdata/masterdata_files.h"
 #include "common/project/project_paths.h"
 #include "libs/sheet/logical_page.h"
@@ -174,6 +177,25 @@ TEST_F(AnalysisBuildsTest, AFailedBufferLeavesNoneOfTheBuffersHeld) {
     standin::ResetAllocationFaults();
     for (int i = 0; i < AnalysisBuffers::kCount; ++i) EXPECT_EQ(b.handles[i], nullptr) << n << " " << i;
   }
+}
+
+// The analysis' placeholder texts in the framework's records; the common field keeps its name.
+TEST_F(AnalysisBuildsTest, TheAnalysisWritesItsOwnPlaceholderTexts) {
+  UseAnalysisPlaceholderTexts();
+  settings.current_field = 1;
+  ResetCurrentFieldHeader();
+  EXPECT_STREQ(common::Stores().fieldHeader.name, "Nincs elnevezve.......");
+  settings.current_field = 255;
+  ResetCurrentFieldHeader();
+  EXPECT_STREQ(common::Stores().fieldHeader.name, "L\xe9tes\xedtm\xe9ny k\xf6z\xf6s tervek!....");
+  ResetFieldDescriptions();
+  EXPECT_STREQ(common::Stores().descriptions.names[0], "Nincs.......");
+  char type[37] = {}, n1[21] = {}, n2[21] = {}, n3[21] = {}, name[31] = {};
+  GetDeviceTypeTexts(type, 0, n1, n2, n3, name);
+  EXPECT_STREQ(type, "T\xedpus n\xe9lk\xfcl.....");
+  common::Placeholders() = common::PlaceholderTexts();
+  GetDeviceTypeTexts(type, 0, n1, n2, n3, name);
+  EXPECT_STREQ(type, "T\xedpus n\xe9lk\xfcl") << "the shared build's";
 }
 
 }  // namespace

@@ -184,7 +184,7 @@ TEST(AnalyraInTheHost, AFullRunWritesItsReportIntoTheFieldFolder) {
   // The analysis facility's field has its mounting place: the run goes through its passes, each
   // selected step not built yet says so uncounted, and the only counted error ("[code]: ") is the
   // page connection's of page 1, which points at a cell of page 2 where no element stands (710).
-  EXPECT_TRUE(has("Step 5 (mounting places): not built yet")) << text;
+  EXPECT_FALSE(has("Step 5 (mounting places): not built yet")) << "the mounting places list is built\n" << text;
   for (const std::string& l : lines)
     if (std::regex_search(l, std::regex("\\[ *[0-9]+\\]: "))) EXPECT_NE(l.find("[ 710]"), std::string::npos) << l;
   EXPECT_TRUE(has("[ 710]")) << text;

@@ -12,6 +12,7 @@
 #include <windows.h>
 
 #include "common/lists/list_control.h"
+#include "libs/fieldlists/flat_list_records.h"
 
 namespace schemora {
 
@@ -23,69 +24,22 @@ constexpr int kSearchListTextBytes = 34;
 
 // ---- The files ----
 
-// One connection of a screw connection point as "FitConnect" V8.00 stores it (32 bytes); V7.20
-// stores the first 28 bytes of it. What the bytes behind +6 mean depends on the kind.
-struct FitConnectBlock {
-  uint8_t kind;            // 0 none, 1 cable, 2 device point, 3 terminal, 4/8 bus wire, 5 nothing,
-                           // 6 named field connection, 7 page connection, 9 field connection
-  uint8_t field_or_place;  // kind 1 the field index, kind 3 the place number
-  int16_t bus_wire;        // kinds 4 and 8: the bus-wire index 0..254
-  int16_t page_or_number;  // kind 1 the page, kind 3 the terminal number
-  uint8_t tail[26];        // from +6, see the offsets below
-};
-static_assert(sizeof(FitConnectBlock) == 32);
-// Offsets inside a block: the 16-character name (kind 2 the device designation, kind 6 the
-// connection name); kind 3 the panel, the text flags and the letter index; the zero-terminated
-// text (kind 2 the point name, kind 3 the terminal text, read up to +28); kind 1 the column.
-constexpr size_t kFitBlockName = 6, kFitBlockPanel = 8, kFitBlockFlags = 10, kFitBlockLetter = 11;
-constexpr size_t kFitBlockText = 23, kFitBlockColumn = 24, kFitBlockTextEnd = 28;
-
-struct FitConnectRecord {  // V8.00, 135 bytes
-  uint8_t place;           // 1-based, at most the place count
-  uint8_t panel;           // 0..62
-  uint8_t bus_wire;        // 1-based, 0 none
-  int16_t page;            // 1..512
-  uint8_t column;          // 0..80
-  uint8_t row;             // 0..49
-  FitConnectBlock blocks[4];
-};
-static_assert(sizeof(FitConnectRecord) == 135);
-constexpr size_t kFitConnectHead = 7;
-constexpr size_t kFitConnectOldBlock = 28;
-constexpr size_t kFitConnectOldRecord = kFitConnectHead + 4 * kFitConnectOldBlock;  // 119
-
-// A run of "BusWire" V9.04 (12 bytes); V6.00 stores it without the second row (11 bytes).
-struct BusWireRunPart {
-  int16_t page;         // 1..512
-  int16_t place_index;  // 0-based, below the place count
-  int16_t bus_wire;     // 0..254
-  uint8_t panel;        // 0..62
-  uint8_t column1, column2;  // 0..80
-  uint8_t row1, row2;        // 0..49
-  int8_t position_kind;      // -1 the record of a whole run, 0..3 a position
-};
-static_assert(sizeof(BusWireRunPart) == 12);
-// Where the run goes on (9 bytes behind the run part).
-struct BusWireContinuation {
-  int16_t page;          // kind 1: 0..1022
-  int16_t place_number;  // kinds 2 and 3: 0..place count
-  uint8_t kind;          // 0 none, 1 cable, 2 wire, 3 field connection
-  uint8_t column_zone;   // kind 1: 0..126
-  uint8_t row_number;    // kind 1: 0..62
-  uint8_t panel;         // kinds 2 and 3: 0..62
-  int8_t field_index;    // kind 1: 0..127
-};
-static_assert(sizeof(BusWireContinuation) == 9);
-
-// One page of a mounting place in "Place" (10 bytes behind a 51-byte header).
-struct PlaceListRecord {
-  int16_t page;         // 1..512
-  int16_t place_index;  // 0-based, below the place count
-  uint16_t panel;       // 0..62
-  uint16_t count;       // 1..4000
-  int16_t base_plate;   // positive: the place is a base plate
-};
-static_assert(sizeof(PlaceListRecord) == 10);
+// The records of the three files (libs/fieldlists, which the analysis writes them with).
+using fieldlists::BusWireContinuation;
+using fieldlists::BusWireRunPart;
+using fieldlists::FitConnectBlock;
+using fieldlists::FitConnectRecord;
+using fieldlists::PlaceListRecord;
+using fieldlists::kFitBlockColumn;
+using fieldlists::kFitBlockFlags;
+using fieldlists::kFitBlockLetter;
+using fieldlists::kFitBlockName;
+using fieldlists::kFitBlockPanel;
+using fieldlists::kFitBlockText;
+using fieldlists::kFitBlockTextEnd;
+using fieldlists::kFitConnectHead;
+using fieldlists::kFitConnectOldBlock;
+using fieldlists::kFitConnectOldRecord;
 
 // ---- The work buffers ----
 
@@ -121,13 +75,13 @@ static_assert(sizeof(PlaceBuffer) == 48576);
 
 #pragma pack(pop)
 
-extern const char kFitConnectHeaderV8[];   // 43 bytes with the zero
-extern const char kFitConnectHeaderV7[];
-extern const char kBusWireHeaderV9[];      // 51 bytes with the zero
-extern const char kBusWireHeaderV6[];
-constexpr size_t kFitConnectHeaderBytes = 43;
-constexpr size_t kBusWireHeaderBytes = 51;
-constexpr size_t kPlaceHeaderBytes = 51;
+using fieldlists::kBusWireHeaderBytes;
+using fieldlists::kBusWireHeaderV6;
+using fieldlists::kBusWireHeaderV9;
+using fieldlists::kFitConnectHeaderBytes;
+using fieldlists::kFitConnectHeaderV7;
+using fieldlists::kFitConnectHeaderV8;
+using fieldlists::kPlaceHeaderBytes;
 
 enum class SearchListKind { ScrewPoints, BusWires, Places };
 

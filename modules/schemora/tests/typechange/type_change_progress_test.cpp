@@ -217,7 +217,7 @@ TEST_F(TypeChangeProgressTest, AWrittenDeviceOnAPlaceGetsTheTargetTypeInThePlace
   EXPECT_EQ(PlacedText(stored[1], placed::kTypeText, 37), "TYPE-6");
   EXPECT_EQ(PlacedInt16(stored[1], 4), 1) << "the nominal number";
   EXPECT_EQ(PlacedInt16(stored[1], 187), 0) << "no arrangement: the old one cleared";
-  EXPECT_EQ(stored[1].reserved_28[303 - 28], 0);
+  EXPECT_EQ(stored[1].referenceFromType, 0);
   EXPECT_EQ(PlacedInt16(stored[2], placed::kType), 2);
   EXPECT_EQ(PlacedInt16(stored[2], 187), 77) << "another device keeps its arrangement";
 }

@@ -2,6 +2,7 @@
 #include "cables/cable_steps.h"
 #include "connect/page_link.h"
 #include "connect/wire_lines.h"
+#include "junctions/junction_points.h"
 #include "pagelinks/page_connects.h"
 #include "potentials/potential_merge.h"
 #include "run/analysis_run.h"
@@ -27,6 +28,10 @@ AnalysisStepTable BuiltAnalysisSteps() {
     if (pass == kPass1) FinishPageConnects(AnalysisRun().pageCount);
     else WritePageWireFile();
   };
+  // Step 7: the junction points, collected in pass 2 and ordered and numbered after it.
+  t.steps[7].reset = ResetJunctionList;
+  t.steps[7].page = [](int page, int) { AnalysePageJunctions(page); };
+  t.steps[7].end = [](int) { OptimiseJunctionLists(); };
   t.enableWireEndLookup = [](int) { ResetPageWireLineFlag(); };
   t.checkWireConnections = CheckOverlappingWireLines;
   t.resetPageWorkFiles = [] { ResetPageWorkFiles(AnalysisRun().pageCount); };

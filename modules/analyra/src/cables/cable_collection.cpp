@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "cables/cable_defaults.h"
 #include "cables/cable_steps.h"
 #include "common/base/module_state.h"
 #include "common/fieldfiles/cable_file.h"
@@ -47,7 +48,9 @@ bool SameEnds(const CableTableEntry& e, const CableCoreEnd& start, const CableCo
          e.end_position == end.panel;
 }
 
+// A new cable of the table: the default cable type is checked first (once per settings load).
 void TakeEntry(CableTableEntry& e, const CableCoreEnd& start, const CableCoreEnd& end, int requested, int fixed) {
+  CheckCableDataBaseVersions_Analyra(0);
   memset(&e, 0, sizeof e);
   e.start_place = static_cast<int16_t>(start.place);
   e.start_position = static_cast<int16_t>(start.panel);
@@ -267,6 +270,7 @@ void UseAnalysisCableRewrite() {
   common::CableRewriteOptions& options = common::CableFile().rewriteOptions;
   options.refreshOpticalFlags = true;
   options.unreadableRecordMessage = kMessageUnreadableCable;
+  UseAnalysisDefaultCableCheck();
 }
 
 void MarkUsedCableFields(bool used[256]) {
@@ -322,15 +326,18 @@ void ResetCables(int pageCount) {
   if (ResetCableFiles() != -1) StepPageProgressBar(pageCount);
 }
 
+bool IsCableMarkOrigin(int column, int row) {
+  const uint32_t halo = sheet::CellWord(Plane::Halo, column, row);
+  if ((halo & (kHaloSymbol | kHaloOrigin)) != (kHaloSymbol | kHaloOrigin)) return false;
+  return (sheet::CellWord(Plane::Leir, column, row) & kCellCodeMask) == kCableMarkCode;
+}
+
 void CollectPageCableMarks(int page) {
   SetProgressMessageText(AnalysisText('M', 179));
   for (int row = 0; row < kGridRows; ++row)
     for (int column = 0; column < kGridColumns; ++column) {
       if (!common::PageRunMayGoOn()) return;
-      const uint32_t halo = sheet::CellWord(Plane::Halo, column, row);
-      if ((halo & (kHaloSymbol | kHaloOrigin)) != (kHaloSymbol | kHaloOrigin)) continue;
-      if ((sheet::CellWord(Plane::Leir, column, row) & kCellCodeMask) != kCableMarkCode) continue;
-      CollectCableMark(page, row * kGridColumns, column, row);
+      if (IsCableMarkOrigin(column, row)) CollectCableMark(page, row * kGridColumns, column, row);
     }
   SaveHeldTable();
   StepPageProgressBar(5);
@@ -343,7 +350,9 @@ bool IsDirection(int d) {
   return a == 1 || a == 2 || a == 4 || a == 8;
 }
 
-CableCoreEnd EndOf(int page, int column, int row) {
+}  // namespace
+
+CableCoreEnd CableMarkEnd(int page, int column, int row) {
   CableCoreEnd end;
   end.page = page;
   end.column = column;
@@ -355,8 +364,6 @@ CableCoreEnd EndOf(int page, int column, int row) {
   return end;
 }
 
-}  // namespace
-
 void CollectCableMark(int page, int rowTimes80, int column, int row) {
   (void)rowTimes80;
   int c1 = column, r1 = row, c2 = column, r2 = row;
@@ -365,7 +372,7 @@ void CollectCableMark(int page, int rowTimes80, int column, int row) {
     sheet::FollowWireToEnd(&c1, &r1, direction);
     sheet::FollowWireToEnd(&c2, &r2, -direction);
   }
-  CableCoreEnd a = EndOf(page, c1, r1), b = EndOf(page, c2, r2);
+  CableCoreEnd a = CableMarkEnd(page, c1, r1), b = CableMarkEnd(page, c2, r2);
   if (b.place < a.place) {
     const CableCoreEnd t = a;
     a = b;

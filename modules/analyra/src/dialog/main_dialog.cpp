@@ -52,6 +52,8 @@ void MarkChanged(ProjectSettingsRecord& s) { s.change_marker = 1; }
 void Check(HWND dialog, int control, bool on) { CheckDlgButton(dialog, control, on ? BST_CHECKED : BST_UNCHECKED); }
 void Enable(HWND dialog, int control, bool on) { EnableWindow(GetDlgItem(dialog, control), on ? TRUE : FALSE); }
 
+}  // namespace
+
 void ShowCoreLabel(HWND dialog, const ProjectSettingsRecord& s) {
   char label[32];
   FormatCoreLabel(s.cable_current_core, label, sizeof label);
@@ -60,11 +62,15 @@ void ShowCoreLabel(HWND dialog, const ProjectSettingsRecord& s) {
   Enable(dialog, kCoreUp, s.cable_current_core + 1 < s.cable_core_count);
 }
 
+namespace {
+
 void ShowDefaultTerminalPosition(HWND dialog, const ProjectSettingsRecord& s) {
   char text[64];
   FormatDefaultTerminalPosition(s, text, sizeof text);
   SetDlgItemTextA(dialog, kDefaultTerminalPosition, text);
 }
+
+}  // namespace
 
 // The maker, type and construction names of the field cable type.
 void ShowCableType(HWND dialog, const ProjectSettingsRecord& s) {
@@ -82,6 +88,8 @@ void ShowCableType(HWND dialog, const ProjectSettingsRecord& s) {
   memcpy(name, s.default_cable_construction_name, sizeof s.default_cable_construction_name);
   SetDlgItemTextA(dialog, 1215, name);
 }
+
+namespace {
 
 // The tooltips of the dialog's controls: control, text id, 1 for a text of the central library.
 void RegisterTooltips(HWND dialog) {

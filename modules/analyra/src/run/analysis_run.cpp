@@ -13,6 +13,7 @@
 #include <mmsystem.h>
 #include <tabulon.h>
 
+#include "cables/cable_references.h"
 #include "cables/cable_steps.h"
 #include "common/base/module_state.h"
 #include "common/pages/page_manager.h"
@@ -525,6 +526,7 @@ DWORD WINAPI AnalysisWorkerThread(LPVOID) {
   UseAnalysisCableRewrite();
   if (RunAnalysisSteps(1) != 0) {
     DropCollectedCables();  // a stopped step 1 leaves the cable files as they were
+    DropCableReferenceWrites();  // and so does a stopped step 10
     StoppedEnd(saved, true);
     return 0;
   }

@@ -1,4 +1,5 @@
 // The steps and shared actions of the analysis run that are built, in the driver's table.
+#include "cables/cable_references.h"
 #include "cables/cable_steps.h"
 #include "connect/page_link.h"
 #include "connect/wire_lines.h"
@@ -28,6 +29,11 @@ AnalysisStepTable BuiltAnalysisSteps() {
     if (pass == kPass1) FinishPageConnects(AnalysisRun().pageCount);
     else WritePageWireFile();
   };
+  // Step 10: the cable references, resolved in pass 4 and the cables' common targets checked after
+  // it.
+  t.steps[10].reset = ResetCableReferences;
+  t.steps[10].page = [](int page, int) { AnalysePageCableReferences(page); };
+  t.steps[10].end = [](int) { CheckAllCableTargets(); };
   // Step 7: the junction points, collected in pass 2 and ordered and numbered after it.
   t.steps[7].reset = ResetJunctionList;
   t.steps[7].page = [](int page, int) { AnalysePageJunctions(page); };

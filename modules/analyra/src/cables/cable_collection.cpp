@@ -48,9 +48,7 @@ bool SameEnds(const CableTableEntry& e, const CableCoreEnd& start, const CableCo
          e.end_position == end.panel;
 }
 
-// A new cable of the table: the default cable type is checked first (once per settings load).
 void TakeEntry(CableTableEntry& e, const CableCoreEnd& start, const CableCoreEnd& end, int requested, int fixed) {
-  CheckCableDataBaseVersions_Analyra(0);
   memset(&e, 0, sizeof e);
   e.start_place = static_cast<int16_t>(start.place);
   e.start_position = static_cast<int16_t>(start.panel);
@@ -134,6 +132,9 @@ int ChooseEntry(const MarkToAssign& m, int requested) {
     return -1;
   }
   TakeEntry(entries[free], m.start, m.end, requested, 0);
+  // A new cable: the default cable type is checked first (until one check has completed after the
+  // settings were loaded).
+  CheckCableDataBaseVersions_Analyra(0);
   return free;
 }
 

@@ -687,13 +687,14 @@ extern "C" __attribute__((visibility("default"))) int SchemoraMakePageLinkPages(
 // list stays the field's own (the module's default entries until it is saved). ----
 namespace {
 
-// Mounting place 1 of field 1 ("+P1") alone in the field's places, its strips named by default.
+// Mounting place 1 of field 1 ("P1", shown "+P1" with the place sign) alone in the field's places,
+// its strips named by default.
 int WriteFirstMountingPlace() {
   MountingPlaceRecord place;
   memset(&place, 0, sizeof place);
   place.place_number = 1;
   place.field_number = 1;
-  snprintf(place.designation, sizeof place.designation, "+P1");
+  snprintf(place.designation, sizeof place.designation, "P1");
   for (int k = 0; k < kMountingPlaceRails; ++k) {
     snprintf(place.rail_signs[k], sizeof place.rail_signs[k], "X%2i", k + 1);
     place.strip_number_offsets[k] = 0;
@@ -1875,7 +1876,7 @@ bool RelayPlaceList() {
     memset(&place, 0, sizeof place);
     place.place_number = 1;
     place.field_number = 1;
-    snprintf(place.designation, sizeof place.designation, "+P1");
+    snprintf(place.designation, sizeof place.designation, "P1");
     header.count = 1;
     memcpy(header.version, "V10.0", 6);
     ok = DataBaseSegmensWrite(kUnit, 0, 2, 1, &header, sizeof header) >= 0;
@@ -2349,12 +2350,13 @@ extern "C" __attribute__((visibility("default"))) int SchemoraMakeAnalysisFacili
 // ---- Plan analysis II: cables between two mounting places and a chain of junction points ----
 namespace {
 
-// Mounting places 1 "+P1" (panelled: panels "A" and "B", list element 1) and 2 "+P2" (list element
-// 2) of field 1.
+// Mounting places 1 "P1" (list element 1) and 2 "P2" (panelled: panels "A" and "B", list element 2)
+// of field 1; the place sign "+" is the project's, shown in front of them, not part of them. The
+// cells of the analysis pages name no place: they lie in place 1, which therefore has no panels.
 int WriteTwoMountingPlaces() {
   MountingPlaceRecord places[2];
   memset(places, 0, sizeof places);
-  const char* designations[2] = {"+P1", "+P2"};
+  const char* designations[2] = {"P1", "P2"};
   for (int i = 0; i < 2; ++i) {
     MountingPlaceRecord& place = places[i];
     place.list_element = i + 1;
@@ -2366,7 +2368,7 @@ int WriteTwoMountingPlaces() {
       snprintf(place.panel_names[k], sizeof place.panel_names[k], "%c", 'A' + k % 26);
     }
   }
-  places[0].panel_kind = 2;
+  places[1].panel_kind = 2;
   MountingPlaceHeader header;
   memset(&header, 0, sizeof header);
   header.count = 2;
@@ -2378,8 +2380,8 @@ int WriteTwoMountingPlaces() {
   return ok ? 0 : 1;
 }
 
-// Page 4 of field 1: two cable marks on wires from terminals of +P1 (panels A and B) to terminals
-// of +P2, the second with the fixed cable number 5; and four junction points of +P2 at (60, 10),
+// Page 4 of field 1: two cable marks on wires from terminals of +P1 to terminals of +P2 (panels A
+// and B), the second with the fixed cable number 5; and four junction points of +P2 at (60, 10),
 // (60, 14), (60, 18) and (60, 22) on the vertical bus wire "L1" (slot 0), each wired to the next.
 int MakeAnalysisCables() {
   if (MakeAnalysisPages(true) != 0 || MakeCableSearchFields() != 0 || WriteTwoMountingPlaces() != 0) return 1;
@@ -2394,9 +2396,9 @@ int MakeAnalysisCables() {
   for (int k = 0; k < 2; ++k) {
     const int r = rows[k];
     for (int c = 5; c < 30; ++c) kieg[at(c, r)] = 2;
-    halo[at(5, r)] = point | place(1, k + 1);
+    halo[at(5, r)] = point | place(1, 0);
     leir[at(5, r)] = (2u << 3) | (static_cast<uint32_t>(k + 1) << 8);
-    halo[at(30, r)] = point | place(2, 0);
+    halo[at(30, r)] = point | place(2, k + 1);
     leir[at(30, r)] = (2u << 3) | (static_cast<uint32_t>(k + 3) << 8);
     halo[at(15, r)] = origin;
     leir[at(15, r)] = 504;

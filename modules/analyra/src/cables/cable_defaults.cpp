@@ -27,30 +27,30 @@ std::string DefaultCableText(int id) {
   return text;
 }
 
-std::string Field(const char* bytes, size_t size) { return std::string(bytes, strnlen(bytes, size)); }
+std::string DefaultCableName(const char* bytes, size_t size) { return std::string(bytes, strnlen(bytes, size)); }
 
-void Line(const char* text) { WriteErrorReportLine(REPORT_CONTINUATION, text); }
+void DefaultCableReportLine(const char* text) { WriteErrorReportLine(REPORT_CONTINUATION, text); }
 
 // "   -<text 500>: <type> / <construction>".
 void TypeLine(const ProjectSettingsRecord& s) {
   char line[200];
   snprintf(line, sizeof line, "   -%s: %s / %s", DefaultCableText(kTextCableType).c_str(),
-           Field(s.default_cable_type_name, sizeof s.default_cable_type_name).c_str(),
-           Field(s.default_cable_construction_name, sizeof s.default_cable_construction_name).c_str());
-  Line(line);
+           DefaultCableName(s.default_cable_type_name, sizeof s.default_cable_type_name).c_str(),
+           DefaultCableName(s.default_cable_construction_name, sizeof s.default_cable_construction_name).c_str());
+  DefaultCableReportLine(line);
 }
 
 void ValueLine(int textId, int value) {
   char line[200];
   snprintf(line, sizeof line, "   -%s: %i", DefaultCableText(textId).c_str(), value);
-  Line(line);
+  DefaultCableReportLine(line);
 }
 
 // The database the default was chosen from: the maker's, or the project's own.
 void DatabaseLine(const ProjectSettingsRecord& s) {
-  const std::string maker = Field(s.default_cable_maker_name, sizeof s.default_cable_maker_name);
+  const std::string maker = DefaultCableName(s.default_cable_maker_name, sizeof s.default_cable_maker_name);
   const std::string line = "   -Adatb\xe1zis: [" + (maker.empty() ? std::string("<L\xe9tes\xedtm\xe9ny>") : maker) + "]";
-  Line(line.c_str());
+  DefaultCableReportLine(line.c_str());
 }
 
 void RefreshDialogCableType() {
@@ -65,8 +65,8 @@ void ReportReset(int reason, const char* storedName) {
   char line[200];
   snprintf(line, sizeof line, "   -%s: %s",
            DefaultCableText(reason == 688 ? kTextDatabaseTypeName : kTextDatabaseConstructionName).c_str(),
-           Field(storedName, 26).c_str());
-  Line(line);
+           DefaultCableName(storedName, 26).c_str());
+  DefaultCableReportLine(line);
 }
 
 void ReportFollowed(int kind, int before, int after, int core, const char* oldName, const char* newName) {
@@ -92,7 +92,7 @@ void ReportFollowed(int kind, int before, int after, int core, const char* oldNa
       if (before == 0) WriteErrorReportMessage(kind, -1, 0, 0);
       snprintf(line, sizeof line, " -> %3i.%s: '%s' -> '%s'", core + 1, AnalysisText('H', 232), oldName ? oldName : "",
                newName ? newName : "");
-      Line(line);
+      DefaultCableReportLine(line);
       break;
     default:
       break;
@@ -118,7 +118,7 @@ void ReportDefaultCableType(int textId) {
   if (!s) return;
   if (textId > 0) {
     WriteErrorReportMessage(kMessageDefaultCableReset, -1, 0, 0);
-    Line(DefaultCableText(textId).c_str());
+    DefaultCableReportLine(DefaultCableText(textId).c_str());
   }
   TypeLine(*s);
   DatabaseLine(*s);

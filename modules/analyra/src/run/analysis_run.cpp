@@ -359,7 +359,9 @@ int RunAnalysisSteps(int) {
       if (stop()) break;
       if (S[9]) PageWork(9, page, kPass4);
       if (stop()) break;
-      if (S[11]) PageWork(11, page, kPass4);
+      // Step 11 places the reference texts along with step 10's work; while it is not built, step 10
+      // still runs alone.
+      if (S[11] && Step(11).Built()) PageWork(11, page, kPass4);
       else if (S[10]) PageWork(10, page, kPass4);
       if (stop()) break;
       if (S[13]) PageWork(13, page, kPass4);

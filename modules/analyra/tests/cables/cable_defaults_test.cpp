@@ -3,6 +3,7 @@
 // with a message each, reset to none with message 744 when it is gone, and not checked again after
 // a completed check until the settings record is loaded again.
 #include <stdint.h>
+#include <stdio.h>
 #include <string.h>
 
 #include <string>

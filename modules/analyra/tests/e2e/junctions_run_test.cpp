@@ -95,20 +95,27 @@ TEST(AnalyraJunctionsInTheHost, CablesAndJunctionPointsAreNumberedAndAFurtherRun
   ASSERT_GE(cables.size(), sizeof(PlaceCableTable));
   PlaceCableTable table;
   memcpy(&table, cables.data(), sizeof table);
-  // The fixed mark's cable at number 5, between panel B of +P1 and +P2; the other one of +P1's
-  // panel A before it.
+  // The fixed mark's cable at number 5, between +P1 and panel B of +P2; the one to panel A, and
+  // page 1's within +P1, before it in place order.
   const CableTableEntry& fixed = table.entries[4];
   EXPECT_EQ(fixed.start_place, 1);
-  EXPECT_EQ(fixed.start_position, 2);
   EXPECT_EQ(fixed.end_place, 2);
-  int panelA = -1;
-  for (int j = 0; j < kCableEntries; ++j)
-    if (table.entries[j].start_place == 1 && table.entries[j].start_position == 1) panelA = j;
-  ASSERT_GE(panelA, 0);
-  EXPECT_LT(panelA, 4);
-  EXPECT_EQ(table.entries[panelA].end_place, 2);
+  EXPECT_EQ(fixed.end_position, 2);
+  int panelA = -1, cables1 = 0;
+  for (int j = 0; j < kCableEntries; ++j) {
+    const CableTableEntry& e = table.entries[j];
+    if (e.end_place == 2 && e.end_position == 1) panelA = j;
+    if (e.start_place > 0) {
+      ++cables1;
+      EXPECT_GE(e.sequence, 1) << "numbered: " << j;
+      EXPECT_LE(e.sequence, 62) << j;
+    }
+  }
+  EXPECT_EQ(cables1, 3);
+  ASSERT_EQ(panelA, 1) << "behind the cable within +P1";
+  EXPECT_EQ(table.entries[panelA].start_place, 1);
 
-  // Step 10: core 1 of cable 5 runs from terminal 2 (+P1, panel B) to terminal 4 (+P2).
+  // Step 10: core 1 of cable 5 runs from terminal 2 (+P1) to terminal 4 (+P2, panel B).
   ASSERT_GT(fixed.record_offset, 0);
   ASSERT_GE(cables.size(), static_cast<size_t>(fixed.record_offset) + sizeof(CableRecord) + sizeof(CableCoreRecord));
   CableCoreRecord core;

@@ -22,11 +22,13 @@
 #include "common/report/error_report.h"
 #include "connect/link_texts.h"
 #include "connect/wire_end.h"
+#include "libs/sheet/cable_sign_texts.h"
 #include "libs/sheet/logical_page.h"
 #include "libs/sheet/wire_trace.h"
 #include "potentials/connection_walk.h"
 #include "records/ond.h"
 #include "records/project_settings_record.h"
+#include "run/analysis_run.h"
 #include "shell/analysis_texts.h"
 
 namespace analyra {
@@ -57,12 +59,30 @@ void WriteReferencedCable(int j, int mode) {
   if (WriteCableRecord(j, mode) == 2 && file.table.entries[j].record_offset != before) SavePlaceCableTable();
 }
 
-int FirstCableNumber(int field) {
-  if (field < 1 || field > 255) return 1;
-  return common::Stores().fieldTable.field_numbers[field - 1];
+std::string FieldId(int field) { return LinkFieldId(field); }
+
+// Step 11 runs: the marks' reference texts are placed anew.
+bool& PlacingReferenceTexts() {
+  static bool placing = false;
+  return placing;
 }
 
-std::string FieldId(int field) { return LinkFieldId(field); }
+// Message 776 with the mark's cable and what could not be placed (texts 779, 778, 777 for the
+// problem bits 4, 2, 1).
+void ReportUnplacedReference(int page, int column, int row, int field, int cable, int core, int problems) {
+  WriteErrorReportMessage(kMessageReferenceNotPlaced, page, column, row);
+  const CableRecord& r = common::CableFile().record.record;
+  char line[320];
+  snprintf(line, sizeof line, "     %s (%i.) =%s, %s: [%s] %i. %s=%i.", AnalysisText('H', 106), field,
+           FieldId(field).c_str(), AnalysisText('H', 161), std::string(r.field_id, strnlen(r.field_id, sizeof r.field_id)).c_str(),
+           schemora::FirstCableNumber(field) + cable - 1, AnalysisText('M', 184), core);
+  WriteErrorReportLine(REPORT_CONTINUATION, line);
+  const int texts[3][2] = {{schemora::kSignDesignationLeft, kTextDesignationNotPlaced},
+                           {schemora::kSignTypeTextsLeft, kTextTypeTextsNotPlaced},
+                           {schemora::kSignNotPlaced, kTextNothingPlaced}};
+  for (const auto& t : texts)
+    if (problems & t[0]) WriteErrorReportLine(REPORT_CONTINUATION, LinkModuleString(t[1]).c_str());
+}
 
 // One direction's resolution and what the core side takes of it.
 struct ResolvedEnd {
@@ -220,12 +240,30 @@ void DropCableReferenceWrites() { ReferenceBatches().clear(); }
 void AnalysePageCableReferences(int page) {
   SetProgressMessageText(AnalysisText('M', 183));
   DrawingDataAdress(1);
+  if (PlacingReferenceTexts()) RemoveCableReferenceTexts();
   for (int row = 0; row < kGridRows; ++row)
     for (int column = 0; column < kGridColumns; ++column) {
       if (!common::PageRunMayGoOn()) return;
       if (IsCableMarkOrigin(column, row)) ResolveCableMarkEnds(page, row * kGridColumns, column, row, 1);
     }
-  StepPageProgressBar(5);
+  const ProjectSettingsRecord* s = common::Module().settings;
+  if (!PlacingReferenceTexts() || (s && StepSelected(*s, AnalysisRun().stepCode, 10))) StepPageProgressBar(5);
+}
+
+void AnalysePageCableSigns(int page) {
+  PlacingReferenceTexts() = true;
+  AnalysePageCableReferences(page);
+  PlacingReferenceTexts() = false;
+  // The run has no end step of its own for the signs: the page's writes are put in place with it.
+  CommitCableReferenceWrites();
+}
+
+void RemoveCableReferenceTexts() { schemora::EraseAllCableSignTexts(AnalysisDisplaySwitch() ? 1 : 0); }
+
+void CommitCableReferenceWrites() {
+  for (auto& b : ReferenceBatches())
+    if (b.second && b.second->ok()) b.second->Commit();
+  ReferenceBatches().clear();
 }
 
 int ResolveCableMarkEnds(int page, int rowTimes80, int column, int row, int update) {
@@ -233,14 +271,21 @@ int ResolveCableMarkEnds(int page, int rowTimes80, int column, int row, int upda
   const uint32_t wire = sheet::CellWord(Plane::Wire, column, row);
   const int cable = sheet::GetCableNumberBits(wire);
   const int core = sheet::GetCellCableCore(column, row);
+  const bool texts = PlacingReferenceTexts();
+  // The mark's layout starts anew (setting its bits marks the page changed).
+  if (texts) sheet::SetCellBits(Plane::Kieg, column, row, schemora::kCableMarkSignBits, 0);
   if (cable == 0 || core == 0) return -1;
   const int field = sheet::GetCellCableField(column, row);
   if (AnalysisDisplaySwitch() && Drawings().cableMark) Drawings().cableMark(1, column, row);
   const int j = cable - 1, k = core - 1;
   common::CableFileState& file = common::CableFile();
-  if (update) {
+  if (update || texts) {
     if (!LoadFieldCables(field) || ReadCableRecord(j, 2) != 2) return -1;
     if (k >= kCableCores) return -1;
+  }
+  if (update && texts) {
+    const int problems = schemora::PlaceCableMarkReference(column, row, field, cable, core);
+    if (problems) ReportUnplacedReference(page, column, row, field, cable, core, problems);
   }
 
   int c1 = column, r1 = row, c2 = column, r2 = row;
@@ -305,7 +350,7 @@ void ReportCableMismatch(int messageId, int page, int column, int row, int cable
 }
 
 int CheckCableTargets(int field, int cableIndex) {
-  const int number = FirstCableNumber(field) + cableIndex;
+  const int number = schemora::FirstCableNumber(field) + cableIndex;
   char shown[120];
   snprintf(shown, sizeof shown, "%s%i, %s:%i.", AnalysisText('H', 106), field, AnalysisText('H', 161), number);
   SetProgressItemText(shown);
@@ -366,9 +411,7 @@ void CheckAllCableTargets() {
     DropCableReferenceWrites();
     return;
   }
-  for (auto& b : ReferenceBatches())
-    if (b.second && b.second->ok()) b.second->Commit();
-  ReferenceBatches().clear();
+  CommitCableReferenceWrites();
   StepPageProgressBar(10);
 }
 

@@ -1,4 +1,4 @@
-// Step 10 of the analysis, the cable references: for every cable mark of the pages the wire through
+// Steps 10 and 11 of the analysis, the cable references and signs: for every cable mark of the pages the wire through
 // the mark is followed in both directions, and the core record of the mark's cable gets what each
 // end of the core connects to (the kinds of CableCoreRecord: a device connection, a terminal, a
 // junction point, a screw point, a page or field exit, a field link, nothing). A mark whose wire
@@ -29,10 +29,23 @@ constexpr int kMessageOtherSequence = 698;
 constexpr int kTextLinkOwnSide = 456;
 constexpr int kTextLinkPartnerSide = 457;
 constexpr int kStepStopped = 27;
+constexpr int kMessageReferenceNotPlaced = 776;
+constexpr int kTextNothingPlaced = 777;
+constexpr int kTextTypeTextsNotPlaced = 778;
+constexpr int kTextDesignationNotPlaced = 779;
 
 void ResetCableReferences();
 // Every cable mark of the loaded page resolved and recorded; then five ticks.
 void AnalysePageCableReferences(int page);
+// Step 11, the cable signs: the page's old reference texts removed and every mark's resolved as in
+// step 10 with its reference texts placed anew (776 for texts that cannot be placed); the page's
+// cable writes are put in place with it.
+void AnalysePageCableSigns(int page);
+// The reference texts of the marks (text records whose graphic type has bit 26) taken off the
+// loaded sheet.
+void RemoveCableReferenceTexts();
+// The step's batches put in place.
+void CommitCableReferenceWrites();
 // The mark at the cell: its two ends resolved and, with the update flag, recorded in its core. The
 // core index, or -1 for a mark without cable or core number (or whose cable does not read).
 int ResolveCableMarkEnds(int page, int rowTimes80, int column, int row, int update);

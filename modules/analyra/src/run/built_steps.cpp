@@ -34,6 +34,8 @@ AnalysisStepTable BuiltAnalysisSteps() {
   t.steps[10].reset = ResetCableReferences;
   t.steps[10].page = [](int page, int) { AnalysePageCableReferences(page); };
   t.steps[10].end = [](int) { CheckAllCableTargets(); };
+  // Step 11: the cable signs, placed in pass 4 with step 10's work (the driver saves the page).
+  t.steps[11].page = [](int page, int) { AnalysePageCableSigns(page); };
   // Step 7: the junction points, collected in pass 2 and ordered and numbered after it.
   t.steps[7].reset = ResetJunctionList;
   t.steps[7].page = [](int page, int) { AnalysePageJunctions(page); };

@@ -3,8 +3,10 @@
 // through a mark of the same core, or of another sequence; a mark without core; the cables whose
 // automatic end has no common device.
 #include <stdint.h>
+#include <stdio.h>
 #include <string.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,7 +14,10 @@
 #include "cable_run_setting.h"
 #include "cables/cable_references.h"
 #include "common/fieldfiles/cable_file.h"
+#include "common/base/drawing_records.h"
+#include "libs/sheet/cable_sign_texts.h"
 #include "records/ond.h"
+#include <drawcore.h>
 
 namespace analyratest {
 namespace {
@@ -138,6 +143,86 @@ TEST_F(CableReferences, AnAutomaticEndWithoutACommonDeviceIsReported) {
   Mark(15, 5, 1);
   Run();
   EXPECT_EQ(Messages(Report(), kMessageCableWithoutCommonDevice), 1);
+}
+
+// Step 11: the sheet's texts of graphic type bit 26 (text, graphic type) as the record walk gives them.
+class CableSigns : public CableReferences {
+ protected:
+  void SetUp() override {
+    CableReferences::SetUp();
+    settings.cable_sign_mode = 0x5;  // the designation and the core's name
+    grafik_layers_clear();
+    DrawingDataAdress(1);
+  }
+  struct Text {
+    std::string text;
+    int graphicType;
+  };
+  std::vector<Text> Texts() {
+    std::vector<Text> out;
+    DrawingSettingsBlock* d = host->drawing_settings;
+    DrawingDataAdress(1);
+    rewind_record();
+    for (int type = next_record(DC_WALK_ALL, 1); type; type = next_record(DC_WALK_ALL, 1))
+      if (type == DC_REC_TEXT && record_data_read(type)) out.push_back({d->elementText, d->elementGraphicType});
+    return out;
+  }
+  int SignTexts() {
+    int n = 0;
+    for (const Text& t : Texts()) n += (t.graphicType & schemora::kSignKindCable) != 0;
+    return n;
+  }
+  void WriteText(int graphicType, const char* text) {
+    SetWriteGrafikType(graphicType);
+    ASSERT_EQ(WriteTextRecord(settings.cable_sign_text_style, 10, 10, 0, 0, text), 1);
+    SetWriteGrafikType(0);
+  }
+  // A mark of core 1 on a vertical wire from a terminal of place 1 down to one of place 2, its texts
+  // horizontal; the cable's designation "W-001".
+  void MarkOnVerticalWire(int c) {
+    StoreCable();
+    ASSERT_EQ(LoadPlaceCableTable(kReferenceField), 2);
+    ASSERT_EQ(ReadCableRecord(0, 2), 2);
+    snprintf(common::CableFile().record.record.field_id, 17, "W-001");
+    snprintf(common::CableFile().record.cores[0].name, 16, "BN");
+    ASSERT_EQ(WriteCableRecord(0, 2), 2);
+    Down(c, 5, 25);
+    PlacedTerminal(c, 5, 11, 1);
+    PlacedTerminal(c, 25, 22, 2);
+    Mark(c, 15, 1);
+  }
+};
+
+TEST_F(CableSigns, TheOldReferenceTextsGiveWayToTheMarksNewOnes) {
+  MarkOnVerticalWire(30);
+  WriteText(schemora::CableSignTextType(kReferenceField, 9, 1, 0), "OLD");
+  WriteText(12345, "KEEP");
+  Kieg(30, 15) |= 0xAB00u;  // bits of an older layout
+  AnalysePageCableSigns(1);
+  std::vector<std::string> texts;
+  for (const Text& t : Texts()) texts.push_back(t.text);
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "OLD"), 0);
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "KEEP"), 1) << "a text of another kind stays";
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "W-001"), 1);
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "BN"), 1);
+  EXPECT_EQ(SignTexts(), 2);
+  EXPECT_EQ(Kieg(30, 15) & 0xFF00u, 0u) << "the mark's layout made anew";
+  EXPECT_GT((Kieg(30, 15) >> 18) & 0x7FF, 0u) << "its leader";
+  EXPECT_EQ(Core(0).start_mark, 11) << "the references as step 10's";
+  EXPECT_EQ(Messages(Report(), kMessageReferenceNotPlaced), 0);
+}
+
+TEST_F(CableSigns, AMarkWithoutRoomForItsDesignationIsReported) {
+  MarkOnVerticalWire(30);
+  Halo(29, 15) |= kSymbol;  // symbols on both sides of the mark
+  Halo(31, 15) |= kSymbol;
+  AnalysePageCableSigns(1);
+  const auto lines = Report();
+  EXPECT_EQ(Messages(lines, kMessageReferenceNotPlaced), 1);
+  EXPECT_EQ(CountLines(lines, "[W-001] 1. "), 1) << "the cable's identifier and shown number";
+  int written = 0;
+  for (const Text& t : Texts()) written += t.text == "W-001";
+  EXPECT_EQ(written, 0);
 }
 
 }  // namespace

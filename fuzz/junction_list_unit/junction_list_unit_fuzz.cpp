@@ -15,7 +15,6 @@
 #include "junctions/junction_points.h"
 #include "libs/sheet/logical_page.h"
 #include "records/logical_grid.h"
-#include "run/analysis_run.h"
 #include "workfiles/page_work_files.h"
 
 namespace {
@@ -30,7 +29,6 @@ bool Project() {
     project.places[1].list_element = 2;
     fuzz::MakeFolder("Work");
     strcpy(common::Module().host->work_folder, "C:\\Work\\");
-    analyra::AnalysisRun().pageCount = 2;
     return true;
   }();
   return ready;
@@ -49,9 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace analyra;
   if (!Project() || size > 512 * 1024) return 0;
   Reset();
-  ResetJunctionList();
+  ResetJunctionList(2);
   if (DataBaseSegmensWrite(kJunctionUnit, 0, 2, 1, data, static_cast<int>(size)) < 0) return 0;
-  OptimiseJunctionLists();
+  OptimiseJunctionLists(2);
   if (OpenJunctionListFile(0, 0) == -1) {
     LoadPlaceJunctionList(1);
     DataBaseUnitClose(kJunctionUnit);
@@ -100,9 +98,9 @@ std::string WrittenList() {
   terminal(54, 30, 2, 2);
   common::PlanData().busWires.wire_order[2] = 1;
   Reset();
-  analyra::ResetJunctionList();
+  analyra::ResetJunctionList(2);
   analyra::AnalysePageJunctions(1);
-  analyra::OptimiseJunctionLists();
+  analyra::OptimiseJunctionLists(2);
   analyra::PageWrittenTable().clear();
   sheet::Planes() = LogicalGridPlanes();
   std::string bytes(8 + 2048 * 169, '\0');

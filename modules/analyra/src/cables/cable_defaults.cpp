@@ -13,9 +13,7 @@
 #include "common/base/module_state.h"
 #include "common/fieldfiles/cable_file.h"
 #include "common/report/error_report.h"
-#include "dialog/cable_type.h"
 #include "records/project_settings_record.h"
-#include "shell/analysis_module.h"
 #include "shell/analysis_texts.h"
 
 namespace analyra {
@@ -55,8 +53,8 @@ void DatabaseLine(const ProjectSettingsRecord& s) {
 
 void RefreshDialogCableType() {
   const ProjectSettingsRecord* s = common::Module().settings;
-  if (HWND dialog = Module().mainDialog)
-    if (s) ShowCableType(dialog, *s);
+  const DefaultCableDialogItems& items = DefaultCableDialog();
+  if (s && items.dialog && items.showCableType) items.showCableType(items.dialog, *s);
 }
 
 void ReportReset(int reason, const char* storedName) {
@@ -85,7 +83,8 @@ void ReportFollowed(int kind, int before, int after, int core, const char* oldNa
       TypeLine(*s);
       ValueLine(kTextOldValue, s->cable_core_count);
       ValueLine(kTextCurrentCore, before);
-      if (HWND dialog = Module().mainDialog) ShowCoreLabel(dialog, *s);
+      if (DefaultCableDialog().dialog && DefaultCableDialog().showCoreLabel)
+        DefaultCableDialog().showCoreLabel(DefaultCableDialog().dialog, *s);
       ValueLine(kTextNewCurrentCore, after);
       break;
     case kMessageCoreNamesFollowed:
@@ -100,6 +99,11 @@ void ReportFollowed(int kind, int before, int after, int core, const char* oldNa
 }
 
 }  // namespace
+
+DefaultCableDialogItems& DefaultCableDialog() {
+  static DefaultCableDialogItems items;
+  return items;
+}
 
 void UseAnalysisDefaultCableCheck() {
   common::DefaultCableCheckHooks& hooks = common::CableFile().defaultCheck;

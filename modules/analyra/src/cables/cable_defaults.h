@@ -3,6 +3,10 @@
 // a default that is gone reset to none, and the main dialog's cable type items refreshed.
 #pragma once
 
+#include <windows.h>
+
+struct ProjectSettingsRecord;
+
 namespace analyra {
 
 constexpr int kMessageCoreCountFollowed = 745;
@@ -16,6 +20,15 @@ constexpr int kTextOldValue = 501;
 constexpr int kTextDatabaseCoreCount = 502;
 constexpr int kTextCurrentCore = 503;
 constexpr int kTextNewCurrentCore = 504;
+
+// What the main dialog shows of the default cable type, refreshed by the reports below: the type's
+// items and the current core's label, given by the dialog while it is open (else nothing is shown).
+struct DefaultCableDialogItems {
+  HWND dialog = nullptr;
+  void (*showCableType)(HWND dialog, const ProjectSettingsRecord& s) = nullptr;
+  void (*showCoreLabel)(HWND dialog, const ProjectSettingsRecord& s) = nullptr;
+};
+DefaultCableDialogItems& DefaultCableDialog();
 
 // The module's reports on the shared check of the default cable: installed with the module's
 // cable rewrite (UseAnalysisCableRewrite).

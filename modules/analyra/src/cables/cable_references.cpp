@@ -28,7 +28,6 @@
 #include "potentials/connection_walk.h"
 #include "records/ond.h"
 #include "records/project_settings_record.h"
-#include "run/analysis_run.h"
 #include "shell/analysis_texts.h"
 
 namespace analyra {
@@ -61,10 +60,15 @@ void WriteReferencedCable(int j, int mode) {
 
 std::string FieldId(int field) { return LinkFieldId(field); }
 
-// Step 11 runs: the marks' reference texts are placed anew.
+// Step 11 runs: the marks' reference texts are placed anew; with step 10 selected as well, its
+// ticks are made.
 bool& PlacingReferenceTexts() {
   static bool placing = false;
   return placing;
+}
+bool& ReferencesTicked() {
+  static bool ticked = false;
+  return ticked;
 }
 
 // Message 776 with the mark's cable and what could not be placed (texts 779, 778, 777 for the
@@ -246,12 +250,12 @@ void AnalysePageCableReferences(int page) {
       if (!common::PageRunMayGoOn()) return;
       if (IsCableMarkOrigin(column, row)) ResolveCableMarkEnds(page, row * kGridColumns, column, row, 1);
     }
-  const ProjectSettingsRecord* s = common::Module().settings;
-  if (!PlacingReferenceTexts() || (s && StepSelected(*s, AnalysisRun().stepCode, 10))) StepPageProgressBar(5);
+  if (!PlacingReferenceTexts() || ReferencesTicked()) StepPageProgressBar(5);
 }
 
-void AnalysePageCableSigns(int page) {
+void AnalysePageCableSigns(int page, bool referencesSelected) {
   PlacingReferenceTexts() = true;
+  ReferencesTicked() = referencesSelected;
   AnalysePageCableReferences(page);
   PlacingReferenceTexts() = false;
   // The run has no end step of its own for the signs: the page's writes are put in place with it.

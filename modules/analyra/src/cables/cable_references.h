@@ -39,8 +39,9 @@ void ResetCableReferences();
 void AnalysePageCableReferences(int page);
 // Step 11, the cable signs: the page's old reference texts removed and every mark's resolved as in
 // step 10 with its reference texts placed anew (776 for texts that cannot be placed); the page's
-// cable writes are put in place with it.
-void AnalysePageCableSigns(int page);
+// cable writes are put in place with it. The progress bar advances by step 10's ticks when step 10
+// is selected too.
+void AnalysePageCableSigns(int page, bool referencesSelected);
 // The reference texts of the marks (text records whose graphic type has bit 26) taken off the
 // loaded sheet.
 void RemoveCableReferenceTexts();

@@ -12,6 +12,7 @@
 
 #include "common/base/module_state.h"
 #include "common/report/error_report.h"
+#include "cables/cable_defaults.h"
 #include "dialog/cable_type.h"
 #include "dialog/main_dialog_rules.h"
 #include "libs/analysissettings/analysis_settings.h"
@@ -108,6 +109,7 @@ void EndMainDialog(HWND dialog, INT_PTR result) {
   if (HWND main = dialogmodule::HostMainWindow())
     PostMessageA(main, WM_COMMAND, dialogmodule::kCloseModuleCommand, 0);
   Module().mainDialog = nullptr;
+  DefaultCableDialog() = DefaultCableDialogItems();
 }
 
 void TakeReportName(HWND dialog, ProjectSettingsRecord& s) {
@@ -260,6 +262,7 @@ INT_PTR CALLBACK AnalysisDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARA
   switch (message) {
     case WM_INITDIALOG:
       Module().mainDialog = dialog;
+      DefaultCableDialog() = DefaultCableDialogItems{dialog, ShowCableType, ShowCoreLabel};
       SendDlgItemMessageA(dialog, kReportName, EM_LIMITTEXT, kReportNameLimit, 0);
       SendDlgItemMessageA(dialog, kCableIdentifier, EM_LIMITTEXT, kCableIdentifierLimit, 0);
       RefreshAnalysisDialog(dialog);

@@ -20,7 +20,6 @@
 #include "common/report/error_report.h"
 #include "connect/wire_end.h"
 #include "junctions/junction_points.h"
-#include "run/analysis_run.h"
 #include "shell/analysis_texts.h"
 #include "workfiles/page_work_files.h"
 
@@ -161,10 +160,10 @@ void WriteJunctionWorkLines() {
     if (!AppendPageWorkLines(page.first, page.second)) return;
 }
 
-void OptimiseJunctionLists() {
+void OptimiseJunctionLists(int pageCount) {
   SelectJunctionListPlace(-1);
   SetProgressMessageText(AnalysisText('M', 171));
-  ResetPageWorkFiles(AnalysisRun().pageCount);
+  ResetPageWorkFiles(pageCount);
   const common::PlanDataState& plan = common::PlanData();
   for (int place = 1; place <= plan.placeCount; ++place) {
     const MountingPlaceRecord* record = common::PlaceAt(place);
@@ -201,7 +200,7 @@ void OptimiseJunctionLists() {
       DataBaseDeleteElem(kJunctionUnit, 1, element);
       DataBaseDeleteElem(kJunctionUnit, 2, element);
     }
-    StepPageProgressBar(AnalysisRun().pageCount);
+    StepPageProgressBar(pageCount);
   }
   JunctionStep().loadedPlace = -1;
   JunctionStep().groups.clear();

@@ -22,7 +22,6 @@
 #include "libs/sheet/logical_page.h"
 #include "potentials/connection_walk.h"
 #include "records/ond.h"
-#include "run/analysis_run.h"
 #include "shell/analysis_texts.h"
 
 namespace analyra {
@@ -88,7 +87,7 @@ int JunctionListLength(int count, bool exact) {
   return rounded < whole ? rounded : whole;
 }
 
-void ResetJunctionList() {
+void ResetJunctionList(int pageCount) {
   JunctionStepState& s = JunctionStep();
   s.loadedPlace = -1;
   s.groups.clear();
@@ -107,7 +106,12 @@ void ResetJunctionList() {
     DataBaseDeleteElem(kJunctionUnit, 4, element);
   }
   DataBaseNameWrite(kJunctionUnit, 0, 1, kJunctionSignature);
-  StepPageProgressBar(AnalysisRun().pageCount);
+  StepPageProgressBar(pageCount);
+}
+
+void CloseJunctionListAfterStop() {
+  JunctionStep() = JunctionStepState();
+  common::fieldfiles::CloseListUnit(kJunctionUnit);
 }
 
 void AnalysePageJunctions(int page) {

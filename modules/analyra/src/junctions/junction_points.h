@@ -47,8 +47,11 @@ JunctionStepState& JunctionStep();
 
 // The step reset: the unit opened (made when missing), elements 1..255 of levels 0, 3 and 4
 // deleted and the signature written; a unit that cannot be opened gives the opener's message and
-// ends the step (the opener has stopped the run).
-void ResetJunctionList();
+// ends the step (the opener has stopped the run); the progress bar advances by the page count.
+void ResetJunctionList(int pageCount);
+// A stopped run: the unit closed as it is (its lists are made anew by the next run), so that the
+// circuit module's searches can open it.
+void CloseJunctionListAfterStop();
 // Every junction point of the loaded page, then two ticks.
 void AnalysePageJunctions(int page);
 void AnalyseJunctionPoint(int page, int rowTimes80, int column, int row);
@@ -67,8 +70,8 @@ int JunctionListLength(int count, bool exact);
 
 // After the pages: every active place's list ordered, numbered, its work lines written and saved
 // exact, the place marked optimised; places without points lose their level-1 and level-2
-// elements; the unit compacted.
-void OptimiseJunctionLists();
+// elements; the unit compacted. The progress bar advances by the page count for each place.
+void OptimiseJunctionLists(int pageCount);
 // The loaded list ordered into bus-wire groups and chains and numbered; the number of groups.
 int OrderJunctionGroups();
 // The bus-wire groups in the plan's bus-wire order: the position behind them, -1 with 620.

@@ -23,6 +23,7 @@
 #include "common/project/project_store.h"
 #include "common/report/error_report.h"
 #include "host/page_host.h"
+#include "junctions/junction_points.h"
 #include "libs/dialogmodule/dialog_module.h"
 #include "potentials/potential_lists.h"
 #include "potentials/potential_merge.h"
@@ -529,6 +530,7 @@ DWORD WINAPI AnalysisWorkerThread(LPVOID) {
   if (RunAnalysisSteps(1) != 0) {
     DropCollectedCables();  // a stopped step 1 leaves the cable files as they were
     DropCableReferenceWrites();  // and so does a stopped step 10
+    CloseJunctionListAfterStop();
     StoppedEnd(saved, true);
     return 0;
   }

@@ -9,6 +9,8 @@
 #include "run/analysis_run.h"
 #include "run/analysis_steps.h"
 #include "workfiles/page_work_files.h"
+#include "common/base/module_state.h"
+#include "records/project_settings_record.h"
 
 namespace analyra {
 
@@ -35,11 +37,14 @@ AnalysisStepTable BuiltAnalysisSteps() {
   t.steps[10].page = [](int page, int) { AnalysePageCableReferences(page); };
   t.steps[10].end = [](int) { CheckAllCableTargets(); };
   // Step 11: the cable signs, placed in pass 4 with step 10's work (the driver saves the page).
-  t.steps[11].page = [](int page, int) { AnalysePageCableSigns(page); };
+  t.steps[11].page = [](int page, int) {
+    const ProjectSettingsRecord* s = common::Module().settings;
+    AnalysePageCableSigns(page, s && StepSelected(*s, AnalysisRun().stepCode, 10));
+  };
   // Step 7: the junction points, collected in pass 2 and ordered and numbered after it.
-  t.steps[7].reset = ResetJunctionList;
+  t.steps[7].reset = [] { ResetJunctionList(AnalysisRun().pageCount); };
   t.steps[7].page = [](int page, int) { AnalysePageJunctions(page); };
-  t.steps[7].end = [](int) { OptimiseJunctionLists(); };
+  t.steps[7].end = [](int) { OptimiseJunctionLists(AnalysisRun().pageCount); };
   t.enableWireEndLookup = [](int) { ResetPageWireLineFlag(); };
   t.checkWireConnections = CheckOverlappingWireLines;
   t.resetPageWorkFiles = [] { ResetPageWorkFiles(AnalysisRun().pageCount); };

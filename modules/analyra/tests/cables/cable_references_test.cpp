@@ -198,7 +198,7 @@ TEST_F(CableSigns, TheOldReferenceTextsGiveWayToTheMarksNewOnes) {
   WriteText(schemora::CableSignTextType(kReferenceField, 9, 1, 0), "OLD");
   WriteText(12345, "KEEP");
   Kieg(30, 15) |= 0xAB00u;  // bits of an older layout
-  AnalysePageCableSigns(1);
+  AnalysePageCableSigns(1, true);
   std::vector<std::string> texts;
   for (const Text& t : Texts()) texts.push_back(t.text);
   EXPECT_EQ(std::count(texts.begin(), texts.end(), "OLD"), 0);
@@ -216,7 +216,7 @@ TEST_F(CableSigns, AMarkWithoutRoomForItsDesignationIsReported) {
   MarkOnVerticalWire(30);
   Halo(29, 15) |= kSymbol;  // symbols on both sides of the mark
   Halo(31, 15) |= kSymbol;
-  AnalysePageCableSigns(1);
+  AnalysePageCableSigns(1, true);
   const auto lines = Report();
   EXPECT_EQ(Messages(lines, kMessageReferenceNotPlaced), 1);
   EXPECT_EQ(CountLines(lines, "[W-001] 1. "), 1) << "the cable's identifier and shown number";

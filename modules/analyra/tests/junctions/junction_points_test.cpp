@@ -16,7 +16,6 @@
 #include "connect/wire_end.h"
 #include "junctions/junction_points.h"
 #include "records/ond.h"
-#include "run/analysis_run.h"
 #include "workfiles/page_work_files.h"
 
 namespace analyratest {
@@ -32,7 +31,6 @@ class JunctionPoints : public StripFixture {
     UsePlaces();  // places 1 and 2, list elements 4 and 5
     CreateDirectoryA("C:\\Work", nullptr);
     strcpy(host->work_folder, "C:\\Work\\");
-    AnalysisRun().pageCount = 1;
     ASSERT_EQ(ResetPageWorkFiles(1), -1);
   }
   void TearDown() override {
@@ -40,7 +38,6 @@ class JunctionPoints : public StripFixture {
     JunctionStep() = JunctionStepState();
     common::PlanData().busWires.wire_order[3] = 0;
     PageWrittenTable().clear();
-    AnalysisRun().pageCount = 0;
     StripFixture::TearDown();
   }
 
@@ -56,9 +53,9 @@ class JunctionPoints : public StripFixture {
     if (bus >= 0) Kieg(c, r) |= (1u << 4) | (static_cast<uint32_t>(bus + 1) << 8);
   }
   void Run() {
-    ResetJunctionList();
+    ResetJunctionList(1);
     AnalysePageJunctions(1);
-    OptimiseJunctionLists();
+    OptimiseJunctionLists(1);
   }
   // The stored list of a place, read back by the junction list loader.
   const JunctionList& Stored(int place) {
@@ -89,7 +86,7 @@ TEST_F(JunctionPoints, AFifthWireIsDroppedWithItsMessage) {
   BusTerminal(20, 17, 4, -1);
   Across(17, 20, 20);  // -2: left
   BusTerminal(17, 20, 5, -1);
-  ResetJunctionList();
+  ResetJunctionList(1);
   AnalysePageJunctions(1);
   const JunctionList& list = *common::JunctionLists().junctions;
   ASSERT_EQ(list.header.count, 1);
@@ -116,7 +113,7 @@ TEST_F(JunctionPoints, AWireToAFieldExitEndsThePointsCollection) {
   Kieg(14, 5) |= 1u << 29;
   Across(6, 10, 5);
   BusTerminal(6, 5, 2, -1);  // behind the exit: not collected
-  ResetJunctionList();
+  ResetJunctionList(1);
   AnalysePageJunctions(1);
   const JunctionRecord& r = common::JunctionLists().junctions->records[0];
   EXPECT_EQ(r.ends[0].kind, kWireEndTerminal);
@@ -211,6 +208,17 @@ TEST_F(JunctionPoints, TheOptimisedListIsStoredExactAndMarked) {
   EXPECT_TRUE(root->Exists("Projects/Proj.All/MEZO_7/JunctionList.Inf"));
 }
 
+TEST_F(JunctionPoints, AStoppedRunLeavesTheUnitForOthersToOpen) {
+  Junction(10, 5);
+  ResetJunctionList(1);
+  AnalysePageJunctions(1);
+  CloseJunctionListAfterStop();
+  EXPECT_EQ(OpenJunctionListFile(0, 0), -1);
+  ResetJunctionList(1);  // and the next run starts over
+  EXPECT_EQ(ond->OperationRunFlag, 1);
+  EXPECT_EQ(Messages(Report(), 310), 0);
+}
+
 TEST_F(JunctionPoints, CollectingLengthsAreRoundedToBlocksButNeverBeyondTheList) {
   struct Case { int count; bool exact; int length; };
   const Case cases[] = {{0, true, 8},         {3, true, 3 * 169 + 8}, {0, false, 3388},     {19, false, 3388},
@@ -222,7 +230,7 @@ TEST_F(JunctionPoints, CollectingLengthsAreRoundedToBlocksButNeverBeyondTheList)
 TEST_F(JunctionPoints, AFullPlaceDropsFurtherPointsAndIsStoredWithinItsList) {
   for (int r = 0; r < 26; ++r)
     for (int c = 0; c < 80; ++c) Junction(c, r);  // 2080 lone points
-  ResetJunctionList();
+  ResetJunctionList(1);
   AnalysePageJunctions(1);
   SelectJunctionListPlace(-1);
   EXPECT_EQ(SegmentLength(5), 346120);

@@ -64,9 +64,26 @@ struct CableRewriteOptions {
   int unreadableRecordMessage = 0;  // 0: an unreadable record fails the rewrite
 };
 
+// What a module makes of the default cable check beyond its changes. The analysis module checks
+// when it adds a cable rather than at every record fill, and reports what the check finds: a reset
+// of the default cable in place of the plain one, and each change it follows from the
+// construction's record.
+struct DefaultCableCheckHooks {
+  bool checkOnFill = true;
+  // In place of ResetDefaultCableType: the reason (687, 688, 689, 742; -1 the maker database
+  // cannot be opened, -2 it is older: nothing is reset) and, for a name that differs, the name the
+  // database holds (else null).
+  void (*reset)(int reason, const char* storedName) = nullptr;
+  // After each change: 745 the core count (before, after), 746 the current core (before, after),
+  // 775 the name of core `core` (before and after in the names; `before` counts the names changed
+  // earlier in the check).
+  void (*followed)(int kind, int before, int after, int core, const char* oldName, const char* newName) = nullptr;
+};
+
 // The loaded cable table and record of the module.
 struct CableFileState {
   CableRewriteOptions rewriteOptions;
+  DefaultCableCheckHooks defaultCheck;
   PlaceCableTable table;
   CableRecordBuffer record;
   int current = 0;            // number n of the loaded file

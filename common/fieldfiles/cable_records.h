@@ -53,17 +53,27 @@ struct CableCoreRecord {
   uint8_t mark_row;
   uint8_t end_a_row;
   uint8_t end_b_row;
+  // What each end of the core connects to, as the analysis' cable references record it: the kind
+  // (-1 nothing or the same core in a further mark, -3 a device connection, -4 a screw point, -5
+  // a field link, -6 a page or field exit, -7 a junction point, -64 a wire error or another core;
+  // 0 or more a terminal's number) and its values, name and text.
   int16_t start_mark;  // -3: the core goes to the cable's common start target
   int16_t end_mark;    // -3: the core goes to the common end target
-  uint8_t reserved_18[6];
-  int16_t start_target_number;
-  uint8_t reserved_26[2];
+  uint8_t start_panel;      // terminal: panel, text kind and level
+  uint8_t start_text_kind;
+  uint8_t start_level;
+  uint8_t end_panel;
+  uint8_t end_text_kind;
+  uint8_t end_level;
+  int16_t start_target_number;  // device number; a field link's target page
+  int16_t start_value_2;        // link value; a field link's target column
   int16_t end_target_number;
-  uint8_t reserved_30[2];
+  int16_t end_value_2;
   char name[16];
-  char start_target[17];
+  char start_target[17];  // device designation, or a field link's target field (int16)
   char end_target[17];
-  uint8_t reserved_82[18];
+  char start_text[9];     // connection name or terminal text
+  char end_text[9];
 };
 
 // The cable type data handed to the optical test (54 bytes): three 16-byte groups, an int32 and

@@ -63,45 +63,61 @@ const char* CableStoreFolder() {
 
 bool SameName(const char* stored, const char* wanted) { return strncmp(stored, wanted, 25) == 0; }
 
-// The element must exist with segments and carry the default's name; the reset reason when not.
-int CheckElement(int unit, int level, int element, const char* name, int noSegments, int otherName) {
+// The element must exist with segments and carry the default's name; the reset reason when not,
+// and the name the element holds when that differs.
+int CheckElement(int unit, int level, int element, const char* name, int noSegments, int otherName, char* stored) {
   int count = 0;
   if (element < 1 || DataBaseGetSegmens(unit, level, element, &count, nullptr, 0) < 0 || count < 1) return noSegments;
-  char stored[26] = {0};
-  if (DataBaseNameRead(unit, level, element, stored, sizeof stored) < 0 || !SameName(stored, name)) return otherName;
+  if (DataBaseNameRead(unit, level, element, stored, 26) < 0 || !SameName(stored, name)) return otherName;
   return 0;
 }
 
 // The default follows the construction's record: its core count, the current core within it and
 // its core names.
 void FollowConstruction(ProjectSettingsRecord& s, const CableTypeRecord& type) {
+  const DefaultCableCheckHooks& hooks = CableFile().defaultCheck;
   int16_t cores = 0;
   memcpy(&cores, &type.coreCount, sizeof cores);
   cores = static_cast<int16_t>(std::clamp<int>(cores, 0, kCableCores));
   if (s.cable_core_count != cores) {
+    const int before = s.cable_core_count;
     s.cable_core_count = static_cast<uint8_t>(cores);
     MarkSettingsChanged(s);
+    if (hooks.followed) hooks.followed(745, before, cores, 0, nullptr, nullptr);
   }
   if (s.cable_current_core >= s.cable_core_count) {
+    const int before = s.cable_current_core;
     s.cable_current_core = 2;
     if (s.cable_current_core >= s.cable_core_count) s.cable_current_core = 0;
     MarkSettingsChanged(s);
+    if (hooks.followed) hooks.followed(746, before, s.cable_current_core, 0, nullptr, nullptr);
   }
+  int renamed = 0;
   for (int i = 0; i < cores; ++i) {
     char name[16] = {0};
     memcpy(name, type.cores[i][0], 15);
     if (strncmp(s.cable_core_names[i], name, 16) != 0) {
+      char old[17] = {0};
+      memcpy(old, s.cable_core_names[i], 16);
       memcpy(s.cable_core_names[i], name, 16);
       MarkSettingsChanged(s);
+      if (hooks.followed) hooks.followed(775, renamed, 0, i, old, name);
+      ++renamed;
     }
   }
   s.cable_type_check_state &= static_cast<uint8_t>(~kCheckOpen);
 }
 
+// The reset of a check that found the default gone: the module's own report, or the plain reset.
+void ResetChecked(int reason, const char* storedName) {
+  if (void (*reset)(int, const char*) = CableFile().defaultCheck.reset) reset(reason, storedName);
+  else ResetDefaultCableType(reason);
+}
+
 }  // namespace
 
 void FillCableRecordFromDefaults(void) {
-  CheckDefaultCableType(0);
+  if (CableFile().defaultCheck.checkOnFill) CheckDefaultCableType(0);
   CableFileState& f = CableFile();
   memset(&f.record, 0, sizeof f.record);
   const ProjectSettingsRecord* s = Module().settings;
@@ -153,7 +169,7 @@ void CheckDefaultCableType(int forced) {
     if (unit < 17 || unit > 127) {
       WriteErrorReportMessage(562, -1, 0, 0);
       common::ReportModuleString(744);
-      ResetDefaultCableType(-1);
+      common::ResetChecked(-1, nullptr);
       CloseDataBaseUnitQuiet(common::kCableUnit);
       return;
     }
@@ -162,6 +178,7 @@ void CheckDefaultCableType(int forced) {
     const int recorded = common::RecordedMakerVersion(*s);
     if (current < recorded) {
       WriteErrorReportMessage(563, -1, 0, 0);
+      if (common::CableFile().defaultCheck.reset) common::CableFile().defaultCheck.reset(-2, nullptr);
       common::ReportModuleString(564);
       char line[128];
       snprintf(line, sizeof line, "   -K\xe1" "bel megad\xe1skori verzi\xf3: %i <---> K\xe1" "bel adatb\xe1zis verzi\xf3= %i",
@@ -173,12 +190,14 @@ void CheckDefaultCableType(int forced) {
     return;
   }
 
-  int reason = common::CheckElement(unit, 1, s->default_cable_type_index, s->default_cable_type_name, 687, 688);
+  char stored[27] = {0};
+  int reason =
+      common::CheckElement(unit, 1, s->default_cable_type_index, s->default_cable_type_name, 687, 688, stored);
   if (!reason)
     reason = common::CheckElement(unit, 2, s->default_cable_construction_index, s->default_cable_construction_name,
-                                  742, 689);
+                                  742, 689, stored);
   if (reason) {
-    ResetDefaultCableType(reason);
+    common::ResetChecked(reason, reason == 688 || reason == 689 ? stored : nullptr);
   } else if (ReadCableTypeRecord(unit, s->default_cable_construction_index) >= 0) {
     common::FollowConstruction(*s, common::ElementRecords().cable);
   }

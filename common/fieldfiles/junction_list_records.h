@@ -1,8 +1,9 @@
-// The stored records of the junction list unit ("JunctionList.Inf", unit 12) that the analysis
-// step following the junction points writes per mounting place: the junction list (level 0) and
-// the three search lists of connection chains and connection points (levels 1 to 4). What the
-// fields mean lies with the analysis that writes them and the terminal-strip searches that read
-// them; the common code keeps their positions and converts superseded layouts.
+// The stored records of the junction list unit ("JunctionList.Inf", unit 12) per mounting place:
+// the junction list (level 0) that the analysis' junction step writes, and the three search lists
+// of connection chains and connection points (levels 1 to 4) that older releases wrote and the
+// junction step deletes. The junction list's fields are named as the analysis fills them; the
+// searches read the same bytes through their own views; the common code keeps the positions and
+// converts superseded layouts.
 #pragma once
 
 #include <stddef.h>
@@ -10,25 +11,21 @@
 
 #pragma pack(push, 1)
 
-// One end of a junction (40 bytes). Older layouts keep the same fields in 36 bytes, the three
-// int16 at 30, 32 and 34.
+// One connection slot of a junction point (40 bytes), as the analysis' junction step fills it
+// from the wire end it resolved. Older layouts keep the same fields in 36 bytes, without the
+// link value and with a 5-byte text, the three int16 at 30, 32 and 34.
 struct JunctionEnd {
-  uint8_t byte_0;
-  uint8_t byte_1;
-  uint8_t reserved_2;
-  uint8_t byte_3;
-  uint8_t byte_4;
-  uint8_t reserved_5;
-  uint8_t byte_6;
-  uint8_t reserved_7;
-  uint8_t data_8[16];
-  uint8_t byte_24;
-  int32_t int_25;
-  uint8_t byte_29;
-  uint8_t reserved_30[4];
-  int16_t short_34;
-  int16_t short_36;
-  int16_t short_38;
+  uint8_t kind;        // 255 empty, else the wire end's result code (1, 2, 3, 4, 7, 8, 64)
+  uint8_t value_c;     // the resolution's value C (place number or cable field)
+  uint8_t link_value;  // the page link's value
+  uint8_t extra;       // 0 for the eight wire directions, else the drawn wire line's value
+  int16_t value_a;     // for another junction point (kind 4) its page
+  int16_t value_b;
+  char name[17];       // for another junction point its column and row in bytes 0 and 1
+  char text[9];
+  int16_t device;      // kind 2: device number, part index and connection index; else -1
+  int16_t part;
+  int16_t connection;
 };
 
 // A junction end as the junction point search reads it: the same 40 bytes as a JunctionEnd (read
@@ -43,17 +40,17 @@ struct JunctionEndFields {
 };
 inline int JunctionEndCore(const JunctionEndFields& end) { return static_cast<uint8_t>(end.point_name[1]); }
 
-// A junction record, layout "V8.10" (169 bytes).
+// A junction point, layout "V8.10" (169 bytes).
 struct JunctionRecord {
-  uint8_t byte_0;
-  uint8_t byte_1;
-  int16_t short_2;  // a signed byte in the oldest layout; its sign bit picks the potential text's colour
-  uint8_t marker;   // the point's picture 1, 2 or 3, 0 none
-  int16_t page;     // 1..512
-  uint8_t column;   // 0..79
-  uint8_t row;      // 0..49
-  JunctionEnd ends[4];  // the connections at the point (byte 0 the kind: 1 cable core, 2 device
-                        // terminal, 3 terminal, 5 or 8 bus wire, 4 or 255 none; byte 1 the place)
+  uint8_t group;     // 1-based group number the optimisation gives (255 for groups beyond 255)
+  uint8_t state;     // ordering state: 255 not yet placed, 2 placed
+  int16_t bus_wire;  // bus wire of the group, 0-based, -1 none; a signed byte in the oldest layout,
+                     // whose sign bit picks the potential text's colour
+  uint8_t role;      // chain role, the point's picture: 0 alone, 1 first, 2 inside, 3 last
+  int16_t page;      // 1..512
+  uint8_t column;    // 0..79
+  uint8_t row;       // 0..49
+  JunctionEnd ends[4];  // the connection slots in the order the wires were followed
 };
 
 constexpr int kJunctionRecords = 2048;
@@ -159,12 +156,14 @@ struct JunctionPointList {
 #pragma pack(pop)
 
 static_assert(sizeof(JunctionEnd) == 40);
-static_assert(offsetof(JunctionEnd, data_8) == 8);
-static_assert(offsetof(JunctionEnd, byte_24) == 24);
-static_assert(offsetof(JunctionEnd, int_25) == 25);
-static_assert(offsetof(JunctionEnd, byte_29) == 29);
-static_assert(offsetof(JunctionEnd, short_34) == 34);
-static_assert(offsetof(JunctionEnd, short_38) == 38);
+static_assert(offsetof(JunctionEnd, value_a) == 4);
+static_assert(offsetof(JunctionEnd, value_b) == 6);
+static_assert(offsetof(JunctionEnd, name) == 8);
+static_assert(offsetof(JunctionEnd, text) == 25);
+static_assert(offsetof(JunctionEnd, device) == 34);
+static_assert(offsetof(JunctionEnd, connection) == 38);
+static_assert(offsetof(JunctionRecord, bus_wire) == 2);
+static_assert(offsetof(JunctionRecord, role) == 4);
 static_assert(sizeof(JunctionRecord) == 169);
 static_assert(offsetof(JunctionRecord, page) == 5);
 static_assert(offsetof(JunctionRecord, column) == 7);

@@ -695,13 +695,14 @@ extern "C" __attribute__((visibility("default"))) int SchemoraMakePageLinkPages(
 // list stays the field's own (the module's default entries until it is saved). ----
 namespace {
 
-// Mounting place 1 of field 1 ("+P1") alone in the field's places, its strips named by default.
+// Mounting place 1 of field 1 ("P1", shown "+P1" with the place sign) alone in the field's places,
+// its strips named by default.
 int WriteFirstMountingPlace() {
   MountingPlaceRecord place;
   memset(&place, 0, sizeof place);
   place.place_number = 1;
   place.field_number = 1;
-  snprintf(place.designation, sizeof place.designation, "+P1");
+  snprintf(place.designation, sizeof place.designation, "P1");
   for (int k = 0; k < kMountingPlaceRails; ++k) {
     snprintf(place.rail_signs[k], sizeof place.rail_signs[k], "X%2i", k + 1);
     place.strip_number_offsets[k] = 0;
@@ -1878,7 +1879,7 @@ bool RelayPlaceList() {
     memset(&place, 0, sizeof place);
     place.place_number = 1;
     place.field_number = 1;
-    snprintf(place.designation, sizeof place.designation, "+P1");
+    snprintf(place.designation, sizeof place.designation, "P1");
     header.count = 1;
     memcpy(header.version, "V10.0", 6);
     ok = DataBaseSegmensWrite(kUnit, 0, 2, 1, &header, sizeof header) >= 0;
@@ -2356,6 +2357,78 @@ extern "C" __attribute__((visibility("default"))) int SchemoraMakeAnalysisFacili
   return WriteFirstMountingPlace();
 }
 // ---- End of the plan analysis block ----
+// ---- Plan analysis II: cables between two mounting places and a chain of junction points ----
+namespace {
+
+// Mounting places 1 "P1" (list element 1) and 2 "P2" (panelled: panels "A" and "B", list element 2)
+// of field 1; the place sign "+" is the project's, shown in front of them, not part of them. The
+// cells of the analysis pages name no place: they lie in place 1, which therefore has no panels.
+int WriteTwoMountingPlaces() {
+  MountingPlaceRecord places[2];
+  memset(places, 0, sizeof places);
+  const char* designations[2] = {"P1", "P2"};
+  for (int i = 0; i < 2; ++i) {
+    MountingPlaceRecord& place = places[i];
+    place.list_element = i + 1;
+    place.place_number = i + 1;
+    place.field_number = 1;
+    snprintf(place.designation, sizeof place.designation, "%s", designations[i]);
+    for (int k = 0; k < kMountingPlaceRails; ++k) {
+      snprintf(place.rail_signs[k], sizeof place.rail_signs[k], "X%2i", k + 1);
+      snprintf(place.panel_names[k], sizeof place.panel_names[k], "%c", 'A' + k % 26);
+    }
+  }
+  places[1].panel_kind = 2;
+  MountingPlaceHeader header;
+  memset(&header, 0, sizeof header);
+  header.count = 2;
+  memcpy(header.version, "V10.0", 6);
+  if (DataBaseUnitOpen(kUnit, kFieldStore, 1) < 0) return 1;
+  const bool ok = DataBaseSegmensWrite(kUnit, 0, 2, 1, &header, sizeof header) >= 0 &&
+                  DataBaseSegmensWrite(kUnit, 0, 2, 2, places, sizeof places) >= 0;
+  DataBaseUnitClose(kUnit);
+  return ok ? 0 : 1;
+}
+
+// Page 4 of field 1: two cable marks on wires from terminals of +P1 to terminals of +P2 (panels A
+// and B), the second with the fixed cable number 5; and four junction points of +P2 at (60, 10),
+// (60, 14), (60, 18) and (60, 22) on the vertical bus wire "L1" (slot 0), each wired to the next.
+int MakeAnalysisCables() {
+  if (MakeAnalysisPages(true) != 0 || MakeCableSearchFields() != 0 || WriteTwoMountingPlaces() != 0) return 1;
+  auto at = [](int column, int row) { return static_cast<size_t>(row * kGridColumns + column); };
+  std::vector<uint32_t> halo(kGridCells, 0), kieg(kGridCells, 0), leir(kGridCells, 0), wire(kGridCells, 0),
+      term(kGridCells, 0);
+  const uint32_t point = 1u << 16, origin = 1u | (1u << 17);
+  auto place = [](int number, int panel) {
+    return (static_cast<uint32_t>(number) << 2) | (static_cast<uint32_t>(panel) << 10);
+  };
+  const int rows[2] = {10, 20};
+  for (int k = 0; k < 2; ++k) {
+    const int r = rows[k];
+    for (int c = 5; c < 30; ++c) kieg[at(c, r)] = 2;
+    halo[at(5, r)] = point | place(1, 0);
+    leir[at(5, r)] = (2u << 3) | (static_cast<uint32_t>(k + 1) << 8);
+    halo[at(30, r)] = point | place(2, k + 1);
+    leir[at(30, r)] = (2u << 3) | (static_cast<uint32_t>(k + 3) << 8);
+    halo[at(15, r)] = origin;
+    leir[at(15, r)] = 504;
+  }
+  wire[at(15, 20)] = 1u | (5u << 15);  // a fixed number: cable 5
+  const uint32_t bus = (1u << 4) | (1u << 8);
+  for (int r = 10; r < 22; ++r) kieg[at(60, r)] = bus | 1u;
+  kieg[at(60, 22)] = bus;
+  for (int r : {10, 14, 18, 22}) halo[at(60, r)] = point | place(2, 0);
+  if (!StorePage(halo, kieg, leir, wire, term, 4)) return 1;
+  if (!StorePageLines(4, {})) return 1;
+  return StorePageCounts(4) ? 0 : 1;
+}
+
+}  // namespace
+
+// The analysis facility with page 4 and the two mounting places of field 1. 0 done, 1 when a
+// store could not be written.
+extern "C" __attribute__((visibility("default"))) int SchemoraMakeAnalysisCables(void) { return MakeAnalysisCables(); }
+// ---- End of the plan analysis II block ----
 
 // The documentation facility: the demo facility with page 1 of field 1's circuit plan drawn as
 // records (the text "K1", a polyline, a rectangle filled with hatch 37 and a circle) on an A3

@@ -1,5 +1,8 @@
 // The junction list unit of a field: opening with its signature ladder and upgrade, and the lists
 // of a place with their superseded layouts converted.
+#include <stdint.h>
+#include <string.h>
+
 #include "common/fieldfiles/junction_list.h"
 #include "common/fieldfiles/list_unit_support.h"
 #include "fieldfiles_fixture.h"
@@ -117,10 +120,12 @@ TEST_F(JunctionListTest, JunctionListsOfEveryLayoutComeBackInTheCurrentOne) {
   ASSERT_EQ(list.header.count, 3);
   EXPECT_EQ(list.header.version[0], 0);
   for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(list.records[i].byte_0, 10 + i);
+    EXPECT_EQ(list.records[i].group, 10 + i);
     EXPECT_EQ(list.records[i].page, 500 + i);
-    EXPECT_EQ(list.records[i].ends[1].int_25, 1000 + i);
-    EXPECT_EQ(list.records[i].ends[3].short_38, -7 - i);
+    int32_t text = 0;
+    memcpy(&text, list.records[i].ends[1].text, sizeof text);
+    EXPECT_EQ(text, 1000 + i);
+    EXPECT_EQ(list.records[i].ends[3].connection, -7 - i);
   }
 
   // The oldest layout: a bare count, 152-byte records, a signed byte at 2 and 36-byte ends.
@@ -130,11 +135,11 @@ TEST_F(JunctionListTest, JunctionListsOfEveryLayoutComeBackInTheCurrentOne) {
   WriteSegment(0, 8, 1, oldest);
   LoadPlaceJunctionList(1);
   ASSERT_EQ(list.header.count, 1);
-  EXPECT_EQ(list.records[0].short_2, -3);
+  EXPECT_EQ(list.records[0].bus_wire, -3);
   EXPECT_EQ(list.records[0].page, 321);
-  EXPECT_EQ(list.records[0].ends[0].short_34, 11);
-  EXPECT_EQ(list.records[0].ends[0].short_38, 13);
-  EXPECT_EQ(list.records[0].ends[3].byte_24, 99);
+  EXPECT_EQ(list.records[0].ends[0].device, 11);
+  EXPECT_EQ(list.records[0].ends[0].connection, 13);
+  EXPECT_EQ(list.records[0].ends[3].name[16], 99);
 
   // A place without a list element reads empty.
   LoadPlaceJunctionList(3);
@@ -167,7 +172,7 @@ TEST_F(JunctionListTest, SearchListsOfTheCurrentPlaceAreConvertedAndDeselected) 
   EXPECT_EQ(s.chainSelection, -1);
   ASSERT_EQ(s.chains->header.count, 1);
   EXPECT_EQ(s.chains->records[0].head[42], 42);
-  EXPECT_EQ(s.chains->records[0].ends[1].short_38, 55);
+  EXPECT_EQ(s.chains->records[0].ends[1].connection, 55);
   EXPECT_EQ(s.chains->records[0].tail[12], 66);
   LoadJunctionChainList(2, 0);
   EXPECT_EQ(s.chains->header.count, 0) << "level 1 holds nothing";

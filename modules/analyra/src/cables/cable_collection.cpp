@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "cables/cable_defaults.h"
 #include "cables/cable_steps.h"
 #include "common/base/module_state.h"
 #include "common/fieldfiles/cable_file.h"
@@ -131,6 +132,9 @@ int ChooseEntry(const MarkToAssign& m, int requested) {
     return -1;
   }
   TakeEntry(entries[free], m.start, m.end, requested, 0);
+  // A new cable: the default cable type is checked first (until one check has completed after the
+  // settings were loaded).
+  CheckCableDataBaseVersions_Analyra(0);
   return free;
 }
 
@@ -267,6 +271,7 @@ void UseAnalysisCableRewrite() {
   common::CableRewriteOptions& options = common::CableFile().rewriteOptions;
   options.refreshOpticalFlags = true;
   options.unreadableRecordMessage = kMessageUnreadableCable;
+  UseAnalysisDefaultCableCheck();
 }
 
 void MarkUsedCableFields(bool used[256]) {
@@ -322,15 +327,18 @@ void ResetCables(int pageCount) {
   if (ResetCableFiles() != -1) StepPageProgressBar(pageCount);
 }
 
+bool IsCableMarkOrigin(int column, int row) {
+  const uint32_t halo = sheet::CellWord(Plane::Halo, column, row);
+  if ((halo & (kHaloSymbol | kHaloOrigin)) != (kHaloSymbol | kHaloOrigin)) return false;
+  return (sheet::CellWord(Plane::Leir, column, row) & kCellCodeMask) == kCableMarkCode;
+}
+
 void CollectPageCableMarks(int page) {
   SetProgressMessageText(AnalysisText('M', 179));
   for (int row = 0; row < kGridRows; ++row)
     for (int column = 0; column < kGridColumns; ++column) {
       if (!common::PageRunMayGoOn()) return;
-      const uint32_t halo = sheet::CellWord(Plane::Halo, column, row);
-      if ((halo & (kHaloSymbol | kHaloOrigin)) != (kHaloSymbol | kHaloOrigin)) continue;
-      if ((sheet::CellWord(Plane::Leir, column, row) & kCellCodeMask) != kCableMarkCode) continue;
-      CollectCableMark(page, row * kGridColumns, column, row);
+      if (IsCableMarkOrigin(column, row)) CollectCableMark(page, row * kGridColumns, column, row);
     }
   SaveHeldTable();
   StepPageProgressBar(5);
@@ -343,7 +351,9 @@ bool IsDirection(int d) {
   return a == 1 || a == 2 || a == 4 || a == 8;
 }
 
-CableCoreEnd EndOf(int page, int column, int row) {
+}  // namespace
+
+CableCoreEnd CableMarkEnd(int page, int column, int row) {
   CableCoreEnd end;
   end.page = page;
   end.column = column;
@@ -355,8 +365,6 @@ CableCoreEnd EndOf(int page, int column, int row) {
   return end;
 }
 
-}  // namespace
-
 void CollectCableMark(int page, int rowTimes80, int column, int row) {
   (void)rowTimes80;
   int c1 = column, r1 = row, c2 = column, r2 = row;
@@ -365,7 +373,7 @@ void CollectCableMark(int page, int rowTimes80, int column, int row) {
     sheet::FollowWireToEnd(&c1, &r1, direction);
     sheet::FollowWireToEnd(&c2, &r2, -direction);
   }
-  CableCoreEnd a = EndOf(page, c1, r1), b = EndOf(page, c2, r2);
+  CableCoreEnd a = CableMarkEnd(page, c1, r1), b = CableMarkEnd(page, c2, r2);
   if (b.place < a.place) {
     const CableCoreEnd t = a;
     a = b;

@@ -42,12 +42,17 @@ constexpr int kMessageUnreadableCable = 2090;  // a rewrite left out a cable who
 
 // The module's rewrite of an old-layout cable file (and of ConvertAllCableFiles): every cable's
 // optical flags refreshed, and a cable whose record cannot be read kept with record position 0
-// and reported, while the others are rewritten.
+// and reported, while the others are rewritten. Also the module's check of the default cable type
+// (cable_defaults.h): run when a cable is added, not at every record fill.
 void UseAnalysisCableRewrite();
 
 // The fields of the plan that an active mounting place (order number 1 or above) belongs to,
 // 1..254, by field number.
 void MarkUsedCableFields(bool used[256]);
+
+// The end of a mark's wire at the cell: its place and panel (panel 0 in a place whose panels do not
+// count, type 4).
+CableCoreEnd CableMarkEnd(int page, int column, int row);
 
 // The step reset: "Kábelek alaphelyzetbe állítása.......", ResetCableFiles, and the progress bar
 // advanced by the page count unless the reset failed.
@@ -57,6 +62,8 @@ void ResetCables(int pageCount);
 // cannot be saved.
 int ResetCableFiles();
 
+// An occupied symbol origin of a cable mark (cell code 504) on the loaded page.
+bool IsCableMarkOrigin(int column, int row);
 // The page pass: every cable mark of the loaded page collected, then 5 ticks.
 void CollectPageCableMarks(int page);
 // One mark of the loaded page: its wire followed to both ends, the ends ordered (lower place

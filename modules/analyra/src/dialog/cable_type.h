@@ -29,4 +29,9 @@ void TakePickedCableType(ProjectSettingsRecord& s, const PickedCableType& picked
 // The selection library's cable type picker (scope 34) over the dialog; 1 when a type was taken.
 int CallPickoraSetKabelTipus(HWND dialog);
 
+// The main dialog's current core (item 1802 and the buttons beside it) and the maker, type and
+// construction names of the field cable type (items 4102, 4103, 1211, 1215).
+void ShowCoreLabel(HWND dialog, const ProjectSettingsRecord& s);
+void ShowCableType(HWND dialog, const ProjectSettingsRecord& s);
+
 }  // namespace analyra

@@ -12,6 +12,7 @@
 
 #include "common/base/module_state.h"
 #include "common/report/error_report.h"
+#include "cables/cable_defaults.h"
 #include "dialog/cable_type.h"
 #include "dialog/main_dialog_rules.h"
 #include "libs/analysissettings/analysis_settings.h"
@@ -54,6 +55,8 @@ void MarkChanged(ProjectSettingsRecord& s) { s.change_marker = 1; }
 void Check(HWND dialog, int control, bool on) { CheckDlgButton(dialog, control, on ? BST_CHECKED : BST_UNCHECKED); }
 void Enable(HWND dialog, int control, bool on) { EnableWindow(GetDlgItem(dialog, control), on ? TRUE : FALSE); }
 
+}  // namespace
+
 void ShowCoreLabel(HWND dialog, const ProjectSettingsRecord& s) {
   char label[32];
   FormatCoreLabel(s.cable_current_core, label, sizeof label);
@@ -62,11 +65,15 @@ void ShowCoreLabel(HWND dialog, const ProjectSettingsRecord& s) {
   Enable(dialog, kCoreUp, s.cable_current_core + 1 < s.cable_core_count);
 }
 
+namespace {
+
 void ShowDefaultTerminalPosition(HWND dialog, const ProjectSettingsRecord& s) {
   char text[64];
   FormatDefaultTerminalPosition(s, text, sizeof text);
   SetDlgItemTextA(dialog, kDefaultTerminalPosition, text);
 }
+
+}  // namespace
 
 // The maker, type and construction names of the field cable type.
 void ShowCableType(HWND dialog, const ProjectSettingsRecord& s) {
@@ -85,6 +92,8 @@ void ShowCableType(HWND dialog, const ProjectSettingsRecord& s) {
   SetDlgItemTextA(dialog, 1215, name);
 }
 
+namespace {
+
 // The tooltips of the dialog's controls: control, text id, 1 for a text of the central library.
 void RegisterTooltips(HWND dialog) {
   static const int kTips[][3] = {{11801, 15006, 1}, {11803, 15007, 1}, {1801, 15008, 1}, {1708, 4501, 0},
@@ -102,6 +111,7 @@ void EndMainDialog(HWND dialog, INT_PTR result) {
   if (HWND main = dialogmodule::HostMainWindow())
     PostMessageA(main, WM_COMMAND, dialogmodule::kCloseModuleCommand, 0);
   Module().mainDialog = nullptr;
+  DefaultCableDialog() = DefaultCableDialogItems();
 }
 
 void TakeReportName(HWND dialog, ProjectSettingsRecord& s) {
@@ -260,6 +270,7 @@ INT_PTR CALLBACK AnalysisDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARA
   switch (message) {
     case WM_INITDIALOG:
       Module().mainDialog = dialog;
+      DefaultCableDialog() = DefaultCableDialogItems{dialog, ShowCableType, ShowCoreLabel};
       SendDlgItemMessageA(dialog, kReportName, EM_LIMITTEXT, kReportNameLimit, 0);
       SendDlgItemMessageA(dialog, kCableIdentifier, EM_LIMITTEXT, kCableIdentifierLimit, 0);
       RefreshAnalysisDialog(dialog);

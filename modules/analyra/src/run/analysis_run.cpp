@@ -13,6 +13,7 @@
 #include <mmsystem.h>
 #include <tabulon.h>
 
+#include "cables/cable_references.h"
 #include "cables/cable_steps.h"
 #include "common/base/module_state.h"
 #include "common/pages/page_manager.h"
@@ -22,6 +23,7 @@
 #include "common/project/project_store.h"
 #include "common/report/error_report.h"
 #include "host/page_host.h"
+#include "junctions/junction_points.h"
 #include "libs/dialogmodule/dialog_module.h"
 #include "potentials/potential_lists.h"
 #include "potentials/potential_merge.h"
@@ -358,7 +360,9 @@ int RunAnalysisSteps(int) {
       if (stop()) break;
       if (S[9]) PageWork(9, page, kPass4);
       if (stop()) break;
-      if (S[11]) PageWork(11, page, kPass4);
+      // Step 11 places the reference texts along with step 10's work; while it is not built, step 10
+      // still runs alone.
+      if (S[11] && Step(11).Built()) PageWork(11, page, kPass4);
       else if (S[10]) PageWork(10, page, kPass4);
       if (stop()) break;
       if (S[13]) PageWork(13, page, kPass4);
@@ -533,6 +537,8 @@ DWORD WINAPI AnalysisWorkerThread(LPVOID) {
   UseAnalysisCableRewrite();
   if (RunAnalysisSteps(1) != 0) {
     DropCollectedCables();  // a stopped step 1 leaves the cable files as they were
+    DropCableReferenceWrites();  // and so does a stopped step 10
+    CloseJunctionListAfterStop();
     StoppedEnd(saved, true);
     return 0;
   }

@@ -2,17 +2,21 @@
 #include "buswires/bus_wire_list.h"
 #include "buswires/bus_wire_references.h"
 #include "buswires/screw_points.h"
+#include "cables/cable_references.h"
 #include "cables/cable_steps.h"
 #include "connect/page_link.h"
 #include "connect/wire_lines.h"
 #include "devices/device_references.h"
 #include "devices/devices_per_place.h"
+#include "junctions/junction_points.h"
 #include "pagelinks/page_connects.h"
 #include "places/place_list.h"
 #include "potentials/potential_merge.h"
 #include "run/analysis_run.h"
 #include "run/analysis_steps.h"
 #include "workfiles/page_work_files.h"
+#include "common/base/module_state.h"
+#include "records/project_settings_record.h"
 
 namespace analyra {
 
@@ -54,6 +58,20 @@ AnalysisStepTable BuiltAnalysisSteps() {
   t.steps[9].end = [](int) { FinishDeviceReferences(); };
   // Step 12: the devices per mounting place, after the passes.
   t.steps[12].end = [](int) { CollectDevicesPerPlace(AnalysisRun().pageCount); };
+  // Step 10: the cable references, resolved in pass 4 and the cables' common targets checked after
+  // it.
+  t.steps[10].reset = ResetCableReferences;
+  t.steps[10].page = [](int page, int) { AnalysePageCableReferences(page); };
+  t.steps[10].end = [](int) { CheckAllCableTargets(); };
+  // Step 11: the cable signs, placed in pass 4 with step 10's work (the driver saves the page).
+  t.steps[11].page = [](int page, int) {
+    const ProjectSettingsRecord* s = common::Module().settings;
+    AnalysePageCableSigns(page, s && StepSelected(*s, AnalysisRun().stepCode, 10));
+  };
+  // Step 7: the junction points, collected in pass 2 and ordered and numbered after it.
+  t.steps[7].reset = [] { ResetJunctionList(AnalysisRun().pageCount); };
+  t.steps[7].page = [](int page, int) { AnalysePageJunctions(page); };
+  t.steps[7].end = [](int) { OptimiseJunctionLists(AnalysisRun().pageCount); };
   t.enableWireEndLookup = [](int) { ResetPageWireLineFlag(); };
   t.checkWireConnections = CheckOverlappingWireLines;
   t.resetPageWorkFiles = [] { ResetPageWorkFiles(AnalysisRun().pageCount); };

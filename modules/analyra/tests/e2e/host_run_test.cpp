@@ -182,11 +182,17 @@ TEST(AnalyraInTheHost, AFullRunWritesItsReportIntoTheFieldFolder) {
   EXPECT_TRUE(has("Elemz\xe9si l\xe9p\xe9sek:")) << text;
   EXPECT_TRUE(has("2024.02.12.")) << "the start and end lines\n" << text;
   // The analysis facility's field has its mounting place: the run goes through its passes, each
-  // selected step not built yet says so uncounted, and the only counted error ("[code]: ") is the
-  // page connection's of page 1, which points at a cell of page 2 where no element stands (710).
+  // selected step not built yet says so uncounted, and the counted errors ("[code]: ") are the
+  // page connection's of page 1, which points at a cell of page 2 where no element stands (710),
+  // and those the junction points behind the page connections give: the one wired to the field link
+  // (614) and the one of page 2's element without partner, resolved again by the junction points
+  // and the cable references (615).
   EXPECT_FALSE(has("Step 5 (mounting places): not built yet")) << "the mounting places list is built\n" << text;
   for (const std::string& l : lines)
-    if (std::regex_search(l, std::regex("\\[ *[0-9]+\\]: "))) EXPECT_NE(l.find("[ 710]"), std::string::npos) << l;
+    if (std::regex_search(l, std::regex("\\[ *[0-9]+\\]: ")))
+      EXPECT_TRUE(l.find("[ 710]") != std::string::npos || l.find("[ 614]") != std::string::npos ||
+                  l.find("[ 615]") != std::string::npos)
+          << l;
   EXPECT_TRUE(has("[ 710]")) << text;
   EXPECT_FALSE(std::filesystem::exists(report + ".~tmp"));
 

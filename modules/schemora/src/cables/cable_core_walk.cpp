@@ -11,7 +11,7 @@
 
 #include "cables/cable_core_renumber.h"
 #include "cables/cable_sign_settings.h"
-#include "cables/cable_sign_texts.h"
+#include "libs/sheet/cable_sign_texts.h"
 #include "cables/cable_state.h"
 #include "cables/core_order.h"
 #include "common/fieldfiles/cable_file.h"

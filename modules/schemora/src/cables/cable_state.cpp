@@ -16,16 +16,6 @@ CableEditState& CableWork() {
   return state;
 }
 
-int CableDrawOptions() {
-  const ProjectSettingsRecord* s = Settings();
-  return s ? s->cable_sign_mode : 0;
-}
-
-int FirstCableNumber(int field) {
-  if (field < 1 || field > 255) return 1;
-  return common::Stores().fieldTable.field_numbers[field - 1];
-}
-
 int CurrentField() {
   const ProjectSettingsRecord* s = Settings();
   return s ? s->current_field : 0;

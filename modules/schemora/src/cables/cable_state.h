@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include "common/fieldfiles/cable_records.h"
+#include "libs/sheet/cable_sign_texts.h"
 
 struct ProjectSettingsRecord;
 
@@ -47,15 +48,12 @@ struct CableEditState {
 };
 CableEditState& CableWork();
 
-// The cable mark option word (project settings +4529) and its bit groups.
-int CableDrawOptions();
+// The bit groups of the cable mark option word (CableDrawOptions, libs/sheet/cable_sign_texts.h).
 constexpr int kSignsDrawn = 0x815;   // any: the signs are drawn at cable marks
 constexpr int kTypeTexts = 0x10;
 constexpr int kSingleMarkSigns = 0x1a0;  // any: a changed mark lays out only its own signs
 constexpr int kCoreColours = 0x3004;
 
-// The first cable number of a field (the project field table; 1 for an unknown field).
-int FirstCableNumber(int field);
 // The project's current field (project settings +13).
 int CurrentField();
 

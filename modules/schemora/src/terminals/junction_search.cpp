@@ -334,12 +334,12 @@ void DrawPointRow(const DRAWITEMSTRUCT* item) {
   for (int column = 0; column < desc->column_count && column < 7; ++column) {
     cell.right = cell.left + desc->current_widths[column];
     if (column == 0) {
-      if (p.marker >= 1 && p.marker <= 3) DrawBitmapSlice(dc, cell, JunctionSearch().sorLec, 20 + 10 * p.marker, 10);
+      if (p.role >= 1 && p.role <= 3) DrawBitmapSlice(dc, cell, JunctionSearch().sorLec, 20 + 10 * p.role, 10);
     } else {
       char t[128] = {};
       JunctionPointColumnText(index, column, t, sizeof t);
       COLORREF colour = text;
-      if (column == 1 && !selected && !disabled) colour = p.short_2 < 0 ? RGB(255, 128, 0) : RGB(255, 0, 0);
+      if (column == 1 && !selected && !disabled) colour = p.bus_wire < 0 ? RGB(255, 128, 0) : RGB(255, 0, 0);
       DrawCellText(dc, cell, t, colour);
     }
     cell.left = cell.right;

@@ -7,7 +7,7 @@
 
 #include "cable_fixture.h"
 #include "cables/cable_modify.h"
-#include "cables/cable_sign_texts.h"
+#include "libs/sheet/cable_sign_texts.h"
 #include "cables/core_order_dialogs.h"
 #include "common/pages/page_runs.h"
 

@@ -4,7 +4,8 @@
 #include <set>
 
 #include "cable_fixture.h"
-#include "cables/cable_sign_texts.h"
+#include "libs/sheet/cable_sign_texts.h"
+#include "cables/cable_sign_redraw.h"
 #include "common/base/drawing_records.h"
 
 namespace schemoratest {

@@ -83,11 +83,11 @@ class JunctionSearchTest : public TerminalFixture {
   static JunctionRecord Point(int page, int column, int row) {
     JunctionRecord r;
     memset(&r, 0, sizeof r);
-    r.marker = 1;
+    r.role = 1;
     r.page = static_cast<int16_t>(page);
     r.column = static_cast<uint8_t>(column);
     r.row = static_cast<uint8_t>(row);
-    for (JunctionEnd& e : r.ends) e.byte_0 = 4;
+    for (JunctionEnd& e : r.ends) e.kind = 4;
     return r;
   }
   // The potential marker word of place 1 and its one potential "P1" with the links.
@@ -251,7 +251,7 @@ TEST_F(JunctionSearchTest, ConnectionTextsOfAPointAndItsPotential) {
   cable.number = 12;
   cable.point_name[1] = 2;
   memcpy(&p.ends[0], &cable, sizeof cable);
-  p.ends[1].byte_0 = 77;  // a kind no one knows
+  p.ends[1].kind = 77;  // a kind no one knows
   MakeJunctionList({p});
   std::string texts[4];
   const auto read = [&](HWND) {

@@ -3,7 +3,9 @@
 // packed into their graphic type). The layout chooses the side of the wire the texts stand on and
 // the leader length, and keeps both in the mark's LOG_Kieg bits 17-28 for the grid drawing (which
 // draws the cable and core numbers with the mark itself). A cable that crosses parallel wires has
-// a run of marks side by side: its own texts are written at one mark of the run only.
+// a run of marks side by side: its own texts are written at one mark of the run only. Carried by
+// the circuit module, which lays the texts out as marks change, and by the analysis, whose cable
+// sign step places them anew for every mark.
 #pragma once
 
 #include <stdint.h>
@@ -15,21 +17,38 @@ namespace schemora {
 constexpr int kCableSignLayer = 9;
 constexpr int kSignKindOther = 0x2000000;  // texts of the kind flag; never erased here
 constexpr int kSignKindCable = 0x4000000;  // the cable sign texts
+// The mark's LOG_Kieg bits a new layout starts from: bits 8-15 and the layout bits 17-28.
+constexpr uint32_t kCableMarkSignBits = 0xFF00u | 0x1FFE0000u;
+
+// What could not be placed of a mark's texts: nothing at all (no settings, off the grid), the type
+// texts, the cable's designation.
+constexpr int kSignNotPlaced = 1;
+constexpr int kSignTypeTextsLeft = 2;
+constexpr int kSignDesignationLeft = 4;
+
+// The first cable number of a field (the project field table; 1 for an unknown field): the shown
+// number of cable n is this + n - 1.
+int FirstCableNumber(int field);
+// The cable mark option word (project settings +4529).
+int CableDrawOptions();
+// A cable mark cell (cell code 504) of the field's cable; a plain mark is one of no device.
+bool IsMarkOfCable(int column, int row, int field, int cable);
+bool IsPlainMark(int column, int row);
 
 // The graphic type of a sign text of the core of the cable in the field.
 int CableSignTextType(int field, int cable, int core, int kindFlag);
 
 // Lays out and writes the sign texts of the mark at the cell (its cable record with its cores is
-// the loaded work copy).
-void DrawCableMarkTexts(int column, int row, int field, int cable, int core, int kindFlag);
+// the loaded one of the cable file): what could not be placed (kSign* bits), 0 when all was.
+int DrawCableMarkTexts(int column, int row, int field, int cable, int core, int kindFlag);
+// The cable reference texts of the mark: DrawCableMarkTexts of a cable's own texts.
+int PlaceCableMarkReference(int column, int row, int field, int cable, int core);
 
 // Deletes the sign texts of one cable (core 0: of all its cores) from the sheet's records; with
 // redraw they are also erased on the screen.
 void EraseCableSignTexts(int field, int cable, int core, int redraw);
-// After the mark at the cell changed: deletes and lays out again the signs the change touches.
-void RedrawCableSigns(int column, int row, int field, int cable, int core, int newDirection, int oldDirection,
-                      int oldCable, int signMode);
-
+// Deletes the sign texts of every cable (graphic type bit 26) from the sheet's records.
+void EraseAllCableSignTexts(int redraw);
 // ---- The layout's parts ----
 // A mark's text extents towards its first and its second side.
 struct MarkExtent {

@@ -1,22 +1,24 @@
 // The sign texts of cable marks (see cable_sign_texts.h).
-#include "cables/cable_sign_texts.h"
+#include "libs/sheet/cable_sign_texts.h"
 
 #include <math.h>
 #include <stdio.h>
 #include <string.h>
 
 #include <algorithm>
+#include <string>
 
 #include <drawcore.h>
 
-#include "cables/cable_state.h"
+#include "common/fieldfiles/cable_file.h"
+#include "common/project/project_store.h"
 #include "common/base/drawing_records.h"
 #include "common/base/small_routines.h"
 #include "common/project/project_settings.h"
-#include "frame/circuit_state.h"
 #include "libs/sheet/cable_mark_drawing.h"
 #include "libs/sheet/cell_bits.h"
-#include "host/drawing_host.h"
+#include "libs/sheet/logical_page.h"
+#include "libs/sheet/sheet_host.h"
 #include "records/ond.h"
 #include "records/project_settings_record.h"
 
@@ -28,11 +30,19 @@ namespace {
 
 constexpr uint32_t kKiegSignSide = 1u << 17;
 constexpr uint32_t kKiegSignLayout = 0x1FFE0000u;   // bits 17-28
-constexpr uint32_t kKiegCleared = 0xFF00u;          // bits 8-15
 constexpr int kCodeMark = 504, kCodeDeviceMark = 502;
 
 int CellCode(int c, int r) { return static_cast<int>(LeirOf(c, r) & 0x1FEu); }
 int Options() { return CableDrawOptions(); }
+CableRecordBuffer& SignCable() { return common::CableFile().record; }
+const CableCoreRecord* SignCore(int core) {
+  return core >= 1 && core <= kCableCores ? &SignCable().cores[core - 1] : nullptr;
+}
+// A text field of the cable record into a buffer of `size` bytes.
+void SignText(char* out, size_t size, const char* field, size_t width) {
+  snprintf(out, size, "%s", std::string(field, strnlen(field, width)).c_str());
+}
+constexpr int kSignRecordText = 5;
 bool PageDrawing() {
   const Ond* ond = TheOnd();
   return ond && ond->PageDrawingOn;
@@ -79,6 +89,8 @@ int Digits(int n) {
   return snprintf(t, sizeof t, "%i", n);
 }
 
+}  // namespace
+
 bool IsMarkOfCable(int c, int r, int field, int cable) {
   return OnGrid(c, r) && GetCellCableField(c, r) == field && GetCableNumberBits(WireOf(c, r)) == cable;
 }
@@ -86,6 +98,18 @@ bool IsMarkOfCable(int c, int r, int field, int cable) {
 bool IsPlainMark(int c, int r) {
   return (HaloOf(c, r) & kHaloElement) && CellCode(c, r) == kCodeMark && CellDevice(c, r) == 0;
 }
+
+int FirstCableNumber(int field) {
+  if (field < 1 || field > 255) return 1;
+  return common::Stores().fieldTable.field_numbers[field - 1];
+}
+
+int CableDrawOptions() {
+  const ProjectSettingsRecord* s = Settings();
+  return s ? s->cable_sign_mode : 0;
+}
+
+namespace {
 
 // The grid step of the "after" walk (the first side) for an orientation.
 void AfterStep(int angle, int* dc, int* dr) {
@@ -135,15 +159,15 @@ MarkWidths MeasureWidths(int field, int cable, int core, const SignStyles& st, b
     snprintf(t, sizeof t, "%-i", core);
     w.coreNumber = Measure(t, st.core) + 1;
   }
-  const CableRecord& record = WorkCable().record;
+  const CableRecord& record = SignCable().record;
   if (o & 1) {
     char d[sizeof record.field_id + 1];
-    CopyText(d, sizeof d, record.field_id, sizeof record.field_id);
+    SignText(d, sizeof d, record.field_id, sizeof record.field_id);
     w.cableName = Measure(d, st.cable) + 1;
   }
   if (o & 4) {
     char name[20] = {0};
-    if (const CableCoreRecord* k = WorkCore(core)) CopyText(name, sizeof name, k->name, sizeof k->name);
+    if (const CableCoreRecord* k = SignCore(core)) SignText(name, sizeof name, k->name, sizeof k->name);
     if (!name[0]) {
       if (o & 8)
         *coreOff = true;
@@ -155,8 +179,8 @@ MarkWidths MeasureWidths(int field, int cable, int core, const SignStyles& st, b
   }
   if (o & 0x10) {
     char a[26], b[26];
-    CopyText(a, sizeof a, record.type_name, sizeof record.type_name);
-    CopyText(b, sizeof b, record.construction_name, sizeof record.construction_name);
+    SignText(a, sizeof a, record.type_name, sizeof record.type_name);
+    SignText(b, sizeof b, record.construction_name, sizeof record.construction_name);
     w.type = std::max(Measure(a, st.type), Measure(b, st.type));
   }
   return w;
@@ -166,17 +190,6 @@ void WriteSign(const TextStyleData& style, double x, double y, double angle, con
   if (!text || !text[0]) return;
   SetWriteLayer(kCableSignLayer);
   if (WriteTextRecord(style, x, y, angle, 0, text) && PageDrawing()) TextDraw(3);
-}
-
-// Erases the mark's drawing, clears its layout bits and lays its signs out again.
-void RedoMark(int c, int r, int field, int cable, bool eraseTexts) {
-  const int core = GetCellCableCore(c, r);
-  if (eraseTexts) EraseCableSignTexts(field, cable, core, 1);
-  SetDrawMask(kMaskErase);
-  DrawCellCableMark(3, r * kGridColumns, c, r, 1);
-  SetDrawMask(kMaskDraw);
-  SetCellBits(Plane::Kieg, c, r, kKiegCleared | kKiegSignLayout, 0);
-  DrawCableMarkTexts(c, r, field, cable, core, 0);
 }
 
 }  // namespace
@@ -412,14 +425,14 @@ int ChooseCableMarkSide(int column, int row, int field, int cable, int core, int
   return ((o & 0x10) ? 2 : 0) | ((o & 1) ? 4 : 0);
 }
 
-void DrawCableMarkTexts(int column, int row, int field, int cable, int core, int kindFlag) {
+int DrawCableMarkTexts(int column, int row, int field, int cable, int core, int kindFlag) {
   ProjectSettingsRecord* settings = Settings();
-  if (!settings || !OnGrid(column, row)) return;
+  if (!settings || !OnGrid(column, row)) return kSignNotPlaced;
   const int o = Options();
-  if ((o & 0x815) == 0x800) return;
+  if ((o & 0x815) == 0x800) return 0;
   if ((o & 0x4000) && !(HaloOf(column, row) & kHaloCableMarkHidden)) {
     if (PageDrawing()) DrawCellCableMark(3, row * kGridColumns, column, row, 1);
-    return;
+    return 0;
   }
   TextStyleData& stored = settings->cable_sign_text_style;
   if (stored.TextWidht < 0.01 || stored.TextHeigth < 0.01) {
@@ -491,10 +504,10 @@ void DrawCableMarkTexts(int column, int row, int field, int cable, int core, int
     at((horizontal ? CoreAcross() : CableAcross()) + (side ? 0 : w.coreNumber), CoreAlong(), &x, &y);
     WriteSign(st.core, x, y, angle, coreText);
   }
-  const CableRecord& record = WorkCable().record;
+  const CableRecord& record = SignCable().record;
   if ((o & 1) && !m) {
     char d[sizeof record.field_id + 1];
-    CopyText(d, sizeof d, record.field_id, sizeof record.field_id);
+    SignText(d, sizeof d, record.field_id, sizeof record.field_id);
     at(CableAcross() + (side ? 0 : w.cableNumber), CableAlong(), &x, &y);
     WriteSign(st.cable, x, y, angle, d);
   }
@@ -502,8 +515,8 @@ void DrawCableMarkTexts(int column, int row, int field, int cable, int core, int
     const double wide = side ? std::max(w.coreName, w.cableName) + w.type
                              : std::max(w.coreName + w.coreNumber, w.cableName + w.cableNumber);
     char a[26], b[26];
-    CopyText(a, sizeof a, record.type_name, sizeof record.type_name);
-    CopyText(b, sizeof b, record.construction_name, sizeof record.construction_name);
+    SignText(a, sizeof a, record.type_name, sizeof record.type_name);
+    SignText(b, sizeof b, record.construction_name, sizeof record.construction_name);
     at(CableAcross() + wide, u, &x, &y);
     WriteSign(st.type, x, y, angle, a);
     at(CoreAcross() + wide, v, &x, &y);
@@ -523,17 +536,22 @@ void DrawCableMarkTexts(int column, int row, int field, int cable, int core, int
   SetCellBits(Plane::Kieg, column, row, kKiegSignLayout, bits);
   if (PageDrawing()) DrawCellCableMark(3, row * kGridColumns, column, row, 1);
   SetWriteGrafikType(0);
+  return (t ? kSignTypeTextsLeft : 0) | (m ? kSignDesignationLeft : 0);
 }
 
-void EraseCableSignTexts(int field, int cable, int core, int redraw) {
-  if (cable < 1) return;
-  const int wanted = CableSignTextType(field, cable, core, 0);
-  const int mask = core == 0 ? ~0x7F : ~0;
-  SetDrawMask(kMaskErase);
-  RewindRecords();
-  for (int type = NextRecord(); type != kRecordEnd; type = NextRecord()) {
-    if (type != kRecordText) continue;
-    record_data_read(kRecordText);
+int PlaceCableMarkReference(int column, int row, int field, int cable, int core) {
+  return DrawCableMarkTexts(column, row, field, cable, core, 0);
+}
+
+namespace {
+
+// Every text record of the sheet whose graphic type matches `wanted` in the bits of `mask` deleted.
+void EraseMatchingSignTexts(int wanted, int mask, int redraw) {
+  set_draw_maszk(0);
+  rewind_record();
+  for (int type = next_record(DC_WALK_ALL, 1); type != 0; type = next_record(DC_WALK_ALL, 1)) {
+    if (type != kSignRecordText) continue;
+    record_data_read(kSignRecordText);
     if ((GetGrafikType() & mask) != (wanted & mask)) continue;
     char* record = get_record_adress(DC_ADDRESS_CURRENT);
     CommandTypeChange();
@@ -541,38 +559,16 @@ void EraseCableSignTexts(int field, int cable, int core, int redraw) {
     set_record_sign(0, record);
     set_command_arrow();
   }
-  SetDrawMask(kMaskDraw);
+  set_draw_maszk(1);
 }
 
-void RedrawCableSigns(int column, int row, int field, int cable, int core, int newDirection, int oldDirection,
-                      int oldCable, int signMode) {
-  const int o = Options();
-  // A mark without a cable has no record whose texts could stand beside it.
-  if (!(o & kSignsDrawn) || cable < 1 || !OnGrid(column, row)) return;
-  const uint8_t changes = CableWork().CableChanges;
-  if (signMode >= 1 || (changes & 4) || ((changes & 1) && (o & kTypeTexts) && !oldCable)) {
-    EraseCableSignTexts(field, cable, 0, 1);
-    for (int r = 0; r < kGridRows; ++r)
-      for (int c = 0; c < kGridColumns; ++c)
-        if (IsPlainMark(c, r) && IsMarkOfCable(c, r, field, cable)) RedoMark(c, r, field, cable, false);
-    return;
-  }
-  if ((o & kSingleMarkSigns) && !oldCable) {
-    EraseCableSignTexts(field, cable, core, 1);
-    RedoMark(column, row, field, cable, false);
-    return;
-  }
-  const bool down = (KiegOf(column, row) & kWireDown) != 0;
-  if (newDirection == 2) newDirection = down ? 0 : 1;
-  if (oldDirection == 2) oldDirection = down ? 0 : 1;
-  if (newDirection == 0 || oldDirection == 0)
-    for (int c = 0; c < kGridColumns; ++c)
-      if (IsPlainMark(c, row) && IsMarkOfCable(c, row, field, cable)) RedoMark(c, row, field, cable, true);
-  if (newDirection == 1)
-    for (int r = 0; r < kGridRows; ++r) {
-      if (r == row && oldDirection == 0) continue;
-      if (IsPlainMark(column, r) && IsMarkOfCable(column, r, field, cable)) RedoMark(column, r, field, cable, true);
-    }
+}  // namespace
+
+void EraseCableSignTexts(int field, int cable, int core, int redraw) {
+  if (cable < 1) return;
+  EraseMatchingSignTexts(CableSignTextType(field, cable, core, 0), core == 0 ? ~0x7F : ~0, redraw);
 }
+
+void EraseAllCableSignTexts(int redraw) { EraseMatchingSignTexts(kSignKindCable, kSignKindCable, redraw); }
 
 }  // namespace schemora

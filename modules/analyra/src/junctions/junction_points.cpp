@@ -1,0 +1,242 @@
+// Step 7 of the analysis: the reset of the junction list, the collection of the junction points of
+// a page and the list of one place held while collecting (see junction_points.h). The ordering
+// and numbering after the pages is in junction_order.cpp.
+#include "junctions/junction_points.h"
+
+#include <stdio.h>
+#include <string.h>
+
+#include <string>
+
+#include <tabulon.h>
+
+#include "common/base/module_state.h"
+#include "common/fieldfiles/junction_list.h"
+#include "common/fieldfiles/list_unit_support.h"
+#include "common/pages/page_runs.h"
+#include "common/project/place_designation.h"
+#include "common/project/plan_data_segments.h"
+#include "common/report/error_report.h"
+#include "connect/wire_end.h"
+#include "connect/wire_lines.h"
+#include "libs/sheet/logical_page.h"
+#include "potentials/connection_walk.h"
+#include "records/ond.h"
+#include "shell/analysis_texts.h"
+
+namespace analyra {
+
+using common::fieldfiles::kJunctionUnit;
+
+namespace {
+
+constexpr uint32_t kHaloSymbolCell = 1u << 0;
+constexpr uint32_t kHaloConnectPointCell = 1u << 16;
+constexpr int kJunctionDrawType = 0;
+constexpr int kUnitElements = 255;
+const char kJunctionSignature[] = "JunctionList points for Brinvexo STROVAN V8.4";
+const char kJunctionListTag[] = "V8.10";
+
+// The work record of the point in hand.
+JunctionRecord& WorkRecord() {
+  static JunctionRecord record;
+  return record;
+}
+
+JunctionList* LoadedList() { return common::JunctionLists().junctions; }
+
+int ListElementOfPlace(int place) { return common::fieldfiles::PlaceListElement(place); }
+
+// "Hely...=<place designation with the project prefix>".
+std::string PlaceLine(int place) {
+  char name[64] = {0};
+  MakePlacePanelName(1, place, 0, name);
+  return std::string(AnalysisText('M', 168)) + "=" + name;
+}
+
+void ClearWorkRecord(int page, int column, int row) {
+  JunctionRecord& r = WorkRecord();
+  memset(&r, 0, sizeof r);
+  r.group = 0;
+  r.state = kJunctionUnplaced;
+  r.bus_wire = -1;
+  r.role = kJunctionAlone;
+  r.page = static_cast<int16_t>(page);
+  r.column = static_cast<uint8_t>(column);
+  r.row = static_cast<uint8_t>(row);
+  for (JunctionEnd& e : r.ends) e.kind = kJunctionSlotEmpty;
+}
+
+bool RunGoesOn() { return common::PageRunMayGoOn(); }
+
+}  // namespace
+
+JunctionStepState& JunctionStep() {
+  static JunctionStepState state;
+  return state;
+}
+
+int JunctionListLength(int count, bool exact) {
+  if (count < 0) count = 0;
+  if (count > kJunctionListRecords) count = kJunctionListRecords;
+  if (exact) return kJunctionListHeaderBytes + count * kJunctionRecordBytes;
+  // Whole blocks of 20 records, one more than the count fills; the list holds no more than 2048.
+  const int blocks = count / kJunctionRoundingRecords + 1;
+  const int rounded = kJunctionListHeaderBytes + blocks * kJunctionRoundingRecords * kJunctionRecordBytes;
+  const int whole = kJunctionListHeaderBytes + kJunctionListRecords * kJunctionRecordBytes;
+  return rounded < whole ? rounded : whole;
+}
+
+void ResetJunctionList(int pageCount) {
+  JunctionStepState& s = JunctionStep();
+  s.loadedPlace = -1;
+  s.groups.clear();
+  SetProgressMessageText(AnalysisText('M', 169));
+  // A run stopped before the optimisation leaves the unit open: it is this step's, closed here.
+  common::fieldfiles::CloseListUnit(kJunctionUnit);
+  const int opened = OpenJunctionListFile(1, 0);
+  if (opened != -1) {
+    WriteErrorReportMessage(opened > 0 ? opened : 310, -1, -1, -1);
+    if (Ond* ond = common::Module().ond) ond->OperationRunFlag = 0;
+    return;
+  }
+  for (int element = 1; element <= kUnitElements; ++element) {
+    DataBaseDeleteElem(kJunctionUnit, 0, element);
+    DataBaseDeleteElem(kJunctionUnit, 3, element);
+    DataBaseDeleteElem(kJunctionUnit, 4, element);
+  }
+  DataBaseNameWrite(kJunctionUnit, 0, 1, kJunctionSignature);
+  StepPageProgressBar(pageCount);
+}
+
+void CloseJunctionListAfterStop() {
+  JunctionStep() = JunctionStepState();
+  common::fieldfiles::CloseListUnit(kJunctionUnit);
+}
+
+void AnalysePageJunctions(int page) {
+  SetProgressMessageText(AnalysisText('M', 170));
+  for (int row = 0; row < kGridRows; ++row)
+    for (int column = 0; column < kGridColumns; ++column) {
+      if (!RunGoesOn()) return;
+      const uint32_t halo = sheet::CellWord(sheet::Plane::Halo, column, row);
+      if (!(halo & kHaloConnectPointCell) || (halo & kHaloSymbolCell)) continue;
+      AnalyseJunctionPoint(page, row * kGridColumns, column, row);
+    }
+  StepPageProgressBar(2);
+}
+
+void AnalyseJunctionPoint(int page, int rowTimes80, int column, int row) {
+  if (sheet::GetCellConnectDrawType(column, row) != kJunctionDrawType) return;
+  int border = 0, panel = 0;
+  const int place = sheet::GetCellPlaceNumber(rowTimes80, column, &border, &panel);
+  if (AnalysisDisplaySwitch() && Drawings().connectPoint) Drawings().connectPoint(1, column, row);
+  ClearWorkRecord(page, column, row);
+
+  static const int kDirections[] = {1, 2, 4, 8, -1, -2, -4, -8};
+  bool stopped = false;
+  for (int d : kDirections) {
+    int a = -1, b = -1, c = -1;
+    char name[kWireEndNameBytes] = {0}, text[kWireEndTextBytes] = {0};
+    const int result = ResolveWireEnd(column, row, d, &a, &b, name, text, page, &c, 1);
+    if (AddJunctionConnection(result, column, row, a, b, name, text, page, c, 0) == 1) {
+      stopped = true;
+      break;
+    }
+  }
+  if (!stopped) {
+    WireLineScan scan;
+    for (;;) {
+      int a = -1, b = -1, c = -1, type = 0;
+      char name[kWireEndNameBytes] = {0}, text[kWireEndTextBytes] = {0};
+      const int result = FollowNextWireLineAtCell(&scan, column, row, &a, &b, name, text, page, &c, &type);
+      if (result == -1) break;
+      if (AddJunctionConnection(result, column, row, a, b, name, text, page, c, type) == 1) break;
+    }
+  }
+
+  SelectJunctionListPlace(place);
+  JunctionList* list = LoadedList();
+  if (!list) return;
+  if (list->header.count >= kJunctionListRecords) {
+    WriteErrorReportMessage(kMessageJunctionListFull, page, column, row);
+    WriteErrorReportLine(REPORT_CONTINUATION, PlaceLine(place).c_str());
+    return;
+  }
+  list->records[list->header.count] = WorkRecord();
+  ++list->header.count;
+  const Ond* ond = common::Module().ond;
+  if (ond && ond->progress_texts_on) {
+    char shown[120];
+    snprintf(shown, sizeof shown, "%s :%i.", PlaceLine(place).c_str(), list->header.count);
+    SetProgressItemText(shown);
+  }
+}
+
+int AddJunctionConnection(int result, int column, int row, int a, int b, const char* name, const char* text, int page,
+                          int c, int extra) {
+  JunctionRecord& r = WorkRecord();
+  switch (result) {
+    case kWireEndBusWire:
+      r.bus_wire = static_cast<int16_t>(a);
+      return 0;
+    case kWireEndFieldExit:
+    case kWireEndFieldLink:
+      WriteErrorReportMessage(kMessageJunctionFieldExit, page, column, row);
+      return 1;
+    case kWireEndNone:
+      return 0;
+    default:
+      break;
+  }
+  JunctionEnd* slot = nullptr;
+  for (JunctionEnd& e : r.ends)
+    if (e.kind == kJunctionSlotEmpty) {
+      slot = &e;
+      break;
+    }
+  if (!slot) {
+    WriteErrorReportMessage(kMessageJunctionConnections, page, column, row);
+    return 1;
+  }
+  const WireEndResultValues& w = WireEndResult();
+  memset(slot, 0, sizeof *slot);
+  slot->kind = static_cast<uint8_t>(result);
+  slot->value_c = static_cast<uint8_t>(c);
+  slot->link_value = static_cast<uint8_t>(w.linkValue);
+  slot->extra = static_cast<uint8_t>(extra);
+  slot->value_a = static_cast<int16_t>(a);
+  slot->value_b = static_cast<int16_t>(b);
+  if (name) memcpy(slot->name, name, sizeof slot->name);
+  if (text) memcpy(slot->text, text, sizeof slot->text);
+  const bool device = result == kWireEndDevice;
+  slot->device = static_cast<int16_t>(device ? w.deviceNumber : -1);
+  slot->part = static_cast<int16_t>(device ? w.partIndex : -1);
+  slot->connection = static_cast<int16_t>(device ? w.connectionIndex : -1);
+  if (result == kWireEndTerminal && w.terminalBusWire >= 0 && r.bus_wire < 0)
+    r.bus_wire = static_cast<int16_t>(w.terminalBusWire);
+  if (result == kWireEndScrewPoint && r.bus_wire < 0) r.bus_wire = static_cast<int16_t>(a);
+  return 0;
+}
+
+void SelectJunctionListPlace(int place) {
+  JunctionStepState& s = JunctionStep();
+  if (s.loadedPlace == place) return;
+  if (s.loadedPlace != -1) SaveJunctionList(s.loadedPlace, false);
+  s.loadedPlace = place;
+  s.groups.clear();
+  if (place != -1) LoadPlaceJunctionList(place);
+}
+
+void SaveJunctionList(int place, bool exact) {
+  JunctionList* list = LoadedList();
+  if (!list || list->header.count <= 0) return;
+  const int element = ListElementOfPlace(place);
+  if (element < 1) return;
+  if (!common::fieldfiles::EnsureSegments(kJunctionUnit, 0, element + 1, 1)) return;
+  memset(list->header.version, 0, sizeof list->header.version);
+  memcpy(list->header.version, kJunctionListTag, sizeof kJunctionListTag);
+  DataBaseSegmensWrite(kJunctionUnit, 0, element + 1, 1, list, JunctionListLength(list->header.count, exact));
+}
+
+}  // namespace analyra

@@ -172,7 +172,7 @@ struct SqlValueFormatter {};
 
 // The base of the potential model's entities: the common columns, the flags that say which the
 // class's table has, and the working state of the SQL operations. No virtual destructor: objects
-// are always destroyed as the class they were built as.
+// are always destroyed as the class they were built as, and each entity class is final.
 class BxEntity {
  public:
   BxEntity() = default;
@@ -280,7 +280,7 @@ class Potencial_SubGroup;
 class EqualPotencial;
 class Potencial;
 
-class EqualPotencial : public BxEntity {
+class EqualPotencial final : public BxEntity {
  public:
   EqualPotencial();
   std::string BuildKindColumnList() const override;
@@ -292,7 +292,7 @@ class EqualPotencial : public BxEntity {
   static const char* const kKindColumns[1];
 };
 
-class Potencial_Group : public BxEntity {
+class Potencial_Group final : public BxEntity {
  public:
   Potencial_Group();
   std::string BuildKindColumnList() const override;
@@ -308,7 +308,7 @@ class Potencial_Group : public BxEntity {
   static const char* const kKindColumns[1];
 };
 
-class Potencial_SubGroup : public BxEntity {
+class Potencial_SubGroup final : public BxEntity {
  public:
   Potencial_SubGroup();
   std::string BuildKindColumnList() const override;
@@ -326,7 +326,7 @@ class Potencial_SubGroup : public BxEntity {
   static const char* const kKindColumns[3];
 };
 
-class Potencial_Alphabetic : public BxEntity {
+class Potencial_Alphabetic final : public BxEntity {
  public:
   Potencial_Alphabetic();
   std::string BuildKindColumnList() const override;
@@ -353,7 +353,7 @@ struct PotencialRow {
   double x = 0, y = 0, direction = 0;
 };
 
-class Potencial : public BxEntity {
+class Potencial final : public BxEntity {
  public:
   Potencial();
   explicit Potencial(PotencialRow row);
@@ -405,7 +405,7 @@ class Potencial : public BxEntity {
   static const char* const kKindColumns[12];
 };
 
-class WirePoint : public BxEntity {
+class WirePoint final : public BxEntity {
  public:
   WirePoint();
   std::string BuildKindColumnList() const override;

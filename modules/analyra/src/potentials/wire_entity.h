@@ -10,7 +10,7 @@
 
 namespace analyra {
 
-class Wire : public potentials::BxEntity {
+class Wire final : public potentials::BxEntity {
  public:
   Wire();
   // "FIRST_POINT_ID,END_POINT_ID".

@@ -30,16 +30,11 @@ class TerminalCollection : public StripFixture {
   void SetUp() override {
     StripFixture::SetUp();
     UsePlaces();
-    TerminalStripList& list = common::PlanData().strips;
-    memset(&list, 0, sizeof list);
+    TerminalStripList& list = StripList();
     list.type_numbers[0] = 1;  // kind 2: single level
     list.type_numbers[1] = 2;  // kind 3: three levels
     list.level_data[1][0] = 3;
     ResetTerminalConnectionList();
-  }
-  void TearDown() override {
-    memset(&common::PlanData().strips, 0, sizeof(TerminalStripList));
-    StripFixture::TearDown();
   }
   // A new page: every cell cleared.
   void NewPage() {

@@ -32,7 +32,7 @@ bool Project() {
     project.settings->terminal_strip_analysis_options = 1;
     MountingPlaceRecord& place = project.places[0];
     place.list_element = 1;
-    place.protection_flag = 1;
+    place.planned_flag = 1;
     snprintf(place.rail_signs[0], sizeof place.rail_signs[0], "X1");
     for (int& i : common::PlanData().placeIndex) i = -1;
     common::PlanData().placeIndex[1] = 1;

@@ -6,6 +6,9 @@
 #include "potentials/potential_merge.h"
 #include "run/analysis_run.h"
 #include "run/analysis_steps.h"
+#include "terminals/strip_optimisation.h"
+#include "terminals/terminal_collection.h"
+#include "terminals/terminal_lists.h"
 #include "workfiles/page_work_files.h"
 
 namespace analyra {
@@ -27,6 +30,11 @@ AnalysisStepTable BuiltAnalysisSteps() {
     if (pass == kPass1) FinishPageConnects(AnalysisRun().pageCount);
     else WritePageWireFile();
   };
+  // Step 8: the terminal strips, collected in pass 3, then arranged, numbered and linked; their
+  // numbers go back into the pages in pass 4.
+  t.steps[8].reset = ResetTerminalConnectionList;
+  t.steps[8].page = [](int page, int) { CollectPageTerminals(page); };
+  t.steps[8].end = [](int) { OptimizeTerminalStrips(); };
   t.enableWireEndLookup = [](int) { ResetPageWireLineFlag(); };
   t.checkWireConnections = CheckOverlappingWireLines;
   t.resetPageWorkFiles = [] { ResetPageWorkFiles(AnalysisRun().pageCount); };

@@ -45,12 +45,20 @@ LoadedStripKey& LoadedTerminalStrip() {
   return key;
 }
 
+std::string TerminalListWorkPath(const char* base) { return common::fieldfiles::FieldListPath(base, ".Wrk"); }
+
+// The list is made in its work file beside "Conection.Inf"; the file in use is replaced only at
+// the end of the step, so a field whose list may not be replaced is refused here.
 void ResetTerminalConnectionList() {
   SetProgressMessageText("Sorkapocs alaphelyzet........");
-  const std::string path = common::fieldfiles::FieldListPath("Conection", ".Inf");
+  const std::string list = common::fieldfiles::FieldListPath("Conection", ".Inf");
+  const std::string path = TerminalListWorkPath("Conection");
+  DataBaseUnitClose(kConectionUnit);  // a run stopped in the collection left it open
   DeleteFileA(path.c_str());
   LoadedTerminalStrip() = LoadedStripKey{};
-  if (DataBaseUnitNewOpen(kConectionUnit, path.c_str(), kConectionLevels) >= 0) {
+  const DWORD attributes = GetFileAttributesA(list.c_str());
+  const bool replaceable = attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_READONLY);
+  if (replaceable && DataBaseUnitNewOpen(kConectionUnit, path.c_str(), kConectionLevels) >= 0) {
     if (DataBaseNameWrite(kConectionUnit, 0, 1, kConectionSignature) >= 0) {
       StepPageProgressBar(AnalysisRun().pageCount);
       return;
@@ -64,7 +72,7 @@ void ResetTerminalConnectionList() {
 void SwitchLoadedTerminalStrip(int place, int strip) {
   LoadedStripKey& loaded = LoadedTerminalStrip();
   if (loaded.place == place && loaded.strip == strip) return;
-  if (loaded.place != -1 && loaded.strip != -1) SaveTerminalStrip(loaded.place, loaded.strip, 0);
+  if (loaded.place != -1 && loaded.strip != -1) SaveTerminalStrip(loaded.place, loaded.strip, loaded.exact ? 1 : 0);
   loaded.place = place;
   loaded.strip = strip;
   if (place != -1 && strip != -1) LoadTerminalStrip(kConectionUnit, place, strip);

@@ -45,7 +45,7 @@ class StripFixture : public ConnectFixture {
       places[i].list_element = 4 + i;
       places[i].place_number = i + 1;
       places[i].field_number = 7;
-      places[i].protection_flag = 1;
+      places[i].planned_flag = 1;
     }
     common::PlanData().places = places.data();
     common::PlanData().placeCount = 2;

@@ -80,7 +80,7 @@ TEST_F(TerminalLinks, APlaceThatIsNotPlannedIsNotVisited) {
   Store(2, 1);
   Link(Add("B", 1, 20, 5), 0, 2, 1, 1, 10, 5, 0);
   Store(1, 1);
-  places[1].protection_flag = 0;
+  places[1].planned_flag = 0;
   FinishTerminalLinks();
   EXPECT_EQ(StoredLink(1, 1, 0, 0), 1) << "the planned place's link is completed";
   EXPECT_EQ(StoredLink(2, 1, 0, 0), 0) << "the other place's is not";

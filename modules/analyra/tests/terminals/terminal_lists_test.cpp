@@ -55,6 +55,9 @@ TEST_F(TerminalLists, TheResetMakesTheListAnewSignedWithItsPlaceLevel) {
   ASSERT_GE(GetHiearcElems(kConectionUnit, 1, &capacity), 0);
   EXPECT_EQ(capacity, 255);
   DataBaseUnitClose(kConectionUnit);
+  EXPECT_EQ(GetFileAttributesA(ConectionPath().c_str()), INVALID_FILE_ATTRIBUTES)
+      << "the field's list is made in its work file, not in place";
+  ASSERT_TRUE(MoveFileA(TerminalListWorkPath("Conection").c_str(), ConectionPath().c_str()));
   EXPECT_EQ(OpenConectionFile(0, 0), -1) << "the circuit module's opener takes it";
   EXPECT_EQ(Messages(Report(), kMessageTerminalListNotWritten), 0);
 }
@@ -62,6 +65,7 @@ TEST_F(TerminalLists, TheResetMakesTheListAnewSignedWithItsPlaceLevel) {
 TEST_F(TerminalLists, AWriteProtectedListGives621AndStopsTheRun) {
   ResetTerminalConnectionList();
   DataBaseUnitClose(kConectionUnit);
+  ASSERT_TRUE(MoveFileA(TerminalListWorkPath("Conection").c_str(), ConectionPath().c_str()));
   ASSERT_TRUE(SetFileAttributesA(ConectionPath().c_str(), FILE_ATTRIBUTE_READONLY));
   ResetTerminalConnectionList();
   EXPECT_EQ(ond->OperationRunFlag, 0);

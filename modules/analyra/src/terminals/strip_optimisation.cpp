@@ -55,9 +55,10 @@ bool OpenWireListCopy() {
   DeleteFileA(copy.c_str());
   if (GetFileAttributesA(list.c_str()) == INVALID_FILE_ATTRIBUTES) return false;
   if (!CopyFileA(list.c_str(), copy.c_str(), FALSE)) return false;
-  DataBaseSetNoError(0);
-  if (DataBaseUnitOpen(kConectPointUnit, copy.c_str(), 1) != 0) {
-    DataBaseUnitClose(kConectPointUnit);
+  DataBaseSetNoError(TABULON_ERROR_MISSING_FILE);
+  const int opened = DataBaseUnitOpen(kConectPointUnit, copy.c_str(), 1);
+  if (opened != 0) {
+    if (opened > 0) DataBaseUnitClose(kConectPointUnit);  // a copy that may only be read
     DeleteFileA(copy.c_str());
     return false;
   }
@@ -106,6 +107,7 @@ void TidyWireList() {
 void PutInPlace(int unit, const char* base, int workSize) {
   const std::string work = TerminalListWorkPath(base);
   if (!common::fieldfiles::CompactListUnit(unit, base, workSize, false)) {
+    DataBaseSetNoError(TABULON_ERROR_NOT_OPEN);
     DataBaseUnitClose(unit);
     common::AtomicFile replace(common::fieldfiles::FieldListPath(base, ".Inf"), work);
     replace.Commit();
@@ -122,6 +124,7 @@ CurrentStrip& CurrentTerminalStrip() {
 
 void AbandonTerminalLists() {
   ForgetArrangementJunctions();
+  DataBaseSetNoError(TABULON_ERROR_NOT_OPEN);
   DataBaseUnitClose(kConectionUnit);
   DeleteFileA(TerminalListWorkPath("Conection").c_str());
   if (WireList().open) {

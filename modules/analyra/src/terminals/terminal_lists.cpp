@@ -53,6 +53,7 @@ void ResetTerminalConnectionList() {
   SetProgressMessageText("Sorkapocs alaphelyzet........");
   const std::string list = common::fieldfiles::FieldListPath("Conection", ".Inf");
   const std::string path = TerminalListWorkPath("Conection");
+  DataBaseSetNoError(TABULON_ERROR_NOT_OPEN);
   DataBaseUnitClose(kConectionUnit);  // a run stopped in the collection left it open
   DeleteFileA(path.c_str());
   LoadedTerminalStrip() = LoadedStripKey{};

@@ -15,6 +15,7 @@
 
 #include "common/fieldfiles/list_file_records.h"
 #include "records/logical_grid.h"
+#include "facility_run.h"
 #include "testsupport/host_script.h"
 
 namespace {
@@ -73,13 +74,7 @@ TEST(AnalyraTerminalStripsInTheHost, AStepEightRunArrangesStripX1AndASecondRunCh
   if (!missing.empty()) GTEST_SKIP() << missing << " is not built";
   testsupport::ScratchRoot root;
   testsupport::PrepareHostInstallation(root);
-  ASSERT_TRUE(testsupport::RunHostScript(root, std::string("clock 2024-02-12 10:00:00\n"
-                                                           "strict on\n"
-                                                           "start\n"
-                                                           "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-                                                           "call SchemoraFacility.Dll SchemoraMakeTerminalAnalysisFacility = 0\n"
-                                                           "stop\n"
-                                                           "start\n") +
+  ASSERT_TRUE(testsupport::RunHostScript(root, analyratest::FacilityRunStart("SchemoraMakeTerminalAnalysisFacility") +
                                                    kTerminalRun + "dialog StrovanBox answer ok\n"));
   const StoredStrip strip = ReadStrip();
   EXPECT_EQ(strip.signature, "Conection points for Brinvexo STROVAN V8.4");

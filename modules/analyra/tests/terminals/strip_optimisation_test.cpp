@@ -20,6 +20,7 @@
 #include "terminals/terminal_collection.h"
 #include "terminals/terminal_lists.h"
 #include "workfiles/page_work_files.h"
+#include "testsupport/kill_rounds.h"
 
 namespace analyratest {
 namespace {
@@ -68,6 +69,27 @@ class StripOptimisation : public StripFixture {
     Cell(50, 8, "F", 2);
     Cell(20, 8, "B");
     CollectPageTerminals(2);
+  }
+  // A field of many terminals: 48 rows of 16 on page 1, the first of each row fixed at its row.
+  void CollectLargeField() {
+    ResetTerminalConnectionList();
+    NewPage();
+    for (int row = 0; row < 48; ++row)
+      for (int c = 0; c < 16; ++c) Cell(2 + 4 * c, row, "", c == 0 ? row + 1 : -1);
+    CollectPageTerminals(1);
+  }
+  // The stored strip 1 of place 1 through the circuit module's reader ("" when unreadable).
+  std::string StoredStrip() {
+    if (OpenConectionFile(0, 0) != -1) return "";
+    const std::string bytes = Segment(kConectionUnit, 1, 4, 1);
+    DataBaseUnitClose(kConectionUnit);
+    return bytes;
+  }
+  bool WireListReadable() {
+    if (GetFileAttributesA(Path("ConectPoint.Inf").c_str()) == INVALID_FILE_ATTRIBUTES) return false;
+    const bool ok = OpenConectPointFile() == -1;
+    DataBaseUnitClose(kConectPointUnit);
+    return ok;
   }
   int SegmentLength(int unit, int element, int segment) {
     int count = 0, sizes[64] = {};
@@ -135,6 +157,43 @@ TEST_F(StripOptimisation, AStoppedRunLeavesTheFieldsListsAsTheyWere) {
   OptimizeTerminalStrips();
   EXPECT_TRUE(root->ReadFile("Projects/Proj.All/MEZO_7/Conection.Inf") == before);
   EXPECT_EQ(GetFileAttributesA(Path("Conection.Wrk").c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+TEST_F(StripOptimisation, AKilledRunLeavesEachListAsBeforeTheRunOrAsAfterIt) {
+  ASSERT_EQ(OpenConectPointFile(), -1);
+  DataBaseUnitClose(kConectPointUnit);
+  CollectField();
+  OptimizeTerminalStrips();
+  const std::string before = StoredStrip();
+  ASSERT_FALSE(before.empty());
+  ASSERT_TRUE(CopyFileA(Path("Conection.Inf").c_str(), Path("Conection.Old").c_str(), FALSE));
+  ASSERT_TRUE(CopyFileA(Path("ConectPoint.Inf").c_str(), Path("ConectPoint.Old").c_str(), FALSE));
+  CollectLargeField();
+  OptimizeTerminalStrips();
+  const std::string after = StoredStrip();
+  ASSERT_FALSE(after.empty());
+  ASSERT_NE(after, before);
+  int sawBefore = 0, sawAfter = 0;
+  for (useconds_t pause : {0u, 500u, 2000u, 5000u, 10000u, 20000u, 40000u, 80000u}) {
+    ASSERT_TRUE(CopyFileA(Path("Conection.Old").c_str(), Path("Conection.Inf").c_str(), FALSE));
+    ASSERT_TRUE(CopyFileA(Path("ConectPoint.Old").c_str(), Path("ConectPoint.Inf").c_str(), FALSE));
+    // The child collects the large field, reports, and is killed during its optimisation run.
+    const int rounds = testsupport::KillWhileWriting(
+        [this](int round) {
+          if (round == 1) CollectLargeField();
+          else if (round == 2) OptimizeTerminalStrips();
+          else usleep(200000);
+          return true;
+        },
+        1, pause, 1, testsupport::RoundReport::Finished);
+    ASSERT_GE(rounds, 1) << pause;
+    const std::string stored = StoredStrip();
+    EXPECT_TRUE(stored == before || stored == after) << pause;
+    sawBefore += stored == before;
+    sawAfter += stored == after;
+    EXPECT_TRUE(WireListReadable()) << pause;
+  }
+  EXPECT_GT(sawBefore, 0) << "some kill fell inside the run";
 }
 
 TEST_F(StripOptimisation, TheWireListKeepsThePlacesThatExistAndLosesLevel2) {

@@ -133,6 +133,7 @@ void AbandonTerminalLists() {
   }
   WireList().open = false;
   LoadedTerminalStrip() = LoadedStripKey{};
+  ForgetKeptTerminalStrips();
 }
 
 // Both units are written in work files beside the field's lists ("Conection.Wrk", made by the

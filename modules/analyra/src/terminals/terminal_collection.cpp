@@ -269,6 +269,8 @@ int FreeSlot(const TerminalCell& cell, int except) {
 // and level count, its level still without an appearance, its drawn levels all with the cell's
 // label; -1 none.
 int LevelToJoin(TerminalSlot work, const TerminalCell& cell) {
+  // A slot of one level always shows its level 0: only multi-level terminals can be joined.
+  if (work.StoredLevelCount() < 2) return -1;
   TerminalStripBuffer& strip = Strip();
   const int count = StripSlotCount(strip);
   for (int i = 0; i < count; ++i) {

@@ -31,7 +31,15 @@ LoadedStripKey& LoadedTerminalStrip();
 // Makes (place, strip) the loaded strip: the one loaded before is written back (room rounded up,
 // or exactly for arranged strips), the new one read (a missing segment gives an empty strip). The
 // loaded pair reads and writes nothing; (-1, -1) only writes back.
+//
+// From the reset to the first write-back of all strips ((-1, -1)), the collection keeps up to 16
+// strips beside the loaded one in memory and writes them back then (or when a 17th is needed, the
+// one loaded longest ago): the unit then holds what the one-strip cache would have written. With
+// TerminalStripsKept() false every change of strip writes the loaded one back and reads the next.
 void SwitchLoadedTerminalStrip(int place, int strip);
+bool& TerminalStripsKept();
+// Drops the kept strips unwritten (a run that stopped).
+void ForgetKeptTerminalStrips();
 
 // The kind-2 line of every appearance of every slot of the loaded strip into its page's work
 // file: Sor the slot number, the label mode and the shown number. A file that cannot be opened

@@ -188,7 +188,7 @@ TEST_F(StripOptimisation, AKilledRunLeavesEachListAsBeforeTheRunOrAsAfterIt) {
         1, pause, 1, testsupport::RoundReport::Finished);
     ASSERT_GE(rounds, 1) << pause;
     const std::string stored = StoredStrip();
-    EXPECT_TRUE(stored == before || stored == after) << pause;
+    EXPECT_TRUE(stored == before || stored == after) << pause << ": " << stored.size() << " bytes, before " << before.size() << ", after " << after.size();
     sawBefore += stored == before;
     sawAfter += stored == after;
     EXPECT_TRUE(WireListReadable()) << pause;

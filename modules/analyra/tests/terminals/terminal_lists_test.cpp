@@ -74,7 +74,9 @@ TEST_F(TerminalLists, AWriteProtectedListGives621AndStopsTheRun) {
 }
 
 TEST_F(TerminalLists, TheLoadedStripIsWrittenBackOnlyWhenAnotherIsLoaded) {
+  TerminalStripsKept() = false;  // the one-strip cache
   ResetTerminalConnectionList();
+  TerminalStripsKept() = true;
   SwitchLoadedTerminalStrip(1, 2);
   EXPECT_EQ(common::StripBuffer().header.count, 0) << "a missing segment loads as an empty strip";
   Add("1");
@@ -91,6 +93,32 @@ TEST_F(TerminalLists, TheLoadedStripIsWrittenBackOnlyWhenAnotherIsLoaded) {
   EXPECT_STREQ(TerminalSlot(common::StripBuffer().terminals[1]).Label(0), "2");
   SwitchLoadedTerminalStrip(-1, -1);
   EXPECT_EQ(LoadedTerminalStrip().place, -1);
+}
+
+TEST_F(TerminalLists, TheCollectionKeepsItsStripsAndWritesThemBackAsTheOneStripCacheWould) {
+  ResetTerminalConnectionList();
+  for (int round = 0; round < 20; ++round) {
+    for (int k = 1; k <= 18; ++k) {  // more strips than are kept
+      SwitchLoadedTerminalStrip(1, k);
+      TerminalStripBuffer& s = common::StripBuffer();
+      ASSERT_EQ(s.header.count, round) << k;
+      TerminalSlot slot(s.terminals[s.header.count++]);
+      memset(slot.Bytes(), 0, sizeof(TerminalConnectRecord));
+      slot.SetState(kSlotPresent);
+      slot.SetLabel(0, std::to_string(k).c_str());
+    }
+  }
+  int16_t stored = 0;
+  int length = 0;
+  DataBaseSegmensRead(kConectionUnit, 1, 4, 18, &stored, 2, &length);
+  EXPECT_LT(stored, 20) << "the loaded strip is not written yet";
+  SwitchLoadedTerminalStrip(-1, -1);
+  for (int k = 1; k <= 18; ++k) {
+    EXPECT_EQ(SegmentLength(4, k), 64 * 1162 + 12) << k;
+    SwitchLoadedTerminalStrip(1, k);
+    EXPECT_EQ(common::StripBuffer().header.count, 20);
+    EXPECT_EQ(TerminalSlot(common::StripBuffer().terminals[19]).LabelText(0), std::to_string(k));
+  }
 }
 
 TEST_F(TerminalLists, ASlotOnFourPagesGivesOneLineInEachPagesWorkFileWithTheSameSor) {

@@ -42,7 +42,7 @@ bool Project() {
     snprintf(place.rail_signs[0], sizeof place.rail_signs[0], "X1");
     for (int& i : common::PlanData().placeIndex) i = -1;
     common::PlanData().placeIndex[1] = 1;
-    analyra::ResetTerminalConnectionList();
+    analyra::ResetTerminalConnectionList(2);
     return IsDataBaseWrite(kConection) && DataBaseSetSegmens(kConection, 1, 1, 62) >= 0;
   }();
   return ready;

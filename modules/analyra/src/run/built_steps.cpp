@@ -32,9 +32,9 @@ AnalysisStepTable BuiltAnalysisSteps() {
   };
   // Step 8: the terminal strips, collected in pass 3, then arranged, numbered and linked; their
   // numbers go back into the pages in pass 4.
-  t.steps[8].reset = ResetTerminalConnectionList;
+  t.steps[8].reset = [] { ResetTerminalConnectionList(AnalysisRun().pageCount); };
   t.steps[8].page = [](int page, int) { CollectPageTerminals(page); };
-  t.steps[8].end = [](int) { OptimizeTerminalStrips(); };
+  t.steps[8].end = [](int) { OptimizeTerminalStrips(AnalysisRun().pageCount); };
   t.enableWireEndLookup = [](int) { ResetPageWireLineFlag(); };
   t.checkWireConnections = CheckOverlappingWireLines;
   t.resetPageWorkFiles = [] { ResetPageWorkFiles(AnalysisRun().pageCount); };

@@ -17,7 +17,6 @@
 #include "common/project/plan_data_segments.h"
 #include "records/ond.h"
 #include "records/project_settings_record.h"
-#include "run/analysis_run.h"
 #include "shell/analysis_texts.h"
 #include "terminals/strip_arrangement.h"
 #include "terminals/terminal_labels.h"
@@ -142,10 +141,10 @@ void AbandonTerminalLists() {
 // common::AtomicFile). So a run that is stopped or killed anywhere in the step leaves the field's
 // "Conection.Inf" and "ConectPoint.Inf" as they were before the run; a work file a killed run
 // left behind is made anew by the next one.
-void OptimizeTerminalStrips() {
+void OptimizeTerminalStrips(int pageCount) {
   SetProgressMessageText(AnalysisText('M', 403));
   SwitchLoadedTerminalStrip(-1, -1);
-  ResetPageWorkFiles(AnalysisRun().pageCount);
+  ResetPageWorkFiles(pageCount);
   WireList().open = OpenWireListCopy();
   const bool wires = WireList().open;
   ForgetArrangementJunctions();

@@ -12,7 +12,7 @@ CurrentStrip& CurrentTerminalStrip();
 
 // The whole run; stops early when the analysis run is stopped, and then leaves the field's
 // "Conection.Inf" and "ConectPoint.Inf" as they were.
-void OptimizeTerminalStrips();
+void OptimizeTerminalStrips(int pageCount);
 
 // Closes the step's work units and removes their work files: the field's lists stay as they were
 // (a stopped run).

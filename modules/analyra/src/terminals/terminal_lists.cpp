@@ -12,7 +12,6 @@
 #include "common/project/plan_data_segments.h"
 #include "common/report/error_report.h"
 #include "records/ond.h"
-#include "run/analysis_run.h"
 #include "terminals/terminal_slot.h"
 #include "workfiles/page_work_files.h"
 
@@ -156,7 +155,7 @@ void ForgetKeptTerminalStrips() {
 
 // The list is made in its work file beside "Conection.Inf"; the file in use is replaced only at
 // the end of the step, so a field whose list may not be replaced is refused here.
-void ResetTerminalConnectionList() {
+void ResetTerminalConnectionList(int pageCount) {
   SetProgressMessageText("Sorkapocs alaphelyzet........");
   const std::string list = common::fieldfiles::FieldListPath("Conection", ".Inf");
   const std::string path = TerminalListWorkPath("Conection");
@@ -170,7 +169,7 @@ void ResetTerminalConnectionList() {
   const bool replaceable = attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_READONLY);
   if (replaceable && DataBaseUnitNewOpen(kConectionUnit, path.c_str(), kConectionLevels) >= 0) {
     if (DataBaseNameWrite(kConectionUnit, 0, 1, kConectionSignature) >= 0) {
-      StepPageProgressBar(AnalysisRun().pageCount);
+      StepPageProgressBar(pageCount);
       return;
     }
     DataBaseUnitClose(kConectionUnit);

@@ -17,9 +17,9 @@ extern const char kConectionSignature[];
 std::string TerminalListWorkPath(const char* base);
 
 // Makes "Conection.Inf"'s work file anew with its levels and signature, the loaded strip
-// forgotten unwritten; the unit stays open. A field whose list cannot be made, or whose
+// forgotten unwritten; the unit stays open (the progress bar advanced by the field's page count). A field whose list cannot be made, or whose
 // "Conection.Inf" may not be replaced, gets 621 and the run stops.
-void ResetTerminalConnectionList();
+void ResetTerminalConnectionList(int pageCount);
 
 // The strip held in the module's strip buffer: (place, strip), both -1 when none.
 struct LoadedStripKey {

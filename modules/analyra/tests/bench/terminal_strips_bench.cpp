@@ -23,7 +23,6 @@
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_store.h"
 #include "records/ond.h"
-#include "run/analysis_run.h"
 #include "terminals/strip_optimisation.h"
 #include "terminals/terminal_collection.h"
 #include "terminals/terminal_lists.h"
@@ -59,7 +58,6 @@ class TerminalField : public testsupport::SheetFixture {
     TerminalStripList& list = common::PlanData().strips;
     memset(&list, 0, sizeof list);
     list.order[0] = 1;
-    analyra::AnalysisRun().pageCount = pages;
   }
   void Close() {
     analyra::AbandonTerminalLists();
@@ -83,12 +81,12 @@ class TerminalField : public testsupport::SheetFixture {
   }
   // Step 8; the strips it leaves in the field's list and the work files.
   std::string Run() {
-    analyra::ResetTerminalConnectionList();
+    analyra::ResetTerminalConnectionList(pages_);
     for (int page = 1; page <= pages_; ++page) {
       Generate(page);
       analyra::CollectPageTerminals(page);
     }
-    analyra::OptimizeTerminalStrips();
+    analyra::OptimizeTerminalStrips(pages_);
     std::string files;
     if (DataBaseUnitOpen(9, (FieldFolder(7) + "\\Conection.Inf").c_str(), 0) >= 0) {
       std::vector<char> bytes(sizeof(TerminalStripBuffer));

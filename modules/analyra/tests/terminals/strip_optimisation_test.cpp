@@ -14,7 +14,6 @@
 #include "common/fieldfiles/list_unit_support.h"
 #include "common/project/plan_data_segments.h"
 #include "records/ond.h"
-#include "run/analysis_run.h"
 #include "strip_fixture.h"
 #include "terminals/strip_optimisation.h"
 #include "terminals/terminal_collection.h"
@@ -37,12 +36,10 @@ class StripOptimisation : public StripFixture {
     StripList().type_numbers[0] = 1;
     CreateDirectoryA("C:\\Work", nullptr);
     strcpy(host->work_folder, "C:\\Work\\");
-    AnalysisRun().pageCount = 2;
   }
   void TearDown() override {
     AbandonTerminalLists();
     PageWrittenTable().clear();
-    AnalysisRun() = AnalysisRunState();
     StripFixture::TearDown();
   }
   std::string Path(const char* file) { return FieldFolder(7) + "\\" + file; }
@@ -59,7 +56,7 @@ class StripOptimisation : public StripFixture {
   }
   // Page 1: "C" and "A" unnumbered, "F" fixed at 2; page 2: a second appearance of "F" and "B".
   void CollectField() {
-    ResetTerminalConnectionList();
+    ResetTerminalConnectionList(2);
     NewPage();
     Cell(30, 5, "C");
     Cell(10, 5, "A");
@@ -72,7 +69,7 @@ class StripOptimisation : public StripFixture {
   }
   // A field of many terminals: 48 rows of 16 on page 1, the first of each row fixed at its row.
   void CollectLargeField() {
-    ResetTerminalConnectionList();
+    ResetTerminalConnectionList(2);
     NewPage();
     for (int row = 0; row < 48; ++row)
       for (int c = 0; c < 16; ++c) Cell(2 + 4 * c, row, "", c == 0 ? row + 1 : -1);
@@ -116,7 +113,7 @@ class StripOptimisation : public StripFixture {
 TEST_F(StripOptimisation, TheArrangedStripReplacesTheFieldsListWithItsExactLength) {
   CollectField();
   EXPECT_EQ(GetFileAttributesA(Path("Conection.Inf").c_str()), INVALID_FILE_ATTRIBUTES) << "not before the end";
-  OptimizeTerminalStrips();
+  OptimizeTerminalStrips(2);
   EXPECT_EQ(GetFileAttributesA(Path("Conection.Wrk").c_str()), INVALID_FILE_ATTRIBUTES);
   ASSERT_EQ(OpenConectionFile(0, 0), -1);
   EXPECT_EQ(SegmentLength(kConectionUnit, 4, 1), 4 * 1162 + 12);
@@ -136,12 +133,12 @@ TEST_F(StripOptimisation, TheArrangedStripReplacesTheFieldsListWithItsExactLengt
 
 TEST_F(StripOptimisation, ASecondRunWritesTheSameBytes) {
   CollectField();
-  OptimizeTerminalStrips();
+  OptimizeTerminalStrips(2);
   ASSERT_EQ(OpenConectionFile(0, 0), -1);
   const std::string first = Segment(kConectionUnit, 1, 4, 1);
   DataBaseUnitClose(kConectionUnit);
   CollectField();
-  OptimizeTerminalStrips();
+  OptimizeTerminalStrips(2);
   ASSERT_EQ(OpenConectionFile(0, 0), -1);
   ASSERT_FALSE(first.empty());
   EXPECT_TRUE(Segment(kConectionUnit, 1, 4, 1) == first);
@@ -149,12 +146,12 @@ TEST_F(StripOptimisation, ASecondRunWritesTheSameBytes) {
 
 TEST_F(StripOptimisation, AStoppedRunLeavesTheFieldsListsAsTheyWere) {
   CollectField();
-  OptimizeTerminalStrips();
+  OptimizeTerminalStrips(2);
   const std::string before = root->ReadFile("Projects/Proj.All/MEZO_7/Conection.Inf");
   ASSERT_FALSE(before.empty());
   CollectField();
   ond->OperationRunFlag = 0;
-  OptimizeTerminalStrips();
+  OptimizeTerminalStrips(2);
   EXPECT_TRUE(root->ReadFile("Projects/Proj.All/MEZO_7/Conection.Inf") == before);
   EXPECT_EQ(GetFileAttributesA(Path("Conection.Wrk").c_str()), INVALID_FILE_ATTRIBUTES);
 }
@@ -163,13 +160,13 @@ TEST_F(StripOptimisation, AKilledRunLeavesEachListAsBeforeTheRunOrAsAfterIt) {
   ASSERT_EQ(OpenConectPointFile(), -1);
   DataBaseUnitClose(kConectPointUnit);
   CollectField();
-  OptimizeTerminalStrips();
+  OptimizeTerminalStrips(2);
   const std::string before = StoredStrip();
   ASSERT_FALSE(before.empty());
   ASSERT_TRUE(CopyFileA(Path("Conection.Inf").c_str(), Path("Conection.Old").c_str(), FALSE));
   ASSERT_TRUE(CopyFileA(Path("ConectPoint.Inf").c_str(), Path("ConectPoint.Old").c_str(), FALSE));
   CollectLargeField();
-  OptimizeTerminalStrips();
+  OptimizeTerminalStrips(2);
   const std::string after = StoredStrip();
   ASSERT_FALSE(after.empty());
   ASSERT_NE(after, before);
@@ -181,7 +178,7 @@ TEST_F(StripOptimisation, AKilledRunLeavesEachListAsBeforeTheRunOrAsAfterIt) {
     const int rounds = testsupport::KillWhileWriting(
         [this](int round) {
           if (round == 1) CollectLargeField();
-          else if (round == 2) OptimizeTerminalStrips();
+          else if (round == 2) OptimizeTerminalStrips(2);
           else usleep(200000);
           return true;
         },
@@ -208,7 +205,7 @@ TEST_F(StripOptimisation, TheWireListKeepsThePlacesThatExistAndLosesLevel2) {
   DataBaseUnitClose(kConectPointUnit);
   places[1].place_number = 0;  // place 2 (element 5) is an empty slot
   CollectField();
-  OptimizeTerminalStrips();
+  OptimizeTerminalStrips(2);
   EXPECT_EQ(GetFileAttributesA(Path("ConectPoint.Wrk").c_str()), INVALID_FILE_ATTRIBUTES);
   ASSERT_EQ(OpenConectPointFile(), -1);
   int count = 0;
@@ -224,7 +221,7 @@ TEST_F(StripOptimisation, APanelNotInUseIsSkipped) {
   places[0].panel_kind = 2;
   strcpy(places[0].panel_names[0], "./A");
   CollectField();
-  OptimizeTerminalStrips();
+  OptimizeTerminalStrips(2);
   ASSERT_EQ(OpenConectionFile(0, 0), -1);
   EXPECT_EQ(SegmentLength(kConectionUnit, 4, 1), 64 * 1162 + 12) << "kept as collected, not written exactly";
   EXPECT_EQ(root->ReadFile("Work/Lap1.Tmp").find("Kod=  2"), std::string::npos) << "no work lines";

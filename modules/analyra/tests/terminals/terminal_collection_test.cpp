@@ -34,7 +34,7 @@ class TerminalCollection : public StripFixture {
     list.type_numbers[0] = 1;  // kind 2: single level
     list.type_numbers[1] = 2;  // kind 3: three levels
     list.level_data[1][0] = 3;
-    ResetTerminalConnectionList();
+    ResetTerminalConnectionList(2);
   }
   // A new page: every cell cleared.
   void NewPage() {
@@ -71,7 +71,7 @@ class TerminalCollection : public StripFixture {
   // The next case of a table: the list made anew.
   void Again() {
     DataBaseUnitClose(common::fieldfiles::kConectionUnit);
-    ResetTerminalConnectionList();
+    ResetTerminalConnectionList(2);
   }
   // The strip (place 1, strip 1) as collected.
   TerminalStripBuffer& Collected(int place = 1, int stripNumber = 1) {

@@ -27,7 +27,7 @@ class TerminalLinks : public StripFixture {
   void SetUp() override {
     StripFixture::SetUp();
     UsePlaces();
-    ResetTerminalConnectionList();
+    ResetTerminalConnectionList(2);
   }
   // Side block k of the slot's level 0: a link to the terminal of (place, strip) at (page, column,
   // row) with the slot number the collection stored.
@@ -127,7 +127,7 @@ TEST_F(BusWireLinks, ABusWireBelow128IsCarriedIntoALinkedTerminalWithoutOne) {
   } cases[] = {{5, 5}, {200, -1}};
   for (const Case& c : cases) {
     DataBaseUnitClose(kConectionUnit);
-    ResetTerminalConnectionList();
+    ResetTerminalConnectionList(2);
     TwoLinked(c.bus, -1);
     settings.terminal_analysis_switch_3 = 1;
     FinishTerminalLinks();

@@ -47,7 +47,7 @@ class TerminalLists : public StripFixture {
 };
 
 TEST_F(TerminalLists, TheResetMakesTheListAnewSignedWithItsPlaceLevel) {
-  ResetTerminalConnectionList();
+  ResetTerminalConnectionList(2);
   EXPECT_EQ(ond->OperationRunFlag, 1);
   EXPECT_EQ(common::fieldfiles::ReadUnitSignature(kConectionUnit, common::fieldfiles::kSignatureRoom),
             kConectionSignature);
@@ -63,11 +63,11 @@ TEST_F(TerminalLists, TheResetMakesTheListAnewSignedWithItsPlaceLevel) {
 }
 
 TEST_F(TerminalLists, AWriteProtectedListGives621AndStopsTheRun) {
-  ResetTerminalConnectionList();
+  ResetTerminalConnectionList(2);
   DataBaseUnitClose(kConectionUnit);
   ASSERT_TRUE(MoveFileA(TerminalListWorkPath("Conection").c_str(), ConectionPath().c_str()));
   ASSERT_TRUE(SetFileAttributesA(ConectionPath().c_str(), FILE_ATTRIBUTE_READONLY));
-  ResetTerminalConnectionList();
+  ResetTerminalConnectionList(2);
   EXPECT_EQ(ond->OperationRunFlag, 0);
   EXPECT_EQ(Messages(Report(), kMessageTerminalListNotWritten), 1);
   SetFileAttributesA(ConectionPath().c_str(), FILE_ATTRIBUTE_NORMAL);
@@ -75,7 +75,7 @@ TEST_F(TerminalLists, AWriteProtectedListGives621AndStopsTheRun) {
 
 TEST_F(TerminalLists, TheLoadedStripIsWrittenBackOnlyWhenAnotherIsLoaded) {
   TerminalStripsKept() = false;  // the one-strip cache
-  ResetTerminalConnectionList();
+  ResetTerminalConnectionList(2);
   TerminalStripsKept() = true;
   SwitchLoadedTerminalStrip(1, 2);
   EXPECT_EQ(common::StripBuffer().header.count, 0) << "a missing segment loads as an empty strip";
@@ -96,7 +96,7 @@ TEST_F(TerminalLists, TheLoadedStripIsWrittenBackOnlyWhenAnotherIsLoaded) {
 }
 
 TEST_F(TerminalLists, TheCollectionKeepsItsStripsAndWritesThemBackAsTheOneStripCacheWould) {
-  ResetTerminalConnectionList();
+  ResetTerminalConnectionList(2);
   for (int round = 0; round < 20; ++round) {
     for (int k = 1; k <= 18; ++k) {  // more strips than are kept
       SwitchLoadedTerminalStrip(1, k);

@@ -18,6 +18,7 @@
 #include "connect/wire_lines.h"
 #include "libs/pageconnect/connect_texts.h"
 #include "libs/sheet/logical_page.h"
+#include "potentials/connection_walk.h"
 #include "records/ond.h"
 #include "records/project_settings_record.h"
 #include "shell/analysis_texts.h"
@@ -508,6 +509,7 @@ bool ReadTerminalCell(TerminalSlot work, TerminalCell& cell, int row80) {
     cell.twoCellFlags = static_cast<uint8_t>(flags);
   }
   cell.place = sheet::GetCellPlaceNumber(row80, column, nullptr, &cell.panel);
+  if (AnalysisDisplaySwitch() && Drawings().connectPoint) Drawings().connectPoint(1, column, row);
   cell.kind = sheet::GetCellConnectPointType(column, row);
   cell.state = sheet::GetCellWireKind(column, row);
   // The target text: the cell's, else the partner's; two different ones give 731.

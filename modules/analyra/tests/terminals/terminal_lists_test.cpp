@@ -15,6 +15,9 @@
 #include "records/ond.h"
 #include "strip_fixture.h"
 #include "terminals/terminal_lists.h"
+#include "host/page_host.h"
+#include "run/analysis_run.h"
+#include "run/analysis_steps.h"
 #include "workfiles/page_work_files.h"
 
 namespace analyratest {
@@ -69,6 +72,30 @@ TEST_F(TerminalLists, AWriteProtectedListGives621AndStopsTheRun) {
   ASSERT_TRUE(SetFileAttributesA(ConectionPath().c_str(), FILE_ATTRIBUTE_READONLY));
   ResetTerminalConnectionList(2);
   EXPECT_EQ(ond->OperationRunFlag, 0);
+  EXPECT_EQ(Messages(Report(), kMessageTerminalListNotWritten), 1);
+  SetFileAttributesA(ConectionPath().c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+int& PagesLoaded() {
+  static int loaded = 0;
+  return loaded;
+}
+int CountLoad(int) { return ++PagesLoaded(), 1; }
+
+TEST_F(TerminalLists, AStepEightRunOnAWriteProtectedListStopsBeforeItLoadsAPage) {
+  ResetTerminalConnectionList(2);
+  DataBaseUnitClose(kConectionUnit);
+  ASSERT_TRUE(MoveFileA(TerminalListWorkPath("Conection").c_str(), ConectionPath().c_str()));
+  ASSERT_TRUE(SetFileAttributesA(ConectionPath().c_str(), FILE_ATTRIBUTE_READONLY));
+  PagesLoaded() = 0;
+  Pages() = {CountLoad, CountLoad, CountLoad, CountLoad};
+  AnalysisSteps() = BuiltAnalysisSteps();
+  AnalysisRun().stepCode = 8;
+  AnalysisRun().pageCount = 3;
+  EXPECT_EQ(RunAnalysisSteps(1), 1) << "the run stopped";
+  EXPECT_EQ(PagesLoaded(), 0) << "no page loaded by the collection pass";
+  Pages() = HostPages();
+  AnalysisRun() = AnalysisRunState();
   EXPECT_EQ(Messages(Report(), kMessageTerminalListNotWritten), 1);
   SetFileAttributesA(ConectionPath().c_str(), FILE_ATTRIBUTE_NORMAL);
 }

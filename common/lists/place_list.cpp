@@ -31,7 +31,7 @@ const char kNoDesignation[] = "????";
 const char kNoName[] = "Nincs elnevezve...";
 
 // A place with a non-zero word at byte 5 is planned; one with 0 is only displayed.
-bool IsPlanned(const MountingPlaceRecord& place) { return place.protection_flag != 0; }
+bool IsPlanned(const MountingPlaceRecord& place) { return place.planned_flag != 0; }
 
 std::string Slot(const char* text, size_t width) { return std::string(text, strnlen(text, width)); }
 

@@ -35,7 +35,7 @@ struct MountingPlaceRecord {
   // field the place belongs to (1..255); also the extension number of its cable file
   // ("Kabelok" + ".%i")
   uint8_t field_number;
-  int32_t protection_flag;  // non-zero when the place has a protection class
+  int32_t planned_flag;     // non-zero: the place is planned (0: only displayed)
   int32_t place_number;     // 1-based; a place numbered below 1 is not in use
   uint8_t panel_kind;       // 0 none, 2 panelled, 4 small-panelled
   char designation[17];     // default "?????"
@@ -46,7 +46,7 @@ struct MountingPlaceRecord {
   int16_t strip_number_offsets[kMountingPlaceRails];  // strip k's terminal number offset: shown number = offset + position
   uint8_t kept_2296;                         // kept from older layouts
   uint8_t kept_2297;                         // kept from older layouts
-  int32_t protection_class;                  // shown only while protection_flag is set
+  int32_t protection_class;                  // shown only while the place is planned
   char rail_descriptions[kMountingPlaceRails][38];  // up to 32 characters in the first 33 bytes
   uint8_t carried_v900[64];                         // block carried over from the "V9.00" layout
 };
@@ -105,7 +105,7 @@ struct DeviceNumberRegister {
 static_assert(sizeof(MountingPlaceHeader) == 10);
 static_assert(sizeof(MountingPlaceRecord) == 4722);
 static_assert(offsetof(MountingPlaceRecord, field_number) == 4);
-static_assert(offsetof(MountingPlaceRecord, protection_flag) == 5);
+static_assert(offsetof(MountingPlaceRecord, planned_flag) == 5);
 static_assert(offsetof(MountingPlaceRecord, place_number) == 9);
 static_assert(offsetof(MountingPlaceRecord, panel_kind) == 13);
 static_assert(offsetof(MountingPlaceRecord, designation) == 14);

@@ -1,8 +1,9 @@
 // The analysis' work on the stored strips of a field's "Conection.Inf": the input is the segment of
-// strip 1 of place 1, also stored as strip 2, loaded by the strip reader, its side-3/4 bridges
-// marked, labelled, numbered, checked for bridged groups and trimmed as the arrangement leaves it,
-// then its links completed and bus wires carried along them with every option on. Slot numbers,
-// places and strips named by the stored links are whatever the input says.
+// strip 1 of place 1 (of any length and count), also stored as strip 2, loaded by the strip reader
+// and arranged whole as step 8 arranges a strip (bridges, chains, kinds in their order, bus-wire
+// groups, side-3/4 marks, labels and numbers, links, trim), each slot's designation written; then
+// its links completed and bus wires carried along them with every option on. Slot numbers, places,
+// strips, kinds and bus wires named by the stored bytes are whatever the input says.
 #include <string.h>
 
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "cable_project.h"
 #include "common/fieldfiles/list_files.h"
+#include "terminals/strip_arrangement.h"
 #include "terminals/strip_marks.h"
 #include "terminals/terminal_labels.h"
 #include "terminals/terminal_links.h"
@@ -30,13 +32,17 @@ bool Project() {
     project.settings->terminal_analysis_switch_2 = 1;
     project.settings->terminal_analysis_switch_3 = 1;
     project.settings->terminal_strip_analysis_options = 1;
+    project.settings->terminal_analysis_switch_1 = 1;
+    project.settings->terminal_numbering_options = 1;
+    TerminalStripList& strips = common::PlanData().strips;
+    for (int entry = 0; entry < 5; ++entry) strips.order[entry] = static_cast<int8_t>(5 - entry);
     MountingPlaceRecord& place = project.places[0];
     place.list_element = 1;
-    place.protection_flag = 1;
+    place.planned_flag = 1;
     snprintf(place.rail_signs[0], sizeof place.rail_signs[0], "X1");
     for (int& i : common::PlanData().placeIndex) i = -1;
     common::PlanData().placeIndex[1] = 1;
-    analyra::ResetTerminalConnectionList();
+    analyra::ResetTerminalConnectionList(2);
     return IsDataBaseWrite(kConection) && DataBaseSetSegmens(kConection, 1, 1, 62) >= 0;
   }();
   return ready;
@@ -55,17 +61,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SwitchLoadedTerminalStrip(1, 1);
   TerminalStripBuffer& strip = common::StripBuffer();
   const CurrentStrip at{1, 1, 0, 1};
-  MarkSideBridges(strip, 3);
-  MarkSideBridges(strip, 4);
-  ReportMixedBridgeKinds(strip);
-  LinkSplitBusWireRuns(strip, CurrentStrip{1, 1, 0, 1});
-  CheckTerminalLabels(strip, at, true, 0);
-  FillLevelLabels(strip, 0);
+  SaveFixedFlags(strip);
+  ArrangeTerminalStrip(strip, at);
   CheckBridgedGroupDirections(strip, at, kMessageMixedDirections, 1);
   for (int i = 0; i < StripSlotCount(strip); ++i) WriteTerminalDesignationLine(TerminalSlot(strip.terminals[i]), at, i);
-  TrimTerminalStrip(strip);
   SwitchLoadedTerminalStrip(-1, -1);
   FinishTerminalLinks();
+  ForgetArrangementJunctions();
   return 0;
 }
 
@@ -142,4 +144,20 @@ void WriteSeeds(fuzz::Seeds& seeds) {
   for (int i = 0; i < 64; ++i) many.push_back(Slot(i % 7 ? "" : "7", i % 3 ? -1 : 2, -1, i % 80));
   seeds.push_back({"strip_of_64.seg", Segment(many)});
   seeds.push_back({"count_above_1022.seg", Segment({x1[0], x1[1], x1[2]}, 1023)});
+  // Kinds 2 and 3 in their order, a side-1 bridge of four, a side-2 chain, a fixed slot, a
+  // three-level terminal and a bus wire in runs, drawn right to left.
+  std::vector<TerminalConnectRecord> mixed;
+  for (int i = 0; i < 12; ++i) {
+    TerminalConnectRecord r = Slot(i % 4 ? "" : "2", i % 5 == 0 ? 3 : -1, i < 4 ? 9 : -1, 40 - i);
+    uint8_t* b = reinterpret_cast<uint8_t*>(&r);
+    b[1] = static_cast<uint8_t>(2 + i % 2);
+    if (i == 6) b[3] = 2;
+    if (i == 7) b[9] = 3;
+    if (i >= 3 && i <= 5) {
+      b[14 + 3] = 4;
+      Put16(b + 14 + 133, 1);
+    }
+    mixed.push_back(r);
+  }
+  seeds.push_back({"kinds_bridges_fixed.seg", Segment(mixed)});
 }

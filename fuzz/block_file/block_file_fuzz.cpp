@@ -139,7 +139,7 @@ void WriteSeeds(fuzz::Seeds& seeds) {
   memset(places, 0, sizeof places);
   for (int k = 0; k < 2; ++k) {
     places[k].place_number = k + 1;
-    places[k].protection_flag = 1;
+    places[k].planned_flag = 1;
     places[k].panel_kind = static_cast<uint8_t>(2 * k);
     snprintf(places[k].designation, sizeof places[k].designation, "+P%i", k + 1);
   }

@@ -76,7 +76,7 @@ void WriteSeeds(fuzz::Seeds& seeds) {
   strcpy(table[1].designation, "B2");
   strcpy(table[1].name, "Szekr\xE9ny");
   table[1].panel_kind = 4;
-  table[1].protection_flag = 0;
+  table[1].planned_flag = 0;
   for (int k = 0; k < kMountingPlaceRails; ++k) {
     snprintf(table[1].panel_names[k], 17, k % 5 ? "P%i" : "", k);
     snprintf(table[1].rail_signs[k], 17, k % 3 ? "-X%i" : "", k);

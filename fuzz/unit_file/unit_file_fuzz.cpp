@@ -2,6 +2,8 @@
 // and their capacities, free elements, every element's name, times, attribute record, segment
 // count and lengths and each segment's bytes, the store's times and figures. A copy is then opened
 // read-write and changed (a name, a segment, an attribute record, a level cut) and closed.
+#include <stdint.h>
+#include <stdio.h>
 #include <string.h>
 
 #include <string>
@@ -182,4 +184,52 @@ void WriteSeeds(fuzz::Seeds& seeds) {
     DataBaseJellemzoWrite(kUnit, 3, 2, cleared, 1);
   });
   WriteAnalysisUnitSeeds(seeds);
+  // The terminal step's two lists in their layouts: "Conection.Inf" with strips of 1, 64 and 1022
+  // slots of place element 1 (every third slot a three-level terminal, each segment n x 1162 + 12
+  // bytes), and "ConectPoint.Inf" with its place levels and the wire items of the first strip.
+  const short conection[] = {1, 255, 0, 0, 0, 0, 0};
+  make("conection_strips.dat", conection, [] {
+    DataBaseNameWrite(kUnit, 0, 1, "Conection points for Brinvexo STROVAN V8.4");
+    DataBaseSetSegmens(kUnit, 1, 1, 3);
+    const int counts[3] = {1, 64, 1022};
+    for (int segment = 1; segment <= 3; ++segment) {
+      const int n = counts[segment - 1];
+      std::string bytes(static_cast<size_t>(n) * 1162 + 12, '\0');
+      const int16_t count = static_cast<int16_t>(n);
+      memcpy(&bytes[0], &count, 2);
+      memcpy(&bytes[2], "V10.0", 6);
+      for (int i = 0; i < n; ++i) {
+        char* r = &bytes[8 + 1162 * static_cast<size_t>(i)];
+        r[0] = 2, r[1] = 2, r[2] = 2, r[3] = static_cast<char>(i == 4 ? 2 : 255), r[8] = static_cast<char>(255);
+        r[9] = static_cast<char>(i % 3 == 0 ? 3 : 1);
+        for (int e = 0; e < 4; ++e) {
+          char* entry = r + 14 + 287 * e;
+          memset(entry, 0xff, 2);
+          memset(entry + 2, 0xff, 4);
+          memset(entry + 9, 0xff, 16);
+          for (int k = 0; k < 4; ++k) entry[143 + 36 * k] = static_cast<char>(255);
+        }
+        const int16_t page = static_cast<int16_t>(1 + i / 100);
+        memcpy(r + 14 + 9, &page, 2);
+        r[14 + 17] = static_cast<char>(i % 80), r[14 + 21] = static_cast<char>(i % 50);
+        snprintf(r + 14 + 44, 5, "%i", (i + 1) % 10000);
+        r[4] = 1;
+      }
+      DataBaseSegmensWrite(kUnit, 1, 1, segment, bytes.data(), static_cast<int>(bytes.size()));
+    }
+  });
+  const short conectPoint[] = {1, 255, 255, 255, 0};
+  make("conectpoint_wires.dat", conectPoint, [] {
+    DataBaseNameWrite(kUnit, 0, 1, "Conection wire for Brinvexo STROVAN V8.4");
+    std::string items(10 * 36 + 8, '\0');
+    const int16_t count = 10;
+    memcpy(&items[0], &count, 2);
+    memcpy(&items[2], "V9.00", 6);
+    for (int i = 0; i < 10; ++i) {
+      char* item = &items[8 + 36 * static_cast<size_t>(i)];
+      item[0] = 32, item[2] = 52, item[5] = 0, item[6] = 1, item[7] = 2, item[8] = 3;
+    }
+    DataBaseSegmensWrite(kUnit, 1, 1, 1, items.data(), static_cast<int>(items.size()));
+    DataBaseSegmensWrite(kUnit, 3, 1, 1, "\1\2\3\4", 4);
+  });
 }

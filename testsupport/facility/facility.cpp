@@ -2430,6 +2430,53 @@ int MakeAnalysisCables() {
 extern "C" __attribute__((visibility("default"))) int SchemoraMakeAnalysisCables(void) { return MakeAnalysisCables(); }
 // ---- End of the plan analysis II block ----
 
+// ---- Terminal strip analysis: the strip X 1 of mounting place 1 on page 1 of field 1 ----
+namespace {
+
+// Page 1 of field 1 alone, with ten terminals of strip 1 of place 1 ("X 1"): row 10 holds, from
+// the left, three terminals (10, 14, 18), a two-cell terminal (22 with its partner below), two
+// terminals (26, 30), the first of a side-1 bridge pair (34, bridge 3), one more (38) and a fixed
+// terminal at position 5 (60); row 20 holds the bridge's second terminal (40). Place 1 ("+P1")
+// is planned and has list element 1.
+int MakeTerminalAnalysisPage() {
+  auto at = [](int column, int row) { return static_cast<size_t>(row * kGridColumns + column); };
+  std::vector<uint32_t> halo(kGridCells, 0), kieg(kGridCells, 0), leir(kGridCells, 0), wire(kGridCells, 0),
+      term(kGridCells, 0);
+  const uint32_t terminal = 2u << 3;  // strip list entry 0
+  auto put = [&](int column, int row) {
+    halo[at(column, row)] = 1u << 16;
+    leir[at(column, row)] = terminal;
+  };
+  for (int column : {10, 14, 18, 22, 26, 30, 34, 38, 60}) put(column, 10);
+  put(22, 11);
+  leir[at(22, 10)] |= 1u << 30;  // the two-cell terminal's first cell
+  leir[at(22, 11)] |= 1u << 29;
+  leir[at(60, 10)] |= (1u << 1) | (5u << 8);  // fixed at 5
+  put(40, 20);
+  wire[at(34, 10)] = wire[at(40, 20)] = 3u << 7;  // side-1 bridge 3
+  if (!StorePage(halo, kieg, leir, wire, term, 1) || !StorePageCounts(1)) return 1;
+  if (WriteFirstMountingPlace() != 0) return 1;
+  // The place's list element and its planned flag.
+  if (DataBaseUnitOpen(kUnit, kFieldStore, 1) < 0) return 1;
+  MountingPlaceRecord place;
+  int length = 0;
+  bool ok = DataBaseSegmensRead(kUnit, 0, 2, 2, &place, sizeof place, &length) >= 0 && length == sizeof place;
+  place.list_element = 1;
+  place.planned_flag = 1;
+  ok = ok && DataBaseSegmensWrite(kUnit, 0, 2, 2, &place, sizeof place) >= 0;
+  DataBaseUnitClose(kUnit);
+  return ok ? 0 : 1;
+}
+
+}  // namespace
+
+// The terminal strip analysis facility, made on the demo facility. 0 done, 1 when the field
+// store could not be written.
+extern "C" __attribute__((visibility("default"))) int SchemoraMakeTerminalAnalysisFacility(void) {
+  return MakeTerminalAnalysisPage();
+}
+// ---- End of the terminal strip analysis block ----
+
 // The documentation facility: the demo facility with page 1 of field 1's circuit plan drawn as
 // records (the text "K1", a polyline, a rectangle filled with hatch 37 and a circle) on an A3
 // sheet over the logical grid of the fixture page (a wire through a terminal into a page

@@ -28,7 +28,7 @@ class PlaceListTest : public ListsFixture {
     memset(places, 0, sizeof places);
     MountingPlaceRecord& planned = places[0];
     planned.field_number = 1;
-    planned.protection_flag = 1;
+    planned.planned_flag = 1;
     planned.place_number = 1;
     planned.panel_kind = 2;
     snprintf(planned.designation, sizeof planned.designation, "A1");

@@ -473,6 +473,9 @@ int Store::Create(Call& call, const std::string& path, const short* levelSizes,
     return fail(sqlite3_errmsg(db));
   if (sqlite3_close(db) != SQLITE_OK) return fail(sqlite3_errmsg(db));
   db = nullptr;
+  // A journal or write-ahead log lying beside a missing (or empty) target belongs to no store: a
+  // writer of a file of that name that was killed left it, and it would be played into this one.
+  for (const char* suffix : {"-journal", "-wal", "-shm"}) unlink((host + suffix).c_str());
   if (rename(building.c_str(), host.c_str()) != 0) return fail(Errno());
   SyncFolderOf(host);
   standin::ForgetFolderListing(FolderOf(host));

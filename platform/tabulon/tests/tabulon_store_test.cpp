@@ -3,6 +3,9 @@
 
 #include <string.h>
 
+#include <filesystem>
+#include <string>
+
 #include "standin/clock.h"
 #include "tabulon_fixture.h"
 
@@ -259,6 +262,31 @@ TEST_F(StoreTest, CompressWritesACompactCopyThatReplacesTheStore) {
   EXPECT_EQ(created.wMinute, 0);
   EXPECT_EQ(compacted.wMinute, 1);
   ZarvoClockRun();
+}
+
+}  // namespace
+
+namespace {
+
+// A writer of "Old.Dat" that was killed left its write-ahead log (with a committed write) beside
+// the file; the file is then deleted and made anew: the log is not played into the new store.
+TEST_F(StoreTest, ANewStoreTakesNothingFromALogLeftBesideItsName) {
+  ASSERT_EQ(Create(1, "Old.Dat"), 0);
+  ASSERT_EQ(DataBaseSetSegmens(1, 1, 3, 1), 0);
+  ASSERT_EQ(DataBaseSegmensWrite(1, 1, 3, 1, "old", 3), 0);
+  ASSERT_EQ(DataBaseUnitCloseOpen(1), 0);
+  const std::string log = Host("Old.Dat") + "-wal";
+  const bool logged = std::filesystem::exists(log);
+  if (logged) std::filesystem::copy_file(log, Host("Kept.wal"));
+  ASSERT_EQ(DataBaseUnitClose(1), 0);
+  if (!logged) GTEST_SKIP() << "the store wrote no log to leave behind";
+  std::filesystem::remove(Host("Old.Dat"));
+  std::filesystem::copy_file(Host("Kept.wal"), log);
+  ASSERT_EQ(Create(1, "Old.Dat"), 0);
+  int count = 0;
+  EXPECT_LT(DataBaseGetSegmens(1, 1, 3, &count, nullptr, 0), 0) << "the old element came back";
+  EXPECT_FALSE(std::filesystem::exists(log));
+  ASSERT_EQ(DataBaseUnitClose(1), 0);
 }
 
 }  // namespace

@@ -14,6 +14,9 @@
 #include "potentials/potential_merge.h"
 #include "run/analysis_run.h"
 #include "run/analysis_steps.h"
+#include "terminals/strip_optimisation.h"
+#include "terminals/terminal_collection.h"
+#include "terminals/terminal_lists.h"
 #include "workfiles/page_work_files.h"
 #include "common/base/module_state.h"
 #include "records/project_settings_record.h"
@@ -72,6 +75,11 @@ AnalysisStepTable BuiltAnalysisSteps() {
   t.steps[7].reset = [] { ResetJunctionList(AnalysisRun().pageCount); };
   t.steps[7].page = [](int page, int) { AnalysePageJunctions(page); };
   t.steps[7].end = [](int) { OptimiseJunctionLists(AnalysisRun().pageCount); };
+  // Step 8: the terminal strips, collected in pass 3, then arranged, numbered and linked; their
+  // numbers go back into the pages in pass 4.
+  t.steps[8].reset = [] { ResetTerminalConnectionList(AnalysisRun().pageCount); };
+  t.steps[8].page = [](int page, int) { CollectPageTerminals(page); };
+  t.steps[8].end = [](int) { OptimizeTerminalStrips(AnalysisRun().pageCount); };
   t.enableWireEndLookup = [](int) { ResetPageWireLineFlag(); };
   t.checkWireConnections = CheckOverlappingWireLines;
   t.resetPageWorkFiles = [] { ResetPageWorkFiles(AnalysisRun().pageCount); };

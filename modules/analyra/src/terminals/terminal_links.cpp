@@ -66,7 +66,7 @@ void WriteBackLinked() {
   if (!linked.buffer || !linked.modified || linked.key.place < 1) return;
   ThroughStripBuffer([&](TerminalStripBuffer& current) {
     CopyStrip(current, *linked.buffer);
-    SaveTerminalStrip(linked.key.place, linked.key.strip, 0);
+    SaveTerminalStrip(linked.key.place, linked.key.strip, LoadedTerminalStrip().exact ? 1 : 0);
   });
   linked.modified = false;
 }
@@ -95,7 +95,7 @@ bool AppearsAt(TerminalSlot slot, int page, int column, int row) {
   return false;
 }
 
-bool PlaceTaken(const MountingPlaceRecord& place) { return place.protection_flag != 0 && place.place_number > 0; }
+bool PlaceTaken(const MountingPlaceRecord& place) { return place.planned_flag != 0 && place.place_number > 0; }
 bool StripInUse(const MountingPlaceRecord& place, int strip) {
   return place.panel_kind == 0 || place.panel_names[strip - 1][0] != '.';
 }
@@ -199,7 +199,7 @@ class BusWirePropagation {
         buffer.header.count = static_cast<int16_t>(held.slots.size());
         memcpy(buffer.header.version, "V10.0", 6);
         memcpy(buffer.terminals, held.slots.data(), held.slots.size() * sizeof(TerminalConnectRecord));
-        SaveTerminalStrip(key.place, key.strip, 0);
+        SaveTerminalStrip(key.place, key.strip, LoadedTerminalStrip().exact ? 1 : 0);
       });
       held.modified = false;
     }

@@ -1,6 +1,7 @@
 #include "terminals/terminal_lists.h"
 
 #include <string>
+#include <vector>
 
 #include <tabulon.h>
 
@@ -11,7 +12,6 @@
 #include "common/project/plan_data_segments.h"
 #include "common/report/error_report.h"
 #include "records/ond.h"
-#include "run/analysis_run.h"
 #include "terminals/terminal_slot.h"
 #include "workfiles/page_work_files.h"
 
@@ -45,29 +45,137 @@ LoadedStripKey& LoadedTerminalStrip() {
   return key;
 }
 
-void ResetTerminalConnectionList() {
+std::string TerminalListWorkPath(const char* base) { return common::fieldfiles::FieldListPath(base, ".Wrk"); }
+
+namespace {
+
+// The strips the collection keeps beside the loaded one, each in a buffer of its own; the loaded
+// strip's buffer is the module's strip buffer (the buffers change places, nothing is copied).
+constexpr size_t kKeptStrips = 16;
+struct KeptStrip {
+  int place = -1, strip = -1;
+  unsigned long long used = 0;  // the switch it was last loaded by
+  TerminalStripBuffer* buffer = nullptr;
+};
+struct KeptStrips {
+  bool collecting = false;  // from the reset to the first write-back of all strips
+  unsigned long long switches = 0;
+  std::vector<KeptStrip> strips;
+  ~KeptStrips() {
+    for (KeptStrip& k : strips) delete k.buffer;
+  }
+};
+KeptStrips& Kept() {
+  static KeptStrips kept;
+  return kept;
+}
+
+// Makes `buffer` the module's strip buffer; the one it was comes back.
+TerminalStripBuffer* Exchange(TerminalStripBuffer* buffer) {
+  common::StripBuffer();
+  TerminalStripBuffer* before = common::ListFiles().strip;
+  common::ListFiles().strip = buffer;
+  return before;
+}
+
+void WriteBack(const LoadedStripKey& loaded, int place, int strip) {
+  SaveTerminalStrip(place, strip, loaded.exact ? 1 : 0);
+}
+
+// The kept strip written back through the module's buffer and freed.
+void WriteBackKept(const LoadedStripKey& loaded, KeptStrip& k) {
+  TerminalStripBuffer* current = Exchange(k.buffer);
+  WriteBack(loaded, k.place, k.strip);
+  k.buffer = Exchange(current);
+  delete k.buffer;
+  k.buffer = nullptr;
+}
+
+}  // namespace
+
+bool& TerminalStripsKept() {
+  static bool kept = true;
+  return kept;
+}
+
+void SwitchLoadedTerminalStrip(int place, int strip) {
+  LoadedStripKey& loaded = LoadedTerminalStrip();
+  if (loaded.place == place && loaded.strip == strip) return;
+  KeptStrips& kept = Kept();
+  const bool hadStrip = loaded.place != -1 && loaded.strip != -1;
+  if (kept.collecting && place != -1 && strip != -1) {
+    // The loaded strip is kept; the wanted one comes from the kept strips or from the unit.
+    ++kept.switches;
+    size_t found = kept.strips.size();
+    for (size_t i = 0; i < kept.strips.size() && found == kept.strips.size(); ++i)
+      if (kept.strips[i].place == place && kept.strips[i].strip == strip) found = i;
+    if (found < kept.strips.size()) {
+      KeptStrip& k = kept.strips[found];
+      TerminalStripBuffer* current = Exchange(k.buffer);
+      if (hadStrip) {
+        k = KeptStrip{loaded.place, loaded.strip, kept.switches, current};
+      } else {
+        delete current;
+        kept.strips.erase(kept.strips.begin() + static_cast<long>(found));
+      }
+    } else {
+      if (hadStrip) {
+        TerminalStripBuffer* fresh = new TerminalStripBuffer;
+        kept.strips.push_back(KeptStrip{loaded.place, loaded.strip, kept.switches, Exchange(fresh)});
+      }
+      if (kept.strips.size() > kKeptStrips) {
+        size_t oldest = 0;
+        for (size_t i = 1; i < kept.strips.size(); ++i)
+          if (kept.strips[i].used < kept.strips[oldest].used) oldest = i;
+        WriteBackKept(loaded, kept.strips[oldest]);
+        kept.strips.erase(kept.strips.begin() + static_cast<long>(oldest));
+      }
+      LoadTerminalStrip(kConectionUnit, place, strip);
+    }
+    loaded.place = place;
+    loaded.strip = strip;
+    return;
+  }
+  if (hadStrip) WriteBack(loaded, loaded.place, loaded.strip);
+  // Every kept strip is written back: from here on the unit holds every strip.
+  for (KeptStrip& k : kept.strips) WriteBackKept(loaded, k);
+  kept.strips.clear();
+  if (place == -1 || strip == -1) kept.collecting = false;
+  loaded.place = place;
+  loaded.strip = strip;
+  if (place != -1 && strip != -1) LoadTerminalStrip(kConectionUnit, place, strip);
+}
+
+void ForgetKeptTerminalStrips() {
+  KeptStrips& kept = Kept();
+  for (KeptStrip& k : kept.strips) delete k.buffer;
+  kept.strips.clear();
+  kept.collecting = false;
+}
+
+// The list is made in its work file beside "Conection.Inf"; the file in use is replaced only at
+// the end of the step, so a field whose list may not be replaced is refused here.
+void ResetTerminalConnectionList(int pageCount) {
   SetProgressMessageText("Sorkapocs alaphelyzet........");
-  const std::string path = common::fieldfiles::FieldListPath("Conection", ".Inf");
+  const std::string list = common::fieldfiles::FieldListPath("Conection", ".Inf");
+  const std::string path = TerminalListWorkPath("Conection");
+  DataBaseSetNoError(TABULON_ERROR_NOT_OPEN);
+  DataBaseUnitClose(kConectionUnit);  // a run stopped in the collection left it open
   DeleteFileA(path.c_str());
   LoadedTerminalStrip() = LoadedStripKey{};
-  if (DataBaseUnitNewOpen(kConectionUnit, path.c_str(), kConectionLevels) >= 0) {
+  ForgetKeptTerminalStrips();
+  Kept().collecting = TerminalStripsKept();
+  const DWORD attributes = GetFileAttributesA(list.c_str());
+  const bool replaceable = attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_READONLY);
+  if (replaceable && DataBaseUnitNewOpen(kConectionUnit, path.c_str(), kConectionLevels) >= 0) {
     if (DataBaseNameWrite(kConectionUnit, 0, 1, kConectionSignature) >= 0) {
-      StepPageProgressBar(AnalysisRun().pageCount);
+      StepPageProgressBar(pageCount);
       return;
     }
     DataBaseUnitClose(kConectionUnit);
   }
   StopRun();
   WriteErrorReportMessage(kMessageTerminalListNotWritten, -1, 0, 0);
-}
-
-void SwitchLoadedTerminalStrip(int place, int strip) {
-  LoadedStripKey& loaded = LoadedTerminalStrip();
-  if (loaded.place == place && loaded.strip == strip) return;
-  if (loaded.place != -1 && loaded.strip != -1) SaveTerminalStrip(loaded.place, loaded.strip, 0);
-  loaded.place = place;
-  loaded.strip = strip;
-  if (place != -1 && strip != -1) LoadTerminalStrip(kConectionUnit, place, strip);
 }
 
 void WriteTerminalWorkLines() {

@@ -4,26 +4,42 @@
 // wire list "ConectPoint.Inf" (unit 10).
 #pragma once
 
+#include <string>
+
 namespace analyra {
 
 constexpr int kMessageTerminalListNotWritten = 621;
 constexpr int kConectPointLevelRefused = 305;
 extern const char kConectionSignature[];
 
-// Deletes and creates "Conection.Inf" with its levels and signature, the loaded strip forgotten
-// unwritten; the unit stays open. A field whose list cannot be made gets 621 and the run stops.
-void ResetTerminalConnectionList();
+// The work file of a list unit of the step ("<base>.Wrk" in the field folder): the step writes
+// the unit there and puts it in place of "<base>.Inf" only when it has finished.
+std::string TerminalListWorkPath(const char* base);
+
+// Makes "Conection.Inf"'s work file anew with its levels and signature, the loaded strip
+// forgotten unwritten; the unit stays open (the progress bar advanced by the field's page count). A field whose list cannot be made, or whose
+// "Conection.Inf" may not be replaced, gets 621 and the run stops.
+void ResetTerminalConnectionList(int pageCount);
 
 // The strip held in the module's strip buffer: (place, strip), both -1 when none.
 struct LoadedStripKey {
   int place = -1;
   int strip = -1;
+  bool exact = false;  // written back with the room of its slots only (arranged strips)
 };
 LoadedStripKey& LoadedTerminalStrip();
-// Makes (place, strip) the loaded strip: the one loaded before is written back (room rounded up),
-// the new one read (a missing segment gives an empty strip). The loaded pair reads and writes
-// nothing; (-1, -1) only writes back.
+// Makes (place, strip) the loaded strip: the one loaded before is written back (room rounded up,
+// or exactly for arranged strips), the new one read (a missing segment gives an empty strip). The
+// loaded pair reads and writes nothing; (-1, -1) only writes back.
+//
+// From the reset to the first write-back of all strips ((-1, -1)), the collection keeps up to 16
+// strips beside the loaded one in memory and writes them back then (or when a 17th is needed, the
+// one loaded longest ago): the unit then holds what the one-strip cache would have written. With
+// TerminalStripsKept() false every change of strip writes the loaded one back and reads the next.
 void SwitchLoadedTerminalStrip(int place, int strip);
+bool& TerminalStripsKept();
+// Drops the kept strips unwritten (a run that stopped).
+void ForgetKeptTerminalStrips();
 
 // The kind-2 line of every appearance of every slot of the loaded strip into its page's work
 // file: Sor the slot number, the label mode and the shown number. A file that cannot be opened

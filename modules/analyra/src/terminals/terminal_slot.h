@@ -19,6 +19,7 @@ constexpr int kSlotLevels = 4;
 constexpr int kSlotAppearances = 4;
 constexpr int kSlotLabelRoom = 5;    // 4 characters and a zero
 constexpr int kSlotTargetRoom = 73;  // 72 characters and a zero
+constexpr int kSlotLevelBytes = 287;
 constexpr int kMaxStripSlots = 1022;
 constexpr int kBusWiresInTable = 255;  // bus-wire indexes 0..254
 
@@ -84,10 +85,48 @@ class TerminalSlot {
   // Side block k (0..3) of level e: one connection a wire of the terminal reaches.
   uint8_t* SideBlock(int e, int k) { return b_ + Entry(e) + 143 + 36 * k; }
 
+  // Setters of the collection.
+  void SetState(uint8_t state) { b_[0] = state; }
+  void SetKind(int kind) { b_[1] = static_cast<uint8_t>(kind); }
+  int DrawType() const { return b_[2]; }
+  void SetDrawType(int type) { b_[2] = static_cast<uint8_t>(type); }
+  void SetPositionFlag(uint8_t flag) { b_[3] = flag; }
+  int ConstructionState() const { return b_[7]; }
+  void SetConstructionState(int state) { b_[7] = static_cast<uint8_t>(state); }
+  // The level count byte as stored (0 for a terminal without levels).
+  int StoredLevelCount() const { return b_[9]; }
+  void SetLevelCount(int count) { b_[9] = static_cast<uint8_t>(count); }
+  void SetFlags(uint32_t flags) { memcpy(b_ + 10, &flags, 4); }
+  uint32_t Flags() const {
+    uint32_t flags;
+    memcpy(&flags, b_ + 10, 4);
+    return flags;
+  }
+  void SetBridge(int e, int side, int number) { b_[Entry(e) + 2 + side - 1] = static_cast<uint8_t>(number); }
+  void SetBridgePage(int e, int side, int page) { SetI16(Entry(e) + 131 + 2 * (side - 1), page); }
+  void SetBridgeAppearance(int e, int side, int s) { b_[Entry(e) + 139 + side - 1] = static_cast<uint8_t>(s); }
+  void SetChainMark(int e, int mark) { b_[Entry(e) + 6] = static_cast<uint8_t>(mark); }
+  void SetAppearance(int e, int s, int page, int column, int row) {
+    SetI16(Entry(e) + 9 + 2 * s, page);
+    b_[Entry(e) + 17 + s] = static_cast<uint8_t>(column);
+    b_[Entry(e) + 21 + s] = static_cast<uint8_t>(row);
+  }
+  void SetTwoCellFlags(int e, uint8_t flags) { b_[Entry(e) + 43] = flags; }
+  // The target text cut to its 72 characters.
+  void SetTargetText(int e, const char* text) {
+    char* field = reinterpret_cast<char*>(b_ + Entry(e) + 49);
+    memset(field, 0, kSlotTargetRoom);
+    strncpy(field, text, kSlotTargetRoom - 1);
+  }
+  std::string TargetString(int e) const {
+    return std::string(TargetText(e), strnlen(TargetText(e), kSlotTargetRoom - 1));
+  }
+  uint8_t* Level(int e) { return b_ + Entry(e); }
+
   uint8_t* Bytes() { return b_; }
 
  private:
-  static int Entry(int e) { return 14 + 287 * e; }
+  static int Entry(int e) { return 14 + kSlotLevelBytes * e; }
   int I16(int at) const {
     int16_t v;
     memcpy(&v, b_ + at, 2);

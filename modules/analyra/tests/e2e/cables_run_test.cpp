@@ -14,6 +14,7 @@
 
 #include "common/fieldfiles/cable_records.h"
 #include "records/logical_grid.h"
+#include "facility_run.h"
 #include "testsupport/host_script.h"
 
 namespace {
@@ -38,13 +39,7 @@ TEST(AnalyraCablesInTheHost, AStepOneRunNumbersTheCableOfTheMarkAndASecondRunCha
   if (!missing.empty()) GTEST_SKIP() << missing << " is not built";
   testsupport::ScratchRoot root;
   testsupport::PrepareHostInstallation(root);
-  ASSERT_TRUE(testsupport::RunHostScript(root, std::string("clock 2024-02-12 10:00:00\n"
-                                                           "strict on\n"
-                                                           "start\n"
-                                                           "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-                                                           "call SchemoraFacility.Dll SchemoraMakeAnalysisFacility = 0\n"
-                                                           "stop\n"
-                                                           "start\n") +
+  ASSERT_TRUE(testsupport::RunHostScript(root, analyratest::FacilityRunStart("SchemoraMakeAnalysisFacility") +
                                                    kCablesRun + "dialog StrovanBox answer ok\n"));
   const std::string file = root.ReadFile("ZarvoWin32/Projects/Demo.All/MEZO_1/Kabelok.1");
   ASSERT_GE(file.size(), sizeof(PlaceCableTable));

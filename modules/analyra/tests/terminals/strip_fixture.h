@@ -30,6 +30,7 @@ class StripFixture : public ConnectFixture {
     DataBaseUnitClose(common::fieldfiles::kConectionUnit);
     DataBaseUnitClose(common::fieldfiles::kConectPointUnit);
     analyra::LoadedTerminalStrip() = analyra::LoadedStripKey{};
+    memset(&common::PlanData().strips, 0, sizeof(TerminalStripList));
     common::PlanData().places = nullptr;
     common::PlanData().placeCount = 0;
     common::Stores().fieldOpen = false;
@@ -44,13 +45,19 @@ class StripFixture : public ConnectFixture {
       places[i].list_element = 4 + i;
       places[i].place_number = i + 1;
       places[i].field_number = 7;
-      places[i].protection_flag = 1;
+      places[i].planned_flag = 1;
     }
     common::PlanData().places = places.data();
     common::PlanData().placeCount = 2;
     ond->OperationRunFlag = 1;
     ond->field_store_writable = 1;
     common::Stores().fieldOpen = true;
+  }
+  // The plan's terminal strip list, cleared (and cleared again after the test).
+  TerminalStripList& StripList() {
+    TerminalStripList& list = common::PlanData().strips;
+    memset(&list, 0, sizeof list);
+    return list;
   }
   // An empty strip and a new report, for the next case of a table.
   void NewStrip() {
@@ -77,6 +84,10 @@ class StripFixture : public ConnectFixture {
       memset(entry + 2, 0xff, 4);
       for (int s = 0; s < 4; ++s) memcpy(entry + 9 + 2 * s, &none, 2);
       memset(entry + 17, 255, 8);
+      for (int k = 0; k < 4; ++k) {
+        entry[143 + 36 * k] = 255;  // a free side block
+        memcpy(entry + 143 + 36 * k + 8, &none, 2);
+      }
     }
     analyra::TerminalSlot slot(strip->terminals[i]);
     slot.SetLabel(0, label);

@@ -95,8 +95,8 @@ TEST_F(StripMarks, ASlotWithoutAFreeSideBlockIsReported) {
   Add("").SetBusWire(0, 3);
   Add("");
   Add("").SetBusWire(0, 3);
-  for (int k = 0; k < 4; ++k) Slot(2).SideBlock(0, k)[0] = 255;
-  LinkSplitBusWireRuns(*strip, at);  // slot 0's blocks are taken (kind 0)
+  for (int k = 0; k < 4; ++k) Slot(0).SideBlock(0, k)[0] = 2;  // slot 0's blocks are taken
+  LinkSplitBusWireRuns(*strip, at);
   EXPECT_EQ(Messages(Report(), kMessageNoFreeSideBlock), 1);
   EXPECT_TRUE(TerminalLinkBlock(Slot(2).SideBlock(0, 0)).IsTerminal());
 }

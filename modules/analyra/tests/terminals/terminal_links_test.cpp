@@ -27,7 +27,7 @@ class TerminalLinks : public StripFixture {
   void SetUp() override {
     StripFixture::SetUp();
     UsePlaces();
-    ResetTerminalConnectionList();
+    ResetTerminalConnectionList(2);
   }
   // Side block k of the slot's level 0: a link to the terminal of (place, strip) at (page, column,
   // row) with the slot number the collection stored.
@@ -80,7 +80,7 @@ TEST_F(TerminalLinks, APlaceThatIsNotPlannedIsNotVisited) {
   Store(2, 1);
   Link(Add("B", 1, 20, 5), 0, 2, 1, 1, 10, 5, 0);
   Store(1, 1);
-  places[1].protection_flag = 0;
+  places[1].planned_flag = 0;
   FinishTerminalLinks();
   EXPECT_EQ(StoredLink(1, 1, 0, 0), 1) << "the planned place's link is completed";
   EXPECT_EQ(StoredLink(2, 1, 0, 0), 0) << "the other place's is not";
@@ -127,7 +127,7 @@ TEST_F(BusWireLinks, ABusWireBelow128IsCarriedIntoALinkedTerminalWithoutOne) {
   } cases[] = {{5, 5}, {200, -1}};
   for (const Case& c : cases) {
     DataBaseUnitClose(kConectionUnit);
-    ResetTerminalConnectionList();
+    ResetTerminalConnectionList(2);
     TwoLinked(c.bus, -1);
     settings.terminal_analysis_switch_3 = 1;
     FinishTerminalLinks();

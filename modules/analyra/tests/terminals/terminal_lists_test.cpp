@@ -15,6 +15,9 @@
 #include "records/ond.h"
 #include "strip_fixture.h"
 #include "terminals/terminal_lists.h"
+#include "host/page_host.h"
+#include "run/analysis_run.h"
+#include "run/analysis_steps.h"
 #include "workfiles/page_work_files.h"
 
 namespace analyratest {
@@ -47,7 +50,7 @@ class TerminalLists : public StripFixture {
 };
 
 TEST_F(TerminalLists, TheResetMakesTheListAnewSignedWithItsPlaceLevel) {
-  ResetTerminalConnectionList();
+  ResetTerminalConnectionList(2);
   EXPECT_EQ(ond->OperationRunFlag, 1);
   EXPECT_EQ(common::fieldfiles::ReadUnitSignature(kConectionUnit, common::fieldfiles::kSignatureRoom),
             kConectionSignature);
@@ -55,22 +58,52 @@ TEST_F(TerminalLists, TheResetMakesTheListAnewSignedWithItsPlaceLevel) {
   ASSERT_GE(GetHiearcElems(kConectionUnit, 1, &capacity), 0);
   EXPECT_EQ(capacity, 255);
   DataBaseUnitClose(kConectionUnit);
+  EXPECT_EQ(GetFileAttributesA(ConectionPath().c_str()), INVALID_FILE_ATTRIBUTES)
+      << "the field's list is made in its work file, not in place";
+  ASSERT_TRUE(MoveFileA(TerminalListWorkPath("Conection").c_str(), ConectionPath().c_str()));
   EXPECT_EQ(OpenConectionFile(0, 0), -1) << "the circuit module's opener takes it";
   EXPECT_EQ(Messages(Report(), kMessageTerminalListNotWritten), 0);
 }
 
 TEST_F(TerminalLists, AWriteProtectedListGives621AndStopsTheRun) {
-  ResetTerminalConnectionList();
+  ResetTerminalConnectionList(2);
   DataBaseUnitClose(kConectionUnit);
+  ASSERT_TRUE(MoveFileA(TerminalListWorkPath("Conection").c_str(), ConectionPath().c_str()));
   ASSERT_TRUE(SetFileAttributesA(ConectionPath().c_str(), FILE_ATTRIBUTE_READONLY));
-  ResetTerminalConnectionList();
+  ResetTerminalConnectionList(2);
   EXPECT_EQ(ond->OperationRunFlag, 0);
   EXPECT_EQ(Messages(Report(), kMessageTerminalListNotWritten), 1);
   SetFileAttributesA(ConectionPath().c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
+int& PagesLoaded() {
+  static int loaded = 0;
+  return loaded;
+}
+int CountLoad(int) { return ++PagesLoaded(), 1; }
+
+TEST_F(TerminalLists, AStepEightRunOnAWriteProtectedListStopsBeforeItLoadsAPage) {
+  ResetTerminalConnectionList(2);
+  DataBaseUnitClose(kConectionUnit);
+  ASSERT_TRUE(MoveFileA(TerminalListWorkPath("Conection").c_str(), ConectionPath().c_str()));
+  ASSERT_TRUE(SetFileAttributesA(ConectionPath().c_str(), FILE_ATTRIBUTE_READONLY));
+  PagesLoaded() = 0;
+  Pages() = {CountLoad, CountLoad, CountLoad, CountLoad};
+  AnalysisSteps() = BuiltAnalysisSteps();
+  AnalysisRun().stepCode = 8;
+  AnalysisRun().pageCount = 3;
+  EXPECT_EQ(RunAnalysisSteps(1), 1) << "the run stopped";
+  EXPECT_EQ(PagesLoaded(), 0) << "no page loaded by the collection pass";
+  Pages() = HostPages();
+  AnalysisRun() = AnalysisRunState();
+  EXPECT_EQ(Messages(Report(), kMessageTerminalListNotWritten), 1);
+  SetFileAttributesA(ConectionPath().c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
 TEST_F(TerminalLists, TheLoadedStripIsWrittenBackOnlyWhenAnotherIsLoaded) {
-  ResetTerminalConnectionList();
+  TerminalStripsKept() = false;  // the one-strip cache
+  ResetTerminalConnectionList(2);
+  TerminalStripsKept() = true;
   SwitchLoadedTerminalStrip(1, 2);
   EXPECT_EQ(common::StripBuffer().header.count, 0) << "a missing segment loads as an empty strip";
   Add("1");
@@ -87,6 +120,32 @@ TEST_F(TerminalLists, TheLoadedStripIsWrittenBackOnlyWhenAnotherIsLoaded) {
   EXPECT_STREQ(TerminalSlot(common::StripBuffer().terminals[1]).Label(0), "2");
   SwitchLoadedTerminalStrip(-1, -1);
   EXPECT_EQ(LoadedTerminalStrip().place, -1);
+}
+
+TEST_F(TerminalLists, TheCollectionKeepsItsStripsAndWritesThemBackAsTheOneStripCacheWould) {
+  ResetTerminalConnectionList(2);
+  for (int round = 0; round < 20; ++round) {
+    for (int k = 1; k <= 18; ++k) {  // more strips than are kept
+      SwitchLoadedTerminalStrip(1, k);
+      TerminalStripBuffer& s = common::StripBuffer();
+      ASSERT_EQ(s.header.count, round) << k;
+      TerminalSlot slot(s.terminals[s.header.count++]);
+      memset(slot.Bytes(), 0, sizeof(TerminalConnectRecord));
+      slot.SetState(kSlotPresent);
+      slot.SetLabel(0, std::to_string(k).c_str());
+    }
+  }
+  int16_t stored = 0;
+  int length = 0;
+  DataBaseSegmensRead(kConectionUnit, 1, 4, 18, &stored, 2, &length);
+  EXPECT_LT(stored, 20) << "the loaded strip is not written yet";
+  SwitchLoadedTerminalStrip(-1, -1);
+  for (int k = 1; k <= 18; ++k) {
+    EXPECT_EQ(SegmentLength(4, k), 64 * 1162 + 12) << k;
+    SwitchLoadedTerminalStrip(1, k);
+    EXPECT_EQ(common::StripBuffer().header.count, 20);
+    EXPECT_EQ(TerminalSlot(common::StripBuffer().terminals[19]).LabelText(0), std::to_string(k));
+  }
 }
 
 TEST_F(TerminalLists, ASlotOnFourPagesGivesOneLineInEachPagesWorkFileWithTheSameSor) {

@@ -114,7 +114,7 @@ void DefaultPlace(MountingPlaceRecord& p, int sequence) {
   memset(&p, 0, sizeof p);
   p.list_element = -1;
   p.field_number = static_cast<uint8_t>(CurrentField());
-  p.protection_flag = 1;  // planned
+  p.planned_flag = 1;  // planned
   p.place_number = sequence;
   strcpy(p.name, kDefaultPlaceName);
   for (int j = 0; j < kPanels; ++j) {
@@ -134,7 +134,7 @@ int WritePlace(int position, const MountingPlaceRecord& p) {
   const bool current = position == s.placeNumber;
   char a[xml::kRawSize] = "";
   AppendInt(a, "I", position);
-  if (p.protection_flag == 0) xml::AddAttrib(a, "D", "N", sizeof a);
+  if (p.planned_flag == 0) xml::AddAttrib(a, "D", "N", sizeof a);
   if (p.panel_kind == 2 || p.panel_kind == 3) xml::AddAttrib(a, "P", "Y", sizeof a);
   if (p.panel_kind == 4 || p.panel_kind == 5) xml::AddAttrib(a, "P", "y", sizeof a);
   AppendFlag(a, "B", current);
@@ -340,7 +340,7 @@ int ReadBlockPlaces() {
       if (xml::GetXmlIntAttribute(a, "I", &number, 1, 1, kBlockPlaces)) place.list_element = number;
       char text[4];
       xml::GetXmlStringAttribute(a, "D", text, sizeof text, "");
-      if (text[0] == 'N') place.protection_flag = 0;
+      if (text[0] == 'N') place.planned_flag = 0;
       xml::GetXmlStringAttribute(a, "P", text, sizeof text, "");
       if (text[0] == 'Y') place.panel_kind = 2;
       if (text[0] == 'y') place.panel_kind = 4;

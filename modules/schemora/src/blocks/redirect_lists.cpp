@@ -163,10 +163,10 @@ void PlaceTexts(int row, RedirectRowTexts& out) {
   put(10202, FieldText(p.field_number));
   put(1656, PlaceSign() + Field(p.designation, sizeof p.designation));
   put(10204, Field(p.name, sizeof p.name));
-  put(10205, p.protection_flag ? "Tervezett......." : "Megjelen\xedtett");
+  put(10205, p.planned_flag ? "Tervezett......." : "Megjelen\xedtett");
   put(10206, p.panel_kind == 2 ? "Paneles...." : p.panel_kind ? "Kispaneles........" : "");
   char ip[64] = "";
-  if (p.protection_flag) IPTextSet(p.protection_class, ip, sizeof ip);
+  if (p.planned_flag) IPTextSet(p.protection_class, ip, sizeof ip);
   put(13106, ip);
   const int over = st.placeOverride[row], def = st.placeDefault[row];
   if (const MountingPlaceRecord* t = over > 0 ? PlanPlace(over) : nullptr) {

@@ -208,7 +208,7 @@ void ShowPlace(HWND dialog) {
     SetText(dialog, kNameCombo, Plan().defaultPlaceName);
   }
   const int kind = p ? p->panel_kind : 0;
-  const bool planned = p && p->protection_flag != 0;
+  const bool planned = p && p->planned_flag != 0;
   SetText(dialog, kPlannedCheck, planned || !p ? kPlanned : kDisplayed);
   CheckDlgButton(dialog, kPlannedCheck, planned ? BST_CHECKED : BST_UNCHECKED);
   SetText(dialog, kPanelCheck, Paneled(kind) ? kPaneled : kNotPaneled);
@@ -638,7 +638,7 @@ void DefinitionCommand(HWND dialog, int id, int code) {
       if (!p) return;
       CommitDesignation(dialog);
       CommitName(dialog);
-      p->protection_flag = p->protection_flag ? 0 : 1;
+      p->planned_flag = p->planned_flag ? 0 : 1;
       MarkChanged();
       break;
     case kSizeCheck:
@@ -656,7 +656,7 @@ void DefinitionCommand(HWND dialog, int id, int code) {
       else MessageBeep(0);
       break;
     case kIpButton:
-      if (!p || !p->protection_flag) {
+      if (!p || !p->planned_flag) {
         MessageBeep(0);
         return;
       }

@@ -143,7 +143,7 @@ void FillNewPlace(MountingPlaceRecord& place, int field, int placeNumber, const 
   memset(&place, 0, sizeof place);
   place.list_element = -1;
   place.field_number = static_cast<uint8_t>(field);
-  place.protection_flag = 1;  // planned
+  place.planned_flag = 1;  // planned
   place.place_number = placeNumber;
   SetText(place.name, unnamedName ? unnamedName : "");
   for (int k = 0; k < kMountingPlaceRails; ++k) {
@@ -197,7 +197,7 @@ std::string PlaceTemplateText(const MountingPlaceRecord* table, int count, const
       Key(out, "-FieldNumber", std::to_string(p.field_number));
       Key(out, "-FieldName", project.fieldId ? project.fieldId(p.field_number) : std::string());
     }
-    if (p.protection_flag) Key(out, "-Plan", "Y");
+    if (p.planned_flag) Key(out, "-Plan", "Y");
     if (p.panel_kind == 2 || p.panel_kind == 3) Key(out, "-Panel", "Y");
     if (p.panel_kind == 4 || p.panel_kind == 5) Key(out, "-Panel", "y");
     if (p.protection_class & 0xFF) {
@@ -278,7 +278,7 @@ PlaceTemplateLoad ReadPlaceTemplateFile(const char* path, MountingPlaceRecord* t
       record = &table[(*count)++];
     }
     FillNewPlace(*record, field, placeNumber, project.unnamedName);
-    record->protection_flag = Read(path, section.c_str(), "-Plan", 4)[0] == 'Y' ? 1 : 0;
+    record->planned_flag = Read(path, section.c_str(), "-Plan", 4)[0] == 'Y' ? 1 : 0;
     const std::string kind = Read(path, section.c_str(), "-Panel", 4);
     record->panel_kind = kind == "Y" ? 3 : kind == "y" ? 5 : 1;
     const std::string ip = Read(path, section.c_str(), "-IP", 12);

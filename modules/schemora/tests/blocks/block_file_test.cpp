@@ -769,10 +769,10 @@ class BlockTablesTest : public BlockFileTest {
   void Plan() {
     strcpy(placeBlock[0].designation, "+A1");
     strcpy(placeBlock[1].designation, "+B2");
-    placeBlock[0].protection_flag = 0;
+    placeBlock[0].planned_flag = 0;
     MountingPlaceRecord& p = placeBlock[1];
     strcpy(p.name, "Pump room");
-    p.protection_flag = 1;
+    p.planned_flag = 1;
     p.panel_kind = 2;
     strcpy(p.panel_names[0], "Front");
     strcpy(p.panel_names[1], "./B");
@@ -868,8 +868,8 @@ TEST_F(BlockTablesTest, WritesThePlanTablesTheBlockUsesAndReadsThemBackWithTheir
   EXPECT_EQ(p.list_element, 2);
   EXPECT_EQ(p.field_number, 12);
   EXPECT_EQ(st.places[0].field_number, 11) << "no field written: the current one";
-  EXPECT_EQ(st.places[0].protection_flag, 0) << "not planned";
-  EXPECT_EQ(p.protection_flag, 1);
+  EXPECT_EQ(st.places[0].planned_flag, 0) << "not planned";
+  EXPECT_EQ(p.planned_flag, 1);
   EXPECT_STREQ(p.designation, "+B2");
   EXPECT_STREQ(p.name, "Pump room");
   EXPECT_STREQ(st.places[0].name, "Nincs elnevezve...") << "no name written, the default read";

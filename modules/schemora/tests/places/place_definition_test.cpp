@@ -40,7 +40,7 @@ TEST_F(PlaceDefinition, ANewPlaceHasThePlaceholdersAndTakesTheFirstFreeRecord) {
   EXPECT_EQ(p.panel_kind, 3);
   EXPECT_EQ(p.place_number, 1);
   EXPECT_EQ(p.list_element, -1);
-  EXPECT_EQ(p.protection_flag, 1);
+  EXPECT_EQ(p.planned_flag, 1);
   EXPECT_STREQ(p.name, kUnnamed);
   EXPECT_STREQ(p.panel_names[0], "./A");
   EXPECT_STREQ(p.panel_names[26], "./AA");

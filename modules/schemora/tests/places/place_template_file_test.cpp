@@ -64,7 +64,7 @@ const std::string kHead = std::string("[HeadLine]\r\nPlaceHead=") + kPlaceTempla
 TEST_F(PlaceTemplateFile, WritesOnlyWhatDiffersFromANewPlaceInPlaceOrder) {
   Add("A1", 2);
   MountingPlaceRecord& b = Add("B2", 0, 7);
-  b.protection_flag = 0;
+  b.planned_flag = 0;
   strcpy(b.name, "Szekreny");
   strcpy(b.rail_signs[2], "");
   b.strip_number_offsets[4] = 99;
@@ -151,7 +151,7 @@ TEST_F(PlaceTemplateFile, ReadsHandWrittenValuesByTheirRules) {
   EXPECT_STREQ(p.designation, "P1");
   EXPECT_EQ(p.place_number, 1);
   EXPECT_EQ(p.field_number, 1) << "field 1 and an unknown id: the current field";
-  EXPECT_EQ(p.protection_flag, 0);
+  EXPECT_EQ(p.planned_flag, 0);
   const uint32_t ip = static_cast<uint32_t>(p.protection_class);
   EXPECT_EQ(ip, 7u | 10u << 8 | uint32_t('K') << 24);
   EXPECT_STREQ(p.panel_names[2], "");
@@ -166,7 +166,7 @@ TEST_F(PlaceTemplateFile, ReadsHandWrittenValuesByTheirRules) {
   const MountingPlaceRecord& q = table[1];
   EXPECT_EQ(q.field_number, 7) << "the field id wins over the number";
   EXPECT_EQ(q.place_number, 2);
-  EXPECT_EQ(q.protection_flag, 0) << "only a first 'Y' plans the place";
+  EXPECT_EQ(q.planned_flag, 0) << "only a first 'Y' plans the place";
   EXPECT_EQ(static_cast<uint32_t>(q.protection_class), 0u | 5u << 8 | uint32_t('W') << 24);
   EXPECT_EQ(q.panel_kind, 1);
 }

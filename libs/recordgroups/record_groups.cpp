@@ -122,9 +122,9 @@ void MeasureMembers(char* end, int* count, int* bytes) {
   }
 }
 
-// Every record before `end` is written again behind the head (members) and marked deleted
-// (members and old brackets). A member keeps its layer and graphic type.
-void MoveMembersBehindHead(char* end) {
+// Every record before `end` is written again behind the head (members, after the caller's step)
+// and marked deleted (members and old brackets). A member keeps its layer and graphic type.
+void MoveMembersBehindHead(char* end, const std::function<void(int)>& member) {
   const int layer = GetWriteLayer();
   DrawingSettingsBlock* s = GroupSettings();
   const int32_t graphicType = s ? s->writeGraphicType : 0;
@@ -132,10 +132,12 @@ void MoveMembersBehindHead(char* end) {
   for (int type = next_record(DC_WALK_ALL, 1); type != 0; type = next_record(DC_WALK_ALL, 1)) {
     char* at = get_record_adress(DC_ADDRESS_CURRENT);
     if (at >= end) break;
-    if (!Bracket(type)) {
-      record_data_read(type);
-      SetWriteLayer(get_record_layer());
-      SetWriteGrafikType(GetGrafikType());
+    if (!Bracket(type) && record_data_read(type)) {
+      const int keptLayer = get_record_layer();
+      const int keptType = GetGrafikType();
+      if (member) member(type);
+      SetWriteLayer(keptLayer);
+      SetWriteGrafikType(keptType);
       record_write(type);
     }
     set_record_sign(0, at);
@@ -145,24 +147,29 @@ void MoveMembersBehindHead(char* end) {
   SetWriteGrafikType(graphicType);
 }
 
-// The group built: head, members, tail. `extentLength` < 0 takes the length word of the plain
-// build.
-void BuildGroup(int graphicType, bool extent) {
+// The group built: head, members, tail, the store reordered. The length word of the plain build,
+// or of the extent build. The host's answer to the length check switched on again; the reorder's
+// result in *order.
+int BuildGroup(int graphicType, bool extent, const GroupBuildSteps& steps, int* order) {
   GroupHeadRecord* head = GroupHead();
-  if (!head) return;
+  if (!head) return 0;
   DrawingDataAdress(kPasteStore);
   char* end = get_record_adress(DC_ADDRESS_END);
   int count = 0, bytes = 0;
   MeasureMembers(end, &count, &bytes);
   head->length = extent ? head->itemBytes + kExtentGroupOverhead + bytes + kRecordOverhead * count
                         : bytes + kRecordOverhead * count + HeadRecordBytes() + kGroupOverhead;
+  head->length += steps.extraLength;
   if (graphicType != 0) SetWriteGrafikType(graphicType);
   record_write(DC_REC_GROUP_HEAD);
   if (graphicType != 0) SetWriteGrafikType(0);
   SetDbElemHosszEllFlag(0);
-  MoveMembersBehindHead(end);
+  MoveMembersBehindHead(end, steps.member);
+  if (steps.beforeTail) steps.beforeTail();
   record_write(DC_REC_GROUP_TAIL);
-  SetDbElemHosszEllFlag(1);
+  const int ordered = grafik_data_order();
+  if (order) *order = ordered;
+  return SetDbElemHosszEllFlag(1);
 }
 
 class PasteScaleOne {
@@ -262,7 +269,11 @@ int PutGroupItem(const char* name, const void* data, int size) {
   return size;
 }
 
-void BuildGroupFromPaste(int graphicType) { BuildGroup(graphicType, false); }
+void BuildGroupFromPaste(int graphicType) { BuildGroup(graphicType, false, GroupBuildSteps(), nullptr); }
+
+int BuildGroupFromPasteWith(int graphicType, const GroupBuildSteps& steps) {
+  return BuildGroup(graphicType, false, steps, nullptr);
+}
 
 int BuildGroupFromPasteExtent() {
   GroupHeadRecord* head = GroupHead();
@@ -275,8 +286,9 @@ int BuildGroupFromPasteExtent() {
   memcpy(place, &head->insertion, 2 * sizeof(double));
   memcpy(place + 2, &head->angle, sizeof(double));
   SetGroupGeometry(box, place);
-  BuildGroup(0, true);
-  return grafik_data_order();
+  int order = 0;
+  BuildGroup(0, true, GroupBuildSteps(), &order);
+  return order;
 }
 
 char* RemoveGroupBrackets() {

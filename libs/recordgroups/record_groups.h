@@ -13,6 +13,8 @@
 
 #include <stdint.h>
 
+#include <functional>
+
 #include <drawcore.h>
 
 namespace recordgroups {
@@ -49,6 +51,16 @@ int PutGroupItem(const char* name, const void* data, int size);
 // graphicType 0 writes the head with the current write graphic type; another is used for the head
 // and the write graphic type is 0 afterwards.
 void BuildGroupFromPaste(int graphicType);
+// The same build with the caller's steps: `member` sees every member read into the element buffer
+// before it is written again behind the head (it may change it), `beforeTail` writes records that
+// join the group behind the members; `extraLength` is added to the length word. The host's answer
+// to the element length check switched on again.
+struct GroupBuildSteps {
+  std::function<void(int type)> member;
+  std::function<void()> beforeTail;
+  int extraLength = 0;
+};
+int BuildGroupFromPasteWith(int graphicType, const GroupBuildSteps& steps);
 // As BuildGroupFromPaste (0), with the paste store's drawing extent as box and corners first; the
 // store reorder's result.
 int BuildGroupFromPasteExtent();

@@ -126,6 +126,8 @@ void MeasureMembers(char* end, int* count, int* bytes) {
 // and marked deleted (members and old brackets). A member keeps its layer and graphic type.
 void MoveMembersBehindHead(char* end, const std::function<void(int)>& member) {
   const int layer = GetWriteLayer();
+  ApplDllVezMu* host = common::Module().host;
+  const int16_t hostLayer = host && host->drawing_size ? host->drawing_size->currentLayer : 0;
   DrawingSettingsBlock* s = GroupSettings();
   const int32_t graphicType = s ? s->writeGraphicType : 0;
   rewind_record();
@@ -144,6 +146,7 @@ void MoveMembersBehindHead(char* end, const std::function<void(int)>& member) {
     set_record_adress(at);
   }
   SetWriteLayer(layer);
+  if (host && host->drawing_size) host->drawing_size->currentLayer = hostLayer;
   SetWriteGrafikType(graphicType);
 }
 

@@ -502,6 +502,19 @@ WIN32_API void PasteRubberReDraw(int flags) {
   v.mask = mask;
 }
 
+// The paste store drawn as the rubber block at the point with the angle (highlight mask), over
+// what the sheet shows.
+WIN32_API void PasteBlockRubberDraw(const DrawPoint* at, double angle) {
+  const DrawPoint p = at ? *at : DrawPoint{0, 0};
+  const int mask = v.mask;
+  v.mask = 2;
+  ForEachPasteElement([&](Element& e) {
+    PlaceElement(e, p.x, p.y, angle);
+    DrawElement(e, 1);
+  });
+  v.mask = mask;
+}
+
 WIN32_API void SetBlokkNyujtStruct(double x0, double y0, double x1, double y1, const DrawPoint* basePoint) {
   const double frame[4] = {x0, y0, x1, y1};
   memcpy(Settings().blockHeader + 63, frame, sizeof frame);

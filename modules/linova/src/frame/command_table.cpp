@@ -16,6 +16,7 @@
 #include "module_identity.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/project_settings_record.h"
+#include "symbols/symbol_placement.h"
 
 namespace linova {
 namespace {
@@ -72,6 +73,12 @@ CommandResult ConnectionLineCommand(const Command&) {
   return Consumed();
 }
 
+// 13014: plain single-line symbols.
+CommandResult SingleLineSymbolCommand(const Command&) {
+  PlaceSymbolCommand(5);
+  return Consumed();
+}
+
 const CommandEntry kTable[] = {
     {101, 101, P::Own, 0, 0, CloseCommand, "close the module"},
     {21002, 21002, P::Own, 0, 0, CloseCommand, "close the module"},
@@ -97,7 +104,7 @@ const CommandEntry kTable[] = {
     {13008, 13008, P::A, 0, 0, TextStringCommand, "text dialog \"SetTextStringBox\""},
     {13009, 13009, P::Own, 0, 0, ContextTextSelectCommand, "context text selection"},
     {13010, 13010, P::A, 0, 0, ContentsTableCommand, "contents dialog \"TartalomBox\""},
-    {13014, 13014, P::A, kZero, 0, NotBuiltYet, "single-line symbol placement"},
+    {13014, 13014, P::A, kZero, 0, SingleLineSymbolCommand, "single-line symbol placement"},
     {13601, 13601, P::A, kZero, 0, NotBuiltYet, "new single-line equipment"},
     {13602, 13602, P::A, kZero, 0, NotBuiltYet, "modify single-line equipment"},
     {13603, 13603, P::A, kZero, 0, NotBuiltYet, "delete single-line equipment"},

@@ -18,6 +18,7 @@
 
 #include "common/base/user_ini.h"
 #include "frame/frame_fixture.h"
+#include "head_bytes.h"
 #include "libs/recordgroups/record_groups.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
@@ -128,16 +129,6 @@ class SymbolGraphics : public FrameFixture {
       head.assign(host->drawing_settings->groupHead, host->drawing_settings->groupHead + DC_GROUP_HEAD_BYTES);
     DrawingDataAdress(1);
     return head;
-  }
-  static int32_t Int32At(const std::vector<uint8_t>& head, int at) {
-    int32_t v = 0;
-    memcpy(&v, head.data() + at, sizeof v);
-    return v;
-  }
-  static double DoubleAt(const std::vector<uint8_t>& head, int at) {
-    double v = 0;
-    memcpy(&v, head.data() + at, sizeof v);
-    return v;
   }
   // The record types the mirror calls of the central library were given, with their flags.
   static std::vector<std::string> MirrorCalls() {

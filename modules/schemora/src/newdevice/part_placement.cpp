@@ -30,6 +30,7 @@
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
 #include "libs/drawmodule/icon_buttons.h"
+#include "libs/drawmodule/position_box.h"
 #include "libs/sheet/cell_bits.h"
 #include "libs/sheet/cell_elements.h"
 #include "grid/grid_point_input.h"
@@ -547,20 +548,7 @@ static void PlacePartStep() {
 // The position dialog beside the clicked cell, inside the host's client area, with the cursor on
 // the control the user most likely takes next.
 static void PlaceBesideClick(HWND dialog, const PlacementRun& run, int cursorControl) {
-  RECT box{}, client{};
-  GetWindowRect(dialog, &box);
-  const int width = box.right - box.left, height = box.bottom - box.top;
-  HWND main = MainWindow();
-  if (main) GetClientRect(main, &client);
-  int left = run.rightAbove.x, top = run.leftBelow.y;
-  if (left + width >= client.right) left = run.leftBelow.x - width;
-  if (top + height >= client.bottom) top = run.rightAbove.y - height;
-  POINT corner{std::max<int>(left, client.left), std::max<int>(top, client.top)};
-  if (main) ClientToScreen(main, &corner);
-  SetWindowPos(dialog, nullptr, corner.x, corner.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-  RECT control{};
-  if (GetWindowRect(GetDlgItem(dialog, cursorControl), &control))
-    SetCursorPos((control.left + control.right) / 2, (control.top + control.bottom) / 2);
+  drawmodule::PlaceBoxBeside(dialog, MainWindow(), run.rightAbove, run.leftBelow, cursorControl);
 }
 
 INT_PTR CALLBACK DevicePartPositionDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {

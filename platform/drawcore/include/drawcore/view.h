@@ -87,6 +87,8 @@ typedef void (*DrawRecordLayerProc)(int graphicType, int* layer);
 WIN32_API int LogicalPlaceDraw_BlockWithLayer(int mode, int colour, int write, DrawRecordLayerProc pairing);
 WIN32_API void PasteRotate(const DrawPoint* offset, double angle);
 WIN32_API void PasteRubberReDraw(int flags);
+// The paste store drawn once as the rubber block at the point, turned by the angle.
+WIN32_API void PasteBlockRubberDraw(const DrawPoint* at, double angle);
 WIN32_API void SetBlokkNyujtStruct(double x0, double y0, double x1, double y1, const DrawPoint* basePoint);
 WIN32_API void SetBlokkRubberSize(const DrawPoint* box);
 // The block layer table: one 32-byte entry (the layer name) per layer used by the paste store.

@@ -201,7 +201,8 @@ bool SingleLineSymbolStores(const std::string& folder) {
   DataBaseUnitClose(kUnit);
   const std::string certified = std::string(kManufacturers) + QUALIFIED_STANDARD_SET + "-Egyvonal.Msf";
   if (!ok || DataBaseUnitOpen(kUnit, certified.c_str(), 1) < 0) return false;
-  ok = StoreSymbol(1, 12, "QF-M", testsupport::BreakerSymbolImage(), 1) && StoreSymbolList({{12, "QF-M"}});
+  // Element 1 of level 0 is the certified store's identity: its symbol list stays as it was.
+  ok = StoreSymbol(1, 12, "QF-M", testsupport::BreakerSymbolImage(), 1);
   DataBaseUnitClose(kUnit);
   const std::string arrangement = folder + "Elrendez.Msf";
   if (!ok || !NewStore(arrangement, levels, "PlaceSymbolData for Brinvexo STROVAN V8.4")) return false;

@@ -7,6 +7,24 @@
 #include "drawing_kit.h"
 
 namespace linova {
+namespace {
+
+// A symbol group's head: its insertion point, and its angle, symbol number, kind and name.
+std::string GroupHeadFields(const uint8_t* head, PageRecord* r) {
+  GroupHeadRecord g;
+  memcpy(&g, head, sizeof g);
+  r->points.push_back(g.insertion);
+  int32_t number = 0, kind = 0;
+  memcpy(&number, head + 178, sizeof number);
+  memcpy(&kind, head + 187, sizeof kind);
+  char name[37] = {0};
+  memcpy(name, head + 142, 36);
+  char text[96];
+  snprintf(text, sizeof text, "angle %g symbol %d kind %d %s", g.angle, number, kind, name);
+  return text;
+}
+
+}  // namespace
 
 std::vector<PageRecord> ReadPageRecords() {
   std::vector<PageRecord> out;
@@ -25,6 +43,8 @@ std::vector<PageRecord> ReadPageRecords() {
     else if (type == 5) {
       r.points.push_back(s->elementTextPoint);
       r.text.assign(s->elementText, strnlen(s->elementText, sizeof s->elementText));
+    } else if (type == DC_REC_GROUP_HEAD && s->groupHead) {
+      r.text = GroupHeadFields(s->groupHead, &r);
     }
     out.push_back(r);
   }

@@ -316,13 +316,7 @@ char* PlaceGroupFromPaste(int layer) {
     const PasteScaleOne scale;
     begin = PrepareGroupAtOrigin();
     DrawingDataAdress(kPasteStore);
-    set_draw_maszk(1);
-    ScreenON();
-    PastePlaceDraw(1, 20, 1);
-    ScreenOFF();
-    // The host keeps its virtual screen on while a module draws: the group is drawn there too.
-    VirtON();
-    PastePlaceDraw(1, 20, 0);
+    PastePlaceOnScreenAndSheet(20, false);
     DrawingDataAdress(kSheetStore);
   }
   if (layer != kKeepCurrentLayer) SetWriteLayerRemembered(kept);
@@ -332,14 +326,24 @@ char* PlaceGroupFromPaste(int layer) {
 char* PlaceGroupFromPasteKeepLayer() {
   char* begin = PrepareGroupAtOrigin();
   DrawingDataAdress(kPasteStore);
-  set_draw_maszk(1);
-  ScreenON();
-  PastePlaceDraw_KeepLayer(1, 1, 1);
-  ScreenOFF();
-  VirtON();
-  PastePlaceDraw_KeepLayer(1, 1, 0);
+  PastePlaceOnScreenAndSheet(1, true);
   DrawingDataAdress(kSheetStore);
   return begin;
+}
+
+void PastePlaceOnScreenAndSheet(int colour, bool keepLayer) {
+  set_draw_maszk(1);
+  ScreenON();
+  if (keepLayer)
+    PastePlaceDraw_KeepLayer(1, colour, 1);
+  else
+    PastePlaceDraw(1, colour, 1);
+  ScreenOFF();
+  VirtON();
+  if (keepLayer)
+    PastePlaceDraw_KeepLayer(1, colour, 0);
+  else
+    PastePlaceDraw(1, colour, 0);
 }
 
 char* FindGroupByName(const char* name, int flag) {

@@ -73,6 +73,11 @@ char* PlaceGroupFromPaste(int layer);
 // The same, every record keeping its layer, the scale factors untouched.
 char* PlaceGroupFromPasteKeepLayer();
 
+// The paste store (selected, draw mask 1) through the current transform onto the screen and
+// into the sheet (the host keeps its virtual screen on while a module draws, so it is drawn there
+// too): on the write layer, or each record on its own layer.
+void PastePlaceOnScreenAndSheet(int colour, bool keepLayer);
+
 // ---- Reading (sheet) ----
 // The first head (walk 252, or 253 when flag is non-zero) of exactly this name (null: any); its
 // address with the head in the buffer, or null.

@@ -7,6 +7,7 @@
 
 #include "common/entry/module_hooks.h"
 #include "common/entry/module_open.h"
+#include "drawing/block_move.h"
 #include "drawing/drawing_commands.h"
 #include "drawing/drawing_kit.h"
 #include "libs/drawmodule/module_window.h"
@@ -73,6 +74,12 @@ CommandResult ConnectionLineCommand(const Command&) {
   return Consumed();
 }
 
+// 325: a block of the page moved on the page or to another page.
+CommandResult BlockMoveCommand(const Command&) {
+  StartBlockMoveCommand();
+  return Consumed();
+}
+
 // 13014: plain single-line symbols.
 CommandResult SingleLineSymbolCommand(const Command&) {
   PlaceSymbolCommand(5);
@@ -84,7 +91,7 @@ const CommandEntry kTable[] = {
     {21002, 21002, P::Own, 0, 0, CloseCommand, "close the module"},
     {21004, 21004, P::Own, 0, 0, CloseCommand, "close the module"},
     {103, 103, P::D, 0, 0, HelpCommand, "module help"},
-    {325, 325, P::A, kZero, 0, NotBuiltYet, "block move between pages"},
+    {325, 325, P::A, kZero, 0, BlockMoveCommand, "block move between pages"},
     {655, 657, P::T, kStepPressButton, 0, PageTextCommand, "page text replace, search and translation"},
     {658, 658, P::D, 0, 0, SearchResultCommand, "page text search result"},
     {1001, 1001, P::T, 0, 0, NewPageCommand, "new page"},

@@ -495,17 +495,12 @@ void PlaceSymbolPasteBlock() {
   s->scaleY = 1.0;
   CommandTypeChange();
   DrawingDataAdress(0);
-  set_draw_maszk(1);
   s->writeGraphicType = kPlainSymbolGraphicType;
   ApplDllVezMu* host = Host();
   SetWriteLayer(host && host->drawing_size ? host->drawing_size->currentLayer : 0);
   const double angle = TransformAngle();
   SetTranszform(0, &p.point.x, &p.point.y, &angle);
-  ScreenON();
-  PastePlaceDraw(1, 1, 1);
-  ScreenOFF();
-  VirtON();
-  PastePlaceDraw(1, 1, 0);
+  recordgroups::PastePlaceOnScreenAndSheet(1, false);
   DrawingDataAdress(1);
   SetTranszform(0, nullptr, nullptr, nullptr);
   s->writeGraphicType = 0;

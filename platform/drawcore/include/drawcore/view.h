@@ -78,6 +78,11 @@ WIN32_API void SystemInicialization(void);
 // (PastePlaceDraw_KeepLayer keeps each record's layer). PasteRotate turns the paste store about the
 // origin and shifts it.
 WIN32_API int MadePaste(const DrawPoint* corners, int flags, int filter);
+// The modification list: the sheet records the last MadePaste took (a group by its head), by
+// their sheet address, until the list is reset or the next MadePaste.
+WIN32_API int ModificationListaCount(void);
+WIN32_API char* ModificationListaAdress(int index);
+WIN32_API void ModificationListaReset(void);
 WIN32_API void PasteRedraw(int mode, int colour, int filter);
 WIN32_API int PastePlaceDraw(int mode, int colour, int write);
 WIN32_API int PastePlaceDraw_KeepLayer(int mode, int colour, int write);

@@ -219,6 +219,16 @@ char* PrepareGroupAtOrigin() {
 
 GroupHeadRecord* GroupHead() { return reinterpret_cast<GroupHeadRecord*>(HeadBytes()); }
 
+GroupSymbol GroupHeadSymbol() {
+  GroupSymbol symbol;
+  const uint8_t* bytes = HeadBytes();
+  if (!bytes) return symbol;
+  memcpy(&symbol.device, bytes + kSymbolHeadDevice, sizeof symbol.device);
+  memcpy(&symbol.number, bytes + kSymbolHeadNumber, sizeof symbol.number);
+  memcpy(&symbol.kind, bytes + kSymbolHeadKind, sizeof symbol.kind);
+  return symbol;
+}
+
 int HostMaxElementBytes() { return DC_MAX_RECORD_BYTES - DC_RECORD_HEADER_BYTES; }
 
 void ResetGroupHead() {

@@ -33,6 +33,21 @@ constexpr int kGroupOverhead = 30;
 constexpr int kExtentGroupOverhead = 226;
 constexpr int kKeepCurrentLayer = 255;
 
+// A symbol group's head (a placed symbol, 200000, or a single-line equipment, 640000) carries its
+// symbol in the caller bytes: int32 device number at 128, flags at 136..140, the symbol's name at
+// 142 (36 bytes), int32 symbol number at 178 and int32 symbol kind at 187.
+constexpr int kSymbolHeadDevice = 128;
+constexpr int kSymbolHeadName = 142;
+constexpr int kSymbolHeadNumber = 178;
+constexpr int kSymbolHeadKind = 187;
+struct GroupSymbol {
+  int32_t device = 0;
+  int32_t number = 0;
+  int32_t kind = 0;
+};
+// The symbol of the current head (zeros without a head).
+GroupSymbol GroupHeadSymbol();
+
 // The current group head (null while the host has no drawing settings).
 GroupHeadRecord* GroupHead();
 // The host's largest element record (the head with its items may not exceed it).

@@ -11,11 +11,10 @@
 #include "common/pages/page_manager.h"
 #include "common/project/project_store.h"
 #include "drawing/drawing_kit.h"
+#include "libs/recordgroups/record_groups.h"
 
 namespace linova {
 namespace {
-
-constexpr int kHeadDeviceNumber = 128;
 
 struct PlacedEquipment {
   int device = 0;
@@ -36,7 +35,7 @@ std::vector<PlacedEquipment> EquipmentOnSheet() {
     GroupHeadRecord g;
     memcpy(&g, s->groupHead, sizeof g);
     PlacedEquipment e;
-    memcpy(&e.device, s->groupHead + kHeadDeviceNumber, sizeof(int32_t));
+    e.device = recordgroups::GroupHeadSymbol().device;
     memcpy(&e.at, &g.insertion, sizeof e.at);
     memcpy(&e.angle, &g.angle, sizeof e.angle);
     if (e.device > 0) out.push_back(e);

@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include "drawing_kit.h"
+#include "libs/recordgroups/record_groups.h"
 
 namespace linova {
 namespace {
@@ -14,13 +15,11 @@ std::string GroupHeadFields(const uint8_t* head, PageRecord* r) {
   GroupHeadRecord g;
   memcpy(&g, head, sizeof g);
   r->points.push_back(g.insertion);
-  int32_t number = 0, kind = 0;
-  memcpy(&number, head + 178, sizeof number);
-  memcpy(&kind, head + 187, sizeof kind);
+  const recordgroups::GroupSymbol symbol = recordgroups::GroupHeadSymbol();
   char name[37] = {0};
-  memcpy(name, head + 142, 36);
+  memcpy(name, head + recordgroups::kSymbolHeadName, 36);
   char text[96];
-  snprintf(text, sizeof text, "angle %g symbol %d kind %d %s", g.angle, number, kind, name);
+  snprintf(text, sizeof text, "angle %g symbol %d kind %d %s", g.angle, symbol.number, symbol.kind, name);
   return text;
 }
 

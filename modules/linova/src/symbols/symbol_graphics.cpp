@@ -40,15 +40,15 @@ constexpr int kDesignationOverhead = 46;
 constexpr int kMostDesignation = 15;
 
 // Byte positions of the symbol overlay in the group head.
-constexpr int kHeadApparatus = 128;
+constexpr int kHeadApparatus = recordgroups::kSymbolHeadDevice;
 constexpr int kHeadFlags = 136;
 constexpr int kHeadLineSet = 137;
 constexpr int kHeadLineStyle = 138;
 constexpr int kHeadLineColour = 139;
 constexpr int kHeadLineWidth = 140;
-constexpr int kHeadName = 142;
-constexpr int kHeadNumber = 178;
-constexpr int kHeadKind = 187;
+constexpr int kHeadName = recordgroups::kSymbolHeadName;
+constexpr int kHeadNumber = recordgroups::kSymbolHeadNumber;
+constexpr int kHeadKind = recordgroups::kSymbolHeadKind;
 
 DrawingSettingsBlock* SymbolDrawing() {
   ApplDllVezMu* host = common::Module().host;

@@ -24,7 +24,7 @@ struct IconRow {
   bool drawn[kRotationButtonCount] = {};
   int top = 0;
 };
-IconRow& Row() {
+IconRow& RotationIconRow() {
   static IconRow row;
   return row;
 }
@@ -41,7 +41,7 @@ int RotationCodeOfAngle(double angle) {
 }
 
 void CreateIconButtonRow(HWND dialog, int top) {
-  IconRow& row = Row();
+  IconRow& row = RotationIconRow();
   const int size = GetSystemMetrics(SM_CXICON);
   row.top = top;
   for (int i = 0; i < kRotationButtonCount; ++i) {
@@ -56,7 +56,7 @@ void CreateIconButtonRow(HWND dialog, int top) {
 }
 
 void DrawIconButtonRow(HWND dialog, int selected) {
-  IconRow& row = Row();
+  IconRow& row = RotationIconRow();
   const int size = GetSystemMetrics(SM_CXICON);
   for (int i = 0; i < kRotationButtonCount; ++i) {
     HWND button = GetDlgItem(dialog, kIcons[i].id);
@@ -73,7 +73,7 @@ void DrawIconButtonRow(HWND dialog, int selected) {
 
 void DrawIconButtonItem(HWND, int id, const DRAWITEMSTRUCT* item, int selected) {
   if (!item) return;
-  IconRow& row = Row();
+  IconRow& row = RotationIconRow();
   int i = 0;
   while (i < kRotationButtonCount && kIcons[i].id != id) ++i;
   if (i == kRotationButtonCount) return;

@@ -4,8 +4,6 @@
 // later_parts.cpp.
 #pragma once
 
-#include <drawcore.h>
-
 #include "records/appl_dll_vez_mu.h"
 
 namespace linova {
@@ -16,9 +14,5 @@ namespace linova {
 HostElementCommandHook ElementCommandHook();
 HostElementCallback ElementEventCallback();
 HostFloatMenuBuilder ContextMenuBuilder();
-
-// The equipment entry at a point (the position box's 1106 in the equipment context): non-zero ends
-// the placement command.
-int CreateEquipmentAtPoint(int symbolNumber, double angle, const DrawPoint& point);
 
 }  // namespace linova

@@ -16,8 +16,7 @@
 #include "common/masterdata/pickora_binding.h"
 #include "common/masterdata/pickora_exports.h"
 #include "common/masterdata/symbol_store_kinds.h"
-#include "frame/later_parts.h"
-#include "frame/linova_state.h"
+#include "drawing/drawing_kit.h"
 #include "libs/drawmodule/icon_buttons.h"
 #include "libs/drawmodule/position_box.h"
 #include "libs/recordgroups/record_groups.h"
@@ -30,7 +29,6 @@ namespace {
 
 constexpr int kPointPrompt = 352;
 constexpr int kPointMessage = 114;
-constexpr int kEquipmentButton = 13601;
 constexpr int kBesideUnits = 15;
 constexpr double kSpinStep = 0.5;
 constexpr int kAngleTextLimit = 30;
@@ -52,8 +50,14 @@ SavedScale& Scale() {
   return scale;
 }
 
+// The host's main window, the owner of the box and the picker.
+HWND OwnerWindow() {
+  const ApplDllVezMu* host = HostRecord();
+  return host ? host->main_window : nullptr;
+}
+
 DrawingSettingsBlock* PlacementDrawing() {
-  ApplDllVezMu* host = Host();
+  ApplDllVezMu* host = HostRecord();
   return host ? host->drawing_settings : nullptr;
 }
 
@@ -171,8 +175,9 @@ bool AngleOfCombo(HWND dialog, bool chosenRow, double* shown) {
   char text[64] = {0};
   if (chosenRow) {
     const LRESULT row = SendMessageA(combo, CB_GETCURSEL, 0, 0);
-    if (row < 0 || SendMessageA(combo, CB_GETLBTEXTLEN, static_cast<WPARAM>(row), 0) >= static_cast<LRESULT>(sizeof text))
-      return false;
+    if (row < 0) return false;
+    const LRESULT length = SendMessageA(combo, CB_GETLBTEXTLEN, static_cast<WPARAM>(row), 0);
+    if (length >= static_cast<LRESULT>(sizeof text)) return false;
     SendMessageA(combo, CB_GETLBTEXT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(text));
   } else {
     GetWindowTextA(combo, text, kAngleTextLimit + 1);
@@ -247,7 +252,7 @@ void FitHeight(HWND dialog) {
 
 void PlaceBox(HWND dialog) {
   const SymbolPlacementState& p = SymbolPlacement();
-  drawmodule::PlaceBoxBeside(dialog, MainWindow(), p.rightAbove, p.leftBelow,
+  drawmodule::PlaceBoxBeside(dialog, OwnerWindow(), p.rightAbove, p.leftBelow,
                              p.equipmentContext ? kMakeEquipment : IDOK);
 }
 
@@ -360,7 +365,7 @@ void PlaceSymbolCommand(int kind) {
   c.apparatus = 0;
   c.designationOn = false;
   p.equipmentContext = false;
-  if (ChooseSymbolWithPicker(MainWindow(), 1, 0, 1))
+  if (ChooseSymbolWithPicker(OwnerWindow(), 1, 0, 1))
     StartSymbolPlacement(0);
   else
     EnabledToolBarAll();
@@ -380,7 +385,7 @@ int ChooseSymbolWithPicker(HWND owner, int first, int options, int last) {
         if (GetSelectedQualifiedDataBase_ManufacturerUnit(owner, c.kind == 6 ? 3 : 4, &maker) < 12) return 0;
         if (c.kind == 7) c.cabinetFlag = static_cast<uint8_t>(view);
       } else {
-        const Ond* ond = TheOnd();
+        const Ond* ond = common::Module().ond;
         const QualifiedDataBaseTable* table = ond ? ond->qualified_databases : nullptr;
         if (table && table->kinds[kind->qualifiedKind].qualified == 1) number += common::kLastOwnSymbolNumber;
       }
@@ -403,7 +408,7 @@ void StartSymbolPlacement(int repeat) {
   const DrawPoint size{p.box[1].x - p.box[0].x, p.box[1].y - p.box[0].y};
   SetBlokkRubberSize(&size);
   ScaleOne();
-  ApplDllVezMu* host = Host();
+  ApplDllVezMu* host = HostRecord();
   if (host) host->point_repoint_callback = PointInputEnded;
   // One item takes the click and runs the step with it: the rubber block is the item's.
   ProcessItem(SymbolPointStep, rubber_paste, kPointPrompt, nullptr, 0);
@@ -435,10 +440,11 @@ void SymbolPointStep() {
   p.leftBelow = ClientPixels(at.x - kBesideUnits, at.y - kBesideUnits);
   DrawRubberBlock();
   p.result = -1;
-  ApplDllVezMu* host = Host();
+  ApplDllVezMu* host = HostRecord();
   HostHookCallback slot = host ? host->rubber_redraw_callback : nullptr;
   if (host) host->rubber_redraw_callback = RedrawWhileBoxRuns;
-  const INT_PTR box = DialogBoxParamA(Resources(), "SzimbolPozicioBox", MainWindow(), SymbolPositionDlgProc, 0);
+  const INT_PTR box =
+      DialogBoxParamA(ModuleResources(), "SzimbolPozicioBox", OwnerWindow(), SymbolPositionDlgProc, 0);
   if (host) host->rubber_redraw_callback = slot;
   if (box == IDCANCEL || box <= 0) {
     EraseRubberBlock();
@@ -496,7 +502,7 @@ void PlaceSymbolPasteBlock() {
   CommandTypeChange();
   DrawingDataAdress(0);
   s->writeGraphicType = kPlainSymbolGraphicType;
-  ApplDllVezMu* host = Host();
+  ApplDllVezMu* host = HostRecord();
   SetWriteLayer(host && host->drawing_size ? host->drawing_size->currentLayer : 0);
   const double angle = TransformAngle();
   SetTranszform(0, &p.point.x, &p.point.y, &angle);

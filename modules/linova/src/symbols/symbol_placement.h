@@ -51,5 +51,9 @@ void SymbolPointStep();
 INT_PTR CALLBACK SymbolPositionDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 // The symbol group pasted at the point with the angle, as a plain symbol element (200000).
 void PlaceSymbolPasteBlock();
+// The equipment entry at a point (the box's 1106 in the equipment context), the single-line
+// equipment's: non-zero ends the placement command. Until the equipment lands it says "not built
+// yet" on the message line and ends the command.
+int CreateEquipmentAtPoint(int symbolNumber, double angle, const DrawPoint& point);
 
 }  // namespace linova

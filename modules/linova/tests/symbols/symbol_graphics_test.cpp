@@ -220,7 +220,8 @@ TEST_F(SymbolGraphics, ADrawingLongerThanTheBufferIsRefusedNotCut) {
   EXPECT_FALSE(linova::LoadCurrentSymbolGraphics()) << "a record cut short";
   EXPECT_TRUE(PasteRecords().empty());
   ASSERT_EQ(hubrix_double::CallsOf("SystemLogMap").size(), 2u);
-  EXPECT_NE(hubrix_double::CallsOf("SystemLogMap")[1].texts[0].find("(symbol 9: a damaged drawing)"), std::string::npos);
+  const std::string refused = hubrix_double::CallsOf("SystemLogMap")[1].texts[0];
+  EXPECT_NE(refused.find("(symbol 9: a damaged drawing)"), std::string::npos) << refused;
 }
 
 TEST_F(SymbolGraphics, TheBreakerMirroredInXInTheSingleLineColour) {

@@ -5,6 +5,7 @@
 
 #include <string.h>
 
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -75,7 +76,9 @@ class SymbolPlacing : public FrameFixture {
   void InstallPicker(const char* build) {
     root->WriteFile("ZarvoWin32/Strovan/Pickora.Dll", ReadAll(testsupport::InstallationDir() + "/../lib/" + build));
   }
-  static void Answer(const char* key, const char* value) { WritePrivateProfileStringA("SetSzimbol", key, value, kAnswers); }
+  static void Answer(const char* key, const char* value) {
+    WritePrivateProfileStringA("SetSzimbol", key, value, kAnswers);
+  }
   static int Counted(const char* section, const char* key) {
     return static_cast<int>(GetPrivateProfileIntA(section, key, 0, kAnswers));
   }

@@ -16,6 +16,7 @@
 #include "common/devices/device_model.h"
 #include "common/pages/page_manager.h"
 #include "common/project/project_store.h"
+#include "common/titleblock/emblem_pages.h"
 #include "drawing/block_move.h"
 #include "drawing/equipment_positions.h"
 #include "drawing/page_records.h"
@@ -178,6 +179,28 @@ TEST_F(BlockMoving, AStyleChangedDuringTheSelectionIsKeptForTheNextMove) {
   EXPECT_EQ(read.LineStyle, 2);
   EXPECT_EQ(read.LineColor, 5);
   EXPECT_EQ(read.LineWidht, 3);
+}
+
+TEST_F(BlockMoving, AMoveAcrossPageOneLoadsTheOtherTitleBlock) {
+  struct Case {
+    int from, to;
+    bool loads;
+  };
+  const Case kCases[] = {{1, 2, true}, {2, 1, true}, {2, 3, false}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));
+    LoadPlanPage(c.from);
+    Line({10, 10}, {20, 10});
+    Command(linova::kBlockMoveCommand);
+    Click(5, 5);
+    Click(30, 30);
+    ChangePage(c.to);
+    common::Emblem().loaded = false;
+    Click(30, 30);
+    EXPECT_EQ(common::Emblem().loaded, c.loads);
+    DrawcoreQueueEscape();
+    DrawcoreRunScript();
+  }
 }
 
 TEST_F(BlockMoving, TheTitleBlockSwitchesOnlyAcrossPageOneAndThePreviewNamesBothPages) {

@@ -10,8 +10,11 @@
 #include <algorithm>
 
 #include <drawcore.h>
+#include <htmlhelp.h>
 #include <hubrix/qualified.h>
+#include <hubrix/tooltips.h>
 
+#include "common/base/dialog_tooltips.h"
 #include "common/base/module_state.h"
 #include "common/masterdata/pickora_binding.h"
 #include "common/masterdata/pickora_exports.h"
@@ -32,6 +35,7 @@ constexpr int kPointMessage = 114;
 constexpr int kBesideUnits = 15;
 constexpr double kSpinStep = 0.5;
 constexpr int kAngleTextLimit = 30;
+constexpr int kBoxHelpTopic = 201;
 constexpr int32_t kMenuCommandRunning = 0x80;
 constexpr int32_t kStatusRepeat = 0x10;
 // The controls of the position box.
@@ -256,8 +260,31 @@ void PlaceBox(HWND dialog) {
                              p.equipmentContext ? kMakeEquipment : IDOK);
 }
 
+// F1: topic 201 of "CoverPage" in the equipment context, of "Technical" otherwise.
+void OpenBoxHelp() {
+  char path[MAX_PATH] = {0};
+  SetSystemHelpName(SymbolPlacement().equipmentContext ? "CoverPage" : "Technical", path, sizeof path);
+  HtmlHelpA(OwnerWindow(), path, HH_HELP_CONTEXT, static_cast<DWORD_PTR>(kBoxHelpTopic));
+}
+
+// The box's tooltips: texts 4501..4509 of the module's resource library.
+ToolTipSet& BoxTips() {
+  static ToolTipSet tips;
+  return tips;
+}
+
+void RegisterBoxTips(HWND dialog) {
+  ToolTipSet& tips = BoxTips();
+  memset(&tips, 0, sizeof tips);
+  const int controls[][2] = {{20010, 4501},     {20011, 4502},     {20012, 4503},   {20013, 4504},
+                             {kMeasure, 4505},  {kLineSet, 4506},  {kLinePreview, 4507},
+                             {kLineButton, 4507}, {kMirrorYBox, 4508}, {kMirrorXBox, 4509}};
+  for (const auto& c : controls) SetToolTipWindow(&tips, dialog, c[0], c[1], TOOLTIP_SOURCE_MODULE);
+}
+
 BOOL InitBox(HWND dialog) {
   RefreshWorkingSymbolLine();
+  RegisterBoxTips(dialog);
   drawmodule::CreateIconButtonRow(dialog, 0);
   FillAngleList(dialog);
   ShowAngle(dialog);
@@ -487,8 +514,11 @@ INT_PTR CALLBACK SymbolPositionDlgProc(HWND dialog, UINT message, WPARAM wParam,
                                      drawmodule::RotationCodeOfAngle(SymbolPlacement().angle));
       return TRUE;
     }
+    case WM_HELP:
+      OpenBoxHelp();
+      return TRUE;
     default:
-      return FALSE;
+      return common::FeedToolTips(&BoxTips(), dialog, message, wParam, lParam) ? TRUE : FALSE;
   }
 }
 

@@ -174,6 +174,12 @@ TEST_F(SymbolPlacing, BackGoesToThePointAndCancelEndsWithoutPlacing) {
   Click(120, 50);
   EXPECT_TRUE(SheetGroups().empty());
   EXPECT_FALSE(DrawcoreIsCommandRunning());
+  std::vector<long long> tips;
+  for (const hubrix_double::Call& c : hubrix_double::CallsOf("SetToolTipWindow"))
+    if (tips.size() < 10) tips.push_back(c.numbers[2] * 10000 + c.numbers[3]);
+  EXPECT_EQ(tips, (std::vector<long long>{200104501, 200114502, 200124503, 200134504, 103274505, 103294506,
+                                          103284507, 103304507, 103324508, 103334509}))
+      << "control and text of each tooltip";
 }
 
 TEST_F(SymbolPlacing, TheLibraryIsFreedOnEveryPath) {

@@ -116,6 +116,11 @@ bool SheetHasRecords() {
   return next_record(DC_WALK_ALL, 1) != 0;
 }
 
+int& LastGraphicsLoad() {
+  static int result = 0;
+  return result;
+}
+
 }  // namespace
 
 PageNumbering& Pages() {
@@ -288,6 +293,8 @@ int SaveCurrentPlanPage(int page) {
   return saved ? 1 : 0;
 }
 
+int LastPlanPageGraphicsLoad(void) { return common::LastGraphicsLoad(); }
+
 int LoadPlanPageGraphics(void) {
   ApplDllVezMu* host = common::Host();
   PlanStateRecord* p = common::Module().planState;
@@ -302,6 +309,7 @@ int LoadPlanPageGraphics(void) {
   DrawingDataAdress(1);
   int result = LoadStrovanTervlap(0, common::kPlanPageSignature, folder, name, defaults ? host->drawing_size : nullptr,
                                   defaults ? static_cast<int>(sizeof(DrawingSizeBlock)) : 0, 1);
+  common::LastGraphicsLoad() = result;
   DrawingSizeBlock* z = host->drawing_size;
   if (baseSheet && base && z) {
     // The single-line base sheet keeps the size and scale of the base-sheet drawing.

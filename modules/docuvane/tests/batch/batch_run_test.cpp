@@ -6,13 +6,17 @@
 #include <string>
 #include <vector>
 
+#include <commctrl.h>
+
 #include <drawcore/host_blocks.h>
 #include <standin/display_list.h>
 #include <tabulon.h>
 
 #include "batch/batch_run.h"
+#include "batch/batch_walk.h"
 #include "batch/dxf_batch_names.h"
 #include "batch/print_list.h"
+#include "common/base/module_state.h"
 #include "common/project/project_paths.h"
 #include "common/project/project_store.h"
 #include "core/docuvane_state.h"
@@ -185,6 +189,74 @@ TEST_F(BatchRunTest, ThePrintListShowsEachPageOnceHoweverOftenItIsFilled) {
     }
     EXPECT_TRUE(standin::gdi::PrintedDocuments().empty()) << "a list prints nothing";
   }
+}
+
+// A run cancelled after its first page (the user's cancel between two pages): no further page is
+// output, the field's job of one job for all is aborted rather than left open or ended as if whole,
+// and a DXF run leaves the first page's file and no temporary one.
+class CancelAfterFirstPage : public docuvane::BatchPageSink {
+ public:
+  void Page(const docuvane::BatchPage& page) override {
+    docuvane::OutputBatchPage(page);
+    if (!docuvane::BatchRun().BatchCounting) docuvane::BatchRun().BatchCancel = 1;
+  }
+};
+
+TEST_F(BatchRunTest, ACancelBetweenPagesOutputsNoFurtherPageAndLeavesNoOpenJob) {
+  Scope(1);
+  CancelAfterFirstPage sink;
+  UsePrinter();
+  docuvane::State().print.OneJobForAll = 1;
+  standin::gdi::ClearPrintedDocuments();
+  docuvane::RunBatchPages(1, sink);
+  std::vector<standin::gdi::PrintedDocument> docs = standin::gdi::PrintedDocuments();
+  ASSERT_EQ(docs.size(), 1u);
+  EXPECT_EQ(docs[0].state, standin::gdi::PrintedDocument::Aborted);
+  EXPECT_EQ(docs[0].pages.size(), 1u);
+
+  docuvane::BatchRun().BatchCancel = 0;
+  docuvane::State().print.OneJobForAll = 0;
+  standin::gdi::ClearPrintedDocuments();
+  docuvane::RunBatchPages(1, sink);
+  docs = standin::gdi::PrintedDocuments();
+  ASSERT_EQ(docs.size(), 1u) << "a job per page: the second never starts";
+  EXPECT_EQ(docs[0].state, standin::gdi::PrintedDocument::Ended);
+
+  docuvane::BatchRun().BatchCancel = 0;
+  docuvane::BatchRun().BatchDxfMode = 1;
+  ASSERT_TRUE(docuvane::MakeBatchFieldFolder(nullptr));
+  docuvane::RunBatchPages(1, sink);
+  EXPECT_EQ(Files(FieldFolder(), "*.Dxf").size(), 1u);
+  EXPECT_TRUE(Files(FieldFolder(), "*.tmp").empty());
+}
+
+// The print list opened twice and resized each time shows each of the three pages once: the rows
+// are filled after the dialog opened, never at a resize.
+TEST_F(BatchRunTest, ThePrintListOpenedTwiceAndResizedShowsEachPageOnce) {
+  Scope(1);
+  root->CopyInstallation();
+  HINSTANCE resources = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\DokumentalHunRc.dll");
+  ASSERT_NE(resources, nullptr);
+  common::Module().resources = resources;
+  for (int opened = 0; opened < 2; ++opened) {
+    HWND dialog = CreateDialogParamA(resources, "NyomtatasListaBox", nullptr, docuvane::PrintListDlgProc, 0);
+    ASSERT_NE(dialog, nullptr);
+    const auto deliver = [] {
+      MSG m;
+      while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
+    };
+    deliver();
+    for (int size = 0; size < 3; ++size) {
+      SendMessageA(dialog, WM_SIZE, SIZE_RESTORED, MAKELPARAM(400 + 10 * size, 300));
+      MoveWindow(dialog, 0, 0, 500 + 10 * size, 320, TRUE);
+      deliver();
+    }
+    EXPECT_EQ(ListView_GetItemCount(GetDlgItem(dialog, 1651)), 3) << "opening " << opened;
+    EXPECT_EQ(docuvane::PrintListRows().size(), 3u) << "opening " << opened;
+    DestroyWindow(dialog);
+  }
+  common::Module().resources = nullptr;
+  FreeLibrary(resources);
 }
 
 }  // namespace

@@ -100,6 +100,18 @@ class BatchRunTest : public SelectionFixture {
     return out;
   }
   static std::string FieldFolder() { return std::string(kOut) + "Mezo__1\\"; }
+  // The module's resource library of the copied installation, as the module's start loads it.
+  HINSTANCE LoadResources() {
+    root->CopyInstallation();
+    HINSTANCE resources = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\DokumentalHunRc.dll");
+    common::Module().resources = resources;
+    return resources;
+  }
+  static void FreeResources(HINSTANCE resources) {
+    common::Module().resources = nullptr;
+    if (resources) FreeLibrary(resources);
+  }
+  static INT_PTR CALLBACK DefaultProgressProc(HWND, UINT message, WPARAM, LPARAM) { return message == WM_INITDIALOG; }
   void Scope(int scope) { settings.DocumentPageScope = static_cast<uint8_t>(scope); }
 };
 
@@ -234,10 +246,8 @@ TEST_F(BatchRunTest, ACancelBetweenPagesOutputsNoFurtherPageAndLeavesNoOpenJob) 
 // are filled after the dialog opened, never at a resize.
 TEST_F(BatchRunTest, ThePrintListOpenedTwiceAndResizedShowsEachPageOnce) {
   Scope(1);
-  root->CopyInstallation();
-  HINSTANCE resources = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\DokumentalHunRc.dll");
+  HINSTANCE resources = LoadResources();
   ASSERT_NE(resources, nullptr);
-  common::Module().resources = resources;
   for (int opened = 0; opened < 2; ++opened) {
     HWND dialog = CreateDialogParamA(resources, "NyomtatasListaBox", nullptr, docuvane::PrintListDlgProc, 0);
     ASSERT_NE(dialog, nullptr);
@@ -255,8 +265,32 @@ TEST_F(BatchRunTest, ThePrintListOpenedTwiceAndResizedShowsEachPageOnce) {
     EXPECT_EQ(docuvane::PrintListRows().size(), 3u) << "opening " << opened;
     DestroyWindow(dialog);
   }
-  common::Module().resources = nullptr;
-  FreeLibrary(resources);
+  FreeResources(resources);
+}
+
+// The progress window of a run shows the pages the counting pass found (29070) and, at the end, the
+// last page's number in the run (1651) and its file (2100).
+TEST_F(BatchRunTest, TheProgressWindowShowsThePagesOfTheRun) {
+  Scope(1);
+  HINSTANCE resources = LoadResources();
+  ASSERT_NE(resources, nullptr);
+  HWND progress = CreateDialogParamA(resources, "DXFFilesBox", nullptr, DefaultProgressProc, 0);
+  ASSERT_NE(progress, nullptr);
+  docuvane::SetBatchProgressWindow(progress);
+  docuvane::BatchRun().BatchDxfMode = 1;
+  EXPECT_EQ(docuvane::RunBatchOutput(nullptr), 3);
+  char text[MAX_PATH] = {0};
+  GetDlgItemTextA(progress, 29070, text, sizeof text);
+  EXPECT_STREQ(text, "3");
+  GetDlgItemTextA(progress, 1651, text, sizeof text);
+  EXPECT_STREQ(text, "3.");
+  GetDlgItemTextA(progress, 2100, text, sizeof text);
+  // Circuit page 3 is the field's fourth: the cover page counts before the circuit pages even in a
+  // field that has none.
+  EXPECT_EQ(std::string(text), FieldFolder() + "\xc1ramut-4.Dxf");
+  docuvane::SetBatchProgressWindow(nullptr);
+  DestroyWindow(progress);
+  FreeResources(resources);
 }
 
 }  // namespace

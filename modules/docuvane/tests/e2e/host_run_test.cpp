@@ -6,6 +6,7 @@
 // hold the choices.
 #include <gtest/gtest.h>
 
+#include <stdio.h>
 #include <string.h>
 
 #include <stdlib.h>

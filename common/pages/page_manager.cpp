@@ -106,9 +106,7 @@ std::string PlanKindFullName(int kind) {
 // The current mounting place of the plan state, or null.
 const MountingPlaceRecord* CurrentPlace() {
   const PlanStateRecord* p = Module().planState;
-  if (!p || p->place_number < 1 || p->place_number > 255) return nullptr;
-  int position = PlanData().placeIndex[p->place_number];
-  return position < 0 ? nullptr : PlaceAt(position + 1);
+  return p ? PlaceOfNumber(p->place_number) : nullptr;
 }
 
 bool SheetHasRecords() {

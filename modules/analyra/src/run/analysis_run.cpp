@@ -15,6 +15,7 @@
 
 #include "cables/cable_references.h"
 #include "cables/cable_steps.h"
+#include "checks/check_run.h"
 #include "common/base/module_state.h"
 #include "common/pages/page_manager.h"
 #include "common/pages/page_runs.h"
@@ -402,9 +403,6 @@ int RunAnalysisSteps(int) {
   return Stopped() ? 1 : 0;
 }
 
-namespace {
-
-// The certified databases in use against the versions the field's plan recorded.
 void CheckQualifiedSymbolVersions(int forceOptical) {
   if (!common::Stores().fieldOpen) return;
   QualifiedVersions plan;
@@ -434,6 +432,8 @@ void CheckQualifiedSymbolVersions(int forceOptical) {
     WriteErrorReportLine(REPORT_CONTINUATION_OF_LAST, line);
   }
 }
+
+namespace {
 
 void ReportErrorLine(int code, const char* text) { WriteErrorReportLine(code, text); }
 
@@ -499,6 +499,7 @@ DWORD WINAPI AnalysisWorkerThread(LPVOID) {
   ProjectSettingsRecord* s = Settings();
   AnalysisRunState& run = AnalysisRun();
   SavedOptions saved;
+  CheckRun().mask = 0;  // none of the check run's checks runs inside an analysis run
   if (s) {
     saved = {s->reserved_3834, s->reserved_3838, s->gost_mode};
     s->reserved_3834 = s->reserved_3838 = s->gost_mode = 0;

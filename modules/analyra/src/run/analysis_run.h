@@ -32,6 +32,10 @@ void LoadAnalysisPage(int page, int full, int tick);
 void SaveAnalysisPage(int page, int full);
 DWORD WINAPI AnalysisWorkerThread(LPVOID);
 
+// The certified databases in use against the versions the field's plan recorded (the optical one
+// only when forceOptical is set or the run analyses optical connections).
+void CheckQualifiedSymbolVersions(int forceOptical);
+
 // Shared by the runs behind the progress window "Elemzes" (analysis, search, recording): the
 // window opened with the run's worker (its position and switches kept in the module state and
 // the settings record), and the two ends of a worker: the report closed with the module's text

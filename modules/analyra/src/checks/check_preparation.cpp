@@ -60,7 +60,10 @@ void PrepareCheckRun(int first) {
   }
   const int pages = AnalysisRun().pageCount;
   common::PageRunState& run = common::PageRun();
-  if (first) run.counter = run.total = 0;
+  if (first) {
+    run.counter = run.total = 0;
+    c.pageChecksNoted = false;
+  }
   if (c.mask & (kCheckDeviceParts | kCheckUntypedDevices | kCheckDeviceDataBase)) {
     ReadGroupIndexTable(common::Stores().fieldUnit);
     c.groupCount = common::Devices().codeCount;

@@ -139,18 +139,14 @@ int RunChecks() {
 }
 
 // The page checks of the page just loaded. The device part repair and the grid and drawing-record
-// checks come with later work; a page that needs them says so once in the report.
+// checks come with later work; a run that needs them says so once in its report.
 void RunPageChecks() {
-  const int32_t mask = CheckRun().mask;
-  if (mask & kCheckDeviceParts) {
-    WriteCheckNotBuilt("device part repair of the page");
-    if (CheckRunStopped()) return;
-  }
-  if (mask & (kCheckGridCells | kCheckGridBusWires | kCheckGridTerminals)) {
-    WriteCheckNotBuilt("grid checks of the page");
-    if (CheckRunStopped()) return;
-  }
-  if (WantsRecordChecks(mask)) WriteCheckNotBuilt("drawing-record checks of the page");
+  CheckRunState& c = CheckRun();
+  const int32_t mask = c.mask;
+  const bool grid = (mask & (kCheckGridCells | kCheckGridBusWires | kCheckGridTerminals)) != 0;
+  if (c.pageChecksNoted || !((mask & kCheckDeviceParts) || grid || WantsRecordChecks(mask))) return;
+  c.pageChecksNoted = true;
+  WriteCheckNotBuilt("the device part, grid and drawing-record checks of the pages");
 }
 
 void RunSelectedChecks() {

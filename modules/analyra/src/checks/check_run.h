@@ -52,6 +52,7 @@ struct CheckRunState {
   int repairTargets[2] = {};   // the layers the repairs of 0x4000 and 0x8000 move records to
   int checkMode = 0;
   int groupCount = 0;          // the entries of the field store's group index, as last read
+  bool pageChecksNoted = false;  // the page checks still to come were named in this run's report
   char expectedNames[4][32] = {};
   bool namesLoaded = false;
 };

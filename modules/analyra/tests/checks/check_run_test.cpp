@@ -248,6 +248,14 @@ TEST_F(CheckRunTest, AStopInThePagePassSkipsThePlaceElementsAndTheWholePlanCheck
   EXPECT_FALSE(HasLine(Report(), "against the cable database"));
 }
 
+TEST_F(CheckRunTest, PageChecksThatAreNotBuiltYetAreNamedOnceInARunUncounted) {
+  analyra::CheckRun().mask = 0x2005;
+  EXPECT_EQ(analyra::RunChecks(), 0);
+  int lines = 0;
+  for (const std::string& l : Report()) lines += l.find("not built yet: the device part, grid") != std::string::npos;
+  EXPECT_EQ(lines, 1) << "two pages, three page checks";
+}
+
 TEST_F(CheckRunTest, AWholePlanCheckThatIsNotBuiltYetWritesOneUncountedLine) {
   analyra::CheckRun().mask = 0x80;
   EXPECT_EQ(analyra::RunChecks(), 0);

@@ -10,6 +10,7 @@
 #include <hubrix/page_services.h>
 #include <tabulon.h>
 
+#include "checks/database_checks.h"
 #include "common/base/module_state.h"
 #include "common/fieldfiles/list_files.h"
 #include "common/pages/page_runs.h"
@@ -175,17 +176,21 @@ void RunSelectedChecks() {
   }
   struct WholePlanCheck {
     int32_t bit;
-    const char* subject;
+    void (*run)();
+    const char* subject;  // a check still to come: named in the report
   };
   const WholePlanCheck kDataBaseChecks[] = {
-      {kCheckDeviceDataBase, "devices against the device database"},
-      {kCheckCableDataBase, "cables against the cable database"},
-      {kCheckTerminalDataBase, "terminal strips against the terminal database"},
-      {kCheckCabinetDataBase, "cabinet symbols against the cabinet symbol database"},
+      {kCheckDeviceDataBase, nullptr, "devices against the device database"},
+      {kCheckCableDataBase, nullptr, "cables against the cable database"},
+      {kCheckTerminalDataBase, CheckTerminalDataBaseVersions, nullptr},
+      {kCheckCabinetDataBase, nullptr, "cabinet symbols against the cabinet symbol database"},
   };
   for (const WholePlanCheck& check : kDataBaseChecks) {
     if (!(mask & check.bit)) continue;
-    WriteCheckNotBuilt(check.subject);
+    if (check.run)
+      check.run();
+    else
+      WriteCheckNotBuilt(check.subject);
     if (CheckRunStopped()) return;
     AdvanceCheckProgress();
   }

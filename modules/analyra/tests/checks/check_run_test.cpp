@@ -256,6 +256,16 @@ TEST_F(CheckRunTest, PageChecksThatAreNotBuiltYetAreNamedOnceInARunUncounted) {
   EXPECT_EQ(lines, 1) << "two pages, three page checks";
 }
 
+TEST_F(CheckRunTest, ADeviceListThatCannotBeOpenedIsReportedAndTheRunGoesOn) {
+  analyra::CheckRun().mask = 0x81;
+  analyra::RunSelectedChecks();
+  EXPECT_EQ(ond->OperationRunFlag, 1);
+  const std::vector<std::string> lines = Report();
+  EXPECT_TRUE(HasLine(lines, "Nincs elv\xe9gezve a k\xe9sz\xfcl\xe9kek csatlakoz\xe1si pontjainak az ellen\xf5rz\xe9se!"));
+  EXPECT_TRUE(HasLine(lines, "not built yet: device placement check"));
+  EXPECT_TRUE(HasLine(lines, "not built yet: cables against the cable database"));
+}
+
 TEST_F(CheckRunTest, AWholePlanCheckThatIsNotBuiltYetWritesOneUncountedLine) {
   analyra::CheckRun().mask = 0x80;
   EXPECT_EQ(analyra::RunChecks(), 0);

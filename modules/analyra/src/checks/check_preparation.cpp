@@ -64,22 +64,22 @@ void PrepareCheckRun(int first) {
     run.counter = run.total = 0;
     c.pageChecksNoted = false;
   }
-  if (c.mask & (kCheckDeviceParts | kCheckUntypedDevices | kCheckDeviceDataBase)) {
+  if (CheckMask() & (kCheckDeviceParts | kCheckUntypedDevices | kCheckDeviceDataBase)) {
     ReadGroupIndexTable(common::Stores().fieldUnit);
     c.groupCount = common::Devices().codeCount;
   }
-  run.total += CheckProgressTotal(c.mask, pages, c.groupCount);
+  run.total += CheckProgressTotal(CheckMask(), pages, c.groupCount);
 
   const ApplDllVezMu* host = common::Module().host;
   const DrawingSizeBlock* sizes = host ? host->drawing_size : nullptr;
   for (int k = 0; k < 4; ++k) c.expectedLayers[k] = CheckLayerByName(sizes, c.expectedNames[k]);
-  c.repairTargets[0] = (c.mask & kRepairLayerThree) ? ValidLayerNumber(c.repairLayer1, sizes) : 0;
-  c.repairTargets[1] = (c.mask & kRepairUnnamedLayer) ? ValidLayerNumber(c.repairLayer2, sizes) : 0;
+  c.repairTargets[0] = (CheckMask() & kRepairLayerThree) ? ValidLayerNumber(c.repairLayer1, sizes) : 0;
+  c.repairTargets[1] = (CheckMask() & kRepairUnnamedLayer) ? ValidLayerNumber(c.repairLayer2, sizes) : 0;
 
   for (const CheckBit& b : kCheckBits) {
-    if (!(c.mask & b.bit)) continue;
+    if (!(CheckMask() & b.bit)) continue;
     WriteErrorReportLine(REPORT_CONTINUATION, ("   -" + SearchModuleText(b.text, "")).c_str());
-    if (b.repair && (c.mask & b.repair))
+    if (b.repair && (CheckMask() & b.repair))
       WriteErrorReportLine(REPORT_CONTINUATION, ("      -" + SearchModuleText(523, "")).c_str());
   }
 }

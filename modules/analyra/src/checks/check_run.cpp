@@ -69,6 +69,8 @@ CheckRunState& CheckRun() {
   return state;
 }
 
+int32_t& CheckMask() { return AnalysisRun().checkMask; }
+
 bool WantsRecordChecks(int32_t mask) {
   return (mask & (kCheckWireTypes | kCheckLayerFit | kCheckLayerThree | kCheckUnnamedLayer)) != 0;
 }
@@ -102,7 +104,6 @@ int ValidLayerNumber(int layer) {
 // chosen), checked and saved (with its drawing only when a layer repair is chosen).
 int RunChecks() {
   PrepareCheckRun(1);
-  const CheckRunState& c = CheckRun();
   SetProgressMessageText(SearchModuleText(kCheckProgressText, "").c_str());
   if (IsTerminalStripOrderInconsistent()) {
     WriteErrorReportMessage(812, -1, 0, 0);
@@ -118,9 +119,9 @@ int RunChecks() {
   }
   set_draw_maszk(1);
   const int pages = AnalysisRun().pageCount;
-  if (WantsPageLoop(c.mask)) {
-    const int full = WantsRecordChecks(c.mask) ? 1 : 0;
-    const int drawing = WantsLayerRepair(c.mask) ? 1 : 0;
+  if (WantsPageLoop(CheckMask())) {
+    const int full = WantsRecordChecks(CheckMask()) ? 1 : 0;
+    const int drawing = WantsLayerRepair(CheckMask()) ? 1 : 0;
     for (int page = 1; page <= pages; ++page) {
       if (CheckRunStopped()) return 1;
       LoadAnalysisPage(page, full, 1);
@@ -143,7 +144,7 @@ int RunChecks() {
 // checks come with later work; a run that needs them says so once in its report.
 void RunPageChecks() {
   CheckRunState& c = CheckRun();
-  const int32_t mask = c.mask;
+  const int32_t mask = CheckMask();
   const bool grid = (mask & (kCheckGridCells | kCheckGridBusWires | kCheckGridTerminals)) != 0;
   if (c.pageChecksNoted || !((mask & kCheckDeviceParts) || grid || WantsRecordChecks(mask))) return;
   c.pageChecksNoted = true;
@@ -153,7 +154,7 @@ void RunPageChecks() {
 void RunSelectedChecks() {
   const ProjectSettingsRecord* s = common::Module().settings;
   CheckQualifiedSymbolVersions(s ? s->full_run_optical : 0);
-  const int32_t mask = CheckRun().mask;
+  const int32_t mask = CheckMask();
   if (mask & kCheckDeviceParts) {
     if (CheckRunStopped()) return;
     const int opened = OpenAparatFile(0);
@@ -199,7 +200,7 @@ void RunSelectedChecks() {
 DWORD WINAPI CheckWorkerThread(LPVOID) {
   CheckRunState& c = CheckRun();
   if (const ProjectSettingsRecord* s = common::Module().settings) {
-    c.mask = s->check_mask;
+    CheckMask() = s->check_mask;
     c.repairLayer1 = s->repair_layer_1;
     c.repairLayer2 = s->repair_layer_2;
   }

@@ -42,10 +42,10 @@ struct CheckBit {
 constexpr int kCheckBitCount = 13;
 extern const CheckBit kCheckBits[kCheckBitCount];
 
-// The check-run state: the copies of the selection that every check tests, and what the
-// preparation found. Only the check worker writes it while a run is in progress.
+// The check-run state: the copies of the repair layers, and what the preparation found (the copy
+// of the mask is the run state's checkMask). Only the check worker writes it while a run is in
+// progress.
 struct CheckRunState {
-  int32_t mask = 0;
   int32_t repairLayer1 = 0;
   int32_t repairLayer2 = 0;
   int expectedLayers[4] = {};  // the layers named as plan texts 236..239; 0 none
@@ -57,6 +57,8 @@ struct CheckRunState {
   bool namesLoaded = false;
 };
 CheckRunState& CheckRun();
+// The copy of the check mask.
+int32_t& CheckMask();
 
 // The derived tests of a mask: the pages are loaded with their drawing records; they are saved
 // with their drawing (a repair with its check); a page pass is needed.

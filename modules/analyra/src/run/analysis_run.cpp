@@ -15,7 +15,6 @@
 
 #include "cables/cable_references.h"
 #include "cables/cable_steps.h"
-#include "checks/check_run.h"
 #include "common/base/module_state.h"
 #include "common/pages/page_manager.h"
 #include "common/pages/page_runs.h"
@@ -499,7 +498,7 @@ DWORD WINAPI AnalysisWorkerThread(LPVOID) {
   ProjectSettingsRecord* s = Settings();
   AnalysisRunState& run = AnalysisRun();
   SavedOptions saved;
-  CheckRun().mask = 0;  // none of the check run's checks runs inside an analysis run
+  run.checkMask = 0;
   if (s) {
     saved = {s->reserved_3834, s->reserved_3838, s->gost_mode};
     s->reserved_3834 = s->reserved_3838 = s->gost_mode = 0;

@@ -15,6 +15,9 @@ struct AnalysisRunState {
   int pageCount = 0;  // P
   int placeCount = 0; // N
   bool displayActive = false;
+  // The check selection as the check run copied it at its start; every check tests only this copy.
+  // The analysis run clears it, so that none of those checks runs inside an analysis run.
+  int32_t checkMask = 0;
 };
 AnalysisRunState& AnalysisRun();
 

@@ -118,7 +118,7 @@ TEST_F(CheckRunTest, TheSelectionDecidesTheLoadsTheSavesAndTheHeadOfTheReport) {
     CheckLoads().clear();
     CloseErrorReport();
     analyra::OpenTestReport(settings);
-    analyra::CheckRun().mask = c.mask;
+    analyra::CheckMask() = c.mask;
     EXPECT_EQ(analyra::RunChecks(), 0);
     EXPECT_EQ(Loads(), c.loads);
     std::vector<std::string> head;
@@ -152,7 +152,7 @@ TEST_F(CheckRunTest, TheProgressTotalFollowsTheChosenChecks) {
 }
 
 TEST_F(CheckRunTest, OnlyTheDeviceDatabaseCheckEndsWithTheBarAtItsTotal) {
-  analyra::CheckRun().mask = 0x40;
+  analyra::CheckMask() = 0x40;
   EXPECT_EQ(analyra::RunChecks(), 0);
   const common::PageRunState& run = common::PageRun();
   EXPECT_EQ(run.total, analyra::CheckRun().groupCount + 10);
@@ -183,7 +183,7 @@ TEST_F(CheckRunTest, TheRepairTargetsAreTheValidRepairLayersOfTheChosenRepairs) 
   analyra::CheckRunState& c = analyra::CheckRun();
   c.repairLayer1 = 18;
   c.repairLayer2 = 18;
-  c.mask = 0x1004000;
+  analyra::CheckMask() = 0x1004000;
   analyra::PrepareCheckRun(1);
   EXPECT_EQ(c.repairTargets[0], 18);
   EXPECT_EQ(c.repairTargets[1], 0) << "the repair of 0x8000 is not chosen";
@@ -200,7 +200,7 @@ TEST_F(CheckRunTest, StripOrdersOneOneThreeBecomeOneTwoThreeListedBeforeAndAfter
     t.type_numbers[i] = -1;
     t.function[i] = 0;
   }
-  analyra::CheckRun().mask = 0;
+  analyra::CheckMask() = 0;
   EXPECT_EQ(analyra::RunChecks(), 0);
   EXPECT_EQ(t.order[0], 1);
   EXPECT_EQ(t.order[1], 2);
@@ -229,7 +229,7 @@ TEST_F(CheckRunTest, ABusWireOrderWithAGapInItsGroupIsListedAndClosed) {
     snprintf(t.wire_names[wires[i]], sizeof t.wire_names[wires[i]], "L%i", i + 1);
   }
   ASSERT_EQ(IsBusWireOrderInconsistent(), 1);
-  analyra::CheckRun().mask = 0;
+  analyra::CheckMask() = 0;
   EXPECT_EQ(analyra::RunChecks(), 0);
   EXPECT_EQ(t.wire_order[0], 1);
   EXPECT_EQ(t.wire_order[1], 2);
@@ -242,14 +242,14 @@ TEST_F(CheckRunTest, ABusWireOrderWithAGapInItsGroupIsListedAndClosed) {
 
 TEST_F(CheckRunTest, AStopInThePagePassSkipsThePlaceElementsAndTheWholePlanChecks) {
   StopAtLastSave() = true;
-  analyra::CheckRun().mask = 0x3C4;
+  analyra::CheckMask() = 0x3C4;
   EXPECT_EQ(analyra::RunChecks(), 1);
   EXPECT_EQ(Loads(), "G1 SG1 G2 SG2");
   EXPECT_FALSE(HasLine(Report(), "against the cable database"));
 }
 
 TEST_F(CheckRunTest, PageChecksThatAreNotBuiltYetAreNamedOnceInARunUncounted) {
-  analyra::CheckRun().mask = 0x2005;
+  analyra::CheckMask() = 0x2005;
   EXPECT_EQ(analyra::RunChecks(), 0);
   int lines = 0;
   for (const std::string& l : Report()) lines += l.find("not built yet: the device part, grid") != std::string::npos;
@@ -257,7 +257,7 @@ TEST_F(CheckRunTest, PageChecksThatAreNotBuiltYetAreNamedOnceInARunUncounted) {
 }
 
 TEST_F(CheckRunTest, ADeviceListThatCannotBeOpenedIsReportedAndTheRunGoesOn) {
-  analyra::CheckRun().mask = 0x81;
+  analyra::CheckMask() = 0x81;
   analyra::RunSelectedChecks();
   EXPECT_EQ(ond->OperationRunFlag, 1);
   const std::vector<std::string> lines = Report();
@@ -267,7 +267,7 @@ TEST_F(CheckRunTest, ADeviceListThatCannotBeOpenedIsReportedAndTheRunGoesOn) {
 }
 
 TEST_F(CheckRunTest, AWholePlanCheckThatIsNotBuiltYetWritesOneUncountedLine) {
-  analyra::CheckRun().mask = 0x80;
+  analyra::CheckMask() = 0x80;
   EXPECT_EQ(analyra::RunChecks(), 0);
   EXPECT_EQ(ond->error_count, 0);
   EXPECT_TRUE(HasLine(Report(), "not built yet: cables against the cable database"));

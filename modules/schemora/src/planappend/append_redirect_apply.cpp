@@ -21,7 +21,7 @@
 #include "pageconnect/page_connect_element.h"
 #include "blocks/block_later_parts.h"
 #include "places/place_definition.h"
-#include "planappend/append_later_parts.h"
+#include "planappend/append_redirect_boxes.h"
 #include "planappend/append_settings.h"
 #include "planappend/append_state.h"
 #include "planappend/redirect_lists.h"

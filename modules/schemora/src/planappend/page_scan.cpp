@@ -18,6 +18,7 @@
 #include "planappend/append_cable_copy.h"
 #include "planappend/append_source.h"
 #include "planappend/append_state.h"
+#include "planappend/redirect_rows.h"
 #include "planappend/source_choice.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/project_settings_record.h"
@@ -43,12 +44,7 @@ bool ScanSourceIsOpenField() {
 const char* ScanProgressText() {
   static char text[17] = "lapon keres.....";
   static bool loaded = false;
-  if (!loaded && Resources()) {
-    char s[sizeof text] = "";
-    if (LoadStringA(Resources(), kScanProgressText, s, sizeof s) > 0) memcpy(text, s, sizeof text);
-    loaded = true;
-  }
-  return text;
+  return LoadAppendTextOnce(kScanProgressText, text, sizeof text, &loaded);
 }
 
 // The source page n loaded with the source current (its facility's name and field, its store's

@@ -7,13 +7,16 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <standin/ui_script.h>
 
 #include "../pageconnect/page_connect_fixture.h"
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_records.h"
 #include "common/project/project_store.h"
+#include "planappend/append_redirect_boxes.h"
 #include "planappend/append_state.h"
 #include "planappend/redirect_lists.h"
+#include "planappend/redirect_rows.h"
 #include "wires/plan_wire_table.h"
 
 namespace schemoratest {
@@ -328,6 +331,74 @@ TEST_F(AppendRedirectListsTest, WireTypesAreProposedByNameAndListedByTheirOrder)
   head->count = 30000;  // a count above the table is clamped
   BuildWireRedirectList();
   EXPECT_EQ(s.wireTypeList.count, 3);
+}
+
+std::string DialogText(HWND box, int id) {
+  char text[256] = "";
+  GetDlgItemTextA(box, id, text, sizeof text);
+  return text;
+}
+
+TEST_F(AppendRedirectListsTest, TheBusWireDialogShowsGroupsAndTargetsAndItsCancelPutsTheStateBack) {
+  BusWireTable& open = common::PlanData().busWires;
+  Wire(open, 0, "L1", 1, 1, "Phase 1");
+  Group(open, 0, "Supply", 1);
+  BusWireTable& read = SourceWires();
+  Wire(read, 0, "L1", 1, 1, "Phase one");
+  Wire(read, 1, "L2", 2, 1);
+  Wire(read, 2, "L3", 0, 1, "Phase 1");
+  Group(read, 0, "Power", 1);
+  Group(read, 1, "Supply", 2);
+  *PlanAppend().sourceBusWires = read;
+  PlanAppendState& s = PlanAppend();
+  for (int i = 0; i < 3; ++i) s.busWireUsed[i] = 1;
+  ProposeBusWireRedirections(0, 1);
+  s.busWireRedirect[2] = 1;
+  BuildBusWireRedirectList();
+  // Rows: L1 (its automatic target's group), L2 (its group mapped by name), L3 (redirected).
+  EXPECT_EQ(BusWireRedirectColumns(0)[0], "Supply");
+  EXPECT_EQ(BusWireRedirectColumns(0)[4], "[Power] ---> Supply");
+  EXPECT_EQ(BusWireRedirectColumns(0)[7], "!!! (Phase 1)");
+  EXPECT_EQ(BusWireRedirectColumns(1)[0], "Supply");
+  EXPECT_EQ(BusWireRedirectColumns(1)[7], NewEntryText(RedirectKind::BusWire));
+  EXPECT_EQ(BusWireRedirectColumns(2)[4], "(Csoport n\xe9lk\xfcl) ---> Supply");
+  EXPECT_EQ(BusWireRedirectColumns(2)[7], "---> L1  (Phase 1)");
+  s.busWireGroupAutoTarget[1] = 0;
+  EXPECT_EQ(BusWireRedirectColumns(1)[4], "\xdaj k\xf6rvezet\xe9k csoport!") << "a source group not mapped";
+  ProposeBusWireRedirections(0, 1);
+
+  std::vector<uint8_t> before(sizeof(PlanAppendState));
+  memcpy(before.data(), &s, sizeof s);
+  std::string name, target;
+  bool undo = false;
+  standin::ui::AnswerNextDialog(
+      "KorvezetekAtiranyitBox", IDCANCEL,
+      {standin::ui::PickRow(kAppendBusWireList, 1), standin::ui::RunCode([&](HWND box) {
+         name = DialogText(box, 10033);
+         target = DialogText(box, 1516);
+         ASSERT_EQ(StoreAppendRedirect(RedirectKind::BusWire, 1), 1);
+         RefreshBusWireRedirectList(box);
+         undo = IsWindowEnabled(GetDlgItem(box, 1615)) != 0;
+       }),
+       standin::ui::ClickOn(1513)});
+  EXPECT_EQ(ShowAppendBusWireRedirectBox(nullptr), IDCANCEL);
+  EXPECT_EQ(name, "L2");
+  EXPECT_EQ(target, NewEntryText(RedirectKind::BusWire));
+  EXPECT_TRUE(undo);
+  EXPECT_EQ(memcmp(before.data(), &s, sizeof s), 0) << "the whole state as it was";
+
+  // Nothing used: only the placeholder, and OK cannot be pressed.
+  memset(s.busWireUsed, 0, sizeof s.busWireUsed);
+  bool ok = true;
+  int rows = -1;
+  standin::ui::AnswerNextDialog("KorvezetekAtiranyitBox", IDCANCEL, {standin::ui::RunCode([&](HWND box) {
+                                  ok = IsWindowEnabled(GetDlgItem(box, IDOK)) != 0;
+                                  rows = static_cast<int>(
+                                      SendDlgItemMessageA(box, kAppendBusWireList, LVM_GETITEMCOUNT, 0, 0));
+                                })});
+  EXPECT_EQ(ShowAppendBusWireRedirectBox(nullptr), IDCANCEL);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(rows, 1);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <string.h>
 
+#include "common/project/designation_tools.h"
 #include "common/project/plan_data_segments.h"
+#include "common/project/project_store.h"
 #include "planappend/append_redirect_apply.h"
 #include "planappend/append_state.h"
 #include "planappend/redirect_lists.h"
@@ -85,6 +87,39 @@ std::string BusWireTargetText(int wire) {
   const std::string own = RowText(s.sourceBusWires->wire_descriptions[wire], sizeof open.wire_descriptions[0]);
   const std::string theirs = RowText(open.wire_descriptions[automatic - 1], sizeof open.wire_descriptions[0]);
   return own == theirs ? std::string() : "!!! (" + theirs + ")";
+}
+
+std::string PlaceRedirectText(int position) {
+  const PlanAppendState& s = PlanAppend();
+  const common::PlanDataState& plan = common::PlanData();
+  if (position < 1 || position > s.sourcePlaceCount || position > kAppendPlaces || !s.sourcePlaces) return std::string();
+  const MountingPlaceRecord& from = s.sourcePlaces[position - 1];
+  auto target = [&](int t) { return plan.places && t >= 1 && t <= plan.placeCount ? &plan.places[t - 1] : nullptr; };
+  auto name = [](const MountingPlaceRecord& p) { return RowText(p.name, sizeof p.name); };
+  auto designation = [](const MountingPlaceRecord& p) { return RowText(p.designation, sizeof p.designation); };
+  if (const MountingPlaceRecord* to = target(s.placeRedirect[position - 1])) {
+    std::string text = "---> +" + designation(*to);
+    if (!name(*to).empty()) text += " (" + name(*to) + ")";
+    return text;
+  }
+  if (!AppendSourceDiffers()) return std::string();
+  const MountingPlaceRecord* to = target(s.placeAutoTarget[position - 1]);
+  if (!to) return NewEntryText(RedirectKind::Place);
+  const bool sameField = to->field_number == from.field_number || from.field_number == s.sourceField;
+  const bool sameName = name(*to) == name(from);
+  if (sameField && sameName) return std::string();
+  char signs[8] = "";
+  std::string text = "!!! [";
+  if (to->field_number != from.field_number && to->field_number >= 1) {
+    AppendFieldSign(signs);
+    const ProjectFieldDescriptions& fields = common::Stores().descriptions;
+    text += signs + RowText(fields.names[to->field_number - 1], sizeof fields.names[0]);
+  }
+  signs[0] = 0;
+  AppendPlaceSign(signs);
+  text += signs + designation(*to);
+  if (!sameName) text += " (" + name(*to) + ")";
+  return text + "]";
 }
 
 const char* LoadAppendTextOnce(int id, char* text, int size, bool* loaded) {

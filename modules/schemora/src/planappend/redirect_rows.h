@@ -23,6 +23,12 @@ std::vector<std::string> BusWireRedirectColumns(int wire);
 std::string BusWireGroupText(int wire);
 std::string BusWireTargetText(int wire);
 
+// The redirect column of a used source place (1-based position): its explicit target ("---> +"
+// and its designation, with its name), else for a differing source its automatic target marked
+// "!!! [...]" with the field, designation and name parts that differ, or the "new" text; empty
+// when the automatic target is the same place in the same field or the source is the open field.
+std::string PlaceRedirectText(int position);
+
 // The module's string `id` read into `text` (its built-in text kept when the string is missing),
 // once while the module's resources are there; `text`.
 const char* LoadAppendTextOnce(int id, char* text, int size, bool* loaded);

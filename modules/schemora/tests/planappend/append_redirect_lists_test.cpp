@@ -244,8 +244,11 @@ TEST_F(AppendRedirectListsTest, ATypedStripOfAnotherFacilityWithoutMakerGoesOnto
 
 TEST_F(AppendRedirectListsTest, APlaceOfAnotherFacilityMovesToTheFieldOfItsNameBeforeItsDesignationIsMatched) {
   std::vector<MountingPlaceRecord> own(2);
-  snprintf(own[0].designation, sizeof own[0].designation, "+A1");
-  snprintf(own[1].designation, sizeof own[1].designation, "+B2");
+  snprintf(own[0].designation, sizeof own[0].designation, "A1");
+  snprintf(own[1].designation, sizeof own[1].designation, "B2");
+  own[0].field_number = 1;
+  own[1].field_number = 2;
+  strcpy(own[1].name, "Desk");
   common::PlanData().places = own.data();
   common::PlanData().placeCount = 2;
   ProjectFieldDescriptions& here = common::Stores().descriptions;
@@ -264,7 +267,7 @@ TEST_F(AppendRedirectListsTest, APlaceOfAnotherFacilityMovesToTheFieldOfItsNameB
   const struct {
     int field;
     const char* designation;
-  } kPlaces[] = {{1, "+B2"}, {3, "+A1"}, {0, "+C3"}};
+  } kPlaces[] = {{1, "B2"}, {3, "A1"}, {0, "C3"}};
   for (int i = 0; i < 3; ++i) {
     places[i].field_number = static_cast<uint8_t>(kPlaces[i].field);
     places[i].place_number = 3 - i;
@@ -281,6 +284,12 @@ TEST_F(AppendRedirectListsTest, APlaceOfAnotherFacilityMovesToTheFieldOfItsNameB
     EXPECT_EQ(s.placeAutoTarget[2], 0);
   }
 
+  // The redirect column: the moved place's target lies in its new field (no field part), the other
+  // one's in another field; a place without target is new.
+  EXPECT_EQ(PlaceRedirectText(1), "!!! [+B2 (Desk)]");
+  EXPECT_EQ(PlaceRedirectText(2), "!!! [=Power+A1]");
+  EXPECT_EQ(PlaceRedirectText(3), NewEntryText(RedirectKind::Place));
+
   // Listed by their place numbers; the current place kept while listed.
   s.placeUsed[0] = s.placeUsed[2] = 1;
   s.placeList.current = 2;
@@ -293,6 +302,7 @@ TEST_F(AppendRedirectListsTest, APlaceOfAnotherFacilityMovesToTheFieldOfItsNameB
   EXPECT_EQ(s.placeRedirect[0], 0);
   EXPECT_EQ(StoreAppendRedirect(RedirectKind::Place, 1), 1);
   EXPECT_EQ(s.placeRedirect[0], 1);
+  EXPECT_EQ(PlaceRedirectText(1), "---> +A1");
   EXPECT_EQ(StoreAppendRedirect(RedirectKind::Place, 3), 0) << "the open plan has two places";
 }
 

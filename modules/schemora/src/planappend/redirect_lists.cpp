@@ -326,7 +326,7 @@ struct AppendKindView {
 };
 
 template <int N>
-AppendKindView ViewOfList(const AppendItemList<N>& list, int targets, int base) {
+AppendKindView AppendViewOfList(const AppendItemList<N>& list, int targets, int base) {
   AppendKindView v;
   v.items = N;
   v.targets = targets;
@@ -337,16 +337,16 @@ AppendKindView ViewOfList(const AppendItemList<N>& list, int targets, int base) 
   return v;
 }
 
-AppendKindView ViewOf(RedirectKind kind) {
+AppendKindView AppendViewOf(RedirectKind kind) {
   const PlanAppendState& s = PlanAppend();
   switch (kind) {
     case RedirectKind::Place: {
       const common::PlanDataState& plan = common::PlanData();
-      return ViewOfList(s.placeList, plan.places ? std::clamp(plan.placeCount, 0, kAppendPlaces) : 0, 1);
+      return AppendViewOfList(s.placeList, plan.places ? std::clamp(plan.placeCount, 0, kAppendPlaces) : 0, 1);
     }
-    case RedirectKind::BusWire: return ViewOfList(s.busWireList, kAppendBusWires, 0);
-    case RedirectKind::Strip: return ViewOfList(s.stripList, kAppendStripEntries, 0);
-    case RedirectKind::Wire: return ViewOfList(s.wireTypeList, kAppendWireTypes, 0);
+    case RedirectKind::BusWire: return AppendViewOfList(s.busWireList, kAppendBusWires, 0);
+    case RedirectKind::Strip: return AppendViewOfList(s.stripList, kAppendStripEntries, 0);
+    case RedirectKind::Wire: return AppendViewOfList(s.wireTypeList, kAppendWireTypes, 0);
   }
   return AppendKindView{};
 }
@@ -396,13 +396,13 @@ int AppendRedirectOf(RedirectKind kind, int item) { return AppendTargetValue(kin
 int AppendAutoTargetOf(RedirectKind kind, int item) { return AppendTargetValue(kind, item, true); }
 
 int AppendCurrentItem(RedirectKind kind) {
-  const int current = ViewOf(kind).current;
+  const int current = AppendViewOf(kind).current;
   if (kind == RedirectKind::Place) return current + 1;
   return current;
 }
 
 bool AppendAnyRedirect(RedirectKind kind) {
-  const AppendKindView v = ViewOf(kind);
+  const AppendKindView v = AppendViewOf(kind);
   const int base = kind == RedirectKind::Place ? 1 : 0;
   for (int k = 0; k < v.listed; ++k)
     if (v.positions[k] >= 0 && AppendRedirectOf(kind, v.positions[k] + base) != 0) return true;
@@ -410,7 +410,7 @@ bool AppendAnyRedirect(RedirectKind kind) {
 }
 
 int StoreAppendRedirect(RedirectKind kind, int target) {
-  const AppendKindView v = ViewOf(kind);
+  const AppendKindView v = AppendViewOf(kind);
   if (v.current < 0 || target < 1 || target > v.targets) {
     MessageBeep(MB_OK);
     return 0;
@@ -426,7 +426,7 @@ int StoreAppendRedirect(RedirectKind kind, int target) {
 }
 
 int UndoAppendRedirect(RedirectKind kind) {
-  const AppendKindView v = ViewOf(kind);
+  const AppendKindView v = AppendViewOf(kind);
   const int base = kind == RedirectKind::Place ? 1 : 0;
   if (v.current < 0 || AppendRedirectOf(kind, v.current + base) == 0) {
     MessageBeep(MB_OK);
@@ -437,7 +437,7 @@ int UndoAppendRedirect(RedirectKind kind) {
 }
 
 void UndoAllAppendRedirects(RedirectKind kind) {
-  const AppendKindView v = ViewOf(kind);
+  const AppendKindView v = AppendViewOf(kind);
   for (int k = 0; k < v.listed; ++k)
     if (v.positions[k] >= 0 && v.positions[k] < v.items) SetAppendRedirect(kind, v.positions[k], 0);
 }
@@ -445,7 +445,7 @@ void UndoAllAppendRedirects(RedirectKind kind) {
 int RedirectCurrentAppendItem(RedirectKind kind, HWND owner) {
   bool& open = AppendChooserOpen(kind);
   if (open) return 0;
-  if (ViewOf(kind).current < 0) {
+  if (AppendViewOf(kind).current < 0) {
     MessageBeep(MB_OK);
     return 0;
   }

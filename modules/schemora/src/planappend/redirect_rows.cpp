@@ -16,9 +16,9 @@ namespace {
 
 const char kNoGroupText[] = "(Csoport n\xe9lk\xfcl)";
 const char kNewGroupText[] = "\xdaj k\xf6rvezet\xe9k csoport!";
-const char kArrow[] = " ---> ";
+const char kAppendGroupArrow[] = " ---> ";
 
-std::string RowText(const char* slot, size_t width) { return std::string(slot, strnlen(slot, width)); }
+std::string AppendRowText(const char* slot, size_t width) { return std::string(slot, strnlen(slot, width)); }
 
 const BusWireTable* RowSourceTableAsRead() {
   const PlanAppendState& s = PlanAppend();
@@ -31,10 +31,10 @@ int SourceGroupOf(int wire) {
   return g >= 1 && g <= kBusWireGroups ? g : 0;
 }
 
-std::string GroupName(const AppendBusWireGroup& g) {
+std::string AppendGroupName(const AppendBusWireGroup& g) {
   if (g.group < 1) return std::string();
   const BusWireTable* table = g.fromOpenPlan ? &common::PlanData().busWires : RowSourceTableAsRead();
-  return table ? RowText(table->group_names[g.group - 1], sizeof table->group_names[0]) : std::string();
+  return table ? AppendRowText(table->group_names[g.group - 1], sizeof table->group_names[0]) : std::string();
 }
 
 }  // namespace
@@ -65,11 +65,11 @@ std::string BusWireGroupText(int wire) {
   const AppendBusWireGroup g = EffectiveBusWireGroup(wire);
   const int source = SourceGroupOf(wire);
   const std::string sourceName =
-      source ? "[" + RowText(RowSourceTableAsRead()->group_names[source - 1], sizeof(BusWireTable::group_names[0])) + "]"
+      source ? "[" + AppendRowText(RowSourceTableAsRead()->group_names[source - 1], sizeof(BusWireTable::group_names[0])) + "]"
              : std::string(kNoGroupText);
-  if (g.group && g.fromOpenPlan) return sourceName + kArrow + GroupName(g);
+  if (g.group && g.fromOpenPlan) return sourceName + kAppendGroupArrow + AppendGroupName(g);
   if (g.group) return kNewGroupText;
-  if (source) return sourceName + kArrow + kNoGroupText;
+  if (source) return sourceName + kAppendGroupArrow + kNoGroupText;
   return std::string();
 }
 
@@ -79,13 +79,13 @@ std::string BusWireTargetText(int wire) {
   const BusWireTable& open = common::PlanData().busWires;
   const int redirect = s.busWireRedirect[wire];
   if (redirect >= 1 && redirect <= kBusWires)
-    return "---> " + RowText(open.wire_names[redirect - 1], sizeof open.wire_names[0]) + "  (" +
-           RowText(open.wire_descriptions[redirect - 1], sizeof open.wire_descriptions[0]) + ")";
+    return "---> " + AppendRowText(open.wire_names[redirect - 1], sizeof open.wire_names[0]) + "  (" +
+           AppendRowText(open.wire_descriptions[redirect - 1], sizeof open.wire_descriptions[0]) + ")";
   if (!AppendSourceDiffers()) return std::string();
   const int automatic = s.busWireAutoTarget[wire];
   if (automatic < 1 || automatic > kBusWires) return NewEntryText(RedirectKind::BusWire);
-  const std::string own = RowText(s.sourceBusWires->wire_descriptions[wire], sizeof open.wire_descriptions[0]);
-  const std::string theirs = RowText(open.wire_descriptions[automatic - 1], sizeof open.wire_descriptions[0]);
+  const std::string own = AppendRowText(s.sourceBusWires->wire_descriptions[wire], sizeof open.wire_descriptions[0]);
+  const std::string theirs = AppendRowText(open.wire_descriptions[automatic - 1], sizeof open.wire_descriptions[0]);
   return own == theirs ? std::string() : "!!! (" + theirs + ")";
 }
 
@@ -95,8 +95,8 @@ std::string PlaceRedirectText(int position) {
   if (position < 1 || position > s.sourcePlaceCount || position > kAppendPlaces || !s.sourcePlaces) return std::string();
   const MountingPlaceRecord& from = s.sourcePlaces[position - 1];
   auto target = [&](int t) { return plan.places && t >= 1 && t <= plan.placeCount ? &plan.places[t - 1] : nullptr; };
-  auto name = [](const MountingPlaceRecord& p) { return RowText(p.name, sizeof p.name); };
-  auto designation = [](const MountingPlaceRecord& p) { return RowText(p.designation, sizeof p.designation); };
+  auto name = [](const MountingPlaceRecord& p) { return AppendRowText(p.name, sizeof p.name); };
+  auto designation = [](const MountingPlaceRecord& p) { return AppendRowText(p.designation, sizeof p.designation); };
   if (const MountingPlaceRecord* to = target(s.placeRedirect[position - 1])) {
     std::string text = "---> +" + designation(*to);
     if (!name(*to).empty()) text += " (" + name(*to) + ")";
@@ -113,7 +113,7 @@ std::string PlaceRedirectText(int position) {
   if (to->field_number != from.field_number && to->field_number >= 1) {
     AppendFieldSign(signs);
     const ProjectFieldDescriptions& fields = common::Stores().descriptions;
-    text += signs + RowText(fields.names[to->field_number - 1], sizeof fields.names[0]);
+    text += signs + AppendRowText(fields.names[to->field_number - 1], sizeof fields.names[0]);
   }
   signs[0] = 0;
   AppendPlaceSign(signs);
@@ -136,10 +136,10 @@ std::vector<std::string> BusWireRedirectColumns(int wire) {
   std::vector<std::string> columns(8);
   if (wire < 0 || wire >= kBusWires || !s.sourceBusWires) return columns;
   const AppendBusWireGroup g = EffectiveBusWireGroup(wire);
-  columns[0] = g.group ? GroupName(g) : "-";
+  columns[0] = g.group ? AppendGroupName(g) : "-";
   columns[4] = BusWireGroupText(wire);
-  columns[5] = RowText(s.sourceBusWires->wire_names[wire], sizeof s.sourceBusWires->wire_names[0]);
-  columns[6] = RowText(s.sourceBusWires->wire_descriptions[wire], sizeof s.sourceBusWires->wire_descriptions[0]);
+  columns[5] = AppendRowText(s.sourceBusWires->wire_names[wire], sizeof s.sourceBusWires->wire_names[0]);
+  columns[6] = AppendRowText(s.sourceBusWires->wire_descriptions[wire], sizeof s.sourceBusWires->wire_descriptions[0]);
   columns[7] = BusWireTargetText(wire);
   return columns;
 }

@@ -343,7 +343,7 @@ TEST_F(AppendRedirectListsTest, WireTypesAreProposedByNameAndListedByTheirOrder)
   EXPECT_EQ(s.wireTypeList.count, 3);
 }
 
-std::string DialogText(HWND box, int id) {
+std::string AppendRedirectDialogText(HWND box, int id) {
   char text[256] = "";
   GetDlgItemTextA(box, id, text, sizeof text);
   return text;
@@ -384,8 +384,8 @@ TEST_F(AppendRedirectListsTest, TheBusWireDialogShowsGroupsAndTargetsAndItsCance
   standin::ui::AnswerNextDialog(
       "KorvezetekAtiranyitBox", IDCANCEL,
       {standin::ui::PickRow(kAppendBusWireList, 1), standin::ui::RunCode([&](HWND box) {
-         name = DialogText(box, 10033);
-         target = DialogText(box, 1516);
+         name = AppendRedirectDialogText(box, 10033);
+         target = AppendRedirectDialogText(box, 1516);
          ASSERT_EQ(StoreAppendRedirect(RedirectKind::BusWire, 1), 1);
          RefreshBusWireRedirectList(box);
          undo = IsWindowEnabled(GetDlgItem(box, 1615)) != 0;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <standin/fault.h>
 #include <tabulon.h>
 
 #include "testsupport/hubrix_double/hubrix_double.h"
@@ -158,6 +159,38 @@ TEST_F(AppendSourceFieldTest, AStoreTheOpenProjectCannotTakeLoadsNothing) {
   EXPECT_EQ(s.sourceBusWires, nullptr);
   EXPECT_EQ(s.tablesLoaded, 0);
   EXPECT_FALSE(SourceUnitOpen());
+}
+
+TEST_F(AppendSourceFieldTest, ARefusedAllocationLeavesNoHalfLoadedSource) {
+  SourceStore("FieldData for Brinvexo STROVAN V100L");
+  PlanAppendState& s = PlanAppend();
+  const unsigned before = standin::AllocationCount();
+  ASSERT_EQ(LoadSourceField(nullptr, 2), 0);
+  const unsigned needed = standin::AllocationCount() - before;
+  ASSERT_GT(needed, 4u);
+  int refused = 0;
+  for (unsigned n = 1; n <= needed; ++n) {
+    SCOPED_TRACE(n);
+    FreeSourceTables();
+    PlanAppend() = PlanAppendState();
+    standin::FailNthAllocation(n);
+    const int result = LoadSourceField(nullptr, 2);
+    standin::ResetAllocationFaults();
+    EXPECT_FALSE(SourceUnitOpen());
+    EXPECT_EQ(s.sourceFieldUnit, 0);
+    EXPECT_EQ(common::Stores().fieldUnit, common::kFieldStoreUnit);
+    EXPECT_STREQ(common::PlanData().busWires.wire_names[4], "L1");
+    if (result == 0) continue;
+    ++refused;
+    EXPECT_EQ(s.sourceField, 0);
+    EXPECT_EQ(s.sourcePlaces, nullptr);
+    EXPECT_EQ(s.sourceBusWires, nullptr);
+    EXPECT_EQ(s.sourceBusWiresAsRead, nullptr);
+    EXPECT_EQ(s.sourceStrips, nullptr);
+    EXPECT_EQ(s.sourceWireTypes, nullptr);
+    EXPECT_EQ(s.owned, 0u);
+  }
+  EXPECT_GE(refused, 4) << "each of the source's blocks refused in turn";
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "shell/module_shell.h"
 #include "store/list_page_store.h"
 #include "store/list_state.h"
+#include "textlists/text_list_lines.h"
 #include "textlists/text_list_pages.h"
 
 namespace listoratest {
@@ -125,6 +126,23 @@ class ListoraFixture : public testsupport::ModuleFixture {
     bytes[1] = static_cast<char>(kind);
     memcpy(&bytes[3], &page, sizeof page);
     root->WriteFile("ZarvoWin32/Data/List/DataList.Sta", bytes);
+  }
+
+  // The walker's hand-over of a device line: "Main", "Group", "Contactor" and the type "DS12" as
+  // elements 1 to 4, all new, the plan designation code "K" and the article code "ART-1".
+  static listora::ListLineInput& DeviceLineInput(int unit = -1) {
+    listora::ListLineInput& in = listora::LineInput();
+    in = listora::ListLineInput();
+    in.unit = unit;
+    const char* names[] = {"Main", "Group", "Contactor", "DS12"};
+    for (int level = 0; level < 4; ++level) {
+      strcpy(in.names[level], names[level]);
+      in.numbers[level] = level + 1;
+      in.isNew[level] = true;
+    }
+    strcpy(in.designationCode, "K");
+    strcpy(in.articleCode, "ART-1");
+    return in;
   }
 
   void Enter() { ASSERT_EQ(OndApplMain(host, ond), 0); }

@@ -20,7 +20,8 @@ WIN32_API int ListoraWriteTextList(int unit, const char* database);
 
 // Writes the dBase table of a master database of the list folder into the list subfolder
 // ("Keszulek": "KeszulekElem.Dbf", "Kabelek": "KabelElem.Dbf", "Sorkapoc": "SorkapocsElem.Dbf",
-// "Anyagok": "EgyebElem.Dbf"), the texts converted to code page 852 through Confix when convert is
+// "Anyagok": "EgyebElem.Dbf", "Szekreny": "SzekrenyElem.Dbf", a store of the cabinet symbols'
+// signature only), the texts converted to code page 852 through Confix when convert is
 // 1: 0 written, 1 not written (the earlier table kept), 2 no table here, 3 the database could not
 // be opened.
 WIN32_API int ListoraWriteDbf(int unit, const char* database, int convert);

@@ -14,6 +14,9 @@
 #include "base/listora_module.h"
 #include "common/base/module_state.h"
 #include "common/masterdata/element_records.h"
+#include "common/masterdata/masterdata_files.h"
+#include "common/masterdata/symbol_graphics.h"
+#include "common/masterdata/symbol_records.h"
 #include "common/pages/page_runs.h"
 #include "common/report/error_report.h"
 #include "libs/dbase/code_page_conversion.h"
@@ -72,7 +75,7 @@ DbfRun& Dbf() {
 
 std::string DbfString(int id, const char* fallback) {
   char text[256] = {0};
-  if (!Resources() || LoadStringA(Resources(), id, text, sizeof text) <= 0) snprintf(text, sizeof text, "%s", fallback);
+  if (id <= 0 || !Resources() || LoadStringA(Resources(), id, text, sizeof text) <= 0) snprintf(text, sizeof text, "%s", fallback);
   return text;
 }
 
@@ -320,6 +323,13 @@ bool WriteMaterialDbfList(int unit, dbase::TextConverter converter) {
                        unit, converter);
 }
 
+bool WriteCabinetDbfList(int unit, dbase::TextConverter converter) {
+  return WriteDbfTable({"SzekrenyElem.Dbf", 0, "Szekr\xe9nyek dBASE lista k\xe9sz\xedt\xe9s", 0,
+                        "Szekr\xe9nyek dBASE lista f\xe1jl megnyit\xe1si hiba:", CabinetDbfFields, WalkCabinets,
+                        FillCabinetDbfRecord},
+                       unit, converter);
+}
+
 }  // namespace listora
 
 using namespace listora;
@@ -460,6 +470,28 @@ void FillMaterialDbfRecord(int) {
   StepPageProgressBar(1);
 }
 
+void FillCabinetDbfRecord(int index) {
+  StepPageProgressBar(1);
+  if (index < 0 || !DbfRecordWanted()) return;
+  ListLineInput& in = LineInput();
+  const int symbol = in.numbers[1];
+  Dbf().table->BeginRecord();
+  PutDbfText("SYMBOL", in.names[1], sizeof in.names[1]);
+  PutDbfElement("SYMBOL_ID", "UJIDO", "MODIDO", 1);
+  ReadArrangementRecord(in.unit, 1, symbol, 2);
+  static const char* const kSizes[] = {"X_SIZE", "Y_SIZE", "Z_SIZE"};
+  for (int axis = 0; axis < 3; ++axis) {
+    char text[48];
+    snprintf(text, sizeof text, "%6.1f", static_cast<double>(common::CurrentArrangement().dimensions[axis]));
+    PutDbfPlain(kSizes[axis], text);
+  }
+  PutDbfPlain("IP", "XX");
+  ReadCostNumber(in.unit, 1, symbol);
+  PutDbfText("ANYAGSZAM", common::ElementRecords().code, ARTICLE_CODE_BYTES);
+  FillDbfCostFields(true, in.unit, 1, symbol, 5);
+  WriteDbfRecord();
+}
+
 namespace listora {
 namespace {
 
@@ -472,6 +504,7 @@ const DbfDatabase kDbfDatabases[] = {
     {"Kabelek", WriteCableDbfList},
     {"Sorkapoc", WriteTerminalDbfList},
     {"Anyagok", WriteMaterialDbfList},
+    {"Szekreny", WriteCabinetDbfList},
 };
 
 }  // namespace
@@ -483,6 +516,15 @@ WIN32_API int ListoraWriteDbf(int unit, const char* database, int convert) {
     if (database && strcmp(database, k.database) == 0) kind = &k;
   if (!kind) return 2;
   if (DataBaseUnitOpen(unit, (std::string(Store().listFolder) + database + ".Msf").c_str(), 0) < 0) return 3;
+  if (kind->write == WriteCabinetDbfList) {
+    // The cabinet symbol store is taken only with its own signature.
+    char signature[64] = {0};
+    DataBaseNameRead(unit, 0, 1, signature, sizeof signature - 1);
+    if (strcmp(signature, common::kCabinetSymbolSignature) != 0) {
+      DataBaseUnitClose(unit);
+      return 3;
+    }
+  }
   CreateDirectoryA(ListSubfolder().c_str(), nullptr);
   // A run starts with its continue flag set, as the list run's progress dialog sets it.
   if (Ond* ond = common::Module().ond) ond->OperationRunFlag = 1;

@@ -1,5 +1,6 @@
 // The dBase III tables of the master databases: "KeszulekElem", "KabelElem", "SorkapocsElem" and
-// "EgyebElem" (".Dbf" in the list subfolder), one record per element of the deepest level (for
+// "EgyebElem" and "SzekrenyElem" (".Dbf" in the
+// list subfolder), one record per element of the deepest level (for
 // devices one per nominal value), each with the element's cost fields and, but for materials, the
 // twelve groups of its linked items. Written through libs/dbase's table writer, beside the target
 // and renamed when whole: a failed write or a stopped run keeps the previous table.
@@ -41,6 +42,8 @@ bool WriteDeviceDbfList(int unit, dbase::TextConverter converter);
 bool WriteCableDbfList(int unit, dbase::TextConverter converter);
 bool WriteTerminalDbfList(int unit, dbase::TextConverter converter);
 bool WriteMaterialDbfList(int unit, dbase::TextConverter converter);
+// The cabinet symbols: one record per symbol, nothing for an upper element.
+bool WriteCabinetDbfList(int unit, dbase::TextConverter converter);
 
 }  // namespace listora
 
@@ -50,3 +53,4 @@ void FillDeviceDbfRecord(int nominalElement);
 void FillCableDbfRecord(int index);
 void FillTerminalDbfRecord(int index);
 void FillMaterialDbfRecord(int index);
+void FillCabinetDbfRecord(int index);

@@ -180,6 +180,21 @@ void WalkTerminals(int unit, RecordOperation entry) {
   }
 }
 
+void WalkCabinets(int unit, RecordOperation entry) {
+  ListLineInput& in = StartWalk(unit);
+  LoadSymbolList(unit, MASTERDATA_CABINET_SYMBOLS);
+  const common::MasterDataState& md = common::MasterData();
+  for (int i = 0; md.symbolList && i < md.symbolCount; ++i) {
+    const SymbolListItem& item = md.symbolList[i];
+    in.numbers[1] = item.number;
+    in.isNew[1] = true;
+    memset(in.names[1], 0, sizeof in.names[1]);
+    memcpy(in.names[1], item.name, strnlen(item.name, sizeof item.name));
+    entry(i);
+  }
+  FreeSymbolList();
+}
+
 namespace {
 
 // A master database with a text list here: its list file, the list's start, its walk and line.

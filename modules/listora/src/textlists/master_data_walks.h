@@ -16,5 +16,7 @@ void WalkMaterials(int unit, RecordOperation entry);
 void WalkCables(int unit, RecordOperation entry);
 // Terminal groups (1), terminal types (2) with their type record, the codes of a type (3).
 void WalkTerminals(int unit, RecordOperation entry);
+// The cabinet symbols (1) of the cabinet symbol store's symbol list, in list order.
+void WalkCabinets(int unit, RecordOperation entry);
 
 }  // namespace listora

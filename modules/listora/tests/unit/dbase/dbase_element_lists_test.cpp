@@ -15,7 +15,11 @@
 #include <testsupport/dbf_reader.h>
 
 #include "common/masterdata/element_records.h"
+#include "common/masterdata/masterdata_files.h"
+#include "common/masterdata/masterdata_writers.h"
 #include "common/masterdata/name_lists.h"
+#include "common/masterdata/symbol_graphics.h"
+#include "common/masterdata/symbol_records.h"
 #include "common/report/error_report.h"
 #include "dbase/dbase_element_lists.h"
 #include "master_data_stores.h"
@@ -255,6 +259,46 @@ TEST_F(DbaseElementLists, TheSourceLettersFollowTheStoredValues) {
     EXPECT_EQ(Field(b, listora::MaterialDbfFields(), i, "FRISSITES"), kCases[i].letter) << int(kCases[i].source);
     EXPECT_EQ(Field(b, listora::MaterialDbfFields(), i, "SZERELES"), "      0.00");
   }
+}
+
+TEST_F(DbaseElementLists, TheCabinetTableHasOneRecordPerSymbolOfItsStore) {
+  NewStore("Szekreny");
+  ASSERT_GE(DataBaseNameWrite(unit, 0, 1, common::kCabinetSymbolSignature), 0);
+  SymbolListItem items[2] = {{4, "Cabinet 600"}, {6, "Cabinet 800"}};
+  const int16_t count = 2;
+  ASSERT_GE(DataBaseJellemzoWrite(unit, 0, 1, &count, 1), 0);
+  ASSERT_GE(DataBaseSegmensWrite(unit, 0, 1, 1, items, static_cast<int>(sizeof items)), 0);
+  for (int i = 0; i < 2; ++i) ASSERT_GE(DataBaseNameWrite(unit, 1, items[i].number, items[i].name), 0);
+  ArrangementRecord& a = common::CurrentArrangement();
+  memset(&a, 0, sizeof a);
+  a.dimensions[0] = 600;
+  a.dimensions[1] = 2000.25f;
+  a.dimensions[2] = 400;
+  ASSERT_GE(WriteArrangementRecord(unit, 1, 4, 2), 0);
+  ASSERT_GE(WriteCostNumber(unit, 1, 4, "CAB-600"), 0);
+  Cost(1, 4, 900, 2, 0, "Maker", {1});
+  // The cost record of a cabinet lies in segment 5.
+  ASSERT_GE(WriteCostData(unit, 1, 4, 5), 0);
+  DataBaseUnitClose(unit);
+  ASSERT_EQ(ListoraWriteDbf(unit, "Szekreny", 0), 0);
+  const std::string b = FileBytes("C:\\ZarvoWin32\\Data\\List\\SzekrenyElem.Dbf");
+  const std::vector<dbase::FieldSpec>& f = listora::CabinetDbfFields();
+  ASSERT_EQ(b.size(), 2401u + 2 * 1301 + 1);
+  EXPECT_EQ(Field(b, f, 0, "SYMBOL"), Padded("Cabinet 600", 36));
+  EXPECT_EQ(Field(b, f, 0, "SYMBOL_ID"), Padded("4", 6));
+  EXPECT_EQ(Field(b, f, 0, "X_SIZE"), " 600.0  ");
+  EXPECT_EQ(Field(b, f, 0, "Y_SIZE"), "2000.2  ");
+  EXPECT_EQ(Field(b, f, 0, "IP"), "XX ");
+  EXPECT_EQ(Field(b, f, 0, "ANYAGSZAM"), Padded("CAB-600", 15));
+  EXPECT_EQ(Field(b, f, 0, "ANYAGAR"), Padded("900", 10));
+  EXPECT_EQ(Field(b, f, 0, "DARAB_1"), "   1.00 ");
+  EXPECT_EQ(Field(b, f, 1, "SYMBOL"), Padded("Cabinet 800", 36));
+  // A store of another signature is not a cabinet store.
+  DeleteFileA("C:\\ZarvoWin32\\Data\\Szekreny.Msf");
+  NewStore("Szekreny");
+  ASSERT_GE(DataBaseNameWrite(unit, 0, 1, "Another store"), 0);
+  DataBaseUnitClose(unit);
+  EXPECT_EQ(ListoraWriteDbf(unit, "Szekreny", 0), 3);
 }
 
 TEST_F(DbaseElementLists, AStoppedRunKeepsThePreviousTable) {

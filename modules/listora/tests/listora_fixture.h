@@ -13,10 +13,12 @@
 
 #include <drawcore.h>
 #include <standin/call_log.h>
+#include <standin/clock.h>
 #include <tabulon.h>
 #include <testsupport/module_fixture.h>
 
 #include "common/entry/module_entry.h"
+#include "common/report/error_report.h"
 #include "libs/datascope/data_scope.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
@@ -143,6 +145,21 @@ class ListoraFixture : public testsupport::ModuleFixture {
     strcpy(in.designationCode, "K");
     strcpy(in.articleCode, "ART-1");
     return in;
+  }
+
+  // The run's error report "DataListError.Txt" of the data folder's list subfolder, opened anew.
+  static constexpr const char* kListReport = "C:\\ZarvoWin32\\Data\\List\\DataListError.Txt";
+  void OpenListReport() {
+    DeleteFileA(kListReport);
+    settings.run_write_report = 1;
+    settings.report_new_file = 1;
+    ASSERT_EQ(OpenErrorReport(nullptr, REPORT_FOLDER_FULL_PATH, kListReport, "Lists"), 0);
+  }
+  // The clock at 23:30 UTC on 14 March 2026, one hour east: the 15th locally.
+  static void SetLateEveningClock() {
+    SYSTEMTIME day = {2026, 3, 0, 14, 23, 30, 0, 0};
+    ZarvoClockSet(&day);
+    ZarvoClockSetLocalOffset(60);
   }
 
   void Enter() { ASSERT_EQ(OndApplMain(host, ond), 0); }

@@ -26,4 +26,11 @@ WIN32_API int ListoraWriteTextList(int unit, const char* database);
 // be opened.
 WIN32_API int ListoraWriteDbf(int unit, const char* database, int convert);
 
+// Writes the cost list of a master database of the list folder into the list subfolder
+// ("Keszulek": "KeszulekKoltseg.Txt", "Kabelek": "KabelKoltseg.Txt", "Sorkapoc":
+// "SorkapocsKoltseg.Txt", "Anyagok": "EgyebKoltseg.Txt", "Szekreny": "SzekrenyKoltseg.Txt"), with
+// the page length and form feed of its list state fields: 0 written, 1 not written (the earlier
+// list kept), 2 no cost list here, 3 the database could not be opened.
+WIN32_API int ListoraWriteCostList(int unit, const char* database);
+
 WIN32_END_DECLS

@@ -31,7 +31,6 @@ namespace {
 
 constexpr const char* kMaterialTable = "C:\\ZarvoWin32\\Data\\List\\EgyebElem.Dbf";
 constexpr const char* kDeviceTable = "C:\\ZarvoWin32\\Data\\List\\KeszulekElem.Dbf";
-constexpr const char* kReport = "C:\\ZarvoWin32\\Data\\List\\DataListError.Txt";
 
 uint32_t U32(const std::string& b, size_t at) {
   uint32_t v = 0;
@@ -44,10 +43,7 @@ class DbaseElementLists : public MasterDataStores {
  protected:
   void SetUp() override {
     MasterDataStores::SetUp();
-    // 23:30 UTC on the 14th, one hour east: the 15th locally.
-    SYSTEMTIME day = {2026, 3, 0, 14, 23, 30, 0, 0};
-    ZarvoClockSet(&day);
-    ZarvoClockSetLocalOffset(60);
+    SetLateEveningClock();
     CreateDirectoryA("C:\\ZarvoWin32\\Data\\List", nullptr);
     ond->OperationRunFlag = 1;
   }
@@ -97,12 +93,6 @@ class DbaseElementLists : public MasterDataStores {
     return "(no field)";
   }
   static std::string Padded(const std::string& text, size_t width) { return text + std::string(width - text.size(), ' '); }
-  void OpenReport() {
-    DeleteFileA(kReport);
-    settings.run_write_report = 1;
-    settings.report_new_file = 1;
-    ASSERT_EQ(OpenErrorReport(nullptr, REPORT_FOLDER_FULL_PATH, kReport, "Lists"), 0);
-  }
 };
 
 TEST_F(DbaseElementLists, TheFiveTablesHaveTheirLayouts) {
@@ -193,7 +183,7 @@ TEST_F(DbaseElementLists, DeviceRecordsCarryTheLinkedItemsAndTheirLevels) {
   NewStore("Keszulek");
   ASSERT_GE(DataBaseNameWrite(unit, 4, 7, "10 A\t400 V"), 0);
   Cost(4, 7, 3.5, 1.25, 2, "Maker", {2, 1, 0, 5});
-  OpenReport();
+  OpenListReport();
   ASSERT_TRUE(listora::OpenDbfTable("KeszulekElem.Dbf", listora::DeviceDbfFields(), nullptr, "open"));
   listora::ListLineInput& in = DeviceLineInput(unit);
   strcpy(in.attributes[0], "U");
@@ -235,7 +225,7 @@ TEST_F(DbaseElementLists, DeviceRecordsCarryTheLinkedItemsAndTheirLevels) {
   EXPECT_EQ(Field(b, f, 1, "TIPUS"), Padded("DS12", 37));
   for (const char* blank : {"ADAT1", "ADATELEM", "ANYAGSZAM", "ANYAGAR", "DARAB_1"})
     EXPECT_EQ(Field(b, f, 1, blank), std::string(Field(b, f, 1, blank).size(), ' ')) << blank;
-  const std::string report = FileBytes(kReport);
+  const std::string report = FileBytes(kListReport);
   EXPECT_NE(report.find("RADADEVO = 3000"), std::string::npos) << report;
   EXPECT_NE(report.find("DS12"), std::string::npos) << "the element is named";
 }
@@ -330,7 +320,7 @@ TEST_F(DbaseElementLists, AFailedWriteKeepsThePreviousTableAndIsReported) {
   int failed = 0;
   for (unsigned n = 1; n <= writes; ++n) {
     SCOPED_TRACE(n);
-    OpenReport();
+    OpenListReport();
     standin::ResetFileFaults();
     standin::FailNthFileCall(standin::FileCall::Write, n);
     const int result = ListoraWriteDbf(unit, "Anyagok", 0);
@@ -339,7 +329,7 @@ TEST_F(DbaseElementLists, AFailedWriteKeepsThePreviousTableAndIsReported) {
     EXPECT_EQ(FileBytes(kMaterialTable), previous) << "the previous table, or the same one written again";
     if (result != 0) {
       ++failed;
-      EXPECT_NE(FileBytes(kReport).find("        --- > " + std::string(kMaterialTable)), std::string::npos);
+      EXPECT_NE(FileBytes(kListReport).find("        --- > " + std::string(kMaterialTable)), std::string::npos);
     }
     EXPECT_FALSE(Exists(std::string(kMaterialTable) + ".~tmp"));
   }

@@ -12,6 +12,7 @@
 
 #include <tabulon.h>
 
+#include "common/masterdata/name_lists.h"
 #include "listora_fixture.h"
 #include "store/list_state.h"
 

@@ -382,11 +382,13 @@ void FillManufactureDataList(HWND dialog, HWND list) {
     }
   }
   d.desc.item_count = static_cast<int>(d.rows.size());
-  d.desc.current_item = selected >= 0 ? selected : 0;
+  d.desc.current_item = selected;
   SetMakerName(s.maker, "");
   SetDlgItemTextA(dialog, 32101, "---");
   SetDlgItemTextA(dialog, 32103, "-");
-  if (list) {
+  // The row of the maker chosen before becomes the chosen one again (OK then enabled); without it
+  // no row is chosen and OK stays disabled.
+  if (list && selected >= 0) {
     ListControlSelectCurrent(list, &d.desc);
     ListControlShowSelected(list, &d.desc);
   }

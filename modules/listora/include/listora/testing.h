@@ -24,7 +24,7 @@ WIN32_API int ListoraWriteTextList(int unit, const char* database);
 // signature only), the texts converted to code page 852 through Confix when convert is
 // 1: 0 written, 1 not written (the earlier table kept), 2 no table here, 3 the database could not
 // be opened.
-WIN32_API int ListoraWriteDbf(int unit, const char* database, int convert);
+WIN32_API int ListoraWriteDbf(int unit, int convert, const char* database);
 
 // Writes the cost list of a master database of the list folder into the list subfolder
 // ("Keszulek": "KeszulekKoltseg.Txt", "Kabelek": "KabelKoltseg.Txt", "Sorkapoc":

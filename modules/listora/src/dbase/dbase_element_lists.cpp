@@ -510,7 +510,7 @@ const DbfDatabase kDbfDatabases[] = {
 }  // namespace
 }  // namespace listora
 
-WIN32_API int ListoraWriteDbf(int unit, const char* database, int convert) {
+WIN32_API int ListoraWriteDbf(int unit, int convert, const char* database) {
   const DbfDatabase* kind = nullptr;
   for (const DbfDatabase& k : kDbfDatabases)
     if (database && strcmp(database, k.database) == 0) kind = &k;

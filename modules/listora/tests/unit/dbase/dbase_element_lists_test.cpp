@@ -123,7 +123,7 @@ TEST_F(DbaseElementLists, TheFiveTablesHaveTheirLayouts) {
 
 TEST_F(DbaseElementLists, TheMaterialTableIsWrittenFromTheWalk) {
   MaterialStore();
-  ASSERT_EQ(ListoraWriteDbf(unit, "Anyagok", 0), 0);
+  ASSERT_EQ(ListoraWriteDbf(unit, 0, "Anyagok"), 0);
   const std::string b = FileBytes(kMaterialTable);
   const std::vector<dbase::FieldSpec>& f = listora::MaterialDbfFields();
   ASSERT_EQ(b.size(), 513u + 2 * 285 + 1);
@@ -156,7 +156,7 @@ TEST_F(DbaseElementLists, TheMaterialTableIsWrittenFromTheWalk) {
 
 TEST_F(DbaseElementLists, TheDbaseReaderReadsTheTableAsWritten) {
   MaterialStore();
-  ASSERT_EQ(ListoraWriteDbf(unit, "Anyagok", 0), 0);
+  ASSERT_EQ(ListoraWriteDbf(unit, 0, "Anyagok"), 0);
   std::string fields = "[";
   for (const dbase::FieldSpec& f : listora::MaterialDbfFields())
     fields += std::string(fields.size() > 1 ? ", " : "") + "[\"" + f.name + "\", " + std::to_string(f.width) + "]";
@@ -172,7 +172,7 @@ TEST_F(DbaseElementLists, TheDbaseReaderReadsTheTableAsWritten) {
   if (rc == 2) GTEST_SKIP() << "the dBase reader (python3-dbfread) is not installed";
   EXPECT_EQ(rc, 0) << output;
   // Converted to code page 852 through Confix: "á" (0xE1) is 0xA0 there.
-  ASSERT_EQ(ListoraWriteDbf(unit, "Anyagok", 1), 0);
+  ASSERT_EQ(ListoraWriteDbf(unit, 1, "Anyagok"), 0);
   EXPECT_EQ(Field(FileBytes(kMaterialTable), listora::MaterialDbfFields(), 0, "ANYAG").substr(0, 7), "Duct \xA0 ");
   rc = testsupport::CheckTableWithReader(root->Host("ZarvoWin32/Data/List/EgyebElem.Dbf"), "cp852",
                                          R"({"count": 2, "records": [{"ANYAG": "Duct \u00e1 40x60"}]})", &output);
@@ -270,7 +270,7 @@ TEST_F(DbaseElementLists, TheCabinetTableHasOneRecordPerSymbolOfItsStore) {
   // The cost record of a cabinet lies in segment 5.
   ASSERT_GE(WriteCostData(unit, 1, 4, 5), 0);
   DataBaseUnitClose(unit);
-  ASSERT_EQ(ListoraWriteDbf(unit, "Szekreny", 0), 0);
+  ASSERT_EQ(ListoraWriteDbf(unit, 0, "Szekreny"), 0);
   const std::string b = FileBytes("C:\\ZarvoWin32\\Data\\List\\SzekrenyElem.Dbf");
   const std::vector<dbase::FieldSpec>& f = listora::CabinetDbfFields();
   ASSERT_EQ(b.size(), 2401u + 2 * 1301 + 1);
@@ -288,12 +288,12 @@ TEST_F(DbaseElementLists, TheCabinetTableHasOneRecordPerSymbolOfItsStore) {
   NewStore("Szekreny");
   ASSERT_GE(DataBaseNameWrite(unit, 0, 1, "Another store"), 0);
   DataBaseUnitClose(unit);
-  EXPECT_EQ(ListoraWriteDbf(unit, "Szekreny", 0), 3);
+  EXPECT_EQ(ListoraWriteDbf(unit, 0, "Szekreny"), 3);
 }
 
 TEST_F(DbaseElementLists, AStoppedRunKeepsThePreviousTable) {
   MaterialStore();
-  ASSERT_EQ(ListoraWriteDbf(unit, "Anyagok", 0), 0);
+  ASSERT_EQ(ListoraWriteDbf(unit, 0, "Anyagok"), 0);
   const std::string previous = FileBytes(kMaterialTable);
   ASSERT_EQ(DataBaseUnitOpen(unit, "C:\\ZarvoWin32\\Data\\Anyagok.Msf", 0), 0);
   ASSERT_TRUE(listora::OpenDbfTable("EgyebElem.Dbf", listora::MaterialDbfFields(), nullptr, "open"));
@@ -311,10 +311,10 @@ TEST_F(DbaseElementLists, AStoppedRunKeepsThePreviousTable) {
 
 TEST_F(DbaseElementLists, AFailedWriteKeepsThePreviousTableAndIsReported) {
   MaterialStore();
-  ASSERT_EQ(ListoraWriteDbf(unit, "Anyagok", 0), 0);
+  ASSERT_EQ(ListoraWriteDbf(unit, 0, "Anyagok"), 0);
   const std::string previous = FileBytes(kMaterialTable);
   const unsigned before = standin::FileCallCount(standin::FileCall::Write);
-  ASSERT_EQ(ListoraWriteDbf(unit, "Anyagok", 0), 0);
+  ASSERT_EQ(ListoraWriteDbf(unit, 0, "Anyagok"), 0);
   const unsigned writes = standin::FileCallCount(standin::FileCall::Write) - before;
   ASSERT_GE(writes, 3u);
   int failed = 0;
@@ -323,7 +323,7 @@ TEST_F(DbaseElementLists, AFailedWriteKeepsThePreviousTableAndIsReported) {
     OpenListReport();
     standin::ResetFileFaults();
     standin::FailNthFileCall(standin::FileCall::Write, n);
-    const int result = ListoraWriteDbf(unit, "Anyagok", 0);
+    const int result = ListoraWriteDbf(unit, 0, "Anyagok");
     standin::ResetFileFaults();
     CloseErrorReport();
     EXPECT_EQ(FileBytes(kMaterialTable), previous) << "the previous table, or the same one written again";

@@ -45,7 +45,9 @@ class MasterDataStores : public ListoraFixture {
       const int16_t element = static_cast<int16_t>(item.first);
       memcpy(at, &element, sizeof element);
       strncpy(at + 2, item.second, static_cast<size_t>(itemSize - 3));
-      if (nameChildren) ASSERT_GE(DataBaseNameWrite(unit, level + 1, item.first, item.second), 0);
+      if (nameChildren) {
+        ASSERT_GE(DataBaseNameWrite(unit, level + 1, item.first, item.second), 0);
+      }
     }
     const int count = static_cast<int>(items.size());
     if (tag) {

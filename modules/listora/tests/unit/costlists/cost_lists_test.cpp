@@ -243,8 +243,9 @@ TEST_F(CostLists, AStoppedRunOrAFailedWriteKeepsThePreviousList) {
     standin::ResetFileFaults();
     CloseErrorReport();
     EXPECT_EQ(FileBytes(kCostListPath), previous);
-    if (result != 0)
+    if (result != 0) {
       EXPECT_NE(FileBytes(report).find("        --- > " + std::string(kCostListPath)), std::string::npos);
+    }
     EXPECT_FALSE(Exists(std::string(kCostListPath) + ".~tmp"));
   }
 }

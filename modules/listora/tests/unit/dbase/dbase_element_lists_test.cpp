@@ -13,6 +13,7 @@
 #include <standin/clock.h>
 #include <standin/fault.h>
 #include <testsupport/dbf_reader.h>
+#include <testsupport/kill_rounds.h>
 
 #include "common/masterdata/element_records.h"
 #include "common/masterdata/masterdata_files.h"
@@ -67,7 +68,9 @@ class DbaseElementLists : public MasterDataStores {
       snprintf(c.lineCodes[i], sizeof c.lineCodes[i], "C-%zu", i + 1);
       snprintf(c.lineTexts[i], sizeof c.lineTexts[i], "Item %zu", i + 1);
       c.lineNumbers[i] = static_cast<int32_t>(i + 40);
-      snprintf(reinterpret_cast<char*>(c.reserved_1656) + i * 33, 25, "Maker name number %zu which is long", i + 1);
+      // The item's maker reference: a name of its full 24 bytes, longer texts cut there.
+      const std::string maker = "Maker name number " + std::to_string(i + 1) + " which is long";
+      memcpy(c.reserved_1656 + i * 33, maker.data(), 24);
     }
     ASSERT_GE(WriteCostData(unit, level, element, 3), 0);
   }
@@ -334,6 +337,33 @@ TEST_F(DbaseElementLists, AFailedWriteKeepsThePreviousTableAndIsReported) {
     EXPECT_FALSE(Exists(std::string(kMaterialTable) + ".~tmp"));
   }
   EXPECT_GT(failed, 0);
+}
+
+TEST_F(DbaseElementLists, AKilledTableWriteLeavesTheOldTableOrTheNewOne) {
+  // Tables of 3 and of 3000 materials (no open database: their cost fields those of a default
+  // record), written in turn.
+  auto write = [](int round) {
+    if (!listora::OpenDbfTable("EgyebElem.Dbf", listora::MaterialDbfFields(), nullptr, "open")) return false;
+    listora::LineInput() = listora::ListLineInput();
+    for (int i = 0; i < (round % 2 ? 3000 : 3); ++i) {
+      listora::ListLineInput& in = listora::LineInput();
+      snprintf(in.names[1], sizeof in.names[1], "Group %i", i);
+      in.isNew[1] = true;
+      FillMaterialDbfRecord(-1);
+    }
+    return listora::CloseDbfTable();
+  };
+  ASSERT_TRUE(write(0));
+  const std::string small = FileBytes(kMaterialTable);
+  ASSERT_TRUE(write(1));
+  const std::string large = FileBytes(kMaterialTable);
+  ASSERT_EQ(large.size(), 513u + 3000 * 285 + 1);
+  for (int round = 0; round < 3; ++round) {
+    const int done = testsupport::KillWhileWriting(write, 2, static_cast<useconds_t>(2000 * round));
+    ASSERT_GE(done, 1);
+    const std::string now = FileBytes(kMaterialTable);
+    EXPECT_TRUE(now == small || now == large) << "a table of " << now.size() << " bytes";
+  }
 }
 
 }  // namespace

@@ -360,7 +360,10 @@ void FillManufactureDataList(HWND dialog, HWND list) {
   if (t && group >= 0 && group < kMakerKinds) {
     QualifiedKindState& k = t->kinds[s.listKind];
     bool scanned = k.detected != 0;
-    if (!scanned && DetectionQualifiedDataBaseType_Manufacturer(dialog, s.listKind)) scanned = true, k.detected = 1;
+    if (!scanned && DetectionQualifiedDataBaseType_Manufacturer(dialog, s.listKind)) {
+      scanned = true;
+      k.detected = 1;
+    }
     if (scanned) {
       const std::string current = MakerName(s.maker);
       for (int slot : CollectManufacturerNames(group)) {
@@ -401,9 +404,15 @@ void DrawManufacturerListItem(const DRAWITEMSTRUCT* item) {
   const bool focused = (item->itemState & ODS_FOCUS) != 0;
   const bool placeholder = item->itemData == 32000;
   COLORREF text = RGB(0, 0, 0), back = GetSysColor(COLOR_WINDOW);
-  if (selected) text = RGB(255, 255, 255), back = RGB(0, 0, 127);
-  else if (focused) back = RGB(127, 127, 127);
-  else if (placeholder) text = RGB(255, 0, 0), back = RGB(192, 192, 192);
+  if (selected) {
+    text = RGB(255, 255, 255);
+    back = RGB(0, 0, 127);
+  } else if (focused) {
+    back = RGB(127, 127, 127);
+  } else if (placeholder) {
+    text = RGB(255, 0, 0);
+    back = RGB(192, 192, 192);
+  }
   HBRUSH brush = CreateSolidBrush(back);
   FillRect(item->hDC, &item->rcItem, brush);
   DeleteObject(brush);

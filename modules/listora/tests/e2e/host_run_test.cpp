@@ -22,20 +22,29 @@ std::string ReadAll(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// The libraries the runs need ("" when all are built), and the installation in the workspace scope,
+// as the master-database module leaves it chosen.
+std::string MissingLibrary() {
+  return testsupport::MissingHostLibrary({"Hubrix.Dll", "Listora.Dll", "ListoraFacility.Dll", "ProjexaDataSet.Dll"});
+}
+void PrepareWorkspace(testsupport::ScratchRoot& root) {
+  testsupport::PrepareHostInstallation(root);
+  root.WriteFile("ZarvoWin32/Strovan/Tabulon.Sta", std::string("\xff\x00\x01\x00", 4) + std::string(10, '\1'));
+}
+// The start of a run: the fixed clock and the demo's catalogue taken into the workspace.
+const char kCatalogueRun[] =
+    "clock 2024-02-12 10:00:00\n"
+    "strict on\n"
+    "start\n"
+    "call ProjexaDataSet.Dll ProjexaWriteDemoCatalogue = 0\n"
+    "call ProjexaDataSet.Dll ProjexaTakeDemoCatalogue = 0\n";
+
 TEST(ListoraInTheHost, TheWorkspacesListStoreAndDeviceTextList) {
-  const std::string missing =
-      testsupport::MissingHostLibrary({"Hubrix.Dll", "Listora.Dll", "ListoraFacility.Dll", "ProjexaDataSet.Dll"});
+  const std::string missing = MissingLibrary();
   if (!missing.empty()) GTEST_SKIP() << missing << " is not built";
   testsupport::ScratchRoot root;
-  testsupport::PrepareHostInstallation(root);
-  // The workspace scope, as the master-database module leaves it chosen.
-  root.WriteFile("ZarvoWin32/Strovan/Tabulon.Sta", std::string("\xff\x00\x01\x00", 4) + std::string(10, '\1'));
-  ASSERT_TRUE(testsupport::RunHostScript(root,
-                                         "clock 2024-02-12 10:00:00\n"
-                                         "strict on\n"
-                                         "start\n"
-                                         "call ProjexaDataSet.Dll ProjexaWriteDemoCatalogue = 0\n"
-                                         "call ProjexaDataSet.Dll ProjexaTakeDemoCatalogue = 0\n"
+  PrepareWorkspace(root);
+  ASSERT_TRUE(testsupport::RunHostScript(root, std::string(kCatalogueRun) +
                                          "call ListoraFacility.Dll ListoraWriteListStore 1 1 = 0\n"
                                          "command 32115\n"
                                          "expect-file C:\\ZarvoWin32\\Data\\List\\DataList.Dat\n"
@@ -69,18 +78,11 @@ TEST(ListoraInTheHost, TheWorkspacesListStoreAndDeviceTextList) {
 // table read back by the dBase reader field by field, the device table of whole records, and the
 // material cost list's blocks.
 TEST(ListoraInTheHost, TheWorkspacesTablesAndCostListsAreReadBack) {
-  const std::string missing = testsupport::MissingHostLibrary(
-      {"Hubrix.Dll", "Listora.Dll", "ListoraFacility.Dll", "ProjexaDataSet.Dll"});
+  const std::string missing = MissingLibrary();
   if (!missing.empty()) GTEST_SKIP() << missing << " is not built";
   testsupport::ScratchRoot root;
-  testsupport::PrepareHostInstallation(root);
-  root.WriteFile("ZarvoWin32/Strovan/Tabulon.Sta", std::string("\xff\x00\x01\x00", 4) + std::string(10, '\1'));
-  ASSERT_TRUE(testsupport::RunHostScript(root,
-                                         "clock 2024-02-12 10:00:00\n"
-                                         "strict on\n"
-                                         "start\n"
-                                         "call ProjexaDataSet.Dll ProjexaWriteDemoCatalogue = 0\n"
-                                         "call ProjexaDataSet.Dll ProjexaTakeDemoCatalogue = 0\n"
+  PrepareWorkspace(root);
+  ASSERT_TRUE(testsupport::RunHostScript(root, std::string(kCatalogueRun) +
                                          "call ListoraFacility.Dll ListoraWriteCostStore = 0\n"
                                          "command 32115\n"
                                          "call Listora.Dll ListoraWriteDbf 8 0 Keszulek = 0\n"

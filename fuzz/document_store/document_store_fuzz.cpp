@@ -89,9 +89,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Ends(e.fileName, sizeof e.fileName);
     Ends(e.folder, sizeof e.folder);
     Ends(e.name, sizeof e.name);
-    for (const char* stamp : {e.stamp1, e.stamp2}) Ends(stamp, 25);
-    Ends(e.stamp3, sizeof e.stamp3);
-    for (const char* stamp : {e.stamp4, e.stamp5, e.stamp6}) Ends(stamp, 73);
+    for (const char* stamp : {e.names.stamp1, e.names.stamp2}) Ends(stamp, 25);
+    Ends(e.names.stamp3, sizeof e.names.stamp3);
+    for (const char* stamp : {e.names.stamp4, e.names.stamp5, e.names.stamp6}) Ends(stamp, 73);
     if (planregistry::AttachedDocumentPath(e).size() > 64 + 33 + 5 + 512) abort();
   }
   if (DataBaseUnitClose(planregistry::kDocumentUnit) != -TABULON_ERROR_NOT_OPEN) abort();

@@ -68,6 +68,18 @@ void CopyDocumentText(char* out, size_t size, const char* text, size_t width) {
 
 }  // namespace
 
+StampNameTexts CurrentStampNameTexts() {
+  const PlanStampData& stamp = common::PlanStamp();
+  StampNameTexts t;
+  CopyDocumentText(t.stamp1, sizeof t.stamp1, stamp.drawing_number, sizeof stamp.drawing_number);
+  CopyDocumentText(t.stamp2, sizeof t.stamp2, stamp.drawing_code, sizeof stamp.drawing_code);
+  CopyDocumentText(t.stamp3, sizeof t.stamp3, stamp.date, sizeof stamp.date);
+  CopyDocumentText(t.stamp4, sizeof t.stamp4, stamp.plan_name, sizeof stamp.plan_name);
+  CopyDocumentText(t.stamp5, sizeof t.stamp5, stamp.plan_kind, sizeof stamp.plan_kind);
+  CopyDocumentText(t.stamp6, sizeof t.stamp6, stamp.plan_type, sizeof stamp.plan_type);
+  return t;
+}
+
 int OpenDocumentStore(int onlyExisting, bool* writable) {
   if (writable) *writable = false;
   char path[MAX_PATH] = {0};
@@ -159,13 +171,7 @@ std::vector<DocumentListEntry> ReadAttachedDocuments() {
       location.element = order[j];
       common::SetPlanStampLocation(location);
       LoadPlanStampData();
-      const PlanStampData& stamp = common::PlanStamp();
-      CopyDocumentText(e.stamp1, sizeof e.stamp1, stamp.drawing_number, sizeof stamp.drawing_number);
-      CopyDocumentText(e.stamp2, sizeof e.stamp2, stamp.drawing_code, sizeof stamp.drawing_code);
-      CopyDocumentText(e.stamp3, sizeof e.stamp3, stamp.date, sizeof stamp.date);
-      CopyDocumentText(e.stamp4, sizeof e.stamp4, stamp.plan_name, sizeof stamp.plan_name);
-      CopyDocumentText(e.stamp5, sizeof e.stamp5, stamp.plan_kind, sizeof stamp.plan_kind);
-      CopyDocumentText(e.stamp6, sizeof e.stamp6, stamp.plan_type, sizeof stamp.plan_type);
+      e.names = CurrentStampNameTexts();
       DocumentRecord record;
       ReadDocumentRecord(order[j], record);
       memcpy(e.fileName, record.fileName, sizeof e.fileName);

@@ -51,6 +51,19 @@ static_assert(offsetof(DocumentRecord, position) == 549);
 static_assert(offsetof(DocumentRecord, page) == 551);
 static_assert(offsetof(DocumentRecord, relative) == 553);
 
+// The six name texts of a title block (a `PlanStampData`), as the registry lists them; a reset
+// title block holds "?" in them.
+struct StampNameTexts {
+  char stamp1[25] = {0};
+  char stamp2[25] = {0};
+  char stamp3[16] = {0};
+  char stamp4[73] = {0};
+  char stamp5[73] = {0};
+  char stamp6[73] = {0};
+};
+// The current title block's (common::PlanStamp()) name texts.
+StampNameTexts CurrentStampNameTexts();
+
 // One listed document as the registry takes it: the record's group, position and pages, its file,
 // and the six name texts of its title block.
 struct DocumentListEntry {
@@ -61,12 +74,7 @@ struct DocumentListEntry {
   int16_t position = 0;
   int16_t page = 0;
   int16_t relative = 0;
-  char stamp1[25] = {0};
-  char stamp2[25] = {0};
-  char stamp3[16] = {0};
-  char stamp4[73] = {0};
-  char stamp5[73] = {0};
-  char stamp6[73] = {0};
+  StampNameTexts names;
   bool listed = false;  // put into the registry in the current run
 };
 

@@ -11,23 +11,20 @@
 
 #include <hubrix_double.h>
 #include <tabulon.h>
-#include <testsupport/dialog_module_fixture.h>
 
 #include "common/titleblock/stamp_data.h"
 #include "libs/planregistry/document_store.h"
+#include "registry_field_fixture.h"
 
 namespace planregistry {
 namespace {
 
 constexpr char kStore[] = "C:\\Projects\\Proj.All\\MEZO_1\\Document.Dat";
 
-class DocumentStoreTest : public testsupport::DialogModuleFixture {
+class DocumentStoreTest : public RegistryFieldFixture {
  protected:
   void SetUp() override {
-    DialogModuleFixture::SetUp();
-    MakeProject(nullptr, 1);
-    settings.current_field = 1;
-    ond->project_version_code = 39;
+    RegistryFieldFixture::SetUp();
   }
   // A store in the plan registry module's layout, left closed.
   struct Document {
@@ -119,8 +116,8 @@ TEST_F(DocumentStoreTest, TheDocumentsComeInListOrderWithTheirGroupsPagesAndStam
   EXPECT_EQ(e[1].page, 4);
   EXPECT_STREQ(e[2].name, "B");
   EXPECT_EQ(e[2].position, kAfterPlans);
-  EXPECT_STREQ(e[0].stamp1, "D 1");
-  EXPECT_STREQ(e[0].stamp4, "Attached");
+  EXPECT_STREQ(e[0].names.stamp1, "D 1");
+  EXPECT_STREQ(e[0].names.stamp4, "Attached");
   EXPECT_EQ(AttachedDocumentPath(e[0]), "C:\\Projects\\Proj.All\\Doc\\Spec.doc");
   EXPECT_EQ(AttachedDocumentPath(e[2]), "C:\\Docs\\Manual.pdf");
   EXPECT_EQ(AttachedDocumentProjectFiles(),

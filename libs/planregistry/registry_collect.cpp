@@ -3,10 +3,12 @@
 
 #include <string.h>
 
+#include "common/base/module_state.h"
 #include "common/pages/page_manager.h"
 #include "common/pages/page_source.h"
 #include "common/titleblock/stamp_data.h"
 #include "plans_lists_settings.h"
+#include "records/ond.h"
 #include "registry_entries.h"
 
 namespace planregistry {
@@ -77,6 +79,14 @@ void CollectRegistrySections(int field, bool homeField) {
     if (slot == 0 && registryPagesFirst) CollectAttachedDocuments(0, field);
   }
   CollectAttachedDocuments(1, field);
+}
+
+void CollectCurrentFieldRegistry(int field, bool homeField) {
+  if (RegistryListCurrent()) return;
+  ResetHighlightMarkerList();
+  CollectRegistrySections(field, homeField);
+  const Ond* ond = common::Module().ond;
+  if (!ond || ond->OperationRunFlag) RememberRegistrySettings();
 }
 
 bool RegistryListCurrent() {

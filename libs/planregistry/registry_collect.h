@@ -24,6 +24,10 @@ void CollectFieldSection(int section, int field, bool homeField);
 // The sections and document groups of the current field appended to the entry list.
 void CollectRegistrySections(int field, bool homeField);
 
+// The entry list of the current field made anew unless the kept one is current (marked current
+// again when the run was not cancelled).
+void CollectCurrentFieldRegistry(int field, bool homeField);
+
 // Whether the kept list was made with the settings as they are now; Remember marks it current.
 bool RegistryListCurrent();
 void RememberRegistrySettings();

@@ -148,8 +148,11 @@ void RegistryHtmlFile::Begin(const char* name, const std::string& attributes) {
 void RegistryHtmlFile::End(const char* name) {
   if (!failed_) Check(xml::End(name, 1));
 }
+// An empty text (a blank cell, an empty setting) is a no-break space: the element holding it
+// would otherwise be empty.
 void RegistryHtmlFile::Text(const std::string& escapedText) {
-  if (!failed_) Check(xml::WriteStatment(escapedText.c_str(), 1));
+  const bool blank = escapedText.find_first_not_of(' ') == std::string::npos;
+  if (!failed_) Check(xml::WriteStatment(blank ? "&nbsp;" : escapedText.c_str(), 1));
 }
 
 void RegistryHtmlFile::FontCell(const std::string& cell, const std::string& escapedText) {
@@ -356,9 +359,7 @@ void RegistryHtmlFile::EntryRow(int, const RegistryEntry& entry, int) {
   for (int position = 1; position <= kRegistryColumns; ++position) {
     const int column = ShownRegistryColumn(s, position);
     if (column < 0) continue;
-    // An empty cell holds a no-break space: a blank alone would leave the font element empty.
-    const std::string cell = MakeRegistryCellText(s, entry, column, options_);
-    FontCell(ColumnCell(s, column), cell.find_first_not_of(' ') == std::string::npos ? "&nbsp;" : HtmlEscaped(cell));
+    FontCell(ColumnCell(s, column), HtmlEscaped(MakeRegistryCellText(s, entry, column, options_)));
   }
   End("tr");
   End("table");

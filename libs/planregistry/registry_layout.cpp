@@ -94,4 +94,11 @@ int LayOutRegistry(int volumeCount, RegistryRowSink* sink, const RegistryLayoutO
   return volume;
 }
 
+int LayOutRegistryTo(RegistryRowSink& sink, const RegistryLayoutOptions& options) {
+  const int volumes = LayOutRegistry(0, nullptr, options);
+  if (!RegistryRunGoesOn()) return 0;
+  LayOutRegistry(volumes, &sink, options);
+  return volumes;
+}
+
 }  // namespace planregistry

@@ -46,4 +46,8 @@ bool IsPerPageRegistryKind(int kind, int field);
 // leaves no room for the page limit to open another for the same entry.
 int LayOutRegistry(int volumeCount, RegistryRowSink* sink, const RegistryLayoutOptions& options = {});
 
+// The count pass, then, unless the run was cancelled, the pass to the sink with the counted
+// volumes; the number of volumes.
+int LayOutRegistryTo(RegistryRowSink& sink, const RegistryLayoutOptions& options = {});
+
 }  // namespace planregistry

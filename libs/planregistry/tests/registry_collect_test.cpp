@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include <standin/path_map.h>
 #include <tabulon.h>
+#include <testsupport/html_reader.h>
 
 #include "common/pages/page_manager.h"
 #include "common/project/project_store.h"
@@ -17,6 +19,8 @@
 #include "libs/planregistry/plans_lists_settings.h"
 #include "libs/planregistry/registry_collect.h"
 #include "libs/planregistry/registry_entries.h"
+#include "libs/planregistry/registry_html.h"
+#include "libs/planregistry/registry_layout.h"
 #include "registry_field_fixture.h"
 
 namespace planregistry {
@@ -37,6 +41,7 @@ class RegistryCollectTest : public RegistryFieldFixture {
     PlansLists() = DefaultPlansListsSettings();
     for (int section = 2; section < kPlanTypes; ++section) PlansLists().planTypes[section].PlanTypeIs = 0;
     ResetHighlightMarkerList();
+    MarkRegistryChanged();
   }
   void TearDown() override {
     ResetHighlightMarkerList();
@@ -116,6 +121,30 @@ TEST_F(RegistryCollectTest, TheDocumentGroupsStandAroundTheSections) {
   PlansLists().planTypes[1].PlanTypeSort = 0;
   CollectRegistrySections(1, true);
   EXPECT_EQ(Entries(), (std::vector<std::string>{"20 ? 1", "1 E 1 2", "0 R 1 1", "21 ? 1"}));
+}
+
+// The field's plans collected, laid out and written as an HTML registry, read by a browser; a second
+// collection with the same settings keeps the list.
+TEST_F(RegistryCollectTest, TheCollectedFieldIsWrittenAsAnHtmlRegistry) {
+  Plan(5, 1, 2, "E 101");
+  PlansLists().TervtipusKulon = 1;
+  CollectCurrentFieldRegistry(1, true);
+  ASSERT_EQ(Entries(), (std::vector<std::string>{"0 ? 0", "1 E 101 2"}));
+  Plan(5, 1, 3, "E 102");
+  CollectCurrentFieldRegistry(1, true);
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"0 ? 0", "1 E 101 2"})) << "the kept list";
+  RegistryHtmlOptions options;
+  options.fieldHeading = [](int) { return std::string("=AE.01, Hall"); };
+  const char* path = "C:\\Projects\\Proj.All\\Reg1.Html";
+  RegistryHtmlFile page(path, options);
+  ASSERT_TRUE(page.Create());
+  EXPECT_EQ(LayOutRegistryTo(page), 0);
+  ASSERT_TRUE(page.Finish());
+  std::string out;
+  const int rc = testsupport::CheckPageInBrowser(standin::MapPath(path),
+                                                 {"AE.01", "\xC3\x81ramutas tervek", "E 101", "2 lap.."}, &out);
+  if (rc == 2) GTEST_SKIP() << out;
+  EXPECT_EQ(rc, 0) << out;
 }
 
 TEST_F(RegistryCollectTest, AKeptListStaysCurrentWhileItsSettingsDo) {

@@ -18,7 +18,7 @@ struct RegistryEntryList {
   size_t cursor = 0;
 };
 
-RegistryEntryList& EntryList() {
+RegistryEntryList& RegistryEntryListState() {
   static RegistryEntryList list;
   return list;
 }
@@ -32,14 +32,14 @@ void CopyEntryText(char (&out)[N], const char* text, size_t width) {
 
 }  // namespace
 
-std::vector<RegistryEntry>& RegistryEntries() { return EntryList().entries; }
+std::vector<RegistryEntry>& RegistryEntries() { return RegistryEntryListState().entries; }
 
-void AppendRegistryEntry(const RegistryEntry& entry) { EntryList().entries.push_back(entry); }
+void AppendRegistryEntry(const RegistryEntry& entry) { RegistryEntryListState().entries.push_back(entry); }
 
-void RewindRegistryEntries() { EntryList().cursor = 0; }
+void RewindRegistryEntries() { RegistryEntryListState().cursor = 0; }
 
 int NextRegistryEntry(RegistryEntry* out, int* index) {
-  RegistryEntryList& list = EntryList();
+  RegistryEntryList& list = RegistryEntryListState();
   if (list.cursor >= list.entries.size()) return 0;
   if (index) *index = static_cast<int>(list.cursor);
   if (out) *out = list.entries[list.cursor];
@@ -48,8 +48,8 @@ int NextRegistryEntry(RegistryEntry* out, int* index) {
 }
 
 void ResetHighlightMarkerList() {
-  EntryList().entries.clear();
-  EntryList().cursor = 0;
+  RegistryEntryListState().entries.clear();
+  RegistryEntryListState().cursor = 0;
 }
 
 int AddRegistryEntryRows(const RegistryEntrySource& source) {

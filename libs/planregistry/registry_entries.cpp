@@ -38,12 +38,17 @@ void AppendRegistryEntry(const RegistryEntry& entry) { RegistryEntryListState().
 
 void RewindRegistryEntries() { RegistryEntryListState().cursor = 0; }
 
-int NextRegistryEntry(RegistryEntry* out, int* index) {
+const RegistryEntry* NextRegistryEntryInPlace(int* index) {
   RegistryEntryList& list = RegistryEntryListState();
-  if (list.cursor >= list.entries.size()) return 0;
+  if (list.cursor >= list.entries.size()) return nullptr;
   if (index) *index = static_cast<int>(list.cursor);
-  if (out) *out = list.entries[list.cursor];
-  ++list.cursor;
+  return &list.entries[list.cursor++];
+}
+
+int NextRegistryEntry(RegistryEntry* out, int* index) {
+  const RegistryEntry* e = NextRegistryEntryInPlace(index);
+  if (!e) return 0;
+  if (out) *out = *e;
   return 1;
 }
 

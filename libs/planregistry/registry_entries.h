@@ -45,6 +45,8 @@ void RewindRegistryEntries();
 // The entry at the cursor into out (its index into *index when given), the cursor moved on; 0 when
 // the list has been read to its end.
 int NextRegistryEntry(RegistryEntry* out, int* index = nullptr);
+// The same without a copy: the entry at the cursor (valid until the list changes), null at the end.
+const RegistryEntry* NextRegistryEntryInPlace(int* index = nullptr);
 // Empties the entry list.
 void ResetHighlightMarkerList();
 

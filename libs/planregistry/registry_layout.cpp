@@ -34,9 +34,9 @@ int LayOutRegistry(int volumeCount, RegistryRowSink* sink, const RegistryLayoutO
     }
   }
   const bool fittingTogether = s.ElrendezSzerel && s.planTypes[2].PlanTypeIs && s.planTypes[3].PlanTypeIs;
-  RegistryEntry e;
   int index = 0;
-  while (NextRegistryEntry(&e, &index)) {
+  while (const RegistryEntry* next = NextRegistryEntryInPlace(&index)) {
+    const RegistryEntry& e = *next;
     if (!RegistryRunGoesOn()) return 0;
     const bool perPage = IsPerPageRegistryKind(e.kind, e.field);
     const bool middleChange = e.changeRow == 1 || e.changeRow == 2;

@@ -65,6 +65,33 @@ void SetLabelOffsetTrackbars(HWND horizontal, HWND vertical, double x, double y)
   if (vertical) SendMessageA(vertical, TBM_SETPOS, TRUE, LabelOffsetTrackbarPosY(y));
 }
 
+LabelOffsetTrackbars CreateLabelOffsetTrackbars(HWND dialog, double x, double y) {
+  LabelOffsetTrackbars bars;
+  HWND sample = GetDlgItem(dialog, kLabelSampleControl);
+  HWND frame = GetDlgItem(dialog, kLabelSampleFrame);
+  if (!sample || !frame) return bars;
+  constexpr int kTrackbarThickness = 26;
+  constexpr int kSampleLessWidth = 26, kSampleLessHeight = 38;
+  RECT r;
+  GetWindowRect(frame, &r);
+  MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
+  const int cx = GetSystemMetrics(SM_CXDLGFRAME), cy = GetSystemMetrics(SM_CYDLGFRAME);
+  const int left = r.left + cx, top = r.top + cy;
+  const int width = r.right - r.left - 2 * cx - kSampleLessWidth;
+  const int height = r.bottom - r.top - 2 * cy - kSampleLessHeight;
+  if (width <= 0 || height <= 0) return bars;
+  MoveWindow(sample, left, top, width, height, TRUE);
+  HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(dialog, GWLP_HINSTANCE));
+  bars.horizontal = CreateWindowExA(0, TRACKBAR_CLASSA, "", WS_CHILD | WS_VISIBLE | TBS_HORZ | TBS_AUTOTICKS,
+                                    left, top + height, width, kTrackbarThickness, dialog, nullptr, instance, nullptr);
+  bars.vertical = CreateWindowExA(0, TRACKBAR_CLASSA, "", WS_CHILD | WS_VISIBLE | TBS_VERT | TBS_AUTOTICKS,
+                                  left + width, top, kTrackbarThickness, height, dialog, nullptr, instance, nullptr);
+  for (HWND bar : {bars.horizontal, bars.vertical})
+    if (bar) SendMessageA(bar, TBM_SETRANGE, TRUE, MAKELPARAM(0, kLabelTrackbarMax));
+  SetLabelOffsetTrackbars(bars.horizontal, bars.vertical, x, y);
+  return bars;
+}
+
 bool TakeTypedLabelOffset(const char* text, double* offset) {
   char* end = nullptr;
   const double value = text ? strtod(text, &end) : 0;

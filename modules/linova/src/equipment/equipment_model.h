@@ -25,6 +25,17 @@ int LabelOffsetTrackbarPosX(double x);
 int LabelOffsetTrackbarPosY(double y);
 double LabelOffsetFromTrackbarX(int position);
 double LabelOffsetFromTrackbarY(int position);
+// Moves the label sample (control 1616) into the frame 10304, inset by the dialog frame sizes and
+// 26 and 38 pixels narrower and lower than the inset frame, and creates a horizontal trackbar
+// (26 pixels high) under it and a vertical one (26 pixels wide) right of it, both of range 0..30
+// and positioned from the offsets. Null handles when the dialog has no sample or frame.
+constexpr int kLabelSampleControl = 1616;
+constexpr int kLabelSampleFrame = 10304;
+struct LabelOffsetTrackbars {
+  HWND horizontal = nullptr;
+  HWND vertical = nullptr;
+};
+LabelOffsetTrackbars CreateLabelOffsetTrackbars(HWND dialog, double x, double y);
 // Sets both trackbars' positions silently from the offsets.
 void SetLabelOffsetTrackbars(HWND horizontal, HWND vertical, double x, double y);
 

@@ -148,4 +148,35 @@ TEST_F(SinglEquipmentDialogParts, StateComboAndTrackbarsShowTheRecord) {
   EXPECT_EQ(SendMessageA(upright, TBM_GETPOS, 0, 0), 3);
 }
 
+TEST_F(SinglEquipmentDialogParts, TheTrackbarsFrameTheSampleInsideFrame10304) {
+  CreateWindowExA(0, "BUTTON", "", WS_CHILD | WS_VISIBLE | BS_GROUPBOX, 10, 20, 200, 150, parent,
+                  reinterpret_cast<HMENU>(static_cast<intptr_t>(linova::kLabelSampleFrame)), nullptr, nullptr);
+  HWND sample = Child("STATIC", linova::kLabelSampleControl);
+  const auto bars = linova::CreateLabelOffsetTrackbars(parent, 15, 15);
+  ASSERT_NE(bars.horizontal, nullptr);
+  ASSERT_NE(bars.vertical, nullptr);
+  auto inParent = [this](HWND h) {
+    RECT r;
+    GetWindowRect(h, &r);
+    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+  };
+  const int cx = GetSystemMetrics(SM_CXDLGFRAME), cy = GetSystemMetrics(SM_CYDLGFRAME);
+  const RECT s = inParent(sample), h = inParent(bars.horizontal), v = inParent(bars.vertical);
+  EXPECT_EQ(s.left, 10 + cx);
+  EXPECT_EQ(s.top, 20 + cy);
+  EXPECT_EQ(s.right - s.left, 200 - 2 * cx - 26);
+  EXPECT_EQ(s.bottom - s.top, 150 - 2 * cy - 38);
+  EXPECT_EQ(h.top, s.bottom) << "the X trackbar under the sample";
+  EXPECT_EQ(h.bottom - h.top, 26);
+  EXPECT_EQ(h.right - h.left, s.right - s.left);
+  EXPECT_EQ(v.left, s.right) << "the Y trackbar right of it";
+  EXPECT_EQ(v.right - v.left, 26);
+  EXPECT_EQ(SendMessageA(bars.horizontal, TBM_GETRANGEMAX, 0, 0), 30);
+  EXPECT_EQ(SendMessageA(bars.horizontal, TBM_GETPOS, 0, 0), 30);
+  EXPECT_EQ(SendMessageA(bars.vertical, TBM_GETPOS, 0, 0), 0) << "+15 mm at the top";
+
+  EXPECT_EQ(linova::CreateLabelOffsetTrackbars(sample, 0, 0).horizontal, nullptr) << "no frame: nothing made";
+}
+
 }  // namespace

@@ -170,7 +170,7 @@ void WriteDevicePartSegment(int device, int index, int kind) {
 
 int IsDeviceInUse() {
   const DeviceWorkRecord& w = common::CurrentDevice();
-  return w.value_35 > 0 || common::IsDevicePlacedInParts() || common::IsDeviceIdentityLocked(w);
+  return w.singleLineSymbol > 0 || common::IsDevicePlacedInParts() || common::IsDeviceIdentityLocked(w);
 }
 
 // A device that keeps anything placed is written once (record and the tables that changed, then
@@ -190,11 +190,11 @@ int UnplaceDeviceSymbolPart(int device, int part, int kind) {
   int recordChanged = 0, partsChanged = 0, boxesChanged = 0;
   const int index = part - 1;
   if (device_level) {
-    w.value_35 = 0;
-    w.value_45 = 0;
-    memset(w.values_47, 0, sizeof w.values_47);
-    memset(w.block_87, 0, sizeof w.block_87);
-    w.value_139 = 0;
+    w.singleLineSymbol = 0;
+    w.equipmentPage = 0;
+    memset(w.equipmentPlacement, 0, sizeof w.equipmentPlacement);
+    memset(w.labelTextStyle, 0, sizeof w.labelTextStyle);
+    w.equipmentPlanKind = 0;
     recordChanged = 1;
   } else if (kind == kSymbolPart) {
     DevicePartRecord& p = common::CurrentParts().parts[index];

@@ -161,7 +161,7 @@ void MarkDeviceOccupiedPlaces() {
       const int device = d.group[i].device;
       if (device < 1 || ReadDeviceWorkRecord(unit, device, 0, 0) < 0) continue;
       const DeviceWorkRecord& w = d.work;
-      // singleLineSymbol is the device's single-line symbol: only a device drawn there occupies its place.
+      // Only a device drawn on a single-line page occupies its place.
       if (w.singleLineSymbol <= 0) continue;
       MarkPlacePanelUsed(w.placeNumber, w.panelNumber);
       if (common::PageRunTextsOn()) {

@@ -3,6 +3,8 @@
 #include <math.h>
 #include <stdlib.h>
 
+#include <initializer_list>
+
 #include <commctrl.h>
 
 #include "common/devices/device_model.h"

@@ -227,24 +227,24 @@ struct DeviceWorkRecord {
   int16_t terminalPointCount;  // 29: 0..510
   int16_t placeNumber;         // 31
   int16_t panelNumber;         // 33
-  int16_t value_35;            // cleared when the device is copied
+  int16_t singleLineSymbol;    // 35: the single-line symbol (above 2048 certified); cleared when the device is copied
   // 37: [0] cable-able, [1] terminal-type, [2] main-apparatus group (0 none, 1..26), [3] the
   // construction state (0 new .. 4 to be replaced). A block file carries the first three as its
   // flags "C", "E" and "F" (the group only as "has one", read back as 1).
   uint8_t flags[4];
   int16_t typeReference;       // 41: above 0 typed, -1 typeless
   int16_t nominalReference;    // 43: 0 or less: no nominal data
-  int16_t value_45;
-  double values_47[5];
-  uint8_t block_87[52];
-  uint8_t value_139;
+  int16_t equipmentPage;       // 45: the page that shows the equipment, 0 or less: not placed
+  double equipmentPlacement[5];  // 47: X, Y (mm), angle (0..360), label offsets X and Y (-15..15 mm)
+  uint8_t labelTextStyle[52];  // 87: the equipment label's text attributes (anchor at +16)
+  uint8_t equipmentPlanKind;   // 139: the plan kind of that page (1 cover page)
   char deviceName[31];         // 140
   char typeName[37];           // 171
   char nominalText[63];        // 208: up to three values separated by tabs
   int16_t pageReferenceNumber; // 271: 0 or less: none
   int16_t value_273;
   int16_t value_275;
-  uint8_t value_277;
+  uint8_t labelTemplate;       // 277: the label template 1..26, 0 none
   uint8_t value_278;
   // 279: the terminal-name check of the device: bit 0 every duplicate name counts, bit 1 no check,
   // neither only a duplicate whose terminal carries a connection.
@@ -252,7 +252,9 @@ struct DeviceWorkRecord {
   uint8_t reserved_280;
   int16_t value_281;
   int16_t value_283;
-  uint8_t values_285[4];
+  // 285: [0] flags: 1 own line attributes, 2 mirror in X, 4 mirror in Y; [1..3] the own line
+  // attributes (colour, second value, first value).
+  uint8_t ownLineAttributes[4];
   int16_t subTypeReferences[DEVICE_SUB_DEVICES];    // 289: the list ends at the first of 0 or less
   int16_t subSecondReferences[DEVICE_SUB_DEVICES];  // 385
   int16_t subFirstPart;        // 481
@@ -285,7 +287,7 @@ struct DeviceWorkRecord {
   char typeSource[33];         // 13282: certified database of the type (empty: the project's own data)
   uint8_t reserved_13315[75];
   uint8_t useMode;             // 13390: bit 0 the kind of parts is fixed, bit 1 symbol parts, bit 2 box parts; cleared by the reset
-  uint8_t block_13391[36];
+  uint8_t symbolName[36];      // 13391: the single-line symbol's name when it was chosen
   int16_t values_13427[4];
   char attributeTexts[3][21];  // 13435
   union {
@@ -374,15 +376,15 @@ static_assert(sizeof(DeviceBoxTable) == DEVICE_BOX_TABLE_BYTES &&
               "box table");
 static_assert(sizeof(DeviceWorkRecord) == DEVICE_WORK_RECORD_BYTES, "work record");
 static_assert(offsetof(DeviceWorkRecord, designationCode) == 23 && offsetof(DeviceWorkRecord, symbolPartCount) == 27 &&
-                  offsetof(DeviceWorkRecord, value_35) == 35 && offsetof(DeviceWorkRecord, flags) == 37 &&
-                  offsetof(DeviceWorkRecord, typeReference) == 41 && offsetof(DeviceWorkRecord, values_47) == 47 &&
-                  offsetof(DeviceWorkRecord, block_87) == 87 && offsetof(DeviceWorkRecord, value_139) == 139 &&
+                  offsetof(DeviceWorkRecord, singleLineSymbol) == 35 && offsetof(DeviceWorkRecord, flags) == 37 &&
+                  offsetof(DeviceWorkRecord, typeReference) == 41 && offsetof(DeviceWorkRecord, equipmentPlacement) == 47 &&
+                  offsetof(DeviceWorkRecord, labelTextStyle) == 87 && offsetof(DeviceWorkRecord, equipmentPlanKind) == 139 &&
                   offsetof(DeviceWorkRecord, deviceName) == 140 && offsetof(DeviceWorkRecord, typeName) == 171 &&
                   offsetof(DeviceWorkRecord, nominalText) == 208 &&
                   offsetof(DeviceWorkRecord, pageReferenceNumber) == 271 &&
-                  offsetof(DeviceWorkRecord, value_277) == 277 &&
+                  offsetof(DeviceWorkRecord, labelTemplate) == 277 &&
                   offsetof(DeviceWorkRecord, terminalNameCheck) == 279 && offsetof(DeviceWorkRecord, value_281) == 281 &&
-                  offsetof(DeviceWorkRecord, values_285) == 285 && offsetof(DeviceWorkRecord, subTypeReferences) == 289 &&
+                  offsetof(DeviceWorkRecord, ownLineAttributes) == 285 && offsetof(DeviceWorkRecord, subTypeReferences) == 289 &&
                   offsetof(DeviceWorkRecord, subSecondReferences) == 385 &&
                   offsetof(DeviceWorkRecord, subFirstPart) == 481 && offsetof(DeviceWorkRecord, subFirstPoint) == 483 &&
                   offsetof(DeviceWorkRecord, subPartCounts) == 485 && offsetof(DeviceWorkRecord, subPointCounts) == 581 &&
@@ -395,7 +397,7 @@ static_assert(offsetof(DeviceWorkRecord, designationCode) == 23 && offsetof(Devi
                   offsetof(DeviceWorkRecord, costCodes) == 12166 && offsetof(DeviceWorkRecord, costNames) == 12346 &&
                   offsetof(DeviceWorkRecord, costNumbers) == 12838 && offsetof(DeviceWorkRecord, costSources) == 12886 &&
                   offsetof(DeviceWorkRecord, typeSource) == 13282 && offsetof(DeviceWorkRecord, useMode) == 13390 &&
-                  offsetof(DeviceWorkRecord, block_13391) == 13391 && offsetof(DeviceWorkRecord, values_13427) == 13427 &&
+                  offsetof(DeviceWorkRecord, symbolName) == 13391 && offsetof(DeviceWorkRecord, values_13427) == 13427 &&
                   offsetof(DeviceWorkRecord, attributeTexts) == 13435 &&
                   offsetof(DeviceWorkRecord, block_13498) == 13498 && offsetof(DeviceWorkRecord, text_13747) == 13747 &&
                   offsetof(DeviceWorkRecord, text_13761) == 13761 && offsetof(DeviceWorkRecord, value_13776) == 13776 &&

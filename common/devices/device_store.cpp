@@ -238,17 +238,17 @@ int WriteDeviceBoxTable(int unit, int device) {
 void ResetDeviceRecordForCopy(void) {
   DeviceWorkRecord& w = Devices().work;
   // The device-level placement and its label.
-  w.value_35 = w.value_45 = 0;
-  memset(w.values_47, 0, sizeof w.values_47);
-  memset(w.block_87, 0, sizeof w.block_87);
-  w.value_139 = 0;
+  w.singleLineSymbol = w.equipmentPage = 0;
+  memset(w.equipmentPlacement, 0, sizeof w.equipmentPlacement);
+  memset(w.labelTextStyle, 0, sizeof w.labelTextStyle);
+  w.equipmentPlanKind = 0;
   // The page reference and the values stored with it.
   w.pageReferenceNumber = w.value_273 = w.value_275 = 0;
-  w.value_277 = w.value_278 = 0;
+  w.labelTemplate = w.value_278 = 0;
   w.value_281 = w.value_283 = 0;
-  memset(w.values_285, 0, sizeof w.values_285);
+  memset(w.ownLineAttributes, 0, sizeof w.ownLineAttributes);
   // The single-line placement: its symbol name and values.
-  memset(w.block_13391, 0, sizeof w.block_13391);
+  memset(w.symbolName, 0, sizeof w.symbolName);
   memset(w.values_13427, 0, sizeof w.values_13427);
   // 13761..13782: the text, the flag byte at 13776, the int16 behind it and the first int32 of
   // the block at 13779.

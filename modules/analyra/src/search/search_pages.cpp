@@ -161,8 +161,8 @@ void MarkDeviceOccupiedPlaces() {
       const int device = d.group[i].device;
       if (device < 1 || ReadDeviceWorkRecord(unit, device, 0, 0) < 0) continue;
       const DeviceWorkRecord& w = d.work;
-      // value_35 is the device's single-line symbol: only a device drawn there occupies its place.
-      if (w.value_35 <= 0) continue;
+      // Only a device drawn on a single-line page occupies its place.
+      if (w.singleLineSymbol <= 0) continue;
       MarkPlacePanelUsed(w.placeNumber, w.panelNumber);
       if (common::PageRunTextsOn()) {
         const std::string text = deviceLabel + ": -" + FixedText(w.deviceName, sizeof w.deviceName) + ", " +

@@ -184,7 +184,7 @@ TEST_F(SearchListsTest, OnlyADeviceWithASingleLineSymbolOccupiesItsPlaceAndPanel
     ResetDeviceWorkRecords(1, 1, 1);
     common::CurrentDevice().placeNumber = static_cast<int16_t>(dev.place);
     common::CurrentDevice().panelNumber = static_cast<int16_t>(dev.panel);
-    common::CurrentDevice().value_35 = static_cast<int16_t>(dev.singleLineSymbol);
+    common::CurrentDevice().singleLineSymbol = static_cast<int16_t>(dev.singleLineSymbol);
     ASSERT_GE(WriteDeviceWorkRecord(unit, dev.device, 1, 0, 0), 0);
   }
   analyra::MarkDeviceOccupiedPlaces();

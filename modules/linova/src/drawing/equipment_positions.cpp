@@ -53,12 +53,12 @@ int UpdateMovedEquipmentPositions() {
     if (ReadDeviceWorkRecord(unit, e.device, 0, 0) < 0) continue;
     // The single-line placement: page (45), X, Y and angle (47, 55, 63).
     DeviceWorkRecord& w = common::CurrentDevice();
-    if (w.value_45 == page && w.values_47[0] == e.at.x && w.values_47[1] == e.at.y && w.values_47[2] == e.angle)
+    if (w.equipmentPage == page && w.equipmentPlacement[0] == e.at.x && w.equipmentPlacement[1] == e.at.y && w.equipmentPlacement[2] == e.angle)
       continue;
-    w.value_45 = static_cast<int16_t>(page);
-    w.values_47[0] = e.at.x;
-    w.values_47[1] = e.at.y;
-    w.values_47[2] = e.angle;
+    w.equipmentPage = static_cast<int16_t>(page);
+    w.equipmentPlacement[0] = e.at.x;
+    w.equipmentPlacement[1] = e.at.y;
+    w.equipmentPlacement[2] = e.angle;
     if (WriteDeviceWorkRecord(unit, e.device, 1, 0, 0) >= 0) ++written;
   }
   return written;

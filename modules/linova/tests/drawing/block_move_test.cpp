@@ -117,10 +117,10 @@ TEST_F(BlockMoving, ToAnotherPageTheEquipmentKeepsItsDeviceRecordInStep) {
   EXPECT_NE(moved.find("2 0 3 140,60 145,60"), std::string::npos) << moved;
   ASSERT_GE(ReadDeviceWorkRecord(common::Stores().fieldUnit, 1, 0, 0), 0);
   const DeviceWorkRecord& w = common::CurrentDevice();
-  EXPECT_EQ(w.value_45, 4) << "the page";
-  EXPECT_DOUBLE_EQ(w.values_47[0], 150);
-  EXPECT_DOUBLE_EQ(w.values_47[1], 70);
-  EXPECT_DOUBLE_EQ(w.values_47[2], 0);
+  EXPECT_EQ(w.equipmentPage, 4) << "the page";
+  EXPECT_DOUBLE_EQ(w.equipmentPlacement[0], 150);
+  EXPECT_DOUBLE_EQ(w.equipmentPlacement[1], 70);
+  EXPECT_DOUBLE_EQ(w.equipmentPlacement[2], 0);
   DrawcoreQueueEscape();
   DrawcoreRunScript();
   LoadPlanPage(2);

@@ -140,7 +140,7 @@ void MarkFieldDeviceUsage(PruneRun& run) {
           m.deviceNominals.Mark(w.subSecondReferences[p]);
         }
         // The equipment's single-line symbol (a certified one is above the table).
-        if (singleLine) m.singleLineSymbols.Mark(w.value_35);
+        if (singleLine) m.singleLineSymbols.Mark(w.singleLineSymbol);
         if (circuit) {
           const int parts = w.symbolPartCount < 0 ? 0 : (w.symbolPartCount > DEVICE_SYMBOL_PARTS ? DEVICE_SYMBOL_PARTS : w.symbolPartCount);
           for (int p = 0; p < parts; ++p) m.circuitSymbols.Mark(d.parts.parts[p].symbolNumber);

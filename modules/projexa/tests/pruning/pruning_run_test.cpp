@@ -291,7 +291,7 @@ class PruningRunTest : public ProjexaFixture {
     DataBaseSetSegmens(unit, 0, 6, 5);
     ASSERT_GE(DataBaseSegmensWrite(unit, 0, 6, 2, counts, sizeof counts), 0);
     ASSERT_GE(ReadDeviceWorkRecord(unit, 1, 1, 0), 0);
-    common::Devices().work.value_35 = 2;
+    common::Devices().work.singleLineSymbol = 2;
     ASSERT_GE(WriteDeviceWorkRecord(unit, 1, 1, 1, 0), 0);
     DataBaseUnitClose(unit);
     ond->field_store_writable = 0;

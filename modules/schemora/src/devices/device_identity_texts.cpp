@@ -7,6 +7,7 @@
 
 #include "common/devices/device_checks.h"
 #include "common/devices/device_model.h"
+#include "common/devices/device_status.h"
 #include "common/masterdata/element_records.h"
 #include "common/project/designation_tools.h"
 #include "device_work_state.h"
@@ -137,10 +138,8 @@ void ShowTypelessButton(HWND dialog) {
 }
 
 void FillDeviceStateCombo(HWND dialog, int combo) {
-  static const char* const kStates[5] = {"\xdaj berendez\xe9s...", "Megl\xe9v\xf5 berendez\xe9s...",
-                                         "Felhaszn\xe1lt berendez\xe9s...", "Bontand\xf3 berendez\xe9s...",
-                                         "Cser\xe9lend\xf5 berendez\xe9s..."};
-  for (const char* s : kStates) SendDlgItemMessageA(dialog, combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s));
+  for (int state = 0; state < common::kDeviceStateCount; ++state)
+    SendDlgItemMessageA(dialog, combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(common::DeviceStateText(state)));
 }
 
 }  // namespace schemora

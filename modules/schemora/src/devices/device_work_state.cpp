@@ -13,6 +13,7 @@
 #include "common/base/memory_blocks.h"
 #include "common/devices/device_checks.h"
 #include "common/devices/device_model.h"
+#include "common/devices/device_status.h"
 #include "common/masterdata/symbol_graphics.h"
 #include "common/pages/page_manager.h"
 #include "common/project/project_store.h"
@@ -45,10 +46,6 @@ Backups& Held() {
 int Clamp(int value, int limit) { return std::min(std::max(value, 0), limit); }
 
 constexpr int kLastDevice = 4090;
-// Bit of record byte 13776: the device's extra items (12 records of 28 bytes from 13831) count.
-constexpr uint8_t kExtraItemsFlag = 0x20;
-constexpr int kExtraItems = 12;
-constexpr int kExtraItemBytes = 28;
 
 const char kKeepTypelessSymbol[] =
     "A t\xedpus n\xe9lk\xfcli k\xe9sz\xfcl\xe9k megtartsa ezt a szimb\xf3lumot?";
@@ -173,18 +170,7 @@ void WriteDevicePartSegment(int device, int index, int kind) {
 
 int IsDeviceInUse() {
   const DeviceWorkRecord& w = common::CurrentDevice();
-  if (w.value_35 > 0) return 1;
-  for (const DeviceBoxPart& b : common::CurrentBoxes().boxes)
-    if (b.state > 0) return 1;
-  for (int i = 0; i < Clamp(w.symbolPartCount, DEVICE_SYMBOL_PARTS); ++i)
-    if (common::CurrentParts().parts[i].state > 0) return 1;
-  if (w.value_13776 & kExtraItemsFlag)
-    for (int i = 0; i < kExtraItems; ++i) {
-      int32_t placed = 0;
-      memcpy(&placed, w.block_13831 + i * kExtraItemBytes, sizeof placed);
-      if (placed > 0) return 1;
-    }
-  return 0;
+  return w.singleLineSymbol > 0 || common::IsDevicePlacedInParts() || common::IsDeviceIdentityLocked(w);
 }
 
 // A device that keeps anything placed is written once (record and the tables that changed, then
@@ -204,11 +190,11 @@ int UnplaceDeviceSymbolPart(int device, int part, int kind) {
   int recordChanged = 0, partsChanged = 0, boxesChanged = 0;
   const int index = part - 1;
   if (device_level) {
-    w.value_35 = 0;
-    w.value_45 = 0;
-    memset(w.values_47, 0, sizeof w.values_47);
-    memset(w.block_87, 0, sizeof w.block_87);
-    w.value_139 = 0;
+    w.singleLineSymbol = 0;
+    w.equipmentPage = 0;
+    memset(w.equipmentPlacement, 0, sizeof w.equipmentPlacement);
+    memset(w.labelTextStyle, 0, sizeof w.labelTextStyle);
+    w.equipmentPlanKind = 0;
     recordChanged = 1;
   } else if (kind == kSymbolPart) {
     DevicePartRecord& p = common::CurrentParts().parts[index];

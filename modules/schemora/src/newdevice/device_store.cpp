@@ -195,14 +195,14 @@ int SaveDeviceRecordAndParts(int column, int row, int symbolFlag, int boxFlag, i
     memcpy(&b.textBlock, e.boxPicture, sizeof b.textBlock);
   }
   if (fullFlag) {
-    w.value_35 = e.value35;
-    w.value_45 = e.value45;
+    w.singleLineSymbol = e.value35;
+    w.equipmentPage = e.value45;
     e.values47[2] = NormalisedAngle(e.values47[2]);
-    memcpy(w.values_47, e.values47, sizeof w.values_47);
+    memcpy(w.equipmentPlacement, e.values47, sizeof w.equipmentPlacement);
     const PlanStateRecord* plan = PlanState();
-    w.value_139 = plan ? plan->plan_kind : 0;
-    memcpy(w.block_87, e.block87, sizeof w.block_87);
-    memcpy(w.values_285, e.bytes285, sizeof w.values_285);
+    w.equipmentPlanKind = plan ? plan->plan_kind : 0;
+    memcpy(w.labelTextStyle, e.block87, sizeof w.labelTextStyle);
+    memcpy(w.ownLineAttributes, e.bytes285, sizeof w.ownLineAttributes);
   }
   CopyText(w.deviceName, sizeof w.deviceName, d.name);
   CopyText(w.typeName, sizeof w.typeName, d.typeName);

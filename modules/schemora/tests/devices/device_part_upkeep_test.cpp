@@ -145,7 +145,7 @@ TEST_F(DevicePartUpkeep, UnplacingTheBasePartsKeepsATypedDevicesRecords) {
   EXPECT_FALSE(ElementExists(5)) << "nothing in use: deleted";
 
   StoreDevice(6, "K", "-K6", 2, false);
-  common::CurrentDevice().value_139 = 0;
+  common::CurrentDevice().equipmentPlanKind = 0;
   UnplaceBaseDeviceParts(6);
   EXPECT_EQ(common::CurrentParts().parts[1].symbolNumber, 0) << "an untyped device loses the records";
 }

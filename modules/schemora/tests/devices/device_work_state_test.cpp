@@ -137,19 +137,19 @@ TEST_F(DeviceStoreFixture, TheDeviceLevelPlacementGoesWithItsFields) {
   StoreDevice(5, "K", "K1", 1);
   ReadDeviceWorkRecord(Unit(), 5, 1, 1);
   DeviceWorkRecord& w = common::CurrentDevice();
-  w.value_35 = 3;
-  w.value_45 = 4;
-  w.values_47[4] = 2.5;
-  w.block_87[51] = 9;
-  w.value_139 = 1;
+  w.singleLineSymbol = 3;
+  w.equipmentPage = 4;
+  w.equipmentPlacement[4] = 2.5;
+  w.labelTextStyle[51] = 9;
+  w.equipmentPlanKind = 1;
   ASSERT_GE(WriteDeviceWorkRecord(Unit(), 5, 1, 0, 0), 0);
   EXPECT_EQ(UnplaceDeviceSymbolPart(5, -1, -1), 0);
   ReadDeviceWorkRecord(Unit(), 5, 1, 1);
-  EXPECT_EQ(w.value_35, 0);
-  EXPECT_EQ(w.value_45, 0);
-  EXPECT_EQ(w.values_47[4], 0.0);
-  EXPECT_EQ(w.block_87[51], 0);
-  EXPECT_EQ(w.value_139, 0);
+  EXPECT_EQ(w.singleLineSymbol, 0);
+  EXPECT_EQ(w.equipmentPage, 0);
+  EXPECT_EQ(w.equipmentPlacement[4], 0.0);
+  EXPECT_EQ(w.labelTextStyle[51], 0);
+  EXPECT_EQ(w.equipmentPlanKind, 0);
   EXPECT_EQ(common::CurrentParts().parts[0].state, 2) << "the symbol part stays placed";
 }
 

@@ -116,7 +116,7 @@ TEST_F(NewDeviceStore, TheFullFlagBringsTheAngleIntoZeroTo360) {
     ASSERT_EQ(SaveDeviceRecordAndParts(0, 0, 0, 0, 1), 1) << c.angle;
     EXPECT_DOUBLE_EQ(d.entry.values47[2], c.stored) << c.angle;
     ASSERT_GE(ReadDeviceWorkRecord(Unit(), 3, 0, 0), 0);
-    EXPECT_DOUBLE_EQ(common::CurrentDevice().values_47[2], c.stored) << c.angle;
+    EXPECT_DOUBLE_EQ(common::CurrentDevice().equipmentPlacement[2], c.stored) << c.angle;
   }
 }
 

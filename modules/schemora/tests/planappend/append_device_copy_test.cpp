@@ -87,7 +87,7 @@ class AppendDeviceCopyTest : public AppendFixture {
     w.nominalReference = static_cast<int16_t>(typed ? 3 : 0);
     snprintf(w.typeName, sizeof w.typeName, "%s", typed ? "DILM12" : "");
     w.subTypeReferences[0] = static_cast<int16_t>(typed ? 5 : 0);
-    w.value_35 = 99;  // cleared by the reset for a copy
+    w.singleLineSymbol = 99;  // cleared by the reset for a copy
     for (size_t j = 0; j < pages.size(); ++j) {
       DevicePartRecord& p = common::CurrentParts().parts[j];
       p.symbolNumber = 1;
@@ -182,7 +182,7 @@ TEST_F(AppendDeviceCopyTest, ADeviceOnTwoCopiedPagesIsMadeOnceWithItsPartsOnTheN
   EXPECT_EQ(parts.parts[0].placeNumber, 1) << "the cell's place";
   EXPECT_EQ(parts.parts[1].pageNumber, 11) << "page 5 is the second selected page behind page 2";
   EXPECT_EQ(parts.parts[2].symbolNumber, 0) << "an untyped device's part on a page not copied is cleared";
-  EXPECT_EQ(common::CurrentDevice().value_35, 0) << "what belongs to the placed source device is reset";
+  EXPECT_EQ(common::CurrentDevice().singleLineSymbol, 0) << "what belongs to the placed source device is reset";
   EXPECT_EQ(common::CurrentDevice().placeNumber, 1);
   EXPECT_TRUE(common::PlanData().numbers.taken[(made - 1) / 8] & (1u << ((made - 1) % 8))) << "taken in the register";
 }

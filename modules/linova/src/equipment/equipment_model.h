@@ -1,0 +1,51 @@
+// The dialog elements every single-line equipment dialog shares: the construction-state combo
+// with the lists' short state texts, the typeless button and the two label-offset trackbars.
+#pragma once
+
+#include <windows.h>
+
+namespace linova {
+
+// The shortened state texts of the equipment lists (empty for a new device and outside 0..4);
+// Windows-1250. The combo shows the full texts of common::DeviceStateText.
+const char* EquipmentStateListText(int state);
+// Fills the state combo (control 10410) with the five states and selects the state (0 when outside
+// 0..4).
+void FillEquipmentStateCombo(HWND combo, int state);
+
+// Button 10205 for the current device: "Típus nélkül", or "Típus nélkül >>>" for a typeless device
+// (type 0 or less); enabled only while the dialog part is, nothing is placed in parts and the
+// identity is unlocked.
+constexpr int kTypelessButtonId = 10205;
+void UpdateTypelessButton(HWND dialog, bool partEnabled);
+
+// The label offsets (mm, -15..15) on the two trackbars of range 0..30: X runs left to right
+// (X + 15), Y top to bottom (15 - Y, the top position 0 stands for +15 mm); both clamped to 0..30.
+int LabelOffsetTrackbarPosX(double x);
+int LabelOffsetTrackbarPosY(double y);
+double LabelOffsetFromTrackbarX(int position);
+double LabelOffsetFromTrackbarY(int position);
+// Moves the label sample (control 1616) into the frame 10304, inset by the dialog frame sizes and
+// 26 and 38 pixels narrower and lower than the inset frame, and creates a horizontal trackbar
+// (26 pixels high) under it and a vertical one (26 pixels wide) right of it, both of range 0..30
+// and positioned from the offsets. Null handles when the dialog has no sample or frame.
+constexpr int kLabelSampleControl = 1616;
+constexpr int kLabelSampleFrame = 10304;
+struct LabelOffsetTrackbars {
+  HWND horizontal = nullptr;
+  HWND vertical = nullptr;
+};
+LabelOffsetTrackbars CreateLabelOffsetTrackbars(HWND dialog, double x, double y);
+// Sets both trackbars' positions silently from the offsets.
+void SetLabelOffsetTrackbars(HWND horizontal, HWND vertical, double x, double y);
+
+// A label offset typed into its edit (a number, optionally followed by the length unit): taken
+// when it lies in -15..15; otherwise a beep and the offset stays as it was. True when taken.
+bool TakeTypedLabelOffset(const char* text, double* offset);
+// The offset's step buttons: +/- 0.5, a step beyond -15..15 beeps and changes nothing. True when
+// the offset changed.
+bool StepLabelOffset(double* offset, int direction);
+// Whether the plus (direction > 0) or minus step button of an offset is enabled.
+bool LabelOffsetStepAllowed(double offset, int direction);
+
+}  // namespace linova

@@ -15,6 +15,7 @@
 #include "elementtool/designation_walkers.h"
 #include "elementtool/element_kinds.h"
 #include "elementtool/request_callback.h"
+#include "grid/cell_pick.h"
 #include "grid/grid_point_input.h"
 #include "libs/elementtool/element_tool_frame.h"
 #include "libs/sheet/logical_page.h"
@@ -363,14 +364,9 @@ int OpenElemToolForElement(int kind, int value, int refresh) {
 }
 
 int OpenElemToolAtCursor() {
-  POINT at{};
-  GetCursorPos(&at);
-  const ApplDllVezMu* host = Host();
-  if (HWND view = host ? host->main_window : nullptr) ScreenToClient(view, &at);
   double x = 0, y = 0;
-  PointFromSreenToUser(&at, &x, &y);
   int c = 0, r = 0;
-  PointToPageGridCell(x, y, &c, &r);
+  CursorPageCell(&x, &y, &c, &r);
   LogicalElement e = GetLogicalElementAtCell(c, r, x, y);
   if (!e.kind) {
     int area = 0;

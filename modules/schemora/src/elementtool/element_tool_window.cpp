@@ -11,6 +11,7 @@
 
 #include "common/base/small_routines.h"
 #include "common/lists/list_control.h"
+#include "elementtool/attribute_rows.h"
 #include "elementtool/designation.h"
 #include "elementtool/designation_walkers.h"
 #include "elementtool/element_kinds.h"
@@ -156,14 +157,6 @@ void EmptyList(HWND list, ListControlDesc& desc) {
   SendMessageA(list, LVM_DELETEALLITEMS, 0, 0);
   desc.item_count = 0;
   desc.current_item = -1;
-}
-
-// Host text n: the text at position n of the host's text table.
-const char* HostText(int n) {
-  constexpr int kHostTexts = 4096;
-  const ApplDllVezMu* host = Host();
-  const char* const* table = host ? static_cast<const char* const*>(host->text_table) : nullptr;
-  return table && n >= 0 && n < kHostTexts && table[n] ? table[n] : "";
 }
 
 const char* UnitText() {

@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kPointsOfAPartWithoutSymbol = 16;
 constexpr int kCircuitSymbolKind = 4;
-constexpr int kSymbolLevel = 1, kFrameLevel = 2;
+constexpr int kPartSymbolNameLevel = 1, kPartFrameNameLevel = 2;
 
 }  // namespace
 
@@ -74,8 +74,8 @@ void LoadDevicePartSymbolFrames() {
     if (unit >= 0) ReadSymbolFrameRecord(unit, frame, &common::FrameWorkRecord());
     CopySymbolFrameToPart(i);
     if (unit >= 0) {
-      DataBaseNameRead(unit, kSymbolLevel, number, part.connectionList, sizeof part.connectionList);
-      if (frame > 0) DataBaseNameRead(unit, kFrameLevel, frame, frames.names[i], kPartFrameNameBytes);
+      DataBaseNameRead(unit, kPartSymbolNameLevel, number, part.connectionList, sizeof part.connectionList);
+      if (frame > 0) DataBaseNameRead(unit, kPartFrameNameLevel, frame, frames.names[i], kPartFrameNameBytes);
     }
     frames.numbers[i] = frame;
     if (part.state == 0) part.optionA = part.optionB = 1;

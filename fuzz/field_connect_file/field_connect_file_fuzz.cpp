@@ -1,7 +1,10 @@
 // The field connect cables file "Kabelok.000" of field 1: the input is the file, loaded into the
 // list as the cable search dialog loads it (with the places of the two mounting places of field 1
 // resolved), the list's cable fields marked, then the list registered into a table, written
-// through the module's writer and loaded again.
+// through the module's writer and loaded again; and, as the element tool reads it, the cores of
+// the cable its first index record names (and of cable 1 of the first fields) into the module's
+// cable record.
+#include <stdint.h>
 #include <string.h>
 
 #include <string>
@@ -12,6 +15,7 @@
 #include <windows.h>
 
 #include "cables/field_connect_file.h"
+#include "elementtool/field_connect_cores.h"
 #include "common/base/module_state.h"
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_store.h"
@@ -42,6 +46,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace schemora;
   Project();
   if (!fuzz::WriteFile(kRelative, data, size)) return 0;
+  // The element tool's reader: the keys and cable number of the first index record when there is
+  // one, and a cable of the first fields whatever the file holds.
+  if (size >= 55) {
+    int16_t number = 0;
+    memcpy(&number, data + 53, sizeof number);
+    ReadFieldConnectCableCores(data[51], data[52], number);
+  }
+  ReadFieldConnectCableCores(0, 0, 1);
   common::Module().ond->OperationRunFlag = 1;
   FieldConnectFieldFilter() = 0;
   if (LoadFieldConnectCables(nullptr) == 0) {

@@ -16,6 +16,7 @@
 #include "common/masterdata/element_records.h"
 #include "common/masterdata/symbol_frames.h"
 #include "common/masterdata/symbol_graphics.h"
+#include "devices/part_symbol_frames.h"
 
 namespace schemora {
 namespace {
@@ -459,27 +460,6 @@ SymbolFrameRecord FrameOfListSymbol(int symbol, char* name, size_t nameSize) {
     if (f >= 0) frame = c.frames[f].frame;
   }
   return frame;
-}
-
-void PlaceFrameIntoPart(const SymbolFrameRecord& frame, int rotation, DevicePartRecord& p) {
-  const int r = rotation & 3;
-  p.terminalCount = static_cast<int16_t>(std::clamp<int>(frame.connectPointCount, 0, DEVICE_PART_TERMINALS));
-  p.rect[0] = frame.frame.left[r];
-  p.rect[1] = frame.frame.lower[r];
-  p.rect[2] = frame.frame.right[r];
-  p.rect[3] = frame.frame.upper[r];
-  const TextPlacement &sign = frame.deviceSign[r], &reference = frame.pageReference[r], &free = frame.freeText[r];
-  p.signX = sign.x, p.signY = sign.y, p.signAngle = sign.angle, p.signJustification = sign.sizeCode;
-  p.referenceX = reference.x, p.referenceY = reference.y, p.referenceAngle = reference.angle;
-  p.referenceJustification = reference.sizeCode;
-  p.freeX = free.x, p.freeY = free.y, p.freeAngle = free.angle, p.freeJustification = free.sizeCode;
-  for (int k = 0; k < p.terminalCount; ++k) {
-    DeviceTerminal& t = p.terminals[k];
-    t.x = frame.connectPoints[k].position[r][0];
-    t.y = frame.connectPoints[k].position[r][1];
-    const TextPlacement& n = frame.connectPoints[k].name[r];
-    t.nameX = n.x, t.nameY = n.y, t.nameAngle = n.angle, t.nameJustification = n.sizeCode;
-  }
 }
 
 BlockDeviceEntry* DeviceAt(int device) {

@@ -103,15 +103,7 @@ void DrawCell(HDC dc, const char* text, RECT cell, UINT align) {
 }  // namespace
 
 std::string CableFibreText(const CableTypeData& typeData) {
-  OpticalFiberDescription fibre{};
-  const uint8_t* data = reinterpret_cast<const uint8_t*>(&typeData);
-  memcpy(&fibre.fibre_code, data, sizeof fibre.fibre_code);
-  int16_t wave = 0;
-  memcpy(&wave, data + 4, sizeof wave);
-  fibre.wave = wave;
-  char nature[64] = {}, size[64] = {}, waves[64] = {};
-  GetOpticalFiberText(fibre, nature, sizeof nature, size, sizeof size, waves, sizeof waves);
-  return std::string(nature) + " | " + size + "[\xb5m] | " + waves + "[nm]";
+  return FibreTexts(typeData, 0) + " | " + FibreTexts(typeData, 1) + " | " + FibreTexts(typeData, 2);
 }
 
 std::string CableJackText(const CableRecord& r, int group) {

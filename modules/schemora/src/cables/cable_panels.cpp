@@ -472,17 +472,6 @@ std::string Text(const char* field, size_t size) {
   return text;
 }
 
-std::string FibreTexts(const CableRecord& r, int which) {
-  OpticalFiberDescription fibre{};
-  const uint8_t* data = reinterpret_cast<const uint8_t*>(&r.type_data);
-  memcpy(&fibre.fibre_code, data, sizeof fibre.fibre_code);
-  int16_t wave = 0;
-  memcpy(&wave, data + 4, sizeof wave);
-  fibre.wave = wave;
-  char nature[64] = {}, size[64] = {}, waves[64] = {};
-  GetOpticalFiberText(fibre, nature, sizeof nature, size, sizeof size, waves, sizeof waves);
-  return which == 0 ? nature : which == 1 ? std::string(size) + "[\xb5m]" : std::string(waves) + "[nm]";
-}
 
 std::string JackTexts(const CableRecord& r, int group, int which) {
   OpticalJackDescription jack{};
@@ -497,6 +486,18 @@ const AccessoryEntry& Fibre(const CableRecord& r, int group, int fibre) {
 }
 
 }  // namespace
+
+std::string FibreTexts(const CableTypeData& typeData, int which) {
+  OpticalFiberDescription fibre{};
+  const uint8_t* data = reinterpret_cast<const uint8_t*>(&typeData);
+  memcpy(&fibre.fibre_code, data, sizeof fibre.fibre_code);
+  int16_t wave = 0;
+  memcpy(&wave, data + 4, sizeof wave);
+  fibre.wave = wave;
+  char nature[64] = {}, size[64] = {}, waves[64] = {};
+  GetOpticalFiberText(fibre, nature, sizeof nature, size, sizeof size, waves, sizeof waves);
+  return which == 0 ? nature : which == 1 ? std::string(size) + "[\xb5m]" : std::string(waves) + "[nm]";
+}
 
 void DrawCableRowPopup(HWND popup, HFONT bold, int draw) {
   CableEditTable& t = EditTable();
@@ -584,9 +585,9 @@ void DrawCableRowPopup(HWND popup, HFONT bold, int draw) {
     l.Line(Shared(1594) + ":", " ", 1u << 12, " ", storedOptical ? 1 : 0, newOptical ? 1 : 0);
     p.Font(false);
     const uint32_t live = newOptical ? ~0u : 0u;
-    l.Line("Fajta:", FibreTexts(s, 0), (1u << 13) & live, FibreTexts(n, 0));
-    l.Line(Shared(1579), FibreTexts(s, 1), (1u << 14) & live, FibreTexts(n, 1));
-    l.Line(Shared(1581), FibreTexts(s, 2), (1u << 15) & live, FibreTexts(n, 2));
+    l.Line("Fajta:", FibreTexts(s.type_data, 0), (1u << 13) & live, FibreTexts(n.type_data, 0));
+    l.Line(Shared(1579), FibreTexts(s.type_data, 1), (1u << 14) & live, FibreTexts(n.type_data, 1));
+    l.Line(Shared(1581), FibreTexts(s.type_data, 2), (1u << 15) & live, FibreTexts(n.type_data, 2));
   }
   const bool storedPatch = s.flags & 2, newPatch = n.flags & 2;
   if (newOptical && (storedPatch || newPatch)) {

@@ -5,7 +5,11 @@
 // a drawing pass.
 #pragma once
 
+#include <string>
+
 #include <windows.h>
+
+#include "common/fieldfiles/cable_records.h"
 
 namespace schemora {
 
@@ -17,6 +21,11 @@ constexpr COLORREF kPanelRed = RGB(255, 0, 0);
 // 277 (the start and the far end's target switch), 280 (the core order) and the central library's
 // 171 "-Hibás-....", each filled once with its starting contents kept when the string is missing.
 const char* PanelLabelText(int id);
+
+// A cable's fibre texts (from the fibre code and wavelength index at the start of its type data):
+// 0 the nature, 1 the size followed by "[µm]", 2 the wavelength followed by "[nm]"; "-" for each
+// while unset.
+std::string FibreTexts(const CableTypeData& typeData, int which);
 
 // One text of a panel line at the row rectangle's left edge plus x: drawn with draw set, otherwise
 // the column width is raised to x + extra + the text's width where that is larger; with advance the

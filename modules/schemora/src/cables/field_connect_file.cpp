@@ -27,14 +27,16 @@
 namespace schemora {
 
 const char kFieldConnectHeader[] = "Brinvexo_STROVAN Field Connect Cables:V10.0";
+const char kFieldConnectHeaderV900[] = "Brinvexo_STROVAN Field Connect Cables:V9.00";
+const char kFieldConnectHeaderV840[] = "Brinvexo_STROVAN Field Connect Cables:V8.40";
 static_assert(sizeof kFieldConnectHeader - 1 == kFieldConnectHeaderSize, "header width");
+static_assert(sizeof kFieldConnectHeaderV900 - 1 == kFieldConnectHeaderSize, "header width");
+static_assert(sizeof kFieldConnectHeaderV840 - 1 == kFieldConnectHeaderSize, "header width");
 
 namespace {
 
-const char kHeaderV840[] = "Brinvexo_STROVAN Field Connect Cables:V8.40";
-const char kHeaderV900[] = "Brinvexo_STROVAN Field Connect Cables:V9.00";
-constexpr int kRecordV840 = 225;
-constexpr int kRecordV900 = 616;
+constexpr int kRecordV840 = kFieldConnectRecordV840;
+constexpr int kRecordV900 = kFieldConnectRecordV900;
 constexpr int kCommandRebuild = 32112;
 constexpr int kStopIcon = 16, kYesNo = 4, kYes = 6;
 
@@ -227,8 +229,8 @@ int ReadFieldConnectImage(HWND owner, const uint8_t* data, size_t size, std::vec
   memcpy(header, data, kFieldConnectHeaderSize);
   int recordSize = 0;
   if (strcmp(header, kFieldConnectHeader) == 0) recordSize = sizeof(FieldConnectRecord);
-  else if (strcmp(header, kHeaderV900) == 0) recordSize = kRecordV900;
-  else if (strcmp(header, kHeaderV840) == 0) recordSize = kRecordV840;
+  else if (strcmp(header, kFieldConnectHeaderV900) == 0) recordSize = kRecordV900;
+  else if (strcmp(header, kFieldConnectHeaderV840) == 0) recordSize = kRecordV840;
   else return 2;
   const bool current = recordSize == static_cast<int>(sizeof(FieldConnectRecord));
   if (size < static_cast<size_t>(kFieldConnectRecordsAt)) return 2;

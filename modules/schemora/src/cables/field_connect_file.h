@@ -85,6 +85,11 @@ constexpr int kFieldConnectCables = 1022;
 constexpr int kFieldConnectHeaderSize = 43;
 constexpr int kFieldConnectRecordsAt = 47;
 extern const char kFieldConnectHeader[];  // the current version's header text
+// The two older versions' header texts and the widths of their index records.
+extern const char kFieldConnectHeaderV900[];
+extern const char kFieldConnectHeaderV840[];
+constexpr int kFieldConnectRecordV900 = 616;
+constexpr int kFieldConnectRecordV840 = 225;
 
 enum FieldConnectKind : uint8_t { kFieldConnectTableRecord = 0, kFieldConnectCableEntry = 1, kFieldConnectFieldHeader = 2 };
 

@@ -6,6 +6,7 @@
 #include "common/base/small_routines.h"
 #include "common/devices/device_model.h"
 #include "common/devices/device_records.h"
+#include "grid/cell_pick.h"
 
 namespace schemora {
 
@@ -18,27 +19,49 @@ constexpr double kPointReach = 5.0 / 3.0;
 
 int Clamped(int n, int most) { return n < 0 ? 0 : (n > most ? most : n); }
 
-}  // namespace
+int BoxTerminalPointCount() { return Clamped(common::CurrentDevice().terminalPointCount, DEVICE_TERMINAL_POINTS); }
 
-int FindBoxTerminalAtCell(int box, int originColumn, int originRow, int column, int row) {
-  if (box < 1 || box > DEVICE_BOX_PARTS) return -1;
-  const DeviceBoxPart& part = common::CurrentBoxes().boxes[box - 1];
-  const int width = part.width;
-  const int height = part.height < kMinBoxHeight ? kMinBoxHeight : part.height;
+// The point of the box whose offsets are those of the cell: on the left and right edges the row
+// gives the height; on the top and bottom edges `topHeight` above the origin row, else 0.
+int FindBoxTerminalAtOffsets(int box, int originColumn, int originRow, int column, int row, int topHeight) {
+  const int width = common::CurrentBoxes().boxes[box - 1].width;
   int y;
   if (column == originColumn || column == originColumn + width / kCellUnits)
     y = (originRow - row) * kCellUnits;
   else
-    y = row < originRow ? height : 0;
+    y = row < originRow ? topHeight : 0;
   const int x = (column - originColumn) * kCellUnits;
   const DeviceTerminalPoint* points = common::CurrentBoxes().points;
-  const int count = Clamped(common::CurrentDevice().terminalPointCount, DEVICE_TERMINAL_POINTS);
+  const int count = BoxTerminalPointCount();
   for (int i = 0; i < count; ++i) {
     const DeviceTerminalPoint& p = points[i];
     if (p.ownerBox != box) continue;
     const int px = p.side == kLeftSide ? 0 : (p.side == kRightSide ? width : p.side);
     if (px == x && p.position == y) return i;
   }
+  return -1;
+}
+
+}  // namespace
+
+int FindBoxTerminalAtCell(int box, int originColumn, int originRow, int column, int row) {
+  if (box < 1 || box > DEVICE_BOX_PARTS) return -1;
+  const DeviceBoxPart& part = common::CurrentBoxes().boxes[box - 1];
+  const int height = part.height < kMinBoxHeight ? kMinBoxHeight : part.height;
+  return FindBoxTerminalAtOffsets(box, originColumn, originRow, column, row, height);
+}
+
+int FindBoxTerminalUnderCursor(int originColumn, int originRow, int box) {
+  if (box < 1 || box > DEVICE_BOX_PARTS) return -1;
+  double x = 0, y = 0;
+  int column = 0, row = 0;
+  CursorPageCell(&x, &y, &column, &row);
+  const int found = FindBoxTerminalAtOffsets(box, originColumn, originRow, column, row, 0);
+  if (found >= 0) return found;
+  const DeviceTerminalPoint* points = common::CurrentBoxes().points;
+  const int count = BoxTerminalPointCount();
+  for (int i = 0; i < count; ++i)
+    if (points[i].ownerBox == box) return i;
   return -1;
 }
 

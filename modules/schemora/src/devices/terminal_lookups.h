@@ -13,6 +13,11 @@ namespace schemora {
 // top and bottom edges the box's height (at least 15) or 0.
 int FindBoxTerminalAtCell(int box, int originColumn, int originRow, int column, int row);
 
+// The terminal point of box part `box` at the cell under the mouse cursor (on the top and bottom
+// edges only points at the height 0 match); without a match the box's first terminal point, -1
+// when the box has none.
+int FindBoxTerminalUnderCursor(int originColumn, int originRow, int box);
+
 // The terminal of symbol part `part` (1-based) whose connection point lies within 5/3 of a unit,
 // in x and in y, of the offset of the second cell from the first (the part's origin): its index
 // among the part's terminals, or -1.

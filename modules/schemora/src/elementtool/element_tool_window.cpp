@@ -11,10 +11,12 @@
 
 #include "common/base/small_routines.h"
 #include "common/lists/list_control.h"
+#include "elementtool/attribute_rows.h"
 #include "elementtool/designation.h"
 #include "elementtool/designation_walkers.h"
 #include "elementtool/element_kinds.h"
 #include "elementtool/request_callback.h"
+#include "grid/cell_pick.h"
 #include "grid/grid_point_input.h"
 #include "libs/elementtool/element_tool_frame.h"
 #include "libs/sheet/logical_page.h"
@@ -155,14 +157,6 @@ void EmptyList(HWND list, ListControlDesc& desc) {
   SendMessageA(list, LVM_DELETEALLITEMS, 0, 0);
   desc.item_count = 0;
   desc.current_item = -1;
-}
-
-// Host text n: the text at position n of the host's text table.
-const char* HostText(int n) {
-  constexpr int kHostTexts = 4096;
-  const ApplDllVezMu* host = Host();
-  const char* const* table = host ? static_cast<const char* const*>(host->text_table) : nullptr;
-  return table && n >= 0 && n < kHostTexts && table[n] ? table[n] : "";
 }
 
 const char* UnitText() {
@@ -363,14 +357,9 @@ int OpenElemToolForElement(int kind, int value, int refresh) {
 }
 
 int OpenElemToolAtCursor() {
-  POINT at{};
-  GetCursorPos(&at);
-  const ApplDllVezMu* host = Host();
-  if (HWND view = host ? host->main_window : nullptr) ScreenToClient(view, &at);
   double x = 0, y = 0;
-  PointFromSreenToUser(&at, &x, &y);
   int c = 0, r = 0;
-  PointToPageGridCell(x, y, &c, &r);
+  CursorPageCell(&x, &y, &c, &r);
   LogicalElement e = GetLogicalElementAtCell(c, r, x, y);
   if (!e.kind) {
     int area = 0;

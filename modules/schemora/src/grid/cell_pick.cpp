@@ -45,4 +45,13 @@ bool ReadPickedCell(int command, int* column, int* row, DrawPoint* point) {
   return true;
 }
 
+void CursorPageCell(double* x, double* y, int* column, int* row) {
+  POINT at{};
+  GetCursorPos(&at);
+  const ApplDllVezMu* host = Host();
+  if (HWND view = host ? host->main_window : nullptr) ScreenToClient(view, &at);
+  PointFromSreenToUser(&at, x, y);
+  PointToPageGridCell(*x, *y, column, row);
+}
+
 }  // namespace schemora

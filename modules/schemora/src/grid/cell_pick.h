@@ -22,4 +22,7 @@ int ReadStepAnswer(DrawPoint* point);
 // (and the point itself when asked for) and keeps the command's button marked.
 bool ReadPickedCell(int command, int* column, int* row, DrawPoint* point = nullptr);
 
+// The page point under the mouse cursor in the host's view, and its grid cell.
+void CursorPageCell(double* x, double* y, int* column, int* row);
+
 }  // namespace schemora

@@ -10,6 +10,9 @@
 #include "testsupport/hubrix_double/hubrix_double.h"
 #include <standin/fault.h>
 
+// The common list of the same name as the module's DeviceConnectPointList is declared before the
+// module's names come in, so that a test compiled after this one in its unity file can use it.
+#include "common/masterdata/connect_points.h"
 #include "common/devices/device_model.h"
 #include "devices/device_work_state.h"
 #include "devices/sub_device_structure.h"

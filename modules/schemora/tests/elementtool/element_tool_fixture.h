@@ -31,6 +31,16 @@ struct Handle {
 
 class ElementToolFixture : public testsupport::SheetFixture {
  public:
+  // The view shows the sheet (400 by 250 units) on 800 by 500 pixels.
+  void ShowSheetOnView() {
+    DrawingSettingsBlock* view = host->drawing_settings;
+    view->viewWindowMin = DrawPoint{0, 0};
+    view->viewWindowMax = DrawPoint{400, 250};
+    view->viewRect[0] = view->viewRect[1] = 0;
+    view->viewRect[2] = 800;
+    view->viewRect[3] = 500;
+    ViewSet();
+  }
   void SetUp() override {
     testsupport::SheetFixture::SetUp();
     schemora::LastCableMark() = schemora::LastCableMarkMet();

@@ -73,14 +73,7 @@ TEST_F(ElementToolWindow, DrawingRecordsOpenByTheirGraphicType) {
 
 TEST_F(ElementToolWindow, ThePointerOverAnEmptyPlaceCellOpensItsPointList) {
   GivePlaces(2);
-  // The view shows the sheet (400 by 250 units) on 800 by 500 pixels.
-  DrawingSettingsBlock* view = host->drawing_settings;
-  view->viewWindowMin = DrawPoint{0, 0};
-  view->viewWindowMax = DrawPoint{400, 250};
-  view->viewRect[0] = view->viewRect[1] = 0;
-  view->viewRect[2] = 800;
-  view->viewRect[3] = 500;
-  ViewSet();
+  ShowSheetOnView();
   SetCursorPos(300, 200);
   POINT at{300, 200};
   ScreenToClient(host->main_window, &at);

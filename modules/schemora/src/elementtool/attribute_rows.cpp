@@ -1,0 +1,47 @@
+// The rows of the element tool's attribute list (see attribute_rows.h).
+#include "elementtool/attribute_rows.h"
+
+#include <string.h>
+
+#include <commctrl.h>
+#include <hubrix/messages.h>
+
+#include "libs/sheet/sheet_host.h"
+#include "records/appl_dll_vez_mu.h"
+
+namespace schemora {
+
+void AddAttributeRow(HWND list, ListControlDesc& desc, uint32_t flags, const char* label, const char* value) {
+  LVITEMA item{};
+  item.mask = LVIF_TEXT | LVIF_PARAM;
+  item.iItem = desc.item_count;
+  item.lParam = static_cast<LPARAM>(flags);
+  item.pszText = const_cast<char*>(label ? label : "");
+  const int at = static_cast<int>(SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
+  LVITEMA second{};
+  second.iSubItem = 1;
+  second.pszText = const_cast<char*>(value ? value : "");
+  SendMessageA(list, LVM_SETITEMTEXTA, static_cast<WPARAM>(at), reinterpret_cast<LPARAM>(&second));
+  ++desc.item_count;
+}
+
+const char* HostText(int n) {
+  constexpr int kHostTexts = 4096;
+  const ApplDllVezMu* host = Host();
+  const char* const* table = host ? static_cast<const char* const*>(host->text_table) : nullptr;
+  return table && n >= 0 && n < kHostTexts && table[n] ? table[n] : "";
+}
+
+void SharedRowText(int id, char* out, int size) {
+  if (size < 1) return;
+  out[0] = 0;
+  VrSysString(id, out, size);
+}
+
+void SharedRowLabel(int id, char* out, int size) {
+  if (size < 2) return;
+  SharedRowText(id, out, size - 1);
+  strcat(out, ":");
+}
+
+}  // namespace schemora

@@ -1,0 +1,26 @@
+// The rows of the element tool's attribute list: a label, a value and the row's flag word
+// (AttributeRowFlags: the low 16 bits for the host's row painter, 0xC001 and 0xC002 group
+// headings) as its item data; and the texts the rows are made of.
+#pragma once
+
+#include <stdint.h>
+
+#include <windows.h>
+
+#include "common/lists/list_control.h"
+
+namespace schemora {
+
+constexpr uint32_t kRowHeading = 0xC001;
+constexpr uint32_t kRowClosingHeading = 0xC002;
+
+// Appends the row at the descriptor's item count, which grows by one.
+void AddAttributeRow(HWND list, ListControlDesc& desc, uint32_t flags, const char* label, const char* value);
+
+// Host text n: the text at position n of the host's text table ("" outside it).
+const char* HostText(int n);
+// The central library's shared text of string id n, and the same followed by ":".
+void SharedRowText(int id, char* out, int size);
+void SharedRowLabel(int id, char* out, int size);
+
+}  // namespace schemora

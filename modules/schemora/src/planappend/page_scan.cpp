@@ -72,7 +72,7 @@ void ClassifyScanDevice(int device) {
     notCopyable = work.subTypeReferences[j] > 0 && work.subTypeSources[j][0] == 0;
   if (!notCopyable && work.typeSource[0] != 0) return;  // copied unchanged
   if (!notCopyable) {
-    notCopyable = work.value_35 >= 1 && work.value_35 <= kFacilitySymbols;
+    notCopyable = work.singleLineSymbol >= 1 && work.singleLineSymbol <= kFacilitySymbols;
     for (int p = 0; p < DEVICE_SYMBOL_PARTS && !notCopyable; ++p) {
       const int symbol = common::CurrentParts().parts[p].symbolNumber;
       notCopyable = symbol >= 1 && symbol <= kFacilitySymbols;

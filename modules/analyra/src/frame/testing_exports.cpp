@@ -16,6 +16,7 @@
 #include "common/base/shared_records_check.h"
 #include "common/entry/module_open.h"
 #include "common/pages/page_hooks.h"
+#include "common/pages/page_runs.h"
 #include "common/pages/page_manager.h"
 #include "common/project/project_store.h"
 #include "libs/sheet/logical_page.h"
@@ -24,6 +25,8 @@
 #include "common/sqlite/project_database.h"
 #include "common/sqlite/sqlite_layer.h"
 #include "libs/potentials/potential_sign_record.h"
+#include "optics/optical_lists.h"
+#include "optics/optical_step.h"
 #include "potentials/connection_walk.h"
 #include "potentials/merge_stages.h"
 #include "records/appl_dll_vez_mu.h"
@@ -164,12 +167,87 @@ int Run(int firstPage, int lastPage, const char* path) {
   return written ? 0 : 1;
 }
 
+// Step 13 over the pages first to last of the current field with the switches of the text ("trace",
+// "display"), its report under the settings' report name ("OpticalAnalysis" when it has none).
+int OpticalRun(int firstPage, int lastPage, const char* switches) {
+  if (firstPage < 1 || lastPage < firstPage || lastPage > common::kMaxPlanPages) return 1;
+  if (!TakeRecords()) return 1;
+  UseAnalysisPlaceholderTexts();
+  const ApplDllVezMu* host = common::Module().host;
+  const std::string folder = std::string(host->install_root, strnlen(host->install_root, sizeof host->install_root)) +
+                             "ZarvoWin32\\";
+  if (DataBaseStart(host->main_window, host->language_code, folder.c_str()) < 0) return 1;
+  if (OpenModuleFieldData() != 0) return 1;
+  if (OpenAnalysisPlanData() != 0) {
+    CloseModuleFieldData();
+    return 1;
+  }
+  common::ModulePageHooks& hooks = common::PageHooks();
+  const common::ModulePageHooks saved = hooks;
+  hooks = common::ModulePageHooks();
+  hooks.loadLogicalPage = sheet::LoadLogicalPage;
+  hooks.sheetPlanes = SheetPlanes;
+  Ond* ond = common::Module().ond;
+  const int32_t runFlag = ond->OperationRunFlag;
+  ond->OperationRunFlag = 1;
+  ReadFieldPageNumberOffsets(common::Stores().projectUnit);
+  HMODULE ownResources = nullptr;
+  if (!common::Module().resources) {
+    char name[MAX_PATH] = {0};
+    SetSystemRcName("\\ZarvoWin32\\Strovan\\Analyra", name, sizeof name);
+    ownResources = LoadLibraryA(name);
+    common::Module().resources = ownResources;
+  }
+  ProjectSettingsRecord* settings = common::Module().settings;
+  const int32_t reportSwitch = settings->run_write_report, newFile = settings->report_new_file;
+  char reportName[sizeof settings->report_name];
+  memcpy(reportName, settings->report_name, sizeof reportName);
+  if (!settings->report_name[0]) snprintf(settings->report_name, sizeof settings->report_name, "OpticalAnalysis");
+  settings->run_write_report = 1;
+  settings->report_new_file = 1;
+  OpenErrorReport(nullptr, settings->current_field, settings->report_name, "Plan analysis");
+  OpticalLists& o = Optical();
+  o.trace = switches && strstr(switches, "trace");
+  o.display = switches && strstr(switches, "display");
+  BeginOpticalAnalysis();
+  LoadPlanPageCounts();
+  for (int page = firstPage; page <= lastPage && common::PageRunMayGoOn() && !o.failed; ++page) {
+    LoadPlanPage(page);
+    AnalyzeOpticalPage(page);
+  }
+  LinkOpticalConnections();
+  const bool complete = !o.failed;
+  EndOpticalAnalysis();
+  o.trace = o.display = false;
+  CloseErrorReport();
+  settings->run_write_report = reportSwitch;
+  settings->report_new_file = newFile;
+  memcpy(settings->report_name, reportName, sizeof reportName);
+  if (ownResources) {
+    common::Module().resources = nullptr;
+    FreeLibrary(ownResources);
+  }
+  ond->OperationRunFlag = runFlag;
+  hooks = saved;
+  CloseAnalysisPlanData();
+  CloseModuleFieldData();
+  return complete ? 0 : 1;
+}
+
 }  // namespace
 }  // namespace analyra
 
 int AnalyraPotentialRun(int firstPage, int lastPage, const char* path) {
   try {
     return analyra::Run(firstPage, lastPage, path);
+  } catch (const std::exception&) {
+    return 1;
+  }
+}
+
+int AnalyraOpticalRun(int firstPage, int lastPage, const char* switches) {
+  try {
+    return analyra::OpticalRun(firstPage, lastPage, switches);
   } catch (const std::exception&) {
     return 1;
   }

@@ -16,6 +16,7 @@
 #include "optics/optical_lists.h"
 #include "optics/optical_step.h"
 #include "records/ond.h"
+#include "standin/fault.h"
 #include "testsupport/hubrix_double/hubrix_double.h"
 
 namespace analyratest {
@@ -340,6 +341,36 @@ TEST_F(OpticalChainsTest, WithoutTheOpticalListsNothingIsLinked) {
   EXPECT_EQ(Messages(lines, 795), 1);
   EXPECT_EQ(Messages(lines, 802), 0);
   EXPECT_EQ(Optical().ports.Count() + Optical().cores.Count() + Optical().cables.Count(), 0);
+}
+
+// A list that cannot grow ends the run: nothing is written past its block, the linking is skipped
+// and the lists are emptied at the end.
+TEST_F(OpticalChainsTest, AFailedGrowthEndsTheRun) {
+  const OpticalFiberDescription f = OptFibre(1, 2, 3);
+  const OpticalJackDescription j = OptJack(1, 1);
+  Port(0, "ATx", OptAt(1, 10, 10), f, j, 2);
+  Port(1, "BTx", OptAt(1, 30, 10), f, j, 2);
+  const int cable = Cable(true, f, j, j);
+  analyra::OpticalCore c;
+  c.cable = cable;
+  c.start = OptAt(1, 10, 10);
+  c.end = OptAt(1, 30, 10);
+  ASSERT_TRUE(analyra::AppendOptical(Optical().cores, c));
+  int appended = 1;
+  standin::ResetAllocationFaults();
+  standin::FailNthAllocation(1);
+  while (appended < 200 && analyra::AppendOptical(Optical().cores, c)) ++appended;
+  standin::ResetAllocationFaults();
+  EXPECT_TRUE(Optical().failed);
+  EXPECT_EQ(appended, 64);
+  EXPECT_EQ(Optical().cores.Count(), 64);
+  EXPECT_FALSE(analyra::AppendOptical(Optical().cores, c));
+  analyra::LinkOpticalConnections();
+  EXPECT_EQ(Optical().ports[0].marks & 1, 0);
+  analyra::EndOpticalAnalysis();
+  EXPECT_FALSE(Optical().failed);
+  EXPECT_EQ(Optical().cores.Count(), 0);
+  EXPECT_EQ(Messages(Report(), 802), 0);
 }
 
 }  // namespace

@@ -229,7 +229,8 @@ int FindOrAddOpticalDevice(int device) {
   memcpy(&panelNumber, &w.panelNumber, sizeof panelNumber);
   MakePlaceDesignation(1, placeNumber, panelNumber, place);
   CopyCut(d.place, place, sizeof d.place - 1);
-  CopyCut(d.name, w.deviceName, sizeof w.deviceName);
+  // The name the device is shown by in messages.
+  CopyCut(d.name, w.designation, sizeof w.designation);
   CopyCut(d.type, w.typeName, sizeof w.typeName);
   CopyCut(d.data, w.nominalText, sizeof w.nominalText);
   if (!AppendOptical(o.devices, d)) return -1;

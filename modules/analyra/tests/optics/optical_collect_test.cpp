@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "../cables/cable_run_setting.h"
 #include "../connect/connect_fixture.h"
+#include "common/fieldfiles/cable_file.h"
 #include "common/devices/device_records.h"
 #include "common/project/plan_data_segments.h"
 #include "optics/optical_lists.h"
@@ -179,6 +181,77 @@ TEST_F(OpticalTerminalsTest, TerminalTextIsCutToItsField) {
   EXPECT_EQ(shown.size(), 58u);
   EXPECT_NE(shown.find("-" + std::string(16, 'S') + ":"), std::string::npos) << shown;
   EXPECT_EQ(shown.find(std::string(17, 'S')), std::string::npos);
+}
+
+// Cable 1 of field 7 with three cores, its mark on a wire from a terminal to a page connection:
+// a connection whose target is known moves the core's end there and leaves it open, one whose
+// partner is not in the field's list leaves the end at the connection's cell.
+class OpticalCoresTest : public ConnectFixture {
+ protected:
+  void SetUp() override {
+    ConnectFixture::SetUp();
+    GivePlaces(3);
+    for (auto& p : placeBlock) p.field_number = 7;
+    GiveCableRunSetting(host, ond, settings, 7);
+    settings.cable_type_check_state = 1;
+    ASSERT_NE(LoadPlaceCableTable(7), 0);
+    CableTableEntry& e = common::CableFile().table.entries[0];
+    memset(&e, 0, sizeof e);
+    e.start_place = 1;
+    e.end_place = 2;
+    e.sequence = 1;
+    common::FillCableRecordFromDefaults();
+    common::CableFile().record.record.core_count = 3;
+    ASSERT_EQ(WriteCableRecord(0, 2), 2);
+    ASSERT_EQ(SavePlaceCableTable(), 2);
+    analyra::ClearOpticalLists();
+    Terminal(10, 10, 1);
+    Across(10, 30, 10);
+    CableMark(20, 10, 1, 1, 2);
+    PageConnection(30, 10, 7, 2, 5, 5);
+  }
+  void TearDown() override {
+    analyra::ClearOpticalLists();
+    ConnectFixture::TearDown();
+  }
+  const analyra::OpticalCore& TheCore() {
+    analyra::AnalyzeOpticalPage(1);
+    EXPECT_EQ(Optical().cores.Count(), 1);
+    EXPECT_EQ(Optical().cables.Count(), 1);
+    return Optical().cores[0];
+  }
+};
+
+TEST_F(OpticalCoresTest, AKnownTargetMovesTheEndAndLeavesItOpen) {
+  PageWire(7, {Element(2, 5, 5, 7, 1, 30, 10), Element(1, 30, 10, 7, 2, 5, 5)});
+  const analyra::OpticalCore& core = TheCore();
+  EXPECT_EQ(core.core, 1);
+  const analyra::OpticalPosition& moved = core.start.page == 2 ? core.start : core.end;
+  const analyra::OpticalPosition& other = core.start.page == 2 ? core.end : core.start;
+  EXPECT_EQ(moved.page, 2);
+  EXPECT_EQ(moved.column, 5);
+  EXPECT_EQ(moved.row, 5);
+  EXPECT_EQ(moved.field, 6);
+  EXPECT_EQ(core.startOpen + core.endOpen, 1);
+  EXPECT_EQ(other.column, 10);
+  EXPECT_EQ(other.page, 1);
+}
+
+TEST_F(OpticalCoresTest, AnUnknownTargetLeavesTheEndAtTheConnection) {
+  const analyra::OpticalCore& core = TheCore();
+  EXPECT_EQ(core.startOpen + core.endOpen, 0);
+  const analyra::OpticalPosition& at = core.start.column == 30 ? core.start : core.end;
+  EXPECT_EQ(at.column, 30);
+  EXPECT_EQ(at.row, 10);
+  EXPECT_EQ(at.page, 1);
+}
+
+TEST_F(OpticalCoresTest, AMarkWithoutCoreOrWithoutRecordGivesNothing) {
+  CableMark(20, 10, 1, 1, 0);
+  analyra::AnalyzeOpticalPage(1);
+  CableMark(20, 10, 9, 1, 1);
+  analyra::AnalyzeOpticalPage(1);
+  EXPECT_EQ(Optical().cores.Count(), 0);
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ OpticalPosition OpticalAt(int page, int column, int row) {
 }
 
 template <size_t N>
-void CopyCut(char (&out)[N], const char* text, size_t room) {
+void OpticalCopyCut(char (&out)[N], const char* text, size_t room) {
   const size_t n = strnlen(text, room < N - 1 ? room : N - 1);
   memcpy(out, text, n);
   out[n] = 0;
@@ -125,7 +125,7 @@ int FindOrAddOpticalCable(int cableField, int number) {
   c.currentField = current;
   c.cableField = cableField;
   c.number = number;
-  CopyCut(c.name, r.cable_name, sizeof r.cable_name);
+  OpticalCopyCut(c.name, r.cable_name, sizeof r.cable_name);
   c.optical = (r.flags & 1) != 0;
   memcpy(&c.fibre, &r.type_data, sizeof c.fibre);
   CableRecord copy = r;
@@ -136,10 +136,10 @@ int FindOrAddOpticalCable(int cableField, int number) {
   char text[128] = {};
   if (GetCableEndPlaces(number - 1, &sp, &spos, &ep, &epos) >= 0) c.endPlacesFound = 1;
   BuildCableStartTargetText(&r, 1, current + 1, sp, spos, ep, text);
-  CopyCut(c.startTarget, text, 68);
+  OpticalCopyCut(c.startTarget, text, 68);
   memset(text, 0, sizeof text);
   BuildCableEndTargetText(&r, 1, current + 1, ep, epos, sp, text);
-  CopyCut(c.endTarget, text, 68);
+  OpticalCopyCut(c.endTarget, text, 68);
   if (!AppendOptical(o.cables, c)) return -1;
   return o.cables.Count() - 1;
 }
@@ -228,11 +228,11 @@ int FindOrAddOpticalDevice(int device) {
   memcpy(&placeNumber, &w.placeNumber, sizeof placeNumber);
   memcpy(&panelNumber, &w.panelNumber, sizeof panelNumber);
   MakePlaceDesignation(1, placeNumber, panelNumber, place);
-  CopyCut(d.place, place, sizeof d.place - 1);
+  OpticalCopyCut(d.place, place, sizeof d.place - 1);
   // The name the device is shown by in messages.
-  CopyCut(d.name, w.designation, sizeof w.designation);
-  CopyCut(d.type, w.typeName, sizeof w.typeName);
-  CopyCut(d.data, w.nominalText, sizeof w.nominalText);
+  OpticalCopyCut(d.name, w.designation, sizeof w.designation);
+  OpticalCopyCut(d.type, w.typeName, sizeof w.typeName);
+  OpticalCopyCut(d.data, w.nominalText, sizeof w.nominalText);
   if (!AppendOptical(o.devices, d)) return -1;
   return o.devices.Count() - 1;
 }
@@ -249,9 +249,9 @@ void AddOpticalPort(int page, int device, int part, int terminal, int column, in
   p.part = part;
   p.terminal = terminal;
   char name[9] = {};
-  CopyCut(name, ownName, 8);
+  OpticalCopyCut(name, ownName, 8);
   if (prefix[0]) ComposeTerminalName(p.name, prefix, name);
-  else CopyCut(p.name, name, 8);
+  else OpticalCopyCut(p.name, name, 8);
   p.position = OpticalAt(page, column, row);
   if (fibre.port == 1 || fibre.port == 2) {
     p.rxTx = static_cast<uint8_t>(fibre.port);
@@ -388,7 +388,7 @@ void MakeOpticalTerminalText(int place, int panel, const char* terminalText, cha
   MakePlaceDesignation(1, place, 0, designation);
   char strip[17] = {};
   const MountingPlaceRecord* record = sheet::PlaceRecordOfNumber(place);
-  if (record && panel >= 1 && panel <= kMountingPlaceRails) CopyCut(strip, record->rail_signs[panel - 1], 16);
+  if (record && panel >= 1 && panel <= kMountingPlaceRails) OpticalCopyCut(strip, record->rail_signs[panel - 1], 16);
   char text[160];
   snprintf(text, sizeof text, "%s-%s:%s", designation, strip, terminalText);
   memcpy(out59, text, strnlen(text, 58));
@@ -427,7 +427,7 @@ void CollectOpticalTerminal(int page, int column, int row) {
   const int subIndex = static_cast<int>((CellWord(Plane::Halo, column, row) >> 20) & 7);
   char shown[16] = {};
   if (own[0]) {
-    CopyCut(shown, own, 4);
+    OpticalCopyCut(shown, own, 4);
   } else if (number != 0) {
     int offset = 0;
     const MountingPlaceRecord* record = sheet::PlaceRecordOfNumber(place);
@@ -438,7 +438,7 @@ void CollectOpticalTerminal(int page, int column, int row) {
     }
     snprintf(shown, sizeof shown, "%i", given >= 1 ? given : number + offset);
   } else if (const ProjectSettingsRecord* s = common::Module().settings) {
-    CopyCut(shown, s->default_terminal_text, 4);
+    OpticalCopyCut(shown, s->default_terminal_text, 4);
   }
   const OpticalPosition at = OpticalAt(page, column, row);
   const OpticalPosition partnerAt = OpticalAt(page, pc, pr);

@@ -240,7 +240,7 @@ int PassTerminalAtPoint(const OpticalPort& s, OpticalPosition* p) {
   return 0;
 }
 
-bool OppositeSides(const OpticalPort& a, const OpticalPort& b) {
+bool OpticalOppositeSides(const OpticalPort& a, const OpticalPort& b) {
   const int sa = a.Side(), sb = b.Side();
   if ((sa == kSideTop && sb == kSideBottom) || (sa == kSideBottom && sb == kSideTop))
     return a.position.column == b.position.column;
@@ -257,7 +257,7 @@ int FindPartnerPort(int passed) {
     if (i == passed || !b.Free() || HasOpticalFiber(b.fibre)) continue;
     if (b.device != a.device || b.part != a.part) continue;
     if (b.position.field != a.position.field || b.position.page != a.position.page) continue;
-    if (OppositeSides(a, b)) return i;
+    if (OpticalOppositeSides(a, b)) return i;
   }
   return -1;
 }

@@ -168,6 +168,18 @@ TEST_F(OpticalTerminalsTest, BusWireOnTheCellOrLeftOfIt) {
   EXPECT_EQ(Optical().terminals.Count(), 3);
 }
 
+// A stopped run ends the page pass at its next cell: nothing more is collected.
+TEST_F(OpticalTerminalsTest, AStoppedRunCollectsNothingMore) {
+  Terminal(10, 10, 1);
+  Terminal(20, 10, 2);
+  ond->OperationRunFlag = 0;
+  analyra::AnalyzeOpticalPage(1);
+  ond->OperationRunFlag = 1;
+  EXPECT_EQ(Optical().terminals.Count(), 0);
+  analyra::AnalyzeOpticalPage(1);
+  EXPECT_EQ(Optical().terminals.Count(), 2);
+}
+
 TEST_F(OpticalTerminalsTest, TerminalTextIsCutToItsField) {
   GivePlaces(1);
   MountingPlaceRecord& place = placeBlock[0];

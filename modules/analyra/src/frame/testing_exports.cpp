@@ -168,7 +168,7 @@ int Run(int firstPage, int lastPage, const char* path) {
 }
 
 // Step 13 over the pages first to last of the current field with the switches of the text ("trace",
-// "display"), its report under the settings' report name ("OpticalAnalysis" when it has none).
+// "display"), its report "OpticalAnalysis" (the settings' report name put back after it).
 int OpticalRun(int firstPage, int lastPage, const char* switches) {
   if (firstPage < 1 || lastPage < firstPage || lastPage > common::kMaxPlanPages) return 1;
   if (!TakeRecords()) return 1;
@@ -202,7 +202,7 @@ int OpticalRun(int firstPage, int lastPage, const char* switches) {
   const int32_t reportSwitch = settings->run_write_report, newFile = settings->report_new_file;
   char reportName[sizeof settings->report_name];
   memcpy(reportName, settings->report_name, sizeof reportName);
-  if (!settings->report_name[0]) snprintf(settings->report_name, sizeof settings->report_name, "OpticalAnalysis");
+  snprintf(settings->report_name, sizeof settings->report_name, "OpticalAnalysis");
   settings->run_write_report = 1;
   settings->report_new_file = 1;
   OpenErrorReport(nullptr, settings->current_field, settings->report_name, "Plan analysis");

@@ -36,11 +36,11 @@ TEST(OpticalRunInTheHost, TheStepRunsOverTheFieldsPagesIntoTheReport) {
                                     "dialog ApplDialogBox answer ok\n"
                                     "command 32103\n"
                                     "call Analyra.Dll AnalyraOpticalRun 1 3 trace = 0\n"
-                                    "expect-file C:\\ZarvoWin32\\Projects\\Demo.All\\MEZO_1\\Hiba.txt\n"
+                                    "expect-file C:\\ZarvoWin32\\Projects\\Demo.All\\MEZO_1\\OpticalAnalysis.txt\n"
                                     "dialog StrovanBox answer ok\n");
   ASSERT_TRUE(testsupport::RunHostScript(root));
   const std::vector<std::string> report =
-      OpticalReportLines(root.ReadFile("ZarvoWin32/Projects/Demo.All/MEZO_1/Hiba.txt"));
+      OpticalReportLines(root.ReadFile("ZarvoWin32/Projects/Demo.All/MEZO_1/OpticalAnalysis.txt"));
   auto count = [&](const std::string& text) {
     return std::count_if(report.begin(), report.end(),
                          [&](const std::string& l) { return l.find(text) != std::string::npos; });

@@ -102,40 +102,72 @@ void OpenRunReport() {
   OpenErrorReport(nullptr, settings->current_field, settings->report_name, "Plan analysis");
 }
 
+// What a testing run opens around its pages and puts back after them: the plan data and field of
+// the current field, the page hooks of the sheet, the run flag set, the page number offsets and,
+// outside a module run, the module's resource library for the report's texts.
+class TestingRunFrame {
+ public:
+  bool Open() {
+    if (!TakeRecords()) return false;
+    UseAnalysisPlaceholderTexts();
+    const ApplDllVezMu* host = common::Module().host;
+    const std::string folder =
+        std::string(host->install_root, strnlen(host->install_root, sizeof host->install_root)) + "ZarvoWin32\\";
+    if (DataBaseStart(host->main_window, host->language_code, folder.c_str()) < 0) return false;
+    if (OpenModuleFieldData() != 0) return false;
+    if (OpenAnalysisPlanData() != 0) {
+      CloseModuleFieldData();
+      return false;
+    }
+    common::ModulePageHooks& hooks = common::PageHooks();
+    saved_ = hooks;
+    hooks = common::ModulePageHooks();
+    hooks.loadLogicalPage = sheet::LoadLogicalPage;
+    hooks.sheetPlanes = SheetPlanes;
+    Ond* ond = common::Module().ond;
+    runFlag_ = ond->OperationRunFlag;
+    ond->OperationRunFlag = 1;
+    ReadFieldPageNumberOffsets(common::Stores().projectUnit);
+    if (!common::Module().resources) {
+      char name[MAX_PATH] = {0};
+      SetSystemRcName("\\ZarvoWin32\\Strovan\\Analyra", name, sizeof name);
+      ownResources_ = LoadLibraryA(name);
+      common::Module().resources = ownResources_;
+    }
+    ProjectSettingsRecord* settings = common::Module().settings;
+    reportSwitch_ = settings->run_write_report;
+    newFile_ = settings->report_new_file;
+    open_ = true;
+    return true;
+  }
+  void Close() {
+    if (!open_) return;
+    ProjectSettingsRecord* settings = common::Module().settings;
+    settings->run_write_report = reportSwitch_;
+    settings->report_new_file = newFile_;
+    if (ownResources_) {
+      common::Module().resources = nullptr;
+      FreeLibrary(ownResources_);
+    }
+    common::Module().ond->OperationRunFlag = runFlag_;
+    common::PageHooks() = saved_;
+    CloseAnalysisPlanData();
+    CloseModuleFieldData();
+    open_ = false;
+  }
+
+ private:
+  bool open_ = false;
+  common::ModulePageHooks saved_;
+  int32_t runFlag_ = 0, reportSwitch_ = 0, newFile_ = 0;
+  HMODULE ownResources_ = nullptr;
+};
+
 int Run(int firstPage, int lastPage, const char* path) {
   if (!path || !path[0] || firstPage < 1 || lastPage < firstPage || lastPage > common::kMaxPlanPages) return 1;
-  if (!TakeRecords()) return 1;
-  UseAnalysisPlaceholderTexts();
-  const ApplDllVezMu* host = common::Module().host;
-  const std::string folder = std::string(host->install_root, strnlen(host->install_root, sizeof host->install_root)) +
-                             "ZarvoWin32\\";
-  if (DataBaseStart(host->main_window, host->language_code, folder.c_str()) < 0) return 1;
-  if (OpenModuleFieldData() != 0) return 1;
-  if (OpenAnalysisPlanData() != 0) {
-    CloseModuleFieldData();
-    return 1;
-  }
-  common::ModulePageHooks& hooks = common::PageHooks();
-  const common::ModulePageHooks saved = hooks;
-  hooks = common::ModulePageHooks();
-  hooks.loadLogicalPage = sheet::LoadLogicalPage;
-  hooks.sheetPlanes = SheetPlanes;
-
-  Ond* ond = common::Module().ond;
-  const int32_t runFlag = ond->OperationRunFlag;
-  ond->OperationRunFlag = 1;
-  ReadFieldPageNumberOffsets(common::Stores().projectUnit);
-  // Outside a module run the report's texts come from the module's resource library loaded here.
-  HMODULE ownResources = nullptr;
-  if (!common::Module().resources) {
-    char name[MAX_PATH] = {0};
-    SetSystemRcName("\\ZarvoWin32\\Strovan\\Analyra", name, sizeof name);
-    ownResources = LoadLibraryA(name);
-    common::Module().resources = ownResources;
-  }
+  TestingRunFrame frame;
+  if (!frame.Open()) return 1;
   const bool database = OpenProjectSqliteDatabase() == 0;
-  ProjectSettingsRecord* settings = common::Module().settings;
-  const int32_t reportSwitch = settings->run_write_report, newFile = settings->report_new_file;
   if (database) OpenRunReport();
   ClearListsAtRunStart();
   LoadPlanPageCounts();
@@ -146,13 +178,7 @@ int Run(int firstPage, int lastPage, const char* path) {
   if (WalkGoesOn() && database) RunNetStages();
   const bool complete = WalkGoesOn() && database;
   CloseErrorReport();
-  settings->run_write_report = reportSwitch;
-  settings->report_new_file = newFile;
   if (database) CloseSqliteDatabase();
-  if (ownResources) {
-    common::Module().resources = nullptr;
-    FreeLibrary(ownResources);
-  }
   bool written = false;
   if (complete) {
     const std::string text = Dump();
@@ -160,10 +186,7 @@ int Run(int firstPage, int lastPage, const char* path) {
     written = file.Create() && file.Write(text.data(), text.size()) && file.Commit();
   }
   ClearListsAtRunEnd();
-  ond->OperationRunFlag = runFlag;
-  hooks = saved;
-  CloseAnalysisPlanData();
-  CloseModuleFieldData();
+  frame.Close();
   return written ? 0 : 1;
 }
 
@@ -171,35 +194,9 @@ int Run(int firstPage, int lastPage, const char* path) {
 // "display"), its report "OpticalAnalysis" (the settings' report name put back after it).
 int OpticalRun(int firstPage, int lastPage, const char* switches) {
   if (firstPage < 1 || lastPage < firstPage || lastPage > common::kMaxPlanPages) return 1;
-  if (!TakeRecords()) return 1;
-  UseAnalysisPlaceholderTexts();
-  const ApplDllVezMu* host = common::Module().host;
-  const std::string folder = std::string(host->install_root, strnlen(host->install_root, sizeof host->install_root)) +
-                             "ZarvoWin32\\";
-  if (DataBaseStart(host->main_window, host->language_code, folder.c_str()) < 0) return 1;
-  if (OpenModuleFieldData() != 0) return 1;
-  if (OpenAnalysisPlanData() != 0) {
-    CloseModuleFieldData();
-    return 1;
-  }
-  common::ModulePageHooks& hooks = common::PageHooks();
-  const common::ModulePageHooks saved = hooks;
-  hooks = common::ModulePageHooks();
-  hooks.loadLogicalPage = sheet::LoadLogicalPage;
-  hooks.sheetPlanes = SheetPlanes;
-  Ond* ond = common::Module().ond;
-  const int32_t runFlag = ond->OperationRunFlag;
-  ond->OperationRunFlag = 1;
-  ReadFieldPageNumberOffsets(common::Stores().projectUnit);
-  HMODULE ownResources = nullptr;
-  if (!common::Module().resources) {
-    char name[MAX_PATH] = {0};
-    SetSystemRcName("\\ZarvoWin32\\Strovan\\Analyra", name, sizeof name);
-    ownResources = LoadLibraryA(name);
-    common::Module().resources = ownResources;
-  }
+  TestingRunFrame frame;
+  if (!frame.Open()) return 1;
   ProjectSettingsRecord* settings = common::Module().settings;
-  const int32_t reportSwitch = settings->run_write_report, newFile = settings->report_new_file;
   char reportName[sizeof settings->report_name];
   memcpy(reportName, settings->report_name, sizeof reportName);
   snprintf(settings->report_name, sizeof settings->report_name, "OpticalAnalysis");
@@ -220,17 +217,8 @@ int OpticalRun(int firstPage, int lastPage, const char* switches) {
   EndOpticalAnalysis();
   o.trace = o.display = false;
   CloseErrorReport();
-  settings->run_write_report = reportSwitch;
-  settings->report_new_file = newFile;
   memcpy(settings->report_name, reportName, sizeof reportName);
-  if (ownResources) {
-    common::Module().resources = nullptr;
-    FreeLibrary(ownResources);
-  }
-  ond->OperationRunFlag = runFlag;
-  hooks = saved;
-  CloseAnalysisPlanData();
-  CloseModuleFieldData();
+  frame.Close();
   return complete ? 0 : 1;
 }
 

@@ -2,7 +2,10 @@
 // of the field store (its tag and its five planes, as the page store keeps them) and a block of
 // the sheet's line records; the page is loaded through the page store's reader, the records are
 // written into the sheet's store, and the six passes walk them. Damaged cells (targets off the
-// grid, bus-wire indexes above 254, wires that loop) must end the walk without a fault.
+// grid, bus-wire indexes above 254, wires that loop) must end the walk without a fault. The same
+// page then goes through the optical step (its page pass, linking and tracing): device and part
+// codes, terminal points, strip entries and cable marks of any value must read nothing past the
+// part, box or cable tables.
 //
 // Input: a 32-bit length n, n bytes of an element in the layout of fuzz::ElementInput, then line
 // records, each a 32-bit graphic type, a point count byte and that many (x, y) doubles.
@@ -23,6 +26,8 @@
 #include "fuzz_support.h"
 #include "libs/sheet/logical_page.h"
 #include "libs/sheet/logical_page_store.h"
+#include "optics/optical_lists.h"
+#include "optics/optical_step.h"
 #include "potentials/connection_walk.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
@@ -102,8 +107,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::WriteStoreElement(kUnit, kLogicalPageLevel, kPage, fuzz::ParseElementInput(p, elementBytes));
   WriteRecords(p + elementBytes, end);
   analyra::ClearListsAtRunStart();
-  if (sheet::LoadLogicalPage(kPage) == sheet::kStoreDone) analyra::AnalyzePagePotentials();
+  const bool loaded = sheet::LoadLogicalPage(kPage) == sheet::kStoreDone;
+  if (loaded) analyra::AnalyzePagePotentials();
   analyra::ClearListsAtRunEnd();
+  if (loaded) {
+    analyra::Optical().trace = true;
+    analyra::BeginOpticalAnalysis();
+    analyra::AnalyzeOpticalPage(kPage);
+    analyra::LinkOpticalConnections();
+    analyra::EndOpticalAnalysis();
+  }
   sheet::ClearLogicalPlanes();
   grafik_layers_clear();
   standin::ui::ClearEvents();

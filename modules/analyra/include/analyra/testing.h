@@ -17,5 +17,10 @@ WIN32_BEGIN_DECLS
 // a new file. 0 written; 1 when the plan data or the database could not be opened, the pages are
 // out of range, a list could not grow (nothing is written then) or the file could not be written.
 WIN32_API int AnalyraPotentialRun(int firstPage, int lastPage, const char* path);
+// The optical step (step 13) over the circuit pages first to last of the current field, with the
+// trace switch when the switches hold "trace" and the display switch when they hold "display";
+// the analysis report goes to the current field's folder as "OpticalAnalysis", a new file. 0 run through; 1 when the plan data could not
+// be opened, the pages are out of range or a list could not grow.
+WIN32_API int AnalyraOpticalRun(int firstPage, int lastPage, const char* switches);
 
 WIN32_END_DECLS

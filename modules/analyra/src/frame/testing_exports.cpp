@@ -16,6 +16,7 @@
 #include "common/base/shared_records_check.h"
 #include "common/entry/module_open.h"
 #include "common/pages/page_hooks.h"
+#include "common/pages/page_runs.h"
 #include "common/pages/page_manager.h"
 #include "common/project/project_store.h"
 #include "libs/sheet/logical_page.h"
@@ -24,6 +25,8 @@
 #include "common/sqlite/project_database.h"
 #include "common/sqlite/sqlite_layer.h"
 #include "libs/potentials/potential_sign_record.h"
+#include "optics/optical_lists.h"
+#include "optics/optical_step.h"
 #include "potentials/connection_walk.h"
 #include "potentials/merge_stages.h"
 #include "records/appl_dll_vez_mu.h"
@@ -99,40 +102,72 @@ void OpenRunReport() {
   OpenErrorReport(nullptr, settings->current_field, settings->report_name, "Plan analysis");
 }
 
+// What a testing run opens around its pages and puts back after them: the plan data and field of
+// the current field, the page hooks of the sheet, the run flag set, the page number offsets and,
+// outside a module run, the module's resource library for the report's texts.
+class TestingRunFrame {
+ public:
+  bool Open() {
+    if (!TakeRecords()) return false;
+    UseAnalysisPlaceholderTexts();
+    const ApplDllVezMu* host = common::Module().host;
+    const std::string folder =
+        std::string(host->install_root, strnlen(host->install_root, sizeof host->install_root)) + "ZarvoWin32\\";
+    if (DataBaseStart(host->main_window, host->language_code, folder.c_str()) < 0) return false;
+    if (OpenModuleFieldData() != 0) return false;
+    if (OpenAnalysisPlanData() != 0) {
+      CloseModuleFieldData();
+      return false;
+    }
+    common::ModulePageHooks& hooks = common::PageHooks();
+    saved_ = hooks;
+    hooks = common::ModulePageHooks();
+    hooks.loadLogicalPage = sheet::LoadLogicalPage;
+    hooks.sheetPlanes = SheetPlanes;
+    Ond* ond = common::Module().ond;
+    runFlag_ = ond->OperationRunFlag;
+    ond->OperationRunFlag = 1;
+    ReadFieldPageNumberOffsets(common::Stores().projectUnit);
+    if (!common::Module().resources) {
+      char name[MAX_PATH] = {0};
+      SetSystemRcName("\\ZarvoWin32\\Strovan\\Analyra", name, sizeof name);
+      ownResources_ = LoadLibraryA(name);
+      common::Module().resources = ownResources_;
+    }
+    ProjectSettingsRecord* settings = common::Module().settings;
+    reportSwitch_ = settings->run_write_report;
+    newFile_ = settings->report_new_file;
+    open_ = true;
+    return true;
+  }
+  void Close() {
+    if (!open_) return;
+    ProjectSettingsRecord* settings = common::Module().settings;
+    settings->run_write_report = reportSwitch_;
+    settings->report_new_file = newFile_;
+    if (ownResources_) {
+      common::Module().resources = nullptr;
+      FreeLibrary(ownResources_);
+    }
+    common::Module().ond->OperationRunFlag = runFlag_;
+    common::PageHooks() = saved_;
+    CloseAnalysisPlanData();
+    CloseModuleFieldData();
+    open_ = false;
+  }
+
+ private:
+  bool open_ = false;
+  common::ModulePageHooks saved_;
+  int32_t runFlag_ = 0, reportSwitch_ = 0, newFile_ = 0;
+  HMODULE ownResources_ = nullptr;
+};
+
 int Run(int firstPage, int lastPage, const char* path) {
   if (!path || !path[0] || firstPage < 1 || lastPage < firstPage || lastPage > common::kMaxPlanPages) return 1;
-  if (!TakeRecords()) return 1;
-  UseAnalysisPlaceholderTexts();
-  const ApplDllVezMu* host = common::Module().host;
-  const std::string folder = std::string(host->install_root, strnlen(host->install_root, sizeof host->install_root)) +
-                             "ZarvoWin32\\";
-  if (DataBaseStart(host->main_window, host->language_code, folder.c_str()) < 0) return 1;
-  if (OpenModuleFieldData() != 0) return 1;
-  if (OpenAnalysisPlanData() != 0) {
-    CloseModuleFieldData();
-    return 1;
-  }
-  common::ModulePageHooks& hooks = common::PageHooks();
-  const common::ModulePageHooks saved = hooks;
-  hooks = common::ModulePageHooks();
-  hooks.loadLogicalPage = sheet::LoadLogicalPage;
-  hooks.sheetPlanes = SheetPlanes;
-
-  Ond* ond = common::Module().ond;
-  const int32_t runFlag = ond->OperationRunFlag;
-  ond->OperationRunFlag = 1;
-  ReadFieldPageNumberOffsets(common::Stores().projectUnit);
-  // Outside a module run the report's texts come from the module's resource library loaded here.
-  HMODULE ownResources = nullptr;
-  if (!common::Module().resources) {
-    char name[MAX_PATH] = {0};
-    SetSystemRcName("\\ZarvoWin32\\Strovan\\Analyra", name, sizeof name);
-    ownResources = LoadLibraryA(name);
-    common::Module().resources = ownResources;
-  }
+  TestingRunFrame frame;
+  if (!frame.Open()) return 1;
   const bool database = OpenProjectSqliteDatabase() == 0;
-  ProjectSettingsRecord* settings = common::Module().settings;
-  const int32_t reportSwitch = settings->run_write_report, newFile = settings->report_new_file;
   if (database) OpenRunReport();
   ClearListsAtRunStart();
   LoadPlanPageCounts();
@@ -143,13 +178,7 @@ int Run(int firstPage, int lastPage, const char* path) {
   if (WalkGoesOn() && database) RunNetStages();
   const bool complete = WalkGoesOn() && database;
   CloseErrorReport();
-  settings->run_write_report = reportSwitch;
-  settings->report_new_file = newFile;
   if (database) CloseSqliteDatabase();
-  if (ownResources) {
-    common::Module().resources = nullptr;
-    FreeLibrary(ownResources);
-  }
   bool written = false;
   if (complete) {
     const std::string text = Dump();
@@ -157,11 +186,40 @@ int Run(int firstPage, int lastPage, const char* path) {
     written = file.Create() && file.Write(text.data(), text.size()) && file.Commit();
   }
   ClearListsAtRunEnd();
-  ond->OperationRunFlag = runFlag;
-  hooks = saved;
-  CloseAnalysisPlanData();
-  CloseModuleFieldData();
+  frame.Close();
   return written ? 0 : 1;
+}
+
+// Step 13 over the pages first to last of the current field with the switches of the text ("trace",
+// "display"), its report "OpticalAnalysis" (the settings' report name put back after it).
+int OpticalRun(int firstPage, int lastPage, const char* switches) {
+  if (firstPage < 1 || lastPage < firstPage || lastPage > common::kMaxPlanPages) return 1;
+  TestingRunFrame frame;
+  if (!frame.Open()) return 1;
+  ProjectSettingsRecord* settings = common::Module().settings;
+  char reportName[sizeof settings->report_name];
+  memcpy(reportName, settings->report_name, sizeof reportName);
+  snprintf(settings->report_name, sizeof settings->report_name, "OpticalAnalysis");
+  settings->run_write_report = 1;
+  settings->report_new_file = 1;
+  OpenErrorReport(nullptr, settings->current_field, settings->report_name, "Plan analysis");
+  OpticalLists& o = Optical();
+  o.trace = switches && strstr(switches, "trace");
+  o.display = switches && strstr(switches, "display");
+  BeginOpticalAnalysis();
+  LoadPlanPageCounts();
+  for (int page = firstPage; page <= lastPage && common::PageRunMayGoOn() && !o.failed; ++page) {
+    LoadPlanPage(page);
+    AnalyzeOpticalPage(page);
+  }
+  LinkOpticalConnections();
+  const bool complete = !o.failed;
+  EndOpticalAnalysis();
+  o.trace = o.display = false;
+  CloseErrorReport();
+  memcpy(settings->report_name, reportName, sizeof reportName);
+  frame.Close();
+  return complete ? 0 : 1;
 }
 
 }  // namespace
@@ -170,6 +228,14 @@ int Run(int firstPage, int lastPage, const char* path) {
 int AnalyraPotentialRun(int firstPage, int lastPage, const char* path) {
   try {
     return analyra::Run(firstPage, lastPage, path);
+  } catch (const std::exception&) {
+    return 1;
+  }
+}
+
+int AnalyraOpticalRun(int firstPage, int lastPage, const char* switches) {
+  try {
+    return analyra::OpticalRun(firstPage, lastPage, switches);
   } catch (const std::exception&) {
     return 1;
   }

@@ -253,18 +253,36 @@ void CollectOpticalPartConnections(int part, int rowTimes80, int column, int row
 
 // A connection point's side against the part's symbol frame (left, bottom, right, top): with the
 // orientation value 0 or 2 the bottom and top edges are tried first, else the left and right.
+int PartTerminalSide(const DevicePartRecord& r, int terminal, double* x, double* y) {
+  int16_t rotation;
+  memcpy(&rotation, &r.rotation, sizeof rotation);
+  float rect[4];
+  memcpy(rect, r.rect, sizeof rect);
+  const double left = rect[0], bottom = rect[1], right = rect[2], top = rect[3];
+  float fx, fy;
+  memcpy(&fx, &r.terminals[terminal].x, sizeof fx);
+  memcpy(&fy, &r.terminals[terminal].y, sizeof fy);
+  *x = fx;
+  *y = fy;
+  const int horizontal = fabs(*y - bottom) < kOnEdge ? kSideBottom : fabs(*y - top) < kOnEdge ? kSideTop : kSideNone;
+  const int vertical = fabs(*x - left) < kOnEdge ? kSideLeft : fabs(*x - right) < kOnEdge ? kSideRight : kSideNone;
+  const bool edgesFirst = rotation == 0 || rotation == 2;
+  return edgesFirst ? (horizontal ? horizontal : vertical) : (vertical ? vertical : horizontal);
+}
+
+int PartTerminalCount(const DevicePartRecord& r) {
+  int16_t count;
+  memcpy(&count, &r.terminalCount, sizeof count);
+  if (count < 0) count = 0;
+  if (count > DEVICE_PART_TERMINALS) count = DEVICE_PART_TERMINALS;
+  return count;
+}
+
 std::vector<SidePoint> GatherPartSidePoints(int part, int column, int row) {
   std::vector<SidePoint> out;
   if (part < 1 || part > DEVICE_SYMBOL_PARTS) return out;
   const DevicePartRecord& r = common::CurrentParts().parts[part - 1];
-  int16_t rotation, count;
-  memcpy(&rotation, &r.rotation, sizeof rotation);
-  memcpy(&count, &r.terminalCount, sizeof count);
-  float rect[4];
-  memcpy(rect, r.rect, sizeof rect);
-  const double left = rect[0], bottom = rect[1], right = rect[2], top = rect[3];
-  if (count < 0) count = 0;
-  if (count > DEVICE_PART_TERMINALS) count = DEVICE_PART_TERMINALS;
+  const int count = PartTerminalCount(r);
   double cx, cy;
   PageGridCellToPoint(column, row, &cx, &cy);
   for (int i = 0; i < count; ++i) {
@@ -273,20 +291,27 @@ std::vector<SidePoint> GatherPartSidePoints(int part, int column, int row) {
     memcpy(&fibre, &r.descriptions[i].fibre, sizeof fibre);
     memcpy(&jack, &r.descriptions[i].jack, sizeof jack);
     if (!IsOpticalJack(jack.jackCode) || IsOpticalFiber(fibre.fibreCode, fibre.wave)) continue;
-    float fx, fy;
-    memcpy(&fx, &r.terminals[i].x, sizeof fx);
-    memcpy(&fy, &r.terminals[i].y, sizeof fy);
-    const double x = fx, y = fy;
-    const int horizontal = fabs(y - bottom) < kOnEdge ? kSideBottom : fabs(y - top) < kOnEdge ? kSideTop : kSideNone;
-    const int vertical = fabs(x - left) < kOnEdge ? kSideLeft : fabs(x - right) < kOnEdge ? kSideRight : kSideNone;
-    const bool edgesFirst = rotation == 0 || rotation == 2;
-    const int side = edgesFirst ? (horizontal ? horizontal : vertical) : (vertical ? vertical : horizontal);
+    double x, y;
     SidePoint s;
+    s.side = PartTerminalSide(r, i, &x, &y);
     CellOfPoint(cx + x, cy + y, &s.column, &s.row);
-    s.side = side;
     out.push_back(s);
   }
   return out;
+}
+
+int BoxTerminalPointSide(const DeviceTerminalPoint& p, int width, double* x, double* y) {
+  int16_t sideValue, position;
+  memcpy(&sideValue, &p.side, sizeof sideValue);
+  memcpy(&position, &p.position, sizeof position);
+  *x = sideValue;
+  *y = position;
+  if (sideValue == 32000) {
+    *x = width;
+    return kSideRight;
+  }
+  if (sideValue == -1) return kSideLeft;
+  return position > 0 ? kSideTop : kSideBottom;
 }
 
 // A box's terminal points: x offset 32000 is the part's right edge (its width), -1 its left edge;
@@ -301,29 +326,18 @@ std::vector<SidePoint> GatherBoxPartSidePoints(int part, int column, int row) {
   PageGridCellToPoint(column, row, &cx, &cy);
   for (int i = 0; i < DEVICE_TERMINAL_POINTS; ++i) {
     const DeviceTerminalPoint& p = t.points[i];
-    int16_t owner, sideValue, position;
+    int16_t owner;
     memcpy(&owner, &p.ownerBox, sizeof owner);
-    memcpy(&sideValue, &p.side, sizeof sideValue);
-    memcpy(&position, &p.position, sizeof position);
     if (owner != part) continue;
     TerminalOpticalFibre fibre;
     TerminalOpticalJack jack;
     memcpy(&fibre, &p.fibre, sizeof fibre);
     memcpy(&jack, &p.jack, sizeof jack);
     if (!IsOpticalJack(jack.jackCode) || IsOpticalFiber(fibre.fibreCode, fibre.wave)) continue;
-    double x = sideValue;
-    int side;
-    if (sideValue == 32000) {
-      x = width;
-      side = kSideRight;
-    } else if (sideValue == -1) {
-      side = kSideLeft;
-    } else {
-      side = position > 0 ? kSideTop : kSideBottom;
-    }
+    double x, y;
     SidePoint s;
-    CellOfPoint(cx + x, cy + position, &s.column, &s.row);
-    s.side = side;
+    s.side = BoxTerminalPointSide(p, width, &x, &y);
+    CellOfPoint(cx + x, cy + y, &s.column, &s.row);
     out.push_back(s);
   }
   return out;

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "common/devices/device_records.h"
 #include "potentials/potential_lists.h"
 
 namespace analyra {
@@ -68,6 +69,14 @@ void CollectOpticalPartConnections(int part, int rowTimes80, int column, int row
 std::vector<SidePoint> GatherPartSidePoints(int part, int column, int row);
 std::vector<SidePoint> GatherBoxPartSidePoints(int part, int column, int row);
 void LinkOppositeSidePoints(const std::vector<SidePoint>& points);
+// The side of terminal `terminal` (0-based) of a symbol part and its offset from the part's origin.
+int PartTerminalSide(const DevicePartRecord& r, int terminal, double* x, double* y);
+// The terminals of a symbol part that its record counts (0..16).
+int PartTerminalCount(const DevicePartRecord& r);
+// The side of a box terminal point and its offset from the box origin: a horizontal offset of
+// 32000 is the right edge (the box's width), -1 the left edge; on the horizontal sides the
+// vertical offset tells top (above 0) from bottom.
+int BoxTerminalPointSide(const DeviceTerminalPoint& p, int width, double* x, double* y);
 
 // The passes over the loaded page in their order: the wire lines, the runs from every connection
 // point, the page and field connections, the through terminals, the rails, the optical parts;

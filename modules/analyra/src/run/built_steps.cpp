@@ -10,6 +10,7 @@
 #include "devices/devices_per_place.h"
 #include "junctions/junction_points.h"
 #include "pagelinks/page_connects.h"
+#include "optics/optical_step.h"
 #include "places/place_list.h"
 #include "potentials/potential_merge.h"
 #include "run/analysis_run.h"
@@ -70,6 +71,13 @@ AnalysisStepTable BuiltAnalysisSteps() {
   t.steps[11].page = [](int page, int) {
     const ProjectSettingsRecord* s = common::Module().settings;
     AnalysePageCableSigns(page, s && StepSelected(*s, AnalysisRun().stepCode, 10));
+  };
+  // Step 13: the optical connections, collected in pass 4, then linked and traced.
+  t.steps[13].reset = BeginOpticalAnalysis;
+  t.steps[13].page = [](int page, int) { AnalyzeOpticalPage(page); };
+  t.steps[13].end = [](int) {
+    LinkOpticalConnections();
+    EndOpticalAnalysis();
   };
   // Step 7: the junction points, collected in pass 2 and ordered and numbered after it.
   t.steps[7].reset = [] { ResetJunctionList(AnalysisRun().pageCount); };

@@ -2975,7 +2975,7 @@ bool StoreListPlace() {
   place.place_number = 2;
   place.field_number = 1;
   place.list_element = 2;
-  place.protection_flag = 1;
+  place.planned_flag = 1;
   strcpy(place.designation, "NE");
   strcpy(place.name, "F\xF5" "eloszt\xF3");
   MountingPlaceHeader header;

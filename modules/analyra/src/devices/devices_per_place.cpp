@@ -409,7 +409,7 @@ void CollectPlacedDevices() {
     if (place.place_number <= 0) continue;
     if (!common::PageRunMayGoOn()) return;
     list.count = 0;
-    if (place.protection_flag == 0) continue;
+    if (place.planned_flag == 0) continue;
     LoadPlacedDevices(a, 0, kPlaceListSegment);
     for (int i = 1; i < list.count; ++i) list.items[i].state = kNotMet;
     for (const DevicePlacePair& pair : pairs) {

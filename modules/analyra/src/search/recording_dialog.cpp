@@ -194,7 +194,7 @@ void ToggleRecordingTask(ProjectSettingsRecord& s, int control) {
 bool AnyRecordingPlaceChosen(bool plannedOnly) {
   const common::PlanDataState& plan = common::PlanData();
   for (int p = 1; p <= plan.placeCount; ++p)
-    if ((!plannedOnly || plan.places[p - 1].protection_flag > 0) && plan.places[p - 1].place_number > 0 &&
+    if ((!plannedOnly || plan.places[p - 1].planned_flag > 0) && plan.places[p - 1].place_number > 0 &&
         RecordingPlaceChosen(p))
       return true;
   return false;
@@ -282,7 +282,7 @@ void DrawRecordPlaceRow(const DRAWITEMSTRUCT* item, ListControlDesc* desc) {
   for (int i = 0; i < kRecordingMarkColumn; ++i) markLeft += desc->current_widths[i];
   RECT coloured = row;
   coloured.right = markLeft;
-  const COLORREF back = selected ? (place->protection_flag ? RGB(0, 0, 127) : RGB(0, 0, 255)) : GetSysColor(COLOR_WINDOW);
+  const COLORREF back = selected ? (place->planned_flag ? RGB(0, 0, 127) : RGB(0, 0, 255)) : GetSysColor(COLOR_WINDOW);
   HBRUSH brush = CreateSolidBrush(back);
   FillRect(dc, &coloured, brush);
   DeleteObject(brush);
@@ -299,7 +299,7 @@ void DrawRecordPlaceRow(const DRAWITEMSTRUCT* item, ListControlDesc* desc) {
     AppendPlaceSign(sign);
     columns[1] = std::string(sign) + std::string(place->designation, strnlen(place->designation, 16));
     columns[2] = std::string(place->name, strnlen(place->name, 32));
-    columns[3] = SearchCentralText(place->protection_flag ? 200 : 146, place->protection_flag ? "Tervezett......." : "Megjelen\xedtett");
+    columns[3] = SearchCentralText(place->planned_flag ? 200 : 146, place->planned_flag ? "Tervezett......." : "Megjelen\xedtett");
     if (place->panel_kind == 2) columns[4] = SearchCentralText(147, "Paneles");
     else if (place->panel_kind == 4) columns[4] = SearchCentralText(148, "Kis paneles");
   }

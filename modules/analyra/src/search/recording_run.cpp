@@ -143,7 +143,7 @@ std::string RecordingPlaceLine(int place) {
 }
 
 // A planned place that has a row of the place list (an active one).
-bool PlannedRow(const MountingPlaceRecord& p) { return p.protection_flag > 0 && p.place_number >= 1 && p.place_number <= 255; }
+bool PlannedRow(const MountingPlaceRecord& p) { return p.planned_flag > 0 && p.place_number >= 1 && p.place_number <= 255; }
 
 // The planned places chosen, by place index.
 std::vector<int> ChosenPlannedPlaces() {

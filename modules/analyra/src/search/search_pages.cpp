@@ -182,7 +182,7 @@ void SearchSpareTerminals() {
   const std::string terminalLabel = SearchCentralText(164, "Sorkapocs.......");
   for (int p = 1; p <= plan.placeCount; ++p) {
     const MountingPlaceRecord& place = plan.places[p - 1];
-    if (place.protection_flag == 0 || place.place_number <= 0) continue;
+    if (place.planned_flag == 0 || place.place_number <= 0) continue;
     if (SearchStopped()) return;
     LoadPlaceTerminalStripSettings(p);
     const TerminalStripSettings& settings = common::ListFiles().settings;

@@ -188,9 +188,9 @@ void StripArranger::TakeJunctionBusWires() {
         memcpy(&number, block + 6, 2);
         const int count = std::min<int>(std::max<int>(list->header.count, 0), kJunctionRecords);
         for (int j = 0; j < count; ++j) {
-          if (list->records[j].byte_0 != number) continue;
-          if (list->records[j].short_2 >= 0) {
-            slot.SetBusWire(e, list->records[j].short_2);
+          if (list->records[j].group != number) continue;
+          if (list->records[j].bus_wire >= 0) {
+            slot.SetBusWire(e, list->records[j].bus_wire);
             break;
           }
         }

@@ -59,7 +59,7 @@ class RunField : public testsupport::SheetFixture {
     CreateDirectoryA("C:\\Work", nullptr);
     GivePlaces(1);
     placeBlock[0].list_element = 1;
-    placeBlock[0].protection_flag = 1;
+    placeBlock[0].planned_flag = 1;
     FieldPages() = pages;
     ond->OperationRunFlag = 1;
     ond->field_store_writable = 1;

@@ -53,7 +53,7 @@ class DevicesPerPlace : public testsupport::SheetFixture {
     GivePlaces(2);
     for (int i = 0; i < 2; ++i) {
       placeBlock[static_cast<size_t>(i)].list_element = i + 1;
-      placeBlock[static_cast<size_t>(i)].protection_flag = 1;  // planned
+      placeBlock[static_cast<size_t>(i)].planned_flag = 1;  // planned
       snprintf(placeBlock[static_cast<size_t>(i)].designation, 17, "P%i", i + 1);
     }
     settings.default_terminal_strip = 4;
@@ -306,7 +306,7 @@ TEST_F(DevicesPerPlace, AChosenSymbolKeepsItsDataAndOneWithoutDataLosesReference
 
 TEST_F(DevicesPerPlace, AnUnplannedPlaceIsLeftAsItIs) {
   Devices({{1, 1, 0, "-K1"}});
-  placeBlock[0].protection_flag = 0;
+  placeBlock[0].planned_flag = 0;
   Run();
   EXPECT_EQ(SegmentLength(1), -1);
 }

@@ -51,7 +51,7 @@ class SearchFixture : public testsupport::SheetFixture {
       MountingPlaceRecord& p = placeBlock[i];
       p.place_number = serials[i];
       p.field_number = 7;
-      p.protection_flag = 1;
+      p.planned_flag = 1;
       p.list_element = static_cast<int>(i) + 1;
       snprintf(p.designation, sizeof p.designation, "P%i", static_cast<int>(i) + 1);
       for (int k = 0; k < kMountingPlaceRails; ++k) snprintf(p.panel_names[k], sizeof p.panel_names[k], "./x");

@@ -120,7 +120,7 @@ std::vector<ListPlace> StoreListSource::Places() {
     ListPlace p;
     p.owner = r->field_number ? r->field_number : 1;
     // The word after the owning field tells a planned place (non-zero) from a displayed one.
-    p.planned = r->protection_flag != 0;
+    p.planned = r->planned_flag != 0;
     p.panelKind = r->panel_kind;
     p.designation = StoredText(r->designation);
     char sign[64] = {0};

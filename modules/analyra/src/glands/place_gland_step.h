@@ -1,0 +1,31 @@
+// Step 22 of the analysis: for every active mounting place the cables that end there (from the
+// cable tables of every field the places use, and through field links from other fields) get a
+// gland each, and the place's material list gets its cabinet and gland rows.
+#pragma once
+
+#include <stdint.h>
+
+#include <vector>
+
+#include "glands/place_gland_records.h"
+
+namespace analyra {
+
+constexpr char kGlandStepMessage[] = "T\xF6mszelenc\xE9k \xE9s szekr\xE9nyek szerel\xE9shelyre gy\xFBjt\xE9se";
+
+// The step: the placed-device unit opened, the general selection read (once per loading of the
+// module), every active place processed, the gland materials released.
+void CollectPlaceGlandsAndCabinets();
+
+// A cable reached through a field link: the field of the link's far end, the cable's field (its
+// cable table there) and its cable number.
+struct LinkedCableKey {
+  uint8_t field;
+  uint8_t cableField;
+  uint16_t cable;
+};
+constexpr int kLinkedCableRoom = 511;
+// Adds the key unless it is there or the table is full.
+void AddLinkedCableKey(std::vector<LinkedCableKey>& keys, int field, int cableField, int cable);
+
+}  // namespace analyra

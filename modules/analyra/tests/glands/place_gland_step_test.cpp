@@ -1,0 +1,271 @@
+// Step 22 on a field of two mounting places: the cables of the field's cable table get their
+// diameters from the cable store and their glands from the material store, the places' gland
+// and material lists are written to the field database, and a second run keeps what the first
+// chose.
+#include <stdio.h>
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <tabulon.h>
+
+#include <testsupport/sheet_fixture.h>
+
+#include "common/fieldfiles/cable_file.h"
+#include "common/fieldfiles/list_files.h"
+#include "common/fieldfiles/list_unit_support.h"
+#include "common/masterdata/element_records.h"
+#include "common/masterdata/masterdata_files.h"
+#include "common/masterdata/name_lists.h"
+#include "common/project/project_paths.h"
+#include "common/project/project_store.h"
+#include "devices/devices_per_place.h"
+#include "glands/place_gland_step.h"
+#include "glands/place_materials.h"
+#include "hubrix_double.h"
+#include "libs/analysissettings/gland_selection.h"
+#include "libs/masterdialogs/material_records.h"
+#include "records/appl_dll_vez_mu.h"
+#include "records/ond.h"
+
+namespace analyratest {
+namespace {
+
+using namespace analyra;
+
+constexpr int kGlandField = 7;
+constexpr int kStoreUnit = 30;
+constexpr char kGlandDataFolder[] = "C:\\GlandData\\";
+
+constexpr int Ip(int first, int second) { return (first + 1) | ((second + 1) << 8); }
+
+struct GlandMaterial {
+  int element;
+  const char* name;
+  const char* code;
+  double from, to, size;
+  int kind;
+};
+
+class GlandStepRun : public testsupport::SheetFixture {
+ protected:
+  void SetUp() override {
+    SheetFixture::SetUp();
+    hubrix_double::Reset();
+    MakeProject(nullptr, 0);
+    MakeFieldStore(kGlandField, "FieldData for Brinvexo STROVAN V100L");
+    ASSERT_GE(DataBaseUnitOpen(common::kFieldStoreUnit, (FieldFolder(kGlandField) + "\\Mezo.Dat").c_str(), 1), 0);
+    common::Stores().fieldOpen = true;
+    ond->field_store_writable = 1;
+    host->plan_writable = 1;
+    ond->OperationRunFlag = 1;
+    GivePlaces(2);
+    for (int i = 0; i < 2; ++i) {
+      MountingPlaceRecord& p = placeBlock[static_cast<size_t>(i)];
+      p.list_element = i + 1;
+      p.planned_flag = 1;
+      p.field_number = kGlandField;
+      snprintf(p.designation, sizeof p.designation, "P%i", i + 1);
+    }
+    placeBlock[0].protection_class = Ip(5, 4);
+    placeBlock[1].protection_class = Ip(4, 1);
+    CreateDirectoryA("C:\\GlandData", nullptr);
+    common::SetDataFolder(kGlandDataFolder);
+    CableStore();
+    MaterialStore({{11, "PG16", "G-16", 13.0, 16.0, 16.0, 3},
+                   {12, "PG11", "G-11", 4.0, 10.0, 11.0, 3},
+                   {13, "Cover", "C-1", 0.0, 100.0, 1.0, 1}});
+    analysissettings::GlandSelection() = analysissettings::GlandSelectionState();
+    analysissettings::GlandSelection().loaded = true;
+    analysissettings::GlandSelection().ipLoaded = true;
+    analysissettings::GlandSelection().current.settings.ipCompare = 1;
+    analysissettings::GlandSelection().current.settings.projectDataSet = 1;
+  }
+  void TearDown() override {
+    DataBaseUnitClose(common::kFieldStoreUnit);
+    common::ResetDataFolder();
+    analysissettings::GlandSelection() = analysissettings::GlandSelectionState();
+    hubrix_double::Reset();
+    SheetFixture::TearDown();
+  }
+
+  // Construction 6 of 16.0 mm and 7 of 9.5 mm outer diameter.
+  void CableStore() {
+    const short levels[] = {256, 255, 255, 0};
+    const std::string path = std::string(kGlandDataFolder) + "Kabelek.Msf";
+    DeleteFileA(path.c_str());
+    ASSERT_EQ(DataBaseUnitNewOpen(kStoreUnit, path.c_str(), levels), 0);
+    DataBaseNameWrite(kStoreUnit, 0, 1, common::kCableSignature);
+    const struct {
+      int element;
+      double diameter;
+    } types[] = {{6, 16.0}, {7, 9.5}};
+    for (const auto& t : types) {
+      CableTypeRecord type;
+      memset(&type, 0, sizeof type);
+      memcpy(type.tag, "V10.0", 6);
+      type.value62 = t.diameter;
+      ASSERT_GE(DataBaseSegmensWrite(kStoreUnit, 2, t.element, 1, &type, sizeof type), 0);
+    }
+    DataBaseUnitClose(kStoreUnit);
+  }
+
+  static void WriteList(int level, int owner, const std::vector<std::pair<int, const char*>>& items) {
+    datora::MaterialList list = {};
+    memcpy(list.tag, datora::kMaterialListTag, sizeof datora::kMaterialListTag);
+    for (size_t i = 0; i < items.size(); ++i) {
+      list.items[i].element = static_cast<int16_t>(items[i].first);
+      snprintf(list.items[i].name, sizeof list.items[i].name, "%s", items[i].second);
+    }
+    ASSERT_GE(DataNameListKI_Version(kStoreUnit, level, sizeof(datora::MaterialListItem), &list, owner,
+                                     static_cast<int>(items.size()), datora::kMaterialListTag,
+                                     datora::kMaterialListTagBytes),
+              0);
+  }
+
+  // Group 1, sub-group 3 "PG" with the materials given.
+  void MaterialStore(const std::vector<GlandMaterial>& materials) {
+    const short levels[] = {2, 65, 65, 256, 0};
+    const std::string path = std::string(kGlandDataFolder) + "Anyagok.Msf";
+    DeleteFileA(path.c_str());
+    ASSERT_EQ(DataBaseUnitNewOpen(kStoreUnit, path.c_str(), levels), 0);
+    DataBaseNameWrite(kStoreUnit, 0, 1, common::kMaterialSignature);
+    WriteList(0, 1, {{1, "Glands"}});
+    WriteList(1, 1, {{3, "PG"}});
+    DataBaseNameWrite(kStoreUnit, 2, 3, "PG");
+    std::vector<std::pair<int, const char*>> items;
+    for (const GlandMaterial& m : materials) {
+      items.push_back({m.element, m.name});
+      DataBaseNameWrite(kStoreUnit, 3, m.element, m.name);
+      ASSERT_GE(AnyagSzamKI(kStoreUnit, 3, m.element, m.code), 0);
+      uint8_t property[270] = {0};
+      memcpy(property + 6, &m.kind, 4);
+      memcpy(property + 14, &m.from, 8);
+      memcpy(property + 22, &m.to, 8);
+      memcpy(property + 30, &m.size, 8);
+      const int ip = Ip(5, 4);
+      memcpy(property + 46, &ip, 4);
+      ASSERT_GE(SaveMaterialProperies(kStoreUnit, m.element, property), 0);
+    }
+    WriteList(2, 3, items);
+    DataBaseUnitClose(kStoreUnit);
+  }
+
+  // Cable index k between the places, of construction `construction`.
+  void StoreCable(int k, int from, int to, int construction, const char* name) {
+    ASSERT_NE(LoadPlaceCableTable(kGlandField), 0);
+    CableTableEntry& e = common::CableFile().table.entries[k];
+    memset(&e, 0, sizeof e);
+    e.start_place = static_cast<int16_t>(from);
+    e.end_place = static_cast<int16_t>(to);
+    e.sequence = 1;
+    memset(&common::CableFile().record, 0, sizeof common::CableFile().record);
+    memcpy(common::CableFile().record.record.marker, "##V9.3$$", 9);
+    common::CableFile().record.record.construction_index = static_cast<int16_t>(construction);
+    common::CableFile().record.record.core_count = 3;
+    snprintf(common::CableFile().record.record.cable_name, 31, "%s", name);
+    ASSERT_EQ(WriteCableRecord(k, 2), 2);
+    ASSERT_EQ(SavePlaceCableTable(), 2);
+  }
+
+  // The cabinet of place 2's first placed-device list.
+  void StoreCabinet() {
+    ASSERT_TRUE(OpenPlaceAparatUnit());
+    PlacedDeviceBuffer& list = common::PlacedDevices();
+    memset(&list, 0, sizeof list);
+    list.count = 1;
+    list.items[0].deviceType = 4;
+    list.items[0].arrangement = 21;
+    snprintf(list.items[0].symbolName, sizeof list.items[0].symbolName, "Box 600");
+    snprintf(list.items[0].dataText, sizeof list.items[0].dataText, "B-600");
+    common::ListFiles().placedChanged = true;
+    SavePlacedDevices(2, 1);
+    common::fieldfiles::CloseListUnit(common::fieldfiles::kPlaceAparatUnit);
+  }
+};
+
+TEST_F(GlandStepRun, EveryCableEndGetsAGlandAndThePlacesTheirMaterialRows) {
+  StoreCable(0, 1, 2, 6, "W1");  // 16.0 mm, between the places
+  StoreCable(1, 1, 1, 7, "W2");  // 9.5 mm, both ends at place 1: one entry
+  StoreCable(2, 1, 2, 6, "W3");
+  StoreCabinet();
+  CollectPlaceGlandsAndCabinets();
+  ASSERT_EQ(ond->OperationRunFlag, 1);
+
+  const PlaceGlandList one = LoadPlaceGlandList(common::kFieldStoreUnit, 1);
+  ASSERT_EQ(one.entries.size(), 3u);
+  EXPECT_DOUBLE_EQ(one.entries[0].outerDiameter, 16.0);
+  EXPECT_EQ(one.entries[0].material, 11);
+  EXPECT_STREQ(one.entries[0].materialName, "PG16");
+  EXPECT_STREQ(one.entries[0].articleCode, "G-16");
+  EXPECT_STREQ(one.entries[0].otherEndName, "P2");
+  EXPECT_DOUBLE_EQ(one.entries[1].outerDiameter, 9.5);
+  EXPECT_EQ(one.entries[1].material, 12);
+  EXPECT_EQ(one.entries[0].flags & (kGlandReadDiameter | kGlandChooseAgain | kGlandNewCable), 0);
+
+  // Place 1 (IP54 reaches the required IP41): two 16 mm glands in one row, then the 11 mm one.
+  const PlaceMaterialList rows = LoadPlaceMaterialList(common::kFieldStoreUnit, 1);
+  ASSERT_EQ(rows.rows.size(), 2u);
+  EXPECT_EQ(rows.rows[0].material, 11);
+  EXPECT_DOUBLE_EQ(rows.rows[0].quantity, 2.0);
+  EXPECT_STREQ(rows.rows[0].unit, "db");
+  EXPECT_EQ(rows.rows[0].kind, 4);
+  EXPECT_EQ(rows.rows[1].material, 12);
+
+  // Place 2: its cabinet first, then its two glands.
+  const PlaceMaterialList two = LoadPlaceMaterialList(common::kFieldStoreUnit, 2);
+  ASSERT_EQ(two.rows.size(), 2u);
+  EXPECT_EQ(two.rows[0].kind, 1);
+  EXPECT_STREQ(two.rows[0].name, "Box 600");
+  EXPECT_STREQ(two.rows[0].articleCode, "B-600");
+  EXPECT_EQ(two.rows[1].material, 11);
+  EXPECT_DOUBLE_EQ(two.rows[1].quantity, 2.0);
+  int segments = 0;
+  DataBaseGetSegmens(common::kFieldStoreUnit, 1, 2, &segments, nullptr, 0);
+  EXPECT_GE(segments, 15);
+}
+
+TEST_F(GlandStepRun, ASecondRunKeepsTheGlandsAndAChangedCableIsChosenAgain) {
+  StoreCable(0, 1, 2, 6, "W1");
+  StoreCable(1, 1, 2, 6, "W2");
+  CollectPlaceGlandsAndCabinets();
+  ASSERT_EQ(LoadPlaceGlandList(common::kFieldStoreUnit, 1).entries.size(), 2u);
+
+  // The second cable becomes a thin one; the material store loses the 16 mm gland's article
+  // code, which only a fresh choice would read.
+  StoreCable(1, 1, 2, 7, "W2");
+  MaterialStore({{11, "PG16", "G-16b", 13.0, 16.0, 16.0, 3}, {12, "PG11", "G-11", 4.0, 10.0, 11.0, 3}});
+  CollectPlaceGlandsAndCabinets();
+  const PlaceGlandList one = LoadPlaceGlandList(common::kFieldStoreUnit, 1);
+  ASSERT_EQ(one.entries.size(), 2u);
+  EXPECT_STREQ(one.entries[0].articleCode, "G-16");  // kept
+  EXPECT_EQ(one.entries[1].material, 12);            // chosen again
+  EXPECT_DOUBLE_EQ(one.entries[1].outerDiameter, 9.5);
+}
+
+TEST_F(GlandStepRun, APlaceBelowTheRequiredClassWantsNoGlandRows) {
+  placeBlock[1].protection_class = Ip(5, 4);
+  placeBlock[0].protection_class = Ip(4, 1);
+  hubrix_double::SetResult("IPCompare", -1);  // every class falls short of the required one
+  analysissettings::GlandSelection().current.settings.ipCompare = 0;
+  StoreCable(0, 1, 2, 6, "W1");
+  CollectPlaceGlandsAndCabinets();
+  // The selection segment was missing: a reset record that wants no glands.
+  EXPECT_TRUE(LoadPlaceMaterialList(common::kFieldStoreUnit, 1).rows.empty());
+  EXPECT_EQ(LoadPlaceGlandList(common::kFieldStoreUnit, 1).entries.size(), 1u);
+}
+
+TEST_F(GlandStepRun, LinkedCableKeysAreKeptOnceAndAtMost511) {
+  std::vector<LinkedCableKey> keys;
+  AddLinkedCableKey(keys, 2, 7, 5);
+  AddLinkedCableKey(keys, 2, 7, 5);
+  AddLinkedCableKey(keys, 2, 8, 5);
+  EXPECT_EQ(keys.size(), 2u);
+  for (int i = 0; i < 600; ++i) AddLinkedCableKey(keys, 3, 7, i);
+  EXPECT_EQ(keys.size(), static_cast<size_t>(kLinkedCableRoom));
+}
+
+}  // namespace
+}  // namespace analyratest

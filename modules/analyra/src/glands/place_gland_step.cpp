@@ -463,16 +463,6 @@ void ChooseGlandsIfNeeded(PlaceGlandList& list, const PlaceCableSelectSettings& 
   ChooseGlands(list, GlandStep().sources, s, placeClass);
 }
 
-PlaceCableSelectRecord LoadPlaceCableSelectRecord(int element, int placeClass) {
-  PlaceCableSelectRecord record = GlandStep().defaults;
-  int length = 0;
-  if (element >= 1 && element <= 255)
-    DataBaseSegmensRead(common::kFieldStoreUnit, 1, element, kPlaceSelectSegment, &record, sizeof record, &length);
-  if (length < 6 || memcmp(record.tag, kPlaceListTag, sizeof kPlaceListTag) != 0)
-    analysissettings::InitPlaceCableSelectRecord(&record, placeClass);
-  return record;
-}
-
 void AddCabinetRows(int place, PlaceMaterialList& materials) {
   PlacedDeviceBuffer& devices = common::PlacedDevices();
   for (int n = 1; n <= 2; ++n) {
@@ -537,6 +527,16 @@ void AddLinkedCableKey(std::vector<LinkedCableKey>& keys, int field, int cableFi
   for (const LinkedCableKey& k : keys)
     if (k.field == key.field && k.cableField == key.cableField && k.cable == key.cable) return;
   if (keys.size() < static_cast<size_t>(kLinkedCableRoom)) keys.push_back(key);
+}
+
+PlaceCableSelectRecord LoadPlaceCableSelectRecord(int element, int placeClass) {
+  PlaceCableSelectRecord record = GlandStep().defaults;
+  int length = 0;
+  if (element >= 1 && element <= 255)
+    DataBaseSegmensRead(common::kFieldStoreUnit, 1, element, kPlaceSelectSegment, &record, sizeof record, &length);
+  if (length < 6 || memcmp(record.tag, kPlaceListTag, sizeof kPlaceListTag) != 0)
+    analysissettings::InitPlaceCableSelectRecord(&record, placeClass);
+  return record;
 }
 
 void CollectPlaceGlandsAndCabinets() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "glands/place_gland_records.h"
+#include "libs/analysissettings/gland_selection.h"
 
 namespace analyra {
 
@@ -16,6 +17,11 @@ constexpr char kGlandStepMessage[] = "T\xF6mszelenc\xE9k \xE9s szekr\xE9nyek sze
 // The step: the placed-device unit opened, the general selection read (once per loading of the
 // module), every active place processed, the gland materials released.
 void CollectPlaceGlandsAndCabinets();
+
+// The selection record of the place's element (segment 13 of the field database): the step's
+// default record with the segment read over it, reset for the place's class when the segment is
+// short or has not the tag.
+analysissettings::PlaceCableSelectRecord LoadPlaceCableSelectRecord(int element, int placeClass);
 
 // A cable reached through a field link: the field of the link's far end, the cable's field (its
 // cable table there) and its cable number.

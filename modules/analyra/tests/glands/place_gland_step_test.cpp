@@ -19,9 +19,12 @@
 #include "common/masterdata/element_records.h"
 #include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/name_lists.h"
+#include "common/project/plan_data_segments.h"
 #include "common/project/project_paths.h"
 #include "common/project/project_store.h"
+#include "connect/page_link.h"
 #include "devices/devices_per_place.h"
+#include "libs/pageconnect/page_connect_record.h"
 #include "glands/place_gland_step.h"
 #include "glands/place_materials.h"
 #include "hubrix_double.h"
@@ -255,6 +258,104 @@ TEST_F(GlandStepRun, APlaceBelowTheRequiredClassWantsNoGlandRows) {
   // The selection segment was missing: a reset record that wants no glands.
   EXPECT_TRUE(LoadPlaceMaterialList(common::kFieldStoreUnit, 1).rows.empty());
   EXPECT_EQ(LoadPlaceGlandList(common::kFieldStoreUnit, 1).entries.size(), 1u);
+}
+
+// Places P1 and P2 of field 7 reach cables of field 2 through field links: P1 the 16 mm cable 1,
+// P2 the 9.5 mm cable 2; another link of P1 ends at a far element that is not a cable. Field 2
+// holds its places the other way round, so a place found by its position would be the wrong one.
+class GlandStepLinks : public GlandStepRun {
+ protected:
+  void SetUp() override {
+    GlandStepRun::SetUp();
+    MakeFieldStore(2, "FieldData for Brinvexo STROVAN V100L");
+    StorePlaces(kGlandField, {"P1", "P2"});
+    StorePlaces(2, {"P2", "P1"});
+    settings.current_field = 2;
+    StoreCable(0, 2, 1, 6, "L1");  // field 2's P1 to its P2
+    StoreCable(1, 1, 2, 7, "L2");
+    settings.current_field = kGlandField;
+    LoadPlaceCableTable(kGlandField);  // the own field's cable table: made empty
+    using pageconnect::MakePageConnectRecord;
+    std::vector<pageconnect::PageConnectRecord> own = {MakePageConnectRecord(1, 10, 5, 2, 3, 4, 5),
+                                                       MakePageConnectRecord(1, 20, 5, 2, 3, 6, 5),
+                                                       MakePageConnectRecord(1, 30, 5, 2, 3, 8, 5)};
+    own[0].place_number = 1;
+    own[1].place_number = 2;
+    own[2].place_number = 1;
+    for (auto& r : own) r.kind = 2;
+    std::vector<pageconnect::PageConnectRecord> far = {MakePageConnectRecord(3, 4, 5, kGlandField, 1, 10, 5),
+                                                       MakePageConnectRecord(3, 6, 5, kGlandField, 1, 20, 5),
+                                                       MakePageConnectRecord(3, 8, 5, kGlandField, 1, 30, 5)};
+    for (size_t i = 0; i < far.size(); ++i) {
+      far[i].kind = i == 2 ? 3 : 1;  // the third a terminal
+      far[i].place_field = kGlandField;
+      far[i].end_b = static_cast<int16_t>(i + 1);
+      far[i].end_c = kGlandField;
+    }
+    WritePageWire(kGlandField, own);
+    WritePageWire(2, far);
+    // The places of the current field as the analysis holds them: loaded from its store.
+    common::PlanData().places = nullptr;
+    ASSERT_EQ(LoadSzerhelyRecords(), 2);
+  }
+  void TearDown() override {
+    FreeSzerhelyRecords();
+    ForgetPageLinkRecords(-1);
+    GlandStepRun::TearDown();
+  }
+
+  void StorePlaces(int field, const std::vector<const char*>& names) {
+    std::vector<MountingPlaceRecord> places(names.size() + 1);
+    for (size_t i = 0; i < names.size(); ++i) {
+      places[i] = placeBlock[0];
+      places[i].list_element = static_cast<int32_t>(i + 1);
+      places[i].place_number = static_cast<int32_t>(i + 1);
+      snprintf(places[i].designation, sizeof places[i].designation, "%s", names[i]);
+    }
+    DataBaseUnitClose(common::kFieldStoreUnit);
+    ASSERT_GE(DataBaseUnitOpen(common::kFieldStoreUnit, (FieldFolder(field) + "\\Mezo.Dat").c_str(), 1), 0);
+    common::PlanDataState& plan = common::PlanData();
+    plan.places = places.data();
+    plan.placeCount = static_cast<int>(names.size());
+    ASSERT_GE(SaveSzerhelyRecords(0), 0);
+    plan.places = placeBlock.data();
+    plan.placeCount = 2;
+    DataBaseUnitClose(common::kFieldStoreUnit);
+    ASSERT_GE(DataBaseUnitOpen(common::kFieldStoreUnit, (FieldFolder(kGlandField) + "\\Mezo.Dat").c_str(), 1), 0);
+  }
+
+  void WritePageWire(int field, const std::vector<pageconnect::PageConnectRecord>& records) {
+    char path[MAX_PATH] = {0};
+    PageWireFilePath(field, path, sizeof path);
+    ASSERT_TRUE(pageconnect::WritePageConnectFile(path, records));
+  }
+};
+
+TEST_F(GlandStepLinks, EachPlaceGetsOnlyTheCablesOfItsOwnFieldLinks) {
+  CollectPlaceGlandsAndCabinets();
+  ASSERT_EQ(ond->OperationRunFlag, 1);
+  EXPECT_EQ(settings.current_field, kGlandField);
+  EXPECT_TRUE(common::Stores().fieldOpen);
+  EXPECT_EQ(ond->field_store_writable, 1);
+  const PlaceGlandList one = LoadPlaceGlandList(common::kFieldStoreUnit, 1);
+  ASSERT_EQ(one.entries.size(), 1u);
+  EXPECT_EQ(one.entries[0].sideField, 2);
+  EXPECT_EQ(one.entries[0].cableTable, kGlandField);
+  EXPECT_EQ(one.entries[0].cableIndex, 0);
+  EXPECT_DOUBLE_EQ(one.entries[0].outerDiameter, 16.0);
+  EXPECT_EQ(one.entries[0].material, 11);
+  EXPECT_STREQ(one.entries[0].name, "L1");
+  // Field 2's P1 is its place 2, where L1 starts: the far end is field 2's P2.
+  EXPECT_EQ(one.entries[0].otherEndPlace, 1);
+  EXPECT_STREQ(one.entries[0].otherEndName, "P2");
+  const PlaceGlandList two = LoadPlaceGlandList(common::kFieldStoreUnit, 2);
+  ASSERT_EQ(two.entries.size(), 1u);
+  EXPECT_EQ(two.entries[0].cableIndex, 1);
+  EXPECT_DOUBLE_EQ(two.entries[0].outerDiameter, 9.5);
+  EXPECT_EQ(two.entries[0].material, 12);
+  // The current field's places are its own again.
+  ASSERT_EQ(common::PlanData().placeCount, 2);
+  EXPECT_STREQ(common::PlanData().places[0].designation, "P1");
 }
 
 TEST_F(GlandStepRun, LinkedCableKeysAreKeptOnceAndAtMost511) {

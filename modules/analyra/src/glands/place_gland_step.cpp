@@ -297,11 +297,13 @@ void AddOwnFieldCables(int place, const PlaceGlandList& loaded, PlaceGlandList& 
   const int current = CurrentFieldNumber();
   for (int n : FieldsUsedByPlaces()) {
     if (LoadPlaceCableTable(n) != 2) continue;
+    const bool byTable = GlandCablesByTable();
     for (int k = 0; k <= kLastCableIndex; ++k) {
       const CableTableEntry& t = common::CableFile().table.entries[k];
+      if (!byTable && ReadCableRecord(k, 2) != 2) continue;
       const bool starts = t.start_place == place;
       if (!starts && t.end_place != place) continue;
-      if (ReadCableRecord(k, 2) != 2) continue;
+      if (byTable && ReadCableRecord(k, 2) != 2) continue;
       AddOrUpdatePlaceGlandEntry(loaded, fresh, BuildPlaceGlandEntry(current, n, k, starts));
     }
     if (!GlandRunGoesOn()) return;
@@ -521,6 +523,11 @@ void ReadGeneralSelection() {
 }
 
 }  // namespace
+
+bool& GlandCablesByTable() {
+  static bool byTable = true;
+  return byTable;
+}
 
 void AddLinkedCableKey(std::vector<LinkedCableKey>& keys, int field, int cableField, int cable) {
   const LinkedCableKey key = {static_cast<uint8_t>(field), static_cast<uint8_t>(cableField), static_cast<uint16_t>(cable)};

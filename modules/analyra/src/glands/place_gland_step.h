@@ -18,6 +18,11 @@ constexpr char kGlandStepMessage[] = "T\xF6mszelenc\xE9k \xE9s szekr\xE9nyek sze
 // module), every active place processed, the gland materials released.
 void CollectPlaceGlandsAndCabinets();
 
+// True (as loaded): a place's cables are found in the cable table first and only their records
+// read. False: every record of every table is read for each place, as the benchmark's reference
+// does.
+bool& GlandCablesByTable();
+
 // The selection record of the place's element (segment 13 of the field database): the step's
 // default record with the segment read over it, reset for the place's class when the segment is
 // short or has not the tag.

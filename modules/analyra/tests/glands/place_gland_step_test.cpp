@@ -16,20 +16,17 @@
 #include "common/fieldfiles/cable_file.h"
 #include "common/fieldfiles/list_files.h"
 #include "common/fieldfiles/list_unit_support.h"
-#include "common/masterdata/element_records.h"
-#include "common/masterdata/masterdata_files.h"
-#include "common/masterdata/name_lists.h"
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_paths.h"
 #include "common/project/project_store.h"
 #include "connect/page_link.h"
 #include "devices/devices_per_place.h"
 #include "libs/pageconnect/page_connect_record.h"
+#include "gland_stores.h"
 #include "glands/place_gland_step.h"
 #include "glands/place_materials.h"
 #include "hubrix_double.h"
 #include "libs/analysissettings/gland_selection.h"
-#include "libs/masterdialogs/material_records.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 
@@ -39,18 +36,9 @@ namespace {
 using namespace analyra;
 
 constexpr int kGlandField = 7;
-constexpr int kStoreUnit = 30;
 constexpr char kGlandDataFolder[] = "C:\\GlandData\\";
 
-constexpr int Ip(int first, int second) { return (first + 1) | ((second + 1) << 8); }
-
-struct GlandMaterial {
-  int element;
-  const char* name;
-  const char* code;
-  double from, to, size;
-  int kind;
-};
+constexpr int Ip(int first, int second) { return GlandIp(first, second); }
 
 class GlandStepRun : public testsupport::SheetFixture {
  protected:
@@ -94,66 +82,9 @@ class GlandStepRun : public testsupport::SheetFixture {
     SheetFixture::TearDown();
   }
 
-  // Construction 6 of 16.0 mm and 7 of 9.5 mm outer diameter.
-  void CableStore() {
-    const short levels[] = {256, 255, 255, 0};
-    const std::string path = std::string(kGlandDataFolder) + "Kabelek.Msf";
-    DeleteFileA(path.c_str());
-    ASSERT_EQ(DataBaseUnitNewOpen(kStoreUnit, path.c_str(), levels), 0);
-    DataBaseNameWrite(kStoreUnit, 0, 1, common::kCableSignature);
-    const struct {
-      int element;
-      double diameter;
-    } types[] = {{6, 16.0}, {7, 9.5}};
-    for (const auto& t : types) {
-      CableTypeRecord type;
-      memset(&type, 0, sizeof type);
-      memcpy(type.tag, "V10.0", 6);
-      type.value62 = t.diameter;
-      ASSERT_GE(DataBaseSegmensWrite(kStoreUnit, 2, t.element, 1, &type, sizeof type), 0);
-    }
-    DataBaseUnitClose(kStoreUnit);
-  }
-
-  static void WriteList(int level, int owner, const std::vector<std::pair<int, const char*>>& items) {
-    datora::MaterialList list = {};
-    memcpy(list.tag, datora::kMaterialListTag, sizeof datora::kMaterialListTag);
-    for (size_t i = 0; i < items.size(); ++i) {
-      list.items[i].element = static_cast<int16_t>(items[i].first);
-      snprintf(list.items[i].name, sizeof list.items[i].name, "%s", items[i].second);
-    }
-    ASSERT_GE(DataNameListKI_Version(kStoreUnit, level, sizeof(datora::MaterialListItem), &list, owner,
-                                     static_cast<int>(items.size()), datora::kMaterialListTag,
-                                     datora::kMaterialListTagBytes),
-              0);
-  }
-
-  // Group 1, sub-group 3 "PG" with the materials given.
-  void MaterialStore(const std::vector<GlandMaterial>& materials) {
-    const short levels[] = {2, 65, 65, 256, 0};
-    const std::string path = std::string(kGlandDataFolder) + "Anyagok.Msf";
-    DeleteFileA(path.c_str());
-    ASSERT_EQ(DataBaseUnitNewOpen(kStoreUnit, path.c_str(), levels), 0);
-    DataBaseNameWrite(kStoreUnit, 0, 1, common::kMaterialSignature);
-    WriteList(0, 1, {{1, "Glands"}});
-    WriteList(1, 1, {{3, "PG"}});
-    DataBaseNameWrite(kStoreUnit, 2, 3, "PG");
-    std::vector<std::pair<int, const char*>> items;
-    for (const GlandMaterial& m : materials) {
-      items.push_back({m.element, m.name});
-      DataBaseNameWrite(kStoreUnit, 3, m.element, m.name);
-      ASSERT_GE(AnyagSzamKI(kStoreUnit, 3, m.element, m.code), 0);
-      uint8_t property[270] = {0};
-      memcpy(property + 6, &m.kind, 4);
-      memcpy(property + 14, &m.from, 8);
-      memcpy(property + 22, &m.to, 8);
-      memcpy(property + 30, &m.size, 8);
-      const int ip = Ip(5, 4);
-      memcpy(property + 46, &ip, 4);
-      ASSERT_GE(SaveMaterialProperies(kStoreUnit, m.element, property), 0);
-    }
-    WriteList(2, 3, items);
-    DataBaseUnitClose(kStoreUnit);
+  void CableStore() { ASSERT_TRUE(WriteGlandCableStore(kGlandDataFolder, {{6, 16.0}, {7, 9.5}})); }
+  void MaterialStore(const std::vector<GlandStoreMaterial>& materials) {
+    ASSERT_TRUE(WriteGlandMaterialStore(kGlandDataFolder, materials));
   }
 
   // Cable index k between the places, of construction `construction`.

@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -68,6 +69,11 @@ struct GlandStepState {
   PlaceCableSelectRecord defaults = {};      // a place's record before its own is read
   std::vector<GlandMaterialSource> sources;  // for one step
   bool sourcesPresent = false;
+  std::map<int, std::vector<PlaceGlandEntry>> linked;  // the field-link cables by place
+  std::map<int, double> masterDiameters;               // by cable type, while the cable store is open
+  bool cableMasterOpen = false;
+  bool ownTableLoaded = false;
+  PlaceListBatch writes;        // the field database's writes since its last commit  // the own field's one cable table, loaded for the step
   bool masterLoaded = false;
 };
 
@@ -295,9 +301,14 @@ std::set<int> FieldsUsedByPlaces() {
 
 void AddOwnFieldCables(int place, const PlaceGlandList& loaded, PlaceGlandList& fresh) {
   const int current = CurrentFieldNumber();
-  for (int n : FieldsUsedByPlaces()) {
-    if (LoadPlaceCableTable(n) != 2) continue;
-    const bool byTable = GlandCablesByTable();
+  const std::set<int> used = FieldsUsedByPlaces();
+  const bool byTable = GlandCablesByTable();
+  for (int n : used) {
+    // One cable table stays loaded from place to place (nothing else loads one meanwhile).
+    const common::CableFileState& file = common::CableFile();
+    const bool loadedAlready = byTable && used.size() == 1 && GlandStep().ownTableLoaded && file.current == n;
+    if (!loadedAlready && LoadPlaceCableTable(n) != 2) continue;
+    GlandStep().ownTableLoaded = byTable;
     for (int k = 0; k <= kLastCableIndex; ++k) {
       const CableTableEntry& t = common::CableFile().table.entries[k];
       if (!byTable && ReadCableRecord(k, 2) != 2) continue;
@@ -352,46 +363,83 @@ int MatchingPlaceInField(const std::string& designation, int fieldByte) {
   return sameNameCount == 1 ? sameName : 0;
 }
 
-void AddCablesFromOtherFields(int place, std::vector<LinkedCableKey>& keys, const PlaceGlandList& loaded,
-                              PlaceGlandList& fresh) {
+// The field-link cables of one or more places: each place's keys, and the entries built for them
+// in the other fields (field by field, cable field by cable field, in the keys' order).
+struct LinkedCablesOfPlace {
+  int place = 0;
+  std::string designation;
+  int fieldByte = 0;
+  std::vector<LinkedCableKey> keys;
+  std::vector<PlaceGlandEntry> entries;
+};
+
+std::vector<LinkedCableKey> LinkedCableKeysOfPlace(int place) {
+  const int current = CurrentFieldNumber();
+  std::vector<LinkedCableKey> keys;
+  for (const PageConnectRecord& r : PageLinkRecords(current, nullptr))
+    if (LinkedRecordOfPlace(r, place, current))
+      FindLinkedCableInField(keys, r.target_field, r.target_page, r.target_column, r.target_row);
+  return keys;
+}
+
+LinkedCablesOfPlace LinkedCablesRequest(int place) {
+  LinkedCablesOfPlace r;
+  r.place = place;
+  r.designation = TrimmedPlaceName(place);
+  r.fieldByte = common::PlanData().places[place - 1].field_number;
+  r.keys = LinkedCableKeysOfPlace(place);
+  return r;
+}
+
+// Every other field named in a key is made current once (its field database and places), the
+// places matched there by designation and field byte, and the cables read; then the field that was
+// current before comes back with its place, panel and write flags.
+void BuildLinkedCableEntries(std::vector<LinkedCablesOfPlace>& requests) {
   const int current = CurrentFieldNumber();
   common::PlanDataState& plan = common::PlanData();
   const int currentPlace = plan.currentPlacePosition, panelMode = plan.panelMode;
-  const std::string designation = TrimmedPlaceName(place);
-  const int fieldByte = plan.places[place - 1].field_number;
   Ond* ond = common::Module().ond;
   ApplDllVezMu* host = common::Module().host;
   const int fieldWritable = ond ? ond->field_store_writable : 0, planWritable = host ? host->plan_writable : 0;
   std::set<int> fields;
-  for (const LinkedCableKey& k : keys)
-    if (k.field != current && k.field >= 1 && k.field <= kLastField) fields.insert(k.field);
+  for (const LinkedCablesOfPlace& r : requests)
+    for (const LinkedCableKey& k : r.keys)
+      if (k.field != current && k.field >= 1 && k.field <= kLastField) fields.insert(k.field);
   bool switched = false;
   for (int f : fields) {
     if (!GlandRunGoesOn()) break;
     switched = true;
     if (!SwitchFieldDataBase(f)) continue;
-    const int found = MatchingPlaceInField(designation, fieldByte);
-    if (found == 0) continue;
-    plan.currentPlacePosition = found;
+    std::vector<int> found(requests.size(), 0);
     std::set<int> cableFields;
-    for (const LinkedCableKey& k : keys)
-      if (k.field == f && k.cableField >= 1 && k.cableField <= kLastField) cableFields.insert(k.cableField);
+    for (size_t i = 0; i < requests.size(); ++i) {
+      found[i] = MatchingPlaceInField(requests[i].designation, requests[i].fieldByte);
+      if (found[i] == 0) continue;
+      for (const LinkedCableKey& k : requests[i].keys)
+        if (k.field == f && k.cableField >= 1 && k.cableField <= kLastField) cableFields.insert(k.cableField);
+    }
     for (int j : cableFields) {
       if (LoadPlaceCableTable(j) != 2) continue;
-      for (auto it = keys.begin(); it != keys.end() && GlandRunGoesOn();) {
-        if (it->field != f || it->cableField != j) {
-          ++it;
-          continue;
+      for (size_t i = 0; i < requests.size() && GlandRunGoesOn(); ++i) {
+        if (found[i] == 0) continue;
+        plan.currentPlacePosition = found[i];
+        std::vector<LinkedCableKey>& keys = requests[i].keys;
+        for (auto it = keys.begin(); it != keys.end() && GlandRunGoesOn();) {
+          if (it->field != f || it->cableField != j) {
+            ++it;
+            continue;
+          }
+          const int k = it->cable;
+          it = keys.erase(it);
+          if (k < 1 || k > kLastCableIndex + 1 || ReadCableRecord(k - 1, 2) != 2) continue;
+          const bool starts = common::CableFile().table.entries[k - 1].start_place == found[i];
+          requests[i].entries.push_back(BuildPlaceGlandEntry(f, j, k - 1, starts));
         }
-        const int k = it->cable;
-        it = keys.erase(it);
-        if (k < 1 || k > kLastCableIndex + 1 || ReadCableRecord(k - 1, 2) != 2) continue;
-        const bool starts = common::CableFile().table.entries[k - 1].start_place == found;
-        AddOrUpdatePlaceGlandEntry(loaded, fresh, BuildPlaceGlandEntry(f, j, k - 1, starts));
       }
     }
   }
   if (switched) {
+    GlandStep().writes = PlaceListBatch();
     SwitchFieldDataBase(current);
     if (ond) ond->field_store_writable = fieldWritable;
     if (host) host->plan_writable = planWritable;
@@ -400,13 +448,31 @@ void AddCablesFromOtherFields(int place, std::vector<LinkedCableKey>& keys, cons
   }
 }
 
+// The field-link cables of every active place, gathered once for the step.
+void CollectLinkedCablesOfAllPlaces() {
+  std::vector<LinkedCablesOfPlace> requests;
+  const common::PlanDataState& plan = common::PlanData();
+  for (int a = 1; a <= plan.placeCount && plan.places; ++a) {
+    const MountingPlaceRecord& p = plan.places[a - 1];
+    if (p.planned_flag == 0 || p.place_number <= 0) continue;
+    LinkedCablesOfPlace r = LinkedCablesRequest(a);
+    if (!r.keys.empty()) requests.push_back(std::move(r));
+  }
+  if (!requests.empty()) BuildLinkedCableEntries(requests);
+  for (LinkedCablesOfPlace& r : requests) GlandStep().linked[r.place] = std::move(r.entries);
+}
+
 void CollectCablesFromOtherFields(int place, const PlaceGlandList& loaded, PlaceGlandList& fresh) {
-  const int current = CurrentFieldNumber();
-  std::vector<LinkedCableKey> keys;
-  for (const PageConnectRecord& r : PageLinkRecords(current, nullptr))
-    if (LinkedRecordOfPlace(r, place, current))
-      FindLinkedCableInField(keys, r.target_field, r.target_page, r.target_column, r.target_row);
-  if (!keys.empty()) AddCablesFromOtherFields(place, keys, loaded, fresh);
+  if (GlandCablesByTable()) {
+    const auto found = GlandStep().linked.find(place);
+    if (found == GlandStep().linked.end()) return;
+    for (const PlaceGlandEntry& e : found->second) AddOrUpdatePlaceGlandEntry(loaded, fresh, e);
+    return;
+  }
+  std::vector<LinkedCablesOfPlace> requests(1, LinkedCablesRequest(place));
+  if (requests[0].keys.empty()) return;
+  BuildLinkedCableEntries(requests);
+  for (const PlaceGlandEntry& e : requests[0].entries) AddOrUpdatePlaceGlandEntry(loaded, fresh, e);
 }
 
 void CollectPlaceGlandCables(int place, PlaceGlandList& glands) {
@@ -418,6 +484,15 @@ void CollectPlaceGlandCables(int place, PlaceGlandList& glands) {
   glands = std::move(fresh);
 }
 
+// The master cable store stays open from the first diameter read to the end of the step (with the
+// per-place reads of the reference, from a place's first read to its last).
+void CloseCableMasterOfStep() {
+  GlandStepState& g = GlandStep();
+  if (g.cableMasterOpen) CloseDataBaseUnitQuiet(kCableMasterUnit);
+  g.cableMasterOpen = false;
+  g.masterDiameters.clear();
+}
+
 // The outer diameters of the entries whose flag 1 is set, from the master cable database or
 // the certified cable database of the cable's maker.
 void ReadGlandCableDiameters(PlaceGlandList& list) {
@@ -425,11 +500,14 @@ void ReadGlandCableDiameters(PlaceGlandList& list) {
     if (!(list.entries[i].flags & kGlandReadDiameter)) continue;
     const std::string maker(list.entries[i].cableMaker, strnlen(list.entries[i].cableMaker, 24));
     int unit = kCableMasterUnit;
+    GlandStepState& g = GlandStep();
     if (maker.empty()) {
-      if (OpenMasterDataFile(kCableMasterUnit, nullptr, MASTERDATA_CABLES, "Kabelek", common::kCableSignature, 0) < 0) {
+      if (!g.cableMasterOpen &&
+          OpenMasterDataFile(kCableMasterUnit, nullptr, MASTERDATA_CABLES, "Kabelek", common::kCableSignature, 0) < 0) {
         StopGlandRun();
         return;
       }
+      g.cableMasterOpen = true;
     } else {
       unit = OpenQualifiedDataBase_Manufacturer(nullptr, kCertifiedCableKind, maker.c_str(), 0);
       if (unit < kFirstCertifiedUnit || unit > kLastCertifiedUnit) {
@@ -444,16 +522,22 @@ void ReadGlandCableDiameters(PlaceGlandList& list) {
       if (!(e.flags & kGlandReadDiameter) || strncmp(e.cableMaker, maker.c_str(), 24) != 0 ||
           strnlen(e.cableMaker, 24) != maker.size())
         continue;
-      if (e.cableType != readType) {
-        ClearCableTypeRecord();
-        ReadCableTypeRecord(unit, e.cableType);
-        readType = e.cableType;
+      const auto known = g.masterDiameters.find(e.cableType);
+      if (maker.empty() && known != g.masterDiameters.end()) {
+        e.outerDiameter = known->second;
+      } else {
+        if (e.cableType != readType) {
+          ClearCableTypeRecord();
+          ReadCableTypeRecord(unit, e.cableType);
+          readType = e.cableType;
+        }
+        e.outerDiameter = common::ElementRecords().cable.value62;
+        if (maker.empty() && GlandCablesByTable()) g.masterDiameters[e.cableType] = e.outerDiameter;
       }
-      e.outerDiameter = common::ElementRecords().cable.value62;
       e.flags = (e.flags & ~kGlandReadDiameter) | kGlandDiameterKnown;
       list.changed = true;
     }
-    if (maker.empty()) CloseDataBaseUnitQuiet(kCableMasterUnit);
+    if (maker.empty() && !GlandCablesByTable()) CloseCableMasterOfStep();
   }
 }
 
@@ -505,7 +589,7 @@ void ProcessPlaceGlands(int place) {
   ChooseGlandsIfNeeded(glands, active, placeClass);
   if (!GlandRunGoesOn()) return;
   MergeGlandMaterialRows(materials, BuildGlandMaterialRows(glands, selection.glandsWanted != 0));
-  SavePlaceLists(common::kFieldStoreUnit, element, &glands, &materials);
+  SavePlaceLists(common::kFieldStoreUnit, element, &glands, &materials, &GlandStep().writes);
   StepPageProgressBar(1);
 }
 
@@ -555,6 +639,10 @@ void CollectPlaceGlandsAndCabinets() {
   }
   ReadGeneralSelection();
   ForgetPageLinkRecords(-1);
+  GlandStep().linked.clear();
+  GlandStep().ownTableLoaded = false;
+  GlandStep().writes = PlaceListBatch();
+  if (GlandCablesByTable()) CollectLinkedCablesOfAllPlaces();
   const common::PlanDataState& plan = common::PlanData();
   for (int a = 1; a <= plan.placeCount && plan.places && GlandRunGoesOn(); ++a) {
     const MountingPlaceRecord& p = plan.places[a - 1];
@@ -562,6 +650,9 @@ void CollectPlaceGlandsAndCabinets() {
     ProcessPlaceGlands(a);
   }
   ReleaseGlandMaterialSources();
+  CloseCableMasterOfStep();
+  GlandStep().linked.clear();
+  GlandStep().ownTableLoaded = false;
   ForgetPageLinkRecords(-1);
   common::fieldfiles::CloseListUnit(kPlaceAparatUnit);
 }

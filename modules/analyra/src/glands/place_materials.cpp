@@ -121,7 +121,7 @@ PlaceMaterialList LoadPlaceMaterialList(int unit, int element) {
   return ParsePlaceMaterialList(bytes.data(), bytes.size());
 }
 
-int SavePlaceLists(int unit, int element, PlaceGlandList* glands, PlaceMaterialList* materials) {
+int SavePlaceLists(int unit, int element, PlaceGlandList* glands, PlaceMaterialList* materials, PlaceListBatch* batch) {
   const bool glandsChanged = glands && glands->changed, materialsChanged = materials && materials->changed;
   if (glands) glands->changed = false;
   if (materials) materials->changed = false;
@@ -129,22 +129,38 @@ int SavePlaceLists(int unit, int element, PlaceGlandList* glands, PlaceMaterialL
   if (element < 1 || element > 255) return -1;
   int segments = 0;
   if (DataBaseGetSegmens(unit, kPlaceElementLevel, element, &segments, nullptr, 0) < 0 && segments != 0) return -1;
-  if (segments < kPlaceSegments && DataBaseSetSegmens(unit, kPlaceElementLevel, element, kPlaceSegments) < 0)
-    return -1;
-  // Everything written before goes out first, so that the two segments below fall into one
-  // batch of the unit and are committed together by the next flush.
-  if (DataBaseUnitCloseOpen(unit) < 0) return -1;
+  const std::string glandBytes = glandsChanged ? PlaceGlandListBytes(*glands) : std::string();
+  const std::string materialBytes = materialsChanged ? PlaceMaterialListBytes(*materials) : std::string();
+  const bool grow = segments < kPlaceSegments;
+  // The calls and bytes up to the first of the two writes: the batch must not reach the bound
+  // with them, or it would be committed between the two.
+  const int firstCalls = (grow ? 1 : 0) + 1;
+  const int64_t firstBytes = static_cast<int64_t>(glandsChanged ? glandBytes.size() : materialBytes.size());
+  PlaceListBatch unknown;
+  PlaceListBatch& b = batch ? *batch : unknown;
+  if (b.calls < 0 || b.calls + firstCalls >= TABULON_BATCH_CALLS || b.bytes + firstBytes >= TABULON_BATCH_BYTES) {
+    b.calls = -1;
+    if (DataBaseUnitCloseOpen(unit) < 0) return -1;
+    b.calls = 0;
+    b.bytes = 0;
+  }
+  if (grow) {
+    if (DataBaseSetSegmens(unit, kPlaceElementLevel, element, kPlaceSegments) < 0) return -1;
+    ++b.calls;
+  }
   if (glandsChanged) {
-    const std::string bytes = PlaceGlandListBytes(*glands);
-    if (DataBaseSegmensWrite(unit, kPlaceElementLevel, element, kPlaceGlandSegment, bytes.data(),
-                             static_cast<int>(bytes.size())) < 0)
+    if (DataBaseSegmensWrite(unit, kPlaceElementLevel, element, kPlaceGlandSegment, glandBytes.data(),
+                             static_cast<int>(glandBytes.size())) < 0)
       return -1;
+    ++b.calls;
+    b.bytes += static_cast<int64_t>(glandBytes.size());
   }
   if (materialsChanged) {
-    const std::string bytes = PlaceMaterialListBytes(*materials);
-    if (DataBaseSegmensWrite(unit, kPlaceElementLevel, element, kPlaceMaterialSegment, bytes.data(),
-                             static_cast<int>(bytes.size())) < 0)
+    if (DataBaseSegmensWrite(unit, kPlaceElementLevel, element, kPlaceMaterialSegment, materialBytes.data(),
+                             static_cast<int>(materialBytes.size())) < 0)
       return -1;
+    ++b.calls;
+    b.bytes += static_cast<int64_t>(materialBytes.size());
   }
   return 0;
 }

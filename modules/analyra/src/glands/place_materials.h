@@ -4,6 +4,7 @@
 #pragma once
 
 #include <stddef.h>
+#include <stdint.h>
 
 #include <string>
 
@@ -24,11 +25,19 @@ std::string PlaceMaterialListBytes(const PlaceMaterialList& list);
 // that range, or a segment that does not read, gives an empty list. The changed flags are clear.
 PlaceGlandList LoadPlaceGlandList(int unit, int element);
 PlaceMaterialList LoadPlaceMaterialList(int unit, int element);
+// What a writer has changed on a unit since the unit's last commit: calls -1 while it does not
+// know (the next save commits first).
+struct PlaceListBatch {
+  int calls = -1;
+  int64_t bytes = 0;
+};
 // Writes the lists that changed (their changed flags cleared). The element is given 15 segments
-// first when it has fewer; when that fails nothing is written. Both segments are written between
-// the same two flushes of the unit, so a killed run leaves both as they were or both new.
-// 0 on success.
-int SavePlaceLists(int unit, int element, PlaceGlandList* glands, PlaceMaterialList* materials);
+// first when it has fewer; when that fails nothing is written. Both segments fall into one batch
+// of the unit, committed together: the unit is flushed first unless the batch (as `batch` knows
+// it; none: never known) stays below the unit's bound with the first of the two writes, so that a
+// killed run leaves both as they were or both new. 0 on success.
+int SavePlaceLists(int unit, int element, PlaceGlandList* glands, PlaceMaterialList* materials,
+                   PlaceListBatch* batch = nullptr);
 
 // The cabinet row of a placed-device list (its item 0) for list `kind` (1 or 2).
 PlaceMaterialRow MakeCabinetMaterialRow(const PlacedDeviceItem& cabinet, int kind);

@@ -90,17 +90,7 @@ class GlandStepRun : public testsupport::SheetFixture {
   // Cable index k between the places, of construction `construction`.
   void StoreCable(int k, int from, int to, int construction, const char* name) {
     ASSERT_NE(LoadPlaceCableTable(kGlandField), 0);
-    CableTableEntry& e = common::CableFile().table.entries[k];
-    memset(&e, 0, sizeof e);
-    e.start_place = static_cast<int16_t>(from);
-    e.end_place = static_cast<int16_t>(to);
-    e.sequence = 1;
-    memset(&common::CableFile().record, 0, sizeof common::CableFile().record);
-    memcpy(common::CableFile().record.record.marker, "##V9.3$$", 9);
-    common::CableFile().record.record.construction_index = static_cast<int16_t>(construction);
-    common::CableFile().record.record.core_count = 3;
-    snprintf(common::CableFile().record.record.cable_name, 31, "%s", name);
-    ASSERT_EQ(WriteCableRecord(k, 2), 2);
+    ASSERT_TRUE(WriteGlandTestCable(k, from, to, construction, name));
     ASSERT_EQ(SavePlaceCableTable(), 2);
   }
 

@@ -1,6 +1,7 @@
 // A mounting place's gland and material lists written while the writer is killed (SIGKILL): a
 // child writes both lists of one place round after round on a field database it keeps open, each
-// list carrying its round. Whenever the kill lands, the two lists that read back are of the same
+// list carrying its round, as step 22 writes them (the unit flushed only when the writer does not
+// know its batch: here every third round). Whenever the kill lands, the two lists that read back are of the same
 // round: never a gland list without the material rows made from it.
 #include <stdint.h>
 #include <stdio.h>
@@ -50,7 +51,7 @@ class PlaceListsKill : public testsupport::SheetFixture {
       materials.rows.push_back(r);
     }
     glands.changed = materials.changed = true;
-    return SavePlaceLists(kKillUnit, kKillElement, &glands, &materials) == 0;
+    return SavePlaceLists(kKillUnit, kKillElement, &glands, &materials, round % 3 == 0 ? nullptr : &batch) == 0;
   }
 
   // The round both lists carry; -1 when they differ or a list is torn.
@@ -67,6 +68,7 @@ class PlaceListsKill : public testsupport::SheetFixture {
   }
 
   std::string path;
+  PlaceListBatch batch;
 };
 
 TEST_F(PlaceListsKill, AKilledWriteLeavesBothListsOfOneRound) {

@@ -126,7 +126,7 @@ function(zarvo_defaults target)
   zarvo_code_pch(${target})
 endfunction()
 
-# With GCC a library of the code of eight or more C++ sources precompiles the standard library
+# A library of the code of eight or more C++ sources precompiles the standard library
 # headers that nearly every source includes, once for the library: reading them was about a third
 # of each source's compile. The compiler cache serves these compiles with the sloppiness of the
 # test executables' precompiled header (the code uses neither __DATE__ nor __TIME__, and no source
@@ -296,7 +296,7 @@ endfunction()
 # translation unit: names at file scope and in anonymous namespaces must differ between the test
 # files of one executable, as they would have to in one file. -DZARVO_UNITY_BATCH=1 compiles every
 # test file alone (for example to see that each includes what it uses).
-set(ZARVO_UNITY_BATCH 8 CACHE STRING "Test files compiled together in one unity file (1: each alone)")
+set(ZARVO_UNITY_BATCH 16 CACHE STRING "Test files compiled together in one unity file (1: each alone)")
 function(zarvo_unity_tests target srcs)
   if(ZARVO_UNITY_BATCH LESS_EQUAL 1)
     return()

@@ -4,11 +4,12 @@
 # linker, Ninja runs the builds; chromium (headless) loads the main job's index page in its test, and
 # rsvg-convert (librsvg2-bin) turns printed pages into PNG and poppler-utils reads the PDFs made from
 # them; sqlite3 is the command-line reader of the project databases the system writes; zlib packs
-# and unpacks the packed bitmaps (the Unfurl stand-in).
+# and unpacks the packed bitmaps (the Unfurl stand-in); tidy checks the HTML pages the system writes
+# (scripts/html_check.py) after chromium has loaded them.
 # Quick when everything is already there: packages are checked before apt-get is asked.
 ZARVO_PACKAGES=(g++-multilib clang-14 libclang-rt-14-dev ccache lld cmake make ninja-build libsqlite3-dev:i386
   libsodium-dev:i386 libbenchmark-dev:i386 googletest python3 chromium librsvg2-bin
-  sqlite3 python3-ezdxf python3-dbfread zlib1g-dev:i386 poppler-utils)
+  sqlite3 python3-ezdxf python3-dbfread zlib1g-dev:i386 poppler-utils tidy)
 
 zarvo_have_package() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
 

@@ -90,6 +90,7 @@ SourceTexts& Texts() {
 }
 
 bool EditPermission() {
+  if (CostEntry().editAllowed) return CostEntry().editAllowed();
   const Ond* ond = Module().ond;
   return ond && ond->edit_permission != 0;
 }
@@ -761,8 +762,13 @@ int RunCostEntry(HWND window, int unit, int level, int element, int segment, int
   d.changed = false;
   const char* name = Gost() ? "KoltsegMegadasBoxRus" : "KoltsegMegadasBox";
   const INT_PTR result = DialogBoxParamA(Module().resources, name, window, CostEntryDlgProc, 0);
-  if (result == 1 && d.changed && d.editable) return WriteCostData(unit, level, element, segment);
-  return result == 1 ? 1 : 0;
+  if (result != 1) return 0;
+  // OK: 1 whether or not there was a change to write; a failed write gives its negative result.
+  if (d.changed && d.editable) {
+    const int written = WriteCostData(unit, level, element, segment);
+    if (written < 0) return written;
+  }
+  return 1;
 }
 
 int NextOpticalListNumber(const void* list) {

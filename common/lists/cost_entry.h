@@ -30,6 +30,9 @@ struct CostEntryHooks {
   int (*pickerFlags)() = nullptr;
   // True in the manufacturer scope.
   bool (*manufacturerScope)() = nullptr;
+  // Whether the record may be edited (null: the module's edit permission in Ond); false shows the
+  // read-only form whatever the caller asked.
+  bool (*editAllowed)() = nullptr;
 };
 CostEntryHooks& CostEntry();
 
@@ -77,7 +80,8 @@ bool ApplyCostEntryFields(CostDataRecord& cost, const CostEntryFields& fields, s
 // ---- The dialogs ----
 
 // Reads the cost record of the element, runs the dialog and, after OK of an editable dialog that
-// changed the record, writes it back: the write's result then, else the dialog's (1 OK, 0 Cancel).
+// changed the record, writes it back: 1 after OK (with or without a write), 0 after Cancel, the
+// negative result of a failed write.
 int RunCostEntry(HWND window, int unit, int level, int element, int segment, int editable, int connectedItems);
 INT_PTR CALLBACK CostEntryDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 void InitCostEntryDialog(HWND dialog);

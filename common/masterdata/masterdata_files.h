@@ -88,6 +88,10 @@ void RebuildMaterialIndex(int unit);
 int FindMaterialIndexByName(const char* code, int* number);
 void FreeMaterialIndex(void);
 int ResolveMaterialNumber(const char* code, int* materialNumber);
+// The material of an article code in the material store of a folder: 0 found (*materialNumber
+// kept when it already names a material of that code, else set), 1 unknown. The data version
+// level of the caller's store stays.
+int FindMaterialNumberInFolder(const char* folder, const char* code, int* materialNumber);
 
 // Terminal type data (segment 3 of a terminal type).
 void ClearTerminalTypeData(void);

@@ -104,12 +104,17 @@ void FreeMaterialIndex(void) {
   MasterData().materialCount = 0;
 }
 
-int ResolveMaterialNumber(const char* code, int* materialNumber) {
-  if (!code || !materialNumber) return 1;
-  // Before the module opened a field store the number is taken as it is.
-  if (!common::Stores().fieldOpen) return 0;
+namespace {
+
+// The material of the article code in the material store of the folder (null: the module's
+// master-data folder); keepLevel puts back the data version level that opening the store sets.
+int FindMaterialNumber(const char* folder, const char* code, int* materialNumber, bool keepLevel) {
+  common::MasterDataState& md = MasterData();
+  const int level = md.versionLevel;
   if (*materialNumber > 0) {
-    if (OpenMaterials(kMaterialUnit, nullptr, 0) < 0) return 1;
+    const int opened = OpenMaterials(kMaterialUnit, folder, 0);
+    if (keepLevel) md.versionLevel = level;
+    if (opened < 0) return 1;
     char stored[16] = {0};
     int length = 0;
     DataBaseSegmensRead(kMaterialUnit, 3, *materialNumber, 1, stored, 15, &length);
@@ -117,9 +122,24 @@ int ResolveMaterialNumber(const char* code, int* materialNumber) {
     if (CodeEquals(stored, 15, code)) return 0;
     *materialNumber = 0;
   }
-  OpenMaterialDataBase(kMaterialUnit, nullptr, 1);
+  OpenMaterialDataBase(kMaterialUnit, folder, 1);
+  if (keepLevel) md.versionLevel = level;
   int number = 0;
   if (!FindMaterialIndexByName(code, &number)) return 1;
   *materialNumber = number;
   return 0;
+}
+
+}  // namespace
+
+int ResolveMaterialNumber(const char* code, int* materialNumber) {
+  if (!code || !materialNumber) return 1;
+  // Before the module opened a field store the number is taken as it is.
+  if (!common::Stores().fieldOpen) return 0;
+  return FindMaterialNumber(nullptr, code, materialNumber, false);
+}
+
+int FindMaterialNumberInFolder(const char* folder, const char* code, int* materialNumber) {
+  if (!code || !materialNumber) return 1;
+  return FindMaterialNumber(folder, code, materialNumber, true);
 }

@@ -48,6 +48,13 @@ ZARVO_EXPORT int KeszulekAdatKivalaszt(HWND owner, const char* folder, const cha
 // A circuit symbol by number.
 ZARVO_EXPORT int SetAramSzimbol(HWND owner, int* number);
 
+// A symbol of a kind (4 circuit, 5 single-line, 6 arrangement, 7 cabinet) from the project's store
+// or the certified one: 1 with its number and 36-byte name, its drawing left in the host's paste
+// store; the caller's flag (1 first choice of a command, 0 choosing again), a group preset, the
+// cabinet view output (kind 7), the option flags (0: the picker's defaults) and the ask-view value.
+ZARVO_EXPORT int SetSzimbol(HWND owner, int type, int* number, char* name, int reserved, int groupPreset, int* view,
+                            int flags, int askView);
+
 }  // extern "C"
 
 namespace pickora_exports {
@@ -60,4 +67,5 @@ using SetKeszulekTipusProc = decltype(&SetKeszulekTipus);
 using SetDeviceTypeProc = decltype(&SetDeviceType);
 using KeszulekAdatKivalasztProc = decltype(&KeszulekAdatKivalaszt);
 using SetAramSzimbolProc = decltype(&SetAramSzimbol);
+using SetSzimbolProc = decltype(&SetSzimbol);
 }  // namespace pickora_exports

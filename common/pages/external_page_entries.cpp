@@ -74,8 +74,7 @@ void FillPlaceTexts(ExternalListPageEntry& e) {
   int16_t number = 0;
   if (p) memcpy(&number, reinterpret_cast<const char*>(p) + offsetof(PlanStateRecord, place_number), sizeof number);
   if (number < 1 || number > 255) return;
-  const int position = PlanData().placeIndex[number];
-  const MountingPlaceRecord* record = position >= 0 ? PlaceAt(position + 1) : nullptr;
+  const MountingPlaceRecord* record = PlaceOfNumber(number);
   if (!record) return;
   char text[128] = {0};
   const int placeField = record->field_number;

@@ -106,14 +106,17 @@ std::string PlanKindFullName(int kind) {
 // The current mounting place of the plan state, or null.
 const MountingPlaceRecord* CurrentPlace() {
   const PlanStateRecord* p = Module().planState;
-  if (!p || p->place_number < 1 || p->place_number > 255) return nullptr;
-  int position = PlanData().placeIndex[p->place_number];
-  return position < 0 ? nullptr : PlaceAt(position + 1);
+  return p ? PlaceOfNumber(p->place_number) : nullptr;
 }
 
 bool SheetHasRecords() {
   rewind_record();
   return next_record(DC_WALK_ALL, 1) != 0;
+}
+
+int& LastGraphicsLoad() {
+  static int result = 0;
+  return result;
 }
 
 }  // namespace
@@ -288,6 +291,8 @@ int SaveCurrentPlanPage(int page) {
   return saved ? 1 : 0;
 }
 
+int LastPlanPageGraphicsLoad(void) { return common::LastGraphicsLoad(); }
+
 int LoadPlanPageGraphics(void) {
   ApplDllVezMu* host = common::Host();
   PlanStateRecord* p = common::Module().planState;
@@ -302,6 +307,7 @@ int LoadPlanPageGraphics(void) {
   DrawingDataAdress(1);
   int result = LoadStrovanTervlap(0, common::kPlanPageSignature, folder, name, defaults ? host->drawing_size : nullptr,
                                   defaults ? static_cast<int>(sizeof(DrawingSizeBlock)) : 0, 1);
+  common::LastGraphicsLoad() = result;
   DrawingSizeBlock* z = host->drawing_size;
   if (baseSheet && base && z) {
     // The single-line base sheet keeps the size and scale of the base-sheet drawing.

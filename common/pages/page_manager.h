@@ -24,6 +24,8 @@ int LoadPlanPage(int page);
 int SaveCurrentPlanPage(int page);
 // The graphics half: Drawcore's load result (0: no file read); 1 when the file was written.
 int LoadPlanPageGraphics(void);
+// Drawcore's result of the last LoadPlanPageGraphics (0: no file read).
+int LastPlanPageGraphicsLoad(void);
 int SavePlanPageGraphics(int page);
 // Full path of page n's graphic file.
 void MakePlanPageFilePath(int page, char* out);

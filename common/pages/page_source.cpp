@@ -75,12 +75,7 @@ int SelectPlacePageList(int kind, int place, const MountingPlaceRecord* record) 
 namespace {
 
 int SelectPlaceKind(int kind, int place) {
-  const MountingPlaceRecord* record = nullptr;
-  if (place >= 1 && place <= 255) {
-    int position = PlanData().placeIndex[place];
-    if (position >= 0) record = PlaceAt(position + 1);
-  }
-  return SelectPlacePageList(kind, place, record);
+  return SelectPlacePageList(kind, place, PlaceOfNumber(place));
 }
 
 }  // namespace

@@ -93,5 +93,8 @@ PlanDataState& PlanData();
 void SetDefaultPlaceName(const char* name);
 // The record at a 1-based position, null outside 1..count.
 MountingPlaceRecord* PlaceAt(int position);
+// The record of place number 1..255 through the place index (BuildSzerhelyIndex), which holds
+// 1-based positions; null for a number the index has no entry for.
+MountingPlaceRecord* PlaceOfNumber(int number);
 
 }  // namespace common

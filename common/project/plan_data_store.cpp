@@ -47,6 +47,11 @@ MountingPlaceRecord* PlaceAt(int position) {
   return &s.places[position - 1];
 }
 
+MountingPlaceRecord* PlaceOfNumber(int number) {
+  if (number < 1 || number > 255) return nullptr;
+  return PlaceAt(PlanData().placeIndex[number]);
+}
+
 namespace plan_data {
 
 bool FieldStoreWritable() {

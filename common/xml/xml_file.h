@@ -70,6 +70,10 @@ int WriteBrushElement(const char* name, int style, int colour, int type, int pie
 int WriteLineElement(const char* name, int style, int colour, int width);
 // With the flag, CR LF and one tab per open element first; then the escaped text.
 int WriteStatment(const char* text, int newLine);
+// With on set, the statements and attribute texts that follow are written as they are, without the
+// entity table (for a writer's own markup; whatever it takes from elsewhere it escapes itself),
+// until it is switched off or the file is closed.
+void SetWriterRawText(int on);
 // Closes the top element, which must be `name`: with the flag CR LF and one tab per element that
 // stays open, then "</name>".
 int End(const char* name, int newLine);
@@ -80,6 +84,8 @@ int HTMLClose(const char* name);
 int WriteRawBytes(const void* data, int size, const char* failureMessage);
 // Closes the file (and, for a file written with Open, puts it in place).
 int Close();
+// Abandons the file written with Open: the target stays as it was.
+void Discard();
 // The text with the four entities applied, into `output` of `size` bytes (cut when full).
 int SetAttributumChars(const char* text, char* output, int size);
 

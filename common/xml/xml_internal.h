@@ -28,6 +28,7 @@ struct XmlFileState {
   // Writer.
   char labels[kMaxLabels][kLabelSize];
   int depth = 0;
+  bool rawText = false;  // statements and attribute texts written without the entity table
   HWND errorWindow = nullptr;
 };
 

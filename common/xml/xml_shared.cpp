@@ -36,6 +36,7 @@ void StartRun(const char* path) {
   s.position = s.remaining = 0;
   s.atEnd = false;
   s.pushedBack = -1;
+  s.rawText = false;
 }
 
 void CloseHandleDiscarding() {

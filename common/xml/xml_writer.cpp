@@ -29,6 +29,7 @@ std::string LineStart(int tabs) {
 }
 
 std::string Escaped(const char* text) {
+  if (State().rawText) return text ? text : "";
   char out[kLineSize];
   SetAttributumChars(text ? text : "", out, sizeof out);
   return out;
@@ -148,6 +149,14 @@ int WriteStatment(const char* text, int newLine) {
   return detail::WriteBytes(line.data(), line.size(), "XML File Write Error! [WriteStatment]") ? 0 : 1;
 }
 
+void Discard() {
+  detail::CloseHandleDiscarding();
+  State().depth = 0;
+  State().rawText = false;
+}
+
+void SetWriterRawText(int on) { State().rawText = on != 0; }
+
 int End(const char* name, int newLine) {
   XmlFileState& s = State();
   if (!detail::CheckWriteHandle("End")) return 1;
@@ -184,6 +193,7 @@ int Close() {
   }
   detail::CloseHandleDiscarding();
   s.depth = 0;
+  s.rawText = false;
   if (!ok) {
     XmlErrorMessage("XML File Close Error! [Close]");
     return 1;

@@ -7,6 +7,7 @@
 #include <hubrix/messages.h>
 
 #include "common/lists/list_control.h"
+#include "common/lists/list_editors.h"
 #include "libs/dialogmodule/dialog_module.h"
 #include "libs/planregistry/plan_type_order.h"
 
@@ -76,11 +77,30 @@ void Choose(SortDialog& d, int position, bool move) {
   }
 }
 
-INT_PTR ListMessage(SortDialog& d, HWND dialog, UINT message, LPARAM lParam, bool move) {
+// A row dropped on in "TypeSortBox": the selected type moves to that position (a beep below the
+// eight rows); the list is filled again.
+void DropSortedType(SortDialog& d) {
+  const int target = ListControlDragEnd();
+  if (target < 0) return;
+  if (target >= kPlanTypeCount) {
+    MessageBeep(MB_ICONEXCLAMATION);
+    return;
+  }
+  if (target == PlanTypes().selected) return;
+  MovePlanType(PlanTypes(), target);
+  Fill(d);
+}
+
+INT_PTR ListMessage(SortDialog& d, HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, bool move) {
   switch (message) {
     case WM_NOTIFY: {
       const NMHDR* nm = reinterpret_cast<const NMHDR*>(lParam);
       if (!nm || static_cast<int>(nm->idFrom) != kList) return FALSE;
+      // Only the outer dialog's rows are dragged; the inner one moves a type at each choice.
+      if (nm->code == LVN_BEGINDRAG && !move) {
+        ListControlBeginDrag(dialog, nm->hwndFrom);
+        return TRUE;
+      }
       if (nm->code == LVN_GETDISPINFOA) {
         NMLVDISPINFOA* info = reinterpret_cast<NMLVDISPINFOA*>(lParam);
         if ((info->item.mask & LVIF_TEXT) && info->item.pszText)
@@ -101,7 +121,15 @@ INT_PTR ListMessage(SortDialog& d, HWND dialog, UINT message, LPARAM lParam, boo
       DrawListControlItemColoured(item, d.list, &SortList(), 1, &colours);
       return TRUE;
     }
+    case WM_MOUSEMOVE:
+      if (IsListControlDragActive()) ListControlDragMove(wParam, lParam, 0);
+      return FALSE;
+    case WM_LBUTTONUP:
+      if (!IsListControlDragActive()) return FALSE;
+      DropSortedType(d);
+      return TRUE;
     case WM_DESTROY:
+      if (IsListControlDragActive()) ListControlDragEnd();
       CloseListControl(&d.list, &SortList(), kUserListIni);
       return FALSE;
     default:
@@ -159,7 +187,7 @@ INT_PTR CALLBACK TypeSortDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARA
       dialogmodule::OpenModuleHelpTopic(kHelpTopic);
       return TRUE;
     default:
-      return ListMessage(d, dialog, message, lParam, false);
+      return ListMessage(d, dialog, message, wParam, lParam, false);
   }
 }
 
@@ -180,7 +208,7 @@ INT_PTR CALLBACK TypeSortingDlgProc(HWND dialog, UINT message, WPARAM wParam, LP
       }
       return FALSE;
     default:
-      return ListMessage(d, dialog, message, lParam, true);
+      return ListMessage(d, dialog, message, wParam, lParam, true);
   }
 }
 

@@ -142,8 +142,8 @@ int GetCellPlaceField(int column, int row) {
 
 const MountingPlaceRecord* PlaceRecordOfNumber(int place) {
   if (place < 1 || place > 255) return nullptr;
-  const int position = common::PlanData().placeIndex[place];
-  return common::PlaceAt(position >= 1 ? position : place);
+  const MountingPlaceRecord* record = common::PlaceOfNumber(place);
+  return record ? record : common::PlaceAt(place);
 }
 
 int GetCellRotation90Bit(int column, int row) { return static_cast<int>((Halo(column, row) >> 18) & 1); }

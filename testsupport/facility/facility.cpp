@@ -32,6 +32,7 @@
 #include "common/masterdata/symbol_records.h"
 #include "common/pages/page_manager.h"
 #include "common/titleblock/emblem_pages.h"
+#include "testsupport/include/testsupport/single_line_symbols.h"
 #include "testsupport/include/testsupport/symbol_frames.h"
 #include "common/project/plan_data_records.h"
 #include "common/project/project_records.h"
@@ -171,6 +172,56 @@ bool NamedCircuitSymbols(const std::string& path) {
   DataBaseSetSegmens(kUnit, 0, 1, 4);
   ok = ok && DataBaseJellemzoWrite(kUnit, 0, 1, &count, 1) >= 0 &&
        DataBaseSegmensWrite(kUnit, 0, 1, 1, list, sizeof list) >= 0;
+  DataBaseUnitClose(kUnit);
+  return ok;
+}
+
+// A symbol of a symbol store: its name, its drawing as segment 1 of `segments`, and an attribute
+// record of two words.
+bool StoreSymbol(int level, int number, const char* name, const std::string& image, int segments) {
+  DataBaseSetSegmens(kUnit, level, number, segments);
+  const int16_t attributes[2] = {static_cast<int16_t>(number), 1};
+  return DataBaseNameWrite(kUnit, level, number, name) >= 0 &&
+         DataBaseSegmensWrite(kUnit, level, number, 1, image.data(), static_cast<int>(image.size())) >= 0 &&
+         DataBaseJellemzoWrite(kUnit, level, number, attributes, 2) >= 0;
+}
+
+// The symbol list of a store (38-byte entries: the number and a 36-byte name; the count as the
+// list element's attribute).
+bool StoreSymbolList(const std::vector<std::pair<int, const char*>>& symbols) {
+  std::vector<unsigned char> list(symbols.size() * 38, 0);
+  for (size_t k = 0; k < symbols.size(); ++k) {
+    const int16_t number = static_cast<int16_t>(symbols[k].first);
+    memcpy(list.data() + 38 * k, &number, sizeof number);
+    snprintf(reinterpret_cast<char*>(list.data() + 38 * k + 2), 36, "%s", symbols[k].second);
+  }
+  const int16_t count = static_cast<int16_t>(symbols.size());
+  DataBaseSetSegmens(kUnit, 0, 1, 4);
+  return DataBaseJellemzoWrite(kUnit, 0, 1, &count, 1) >= 0 &&
+         DataBaseSegmensWrite(kUnit, 0, 1, 1, list.data(), static_cast<int>(list.size())) >= 0;
+}
+
+// The project's single-line symbol store "Egyvonal.Msf" (symbols 7 and 8), the certified
+// single-line store's symbol 12, and the arrangement store "Elrendez.Msf" with symbol 2049.
+bool SingleLineSymbolStores(const std::string& folder) {
+  const short levels[] = {256, 2100, 255, 0};
+  const std::string own = folder + "Egyvonal.Msf";
+  if (!NewStore(own, levels, "SingleSymbolData for Brinvexo STROVAN V8.4")) return false;
+  if (DataBaseUnitOpen(kUnit, own.c_str(), 1) < 0) return false;
+  bool ok = StoreSymbol(1, 7, "QF", testsupport::BreakerSymbolImage(), 2) &&
+            StoreSymbol(1, 8, "TR", testsupport::TransformerSymbolImage(), 1) &&
+            StoreSymbolList({{7, "QF"}, {8, "TR"}});
+  DataBaseUnitClose(kUnit);
+  const std::string certified = std::string(kManufacturers) + QUALIFIED_STANDARD_SET + "-Egyvonal.Msf";
+  if (!ok || DataBaseUnitOpen(kUnit, certified.c_str(), 1) < 0) return false;
+  // Element 1 of level 0 is the certified store's identity: its symbol list stays as it was.
+  ok = StoreSymbol(1, 12, "QF-M", testsupport::BreakerSymbolImage(), 1);
+  DataBaseUnitClose(kUnit);
+  const std::string arrangement = folder + "Elrendez.Msf";
+  if (!ok || !NewStore(arrangement, levels, "PlaceSymbolData for Brinvexo STROVAN V8.4")) return false;
+  if (DataBaseUnitOpen(kUnit, arrangement.c_str(), 1) < 0) return false;
+  ok = StoreSymbol(1, 2049, "Szekreny", testsupport::TransformerSymbolImage(), 1) &&
+       StoreSymbolList({{2049, "Szekreny"}});
   DataBaseUnitClose(kUnit);
   return ok;
 }
@@ -538,6 +589,7 @@ int MakeFacility() {
   // circuit ones.
   WritePrivateProfileStringA("Singleline", "Qualified", "-", (std::string(kManufacturers) + "Qualified.Ini").c_str());
   if (!CertifiedStore("Egyvonal", "SingleSymbolData for Brinvexo STROVAN V8.4")) return 1;
+  if (!SingleLineSymbolStores(folder)) return 1;
 
   // The central library takes the project name from byte 1 of an older state block.
   char state[18] = {0};

@@ -1,7 +1,10 @@
 // The recording double of the exports of <hubrix/page_services.h>.
 #include <hubrix/page_services.h>
 
+#include <drawcore/host_blocks.h>
+
 #include "double_internal.h"
+#include "records/appl_dll_vez_mu.h"
 
 using hubrix_double::Ptr;
 using hubrix_double::Record;
@@ -72,3 +75,18 @@ void GetUserMarkered_PageExecute(int* x, int* y, int* showPages) {
 void SaveUserMarkered_PageExecute(int x, int y, int showPages) {
   Record("SaveUserMarkered_PageExecute", {x, y, showPages});
 }
+
+// The mirrors record their flags and the type of the record in the element buffer; the record is
+// left as it was (the central library's tests check the mirrored geometry).
+namespace {
+void RecordMirror(const char* name, int mirror) {
+  const ApplDllVezMu* host = hubrix_double::S().host;
+  const int type = host && host->drawing_settings ? host->drawing_settings->elementType : -1;
+  Record(name, {mirror, type});
+}
+}  // namespace
+
+void MirrorPasteArcRecord(int mirror) { RecordMirror("MirrorPasteArcRecord", mirror); }
+void MirrorPastePointListRecord(int mirror) { RecordMirror("MirrorPastePointListRecord", mirror); }
+void MirrorPasteSymbolRecord(int mirror) { RecordMirror("MirrorPasteSymbolRecord", mirror); }
+void MirrorPasteTextRecord(int mirror) { RecordMirror("MirrorPasteTextRecord", mirror); }

@@ -3,13 +3,15 @@
 // with the values of section "SetAnyag" of "C:\PickoraAnswer.ini" (chosen, group, material, the
 // names and the article code) and counts its calls there, since the caller frees the library right
 // after the call. As the selection library does for a database other than a manufacturer one, it
-// leaves the chosen store ("Store", a path) open as unit 12.
+// leaves the chosen store ("Store", a path) open as unit 12. The symbol picker by kind answers
+// from section "SetSzimbol" (below); the library's loads and frees are counted in "Library".
 #include <stdio.h>
 #include <string.h>
 
 #include <string>
 #include <vector>
 
+#include <drawcore.h>
 #include <tabulon.h>
 #include <windows.h>
 
@@ -19,6 +21,7 @@
 
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
+#include "records/system_state_block.h"
 
 namespace {
 
@@ -26,7 +29,20 @@ const char kAnswers[] = "C:\\PickoraAnswer.ini";
 
 int Answer(const char* key, int fallback) { return static_cast<int>(GetPrivateProfileIntA("SetAnyag", key, fallback, kAnswers)); }
 
+void CountIn(const char* section, const char* key) {
+  char count[16];
+  snprintf(count, sizeof count, "%i", static_cast<int>(GetPrivateProfileIntA(section, key, 0, kAnswers)) + 1);
+  WritePrivateProfileStringA(section, key, count, kAnswers);
+}
+
 }  // namespace
+
+// Every load and free of the library counted in section "Library" ("Loads", "Frees").
+WIN32_API BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID) {
+  if (reason == DLL_PROCESS_ATTACH) CountIn("Library", "Loads");
+  if (reason == DLL_PROCESS_DETACH) CountIn("Library", "Frees");
+  return TRUE;
+}
 
 ApplDllVezMu* g_host = nullptr;
 Ond* g_ond = nullptr;
@@ -288,3 +304,68 @@ extern "C" ZARVO_EXPORT int SetDeviceType(HWND, int mode, const char*, int32_t* 
   if (store[0] && DataBaseUnitOpen(12, store, 0) < 0) return 0;
   return 1;
 }
+
+// ---- The symbol picker by kind: section "SetSzimbol" (Chosen, Number, Name, Cabinet, and Store:
+// the store the drawing is read from, by default the project's store of the kind); it writes back
+// Calls, Type, First (the caller's flag), Flags and AskView. As the picker does, a chosen symbol's
+// drawing (segment 1) is left in the host's paste store. The build without it
+// (PICKORA_DOUBLE_WITHOUT_SYMBOL_PICKER) stands for a library that lacks the entry. ----
+#ifndef PICKORA_DOUBLE_WITHOUT_SYMBOL_PICKER
+namespace {
+
+int SymbolAnswer(const char* key, int fallback) {
+  return static_cast<int>(GetPrivateProfileIntA("SetSzimbol", key, fallback, kAnswers));
+}
+void Note(const char* key, int value) {
+  char text[16];
+  snprintf(text, sizeof text, "%i", value);
+  WritePrivateProfileStringA("SetSzimbol", key, text, kAnswers);
+}
+
+const char* StoreBaseName(int type) {
+  switch (type) {
+    case 4: return "Radadevo";
+    case 5: return "Egyvonal";
+    case 6: return "Elrendez";
+    case 7: return "Szekreny";
+    default: return "";
+  }
+}
+
+// The drawing of the symbol from the store into the paste store, read as the picker reads it.
+void LeaveDrawing(int type, int number) {
+  char store[260] = {0};
+  GetPrivateProfileStringA("SetSzimbol", "Store", "", store, sizeof store, kAnswers);
+  if (!store[0] && g_ond && g_ond->system_state)
+    snprintf(store, sizeof store, "%s%s.All\\%s.Msf", g_ond->system_state->projects_folder,
+             g_ond->system_state->project_name, StoreBaseName(type));
+  constexpr int kUnit = 12;
+  if (!store[0] || DataBaseUnitOpen(kUnit, store, 0) < 0) return;
+  DrawingDataAdress(0);
+  if (char* paste = GetPasteDataAdress()) {
+    int length = 0;
+    DataBaseSegmensRead(kUnit, 1, number, 1, paste, 128000, &length);
+  }
+  DrawingDataAdress(1);
+  DataBaseUnitClose(kUnit);
+}
+
+}  // namespace
+
+extern "C" ZARVO_EXPORT int SetSzimbol(HWND, int type, int* number, char* name, int first, int, int* view, int flags,
+                                       int askView) {
+  CountIn("SetSzimbol", "Calls");
+  Note("Type", type);
+  Note("First", first);
+  Note("Flags", flags);
+  Note("AskView", askView);
+  if (number) *number = -1;
+  if (name) memset(name, 0, 36);
+  if (!SymbolAnswer("Chosen", 0)) return 0;
+  if (number) *number = SymbolAnswer("Number", 1);
+  if (name) GetPrivateProfileStringA("SetSzimbol", "Name", "", name, 36, kAnswers);
+  if (view) *view = SymbolAnswer("Cabinet", 0);
+  LeaveDrawing(type, number ? *number : 1);
+  return 1;
+}
+#endif

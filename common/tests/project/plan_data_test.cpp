@@ -9,6 +9,7 @@
 #include <testsupport/module_fixture.h>
 
 #include "common/fieldfiles/cable_file.h"
+#include "common/pages/page_source.h"
 #include "common/project/plan_data_internal.h"
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_store.h"
@@ -60,6 +61,16 @@ class PlanDataTest : public testsupport::ModuleFixture {
   }
   static void Put(std::vector<uint8_t>& b, size_t at, const char* text) { memcpy(&b[at], text, strlen(text)); }
   static void PutInt(std::vector<uint8_t>& b, size_t at, int32_t v, int width) { memcpy(&b[at], &v, width); }
+  // Three places numbered 12, none (-1) and 3, with the list elements 40, 41 and 42.
+  void StoreNumberedPlaces() {
+    std::vector<uint8_t> records(3 * 4722, 0);
+    for (int i = 0; i < 3; ++i) PutInt(records, static_cast<size_t>(i) * 4722, 40 + i, 4);
+    PutInt(records, 9, 12, 4);
+    PutInt(records, 4722 + 9, -1, 4);
+    PutInt(records, 2 * 4722 + 9, 3, 4);
+    WriteHeader(3, "V10.0");
+    Write(2, 2, records);
+  }
 
   std::vector<std::string> BoxTexts() {
     std::vector<std::string> texts;
@@ -276,12 +287,7 @@ TEST_F(PlanDataTest, SavedPlacesAreTheCurrentLayoutAndLoadAgain) {
 }
 
 TEST_F(PlanDataTest, ThePlaceIndexMapsPlaceNumbers) {
-  std::vector<uint8_t> records(3 * 4722, 0);
-  PutInt(records, 9, 12, 4);
-  PutInt(records, 4722 + 9, -1, 4);
-  PutInt(records, 2 * 4722 + 9, 3, 4);
-  WriteHeader(3, "V10.0");
-  Write(2, 2, records);
+  StoreNumberedPlaces();
   ASSERT_EQ(LoadSzerhelyRecords(), 2);
   common::PlanData().currentPlaceNumber = 3;
   BuildSzerhelyIndex();
@@ -291,6 +297,28 @@ TEST_F(PlanDataTest, ThePlaceIndexMapsPlaceNumbers) {
   EXPECT_EQ(s.placeIndex[1], -1);
   EXPECT_EQ(s.numberedPlaces, 2);
   EXPECT_EQ(s.currentPlaceIndexPosition, 3);
+}
+
+// The index holds 1-based positions: every reader of a place number finds the place of that
+// number, not the record after it (places numbered 12, none and 3, in that order).
+TEST_F(PlanDataTest, EveryReaderOfAPlaceNumberFindsThatPlace) {
+  StoreNumberedPlaces();
+  ASSERT_EQ(LoadSzerhelyRecords(), 2);
+  BuildSzerhelyIndex();
+  struct Case { int number; int element; const char* why; };
+  const Case kCases[] = {
+      {12, 40, "the first record"},
+      {3, 42, "the last record (read 0-based it was past the end)"},
+      {1, 0, "a number no place carries"},
+      {0, 0, "below the numbers"},
+      {256, 0, "above the numbers"},
+  };
+  for (const Case& c : kCases) {
+    const MountingPlaceRecord* record = common::PlaceOfNumber(c.number);
+    EXPECT_EQ(record ? record->list_element : 0, c.element) << c.why;
+    EXPECT_EQ(SetPageListKind10(c.number), c.element) << "the page list of kind 10: " << c.why;
+    EXPECT_EQ(SetPageListKind8(c.number), c.element) << "the page list of kind 8: " << c.why;
+  }
 }
 
 TEST_F(PlanDataTest, APlaceCarriesCablesWhenItsFieldFileHoldsOne) {

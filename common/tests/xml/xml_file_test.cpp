@@ -77,6 +77,26 @@ TEST_F(XmlFileTest, WritesIndentedElementsWithEscapedTexts) {
   EXPECT_TRUE(Errors().empty());
 }
 
+// Raw text lasts until switched off or the file closed; the next file escapes again.
+TEST_F(XmlFileTest, RawTextWritesMarkupAsItStandsUntilSwitchedOff) {
+  const char* path = "C:\\Xml\\Page.html";
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_EQ(xml::Open(path), 0);
+    if (round == 0) xml::SetWriterRawText(1);
+    ASSERT_EQ(xml::Begin("td", " title=\"it's\""), 0);
+    ASSERT_EQ(xml::WriteStatment("a<br>b & 'c'", 0), 0);
+    ASSERT_EQ(xml::End("td", 0), 0);
+    if (round == 0) {
+      xml::SetWriterRawText(0);
+      ASSERT_EQ(xml::WriteStatment("<", 0), 0);
+    }
+    ASSERT_EQ(xml::Close(), 0);
+    EXPECT_EQ(FileText(path), round == 0 ? "\r\n<td title=\"it's\">a<br>b & 'c'</td>&lt;"
+                                         : "\r\n<td title=\"it&aposs\">a&lt;br&gt;b &amp; &aposc&apos</td>")
+        << round;
+  }
+}
+
 TEST_F(XmlFileTest, LabelStackRefusesOverflowAndWrongClosings) {
   const char* path = "C:\\Xml\\Deep.xml";
   ASSERT_EQ(xml::Open(path), 0);

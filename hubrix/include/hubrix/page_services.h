@@ -28,4 +28,13 @@ WIN32_API int RefreshContextListOnePage(void);
 WIN32_API void GetUserMarkered_PageExecute(int* x, int* y, int* showPages);
 WIN32_API void SaveUserMarkered_PageExecute(int x, int y, int showPages);
 
+// Mirrors of the record in the host's element buffer (mirror flags: 1 in X, 2 in Y; no flag
+// leaves it alone): a symbol's factors and angle; the points of a line or figure (an ellipse's
+// centre and angle with them); an arc's points, start and end swapped unless both axes; a text's
+// angle (180 - a for X, 360 - a for Y) and alignment. Insertion points are the caller's.
+WIN32_API void MirrorPasteArcRecord(int mirror);
+WIN32_API void MirrorPastePointListRecord(int mirror);
+WIN32_API void MirrorPasteSymbolRecord(int mirror);
+WIN32_API void MirrorPasteTextRecord(int mirror);
+
 WIN32_END_DECLS

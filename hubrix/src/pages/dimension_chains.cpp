@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <drawcore.h>
+#include <hubrix/page_services.h>
 
 #include "core/core.h"
 #include "plate_cutouts.h"
@@ -201,7 +202,11 @@ void TransformUserPoint(double* x, double* y, int mirror) {
   UserPointTransz(x, y);
 }
 
-void MirrorPasteArcRecord(int mirror) {
+}  // namespace hubrix
+
+using namespace hubrix;
+
+WIN32_API void MirrorPasteArcRecord(int mirror) {
   DrawingSettingsBlock* s = Settings();
   if (!s || (mirror & 0xFF) == 0) return;
   for (DrawPoint& p : s->elementArc) {
@@ -217,18 +222,8 @@ void MirrorPasteArcRecord(int mirror) {
   }
 }
 
-void MirrorPastePointListRecord(int mirror) {
-  DrawingSettingsBlock* s = Settings();
-  if (!s || (mirror & 0xFF) == 0) return;
-  int count = s->elementPointCount;
-  if (count < 0) count = 0;
-  if (count > DC_MAX_LINE_POINTS) count = DC_MAX_LINE_POINTS;
-  for (int i = 0; i < count; ++i) {
-    if (mirror & PASTE_MIRROR_X) s->elementPoints[i].x = -s->elementPoints[i].x;
-    if (mirror & PASTE_MIRROR_Y) s->elementPoints[i].y = -s->elementPoints[i].y;
-  }
-}
 
+namespace hubrix {
 namespace {
 
 // Factors and angle of a mirrored symbol or text.
@@ -258,14 +253,29 @@ void MirrorEllipse(int mirror) {
 }
 
 }  // namespace
+}  // namespace hubrix
 
-void MirrorPasteSymbolRecord(int mirror) {
+WIN32_API void MirrorPastePointListRecord(int mirror) {
+  DrawingSettingsBlock* s = Settings();
+  if (!s || (mirror & 0xFF) == 0) return;
+  int count = s->elementPointCount;
+  if (count < 0) count = 0;
+  if (count > DC_MAX_LINE_POINTS) count = DC_MAX_LINE_POINTS;
+  for (int i = 0; i < count; ++i) {
+    if (mirror & PASTE_MIRROR_X) s->elementPoints[i].x = -s->elementPoints[i].x;
+    if (mirror & PASTE_MIRROR_Y) s->elementPoints[i].y = -s->elementPoints[i].y;
+  }
+  // An ellipse read into the buffer keeps its centre and angle beside the points.
+  if (s->elementType == DC_REC_ELLIPSE || s->elementType == DC_REC_FILLED_ELLIPSE) MirrorEllipse(mirror);
+}
+
+WIN32_API void MirrorPasteSymbolRecord(int mirror) {
   DrawingSettingsBlock* s = Settings();
   if (!s || (mirror & 0xFF) == 0) return;
   MirrorFactorsAndAngle(mirror, &s->elementSymbolFactors.x, &s->elementSymbolFactors.y, &s->elementSymbolAngle);
 }
 
-void MirrorPasteTextRecord(int mirror) {
+WIN32_API void MirrorPasteTextRecord(int mirror) {
   DrawingSettingsBlock* s = Settings();
   if (!s || (mirror & 0xFF) == 0) return;
   // Drawcore's text records carry no factors of their own: the angle and the alignment mirror.
@@ -275,10 +285,6 @@ void MirrorPasteTextRecord(int mirror) {
   for (int bit : {PASTE_MIRROR_X, PASTE_MIRROR_Y})
     if ((mirror & bit) && position >= 0 && position <= 8) position = kRowsSwapped[position];
 }
-
-}  // namespace hubrix
-
-using namespace hubrix;
 
 int LineMeretHaloGeneralTransz(DimensionChainCall chain) {
   SetTranszform(0, &chain.startX, &chain.startY, &chain.angle);
@@ -331,10 +337,7 @@ void PasteBlockkTranszformacio(double dx, double dy, double angle, int mirror) {
         break;
       case DC_REC_ELLIPSE:
       case DC_REC_FILLED_ELLIPSE:
-        if (mirrored) {
-          MirrorPastePointListRecord(mirror);
-          MirrorEllipse(mirror);
-        }
+        if (mirrored) MirrorPastePointListRecord(mirror);
         EllipseTranszformacio();
         break;
       case DC_REC_BITMAP:

@@ -73,9 +73,6 @@ double RoundToDecimals(double x, int n);
 // The value as a dimension prints it: x times the factor, cut after n decimals (none below 1).
 void DimensionValueText(double x, double factor, int decimals, char* out, int size);
 void TransformUserPoint(double* x, double* y, int mirror);
-void MirrorPasteArcRecord(int mirror);
-void MirrorPastePointListRecord(int mirror);
-void MirrorPasteSymbolRecord(int mirror);
-void MirrorPasteTextRecord(int mirror);
+// The mirrors of the current record (MirrorPaste*Record) are exports (<hubrix/page_services.h>).
 
 }  // namespace hubrix

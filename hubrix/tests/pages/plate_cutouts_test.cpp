@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <drawcore.h>
+#include <hubrix/page_services.h>
 #include <hubrix/plate_cutouts.h>
 #include <standin/ui_script.h>
 
@@ -630,5 +632,38 @@ TEST_F(PlateViewTest, LockedFieldsKeepTheirValues) {
   EXPECT_EQ(p.lockFlags, PLATE_LOCK_MARGINS | PLATE_LOCK_SIZE);
 }
 
+TEST_F(PlateCutOutTest, TheExportedMirrorsTurnTheRecordInTheElementBuffer) {
+  DrawingSettingsBlock& s = *host->drawing_settings;
+  const DrawPoint arc[4] = {{-3, -3}, {3, 3}, {0, -3}, {0, 3}};
+  struct Case {
+    int mirror;
+    DrawPoint start, end, centre;
+    double ellipseAngle;
+    const char* why;
+  };
+  const Case cases[] = {
+      {1, {0, 3}, {0, -3}, {-2, 1}, -30, "X: x negated, start and end swapped, the ellipse's centre and angle"},
+      {2, {0, -3}, {0, 3}, {2, -1}, -30, "Y: y negated, then swapped back into counter-clockwise order"},
+      {3, {0, 3}, {0, -3}, {-2, -1}, 30, "both: no swap, the angle turned twice"},
+      {0, {0, -3}, {0, 3}, {2, 1}, 30, "none: nothing touched"},
+  };
+  for (const Case& c : cases) {
+    memcpy(s.elementArc, arc, sizeof arc);
+    MirrorPasteArcRecord(c.mirror);
+    EXPECT_DOUBLE_EQ(s.elementArc[2].x, c.start.x) << c.why;
+    EXPECT_DOUBLE_EQ(s.elementArc[2].y, c.start.y) << c.why;
+    EXPECT_DOUBLE_EQ(s.elementArc[3].y, c.end.y) << c.why;
+    s.elementType = DC_REC_ELLIPSE;
+    s.elementEllipseCentre = {2, 1};
+    s.elementEllipseAngle = 30;
+    s.elementPointCount = 0;
+    MirrorPastePointListRecord(c.mirror);
+    EXPECT_DOUBLE_EQ(s.elementEllipseCentre.x, c.centre.x) << c.why;
+    EXPECT_DOUBLE_EQ(s.elementEllipseCentre.y, c.centre.y) << c.why;
+    EXPECT_DOUBLE_EQ(s.elementEllipseAngle, c.ellipseAngle) << c.why;
+  }
+}
+
 }  // namespace
 }  // namespace hubrixtest
+

@@ -13,10 +13,12 @@
 
 #include <drawcore.h>
 #include <standin/call_log.h>
+#include <standin/clock.h>
 #include <tabulon.h>
 #include <testsupport/module_fixture.h>
 
 #include "common/entry/module_entry.h"
+#include "common/report/error_report.h"
 #include "libs/datascope/data_scope.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
@@ -24,6 +26,7 @@
 #include "shell/module_shell.h"
 #include "store/list_page_store.h"
 #include "store/list_state.h"
+#include "textlists/text_list_lines.h"
 #include "textlists/text_list_pages.h"
 
 namespace listoratest {
@@ -125,6 +128,38 @@ class ListoraFixture : public testsupport::ModuleFixture {
     bytes[1] = static_cast<char>(kind);
     memcpy(&bytes[3], &page, sizeof page);
     root->WriteFile("ZarvoWin32/Data/List/DataList.Sta", bytes);
+  }
+
+  // The walker's hand-over of a device line: "Main", "Group", "Contactor" and the type "DS12" as
+  // elements 1 to 4, all new, the plan designation code "K" and the article code "ART-1".
+  static listora::ListLineInput& DeviceLineInput(int unit = -1) {
+    listora::ListLineInput& in = listora::LineInput();
+    in = listora::ListLineInput();
+    in.unit = unit;
+    const char* names[] = {"Main", "Group", "Contactor", "DS12"};
+    for (int level = 0; level < 4; ++level) {
+      strcpy(in.names[level], names[level]);
+      in.numbers[level] = level + 1;
+      in.isNew[level] = true;
+    }
+    strcpy(in.designationCode, "K");
+    strcpy(in.articleCode, "ART-1");
+    return in;
+  }
+
+  // The run's error report "DataListError.Txt" of the data folder's list subfolder, opened anew.
+  static constexpr const char* kListReport = "C:\\ZarvoWin32\\Data\\List\\DataListError.Txt";
+  void OpenListReport() {
+    DeleteFileA(kListReport);
+    settings.run_write_report = 1;
+    settings.report_new_file = 1;
+    ASSERT_EQ(OpenErrorReport(nullptr, REPORT_FOLDER_FULL_PATH, kListReport, "Lists"), 0);
+  }
+  // The clock at 23:30 UTC on 14 March 2026, one hour east: the 15th locally.
+  static void SetLateEveningClock() {
+    SYSTEMTIME day = {2026, 3, 0, 14, 23, 30, 0, 0};
+    ZarvoClockSet(&day);
+    ZarvoClockSetLocalOffset(60);
   }
 
   void Enter() { ASSERT_EQ(OndApplMain(host, ond), 0); }

@@ -35,6 +35,7 @@ struct ViewState {
   std::string symbolTable;
   std::string registerBaseFormat;
   std::vector<SymbolTableWorks> symbolTableWorks;
+  std::vector<int32_t> modificationList;  // sheet offsets of the records MadePaste took
 } v;
 
 DisplayOp OpOf(int type) {
@@ -416,17 +417,21 @@ WIN32_API int MadePaste(const DrawPoint* corners, int flags, int filter) {
   };
   StoreRef sheet = SlotStore(1), paste = SlotStore(0);
   EmptyStore(paste);
+  v.modificationList.clear();
   int copied = 0;
   std::vector<const DrawRecordHeader*> group;
   int depth = 0;
   bool groupInside = true;
-  ForEachRecord(sheet, [&](int32_t, DrawRecordHeader* h, const uint8_t* payload, int bytes) {
+  int32_t groupStart = 0;
+  ForEachRecord(sheet, [&](int32_t offset, DrawRecordHeader* h, const uint8_t* payload, int bytes) {
     if (depth > 0 || h->type == DC_REC_GROUP_HEAD) {
+      if (depth == 0) groupStart = offset;
       if (h->type == DC_REC_GROUP_HEAD) ++depth;
       if (h->type == DC_REC_GROUP_TAIL) --depth;
       group.push_back(h);
       if (IsDrawable(h->type) && !inside(ElementOfRecord(h))) groupInside = false;
       if (depth == 0) {
+        if (groupInside && layerOk(group.front())) v.modificationList.push_back(groupStart);
         if (groupInside && layerOk(group.front()))
           for (const DrawRecordHeader* r : group)
             if (AppendRecord(paste, r->type, r->layer, r->graphicType, reinterpret_cast<const uint8_t*>(r) + 13,
@@ -438,12 +443,25 @@ WIN32_API int MadePaste(const DrawPoint* corners, int flags, int filter) {
       return true;
     }
     if (IsDrawable(h->type) && layerOk(h) && inside(ElementOfRecord(h)) &&
-        AppendRecord(paste, h->type, h->layer, h->graphicType, payload, bytes))
+        AppendRecord(paste, h->type, h->layer, h->graphicType, payload, bytes)) {
+      v.modificationList.push_back(offset);
       ++copied;
+    }
     return true;
   });
   return copied;
 }
+
+WIN32_API int ModificationListaCount(void) { return static_cast<int>(v.modificationList.size()); }
+
+WIN32_API char* ModificationListaAdress(int index) {
+  StoreRef sheet = SlotStore(1);
+  if (index < 0 || index >= static_cast<int>(v.modificationList.size()) || !sheet.valid()) return nullptr;
+  const int32_t offset = v.modificationList[static_cast<size_t>(index)];
+  return offset < sheet.used() ? sheet.records() + offset : nullptr;
+}
+
+WIN32_API void ModificationListaReset(void) { v.modificationList.clear(); }
 
 WIN32_API void PasteRedraw(int mode, int colour, int filter) {
   (void)filter;
@@ -497,6 +515,19 @@ WIN32_API void PasteRubberReDraw(int flags) {
   ForEachPasteElement([&](Element& e) {
     TransformElement(e);
     PlaceElement(e, at.x - v.blockBase.x, at.y - v.blockBase.y, 0);
+    DrawElement(e, 1);
+  });
+  v.mask = mask;
+}
+
+// The paste store drawn as the rubber block at the point with the angle (highlight mask), over
+// what the sheet shows.
+WIN32_API void PasteBlockRubberDraw(const DrawPoint* at, double angle) {
+  const DrawPoint p = at ? *at : DrawPoint{0, 0};
+  const int mask = v.mask;
+  v.mask = 2;
+  ForEachPasteElement([&](Element& e) {
+    PlaceElement(e, p.x, p.y, angle);
     DrawElement(e, 1);
   });
   v.mask = mask;

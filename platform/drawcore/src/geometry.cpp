@@ -293,6 +293,14 @@ WIN32_API void SetArc(const LineStyleData* style, const DrawPoint* points) {
   if (points) memmove(s.elementArc, points, sizeof s.elementArc);
 }
 
+WIN32_API void SetEllipse(const LineStyleData* style, const DrawPoint* centre, const DrawPoint* radii, double angle) {
+  DrawingSettingsBlock& s = Settings();
+  if (style) s.elementLineStyle = *style;
+  if (centre) s.elementEllipseCentre = *centre;
+  if (radii) s.elementEllipseRadii = *radii;
+  s.elementEllipseAngle = angle;
+}
+
 WIN32_API void SetText(const TextStyleData* style, int length, const DrawPoint* point, const char* text) {
   DrawingSettingsBlock& s = Settings();
   if (style) {

@@ -246,8 +246,8 @@ WIN32_API int get_record_type(void) {
   return h ? h->type : 0;
 }
 
+// A group head counts its attribute items.
 WIN32_API int get_record_bytes(int type) {
-  if (type == DC_REC_GROUP_HEAD) return DC_GROUP_HEAD_BYTES;
   bool ok = false;
   std::vector<uint8_t> payload = EncodePayload(ElementFromBuffer(type), ok);
   return ok ? (int)payload.size() : 0;

@@ -2,10 +2,12 @@
 // picture of a sheet.
 
 #include <string.h>
+#include <stdio.h>
 
 #include <algorithm>
 #include <cctype>
 #include <limits>
+#include <vector>
 
 #include "fixture.h"
 #include "testsupport/scratch.h"
@@ -304,3 +306,51 @@ TEST_F(DrawcoreFiles, ThePageDescriptorTakesTheDrawingSize) {
 }
 
 }  // namespace
+
+namespace {
+
+// A group head whose caller bytes (128..195) and attribute items are all set, byte by byte.
+std::vector<uint8_t> WriteGroupHeadWithItems(DrawingSettingsBlock& s) {
+  uint8_t* head = s.groupHead;
+  memset(head, 0, DC_GROUP_HEAD_BYTES + 200);
+  GroupHeadRecord g{};
+  g.length = 1234;
+  g.itemCount = 2;
+  g.itemBytes = 52 + 40 + 52 + 7;
+  g.insertion = {100, 50};
+  g.angle = 270;
+  memcpy(head, &g, sizeof g);
+  for (int i = 128; i < DC_GROUP_HEAD_BYTES; ++i) head[i] = static_cast<uint8_t>(i * 7 + 1);
+  int at = DC_GROUP_HEAD_BYTES;
+  const int sizes[2] = {40, 7};
+  for (int item = 0; item < 2; ++item) {
+    const int16_t size = static_cast<int16_t>(sizes[item] + 52);
+    memcpy(head + at, &size, 2);
+    snprintf(reinterpret_cast<char*>(head) + at + 2, 50, "Item%d", item);
+    for (int b = 0; b < sizes[item]; ++b) head[at + 52 + b] = static_cast<uint8_t>(0xA0 + b + item);
+    at += size;
+  }
+  return std::vector<uint8_t>(head, head + at);
+}
+
+}  // namespace
+
+TEST_F(DrawcoreFiles, AGroupHeadKeepsEveryCallerByteAndItsItemsThroughASaveAndLoad) {
+  const std::vector<uint8_t> written = WriteGroupHeadWithItems(settings());
+  EXPECT_EQ(get_record_bytes(DC_REC_GROUP_HEAD), static_cast<int>(written.size())) << "the items count";
+  SetWriteGrafikType(200000);
+  ASSERT_EQ(record_write(DC_REC_GROUP_HEAD), 1);
+  ASSERT_TRUE(WriteLine({{0, 0}, {10, 0}}));
+  ASSERT_EQ(record_write(DC_REC_GROUP_TAIL), 1);
+  ASSERT_EQ(SaveStrovanTervlap(kSignature, "C:\\ZarvoWin32\\Mezo", "g.Grf", nullptr), 1);
+  grafik_layers_clear();
+  memset(settings().groupHead, 0, written.size());
+
+  ASSERT_EQ(LoadStrovanTervlap(0, kSignature, "C:\\ZarvoWin32\\Mezo\\", "g.Grf", nullptr, 0), 1);
+  rewind_record();
+  ASSERT_EQ(next_record(DC_WALK_GROUP_HEADS, 1), DC_REC_GROUP_HEAD);
+  EXPECT_EQ(GetGrafikType(), 200000);
+  ASSERT_EQ(record_data_read(DC_REC_GROUP_HEAD), 1);
+  const std::vector<uint8_t> read(settings().groupHead, settings().groupHead + written.size());
+  EXPECT_EQ(read, written) << "head, caller bytes and items verbatim";
+}

@@ -3,12 +3,11 @@
 // installed (the case skips itself), 3 = the reader refused the file.
 #pragma once
 
-#include <stdio.h>
 #include <stdlib.h>
-#include <sys/wait.h>
 
 #include <string>
 
+#include <testsupport/check_script.h>
 #include <testsupport/scratch.h>
 
 namespace testsupport {
@@ -28,15 +27,9 @@ inline int CheckTableWithReader(const std::string& hostPath, const std::string& 
                                 std::string* output) {
   const std::string python = DbfReaderPython();
   if (python.empty()) return 2;
-  const std::string command = python + " '" + SourceDir() + "/scripts/dbf_check.py' '" + hostPath + "' '" +
-                              encoding + "' '" + expected + "' 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return -1;
-  char buffer[1024];
-  output->clear();
-  while (fgets(buffer, sizeof buffer, pipe)) *output += buffer;
-  const int status = pclose(pipe);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return RunCheckScript(python + " '" + SourceDir() + "/scripts/dbf_check.py' '" + hostPath + "' '" + encoding +
+                            "' '" + expected + "'",
+                        output);
 }
 
 }  // namespace testsupport

@@ -13,6 +13,7 @@
 #include "common/base/module_state.h"
 #include "common/report/error_report.h"
 #include "cables/cable_defaults.h"
+#include "checks/check_run.h"
 #include "dialog/cable_type.h"
 #include "dialog/main_dialog_rules.h"
 #include "libs/analysissettings/analysis_settings.h"
@@ -226,6 +227,9 @@ INT_PTR Command(HWND dialog, int id) {
       return 0;
     case 1820:
       StartRecordingRun();
+      return 0;
+    case 1819:
+      StartCheckRun();
       return 0;
     default:
       LaterDialogCommand(dialog, id);

@@ -402,9 +402,6 @@ int RunAnalysisSteps(int) {
   return Stopped() ? 1 : 0;
 }
 
-namespace {
-
-// The certified databases in use against the versions the field's plan recorded.
 void CheckQualifiedSymbolVersions(int forceOptical) {
   if (!common::Stores().fieldOpen) return;
   QualifiedVersions plan;
@@ -434,6 +431,8 @@ void CheckQualifiedSymbolVersions(int forceOptical) {
     WriteErrorReportLine(REPORT_CONTINUATION_OF_LAST, line);
   }
 }
+
+namespace {
 
 void ReportErrorLine(int code, const char* text) { WriteErrorReportLine(code, text); }
 
@@ -499,6 +498,7 @@ DWORD WINAPI AnalysisWorkerThread(LPVOID) {
   ProjectSettingsRecord* s = Settings();
   AnalysisRunState& run = AnalysisRun();
   SavedOptions saved;
+  run.checkMask = 0;
   if (s) {
     saved = {s->reserved_3834, s->reserved_3838, s->gost_mode};
     s->reserved_3834 = s->reserved_3838 = s->gost_mode = 0;

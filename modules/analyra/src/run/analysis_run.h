@@ -15,6 +15,9 @@ struct AnalysisRunState {
   int pageCount = 0;  // P
   int placeCount = 0; // N
   bool displayActive = false;
+  // The check selection as the check run copied it at its start; every check tests only this copy.
+  // The analysis run clears it, so that none of those checks runs inside an analysis run.
+  int32_t checkMask = 0;
 };
 AnalysisRunState& AnalysisRun();
 
@@ -31,6 +34,10 @@ int RunAnalysisSteps(int full);
 void LoadAnalysisPage(int page, int full, int tick);
 void SaveAnalysisPage(int page, int full);
 DWORD WINAPI AnalysisWorkerThread(LPVOID);
+
+// The certified databases in use against the versions the field's plan recorded (the optical one
+// only when forceOptical is set or the run analyses optical connections).
+void CheckQualifiedSymbolVersions(int forceOptical);
 
 // Shared by the runs behind the progress window "Elemzes" (analysis, search, recording): the
 // window opened with the run's worker (its position and switches kept in the module state and

@@ -1,4 +1,4 @@
-// The seams of what later work fills: the check run, and the dialogs
+// The seams of what later work fills: the dialogs
 // behind the main dialog's settings and list buttons. Until then each says "not built yet" on the
 // message line.
 #pragma once

@@ -1,4 +1,5 @@
-// Steps 1, 7 and 10 of the analysis in the stand-in host on the analysis facility with its page 4:
+// Steps 1, 7 and 10 of the analysis (the terminal strips left out, whose numbering would give the
+// core ends other terminal numbers) in the stand-in host on the analysis facility with its page 4:
 // the cables between the two mounting places numbered in place order with the fixed mark's cable
 // at its number, the chain of four junction points of +P2 stored as one group in
 // "JunctionList.Inf", the cable and junction numbers written into the stored grid, the cores'
@@ -22,7 +23,7 @@
 namespace {
 
 const char kJunctionsRun[] =
-    "dialog ApplDialogBox check 1709 1 check 1711 0 check 1719 1 check 1725 1 click 1818 answer ok\n"
+    "dialog ApplDialogBox check 1709 1 check 1711 0 check 1719 1 check 1721 0 check 1725 1 click 1818 answer ok\n"
     "dialog Elemzes settle click 2\n"
     "command 32103\n"
     "expect-file C:\\ZarvoWin32\\Projects\\Demo.All\\MEZO_1\\JunctionList.Inf\n";

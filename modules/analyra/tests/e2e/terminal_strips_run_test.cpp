@@ -20,7 +20,7 @@
 
 namespace {
 
-const char kField[] = "C:\\ZarvoWin32\\Projects\\Demo.All\\MEZO_1\\";
+const char kStripFieldFolder[] = "C:\\ZarvoWin32\\Projects\\Demo.All\\MEZO_1\\";
 const char kTerminalRun[] =
     "dialog ApplDialogBox check 1709 0 check 1711 0 check 1721 1 click 1818 answer ok\n"
     "dialog Elemzes settle click 2\n"
@@ -34,7 +34,7 @@ struct StoredStrip {
 
 StoredStrip ReadStrip() {
   StoredStrip out;
-  const std::string path = std::string(kField) + "Conection.Inf";
+  const std::string path = std::string(kStripFieldFolder) + "Conection.Inf";
   if (DataBaseUnitOpen(9, path.c_str(), 0) < 0) return out;
   char name[64] = {};
   DataBaseNameRead(9, 0, 1, name, sizeof name);
@@ -49,7 +49,7 @@ StoredStrip ReadStrip() {
 
 std::vector<uint32_t> StoredLeirPlane() {
   std::vector<uint32_t> plane(kGridCells, 0);
-  const std::string path = std::string(kField) + "Mezo.Dat";
+  const std::string path = std::string(kStripFieldFolder) + "Mezo.Dat";
   if (DataBaseUnitOpen(9, path.c_str(), 0) < 0) return {};
   int length = 0;
   DataBaseSegmensRead(9, kLogicalPageLevel, 1, kSegmentLeir, plane.data(), kPlaneBytes, &length);

@@ -259,6 +259,15 @@ TEST_F(AnalysisWorkerTest, AFieldWithoutMountingPlacesRunsNothingAndEndsNormally
   EXPECT_TRUE(Logged("PlaySound C:\\ZarvoWin32\\Strovan\\ElemzesHiba.Wav"));
 }
 
+TEST_F(AnalysisWorkerTest, TheRunClearsTheCheckRunsCopyOfTheSelectionAndNotTheSelection) {
+  common::PlanData().placeCount = 0;
+  settings.check_mask = 0x3C1;
+  AnalysisRun().checkMask = 0x3C1;
+  Work(-1);
+  EXPECT_EQ(AnalysisRun().checkMask, 0);
+  EXPECT_EQ(settings.check_mask, 0x3C1);
+}
+
 TEST_F(AnalysisWorkerTest, TheSoundSwitchOffPlaysNothing) {
   Module().sound = 0;
   Work(-1);

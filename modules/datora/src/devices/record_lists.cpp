@@ -15,8 +15,6 @@ namespace datora {
 
 namespace {
 
-constexpr int kMaterialUnit = 10;
-
 // One append-only list with a read position and the count fixed at its rewind.
 template <typename Record>
 struct RecordList {
@@ -48,37 +46,12 @@ void CopyText(char* to, size_t size, const char* from) {
   if (from) memcpy(to, from, strnlen(from, size - 1));
 }
 
-bool SameCode(const char* stored, size_t width, const char* code) {
-  const size_t n = strnlen(stored, width);
-  return strlen(code) == n && memcmp(stored, code, n) == 0;
-}
-
 }  // namespace
 
 int FindMaterialByArticleCode(const char* code, int* material) {
   if (!code || !material) return 1;
   if (Scope() == datascope::kScopeQualified) return 0;
-  const char* folder = State().scopeFolder;
-  // Opening a store sets the data version level, which is the open editor's store's.
-  const int level = common::MasterData().versionLevel;
-  if (*material > 0) {
-    const int opened =
-        OpenMasterDataFile(kMaterialUnit, folder, MASTERDATA_MATERIALS, "Anyagok", common::kMaterialSignature, 0);
-    common::MasterData().versionLevel = level;
-    if (opened < 0) return 1;
-    char stored[16] = {0};
-    int length = 0;
-    DataBaseSegmensRead(kMaterialUnit, 3, *material, 1, stored, 15, &length);
-    DataBaseUnitClose(kMaterialUnit);
-    if (SameCode(stored, 15, code)) return 0;
-  }
-  *material = 0;
-  OpenMaterialDataBase(kMaterialUnit, folder, 1);
-  common::MasterData().versionLevel = level;
-  int number = 0;
-  if (!FindMaterialIndexByName(code, &number)) return 1;
-  *material = number;
-  return 0;
+  return FindMaterialNumberInFolder(State().scopeFolder, code, material);
 }
 
 void AddUsageResult(int field, const char* designation, int nominal, const char* text) {

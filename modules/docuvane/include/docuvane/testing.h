@@ -6,12 +6,10 @@
 
 WIN32_BEGIN_DECLS
 
-// Prints the current page of the current field as a document of one page on the module's printer,
-// as the print run does for the scope of the current page: 1 when the page was printed, 0 without
-// a printer, a page or when the document could not start.
-WIN32_API int DocuvanePrintCurrentPage(void);
-// Makes page `page` of plan kind `kind` the current page (for the layout pages of kind 10 and 8,
-// of mounting place `place`) and prints it as DocuvanePrintCurrentPage does.
+// Makes page `page` of plan kind `kind` the current page of the current field (for the layout pages
+// of kind 10 and 8, of mounting place `place`) and prints it as a document of one page on the
+// module's printer: 1 when the page was printed, 0 without a printer, a page or when the document
+// could not start.
 WIN32_API int DocuvanePrintPlanPage(int kind, int page, int place);
 
 WIN32_END_DECLS

@@ -74,6 +74,13 @@ std::string FieldDesignation() {
   return std::string(id, strnlen(id, sizeof common::Stores().fieldTable.field_ids[0]));
 }
 
+// The scope's job at its end: a cancelled run aborts it, so that no job is left with a part of the
+// pages as if it were whole.
+void EndJob() {
+  if (Cancelled()) AbortDoc(pageoutput::Printer().dc);
+  else pageoutput::EndPrintDocument();
+}
+
 void StartJob(bool withField) {
   char title[256];
   if (withField)
@@ -133,7 +140,7 @@ int RunField(int index) {
   if (OpenRunField(index + 1) && LoadPageSelections(1) == 0 && SomethingSelected()) {
     const PrintStateRecord& print = State().print;
     if (JobsTaken() && print.OneJobForAll && print.JobPerField) {
-      if (Run().BatchJobOpen) pageoutput::EndPrintDocument();
+      if (Run().BatchJobOpen) EndJob();
       Run().BatchJobOpen = 0;
       StartJob(true);
       Run().BatchJobOpen = Cancelled() ? 0 : 1;
@@ -202,7 +209,7 @@ void RunBatchPages(int output, BatchPageSink& sink) {
         const bool job = JobsTaken() && print.OneJobForAll;
         if (job) StartJob(true);
         if (!Cancelled()) RunFieldPlanTypes(sink);
-        if (job) pageoutput::EndPrintDocument();
+        if (job) EndJob();
       }
       CloseRunUnits();
       break;
@@ -216,7 +223,7 @@ void RunBatchPages(int output, BatchPageSink& sink) {
       if (ond) ond->OperationRunFlag = 1;
       ForEachSelectedField(RunField, 0);
       if (ond) ond->OperationRunFlag = running;
-      if (JobsTaken() && print.OneJobForAll && (oneJob || r.BatchJobOpen)) pageoutput::EndPrintDocument();
+      if (JobsTaken() && print.OneJobForAll && (oneJob || r.BatchJobOpen)) EndJob();
       r.BatchJobOpen = 0;
       break;
     }

@@ -21,8 +21,8 @@ namespace {
 
 constexpr int32_t kPageLoadFlags = 0x10 | 0x2000;
 
-// A page of the current field with its title block, loaded for printing: the current page while
-// kind is 0, else page `page` of plan kind `kind` (of mounting place `place` for kinds 8 and 10).
+// A page of the current field with its title block, loaded for printing: page `page` of plan kind
+// `kind` (of mounting place `place` for kinds 8 and 10).
 bool LoadPage(int chosenKind, int chosenPage, int place) {
   ApplDllVezMu* host = docuvane::Host();
   PlanStateRecord* plan = docuvane::PlanState();
@@ -82,8 +82,6 @@ int PrintPage(int kind, int page, int place) {
 }
 
 }  // namespace
-
-int DocuvanePrintCurrentPage(void) { return PrintPage(0, 0, 0); }
 
 int DocuvanePrintPlanPage(int kind, int page, int place) {
   if (kind < 1 || kind > 20 || page < 1 || page > 255) return 0;

@@ -6,13 +6,17 @@
 #include <string>
 #include <vector>
 
+#include <commctrl.h>
+
 #include <drawcore/host_blocks.h>
 #include <standin/display_list.h>
 #include <tabulon.h>
 
 #include "batch/batch_run.h"
+#include "batch/batch_walk.h"
 #include "batch/dxf_batch_names.h"
 #include "batch/print_list.h"
+#include "common/base/module_state.h"
 #include "common/project/project_paths.h"
 #include "common/project/project_store.h"
 #include "core/docuvane_state.h"
@@ -96,6 +100,18 @@ class BatchRunTest : public SelectionFixture {
     return out;
   }
   static std::string FieldFolder() { return std::string(kOut) + "Mezo__1\\"; }
+  // The module's resource library of the copied installation, as the module's start loads it.
+  HINSTANCE LoadResources() {
+    root->CopyInstallation();
+    HINSTANCE resources = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\DokumentalHunRc.dll");
+    common::Module().resources = resources;
+    return resources;
+  }
+  static void FreeResources(HINSTANCE resources) {
+    common::Module().resources = nullptr;
+    if (resources) FreeLibrary(resources);
+  }
+  static INT_PTR CALLBACK DefaultProgressProc(HWND, UINT message, WPARAM, LPARAM) { return message == WM_INITDIALOG; }
   void Scope(int scope) { settings.DocumentPageScope = static_cast<uint8_t>(scope); }
 };
 
@@ -185,6 +201,96 @@ TEST_F(BatchRunTest, ThePrintListShowsEachPageOnceHoweverOftenItIsFilled) {
     }
     EXPECT_TRUE(standin::gdi::PrintedDocuments().empty()) << "a list prints nothing";
   }
+}
+
+// A run cancelled after its first page (the user's cancel between two pages): no further page is
+// output, the field's job of one job for all is aborted rather than left open or ended as if whole,
+// and a DXF run leaves the first page's file and no temporary one.
+class CancelAfterFirstPage : public docuvane::BatchPageSink {
+ public:
+  void Page(const docuvane::BatchPage& page) override {
+    docuvane::OutputBatchPage(page);
+    if (!docuvane::BatchRun().BatchCounting) docuvane::BatchRun().BatchCancel = 1;
+  }
+};
+
+TEST_F(BatchRunTest, ACancelBetweenPagesOutputsNoFurtherPageAndLeavesNoOpenJob) {
+  Scope(1);
+  CancelAfterFirstPage sink;
+  UsePrinter();
+  docuvane::State().print.OneJobForAll = 1;
+  standin::gdi::ClearPrintedDocuments();
+  docuvane::RunBatchPages(1, sink);
+  std::vector<standin::gdi::PrintedDocument> docs = standin::gdi::PrintedDocuments();
+  ASSERT_EQ(docs.size(), 1u);
+  EXPECT_EQ(docs[0].state, standin::gdi::PrintedDocument::Aborted);
+  EXPECT_EQ(docs[0].pages.size(), 1u);
+
+  docuvane::BatchRun().BatchCancel = 0;
+  docuvane::State().print.OneJobForAll = 0;
+  standin::gdi::ClearPrintedDocuments();
+  docuvane::RunBatchPages(1, sink);
+  docs = standin::gdi::PrintedDocuments();
+  ASSERT_EQ(docs.size(), 1u) << "a job per page: the second never starts";
+  EXPECT_EQ(docs[0].state, standin::gdi::PrintedDocument::Ended);
+
+  docuvane::BatchRun().BatchCancel = 0;
+  docuvane::BatchRun().BatchDxfMode = 1;
+  ASSERT_TRUE(docuvane::MakeBatchFieldFolder(nullptr));
+  docuvane::RunBatchPages(1, sink);
+  EXPECT_EQ(Files(FieldFolder(), "*.Dxf").size(), 1u);
+  EXPECT_TRUE(Files(FieldFolder(), "*.tmp").empty());
+}
+
+// The print list opened twice and resized each time shows each of the three pages once: the rows
+// are filled after the dialog opened, never at a resize.
+TEST_F(BatchRunTest, ThePrintListOpenedTwiceAndResizedShowsEachPageOnce) {
+  Scope(1);
+  HINSTANCE resources = LoadResources();
+  ASSERT_NE(resources, nullptr);
+  for (int opened = 0; opened < 2; ++opened) {
+    HWND dialog = CreateDialogParamA(resources, "NyomtatasListaBox", nullptr, docuvane::PrintListDlgProc, 0);
+    ASSERT_NE(dialog, nullptr);
+    const auto deliver = [] {
+      MSG m;
+      while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
+    };
+    deliver();
+    for (int size = 0; size < 3; ++size) {
+      SendMessageA(dialog, WM_SIZE, SIZE_RESTORED, MAKELPARAM(400 + 10 * size, 300));
+      MoveWindow(dialog, 0, 0, 500 + 10 * size, 320, TRUE);
+      deliver();
+    }
+    EXPECT_EQ(ListView_GetItemCount(GetDlgItem(dialog, 1651)), 3) << "opening " << opened;
+    EXPECT_EQ(docuvane::PrintListRows().size(), 3u) << "opening " << opened;
+    DestroyWindow(dialog);
+  }
+  FreeResources(resources);
+}
+
+// The progress window of a run shows the pages the counting pass found (29070) and, at the end, the
+// last page's number in the run (1651) and its file (2100).
+TEST_F(BatchRunTest, TheProgressWindowShowsThePagesOfTheRun) {
+  Scope(1);
+  HINSTANCE resources = LoadResources();
+  ASSERT_NE(resources, nullptr);
+  HWND progress = CreateDialogParamA(resources, "DXFFilesBox", nullptr, DefaultProgressProc, 0);
+  ASSERT_NE(progress, nullptr);
+  docuvane::SetBatchProgressWindow(progress);
+  docuvane::BatchRun().BatchDxfMode = 1;
+  EXPECT_EQ(docuvane::RunBatchOutput(nullptr), 3);
+  char text[MAX_PATH] = {0};
+  GetDlgItemTextA(progress, 29070, text, sizeof text);
+  EXPECT_STREQ(text, "3");
+  GetDlgItemTextA(progress, 1651, text, sizeof text);
+  EXPECT_STREQ(text, "3.");
+  GetDlgItemTextA(progress, 2100, text, sizeof text);
+  // Circuit page 3 is the field's fourth: the cover page counts before the circuit pages even in a
+  // field that has none.
+  EXPECT_EQ(std::string(text), FieldFolder() + "\xc1ramut-4.Dxf");
+  docuvane::SetBatchProgressWindow(nullptr);
+  DestroyWindow(progress);
+  FreeResources(resources);
 }
 
 }  // namespace

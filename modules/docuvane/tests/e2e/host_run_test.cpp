@@ -6,6 +6,7 @@
 // hold the choices.
 #include <gtest/gtest.h>
 
+#include <stdio.h>
 #include <string.h>
 
 #include <stdlib.h>
@@ -13,6 +14,8 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include <standin/display_list.h>
 #include <testsupport/dbf_reader.h>
@@ -106,25 +109,28 @@ TEST_F(DocuvaneInTheHost, TheMainDialogKeepsTheOptionsAndTheScope) {
 
 
 // The demo's documentation run: the facility builder's documentation facility, a PDF printer, the
-// module opened with one job for all and two copies, the current page printed as one document and
-// written as a picture, which turns into a PNG that is not blank.
+// module opened with one job for all and two copies; the print run (1010) of the current page prints
+// it as its own document of two copies, written as a picture, which turns into a PNG that is not
+// blank. The page's references carry the field's page numbering: circuit page 2 comes after the
+// cover page, so the page connection to it reads "3/2".
 TEST_F(DocuvaneInTheHost, APageOfTheFacilityPrintsAsOneDocument) {
   root.WriteFile("test.script", OnTheDocumentFacility(
-                 "dialog ApplDialogBoxLog click 29006 click 29002 call Docuvane.Dll DocuvanePrintCurrentPage = 1 "
-                 "answer ok\n"
+                 "dialog ApplDialogBoxLog click 23001 click 29006 click 29002 click 1010 answer ok\n"
                  "dialog PrintDialogBox text 29030 2 answer ok\n"
+                 "dialog NyomtatasBox settle\n"
                  "command 32102\n"
                  "print-svg 0 1 C:\\ZarvoWin32\\Tmp\\Docuvane-Print-1.svg\n"
                  "dialog StrovanBox answer ok\n"));
   ASSERT_EQ(Run(), host::kExitOk) << err.str() << out.str();
 
   const std::vector<standin::gdi::PrintedDocument> docs = standin::gdi::PrintedDocuments();
-  ASSERT_FALSE(docs.empty());
-  const standin::gdi::PrintedDocument& doc = docs.back();
-  EXPECT_EQ(doc.device, "Test PDF");
-  EXPECT_EQ(doc.name.find('.'), std::string::npos) << doc.name;
-  EXPECT_EQ(doc.state, standin::gdi::PrintedDocument::Ended);
-  ASSERT_EQ(doc.pages.size(), 1u);
+  ASSERT_EQ(docs.size(), 2u) << "the page's two copies, each its own job";
+  for (const standin::gdi::PrintedDocument& doc : docs) {
+    EXPECT_EQ(doc.device, "Test PDF");
+    EXPECT_EQ(doc.name.rfind("Brinvexo STROVAN V10-1: 1- ", 0), 0u) << doc.name;
+    EXPECT_EQ(doc.state, standin::gdi::PrintedDocument::Ended);
+    EXPECT_EQ(doc.pages.size(), 1u);
+  }
   const std::string sta = ReadAll(root.Host("ZarvoWin32/Strovan/Print.Sta"));
   ASSERT_EQ(sta.size(), 21u);
   EXPECT_EQ(static_cast<uint8_t>(sta[0]), 255);
@@ -136,10 +142,10 @@ TEST_F(DocuvaneInTheHost, APageOfTheFacilityPrintsAsOneDocument) {
 
   // The picture: the title block, the page's text, the hatched rectangle, the circle; and the
   // page's logical grid through the sheet drawing: the terminal's number on the wire, the page
-  // connection's target, the bus wire's references at both ends.
+  // connection's target, the bus wire's references at both ends, all in the field's numbering.
   const std::string svgPath = root.Host("ZarvoWin32/Tmp/Docuvane-Print-1.svg");
   const std::string svg = ReadAll(svgPath);
-  for (const char* text : {">E 101<", ">K1<", ">ME001<", "<pattern", "<polygon", ">:12<", ">2/2<", ">3/9<", ">4/13<"})
+  for (const char* text : {">E 101<", ">K1<", ">ME001<", "<pattern", "<polygon", ">:12<", ">3/2<", ">4/9<", ">5/13<"})
     EXPECT_NE(svg.find(text), std::string::npos) << text;
   // The grid's wires and the place border's dash-dot strokes come on top of the records' hundred
   // or so.
@@ -168,11 +174,36 @@ class DocuvaneDxfInTheHost : public DocuvaneInTheHost {
   void WriteAndRead(int release);
 };
 
-void DocuvaneDxfInTheHost::WriteAndRead(int release) {
-  std::string python;
+// The DXF reader's program (python3 with ezdxf), empty when it is not installed.
+std::string DxfReader() {
   for (const char* candidate : {"/usr/bin/python3", "python3"})
-    if (python.empty() && system((std::string(candidate) + " -c 'import ezdxf' >/dev/null 2>&1").c_str()) == 0)
-      python = candidate;
+    if (system((std::string(candidate) + " -c 'import ezdxf' >/dev/null 2>&1").c_str()) == 0) return candidate;
+  return std::string();
+}
+
+// How often an entity's record stands in the file.
+int CountDxfEntities(const std::string& file, const char* entity) {
+  int n = 0;
+  const std::string record = std::string("  0\r\n") + entity + "\r\n";
+  for (size_t at = file.find(record); at != std::string::npos; at = file.find(record, at + 1)) ++n;
+  return n;
+}
+
+// The command that has the reader check the file: its entities as many as the file's records, and
+// the texts named.
+std::string DxfCheckCommand(const std::string& python, const std::string& path, const std::string& texts) {
+  const std::string file = ReadAll(path);
+  char counts[256];
+  snprintf(counts, sizeof counts,
+           "{\"POLYLINE\": %d, \"CIRCLE\": %d, \"ARC\": %d, \"SOLID\": %d, \"HATCH\": %d, \"POINT\": %d, \"TEXT\": %d}",
+           CountDxfEntities(file, "POLYLINE"), CountDxfEntities(file, "CIRCLE"), CountDxfEntities(file, "ARC"),
+           CountDxfEntities(file, "SOLID"), CountDxfEntities(file, "HATCH"), CountDxfEntities(file, "POINT"),
+           CountDxfEntities(file, "TEXT"));
+  return python + " '" + testsupport::SourceDir() + "/scripts/dxf_check.py' '" + path + "' '" + counts + "' " + texts;
+}
+
+void DocuvaneDxfInTheHost::WriteAndRead(int release) {
+  const std::string python = DxfReader();
   {
     root.WriteFile("test.script",
                    "clock 2024-02-12 10:00:00\n"
@@ -195,23 +226,13 @@ void DocuvaneDxfInTheHost::WriteAndRead(int release) {
     const std::string file = ReadAll(path);
     ASSERT_FALSE(file.empty());
     EXPECT_EQ(file.find("AcDbEntity") != std::string::npos, release == 14);
-    auto count = [&](const char* entity) {
-      int n = 0;
-      const std::string record = std::string("  0\r\n") + entity + "\r\n";
-      for (size_t at = file.find(record); at != std::string::npos; at = file.find(record, at + 1)) ++n;
-      return n;
-    };
+    auto count = [&](const char* entity) { return CountDxfEntities(file, entity); };
     EXPECT_GE(count("CIRCLE"), 1) << "the page's circle";
     EXPECT_EQ(count("HATCH") >= 1, release == 14) << "release 12 has no HATCH";
     EXPECT_GT(count("POLYLINE"), 10) << "the frame, the records and the grid's wires";
     EXPECT_EQ(GetFileAttributesA((path + ".tmp").c_str()), INVALID_FILE_ATTRIBUTES);
     if (python.empty()) GTEST_SKIP() << "the DXF reader (python3-ezdxf) is not installed: the file was not read back";
-    char counts[256];
-    snprintf(counts, sizeof counts,
-             "{\"POLYLINE\": %d, \"CIRCLE\": %d, \"ARC\": %d, \"SOLID\": %d, \"HATCH\": %d, \"POINT\": %d, \"TEXT\": %d}",
-             count("POLYLINE"), count("CIRCLE"), count("ARC"), count("SOLID"), count("HATCH"), count("POINT"), count("TEXT"));
-    std::string command = python + " '" + testsupport::SourceDir() + "/scripts/dxf_check.py' '" + path + "' '" + counts +
-                          "' --text K1 --text 'E 101'";
+    std::string command = DxfCheckCommand(python, path, "--text K1 --text 'E 101'");
     if (release == 14) command += " --style K1=ZarvoTextStyle-0 --first-handle 2000";
     EXPECT_EQ(system((command + " >&2").c_str()), 0) << command;
   }
@@ -238,6 +259,75 @@ TEST_F(DocuvaneInTheHost, ThePrintRunOfTheCurrentPagePrintsItAsItsOwnJob) {
   const std::string sta = ReadAll(root.Host("ZarvoWin32/Strovan/Print.Sta"));
   ASSERT_EQ(sta.size(), 21u);
   EXPECT_EQ(IntAt(sta, 13), 1) << "one job for all";
+}
+
+// The runs over the current field (23002) on the pages chosen in the field's plans dialog and saved
+// by it in "Selected.Inf": both circuit pages (29031 takes the cover page too, which the circuit
+// dialog's none of kind 1, 29076, leaves out again) and the single-line page, not the layout page of
+// place "NE". The DXF run writes one file per chosen page, named in the field's page numbering (the
+// cover page counts before the circuit pages: circuit pages 1 and 2 are "Áramut-2" and "Áramut-3"),
+// each read back by the DXF reader; the print run with one job for all prints one job of the field
+// with the three pages in the default plan type order, each page's title block before its records.
+TEST_F(DocuvaneDxfInTheHost, TheChosenPagesOfTheFieldAreWrittenAndPrintedInOneJob) {
+  root.WriteFile("test.script", OnTheDocumentFacility(
+                 "dialog ApplDialogBoxLog click 23002 click 29003 click 32101 click 29006 click 1010 answer ok\n"
+                 "dialog MezoTervBox click 29031 click 29050 click 29030 answer ok\n"
+                 "dialog AramLapKijelolBox click 29076 answer ok\n"
+                 "dialog DXFFileMadeBox select 1006 1 answer ok\n"
+                 "dialog DXFFilesBox settle\n"
+                 "dialog NyomtatasBox settle\n"
+                 "command 32102\n"
+                 "expect-file C:\\ZarvoWin32\\Projects\\Demo.All\\MEZO_1\\Selected.Inf\n"
+                 "dialog StrovanBox answer ok\n"));
+  ASSERT_EQ(Run(), host::kExitOk) << err.str() << out.str();
+
+  const std::string folder = root.Host("ZarvoWin32/Tmp/Demo/Mezo__1/");
+  const std::string written[] = {"\xc3\x81ramut-2.Dxf", "\xc3\x81ramut-3.Dxf", "Egyvonal-1.Dxf"};
+  for (const std::string& name : written) EXPECT_TRUE(Exists(folder + name)) << name;
+  EXPECT_FALSE(Exists(folder + "\xc3\x81ramut-1.Dxf")) << "the cover page was left out";
+  EXPECT_FALSE(Exists(folder + "Elrendez\xc3\xa9s=AE.01+NE-1.Dxf")) << "the layout page was not chosen";
+  size_t files = 0;
+  WIN32_FIND_DATAA found;
+  HANDLE h = FindFirstFileA("C:\\ZarvoWin32\\Tmp\\Demo\\Mezo__1\\*", &found);
+  if (h != INVALID_HANDLE_VALUE) {
+    do files += found.cFileName[0] != '.';
+    while (FindNextFileA(h, &found));
+    FindClose(h);
+  }
+  EXPECT_EQ(files, 3u) << "three files, no temporary one";
+
+  const std::vector<standin::gdi::PrintedDocument> docs = standin::gdi::PrintedDocuments();
+  ASSERT_EQ(docs.size(), 1u);
+  // Titled with the field's designation of the project's field table, which the facility builder
+  // leaves at its default "ME001" (its "AE.01" is the field header's).
+  EXPECT_EQ(docs[0].name, "Brinvexo STROVAN V10-1-Demo=ME001");
+  EXPECT_EQ(docs[0].state, standin::gdi::PrintedDocument::Ended);
+  ASSERT_EQ(docs[0].pages.size(), 3u);
+  // Circuit page 1 and 2 (the page's text "K1" under title block "E 101"), then the single-line
+  // page ("Q1" under "E 201"): the title block's text comes before the page's.
+  const std::pair<const char*, const char*> kPages[] = {{"E 101", "K1"}, {"E 101", "K1"}, {"E 201", "Q1"}};
+  for (size_t page = 0; page < 3; ++page) {
+    size_t title = std::string::npos, record = std::string::npos;
+    const std::vector<standin::gdi::DrawOp>& ops = docs[0].pages[page].ops;
+    for (size_t i = 0; i < ops.size(); ++i) {
+      if (title == std::string::npos && ops[i].text == kPages[page].first) title = i;
+      if (record == std::string::npos && ops[i].text == kPages[page].second) record = i;
+    }
+    ASSERT_NE(title, std::string::npos) << "page " << page + 1;
+    ASSERT_NE(record, std::string::npos) << "page " << page + 1;
+    EXPECT_LT(title, record) << "page " << page + 1;
+  }
+  const std::string sta = ReadAll(root.Host("ZarvoWin32/Strovan/Print.Sta"));
+  ASSERT_EQ(sta.size(), 21u);
+  EXPECT_EQ(IntAt(sta, 13), 1) << "one job for all";
+
+  const std::string python = DxfReader();
+  if (python.empty()) GTEST_SKIP() << "the DXF reader (python3-ezdxf) is not installed: the files were not read back";
+  const std::string texts[] = {"--text K1 --text 'E 101'", "--text 'E 101'", "--text 'E 201'"};
+  for (size_t i = 0; i < 3; ++i) {
+    const std::string command = DxfCheckCommand(python, folder + written[i], texts[i]);
+    EXPECT_EQ(system((command + " >&2").c_str()), 0) << command;
+  }
 }
 
 // The facility's other pages, each printed as a document of its own: page 2 of the circuit plan

@@ -11,6 +11,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include <commdlg.h>
 #include <drawcore/testing.h>
@@ -485,6 +486,46 @@ TEST_F(MainDialogTest, ThePlanTypeOrderIsKeptOnlyWhenTheSortDialogEndsWithOk) {
       EXPECT_NE(ini.find("ElrendezSzerel=0"), std::string::npos) << ini;
     }
   }
+}
+
+// Drag and drop in "TypeSortBox": the selected row (type 5 at position 5) dropped on row 1 takes
+// position 1 and pushes types 1..4 one down; a drop beside the rows moves nothing; OK writes it.
+TEST_F(MainDialogTest, ATypeDraggedInTheSortDialogMovesToTheRowItIsDroppedOn) {
+  MakeFacility();
+  planregistry::PlanTypes() = planregistry::PlanTypeOrder();
+  std::vector<int> afterMiss, afterDrop;
+  RunMainDialog({RunCode([&](HWND dialog) {
+    standin::ui::AnswerNextDialog("TypeSortBox", IDOK, {RunCode([&](HWND sort) {
+      HWND list = GetDlgItem(sort, 1651);
+      const auto dragTo = [&](int row, int dx) {
+        NMLISTVIEW begin{};
+        begin.hdr.hwndFrom = list;
+        begin.hdr.idFrom = 1651;
+        begin.hdr.code = LVN_BEGINDRAG;
+        begin.iItem = 5;
+        SendMessageA(sort, WM_NOTIFY, 1651, reinterpret_cast<LPARAM>(&begin));
+        RECT r{};
+        r.left = LVIR_BOUNDS;
+        SendMessageA(list, LVM_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&r));
+        POINT at = {r.left + 10 + dx, (r.top + r.bottom) / 2};
+        MapWindowPoints(list, sort, &at, 1);
+        SendMessageA(sort, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+        SendMessageA(sort, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+      };
+      ListView_SetItemState(list, 5, LVIS_SELECTED, LVIS_SELECTED);
+      dragTo(1, -100000);  // left of the list: no row to drop on
+      afterMiss.assign(planregistry::PlanTypes().types, planregistry::PlanTypes().types + 8);
+      dragTo(1, 0);
+      afterDrop.assign(planregistry::PlanTypes().types, planregistry::PlanTypes().types + 8);
+    })});
+    Press(dialog, 32103);
+  })});
+  Unload();
+  EXPECT_EQ(afterMiss, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+  EXPECT_EQ(afterDrop, (std::vector<int>{0, 5, 1, 2, 3, 4, 6, 7}));
+  EXPECT_EQ(planregistry::PlanTypes().selected, 1);
+  const std::string ini = ReadAll(root->Host("ZarvoWin32/UserSettings/User.ini"));
+  EXPECT_NE(ini.find("PlanTypeSort2=5"), std::string::npos) << ini;
 }
 
 // The print run's progress dialog opens at its place of "Print.Sta" (host client coordinates, 50/10

@@ -5,8 +5,25 @@
 #include <string.h>
 
 #include "drawing_kit.h"
+#include "libs/recordgroups/record_groups.h"
 
 namespace linova {
+namespace {
+
+// A symbol group's head: its insertion point, and its angle, symbol number, kind and name.
+std::string GroupHeadFields(const uint8_t* head, PageRecord* r) {
+  GroupHeadRecord g;
+  memcpy(&g, head, sizeof g);
+  r->points.push_back(g.insertion);
+  const recordgroups::GroupSymbol symbol = recordgroups::GroupHeadSymbol();
+  char name[37] = {0};
+  memcpy(name, head + recordgroups::kSymbolHeadName, 36);
+  char text[96];
+  snprintf(text, sizeof text, "angle %g symbol %d kind %d %s", g.angle, symbol.number, symbol.kind, name);
+  return text;
+}
+
+}  // namespace
 
 std::vector<PageRecord> ReadPageRecords() {
   std::vector<PageRecord> out;
@@ -25,6 +42,8 @@ std::vector<PageRecord> ReadPageRecords() {
     else if (type == 5) {
       r.points.push_back(s->elementTextPoint);
       r.text.assign(s->elementText, strnlen(s->elementText, sizeof s->elementText));
+    } else if (type == DC_REC_GROUP_HEAD && s->groupHead) {
+      r.text = GroupHeadFields(s->groupHead, &r);
     }
     out.push_back(r);
   }

@@ -1,6 +1,7 @@
 // The records of the current page as the drawing commands wrote them, for the testing export and
 // the tests: type, graphic type, layer, the points of a line (the point of a symbol or text) and
-// the text of a text record.
+// the text of a text record; a group head's insertion point with its angle, symbol number, kind
+// and name.
 #pragma once
 
 #include <string>

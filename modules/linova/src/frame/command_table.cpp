@@ -7,6 +7,7 @@
 
 #include "common/entry/module_hooks.h"
 #include "common/entry/module_open.h"
+#include "drawing/block_move.h"
 #include "drawing/drawing_commands.h"
 #include "drawing/drawing_kit.h"
 #include "libs/drawmodule/module_window.h"
@@ -16,6 +17,7 @@
 #include "module_identity.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/project_settings_record.h"
+#include "symbols/symbol_placement.h"
 
 namespace linova {
 namespace {
@@ -72,12 +74,24 @@ CommandResult ConnectionLineCommand(const Command&) {
   return Consumed();
 }
 
+// 325: a block of the page moved on the page or to another page.
+CommandResult BlockMoveCommand(const Command&) {
+  StartBlockMoveCommand();
+  return Consumed();
+}
+
+// 13014: plain single-line symbols.
+CommandResult SingleLineSymbolCommand(const Command&) {
+  PlaceSymbolCommand(5);
+  return Consumed();
+}
+
 const CommandEntry kTable[] = {
     {101, 101, P::Own, 0, 0, CloseCommand, "close the module"},
     {21002, 21002, P::Own, 0, 0, CloseCommand, "close the module"},
     {21004, 21004, P::Own, 0, 0, CloseCommand, "close the module"},
     {103, 103, P::D, 0, 0, HelpCommand, "module help"},
-    {325, 325, P::A, kZero, 0, NotBuiltYet, "block move between pages"},
+    {325, 325, P::A, kZero, 0, BlockMoveCommand, "block move between pages"},
     {655, 657, P::T, kStepPressButton, 0, PageTextCommand, "page text replace, search and translation"},
     {658, 658, P::D, 0, 0, SearchResultCommand, "page text search result"},
     {1001, 1001, P::T, 0, 0, NewPageCommand, "new page"},
@@ -97,7 +111,7 @@ const CommandEntry kTable[] = {
     {13008, 13008, P::A, 0, 0, TextStringCommand, "text dialog \"SetTextStringBox\""},
     {13009, 13009, P::Own, 0, 0, ContextTextSelectCommand, "context text selection"},
     {13010, 13010, P::A, 0, 0, ContentsTableCommand, "contents dialog \"TartalomBox\""},
-    {13014, 13014, P::A, kZero, 0, NotBuiltYet, "single-line symbol placement"},
+    {13014, 13014, P::A, kZero, 0, SingleLineSymbolCommand, "single-line symbol placement"},
     {13601, 13601, P::A, kZero, 0, NotBuiltYet, "new single-line equipment"},
     {13602, 13602, P::A, kZero, 0, NotBuiltYet, "modify single-line equipment"},
     {13603, 13603, P::A, kZero, 0, NotBuiltYet, "delete single-line equipment"},

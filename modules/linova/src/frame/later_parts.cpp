@@ -8,8 +8,4 @@ HostElementCommandHook ElementCommandHook() { return nullptr; }
 HostElementCallback ElementEventCallback() { return nullptr; }
 HostFloatMenuBuilder ContextMenuBuilder() { return nullptr; }
 
-// No symbol line settings were read: nothing to write back.
-void ReadSymbolLineSettings() {}
-void WriteSymbolLineSettings() {}
-
 }  // namespace linova

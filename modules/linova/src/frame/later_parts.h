@@ -14,9 +14,5 @@ namespace linova {
 HostElementCommandHook ElementCommandHook();
 HostElementCallback ElementEventCallback();
 HostFloatMenuBuilder ContextMenuBuilder();
-// The symbol line settings of the symbol graphics (User.ini [SymbolLine]), read at start and
-// written at exit.
-void ReadSymbolLineSettings();
-void WriteSymbolLineSettings();
 
 }  // namespace linova

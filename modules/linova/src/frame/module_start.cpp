@@ -36,6 +36,7 @@
 #include "records/appl_dll_vez_mu.h"
 #include "records/plan_state_record.h"
 #include "records/project_settings_record.h"
+#include "symbols/symbol_graphics.h"
 
 namespace linova {
 namespace {

@@ -123,6 +123,57 @@ TEST_F(LinovaInTheHost, ADrawnPageIsShownAgainByTheNextLoad) {
   std::ofstream(testsupport::InstallationDir() + "/../test-results/SingleLine.svg", std::ios::binary) << picture;
 }
 
+// A plain single-line symbol: the selection library (its double) chooses "QF" of the facility's
+// "Egyvonal.Msf", a click at (100, 50) opens "SzimbolPozicioBox", 20011 turns it to 90 and OK
+// places it; Cancel at the next point ends the command. 1001 makes page 2; back on page 1 the
+// block move (325) takes a rectangle around the symbol and, on page 2, puts it at the same place.
+// Page 2 saved and shown again by the next load holds the group of graphic type 200000.
+TEST_F(LinovaInTheHost, APlacedSymbolMovedToPageTwoIsOneGroupThere) {
+  root.WriteFile("ZarvoWin32/Strovan/Pickora.Dll",
+                 ReadAll(testsupport::InstallationDir() + "/../lib/libPickoraDouble.so"));
+  root.WriteFile("PickoraAnswer.ini", "[SetSzimbol]\nChosen=1\nNumber=7\nName=QF\n");
+  ASSERT_EQ(Run("clock 2024-02-12 10:00:00\n"
+                "strict on\n"
+                "start\n"
+                "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
+                "stop\n"
+                "start\n"
+                "command 32110\n"
+                "command 13014\n"
+                "dialog SzimbolPozicioBox click 20011 click 1\n"
+                "click 100 50\n"
+                "escape\n"
+                "command 1001\n"
+                "command 13004\n"
+                "command 325\n"
+                "click 80 30\n"
+                "click 120 70\n"
+                "command 13005\n"
+                "click 120 70\n"
+                "escape\n"
+                "command 1003\n"
+                "command 31999\n"
+                "command 32110\n"
+                "call Linova.Dll LinovaPageRecords C:\\ZarvoWin32\\Tmp\\Records.txt = 6\n"
+                "svg C:\\ZarvoWin32\\Tmp\\SingleLineSymbol.svg display\n"
+                "command 31999\n"
+                "dialog StrovanBox answer ok\n"),
+            host::kExitOk)
+      << err.str() << out.str();
+  EXPECT_EQ(ShortAt(PlanState(), 21), 2) << "page 2 remembered";
+  const std::string records = ReadAll(root.Host("ZarvoWin32/Tmp/Records.txt"));
+  EXPECT_EQ(records.substr(0, records.find('\n')), "248 200000 1 100,50 angle -270 symbol 7 kind 5 QF")
+      << "the head: at the point, stored angle 270 (the transform turns by its negative), symbol 7 of kind 5\n"
+      << records;
+  EXPECT_EQ(records.substr(records.rfind('\n', records.size() - 2) + 1), "249 200000 1\n") << records;
+  const std::string answers = ReadAll(root.Host("PickoraAnswer.ini"));
+  EXPECT_NE(answers.find("Loads=1"), std::string::npos) << answers;
+  EXPECT_NE(answers.find("Frees=1"), std::string::npos) << "the library freed after the choice\n" << answers;
+  const std::string picture = ReadAll(root.Host("ZarvoWin32/Tmp/SingleLineSymbol.svg"));
+  ASSERT_FALSE(picture.empty());
+  std::ofstream(testsupport::InstallationDir() + "/../test-results/SingleLineSymbol.svg", std::ios::binary) << picture;
+}
+
 TEST_F(LinovaInTheHost, TheCircuitModulesCommandClosesItAndLoadsTheCircuitModule) {
   ASSERT_EQ(Run("clock 2024-02-12 10:00:00\n"
                 "strict on\n"

@@ -127,7 +127,7 @@ TEST_F(Dispatch, RowsOfLaterPartsSayNotBuiltYetAfterTheirStartSteps) {
       {13606, "13606: bus-wire line - not built yet", true},
       {13604, "13604: equipment list \"EgyvonalasListaBox\" - not built yet", false},
       {10034, "10034: bus-wire list \"KorvezetekListaBox\" - not built yet", false},
-      {325, "325: block move between pages - not built yet", true},
+      {13607, "13607: free text - not built yet", true},
   };
   for (const Case& c : kCases) {
     host->status_word = 0;

@@ -18,4 +18,19 @@ WIN32_API int ListoraStoreWritable(void);
 // earlier list kept), 2 a database without a list here, 3 the database could not be opened.
 WIN32_API int ListoraWriteTextList(int unit, const char* database);
 
+// Writes the dBase table of a master database of the list folder into the list subfolder
+// ("Keszulek": "KeszulekElem.Dbf", "Kabelek": "KabelElem.Dbf", "Sorkapoc": "SorkapocsElem.Dbf",
+// "Anyagok": "EgyebElem.Dbf", "Szekreny": "SzekrenyElem.Dbf", a store of the cabinet symbols'
+// signature only), the texts converted to code page 852 through Confix when convert is
+// 1: 0 written, 1 not written (the earlier table kept), 2 no table here, 3 the database could not
+// be opened.
+WIN32_API int ListoraWriteDbf(int unit, int convert, const char* database);
+
+// Writes the cost list of a master database of the list folder into the list subfolder
+// ("Keszulek": "KeszulekKoltseg.Txt", "Kabelek": "KabelKoltseg.Txt", "Sorkapoc":
+// "SorkapocsKoltseg.Txt", "Anyagok": "EgyebKoltseg.Txt", "Szekreny": "SzekrenyKoltseg.Txt"), with
+// the page length and form feed of its list state fields: 0 written, 1 not written (the earlier
+// list kept), 2 no cost list here, 3 the database could not be opened.
+WIN32_API int ListoraWriteCostList(int unit, const char* database);
+
 WIN32_END_DECLS

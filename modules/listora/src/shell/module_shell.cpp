@@ -20,6 +20,7 @@
 #include "common/project/project_store.h"
 #include "common/titleblock/emblem_pages.h"
 #include "libs/datascope/data_scope.h"
+#include "libs/listmakers/data_list_makers.h"
 #include "libs/drawmodule/module_menu.h"
 #include "libs/drawmodule/module_window.h"
 #include "records/appl_dll_vez_mu.h"
@@ -141,6 +142,7 @@ int OpenListsModule() {
   }
   CorrectScope();
   LoadText(501, s.qualifiedName, sizeof s.qualifiedName);
+  LoadDataListManufacturer();
   const Ond* ond = Application();
   if (ond && ond->single_line_project_kind > 0) {
     s.choice.scope = datascope::kScopeCentral;
@@ -163,6 +165,7 @@ void CloseListsModule() {
   ModuleShell& s = Shell();
   ApplDllVezMu* host = Host();
   LoadScopeGrafikSymbolTable(0);
+  SaveDataListManufacturer();
   CloseAllQualifiedDataBase(MainWindow());
   if (host) host->element_callback = nullptr;
   if (s.viewEntered) LeaveListPageView();

@@ -23,6 +23,7 @@
 #include "common/titleblock/emblem_pages.h"
 #include "common/titleblock/stamp_data.h"
 #include "libs/datascope/data_scope.h"
+#include "libs/listmakers/data_list_makers.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/plan_state_record.h"
@@ -144,9 +145,13 @@ std::string ListFolderOf(int scope) {
     case datascope::kScopeProject:
       return Field(system->projects_folder, sizeof system->projects_folder) +
              Field(system->project_name, sizeof system->project_name) + ".All\\";
-    case datascope::kScopeQualified:
-      // No manufacturer is chosen until the manufacturer choice of the lists is built.
-      return Field(system->manufacturers_folder, sizeof system->manufacturers_folder) + "Symbols\\";
+    case datascope::kScopeQualified: {
+      // The chosen maker's folder, "Symbols\\" without a maker.
+      const ManufacturerRef& maker = listmakers::DataListMakers().maker;
+      const std::string name = Field(maker.name, sizeof maker.name);
+      return Field(system->manufacturers_folder, sizeof system->manufacturers_folder) +
+             (name.empty() ? std::string("Symbols") : name) + "\\";
+    }
     default:
       return Field(system->data_folder, sizeof system->data_folder);
   }
@@ -179,7 +184,12 @@ std::string MakeScopeTitleText(void) {
   switch (Store().scope) {
     case datascope::kScopeCentral: return Field(shell.scopeNames[1], sizeof shell.scopeNames[1]);
     case datascope::kScopeProject: return Field(shell.scopeNames[2], sizeof shell.scopeNames[2]);
-    case datascope::kScopeQualified: return "Min\xf5s\xedtett Szimb\xf3lumok";
+    case datascope::kScopeQualified: {
+      const ManufacturerRef& maker = listmakers::DataListMakers().maker;
+      const std::string name = Field(maker.name, sizeof maker.name);
+      return name.empty() ? std::string("Min\xf5s\xedtett Szimb\xf3lumok")
+                          : "Min\xf5s\xedtett 'Gy\xe1rt\xf3':" + name;
+    }
     default: return Field(shell.scopeNames[0], sizeof shell.scopeNames[0]);
   }
 }
@@ -201,6 +211,7 @@ int OpenListPageStore(void) {
   store.unit = -1;
   store.scope = CurrentScope();
   snprintf(store.listFolder, sizeof store.listFolder, "%s", ListFolderOf(store.scope).c_str());
+  if (store.scope == datascope::kScopeQualified) InitDataListStampFiles(store.listFolder);
   common::SetPlanPageFolder(ListPageFolder);
 
   const std::string stateFolder = store.scope == datascope::kScopeQualified
@@ -210,8 +221,7 @@ int OpenListPageStore(void) {
   LoadListState();
 
   datascope::Scope().scope = store.scope;
-  ShowScopeEditPermission(nullptr);
-  const bool writeMode = store.scope == datascope::kScopeQualified || datascope::Scope().current != 0;
+  const bool writeMode = ShowScopeEditPermission_Listora(nullptr) != 0;
   const int unit = GetFirstFreeUnit();
   const std::string path = ListStorePath();
   // A missing store is no error here: it is made (or, read only, the pages shown without it).

@@ -37,6 +37,7 @@ void ResetListState() {
   s.page = 1;
   strcpy(s.reportName, "DataListError");
   s.deviceLines = s.cableLines = s.terminalLines = s.materialLines = s.costLines = kDefaultLines;
+  s.deviceCostLines = s.cableCostLines = s.terminalCostLines = s.cabinetCostLines = kDefaultLines;
 }
 
 void BringListStateIntoRange(ListState& state, int pageLimit) {

@@ -16,23 +16,26 @@ struct ListState {
   char reportName[21];     // error report of a list run
   uint8_t reserved26[56];
   int32_t deviceLines;     // lines per page of the text lists
-  uint8_t reserved86[4];
+  int32_t deviceCostLines;  // lines per page of the cost lists (materials: costLines)
   int32_t cableLines;
-  uint8_t reserved94[4];
+  int32_t cableCostLines;
   int32_t terminalLines;
-  uint8_t reserved102[4];
+  int32_t terminalCostLines;
   int32_t materialLines;
   int32_t costLines;
   uint8_t reserved114[513];
   int32_t deviceFormFeed;  // form feed before every page head but the first
-  uint8_t reserved631[4];
+  int32_t deviceCostFormFeed;
   int32_t cableFormFeed;
-  uint8_t reserved639[4];
+  int32_t cableCostFormFeed;
   int32_t terminalFormFeed;
-  uint8_t reserved647[4];
+  int32_t terminalCostFormFeed;
   int32_t materialFormFeed;
   int32_t costFormFeed;
-  uint8_t reserved659[36];
+  uint8_t reserved659[24];
+  int32_t cabinetCostLines;
+  int32_t cabinetCostFormFeed;
+  uint8_t reserved691[4];
 };
 #pragma pack(pop)
 static_assert(sizeof(ListState) == 695, "DataList.Sta");
@@ -45,6 +48,11 @@ static_assert(offsetof(ListState, materialLines) == 106, "material lines");
 static_assert(offsetof(ListState, costLines) == 110, "cost lines");
 static_assert(offsetof(ListState, deviceFormFeed) == 627, "device form feed");
 static_assert(offsetof(ListState, costFormFeed) == 655, "cost form feed");
+static_assert(offsetof(ListState, deviceCostLines) == 86 && offsetof(ListState, cableCostLines) == 94 &&
+                  offsetof(ListState, terminalCostLines) == 102 && offsetof(ListState, deviceCostFormFeed) == 631 &&
+                  offsetof(ListState, cableCostFormFeed) == 639 && offsetof(ListState, terminalCostFormFeed) == 647 &&
+                  offsetof(ListState, cabinetCostLines) == 683 && offsetof(ListState, cabinetCostFormFeed) == 687,
+              "cost list pages");
 
 namespace listora {
 

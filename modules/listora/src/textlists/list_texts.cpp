@@ -53,6 +53,16 @@ const DefaultText kDefaults[] = {
     {79, 14, "november..."},
     {80, 14, "december..."},
     {27, 17, "K\xe9sz\xfclt:........"},
+    {89, 19, "Adatb\xe1zis:........"},
+    {82, 27, "Gy\xe1rt\xf3/Forgalmaz\xf3=        "},
+    {84, 17, "Szerelend\xf5=     "},
+    {85, 16, "Egys\xe9g\xe1r=      "},
+    {86, 16, "Szerel\xe9s=      "},
+    {145, 25, "Kapcsolt elemek:........"},
+    {90, 61, "Sorkapocs k\xf6lts\xe9gadatok adatb\xe1zis lista"},
+    {91, 61, "K\xe9sz\xfcl\xe9k k\xf6lts\xe9gadatok adatb\xe1zis lista"},
+    {92, 61, "K\xe1" "bel k\xf6lts\xe9gadatok adatb\xe1zis lista"},
+    {93, 61, "Egy\xe9" "b anyag k\xf6lts\xe9gadatok adatb\xe1zis lista"},
 };
 
 }  // namespace

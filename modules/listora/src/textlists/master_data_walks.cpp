@@ -15,6 +15,7 @@
 #include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/name_lists.h"
 #include "store/list_page_store.h"
+#include "textlists/master_data_walks.h"
 #include "textlists/text_list_lines.h"
 #include "textlists/text_list_pages.h"
 
@@ -83,16 +84,18 @@ ListLineInput& StartWalk(int unit) {
   return in;
 }
 
-void WalkDevices(int unit) {
+}  // namespace
+
+void WalkDevices(int unit, RecordOperation entry) {
   ListLineInput& in = StartWalk(unit);
   for (const Child& main : Children(unit, 0, 1, kNames)) {
     SetLevel(in, 0, main.element);
     const std::vector<Child> groups = Children(unit, 0, main.element, kNames);
-    if (groups.empty()) WriteDeviceListEntry(-1);
+    if (groups.empty()) entry(-1);
     for (const Child& group : groups) {
       SetLevel(in, 1, group.element);
       const std::vector<Child> devices = Children(unit, 1, group.element, kNames);
-      if (devices.empty()) WriteDeviceListEntry(-1);
+      if (devices.empty()) entry(-1);
       for (const Child& device : devices) {
         SetLevel(in, 2, device.element);
         ReadNameShortCode(unit, device.element);
@@ -101,10 +104,10 @@ void WalkDevices(int unit) {
         ReadAttributeTexts(unit, device.element);
         memcpy(in.attributes, common::ElementRecords().attributes.texts, sizeof in.attributes);
         const std::vector<Child> types = Children(unit, 2, device.element, kTypes);
-        if (types.empty()) WriteDeviceListEntry(-1);
+        if (types.empty()) entry(-1);
         for (size_t t = 0; t < types.size(); ++t) {
           SetLevel(in, 3, types[t].element);
-          WriteDeviceListEntry(static_cast<int>(t));
+          entry(static_cast<int>(t));
         }
       }
     }
@@ -112,21 +115,21 @@ void WalkDevices(int unit) {
 }
 
 // Groups (level 1), materials (level 2) and their names (level 3), each with its article code.
-void WalkMaterials(int unit) {
+void WalkMaterials(int unit, RecordOperation entry) {
   ListLineInput& in = StartWalk(unit);
   for (const Child& group : Children(unit, 0, 1, kMaterials)) {
     SetLevel(in, 1, group.element);
     const std::vector<Child> materials = Children(unit, 1, group.element, kMaterials);
-    if (materials.empty()) WriteMaterialListLine(-1);
+    if (materials.empty()) entry(-1);
     for (const Child& material : materials) {
       SetLevel(in, 2, material.element);
       const std::vector<Child> names = Children(unit, 2, material.element, kMaterials);
-      if (names.empty()) WriteMaterialListLine(-1);
+      if (names.empty()) entry(-1);
       for (size_t i = 0; i < names.size(); ++i) {
         SetLevel(in, 3, names[i].element);
         ReadArticleCode(unit, 3, names[i].element);
         SetArticleCode(in, common::ElementRecords().code);
-        WriteMaterialListLine(static_cast<int>(i));
+        entry(static_cast<int>(i));
       }
     }
   }
@@ -134,36 +137,36 @@ void WalkMaterials(int unit) {
 
 // Cable types (level 1) and their constructions (level 2) with the construction's cable record,
 // whose first code is the construction's article code.
-void WalkCables(int unit) {
+void WalkCables(int unit, RecordOperation entry) {
   ListLineInput& in = StartWalk(unit);
   for (const Child& type : Children(unit, 0, 1, kCableTypes)) {
     SetLevel(in, 1, type.element);
     const std::vector<Child> constructions = Children(unit, 1, type.element, kConstructions);
-    if (constructions.empty()) WriteCableListLine(-1);
+    if (constructions.empty()) entry(-1);
     for (size_t i = 0; i < constructions.size(); ++i) {
       SetLevel(in, 2, constructions[i].element);
       ReadCableTypeRecord(unit, constructions[i].element);
       in.cable = common::ElementRecords().cable;
       SetArticleCode(in, in.cable.texts[0]);
-      WriteCableListLine(static_cast<int>(i));
+      entry(static_cast<int>(i));
     }
   }
 }
 
 // Terminal groups (level 1), terminal types (level 2) with their type record, and the codes of a
 // type (level 3), named by their list items, each with its article code.
-void WalkTerminals(int unit) {
+void WalkTerminals(int unit, RecordOperation entry) {
   ListLineInput& in = StartWalk(unit);
   for (const Child& group : Children(unit, 0, 1, kTerminalGroups)) {
     SetLevel(in, 1, group.element);
     const std::vector<Child> types = Children(unit, 1, group.element, kTerminalGroups);
-    if (types.empty()) WriteTerminalListLine(-1);
+    if (types.empty()) entry(-1);
     for (const Child& type : types) {
       SetLevel(in, 2, type.element);
       ReadTerminalTypeData(unit, type.element);
       memcpy(in.terminalType, common::MasterData().terminalType, sizeof in.terminalType);
       const std::vector<Child> codes = Children(unit, 2, type.element, kTerminalCodes);
-      if (codes.empty()) WriteTerminalListLine(-1);
+      if (codes.empty()) entry(-1);
       for (size_t i = 0; i < codes.size(); ++i) {
         in.numbers[3] = codes[i].element;
         in.isNew[3] = true;
@@ -171,24 +174,42 @@ void WalkTerminals(int unit) {
         memcpy(in.names[3], codes[i].text.data(), codes[i].text.size() < 21 ? codes[i].text.size() : 20);
         ReadArticleCode(unit, 3, codes[i].element);
         SetArticleCode(in, common::ElementRecords().code);
-        WriteTerminalListLine(static_cast<int>(i));
+        entry(static_cast<int>(i));
       }
     }
   }
 }
 
-// A master database with a text list here: its list file, the list's start and its walk.
+void WalkCabinets(int unit, RecordOperation entry) {
+  ListLineInput& in = StartWalk(unit);
+  LoadSymbolList(unit, MASTERDATA_CABINET_SYMBOLS);
+  const common::MasterDataState& md = common::MasterData();
+  for (int i = 0; md.symbolList && i < md.symbolCount; ++i) {
+    const SymbolListItem& item = md.symbolList[i];
+    in.numbers[1] = item.number;
+    in.isNew[1] = true;
+    memset(in.names[1], 0, sizeof in.names[1]);
+    memcpy(in.names[1], item.name, strnlen(item.name, sizeof item.name));
+    entry(i);
+  }
+  FreeSymbolList();
+}
+
+namespace {
+
+// A master database with a text list here: its list file, the list's start, its walk and line.
 struct MasterDataList {
   const char* database;
   const char* file;
   void (*begin)(void);
-  void (*walk)(int unit);
+  void (*walk)(int unit, RecordOperation entry);
+  RecordOperation line;
 };
 const MasterDataList kTextLists[] = {
-    {"Keszulek", "KeszulekElem.Txt", BeginDeviceTextList, WalkDevices},
-    {"Kabelek", "KabelElem.Txt", BeginCableTextList, WalkCables},
-    {"Sorkapoc", "SorkapocsElem.Txt", BeginTerminalTextList, WalkTerminals},
-    {"Anyagok", "EgyebElem.Txt", BeginMaterialTextList, WalkMaterials},
+    {"Keszulek", "KeszulekElem.Txt", BeginDeviceTextList, WalkDevices, WriteDeviceListEntry},
+    {"Kabelek", "KabelElem.Txt", BeginCableTextList, WalkCables, WriteCableListLine},
+    {"Sorkapoc", "SorkapocsElem.Txt", BeginTerminalTextList, WalkTerminals, WriteTerminalListLine},
+    {"Anyagok", "EgyebElem.Txt", BeginMaterialTextList, WalkMaterials, WriteMaterialListLine},
 };
 
 }  // namespace
@@ -208,7 +229,7 @@ WIN32_API int ListoraWriteTextList(int unit, const char* database) {
   bool ok = OpenTextListFile(ListSubfolder() + kind->file);
   if (ok) {
     kind->begin();
-    kind->walk(unit);
+    kind->walk(unit, kind->line);
     WriteListPageFoot();
     ok = CloseTextListFile();
   }

@@ -93,43 +93,71 @@ std::string ArrangementMark(bool typePresent, int n, int t) {
   return mark;
 }
 
-bool RunGoesOn() {
+}  // namespace
+
+bool ListRunGoesOn() {
   const Ond* ond = common::Module().ond;
   return !ond || ond->OperationRunFlag != 0;
 }
 
+namespace {
 #pragma pack(push, 1)
-struct NominalItem {
+struct DeviceNominalItem {
   int16_t element;
   char name[37];
   int32_t flags;
 };
 #pragma pack(pop)
+}  // namespace
 
 // The nominal values listed in segment 1 of a device type ("NominalList_V10.0" and the items).
 std::vector<int> NominalElements(int unit, int type) {
   int16_t count = 0;
   std::vector<int> out;
   if (DataBaseJellemzoRead(unit, 3, type, &count, 1) < 0 || count <= 0) return out;
-  std::vector<char> bytes(18 + (static_cast<size_t>(count) + 1) * sizeof(NominalItem), 0);
+  std::vector<char> bytes(18 + (static_cast<size_t>(count) + 1) * sizeof(DeviceNominalItem), 0);
   int length = 0;
   if (DataBaseSegmensRead(unit, 3, type, 1, bytes.data(), static_cast<int>(bytes.size()), &length) < 0) return out;
-  for (int i = 0; i < count && 18 + (i + 1) * static_cast<int>(sizeof(NominalItem)) <= length; ++i) {
-    NominalItem item;
+  for (int i = 0; i < count && 18 + (i + 1) * static_cast<int>(sizeof(DeviceNominalItem)) <= length; ++i) {
+    DeviceNominalItem item;
     memcpy(&item, bytes.data() + 18 + static_cast<size_t>(i) * sizeof item, sizeof item);
     if (item.element > 0) out.push_back(item.element);
   }
   return out;
 }
 
-}  // namespace
+void ReadDeviceTypeSymbols(int index) {
+  ListLineInput& in = LineInput();
+  in.circuitSymbol = in.boxSymbol = in.singleLineSymbol = in.typeArrangement = 0;
+  const int type = in.numbers[3];
+  if (index == -1 || type < 1) return;
+  DeviceConnectPointList& points = common::DeviceConnectPoints();
+  ReadDeviceSingleLineConnectPoints(in.unit, type);
+  in.singleLineSymbol = points.count > 0 ? points.items[0].symbol_number : 0;
+  ReadDeviceSymbolConnectPoints(in.unit, type);
+  in.circuitSymbol = points.count > 0 ? points.items[0].symbol_number : 0;
+  ReadDeviceBoxConnectPoints(in.unit, type);
+  in.boxSymbol = common::BoxConnectPoints().count;
+  int16_t reference = -1;
+  in.typeArrangement = ReadDeviceArrangementRef(in.unit, type, -1, &reference);
+}
+
+std::string TerminalSizeText(const uint8_t* terminalType, int axis) {
+  const int offsets[3] = {datora::kTypeSizeX, datora::kTypeSizeY, datora::kTypeSizeZ};
+  float size = 0;
+  memcpy(&size, terminalType + offsets[axis], sizeof size);
+  char text[48];
+  snprintf(text, sizeof text, "%5.1f", static_cast<double>(size));
+  return text;
+}
 
 ListLineInput& LineInput() {
   static ListLineInput input;
   return input;
 }
 
-void ElementDatePair(int unit, int level, int element, const char* format, char* created, char* modified, int size) {
+void ElementDatePair(int unit, int level, int element, const char* format, char* created, char* modified, int size,
+                     const char* sameMark) {
   SYSTEMTIME made, changed;
   if (DataBaseGetElemTime(unit, level, element, &made, &changed) < 0) {
     snprintf(created, static_cast<size_t>(size), "?");
@@ -141,7 +169,7 @@ void ElementDatePair(int unit, int level, int element, const char* format, char*
   snprintf(created, static_cast<size_t>(size), format, text);
   if (made.wYear == changed.wYear && made.wMonth == changed.wMonth && made.wDay == changed.wDay &&
       made.wHour == changed.wHour && made.wMinute == changed.wMinute) {
-    snprintf(modified, static_cast<size_t>(size), "         -");
+    snprintf(modified, static_cast<size_t>(size), "%s", sameMark);
     return;
   }
   text[0] = 0;
@@ -173,24 +201,15 @@ void WriteMaterialListLine(int) {
 
 void WriteDeviceListEntry(int index) {
   ListLineInput& in = LineInput();
-  in.circuitSymbol = in.boxSymbol = in.singleLineSymbol = in.typeArrangement = 0;
   const int type = in.numbers[3];
+  ReadDeviceTypeSymbols(index);
   if (index == -1 || type < 1) {
     WriteDeviceListLine(nullptr, -1);
   } else {
-    DeviceConnectPointList& points = common::DeviceConnectPoints();
-    ReadDeviceSingleLineConnectPoints(in.unit, type);
-    in.singleLineSymbol = points.count > 0 ? points.items[0].symbol_number : 0;
-    ReadDeviceSymbolConnectPoints(in.unit, type);
-    in.circuitSymbol = points.count > 0 ? points.items[0].symbol_number : 0;
-    ReadDeviceBoxConnectPoints(in.unit, type);
-    in.boxSymbol = common::BoxConnectPoints().count;
-    int16_t reference = -1;
-    in.typeArrangement = ReadDeviceArrangementRef(in.unit, type, -1, &reference);
     const std::vector<int> nominals = NominalElements(in.unit, type);
     if (nominals.empty()) WriteDeviceListLine(nullptr, -1);
     for (int nominal : nominals) {
-      if (!RunGoesOn()) break;
+      if (!ListRunGoesOn()) break;
       ReadArticleCode(in.unit, 4, nominal);
       snprintf(in.articleCode, sizeof in.articleCode, "%s", common::ElementRecords().code);
       char name[64] = {0};
@@ -293,14 +312,7 @@ void WriteTerminalListLine(int) {
     f.Put(54, reinterpret_cast<const char*>(t + datora::kTypeVoltageText), datora::kTypeTextBytes);
     f.Put(65, reinterpret_cast<const char*>(t + datora::kTypeConductorText), datora::kTypeTextBytes);
     const int columns[3] = {76, 82, 88};
-    const int offsets[3] = {datora::kTypeSizeX, datora::kTypeSizeY, datora::kTypeSizeZ};
-    for (int i = 0; i < 3; ++i) {
-      float size = 0;
-      memcpy(&size, t + offsets[i], sizeof size);
-      char text[48];
-      snprintf(text, sizeof text, "%5.1f", static_cast<double>(size));
-      f.Put(columns[i], text);
-    }
+    for (int axis = 0; axis < 3; ++axis) f.Put(columns[axis], TerminalSizeText(t, axis).c_str());
   }
   if (Present(in, 3)) {
     f.Put(94, in.names[3], sizeof in.names[3]);

@@ -4,6 +4,9 @@
 
 #include <stdint.h>
 
+#include <string>
+#include <vector>
+
 #include "common/masterdata/element_records.h"
 #include "common/masterdata/masterdata_files.h"
 
@@ -33,9 +36,20 @@ struct ListLineInput {
 ListLineInput& LineInput();
 
 // The creation and modification fields of an element in the format given (" (%s)" or "(%s)"):
-// "         -" for a modification equal to the creation to the minute, "?" twice when the times
-// cannot be read.
-void ElementDatePair(int unit, int level, int element, const char* format, char* created, char* modified, int size);
+// the mark (the text lists' "         -") for a modification equal to the creation to the minute,
+// "?" twice when the times cannot be read.
+void ElementDatePair(int unit, int level, int element, const char* format, char* created, char* modified, int size,
+                     const char* sameMark = "         -");
+
+// False once the run's continue flag (Ond) was cleared.
+bool ListRunGoesOn();
+// The nominal values listed by a device type, in list order.
+std::vector<int> NominalElements(int unit, int type);
+// What the device entries read of the device type of the current line (its symbol numbers and
+// arrangement reference; zeros for index -1 or no type).
+void ReadDeviceTypeSymbols(int index);
+// "%5.1f" of a terminal type record's size X (0), Y (1) or Z (2).
+std::string TerminalSizeText(const uint8_t* terminalType, int axis);
 
 }  // namespace listora
 

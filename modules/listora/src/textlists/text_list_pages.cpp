@@ -35,11 +35,17 @@ void ReportWriteFailure() {
   WriteErrorReportLine(REPORT_CONTINUATION, ("        --- > " + r.path).c_str());
 }
 
-void WriteBytes(const char* data, size_t size) {
+}  // namespace
+
+void WriteListBytes(const char* data, size_t size) {
   TextListRun& r = TextList();
   if (r.failed || size == 0) return;
   if (!r.file || !r.file->Write(data, size)) ReportWriteFailure();
 }
+
+namespace {
+
+void WriteBytes(const char* data, size_t size) { WriteListBytes(data, size); }
 
 void CopyIntoLine(const std::string& text) {
   ClearListLine();

@@ -45,6 +45,9 @@ bool OpenTextListFile(const std::string& path);
 bool CloseTextListFile();
 // Drops the list being written (a stopped run); the old list stays.
 void DiscardTextListFile();
+// Appends bytes to the open list file; a failed write goes into the run's error report once and
+// stops the list (nothing more is written, and it is not kept).
+void WriteListBytes(const char* data, size_t size);
 
 }  // namespace listora
 

@@ -12,6 +12,7 @@
 
 #include <tabulon.h>
 
+#include "testsupport/dbf_reader.h"
 #include "testsupport/host_script.h"
 
 namespace {
@@ -21,20 +22,29 @@ std::string ReadAll(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// The libraries the runs need ("" when all are built), and the installation in the workspace scope,
+// as the master-database module leaves it chosen.
+std::string MissingLibrary() {
+  return testsupport::MissingHostLibrary({"Hubrix.Dll", "Listora.Dll", "ListoraFacility.Dll", "ProjexaDataSet.Dll"});
+}
+void PrepareWorkspace(testsupport::ScratchRoot& root) {
+  testsupport::PrepareHostInstallation(root);
+  root.WriteFile("ZarvoWin32/Strovan/Tabulon.Sta", std::string("\xff\x00\x01\x00", 4) + std::string(10, '\1'));
+}
+// The start of a run: the fixed clock and the demo's catalogue taken into the workspace.
+const char kCatalogueRun[] =
+    "clock 2024-02-12 10:00:00\n"
+    "strict on\n"
+    "start\n"
+    "call ProjexaDataSet.Dll ProjexaWriteDemoCatalogue = 0\n"
+    "call ProjexaDataSet.Dll ProjexaTakeDemoCatalogue = 0\n";
+
 TEST(ListoraInTheHost, TheWorkspacesListStoreAndDeviceTextList) {
-  const std::string missing =
-      testsupport::MissingHostLibrary({"Hubrix.Dll", "Listora.Dll", "ListoraFacility.Dll", "ProjexaDataSet.Dll"});
+  const std::string missing = MissingLibrary();
   if (!missing.empty()) GTEST_SKIP() << missing << " is not built";
   testsupport::ScratchRoot root;
-  testsupport::PrepareHostInstallation(root);
-  // The workspace scope, as the master-database module leaves it chosen.
-  root.WriteFile("ZarvoWin32/Strovan/Tabulon.Sta", std::string("\xff\x00\x01\x00", 4) + std::string(10, '\1'));
-  ASSERT_TRUE(testsupport::RunHostScript(root,
-                                         "clock 2024-02-12 10:00:00\n"
-                                         "strict on\n"
-                                         "start\n"
-                                         "call ProjexaDataSet.Dll ProjexaWriteDemoCatalogue = 0\n"
-                                         "call ProjexaDataSet.Dll ProjexaTakeDemoCatalogue = 0\n"
+  PrepareWorkspace(root);
+  ASSERT_TRUE(testsupport::RunHostScript(root, std::string(kCatalogueRun) +
                                          "call ListoraFacility.Dll ListoraWriteListStore 1 1 = 0\n"
                                          "command 32115\n"
                                          "expect-file C:\\ZarvoWin32\\Data\\List\\DataList.Dat\n"
@@ -61,6 +71,44 @@ TEST(ListoraInTheHost, TheWorkspacesListStoreAndDeviceTextList) {
   const std::string golden = ReadAll(testsupport::SourceDir() + "/modules/listora/tests/e2e/golden/KeszulekElem.Txt");
   ASSERT_FALSE(golden.empty());
   EXPECT_EQ(ReadAll(list + "KeszulekElem.Txt"), golden);
+}
+
+// The dBase tables and cost lists of the workspace, written by the module's test entry in the host
+// on the demo's catalogue and the facility's material database with cost records: the material
+// table read back by the dBase reader field by field, the device table of whole records, and the
+// material cost list's blocks.
+TEST(ListoraInTheHost, TheWorkspacesTablesAndCostListsAreReadBack) {
+  const std::string missing = MissingLibrary();
+  if (!missing.empty()) GTEST_SKIP() << missing << " is not built";
+  testsupport::ScratchRoot root;
+  PrepareWorkspace(root);
+  ASSERT_TRUE(testsupport::RunHostScript(root, std::string(kCatalogueRun) +
+                                         "call ListoraFacility.Dll ListoraWriteCostStore = 0\n"
+                                         "command 32115\n"
+                                         "call Listora.Dll ListoraWriteDbf 8 0 Keszulek = 0\n"
+                                         "call Listora.Dll ListoraWriteDbf 8 0 Anyagok = 0\n"
+                                         "call Listora.Dll ListoraWriteCostList 8 Anyagok = 0\n"
+                                         "command 31999\n"
+                                         "stop\n"));
+  const std::string list = root.Host("ZarvoWin32/Data/List/");
+  std::string output;
+  int rc = testsupport::CheckTableWithReader(
+      list + "EgyebElem.Dbf", "cp1250",
+      R"({"head": 513, "record": 285, "count": 2, "records": [)"
+      R"({"FOCSOPORT": "Szerel\u00e9si anyagok", "CSOPORT": "K\u00e1belcsatorna", "CSOPELEM": "2", "ANYAG": "Csatorna 40x60",)"
+      R"( "ANYAGELEM": "3", "ANYAGSZAM": "CS-4060", "ANYAGAR": "1250", "SZERELES": "      0.25", "DIMENZIO": "m",)"
+      R"( "GYARTO": "Brava Kft", "FRISSITES": "K"},)"
+      R"( {"FOCSOPORT": "", "CSOPORT": "", "ANYAG": "Csatorna 60x80", "ANYAGAR": "1890", "FRISSITES": "B"}]})",
+      &output);
+  if (rc == 2) GTEST_SKIP() << "the dBase reader (python3-dbfread) is not installed";
+  EXPECT_EQ(rc, 0) << output;
+  const std::string devices = ReadAll(list + "KeszulekElem.Dbf");
+  ASSERT_GE(devices.size(), 2913u + 1u);
+  EXPECT_EQ((devices.size() - 2913u - 1u) % 1612u, 0u) << "whole device records";
+  const std::string costs = ReadAll(list + "EgyebKoltseg.Txt");
+  EXPECT_NE(costs.find("\r\n     CS-4060\r\n"), std::string::npos);
+  EXPECT_NE(costs.find("Egys\xe9g\xe1r=         1250.75    "), std::string::npos);
+  EXPECT_NE(costs.find("       CS-FED          Csatorna fed\xe9l"), std::string::npos);
 }
 
 }  // namespace

@@ -6,9 +6,12 @@
 #include <string.h>
 
 #include <string>
+#include <utility>
 
 #include <tabulon.h>
 #include <windows.h>
+
+#include "common/masterdata/element_records.h"
 
 namespace {
 
@@ -23,9 +26,64 @@ std::string StorePath() { return std::string(kList) + "DataList.Dat"; }
 
 bool IsListKind(int32_t kind) { return kind >= 1 && kind <= kListKinds; }
 
+// A material child list as the master-data module stores it: its tag, then items of an element
+// number (int16) and a name.
+int PutMaterialChildren(int unit, int level, int owner, const std::pair<int16_t, const char*>* items, int count) {
+  const char tag[] = "Material_V10.0";
+  constexpr int kItem = 47;
+  std::string bytes(sizeof tag + static_cast<size_t>(count + 1) * kItem, '\0');
+  memcpy(&bytes[0], tag, sizeof tag);
+  for (int i = 0; i < count; ++i) {
+    char* at = &bytes[sizeof tag + static_cast<size_t>(i) * kItem];
+    memcpy(at, &items[i].first, sizeof items[i].first);
+    strncpy(at + 2, items[i].second, kItem - 3);
+    if (DataBaseNameWrite(unit, level + 1, items[i].first, items[i].second) < 0) return -1;
+  }
+  // The count in the element's word, the list in its segment 1.
+  const int16_t stored = static_cast<int16_t>(count);
+  if (DataBaseJellemzoWrite(unit, level, owner, &stored, 1) < 0) return -1;
+  return DataBaseSegmensWrite(unit, level, owner, 1, &bytes[0], static_cast<int>(sizeof tag) + count * kItem);
+}
+
 }  // namespace
 
 extern "C" {
+
+// The workspace's material database "Anyagok.Msf" replaced by one group with a material of two
+// names, each with its article code and cost record (prices, mounting time, maker and linked
+// items), as the cost entry stores them: 0 when written, -1 otherwise.
+__attribute__((visibility("default"))) int32_t ListoraWriteCostStore(void) {
+  const char path[] = "C:\\ZarvoWin32\\Data\\Anyagok.Msf";
+  DeleteFileA(path);
+  const short levels[] = {1, 8, 8, 8, 0, 0};
+  if (DataBaseUnitNewOpen(kUnit, path, levels) < 0) return -1;
+  int result = DataBaseNameWrite(kUnit, 0, 1, "MaterialDataBase for Brinvexo STROVAN V9.3");
+  const std::pair<int16_t, const char*> groups[] = {{1, "Szerel\xe9si anyagok"}};
+  const std::pair<int16_t, const char*> materials[] = {{2, "K\xe1" "belcsatorna"}};
+  const std::pair<int16_t, const char*> names[] = {{3, "Csatorna 40x60"}, {4, "Csatorna 60x80"}};
+  if (result >= 0) result = PutMaterialChildren(kUnit, 0, 1, groups, 1);
+  if (result >= 0) result = PutMaterialChildren(kUnit, 1, 1, materials, 1);
+  if (result >= 0) result = PutMaterialChildren(kUnit, 2, 2, names, 2);
+  for (int i = 0; i < 2 && result >= 0; ++i) {
+    char code[ARTICLE_CODE_BYTES] = {0};
+    strcpy(code, i == 0 ? "CS-4060" : "CS-6080");
+    result = DataBaseSegmensWrite(kUnit, 3, names[i].first, 1, code, sizeof code);
+    CostDataRecord cost = {};
+    strcpy(cost.tag, "CostData_V10.0");
+    strcpy(cost.text, i == 0 ? "Perfor\xe1lt k\xe1" "belcsatorna fed\xe9ll\xe9l, 2 m-es sz\xe1lban." : "");
+    cost.values[0] = i == 0 ? 1250.75 : 1890;
+    cost.values[1] = 0.25;
+    strcpy(cost.quantityUnit, "m");
+    strcpy(cost.text798, "Brava Kft");
+    cost.flag = static_cast<uint8_t>(i);
+    cost.lineValues[0] = 2;
+    strcpy(cost.lineCodes[0], "CS-FED");
+    strcpy(cost.lineTexts[0], "Csatorna fed\xe9l");
+    if (result >= 0) result = DataBaseSegmensWrite(kUnit, 3, names[i].first, 3, &cost, sizeof cost);
+  }
+  DataBaseUnitClose(kUnit);
+  return result >= 0 ? 0 : -1;
+}
 
 // A list page store in the workspace's list subfolder whose list kind has this many (empty) pages:
 // 0 when written, -1 otherwise. An earlier store is replaced.

@@ -15,6 +15,7 @@
 #include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/project_folder.h"
 #include "common/masterdata/symbol_graphics.h"
+#include "common/masterdata/symbol_store_kinds.h"
 #include "frame/library_state.h"
 #include "frame/picker_frame.h"
 #include "frame/picker_kinds.h"
@@ -34,27 +35,9 @@ constexpr int kCabinetBlockBytes = 6176;
 constexpr int kMostDrawingBytes = 128000;
 constexpr int kSymbolLevel = 1;
 
-struct SymbolStoreKind {
-  int type;            // also the unit of the project's store
-  int masterDataKind;
-  const char* baseName;
-  const char* signature;
-  int qualifiedKind;   // the certified source
-  bool standard;       // the certified standard store (else the kind's maker databases)
-  double extent[4];
-};
-const SymbolStoreKind kKinds[] = {
-    {4, kKindCircuitSymbols, "Radadevo", "LogikalSymbolData for Brinvexo STROVAN V8.4", 0, true, {-15, -15, 15, 15}},
-    {5, kKindSingleLineSymbols, "Egyvonal", "SingleSymbolData for Brinvexo STROVAN V8.4", 1, true, {-15, -15, 15, 15}},
-    {6, kKindArrangementSymbols, "Elrendez", "PlaceSymbolData for Brinvexo STROVAN V8.4", 3, false, {-25, -25, 300, 600}},
-    {7, kKindCabinetSymbols, "Szekreny", "FieldSymbolData for Brinvexo STROVAN V9.3", 4, false, {-50, -50, 1200, 2400}},
-};
+using common::SymbolStoreKind;
 
-const SymbolStoreKind* FindKind(int type) {
-  for (const SymbolStoreKind& k : kKinds)
-    if (k.type == type) return &k;
-  return nullptr;
-}
+const SymbolStoreKind* FindKind(int type) { return common::FindSymbolStoreKind(type); }
 
 int CertifiedStandardUnit(int qualifiedKind) {
   const Ond* ond = Application();

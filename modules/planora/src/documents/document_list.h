@@ -11,29 +11,20 @@
 
 #include <windows.h>
 
+#include "libs/planregistry/document_store.h"
+
 namespace planora {
 
-constexpr int kMaxDocuments = 128;
-constexpr int kDocumentUnit = 15;
+using planregistry::DocumentRecord;
+using planregistry::kAfterPlans;
+using planregistry::kBeforePlans;
+using planregistry::kDocumentUnit;
+using planregistry::kDocumentVersion;
+using planregistry::kMaxDocuments;
+using planregistry::kOmitted;
 constexpr int kPlaceholderItem = 32000;  // the list's placeholder row of an empty list
-constexpr const char kDocumentVersion[] = "V7.10";
-
-// Positions of a document in the registry.
-enum DocumentPosition : int16_t { kBeforePlans = 0, kAfterPlans = 1, kOmitted = 2 };
 
 #pragma pack(push, 1)
-// Segment 1 of a level-1 element of the store (a file format, little-endian).
-struct DocumentRecord {
-  char version[6];      // "V7.10"
-  char fileName[256];
-  char folder[256];     // absolute, or relative to the project folder, with its closing backslash
-  char name[31];        // at most 30 characters
-  int16_t position;     // DocumentPosition
-  int16_t page;
-  int16_t relative;     // 1: the folder is relative to the project folder
-  uint8_t reserved[279];
-};
-
 // One document of the list as the dialog shows it.
 struct DocumentEntry {
   char fileName[256];
@@ -57,13 +48,6 @@ struct DocumentEntry {
   uint8_t outputMark;
 };
 #pragma pack(pop)
-static_assert(sizeof(DocumentRecord) == 834);
-static_assert(offsetof(DocumentRecord, fileName) == 6);
-static_assert(offsetof(DocumentRecord, folder) == 262);
-static_assert(offsetof(DocumentRecord, name) == 518);
-static_assert(offsetof(DocumentRecord, position) == 549);
-static_assert(offsetof(DocumentRecord, page) == 551);
-static_assert(offsetof(DocumentRecord, relative) == 553);
 static_assert(sizeof(DocumentEntry) == 1115);
 constexpr int kEntryBlockBytes = (kMaxDocuments + 1) * static_cast<int>(sizeof(DocumentEntry));
 static_assert(kEntryBlockBytes == 143835);

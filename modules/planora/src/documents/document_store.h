@@ -1,6 +1,6 @@
 // The registry engine's reading of the attached documents store ("Document" ".Dat" of the field,
 // Tabulon unit 15): open or create, the document record of an element, the count and order list.
-// The engine's store reader is not built yet: these calls say so and read nothing.
+// The engine's reader (libs/planregistry/document_store.h) does the opening and the reading.
 #pragma once
 
 namespace planora {

@@ -3,13 +3,13 @@
 #include "later_parts.h"
 
 #include "libs/drawmodule/command_rows.h"
+#include "libs/planregistry/registry_entries.h"
 
 namespace planora {
 
 HostElementCallback ElementToolCallback() { return nullptr; }
 
-// No registry was collected: the list is empty.
-void ResetHighlightMarkerList() {}
+void ResetHighlightMarkerList() { planregistry::ResetHighlightMarkerList(); }
 
 void PlanRegistryCommand(HWND) { drawmodule::ReportNotBuilt(13755, "plan registry \"RajzjegyzekBox\""); }
 

@@ -61,6 +61,7 @@ TEST_F(PlanoraInTheHost, TheLauncherLoadsTheModuleOnTheRegistryPages) {
                 "command 32104\n"
                 "dialog AboutBox answer ok\n"
                 "command 32121\n"
+                "dialog CsatoltDokumentumBox answer cancel\n"
                 "command 13761\n"
                 "expect-file C:\\ZarvoWin32\\Projects\\Demo.All\\Doc\\Sheet.dsh\n"
                 "command 31999\n"
@@ -72,8 +73,8 @@ TEST_F(PlanoraInTheHost, TheLauncherLoadsTheModuleOnTheRegistryPages) {
   EXPECT_EQ(static_cast<uint8_t>(state[7]), 16) << "the registry pages were the current plan";
   EXPECT_EQ(ShortAt(state, 11), 1);
   EXPECT_EQ(ShortAt(state, 32), 1) << "the registry page remembered at the close";
-  // Without the registry engine's store reader the documents' command opens no dialog (the strict
-  // run would fail on one) and leaves no store.
+  // The documents' dialog opened on a new store and was cancelled without a document: no store
+  // stays.
   EXPECT_FALSE(Exists(root.Host("ZarvoWin32/Projects/Demo.All/MEZO_1/Document.Dat")));
   EXPECT_EQ(ReadAll(root.Host("ZarvoWin32/Projects/Demo.All/Doc/Empty.dsh")).size(), 0u);
 }

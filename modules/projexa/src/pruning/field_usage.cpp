@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include <drawcore.h>
 #include <tabulon.h>
 #include <windows.h>
 
@@ -19,6 +20,7 @@
 #include "common/project/project_paths.h"
 #include "common/project/project_store.h"
 #include "core/projexa_state.h"
+#include "libs/recordgroups/record_groups.h"
 #include "libs/sheet/cell_bits.h"
 #include "libs/sheet/logical_page_store.h"
 #include "libs/sheet/run_planes.h"
@@ -119,6 +121,7 @@ void MarkFieldDeviceUsage(PruneRun& run) {
   common::DeviceModelState& d = common::Devices();
   const bool materials = run.options.Materials();
   const bool circuit = run.options.Circuit();
+  const bool singleLine = run.options.Single();
   if (ReadGroupIndexTable(unit) >= 0) {
     const int codes = d.codeCount < 0 ? 0 : (d.codeCount > DESIGNATION_CODES ? DESIGNATION_CODES : d.codeCount);
     for (int c = 0; c < codes && !run.Stopped(); ++c) {
@@ -136,6 +139,8 @@ void MarkFieldDeviceUsage(PruneRun& run) {
           m.deviceTypes.Mark(w.subTypeReferences[p]);
           m.deviceNominals.Mark(w.subSecondReferences[p]);
         }
+        // The equipment's single-line symbol (a certified one is above the table).
+        if (singleLine) m.singleLineSymbols.Mark(w.value_35);
         if (circuit) {
           const int parts = w.symbolPartCount < 0 ? 0 : (w.symbolPartCount > DEVICE_SYMBOL_PARTS ? DEVICE_SYMBOL_PARTS : w.symbolPartCount);
           for (int p = 0; p < parts; ++p) m.circuitSymbols.Mark(d.parts.parts[p].symbolNumber);
@@ -175,6 +180,83 @@ bool MarkCircuitPageSymbols(PruneRun& run) {
       if ((g.halo[i] & kOriginCell) != kOriginCell || ((g.leir[i] >> 1) & 0xFF) != 0) continue;
       run.marks->circuitSymbols.Mark(static_cast<int>((g.leir[i] >> 9) & 0xFFF));
     }
+  }
+  run.Advance();
+  return read;
+}
+
+namespace {
+
+constexpr int kPlainSymbolGraphicType = 200000;
+constexpr int kEquipmentGraphicType = 640000;
+constexpr int kSingleLineSymbolKind = 5;
+constexpr int kPageStoreBytes = 2048000;
+
+// A store of its own installed as the sheet while a page is read, so that the sheet the user works
+// on is left as it is.
+class PrivateSheetStore {
+ public:
+  PrivateSheetStore() {
+    memset(&store_, 0, sizeof store_);
+    ready_ = LockPageMemoryAll(&store_, "PrunePage", 0, kPageStoreBytes, 0) == 0;
+    if (!ready_) return;
+    DrawingDataAdress(1);
+    previous_ = DrawingDataAdressExt(&store_, 1);
+  }
+  ~PrivateSheetStore() {
+    if (!ready_) return;
+    DrawingDataAdressExt(previous_, 1);
+    DrawingDataAdress(1);
+    UnLockPageMemoryAll(&store_);
+  }
+  PrivateSheetStore(const PrivateSheetStore&) = delete;
+  PrivateSheetStore& operator=(const PrivateSheetStore&) = delete;
+  bool ready() const { return ready_; }
+
+ private:
+  DrawingStoreDescriptor store_;
+  DrawingStoreDescriptor* previous_ = nullptr;
+  bool ready_ = false;
+};
+
+// The single-line symbols the symbol groups of the sheet name: a placed symbol (200000) or an
+// equipment (640000) of kind 5, numbers 1..2048 (a certified one, above 2048, is no symbol of the
+// facility's store).
+void MarkSheetSymbolGroups(MarkTable& marks) {
+  rewind_record();
+  for (int type = next_record(DC_WALK_GROUP_HEADS, 1); type != 0; type = next_record(DC_WALK_GROUP_HEADS, 1)) {
+    const int graphicType = GetGrafikType();
+    if (graphicType != kPlainSymbolGraphicType && graphicType != kEquipmentGraphicType) continue;
+    if (!recordgroups::ReadGroupHeadAt(get_record_adress(DC_ADDRESS_CURRENT))) continue;
+    const recordgroups::GroupSymbol symbol = recordgroups::GroupHeadSymbol();
+    if (symbol.kind == kSingleLineSymbolKind) marks.Mark(symbol.number);
+  }
+}
+
+}  // namespace
+
+bool MarkSingleLinePageSymbols(PruneRun& run) {
+  SetPageListKind6();
+  LoadPlanPageCounts();
+  const int total = common::Pages().pageCount;
+  bool read = true;
+  const PrivateSheetStore sheet;
+  for (int page = 1; page <= total && !run.Stopped(); ++page) {
+    char text[32];
+    snprintf(text, sizeof text, "%i./%i.", page, total);
+    run.Show(text);
+    char folder[MAX_PATH], name[MAX_PATH];
+    MakePlanPageFileName(page, folder, name);
+    const std::string path = std::string(folder) + name;
+    // A page never drawn has no file; one that is there but does not load would lose every
+    // symbol only it shows.
+    if (GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES) continue;
+    if (!sheet.ready() || LoadStrovanTervlap(0, common::kPlanPageSignature, folder, name, nullptr, 0, 0) == 0) {
+      run.failure = path;
+      read = false;
+      break;
+    }
+    MarkSheetSymbolGroups(run.marks->singleLineSymbols);
   }
   run.Advance();
   return read;
@@ -339,6 +421,7 @@ bool CollectFieldUsage(PruneRun& run) {
     const bool devices = o.On(o.devices);
     if (devices) MarkFieldDeviceUsage(run);
     if (!run.Stopped() && o.Circuit() && !MarkCircuitPageSymbols(run)) complete = false;
+    if (complete && !run.Stopped() && o.Single() && !MarkSingleLinePageSymbols(run)) complete = false;
     if (complete && !run.Stopped() && o.On(o.cables)) MarkPlaceCableTypes(run);
     if (complete && !run.Stopped() && o.On(o.terminals)) MarkTerminalStripUsage(run);
     if (complete && !run.Stopped() && (o.Place() || o.On(o.cabinets)) && !MarkPlacedDeviceSymbols(run)) complete = false;

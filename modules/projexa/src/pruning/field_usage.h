@@ -24,6 +24,10 @@ void MarkFieldDeviceUsage(PruneRun& run);
 // The library symbols placed on the field's circuit pages; false (run.failure names the page) when
 // a page could not be read.
 bool MarkCircuitPageSymbols(PruneRun& run);
+// The single-line symbols the symbol groups of the field's single-line pages name (placed symbols
+// and equipment); false (run.failure names the page's file) when a page's file is there but does
+// not load.
+bool MarkSingleLinePageSymbols(PruneRun& run);
 // The cabinet symbols (each list's first item) and place symbols (its other items) of the field's
 // placed-device lists; false (run.failure names the file) when the file is there but cannot be
 // opened.

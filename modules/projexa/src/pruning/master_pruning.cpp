@@ -511,9 +511,11 @@ void PruneMasterDatabases(PruneRun& run, const AmputationOptions& o) {
     PruneCircuitSymbols(run);
     done();
   }
-  // The single-line symbol database keeps its symbols: the single-line pages that place them are
-  // not read yet, so a symbol only such a page uses would be deleted. Its steps pass.
-  if (o.Single()) done();
+  if (o.Single()) {
+    if (!step(1705)) return;
+    PruneSingleLineSymbols(run);
+    done();
+  }
   if (o.Place()) {
     if (!step(1706)) return;
     PrunePlaceSymbols(run);

@@ -73,7 +73,7 @@ int CountAmputationSteps(const AmputationOptions& o, int plannedFields) {
   if (!o.AnyDatabase()) return 0;
   bool devices = o.On(o.devices), cables = o.On(o.cables), terminals = o.On(o.terminals);
   bool cabinets = o.On(o.cabinets);
-  int perField = (devices ? (o.Circuit() ? 2 : 1) : 0) + (cables ? 1 : 0) + (terminals ? 1 : 0) +
+  int perField = (devices ? (o.Circuit() ? 2 : 1) : 0) + (o.Single() ? 1 : 0) + (cables ? 1 : 0) + (terminals ? 1 : 0) +
                  (o.Place() || cabinets ? 1 : 0) + (devices || terminals ? 1 : 0);
   int total = perField * (plannedFields > 0 ? plannedFields : 0);
   if (cables) total += 1;

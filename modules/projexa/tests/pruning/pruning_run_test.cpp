@@ -14,6 +14,7 @@
 
 #include <standin/call_log.h>
 #include <standin/ui_script.h>
+#include <drawcore.h>
 #include <tabulon.h>
 
 #include "common/devices/device_model.h"
@@ -28,6 +29,7 @@
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_paths.h"
 #include "common/project/project_store.h"
+#include "libs/recordgroups/record_groups.h"
 #include "libs/sheet/cell_bits.h"
 #include "lists/cable_list.h"
 #include "projexa_fixture.h"
@@ -271,7 +273,45 @@ class PruningRunTest : public ProjexaFixture {
                  {{1, 1}, {4, 2}}, {{1, "Frame of 1"}, {2, "Frame of 4"}});
     WriteSymbols("Elrendez", common::kArrangementSymbolSignature, {{7, "Placed"}, {8, "Unused"}, {9, "Of the type"}});
     WriteSymbols("Szekreny", common::kCabinetSymbolSignature, {{3, "Cabinet"}, {4, "Unused"}});
-    WriteSymbols("Egyvonal", common::kSingleLineSymbolSignature, {{1, "Kept"}, {2, "Kept too"}});
+    WriteSymbols("Egyvonal", common::kSingleLineSymbolSignature,
+                 {{1, "On the page"}, {2, "Of the device"}, {3, "Unused"}, {5, "Certified on the page"}});
+    WriteSingleLinePage();
+  }
+
+  // Field 1's single-line page 1: symbol 1 placed (a 200000 group of kind 5), a certified symbol
+  // (2053, kind 5) and a circuit symbol 5 (kind 4) placed beside it; device 1 shows single-line
+  // symbol 2.
+  void WriteSingleLinePage() {
+    const int unit = common::Stores().fieldUnit;
+    const std::string store = std::string(kPruningRunAll) + "MEZO_1\\Mezo.Dat";
+    ASSERT_EQ(DataBaseUnitOpen(unit, store.c_str(), 1), 0);
+    ond->field_store_writable = 1;
+    common::Stores().fieldOpen = true;
+    const int16_t counts[5] = {1, 0, 0, 0, 0};
+    DataBaseSetSegmens(unit, 0, 6, 5);
+    ASSERT_GE(DataBaseSegmensWrite(unit, 0, 6, 2, counts, sizeof counts), 0);
+    ASSERT_GE(ReadDeviceWorkRecord(unit, 1, 1, 0), 0);
+    common::Devices().work.value_35 = 2;
+    ASSERT_GE(WriteDeviceWorkRecord(unit, 1, 1, 1, 0), 0);
+    DataBaseUnitClose(unit);
+    ond->field_store_writable = 0;
+    common::Stores().fieldOpen = false;
+    DrawingDataAdress(1);
+    grafik_layers_clear();
+    for (const auto& [number, kind] : std::vector<std::pair<int32_t, int32_t>>{{1, 5}, {2053, 5}, {5, 4}}) {
+      recordgroups::ResetGroupHead();
+      uint8_t* head = reinterpret_cast<uint8_t*>(recordgroups::GroupHead());
+      memcpy(head + recordgroups::kSymbolHeadNumber, &number, sizeof number);
+      memcpy(head + recordgroups::kSymbolHeadKind, &kind, sizeof kind);
+      SetWriteGrafikType(200000);
+      ASSERT_EQ(record_write(DC_REC_GROUP_HEAD), 1);
+      ASSERT_EQ(record_write(DC_REC_GROUP_TAIL), 1);
+    }
+    SetWriteGrafikType(0);
+    ASSERT_EQ(SaveStrovanTervlap(common::kPlanPageSignature, (std::string(kPruningRunAll) + "MEZO_1").c_str(),
+                                 "Egyvonal_1.Grf", nullptr),
+              1);
+    grafik_layers_clear();
   }
 
   std::vector<int> SymbolsLeft(const char* base, int level = 1, int element = 1) {
@@ -328,10 +368,12 @@ TEST_F(PruningRunTest, SymbolsThatPagesPartsTypesAndPlacedDevicesUseStayAndTheRe
   EXPECT_EQ(SymbolsLeft("Radadevo", 2, 2), std::vector<int>{1}) << "the frame of the kept symbol 1";
   EXPECT_EQ(SymbolsLeft("Elrendez"), (std::vector<int>{7, 9}));
   EXPECT_EQ(SymbolsLeft("Szekreny"), std::vector<int>{3});
-  EXPECT_EQ(SymbolsLeft("Egyvonal"), (std::vector<int>{1, 2})) << "the single-line symbols are kept";
-  for (const char* gone : {"Radadevo", "Elrendez", "Szekreny"}) {
+  EXPECT_EQ(SymbolsLeft("Egyvonal"), (std::vector<int>{1, 2}))
+      << "placed on the single-line page, shown by the device; a certified number and a circuit symbol mark none";
+  for (const char* gone : {"Radadevo", "Elrendez", "Szekreny", "Egyvonal"}) {
     ASSERT_EQ(DataBaseUnitOpen(31, (std::string(kPruningRunAll) + gone + ".Msf").c_str(), 0), 0);
-    EXPECT_NE(DataBaseCheck(31, 1, std::string(gone) == "Elrendez" ? 8 : 4), 0) << gone;
+    const std::string base = gone;
+    EXPECT_NE(DataBaseCheck(31, 1, base == "Elrendez" ? 8 : base == "Egyvonal" ? 3 : 4), 0) << gone;
     DataBaseUnitClose(31);
   }
   const std::string state = Bytes(std::string(kPruningRunAll) + "Elrendez.Sta");
@@ -346,6 +388,7 @@ TEST_F(PruningRunTest, SymbolsThatPagesPartsTypesAndPlacedDevicesUseStayAndTheRe
 TEST_F(PruningRunTest, AnUnreadableCircuitPageOrPlacedDeviceFileStopsTheRunBeforeAnyDatabase) {
   const std::string field = std::string(kPruningRunAll) + "MEZO_1\\Mezo.Dat";
   const std::string placed = std::string(kPruningRunAll) + "MEZO_1\\PlaceAparat.Inf";
+  const std::string singleLine = std::string(kPruningRunAll) + "MEZO_1\\Egyvonal_1.Grf";
   struct Case {
     const char* what;
     std::function<void()> damage;
@@ -360,19 +403,20 @@ TEST_F(PruningRunTest, AnUnreadableCircuitPageOrPlacedDeviceFileStopsTheRunBefor
        },
        field + " 2./2."},
       {"a placed-device file of another program", [&] { WriteBytes(placed, std::string(300, 'x')); }, placed},
+      {"a single-line page of another program", [&] { WriteBytes(singleLine, std::string(300, 'x')); }, singleLine},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     WriteSymbolUse();
     c.damage();
     std::vector<std::string> before = Databases();
-    for (const char* base : {"Radadevo", "Elrendez", "Szekreny"}) before.push_back(Bytes(std::string(kPruningRunAll) + base + ".Msf"));
+    for (const char* base : {"Radadevo", "Elrendez", "Szekreny", "Egyvonal"}) before.push_back(Bytes(std::string(kPruningRunAll) + base + ".Msf"));
     marks = projexa::UsageMarks();
     run.failure.clear();
     projexa::RunDataAmputation(run);
     EXPECT_EQ(projexa::LastAmputationFailure(), c.failure);
     std::vector<std::string> after = Databases();
-    for (const char* base : {"Radadevo", "Elrendez", "Szekreny"}) after.push_back(Bytes(std::string(kPruningRunAll) + base + ".Msf"));
+    for (const char* base : {"Radadevo", "Elrendez", "Szekreny", "Egyvonal"}) after.push_back(Bytes(std::string(kPruningRunAll) + base + ".Msf"));
     EXPECT_TRUE(after == before) << "no database changed";
   }
 }

@@ -73,9 +73,10 @@ TEST(AmputationOptionsTest, TheStepTotalCountsEachFieldsMarkersAndEachDatabase) 
     int total;
   };
   const Case cases[] = {
-      // per field 2 + 1 + 1 + 1 + 1; cable files 1; devices 3 + 2 + 2 + 2; cabinets, cables, terminals,
-      // materials 2 each
-      {"everything, two fields", [](AmputationOptions&) {}, 2, 12 + 1 + 9 + 8},
+      // per field 2 + 1 (single-line pages) + 1 + 1 + 1 + 1; cable files 1; devices 3 + 2 + 2 + 2;
+      // cabinets, cables, terminals, materials 2 each
+      {"everything, two fields", [](AmputationOptions&) {}, 2, 14 + 1 + 9 + 8},
+      {"no single-line symbols", [](AmputationOptions& o) { o.single = 0; }, 2, 12 + 1 + 7 + 8},
       {"no field", [](AmputationOptions&) {}, 0, 1 + 9 + 8},
       {"cables only", [](AmputationOptions& o) { o.devices = o.terminals = o.cabinets = 0; }, 3, 3 + 1 + 2},
       {"nothing chosen", [](AmputationOptions& o) { o.devices = o.terminals = o.cables = o.cabinets = 0; }, 5, 0},

@@ -29,6 +29,7 @@
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
 #include "frame/module_frame.h"
+#include "libs/drawmodule/icon_buttons.h"
 #include "libs/sheet/cell_bits.h"
 #include "libs/sheet/sheet_drawing.h"
 #include "libs/sheet/place_borders.h"
@@ -442,8 +443,8 @@ UINT_PTR CALLBACK BlockFileDialogHook(HWND child, UINT message, WPARAM wParam, L
         case CDN_INITDONE:
           DialogBoxKozepre(MainWindow(), GetParent(child));
           if (!f.save) {
-            CreateIconButtonRow(child, kPositionOption);
-            DrawIconButtonRow(child, b.settings.rotate);
+            drawmodule::CreateIconButtonRow(child, kPositionOption);
+            drawmodule::DrawIconButtonRow(child, b.settings.rotate);
             CheckDlgButton(child, kPositionOption, b.settings.assistant ? BST_CHECKED : BST_UNCHECKED);
             CheckDlgButton(child, kDeviceDataOption, b.settings.identified ? BST_CHECKED : BST_UNCHECKED);
             CheckDlgButton(child, kFunctionOption, b.settings.function ? BST_CHECKED : BST_UNCHECKED);

@@ -20,6 +20,7 @@
 #include "blocks/redirect_catalog.h"
 #include "frame/circuit_state.h"
 #include "frame/module_frame.h"
+#include "libs/drawmodule/icon_buttons.h"
 #include "newdevice/part_placement.h"
 #include "records/appl_dll_vez_mu.h"
 
@@ -133,8 +134,8 @@ void Init(HWND box) {
     AppendMenuA(menu, MF_STRING, kResetItem, text);
   }
   SetNewHwnd(box);
-  CreateIconButtonRow(box, kPositionOption);
-  DrawIconButtonRow(box, b.settings.rotate);
+  drawmodule::CreateIconButtonRow(box, kPositionOption);
+  drawmodule::DrawIconButtonRow(box, b.settings.rotate);
   Check(box, kPositionOption, b.settings.assistant);
   Check(box, kDeviceDataOption, b.settings.identified);
   Check(box, kFunctionOption, b.settings.function);
@@ -195,7 +196,7 @@ BOOL Command(HWND box, int id) {
   }
   if (id >= 20010 && id <= 20013) {
     if (ChooseBlockRotation(id - 20010)) {
-      DrawIconButtonRow(box, b.settings.rotate);
+      drawmodule::DrawIconButtonRow(box, b.settings.rotate);
       RedrawPreview(box);
     }
     return TRUE;
@@ -215,7 +216,7 @@ INT_PTR CALLBACK BlockPasteDlgProc(HWND box, UINT message, WPARAM wParam, LPARAM
     case WM_DRAWITEM:
       if (wParam == kPreview) DrawBlockPreview(box, kPreview);
       else if (wParam == kStatusIcon) ShowBlockSymbolStatus(box);
-      else DrawIconButtonRow(box, Blocks().settings.rotate);
+      else drawmodule::DrawIconButtonRow(box, Blocks().settings.rotate);
       return TRUE;
     case WM_MOVE:
     case WM_SIZE:

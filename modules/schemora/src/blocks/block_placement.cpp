@@ -29,6 +29,7 @@
 #include "common/project/project_store.h"
 #include "frame/circuit_state.h"
 #include "frame/module_frame.h"
+#include "libs/drawmodule/icon_buttons.h"
 #include "libs/sheet/cell_bits.h"
 #include "libs/sheet/cell_elements.h"
 #include "libs/sheet/connect_elements.h"
@@ -431,7 +432,7 @@ INT_PTR CALLBACK BlocksPositionBoxProc(HWND dialog, UINT message, WPARAM wParam,
   BlockState& b = Blocks();
   PositionBox& box = Box();
   auto rotationChanged = [&]() {
-    DrawIconButtonRow(dialog, b.settings.rotate);
+    drawmodule::DrawIconButtonRow(dialog, b.settings.rotate);
     PasteRubberReDraw(DC_RUBBER_ERASE);
     PrepareBlockPlacement(0);
     DrawBlockTargetFrame(b.rubberX, b.rubberY);
@@ -443,8 +444,8 @@ INT_PTR CALLBACK BlocksPositionBoxProc(HWND dialog, UINT message, WPARAM wParam,
       if (!BlockRotationFits(b.settings.rotate, b.lastColumn, b.lastRow)) b.settings.rotate = 0;
       if (box.paste) ShowWindow(GetDlgItem(dialog, 10323), SW_HIDE);
       if (ApplDllVezMu* host = Host()) host->rubber_redraw_callback = RedrawBlockTargetCallback;
-      CreateIconButtonRow(dialog, 0);
-      DrawIconButtonRow(dialog, b.settings.rotate);
+      drawmodule::CreateIconButtonRow(dialog, 0);
+      drawmodule::DrawIconButtonRow(dialog, b.settings.rotate);
       box.savedRotation = b.settings.rotate;
       EnableWindow(GetDlgItem(dialog, IDOK), b.okAllowed);
       SetFocus(GetDlgItem(dialog, IDOK));

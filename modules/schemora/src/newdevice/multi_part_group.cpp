@@ -18,6 +18,7 @@
 #include "devices/device_work_state.h"
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
+#include "libs/drawmodule/icon_buttons.h"
 #include "libs/sheet/cell_elements.h"
 #include "grid/grid_point_input.h"
 #include "cells/symbol_cell_marks.h"
@@ -386,8 +387,8 @@ INT_PTR CALLBACK GroupPositionDlg(HWND dialog, UINT message, WPARAM wParam, LPAR
       if (ApplDllVezMu* host = Host()) host->rubber_redraw_callback = RedrawGroupPreview;
       ShowWindow(GetDlgItem(dialog, 1106), SW_HIDE);
       ShowWindow(GetDlgItem(dialog, 10323), SW_HIDE);
-      CreateIconButtonRow(dialog, 0);
-      DrawIconButtonRow(dialog, d.turn);
+      drawmodule::CreateIconButtonRow(dialog, 0);
+      drawmodule::DrawIconButtonRow(dialog, d.turn);
       refreshOk();
       return TRUE;
     case WM_COMMAND: {
@@ -410,7 +411,7 @@ INT_PTR CALLBACK GroupPositionDlg(HWND dialog, UINT message, WPARAM wParam, LPAR
         if (kTurns[i].id != id) continue;
         d.turn = i;
         d.entry.angle = kTurns[i].angle;
-        DrawIconButtonRow(dialog, i);
+        drawmodule::DrawIconButtonRow(dialog, i);
         PasteRubberReDraw(DC_RUBBER_ERASE);
         PrepareGroupRubberImage();
         if (const DrawingSettingsBlock* s = HostSettings()) DrawGroupPreview(s->rubberOrigin.x, s->rubberOrigin.y, d.entry.angle);
@@ -420,7 +421,7 @@ INT_PTR CALLBACK GroupPositionDlg(HWND dialog, UINT message, WPARAM wParam, LPAR
       return FALSE;
     }
     case WM_DRAWITEM:
-      DrawIconButtonItem(dialog, static_cast<int>(wParam), nullptr, d.turn);
+      drawmodule::DrawIconButtonItem(dialog, static_cast<int>(wParam), nullptr, d.turn);
       return TRUE;
     case WM_HELP:
       OpenDeviceHelp(nullptr, kHelpContext);

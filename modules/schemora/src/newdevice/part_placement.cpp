@@ -29,6 +29,8 @@
 #include "devices/device_work_state.h"
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
+#include "libs/drawmodule/icon_buttons.h"
+#include "libs/drawmodule/position_box.h"
 #include "libs/sheet/cell_bits.h"
 #include "libs/sheet/cell_elements.h"
 #include "grid/grid_point_input.h"
@@ -61,23 +63,9 @@ constexpr int kPlaceholderLayer = 7;
 // The sheet's drawing area: cell (0, 0) lies at (0, 245), the last cell at (395, 0).
 constexpr double kSheetWidth = 400.0, kSheetHeight = 245.0;
 
-struct IconButton {
-  const char* normal;
-  const char* pressed;
-  int id;
-  double angle;
-};
-const IconButton kIcons[4] = {{"Qminjob", "QminjobM", 20010, 0.0},
-                              {"Qminfel", "QminfelM", 20011, 270.0},
-                              {"Qminbal", "QminbalM", 20012, 180.0},
-                              {"Qminle", "QminleM", 20013, 90.0}};
-
 struct PlacementRun {
   int column = 0, row = 0;
   POINT rightAbove{}, leftBelow{};  // window points 15 units beside the click
-  HICON icons[4][2] = {};
-  bool drawn[4] = {};
-  int top = 0;
 };
 PlacementRun& Run() {
   static PlacementRun run;
@@ -557,77 +545,10 @@ static void PlacePartStep() {
   Again();
 }
 
-void CreateIconButtonRow(HWND dialog, int top) {
-  PlacementRun& run = Run();
-  const int size = GetSystemMetrics(SM_CXICON);
-  run.top = top;
-  for (int i = 0; i < 4; ++i) {
-    HWND button = GetDlgItem(dialog, kIcons[i].id);
-    if (!button)
-      button = CreateWindowExA(0, "button", "", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, i * size, top, size, size, dialog,
-                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(kIcons[i].id)), nullptr, nullptr);
-    run.icons[i][0] = LoadIconA(Resources(), kIcons[i].normal);
-    run.icons[i][1] = LoadIconA(Resources(), kIcons[i].pressed);
-    run.drawn[i] = false;
-  }
-}
-
-void DrawIconButtonRow(HWND dialog, int selected) {
-  PlacementRun& run = Run();
-  const int size = GetSystemMetrics(SM_CXICON);
-  for (int i = 0; i < 4; ++i) {
-    HWND button = GetDlgItem(dialog, kIcons[i].id);
-    if (!button) continue;
-    MoveWindow(button, i * size, run.top, size, size, TRUE);
-    HDC dc = GetDC(button);
-    if (dc) {
-      DrawIcon(dc, 0, 0, run.icons[i][i == selected ? 1 : 0]);
-      ReleaseDC(button, dc);
-    }
-    run.drawn[i] = true;
-  }
-}
-
-void DrawIconButtonItem(HWND, int id, const DRAWITEMSTRUCT* item, int selected) {
-  if (!item) return;
-  PlacementRun& run = Run();
-  int i = 0;
-  while (i < 4 && kIcons[i].id != id) ++i;
-  if (i == 4) return;
-  if ((item->itemAction & ODA_SELECT) && run.drawn[i]) {
-    // Pressed: a grey edge along the left and top, the picture shifted 2 pixels.
-    HPEN pen = CreatePen(PS_SOLID, 2, RGB(128, 128, 128));
-    HGDIOBJ old = SelectObject(item->hDC, pen);
-    MoveToEx(item->hDC, item->rcItem.left, item->rcItem.bottom, nullptr);
-    LineTo(item->hDC, item->rcItem.left, item->rcItem.top);
-    LineTo(item->hDC, item->rcItem.right, item->rcItem.top);
-    SelectObject(item->hDC, old);
-    DeleteObject(pen);
-    DrawIcon(item->hDC, item->rcItem.left + 2, item->rcItem.top + 2, run.icons[i][i == selected ? 1 : 0]);
-    run.drawn[i] = false;
-    return;
-  }
-  DrawIcon(item->hDC, item->rcItem.left, item->rcItem.top, run.icons[i][i == selected ? 1 : 0]);
-  run.drawn[i] = true;
-}
-
 // The position dialog beside the clicked cell, inside the host's client area, with the cursor on
 // the control the user most likely takes next.
 static void PlaceBesideClick(HWND dialog, const PlacementRun& run, int cursorControl) {
-  RECT box{}, client{};
-  GetWindowRect(dialog, &box);
-  const int width = box.right - box.left, height = box.bottom - box.top;
-  HWND main = MainWindow();
-  if (main) GetClientRect(main, &client);
-  int left = run.rightAbove.x, top = run.leftBelow.y;
-  if (left + width >= client.right) left = run.leftBelow.x - width;
-  if (top + height >= client.bottom) top = run.rightAbove.y - height;
-  POINT corner{std::max<int>(left, client.left), std::max<int>(top, client.top)};
-  if (main) ClientToScreen(main, &corner);
-  SetWindowPos(dialog, nullptr, corner.x, corner.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-  RECT control{};
-  if (GetWindowRect(GetDlgItem(dialog, cursorControl), &control))
-    SetCursorPos((control.left + control.right) / 2, (control.top + control.bottom) / 2);
+  drawmodule::PlaceBoxBeside(dialog, MainWindow(), run.rightAbove, run.leftBelow, cursorControl);
 }
 
 INT_PTR CALLBACK DevicePartPositionDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -638,8 +559,8 @@ INT_PTR CALLBACK DevicePartPositionDlg(HWND dialog, UINT message, WPARAM wParam,
       if (ApplDllVezMu* host = Host()) host->rubber_redraw_callback = RedrawPlacementPreview;
       ShowWindow(GetDlgItem(dialog, 1106), SW_HIDE);
       ShowWindow(GetDlgItem(dialog, 10323), SW_HIDE);
-      CreateIconButtonRow(dialog, 0);
-      DrawIconButtonRow(dialog, d.turn);
+      drawmodule::CreateIconButtonRow(dialog, 0);
+      drawmodule::DrawIconButtonRow(dialog, d.turn);
       PlaceBesideClick(dialog, run, IDOK);
       return TRUE;
     }
@@ -659,10 +580,10 @@ INT_PTR CALLBACK DevicePartPositionDlg(HWND dialog, UINT message, WPARAM wParam,
           return TRUE;
         default:
           for (int i = 0; i < 4; ++i) {
-            if (kIcons[i].id != id) continue;
+            if (drawmodule::RotationButtonId(i) != id) continue;
             d.turn = i;
-            d.entry.angle = kIcons[i].angle;
-            DrawIconButtonRow(dialog, i);
+            d.entry.angle = drawmodule::RotationButtonAngle(i);
+            drawmodule::DrawIconButtonRow(dialog, i);
             PasteRubberReDraw(DC_RUBBER_ERASE);
             PreparePartRubberImage();
             if (const DrawingSettingsBlock* s = HostDrawingSettings())
@@ -676,7 +597,7 @@ INT_PTR CALLBACK DevicePartPositionDlg(HWND dialog, UINT message, WPARAM wParam,
       }
     }
     case WM_DRAWITEM:
-      DrawIconButtonItem(dialog, static_cast<int>(wParam), reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), d.turn);
+      drawmodule::DrawIconButtonItem(dialog, static_cast<int>(wParam), reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), d.turn);
       return TRUE;
     case WM_HELP:
       OpenDeviceHelp(nullptr, kHelpContext);
@@ -906,8 +827,8 @@ extern "C" INT_PTR CALLBACK SzimbolPozicioDlg(HWND dialog, UINT message, WPARAM 
       if (ApplDllVezMu* host = Host()) host->rubber_redraw_callback = RedrawPlacementPreview;
       ShowWindow(GetDlgItem(dialog, 1503), SW_SHOW);
       ShowWindow(GetDlgItem(dialog, 10323), SW_SHOW);
-      CreateIconButtonRow(dialog, 0);
-      DrawIconButtonRow(dialog, d.turn);
+      drawmodule::CreateIconButtonRow(dialog, 0);
+      drawmodule::DrawIconButtonRow(dialog, d.turn);
       PlaceBesideClick(dialog, run, 1106);
       EnableWindow(GetDlgItem(dialog, IDOK), SymbolFits() ? TRUE : FALSE);
       EnableWindow(GetDlgItem(dialog, 1106), SymbolFits() ? TRUE : FALSE);
@@ -941,10 +862,10 @@ extern "C" INT_PTR CALLBACK SzimbolPozicioDlg(HWND dialog, UINT message, WPARAM 
           return TRUE;
         default:
           for (int i = 0; i < 4; ++i) {
-            if (kIcons[i].id != id) continue;
+            if (drawmodule::RotationButtonId(i) != id) continue;
             d.turn = i;
-            d.entry.angle = kIcons[i].angle;
-            DrawIconButtonRow(dialog, i);
+            d.entry.angle = drawmodule::RotationButtonAngle(i);
+            drawmodule::DrawIconButtonRow(dialog, i);
             PasteRubberReDraw(DC_RUBBER_ERASE);
             fitted();
             return TRUE;
@@ -953,7 +874,7 @@ extern "C" INT_PTR CALLBACK SzimbolPozicioDlg(HWND dialog, UINT message, WPARAM 
       }
     }
     case WM_DRAWITEM:
-      DrawIconButtonItem(dialog, static_cast<int>(wParam), reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), d.turn);
+      drawmodule::DrawIconButtonItem(dialog, static_cast<int>(wParam), reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), d.turn);
       return TRUE;
     case WM_HELP:
       OpenDeviceHelp(nullptr, kPickHelpContext);
@@ -1001,7 +922,7 @@ int AssignDeviceToPlacedSymbol(int column, int row, int symbol, int highlight) {
   if (!sheet::OnGrid(column, row)) return 0;
   d.symbol = static_cast<int16_t>(symbol);
   d.turn = CellRotation(column, row);
-  d.entry.angle = kIcons[d.turn].angle;
+  d.entry.angle = drawmodule::RotationButtonAngle(d.turn);
   int panel = 0;
   const int place = sheet::GetCellPlaceNumber(row * kGridColumns, column, nullptr, &panel);
   d.cellPlace = static_cast<int16_t>(std::max(place, 0));

@@ -48,10 +48,4 @@ void UnplaceSheetDeviceParts();
 // The page (and with the flag column and row) of the part whose origin is the cell.
 void SetCellPartPage(int column, int row, int page, int withPosition);
 
-// The rotation icon buttons of the position boxes (20010 right, 20011 up, 20012 left, 20013
-// down): created left to right at the top of the box (the given top, in pixels).
-void CreateIconButtonRow(HWND dialog, int top);
-void DrawIconButtonRow(HWND dialog, int selected);
-void DrawIconButtonItem(HWND dialog, int id, const DRAWITEMSTRUCT* item, int selected);
-
 }  // namespace schemora

@@ -18,6 +18,7 @@
 #include "planappend/append_redirect_apply.h"
 #include "planappend/append_source.h"
 #include "planappend/append_state.h"
+#include "planappend/source_choice.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/logical_grid.h"
 #include "records/ond.h"
@@ -32,39 +33,12 @@ namespace schemora {
 namespace {
 
 constexpr int kAppendedPlaceArea = sizeof(MountingPlaceRecord::carried_v900);
-constexpr int kAppendWireTableLevel = 0, kAppendWireTableElement = 3, kAppendWireTableSegment = 3;
 
 // The source's places, bus wires, strips and wire types into the state's blocks; the page itself
 // loaded into the module's sheet. False when the source store gives none of it.
 bool ReadAppendSource(int unit, int page) {
-  PlanAppendState& s = PlanAppend();
   AppendSourceStore store(unit);
-  common::PlanDataState& plan = common::PlanData();
-  if (LoadSzerhelyRecords() < 0) return false;
-  const int places = std::max(plan.placeCount, 0);
-  auto* placeBlock = static_cast<MountingPlaceRecord*>(
-      AllocAppendBlock(kSourcePlacesBlock, std::max(places, 1) * static_cast<uint32_t>(sizeof(MountingPlaceRecord))));
-  if (!placeBlock) return false;
-  if (places > 0) memcpy(placeBlock, plan.places, places * sizeof(MountingPlaceRecord));
-  s.sourcePlaceCount = places;
-  LoadBusWireTable();
-  auto* wires = static_cast<BusWireTable*>(AllocAppendBlock(kSourceBusWiresBlock, sizeof(BusWireTable)));
-  auto* asRead = static_cast<BusWireTable*>(AllocAppendBlock(kSourceBusWiresAsReadBlock, sizeof(BusWireTable)));
-  if (!wires || !asRead) return false;
-  *wires = *asRead = plan.busWires;
-  s.sourceBusWireGroupCount = 0;
-  for (int g = 0; g < kBusWireGroups; ++g)
-    if (plan.busWires.group_names[g][0] || plan.busWires.group_order[g]) ++s.sourceBusWireGroupCount;
-  LoadTerminalStripList();
-  auto* strips = static_cast<TerminalStripList*>(AllocAppendBlock(kSourceStripsBlock, sizeof(TerminalStripList)));
-  if (!strips) return false;
-  *strips = plan.strips;
-  auto* types = static_cast<uint8_t*>(AllocAppendBlock(kSourceWireTypesBlock, kAppendWireTypeTableBytes));
-  if (!types) return false;
-  int length = 0;
-  DataBaseSegmensRead(unit, kAppendWireTableLevel, kAppendWireTableElement, kAppendWireTableSegment, types,
-                      kAppendWireTypeTableBytes, &length);
-  s.tablesLoaded = 1;
+  if (!LoadSourceTables()) return false;
   return LoadPlanPage(page) <= 0;
 }
 

@@ -21,9 +21,10 @@
 #include "pageconnect/page_connect_element.h"
 #include "blocks/block_later_parts.h"
 #include "places/place_definition.h"
-#include "planappend/append_later_parts.h"
+#include "planappend/append_redirect_boxes.h"
 #include "planappend/append_settings.h"
 #include "planappend/append_state.h"
+#include "planappend/redirect_lists.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/plan_state_record.h"
@@ -346,11 +347,7 @@ void ApplyBusWireRedirects(HWND owner) {
 }
 
 void ClearListBusWireRedirects(HWND owner) {
-  PlanAppendState& s = PlanAppend();
-  for (int k = 0; k < s.busWireList.count && k < kAppendBusWires; ++k) {
-    const int position = s.busWireList.positions[k];
-    if (position >= 0 && position < kAppendBusWires) s.busWireRedirect[position] = 0;
-  }
+  UndoAllAppendRedirects(RedirectKind::BusWire);
   RefreshBusWireRedirectList(owner);
 }
 

@@ -38,13 +38,16 @@ AppendSourceNames::~AppendSourceNames() {
 
 AppendSourceStore::AppendSourceStore(int unit) : plan_(new common::PlanDataState(common::PlanData())) {
   unit_ = common::Stores().fieldUnit;
+  fieldOpen_ = common::Stores().fieldOpen;
   common::Stores().fieldUnit = unit;
+  common::Stores().fieldOpen = true;  // the readers read only from an open store
   common::PlanData().places = nullptr;
   common::PlanData().placeCount = common::PlanData().placeRoom = 0;
 }
 
 AppendSourceStore::~AppendSourceStore() {
   common::Stores().fieldUnit = unit_;
+  common::Stores().fieldOpen = fieldOpen_;
   common::PlanDataState& plan = common::PlanData();
   if (plan.places != plan_->places) common::MemFree(&plan.places);
   plan = *plan_;

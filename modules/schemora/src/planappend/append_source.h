@@ -36,6 +36,7 @@ class AppendSourceStore {
  private:
   AppendSourceNames names_;
   int unit_ = 0;
+  bool fieldOpen_ = false;
   std::unique_ptr<common::PlanDataState> plan_;
 };
 

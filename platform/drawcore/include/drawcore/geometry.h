@@ -18,6 +18,8 @@ WIN32_BEGIN_DECLS
 WIN32_API void SetLine(const LineStyleData* style, int count, const DrawPoint* points);  // count cut to 256
 // Four points: bounding-box corners, start and end point (start == end: a full circle).
 WIN32_API void SetArc(const LineStyleData* style, const DrawPoint* points);
+// An ellipse: centre, the two radii and the angle of the first radius (degrees).
+WIN32_API void SetEllipse(const LineStyleData* style, const DrawPoint* centre, const DrawPoint* radii, double angle);
 // Text cut at 127 characters (and at its length); the angle is the style's TextDirection.
 WIN32_API void SetText(const TextStyleData* style, int length, const DrawPoint* point, const char* text);
 WIN32_API void SetSymbol(const SymbolStyleData* style, const DrawPoint* point, double scale);

@@ -16,7 +16,7 @@ enum {
   DC_SIZE_BLOCK_BYTES = 15488,
   DC_LAYER_COUNT = 255,
   DC_TRANSFORM_LEVELS = 16,
-  DC_GROUP_HEAD_BYTES = 196,    // fixed part of a group head (get_record_bytes (248))
+  DC_GROUP_HEAD_BYTES = 196,    // fixed part of a group head (get_record_bytes (248) without items)
   DC_GROUP_BUFFER_BYTES = 32767, // the group head buffer: head and its attribute items
   DC_LOGICAL_POLYLINE_POINTS = 64
 };

@@ -53,7 +53,8 @@ WIN32_API int set_record_adress(char* address);
 // Sets the delete mark (sign 0) of the record at `address`; 0 for a bad address.
 WIN32_API int set_record_sign(int sign, char* address);
 WIN32_API int get_record_type(void);
-// Data bytes (behind the 13-byte header) of a record of that type as the element buffer holds it now.
+// Data bytes (behind the 13-byte header) of a record of that type as the element buffer holds it now
+// (a group head: its fixed part and its attribute items).
 WIN32_API int get_record_bytes(int type);
 WIN32_API int get_record_layer(void);
 WIN32_API int GetGrafikType(void);

@@ -78,6 +78,11 @@ WIN32_API void SystemInicialization(void);
 // (PastePlaceDraw_KeepLayer keeps each record's layer). PasteRotate turns the paste store about the
 // origin and shifts it.
 WIN32_API int MadePaste(const DrawPoint* corners, int flags, int filter);
+// The modification list: the sheet records the last MadePaste took (a group by its head), by
+// their sheet address, until the list is reset or the next MadePaste.
+WIN32_API int ModificationListaCount(void);
+WIN32_API char* ModificationListaAdress(int index);
+WIN32_API void ModificationListaReset(void);
 WIN32_API void PasteRedraw(int mode, int colour, int filter);
 WIN32_API int PastePlaceDraw(int mode, int colour, int write);
 WIN32_API int PastePlaceDraw_KeepLayer(int mode, int colour, int write);
@@ -87,6 +92,8 @@ typedef void (*DrawRecordLayerProc)(int graphicType, int* layer);
 WIN32_API int LogicalPlaceDraw_BlockWithLayer(int mode, int colour, int write, DrawRecordLayerProc pairing);
 WIN32_API void PasteRotate(const DrawPoint* offset, double angle);
 WIN32_API void PasteRubberReDraw(int flags);
+// The paste store drawn once as the rubber block at the point, turned by the angle.
+WIN32_API void PasteBlockRubberDraw(const DrawPoint* at, double angle);
 WIN32_API void SetBlokkNyujtStruct(double x0, double y0, double x1, double y1, const DrawPoint* basePoint);
 WIN32_API void SetBlokkRubberSize(const DrawPoint* box);
 // The block layer table: one 32-byte entry (the layer name) per layer used by the paste store.

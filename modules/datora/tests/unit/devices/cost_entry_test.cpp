@@ -277,7 +277,7 @@ TEST_F(CostEntryDialogTest, ADraggedItemMovesOntoARowAndGoesBelowTheLast) {
   AnswerNextDialog("KoltsegMegadasBox", IDOK,
                    {standin::ui::PickRow(1906, 0), RunCode([](HWND d) { DragItem(d, 0, 2, 2); }),  // onto the last row
                     standin::ui::PickRow(1906, 2), RunCode([](HWND d) { DragItem(d, 2, 2, 200); })});  // below every row
-  EXPECT_EQ(RunCost(1), 0) << "the record's write";
+  EXPECT_EQ(RunCost(1), 1) << "OK with the record written";
   const CostDataRecord stored = Stored();
   EXPECT_EQ(Codes(stored), (std::vector<std::string>{"C2", "C3"}));
   EXPECT_EQ(stored.lineValues[0], 2.0);
@@ -408,7 +408,7 @@ TEST_F(CostEntryDialogTest, APickedItemBringsTheMakerOfItsDatabase) {
                                                     fieldsOpen = IsWindowEnabled(GetDlgItem(d, 1221)) &&
                                                                  IsWindowEnabled(GetDlgItem(d, 1315));
                                                   })});
-    EXPECT_EQ(RunCost(1), 0) << "the record's write";
+    EXPECT_EQ(RunCost(1), 1) << "OK with the record written";
     ond->qualified_databases = saved;
     EXPECT_EQ(DataBaseCheck(12, 0, 1), -TABULON_ERROR_NOT_OPEN) << "the picker's store is closed again";
     EXPECT_EQ(fieldsOpen, !c.certified) << "an item with a maker keeps its code and name";

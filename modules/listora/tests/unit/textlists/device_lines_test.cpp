@@ -19,16 +19,7 @@ class DeviceLines : public ListoraFixture {
     CreateDirectoryA("C:\\ZarvoWin32\\Data\\List", nullptr);
     ASSERT_TRUE(listora::OpenTextListFile(kPath));
     BeginDeviceTextList();
-    listora::ListLineInput& in = listora::LineInput();
-    in = listora::ListLineInput();
-    const char* names[] = {"Main", "Group", "Contactor", "DS12"};
-    for (int level = 0; level < 4; ++level) {
-      strcpy(in.names[level], names[level]);
-      in.numbers[level] = level + 1;
-      in.isNew[level] = true;
-    }
-    strcpy(in.designationCode, "K");
-    strcpy(in.articleCode, "ART-1");
+    DeviceLineInput();
   }
   static constexpr const char* kPath = "C:\\ZarvoWin32\\Data\\List\\KeszulekElem.Txt";
 };

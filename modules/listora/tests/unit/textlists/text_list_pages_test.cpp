@@ -251,14 +251,11 @@ TEST_F(TextListPages, AFailedWriteLeavesTheEarlierListWholeAndIsReported) {
   const std::string later = FileBytes(kPath);
   const unsigned writes = standin::FileCallCount(standin::FileCall::Write) - before;
   ASSERT_GT(writes, 10u);
-  const std::string report = "C:\\ZarvoWin32\\Data\\List\\DataListError.Txt";
+  const std::string report = kListReport;
   for (unsigned n = 1; n <= writes; ++n) {
     SCOPED_TRACE(n);
     ASSERT_TRUE(WriteMaterials(Rows(3)));
-    DeleteFileA(report.c_str());
-    settings.run_write_report = 1;
-    settings.report_new_file = 1;
-    ASSERT_EQ(OpenErrorReport(nullptr, REPORT_FOLDER_FULL_PATH, report.c_str(), "Lists"), 0);
+    OpenListReport();
     standin::ResetFileFaults();
     standin::FailNthFileCall(standin::FileCall::Write, n);
     const bool kept = WriteMaterials(Rows(12));

@@ -1,12 +1,14 @@
 // The dialog "CsatoltDokumentumBox" played as a person would: documents added from the file
 // dialog, named, placed and deleted; what reaches the store by each way out of the dialog; the
 // rows' colours; the sort dialogs.
+#include <hubrix_double.h>
 #include <standin/call_log.h>
 #include <drawcore/testing.h>
 #include <standin/ui_script.h>
 
 #include "common/base/user_ini.h"
 #include "common/lists/list_editors.h"
+#include "libs/planregistry/document_store.h"
 #include "documents/document_dialog.h"
 #include "documents_fixture.h"
 
@@ -64,7 +66,7 @@ class DocumentDialog : public DocumentsFixture {
 };
 
 // The record reaches the store when the document is added (its file) and on OK (its name and
-// place); reading it back in between is the registry engine's store reader, not built yet.
+// place).
 TEST_F(DocumentDialog, AnAddedDocumentReachesTheStoreWithItsFileNameAndPlace) {
   OpenStore();
   planora::DocumentRecord added{};
@@ -227,12 +229,34 @@ TEST_F(DocumentDialog, RowColoursFollowTheStateAndTheFile) {
   EXPECT_EQ(placeholder.background, RGB(192, 192, 192));
 }
 
-TEST_F(DocumentDialog, WithoutTheRegistryEnginesStoreTheCommandSaysNotBuiltYet) {
+// What the dialog wrote is what the registry engine's reader lists, after the dialog has closed.
+TEST_F(DocumentDialog, TheRegistryReadsBackWhatTheDialogWrote) {
+  OpenStore();
+  Play(IDOK, {ClickOn(1515), TypeText(1656, "Datasheet"), PickRow(10205, 1)}, {"Sheet.dsh"});
+  planora::CloseDocumentStore();
+  Documents().storeOpen = 0;
+  const std::vector<planregistry::DocumentListEntry> read = planregistry::ReadAttachedDocuments();
+  ASSERT_EQ(read.size(), 1u);
+  EXPECT_STREQ(read[0].name, "Datasheet");
+  EXPECT_STREQ(read[0].fileName, "Sheet.dsh");
+  EXPECT_EQ(read[0].position, planora::kAfterPlans);
+  EXPECT_EQ(planregistry::AttachedDocumentPath(read[0]), "C:\\Projects\\Proj.All\\Doc\\Sheet.dsh");
+}
+
+// A store of another program is not opened: message 93, no dialog, the file as it was.
+TEST_F(DocumentDialog, AForeignStoreOpensNoDialog) {
+  const short levels[] = {1, 128, 0};
+  ASSERT_EQ(DataBaseUnitNewOpen(planora::kDocumentUnit, kStorePath, levels), 0);
+  DataBaseNameWrite(planora::kDocumentUnit, 0, 1, "Document data for another program");
+  DataBaseUnitClose(planora::kDocumentUnit);
+  standin::ui::SetStrict(true);
   planora::SetDocumentListCommand(mainWindow);
-  const std::vector<drawcore::MessageLineEntry> log = drawcore::MessageLog();
-  ASSERT_FALSE(log.empty());
-  EXPECT_EQ(log.back().text, "13761: attached documents store \"Document.Dat\" - not built yet");
-  EXPECT_TRUE(standin::ui::Failures().empty());
+  EXPECT_TRUE(standin::ui::Failures().empty()) << "no dialog was asked for";
+  standin::ui::SetStrict(false);
+  int shown = 0;
+  for (const hubrix_double::Call& c : hubrix_double::CallsOf("StrovanBoxQuestion")) shown += c.numbers[2] == 93;
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(Documents().storeOpen, 0);
 }
 
 }  // namespace

@@ -1,0 +1,36 @@
+// The checks of the check run against the master databases: the project's own and the makers'
+// certified ones. Each opens what it needs at its start and closes it at its end, also when the
+// run is stopped in its loop.
+#pragma once
+
+#include <stdint.h>
+
+namespace analyra {
+
+constexpr int kMakerSlots = 48;
+constexpr int kTerminalDataBaseUnit = 9;
+constexpr int kFirstMakerUnit = 17;
+constexpr int kLastMakerUnit = 127;
+
+// One byte per certified maker database slot of a kind, set for every database an element of the
+// plan refers to and that could be opened.
+struct UsedMakers {
+  uint8_t used[kMakerSlots] = {};
+};
+
+// The database line of an element: the maker's database, or the project's own.
+void WriteDataBaseLine(const char* makerName);
+// The versions of the certified symbols the used maker databases of a kind (3..8) were made with,
+// against those in use: message 827 and the maker's line before its first newer version, then one
+// line per newer kind. Kinds 6 and 7 only while optical connections are analysed.
+void CheckMakerQualifiedVersions(const UsedMakers& makers, int kind);
+
+// The terminal strip types of the field's list against the terminal databases they were chosen
+// from (bit 0x100).
+void CheckTerminalDataBaseVersions();
+// Message 690 and the strip's lines; the lines: the database line, the strip's type and part, and
+// with a text id above 0 that text and the names the database holds.
+void ReportTerminalStripProblem(int strip, int textId, const char* typeName, const char* partName);
+void WriteTerminalStripLines(int strip, int textId, const char* typeName, const char* partName);
+
+}  // namespace analyra

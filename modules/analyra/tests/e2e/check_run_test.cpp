@@ -1,0 +1,81 @@
+// The check run in the stand-in host on the analysis facility: with the default selection the
+// report carries its own title and names the chosen checks at its head, and two terminal strips
+// that share an order number are reported, listed and given orders 1 and 2 in the field store.
+#include <gtest/gtest.h>
+
+#include <string.h>
+
+#include <string>
+
+#include <tabulon.h>
+
+#include "common/project/plan_data_records.h"
+#include "testsupport/host_script.h"
+
+namespace {
+
+const char kCheckFieldStore[] = "C:\\ZarvoWin32\\Projects\\Demo.All\\MEZO_1\\Mezo.Dat";
+constexpr int kCheckTestUnit = 9;
+
+bool ReadCheckStrips(TerminalStripList& strips) {
+  if (DataBaseUnitOpen(kCheckTestUnit, kCheckFieldStore, 0) < 0) return false;
+  memset(&strips, 0, sizeof strips);
+  int length = 0;
+  DataBaseSegmensRead(kCheckTestUnit, 0, 3, 2, &strips, sizeof strips, &length);
+  DataBaseUnitClose(kCheckTestUnit);
+  if (length <= 0) memcpy(strips.version, "V10.0", 6);  // a field without a list of its own
+  return true;
+}
+
+bool WriteCheckStrips(const TerminalStripList& strips) {
+  if (DataBaseUnitOpen(kCheckTestUnit, kCheckFieldStore, 1) < 0) return false;
+  const bool ok = DataBaseSegmensWrite(kCheckTestUnit, 0, 3, 2, &strips, sizeof strips) >= 0;
+  DataBaseUnitClose(kCheckTestUnit);
+  return ok;
+}
+
+const char kCheckRun[] =
+    "dialog ApplDialogBox check 1705 1 check 1706 1 text 1707 Check check 32120 0 click 1819 answer ok\n"
+    "dialog Elemzes settle click 2\n"
+    "command 32103\n"
+    "dialog StrovanBox answer ok\n";
+
+TEST(AnalyraCheckRunInTheHost, TheDefaultSelectionIsNamedAndASharedStripOrderIsRepaired) {
+  const std::string missing = testsupport::MissingHostLibrary({"Hubrix.Dll", "Analyra.Dll", "SchemoraFacility.Dll"});
+  if (!missing.empty()) GTEST_SKIP() << missing << " is not built";
+  testsupport::ScratchRoot root;
+  testsupport::PrepareHostInstallation(root);
+  ASSERT_TRUE(testsupport::RunHostScript(root, "clock 2024-02-12 10:00:00\n"
+                                               "strict on\n"
+                                               "start\n"
+                                               "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
+                                               "call SchemoraFacility.Dll SchemoraMakeAnalysisFacility = 0\n"
+                                               "stop\n"));
+  TerminalStripList strips;
+  ASSERT_TRUE(ReadCheckStrips(strips));
+  const int first = 0, second = 1;
+  memset(strips.order, 0, sizeof strips.order);
+  strips.order[first] = 1;
+  strips.order[second] = 1;
+  ASSERT_TRUE(WriteCheckStrips(strips));
+
+  ASSERT_TRUE(testsupport::RunHostScript(root, std::string("clock 2024-02-12 10:00:00\nstrict on\nstart\n") + kCheckRun));
+  const std::string report = root.ReadFile("ZarvoWin32/Projects/Demo.All/MEZO_1/Check.txt");
+  EXPECT_NE(report.find("Ellen\xf5rz\xe9s jelent\xe9se"), std::string::npos) << report;
+  size_t at = 0;
+  for (const char* head : {"   -K\xe9sz\xfcl\xe9kr\xe9szek elhelyez\xe9se", "   -K\xe9sz\xfcl\xe9kek a k\xe9sz\xfcl\xe9k adatb\xe1zissal",
+                           "   -K\xe1""belek a k\xe1""bel adatb\xe1zissal", "   -Sorkapocsl\xe9""cek a sorkapocs adatb\xe1zissal",
+                           "   -Szekr\xe9nyszimb\xf3lumok a szekr\xe9ny adatb\xe1zissal"}) {
+    const size_t found = report.find(head, at);
+    EXPECT_NE(found, std::string::npos) << "in the table's order: " << head;
+    if (found != std::string::npos) at = found;
+  }
+  EXPECT_NE(report.find("A sorkapocsl\xe9""cek sorrendje nem egy\xe9rtelm\xfb."), std::string::npos) << "message 812";
+  EXPECT_NE(report.find("A sorrend a jav\xedt\xe1s ut\xe1n:"), std::string::npos);
+  TerminalStripList after;
+  ASSERT_TRUE(ReadCheckStrips(after));
+  EXPECT_EQ(after.order[first], 1);
+  EXPECT_EQ(after.order[second], 2);
+}
+
+}  // namespace

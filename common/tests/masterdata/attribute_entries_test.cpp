@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kAttributeUnit = 9;
+constexpr int kAttributeEntriesUnit = 9;
 
 class AttributeEntriesTest : public testsupport::ModuleFixture {
  protected:
@@ -25,14 +25,14 @@ class AttributeEntriesTest : public testsupport::ModuleFixture {
     CreateDirectoryA("C:\\Md", nullptr);
     const short levels[] = {256, 255, 255, 255, 0};
     DeleteFileA("C:\\Md\\Attributes.Msf");
-    ASSERT_EQ(DataBaseUnitNewOpen(kAttributeUnit, "C:\\Md\\Attributes.Msf", levels), 0);
+    ASSERT_EQ(DataBaseUnitNewOpen(kAttributeEntriesUnit, "C:\\Md\\Attributes.Msf", levels), 0);
   }
   void TearDown() override {
-    DataBaseUnitClose(kAttributeUnit);
+    DataBaseUnitClose(kAttributeEntriesUnit);
     ModuleFixture::TearDown();
   }
   void Store(int element, const std::string& text) {
-    ASSERT_GE(DataBaseSegmensWrite(kAttributeUnit, 2, element, 5, text.data(), static_cast<int>(text.size())), 0);
+    ASSERT_GE(DataBaseSegmensWrite(kAttributeEntriesUnit, 2, element, 5, text.data(), static_cast<int>(text.size())), 0);
   }
   static std::string Entry(int i) { return AttributeEntryTable()[i]; }
 };
@@ -57,7 +57,7 @@ TEST_F(AttributeEntriesTest, EntriesAreReadInTheirOrderFromWhereTheOneBeforeEnde
   };
   for (const Case& c : cases) {
     Store(4, c.text);
-    EXPECT_GE(ReadAttributeEntries(kAttributeUnit, 4), 0) << c.what;
+    EXPECT_GE(ReadAttributeEntries(kAttributeEntriesUnit, 4), 0) << c.what;
     std::vector<std::pair<int, std::string>> found;
     for (int i = 0; i < DEVICE_DATA_ROWS; ++i)
       if (!Entry(i).empty()) found.push_back({i, Entry(i)});
@@ -67,18 +67,18 @@ TEST_F(AttributeEntriesTest, EntriesAreReadInTheirOrderFromWhereTheOneBeforeEnde
 
 TEST_F(AttributeEntriesTest, ElementZeroAndAMissingSegmentLeaveTheTableEmpty) {
   Store(4, "<Attributs><Attrib0>Colour</Attrib0></Attributs>");
-  ASSERT_GE(ReadAttributeEntries(kAttributeUnit, 4), 0);
+  ASSERT_GE(ReadAttributeEntries(kAttributeEntriesUnit, 4), 0);
   ASSERT_EQ(Entry(0), "Colour");
-  EXPECT_EQ(ReadAttributeEntries(kAttributeUnit, 0), -1);
+  EXPECT_EQ(ReadAttributeEntries(kAttributeEntriesUnit, 0), -1);
   EXPECT_EQ(Entry(0), "");
-  EXPECT_LT(ReadAttributeEntries(kAttributeUnit, 7), 0);  // no such element
+  EXPECT_LT(ReadAttributeEntries(kAttributeEntriesUnit, 7), 0);  // no such element
   EXPECT_EQ(Entry(0), "");
 }
 
 TEST_F(AttributeEntriesTest, TheDeviceNamesExtendedAttributesAreReadTheSameWay) {
   Store(4, "<Attributs><Attrib1>Late</Attrib1><Attrib0>First</Attrib0><Attrib5>Five</Attrib5></Attributs>");
   char names[DEVICE_DATA_ROWS][DEVICE_DATA_NAME_BYTES];
-  ASSERT_EQ(ReadNameExtendedAttributeNames(kAttributeUnit, 4, names), 0);
+  ASSERT_EQ(ReadNameExtendedAttributeNames(kAttributeEntriesUnit, 4, names), 0);
   EXPECT_STREQ(names[0], "First");
   EXPECT_STREQ(names[1], "");
   EXPECT_STREQ(names[5], "Five");

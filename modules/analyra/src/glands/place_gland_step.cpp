@@ -45,18 +45,18 @@ using analysissettings::PlaceCableSelectRecord;
 using common::fieldfiles::kPlaceAparatUnit;
 using pageconnect::PageConnectRecord;
 
-constexpr int kCableMasterUnit = 8;
-constexpr int kMaterialMasterUnit = 10;
-constexpr int kCertifiedCableKind = 6;
-constexpr int kCertifiedMaterialKind = 8;
-constexpr int kCertifiedMaterialGroup = 5;
-constexpr int kFirstCertifiedUnit = 17, kLastCertifiedUnit = 127;
+constexpr int kGlandCableMasterUnit = 8;
+constexpr int kGlandMaterialMasterUnit = 10;
+constexpr int kGlandCertifiedCableKind = 6;
+constexpr int kGlandCertifiedMaterialKind = 8;
+constexpr int kGlandCertifiedMaterialGroup = 5;
+constexpr int kGlandFirstCertifiedUnit = 17, kGlandLastCertifiedUnit = 127;
 constexpr int kGlandPropertyKind = 3;
-constexpr int kMessageListNotMade = 634;
-constexpr int kMessageNotAvailable = 562;
-constexpr int kTextNotAvailable = 739;
-constexpr int kLastCableIndex = 1021;
-constexpr int kLastField = 254;
+constexpr int kGlandMessageListNotMade = 634;
+constexpr int kGlandMessageNotAvailable = 562;
+constexpr int kGlandTextNotAvailable = 739;
+constexpr int kGlandLastCableIndex = 1021;
+constexpr int kGlandLastField = 254;
 
 // The property record of a material (270 bytes) as the gland choice reads it.
 struct GlandProperty {
@@ -91,21 +91,21 @@ bool GlandRunGoesOn() {
   return ond && ond->OperationRunFlag != 0;
 }
 
-int CurrentFieldNumber() {
+int GlandCurrentField() {
   const ProjectSettingsRecord* s = common::Module().settings;
   return s ? s->current_field : 0;
 }
 
-const analysissettings::PlaceCableSelectSettings& GeneralSettings() {
+const analysissettings::PlaceCableSelectSettings& GeneralGlandSettings() {
   return analysissettings::GlandSelection().current.settings;
 }
 
-void CopyBounded(char* field, size_t size, const char* text, size_t textSize) {
+void CopyGlandText(char* field, size_t size, const char* text, size_t textSize) {
   memset(field, 0, size);
   memcpy(field, text, std::min(strnlen(text, textSize), size - 1));
 }
 
-std::string TrimmedPlaceName(int place) {
+std::string TrimmedGlandPlaceName(int place) {
   char name[64] = {0};
   MakePlacePanelName(0, place, 0, name);
   std::string out(name, strnlen(name, sizeof name));
@@ -128,7 +128,7 @@ GlandProperty ReadGlandProperty(int unit, int material) {
   return p;
 }
 
-std::vector<int> MaterialChildren(int unit, int level, int owner) {
+std::vector<int> GlandMaterialChildren(int unit, int level, int owner) {
   std::vector<int> out;
   datora::MaterialList list = {};
   int count = 0;
@@ -143,25 +143,25 @@ std::vector<int> MaterialChildren(int unit, int level, int owner) {
 }
 
 void ReadGlandMaterials(int unit, GlandMaterialSource& source) {
-  for (int group : MaterialChildren(unit, 0, 1)) {
+  for (int group : GlandMaterialChildren(unit, 0, 1)) {
     if (!GlandRunGoesOn()) return;
-    for (int subGroup : MaterialChildren(unit, 1, group)) {
+    for (int subGroup : GlandMaterialChildren(unit, 1, group)) {
       if (!GlandRunGoesOn()) return;
       char subGroupName[41] = {0};
       DataBaseNameRead(unit, 2, subGroup, subGroupName, static_cast<int>(sizeof subGroupName));
-      for (int material : MaterialChildren(unit, 2, subGroup)) {
+      for (int material : GlandMaterialChildren(unit, 2, subGroup)) {
         const GlandProperty p = ReadGlandProperty(unit, material);
         if (p.kind != kGlandPropertyKind) continue;
         GlandMaterialItem item = {};
         item.group = static_cast<int16_t>(group);
         item.subGroup = static_cast<int16_t>(subGroup);
         item.material = static_cast<int16_t>(material);
-        CopyBounded(item.subGroupName, sizeof item.subGroupName, subGroupName, sizeof subGroupName);
+        CopyGlandText(item.subGroupName, sizeof item.subGroupName, subGroupName, sizeof subGroupName);
         char name[41] = {0};
         DataBaseNameRead(unit, 3, material, name, static_cast<int>(sizeof name));
-        CopyBounded(item.materialName, sizeof item.materialName, name, sizeof name);
+        CopyGlandText(item.materialName, sizeof item.materialName, name, sizeof name);
         ReadArticleCode(unit, 3, material);
-        CopyBounded(item.articleCode, sizeof item.articleCode, common::MasterDataCode(), 15);
+        CopyGlandText(item.articleCode, sizeof item.articleCode, common::MasterDataCode(), 15);
         item.clampMin = p.clampMin;
         item.clampMax = p.clampMax;
         item.sizeValue = p.sizeValue;
@@ -174,36 +174,36 @@ void ReadGlandMaterials(int unit, GlandMaterialSource& source) {
   source.loaded = true;
 }
 
-bool MasterTakesPart(const PlaceCableSelectSettings& s) {
+bool GlandMasterTakesPart(const PlaceCableSelectSettings& s) {
   return s.projectDataSet || (s.dataBaseSet && s.maker.name[0] == 0);
 }
 
-bool CertifiedAllowed(const GlandMaterialSource& source, const PlaceCableSelectSettings& s) {
+bool GlandCertifiedAllowed(const GlandMaterialSource& source, const PlaceCableSelectSettings& s) {
   return !s.dataBaseSet || strncmp(source.maker, s.maker.name, 24) == 0;
 }
 
-void ReadCertifiedSource(GlandMaterialSource& source, int slot) {
+void ReadCertifiedGlandSource(GlandMaterialSource& source, int slot) {
   int write = 0;
-  const int unit = ReOpenQualifiedDataBase_Manufacturer(nullptr, kCertifiedMaterialKind, slot, &write);
-  if (unit >= kFirstCertifiedUnit && unit <= kLastCertifiedUnit) ReadGlandMaterials(unit, source);
+  const int unit = ReOpenQualifiedDataBase_Manufacturer(nullptr, kGlandCertifiedMaterialKind, slot, &write);
+  if (unit >= kGlandFirstCertifiedUnit && unit <= kGlandLastCertifiedUnit) ReadGlandMaterials(unit, source);
 }
 
 // The slots of the certified material databases in use, one for each of the first sources.
-std::vector<int>& CertifiedSlots() {
+std::vector<int>& CertifiedGlandSlots() {
   static std::vector<int> slots;
   return slots;
 }
 
-bool AddMasterSource() {
+bool AddMasterGlandSource() {
   GlandStepState& g = GlandStep();
-  if (OpenMasterDataFile(kMaterialMasterUnit, nullptr, MASTERDATA_MATERIALS, datora::kMaterialBaseName,
+  if (OpenMasterDataFile(kGlandMaterialMasterUnit, nullptr, MASTERDATA_MATERIALS, datora::kMaterialBaseName,
                          common::kMaterialSignature, 0) < 0) {
     StopGlandRun();
     return false;
   }
   g.sources.emplace_back();
-  ReadGlandMaterials(kMaterialMasterUnit, g.sources.back());
-  CloseDataBaseUnitQuiet(kMaterialMasterUnit);
+  ReadGlandMaterials(kGlandMaterialMasterUnit, g.sources.back());
+  CloseDataBaseUnitQuiet(kGlandMaterialMasterUnit);
   g.masterLoaded = true;
   return true;
 }
@@ -211,39 +211,39 @@ bool AddMasterSource() {
 void LoadGlandMaterialSources(const PlaceCableSelectSettings& s) {
   GlandStepState& g = GlandStep();
   g.sources.clear();
-  CertifiedSlots().clear();
+  CertifiedGlandSlots().clear();
   int unit = 0, write = 0;
   char name[64] = {0};
-  if (SetQualifiedDataBaseType_Manufacturer(nullptr, kCertifiedMaterialKind, &unit, name, sizeof name, &write) == 2) {
+  if (SetQualifiedDataBaseType_Manufacturer(nullptr, kGlandCertifiedMaterialKind, &unit, name, sizeof name, &write) == 2) {
     int count = 0;
-    datascope::CollectQualifiedDataBaseNames(kCertifiedMaterialGroup, &count);
+    datascope::CollectQualifiedDataBaseNames(kGlandCertifiedMaterialGroup, &count);
     for (const auto& listed : datascope::ScopeCombo().names) {
       GlandMaterialSource source;
-      CopyBounded(source.maker, sizeof source.maker, listed.first.c_str(), listed.first.size());
-      if (CertifiedAllowed(source, s)) ReadCertifiedSource(source, listed.second);
+      CopyGlandText(source.maker, sizeof source.maker, listed.first.c_str(), listed.first.size());
+      if (GlandCertifiedAllowed(source, s)) ReadCertifiedGlandSource(source, listed.second);
       g.sources.push_back(source);
-      CertifiedSlots().push_back(listed.second);
+      CertifiedGlandSlots().push_back(listed.second);
       if (!GlandRunGoesOn()) return;
     }
   }
-  if (MasterTakesPart(s)) AddMasterSource();
+  if (GlandMasterTakesPart(s)) AddMasterGlandSource();
   g.sourcesPresent = true;
 }
 
 void ReloadGlandMaterialSources(const PlaceCableSelectSettings& s) {
   GlandStepState& g = GlandStep();
-  for (size_t i = 0; i < CertifiedSlots().size() && i < g.sources.size(); ++i) {
+  for (size_t i = 0; i < CertifiedGlandSlots().size() && i < g.sources.size(); ++i) {
     GlandMaterialSource& source = g.sources[i];
-    if (!source.loaded && CertifiedAllowed(source, s)) ReadCertifiedSource(source, CertifiedSlots()[i]);
+    if (!source.loaded && GlandCertifiedAllowed(source, s)) ReadCertifiedGlandSource(source, CertifiedGlandSlots()[i]);
     if (!GlandRunGoesOn()) return;
   }
-  if (!g.masterLoaded && MasterTakesPart(s)) AddMasterSource();
+  if (!g.masterLoaded && GlandMasterTakesPart(s)) AddMasterGlandSource();
 }
 
 void ReleaseGlandMaterialSources() {
   GlandStepState& g = GlandStep();
   g.sources.clear();
-  CertifiedSlots().clear();
+  CertifiedGlandSlots().clear();
   g.sourcesPresent = false;
   g.masterLoaded = false;
 }
@@ -267,7 +267,7 @@ PlaceGlandEntry BuildPlaceGlandEntry(int field, int table, int index, bool start
   const int otherPanel = startsHere ? t.end_position : t.start_position;
   char name[64] = {0};
   MakePlacePanelName(0, otherPlace, otherPanel, name);
-  CopyBounded(e.otherEndName, sizeof e.otherEndName, name, sizeof name);
+  CopyGlandText(e.otherEndName, sizeof e.otherEndName, name, sizeof name);
   const common::PlanDataState& plan = common::PlanData();
   if (otherPlace >= 1 && otherPlace <= plan.placeCount && plan.places)
     e.otherEndField = plan.places[otherPlace - 1].field_number;
@@ -289,19 +289,19 @@ PlaceGlandEntry BuildPlaceGlandEntry(int field, int table, int index, bool start
   return e;
 }
 
-std::set<int> FieldsUsedByPlaces() {
+std::set<int> GlandFieldsUsedByPlaces() {
   std::set<int> used;
   const common::PlanDataState& plan = common::PlanData();
   for (int i = 0; i < plan.placeCount && plan.places; ++i) {
     const MountingPlaceRecord& p = plan.places[i];
-    if (p.place_number > 0 && p.field_number >= 1 && p.field_number <= kLastField) used.insert(p.field_number);
+    if (p.place_number > 0 && p.field_number >= 1 && p.field_number <= kGlandLastField) used.insert(p.field_number);
   }
   return used;
 }
 
-void AddOwnFieldCables(int place, const PlaceGlandList& loaded, PlaceGlandList& fresh) {
-  const int current = CurrentFieldNumber();
-  const std::set<int> used = FieldsUsedByPlaces();
+void AddOwnFieldGlandCables(int place, const PlaceGlandList& loaded, PlaceGlandList& fresh) {
+  const int current = GlandCurrentField();
+  const std::set<int> used = GlandFieldsUsedByPlaces();
   const bool byTable = GlandCablesByTable();
   for (int n : used) {
     // One cable table stays loaded from place to place (nothing else loads one meanwhile).
@@ -309,7 +309,7 @@ void AddOwnFieldCables(int place, const PlaceGlandList& loaded, PlaceGlandList& 
     const bool loadedAlready = byTable && used.size() == 1 && GlandStep().ownTableLoaded && file.current == n;
     if (!loadedAlready && LoadPlaceCableTable(n) != 2) continue;
     GlandStep().ownTableLoaded = byTable;
-    for (int k = 0; k <= kLastCableIndex; ++k) {
+    for (int k = 0; k <= kGlandLastCableIndex; ++k) {
       const CableTableEntry& t = common::CableFile().table.entries[k];
       if (!byTable && ReadCableRecord(k, 2) != 2) continue;
       const bool starts = t.start_place == place;
@@ -321,7 +321,7 @@ void AddOwnFieldCables(int place, const PlaceGlandList& loaded, PlaceGlandList& 
   }
 }
 
-bool LinkedRecordOfPlace(const PageConnectRecord& r, int place, int current) {
+bool GlandLinkRecordOfPlace(const PageConnectRecord& r, int place, int current) {
   if (r.page < 1 || r.page > 512 || r.column > 80 || r.row > 49) return false;
   if (r.target_field == 0 || r.target_field == current) return false;
   if (r.target_page == 0 || r.target_column == 0 || r.target_row == 0) return false;
@@ -351,11 +351,11 @@ bool SwitchFieldDataBase(int field) {
 
 // The place of the other field that stands for place `designation` of field byte `fieldByte`:
 // the one with both, else the only one with the designation, else none (0).
-int MatchingPlaceInField(const std::string& designation, int fieldByte) {
+int MatchingGlandPlaceInField(const std::string& designation, int fieldByte) {
   const common::PlanDataState& plan = common::PlanData();
   int sameName = 0, sameNameCount = 0;
   for (int b = 1; b <= plan.placeCount && plan.places; ++b) {
-    if (plan.places[b - 1].place_number <= 0 || TrimmedPlaceName(b) != designation) continue;
+    if (plan.places[b - 1].place_number <= 0 || TrimmedGlandPlaceName(b) != designation) continue;
     if (plan.places[b - 1].field_number == fieldByte) return b;
     sameName = b;
     ++sameNameCount;
@@ -374,10 +374,10 @@ struct LinkedCablesOfPlace {
 };
 
 std::vector<LinkedCableKey> LinkedCableKeysOfPlace(int place) {
-  const int current = CurrentFieldNumber();
+  const int current = GlandCurrentField();
   std::vector<LinkedCableKey> keys;
   for (const PageConnectRecord& r : PageLinkRecords(current, nullptr))
-    if (LinkedRecordOfPlace(r, place, current))
+    if (GlandLinkRecordOfPlace(r, place, current))
       FindLinkedCableInField(keys, r.target_field, r.target_page, r.target_column, r.target_row);
   return keys;
 }
@@ -385,7 +385,7 @@ std::vector<LinkedCableKey> LinkedCableKeysOfPlace(int place) {
 LinkedCablesOfPlace LinkedCablesRequest(int place) {
   LinkedCablesOfPlace r;
   r.place = place;
-  r.designation = TrimmedPlaceName(place);
+  r.designation = TrimmedGlandPlaceName(place);
   r.fieldByte = common::PlanData().places[place - 1].field_number;
   r.keys = LinkedCableKeysOfPlace(place);
   return r;
@@ -395,7 +395,7 @@ LinkedCablesOfPlace LinkedCablesRequest(int place) {
 // places matched there by designation and field byte, and the cables read; then the field that was
 // current before comes back with its place, panel and write flags.
 void BuildLinkedCableEntries(std::vector<LinkedCablesOfPlace>& requests) {
-  const int current = CurrentFieldNumber();
+  const int current = GlandCurrentField();
   common::PlanDataState& plan = common::PlanData();
   const int currentPlace = plan.currentPlacePosition, panelMode = plan.panelMode;
   Ond* ond = common::Module().ond;
@@ -404,7 +404,7 @@ void BuildLinkedCableEntries(std::vector<LinkedCablesOfPlace>& requests) {
   std::set<int> fields;
   for (const LinkedCablesOfPlace& r : requests)
     for (const LinkedCableKey& k : r.keys)
-      if (k.field != current && k.field >= 1 && k.field <= kLastField) fields.insert(k.field);
+      if (k.field != current && k.field >= 1 && k.field <= kGlandLastField) fields.insert(k.field);
   bool switched = false;
   for (int f : fields) {
     if (!GlandRunGoesOn()) break;
@@ -413,10 +413,10 @@ void BuildLinkedCableEntries(std::vector<LinkedCablesOfPlace>& requests) {
     std::vector<int> found(requests.size(), 0);
     std::set<int> cableFields;
     for (size_t i = 0; i < requests.size(); ++i) {
-      found[i] = MatchingPlaceInField(requests[i].designation, requests[i].fieldByte);
+      found[i] = MatchingGlandPlaceInField(requests[i].designation, requests[i].fieldByte);
       if (found[i] == 0) continue;
       for (const LinkedCableKey& k : requests[i].keys)
-        if (k.field == f && k.cableField >= 1 && k.cableField <= kLastField) cableFields.insert(k.cableField);
+        if (k.field == f && k.cableField >= 1 && k.cableField <= kGlandLastField) cableFields.insert(k.cableField);
     }
     for (int j : cableFields) {
       if (LoadPlaceCableTable(j) != 2) continue;
@@ -431,7 +431,7 @@ void BuildLinkedCableEntries(std::vector<LinkedCablesOfPlace>& requests) {
           }
           const int k = it->cable;
           it = keys.erase(it);
-          if (k < 1 || k > kLastCableIndex + 1 || ReadCableRecord(k - 1, 2) != 2) continue;
+          if (k < 1 || k > kGlandLastCableIndex + 1 || ReadCableRecord(k - 1, 2) != 2) continue;
           const bool starts = common::CableFile().table.entries[k - 1].start_place == found[i];
           requests[i].entries.push_back(BuildPlaceGlandEntry(f, j, k - 1, starts));
         }
@@ -477,7 +477,7 @@ void CollectCablesFromOtherFields(int place, const PlaceGlandList& loaded, Place
 
 void CollectPlaceGlandCables(int place, PlaceGlandList& glands) {
   PlaceGlandList fresh;
-  AddOwnFieldCables(place, glands, fresh);
+  AddOwnFieldGlandCables(place, glands, fresh);
   if (GlandRunGoesOn()) CollectCablesFromOtherFields(place, glands, fresh);
   if (!GlandRunGoesOn()) return;
   fresh.changed = fresh.changed || fresh.entries.size() != glands.entries.size() || glands.changed;
@@ -488,7 +488,7 @@ void CollectPlaceGlandCables(int place, PlaceGlandList& glands) {
 // per-place reads of the reference, from a place's first read to its last).
 void CloseCableMasterOfStep() {
   GlandStepState& g = GlandStep();
-  if (g.cableMasterOpen) CloseDataBaseUnitQuiet(kCableMasterUnit);
+  if (g.cableMasterOpen) CloseDataBaseUnitQuiet(kGlandCableMasterUnit);
   g.cableMasterOpen = false;
   g.masterDiameters.clear();
 }
@@ -499,20 +499,20 @@ void ReadGlandCableDiameters(PlaceGlandList& list) {
   for (size_t i = 0; i < list.entries.size(); ++i) {
     if (!(list.entries[i].flags & kGlandReadDiameter)) continue;
     const std::string maker(list.entries[i].cableMaker, strnlen(list.entries[i].cableMaker, 24));
-    int unit = kCableMasterUnit;
+    int unit = kGlandCableMasterUnit;
     GlandStepState& g = GlandStep();
     if (maker.empty()) {
       if (!g.cableMasterOpen &&
-          OpenMasterDataFile(kCableMasterUnit, nullptr, MASTERDATA_CABLES, "Kabelek", common::kCableSignature, 0) < 0) {
+          OpenMasterDataFile(kGlandCableMasterUnit, nullptr, MASTERDATA_CABLES, "Kabelek", common::kCableSignature, 0) < 0) {
         StopGlandRun();
         return;
       }
       g.cableMasterOpen = true;
     } else {
-      unit = OpenQualifiedDataBase_Manufacturer(nullptr, kCertifiedCableKind, maker.c_str(), 0);
-      if (unit < kFirstCertifiedUnit || unit > kLastCertifiedUnit) {
-        WriteErrorReportMessage(kMessageNotAvailable, -1, -1, -1);
-        WriteErrorReportLine(REPORT_CONTINUATION_OF_LAST, LinkModuleString(kTextNotAvailable).c_str());
+      unit = OpenQualifiedDataBase_Manufacturer(nullptr, kGlandCertifiedCableKind, maker.c_str(), 0);
+      if (unit < kGlandFirstCertifiedUnit || unit > kGlandLastCertifiedUnit) {
+        WriteErrorReportMessage(kGlandMessageNotAvailable, -1, -1, -1);
+        WriteErrorReportLine(REPORT_CONTINUATION_OF_LAST, LinkModuleString(kGlandTextNotAvailable).c_str());
         return;
       }
     }
@@ -549,7 +549,7 @@ void ChooseGlandsIfNeeded(PlaceGlandList& list, const PlaceCableSelectSettings& 
   ChooseGlands(list, GlandStep().sources, s, placeClass);
 }
 
-void AddCabinetRows(int place, PlaceMaterialList& materials) {
+void AddPlaceCabinetRows(int place, PlaceMaterialList& materials) {
   PlacedDeviceBuffer& devices = common::PlacedDevices();
   for (int n = 1; n <= 2; ++n) {
     devices.count = 0;
@@ -575,10 +575,10 @@ void ProcessPlaceGlands(int place) {
   SetProgressItemText(item);
 
   PlaceMaterialList materials = LoadPlaceMaterialList(common::kFieldStoreUnit, element);
-  AddCabinetRows(place, materials);
+  AddPlaceCabinetRows(place, materials);
   PlaceCableSelectRecord selection = LoadPlaceCableSelectRecord(element, placeClass);
-  if (selection.glandsWanted == 0) selection.settings = GeneralSettings();
-  const PlaceCableSelectSettings& active = selection.useOwnSettings ? selection.settings : GeneralSettings();
+  if (selection.glandsWanted == 0) selection.settings = GeneralGlandSettings();
+  const PlaceCableSelectSettings& active = selection.useOwnSettings ? selection.settings : GeneralGlandSettings();
 
   PlaceGlandList glands = LoadPlaceGlandList(common::kFieldStoreUnit, element);
   CollectPlaceGlandCables(place, glands);
@@ -603,7 +603,7 @@ void ReadGeneralSelection() {
   if (plan.places && plan.currentPlacePosition >= 1 && plan.currentPlacePosition <= plan.placeCount)
     placeClass = plan.places[plan.currentPlacePosition - 1].protection_class;
   analysissettings::InitPlaceCableSelectRecord(&g.defaults, placeClass);
-  g.defaults.settings = GeneralSettings();
+  g.defaults.settings = GeneralGlandSettings();
 }
 
 }  // namespace
@@ -634,7 +634,7 @@ void CollectPlaceGlandsAndCabinets() {
   SetProgressMessageText(kGlandStepMessage);
   if (!OpenPlaceAparatUnit()) {
     StopGlandRun();
-    WriteErrorReportMessage(kMessageListNotMade, -1, -1, -1);
+    WriteErrorReportMessage(kGlandMessageListNotMade, -1, -1, -1);
     return;
   }
   ReadGeneralSelection();

@@ -11,20 +11,20 @@ namespace analyra {
 namespace {
 
 constexpr size_t kGlandPartAt = offsetof(PlaceGlandEntry, clampMin);
-constexpr int kFirstDigitCode = 7;    // digit 6 stored as its code, digit + 1
-constexpr int kSecondDigitCode = 10;  // digit 9
+constexpr int kGlandFirstDigitCode = 7;    // digit 6 stored as its code, digit + 1
+constexpr int kGlandSecondDigitCode = 10;  // digit 9
 
 bool SameGlandCable(const PlaceGlandEntry& a, const PlaceGlandEntry& b) {
   return a.sideField == b.sideField && a.cableTable == b.cableTable && a.cableIndex == b.cableIndex;
 }
 
-void ClearGland(PlaceGlandEntry& e) {
+void ClearEntryGland(PlaceGlandEntry& e) {
   memset(reinterpret_cast<char*>(&e) + kGlandPartAt, 0, sizeof e - kGlandPartAt);
 }
 
-bool SameMakerName(const char* a, const char* b) { return strncmp(a, b, 24) == 0; }
+bool SameGlandMakerName(const char* a, const char* b) { return strncmp(a, b, 24) == 0; }
 
-bool ItemFits(const GlandMaterialItem& item, const PlaceGlandEntry& e, const PlaceCableSelectSettings& s, int ipClass) {
+bool GlandItemFits(const GlandMaterialItem& item, const PlaceGlandEntry& e, const PlaceCableSelectSettings& s, int ipClass) {
   if (s.dataBaseSet && s.subGroupSet) {
     if (item.group != s.groupId) return false;
     if (s.groupSet && item.subGroup != s.subGroupId) return false;
@@ -66,7 +66,7 @@ bool AddOrUpdatePlaceGlandEntry(const PlaceGlandList& loaded, PlaceGlandList& fr
       break;
     }
   PlaceGlandEntry e = entry;
-  ClearGland(e);
+  ClearEntryGland(e);
   if (!old) {
     e.flags = kGlandReadDiameter | kGlandChooseAgain | kGlandNewCable;
   } else {
@@ -92,11 +92,11 @@ void InvalidateGlandsOnSelectionChange(PlaceGlandList& list, const PlaceCableSel
   if (!s.dataBaseSet) return;
   for (PlaceGlandEntry& e : list.entries) {
     if (e.flags & kGlandLeftAlone) continue;
-    bool drop = !SameMakerName(e.glandMaker, s.maker.name);
+    bool drop = !SameGlandMakerName(e.glandMaker, s.maker.name);
     if (!drop) drop = s.groupSet ? e.subGroup != s.subGroupId : s.subGroupSet != 0;
     if (!drop) continue;
     e.flags = (e.flags | kGlandChooseAgain) & ~kGlandFoundAtClass;
-    ClearGland(e);
+    ClearEntryGland(e);
     list.changed = true;
   }
 }
@@ -108,9 +108,9 @@ int ChooseGlandsForIpClass(PlaceGlandList& list, const std::vector<GlandMaterial
     if (!(e.flags & (kGlandChooseAgain | kGlandNewCable)) || (e.flags & kGlandLeftAlone)) continue;
     bool found = false;
     for (const GlandMaterialSource& source : sources) {
-      if (s.dataBaseSet && !SameMakerName(source.maker, s.maker.name)) continue;
+      if (s.dataBaseSet && !SameGlandMakerName(source.maker, s.maker.name)) continue;
       for (const GlandMaterialItem& item : source.items) {
-        if (!ItemFits(item, e, s, ipClass)) continue;
+        if (!GlandItemFits(item, e, s, ipClass)) continue;
         TakeGland(e, item, source, s, passFlag);
         list.changed = true;
         found = true;
@@ -125,8 +125,8 @@ int ChooseGlandsForIpClass(PlaceGlandList& list, const std::vector<GlandMaterial
 
 void RaisedIpClasses(int placeClass, int out[3]) {
   const int first = placeClass & 0xFF, second = (placeClass >> 8) & 0xFF, rest = placeClass & ~0xFFFF;
-  const int firstUp = first + 1 > kFirstDigitCode ? first : first + 1;
-  const int secondUp = second + 1 > kSecondDigitCode ? second : second + 1;
+  const int firstUp = first + 1 > kGlandFirstDigitCode ? first : first + 1;
+  const int secondUp = second + 1 > kGlandSecondDigitCode ? second : second + 1;
   out[0] = rest | (second << 8) | firstUp;
   out[1] = rest | (secondUp << 8) | first;
   out[2] = rest | (secondUp << 8) | firstUp;

@@ -13,9 +13,9 @@
 namespace analyra {
 namespace {
 
-constexpr int kPlaceElementLevel = 1;
-constexpr int kPlaceSegments = 15;
-constexpr uint8_t kCabinetSource = 1, kGlandSource = 5;
+constexpr int kPlaceListLevel = 1;
+constexpr int kPlaceListSegmentCount = 15;
+constexpr uint8_t kCabinetRowSource = 1, kGlandRowSource = 5;
 constexpr uint8_t kGlandRowKind = 4;
 constexpr double kEqualGlandSize = 0.01;
 
@@ -44,30 +44,30 @@ std::string PlaceItemBytes(const std::vector<Item>& items) {
   return bytes;
 }
 
-std::string ReadPlaceSegment(int unit, int element, int segment, size_t room) {
+std::string ReadPlaceListSegment(int unit, int element, int segment, size_t room) {
   if (element < 1 || element > 255) return std::string();
   std::string bytes(room, '\0');
   int length = 0;
-  if (DataBaseSegmensRead(unit, kPlaceElementLevel, element, segment, &bytes[0], static_cast<int>(room), &length) < 0)
+  if (DataBaseSegmensRead(unit, kPlaceListLevel, element, segment, &bytes[0], static_cast<int>(room), &length) < 0)
     return std::string();
   bytes.resize(static_cast<size_t>(std::max(length, 0)));
   return bytes;
 }
 
-void CopyPlaceText(char* field, size_t size, const char* text, size_t textSize) {
+void CopyPlaceListText(char* field, size_t size, const char* text, size_t textSize) {
   memset(field, 0, size);
   memcpy(field, text, std::min(strnlen(text, textSize), size - 1));
 }
 
-bool IsKind(const PlaceMaterialRow& row, int kind) { return row.kind == kind; }
+bool IsMaterialRowKind(const PlaceMaterialRow& row, int kind) { return row.kind == kind; }
 
 const PlaceMaterialRow* FirstRowOfKind(const std::vector<PlaceMaterialRow>& rows, int kind) {
   for (const PlaceMaterialRow& row : rows)
-    if (IsKind(row, kind)) return &row;
+    if (IsMaterialRowKind(row, kind)) return &row;
   return nullptr;
 }
 
-void AppendWithinRoom(std::vector<PlaceMaterialRow>& rows, const PlaceMaterialRow& row) {
+void AppendMaterialRowWithinRoom(std::vector<PlaceMaterialRow>& rows, const PlaceMaterialRow& row) {
   if (rows.size() < static_cast<size_t>(kPlaceMaterialRoom)) rows.push_back(row);
 }
 
@@ -78,17 +78,17 @@ double GlandRowKey(const PlaceGlandEntry& e) {
 
 PlaceMaterialRow MakeGlandMaterialRow(const PlaceGlandEntry& e, int count) {
   PlaceMaterialRow row = {};
-  row.source = kGlandSource;
+  row.source = kGlandRowSource;
   row.kind = kGlandRowKind;
   row.quantity = count;
-  CopyPlaceText(row.unit, sizeof row.unit, "db", 3);
-  CopyPlaceText(row.articleCode, sizeof row.articleCode, e.articleCode, sizeof e.articleCode);
+  CopyPlaceListText(row.unit, sizeof row.unit, "db", 3);
+  CopyPlaceListText(row.articleCode, sizeof row.articleCode, e.articleCode, sizeof e.articleCode);
   row.subGroup = e.subGroup;
   row.material = e.material;
   row.state = e.glandState;
-  CopyPlaceText(row.maker, sizeof row.maker, e.glandMaker, sizeof e.glandMaker);
-  CopyPlaceText(row.name, sizeof row.name, e.subGroupName, sizeof e.subGroupName);
-  CopyPlaceText(row.materialName, sizeof row.materialName, e.materialName, sizeof e.materialName);
+  CopyPlaceListText(row.maker, sizeof row.maker, e.glandMaker, sizeof e.glandMaker);
+  CopyPlaceListText(row.name, sizeof row.name, e.subGroupName, sizeof e.subGroupName);
+  CopyPlaceListText(row.materialName, sizeof row.materialName, e.materialName, sizeof e.materialName);
   return row;
 }
 
@@ -111,12 +111,12 @@ std::string PlaceMaterialListBytes(const PlaceMaterialList& list) { return Place
 
 PlaceGlandList LoadPlaceGlandList(int unit, int element) {
   const std::string bytes =
-      ReadPlaceSegment(unit, element, kPlaceGlandSegment, sizeof(PlaceListHeader) + (kPlaceGlandRoom + 1) * sizeof(PlaceGlandEntry));
+      ReadPlaceListSegment(unit, element, kPlaceGlandSegment, sizeof(PlaceListHeader) + (kPlaceGlandRoom + 1) * sizeof(PlaceGlandEntry));
   return ParsePlaceGlandList(bytes.data(), bytes.size());
 }
 
 PlaceMaterialList LoadPlaceMaterialList(int unit, int element) {
-  const std::string bytes = ReadPlaceSegment(unit, element, kPlaceMaterialSegment,
+  const std::string bytes = ReadPlaceListSegment(unit, element, kPlaceMaterialSegment,
                                              sizeof(PlaceListHeader) + (kPlaceMaterialRoom + 1) * sizeof(PlaceMaterialRow));
   return ParsePlaceMaterialList(bytes.data(), bytes.size());
 }
@@ -128,10 +128,10 @@ int SavePlaceLists(int unit, int element, PlaceGlandList* glands, PlaceMaterialL
   if (!glandsChanged && !materialsChanged) return 0;
   if (element < 1 || element > 255) return -1;
   int segments = 0;
-  if (DataBaseGetSegmens(unit, kPlaceElementLevel, element, &segments, nullptr, 0) < 0 && segments != 0) return -1;
+  if (DataBaseGetSegmens(unit, kPlaceListLevel, element, &segments, nullptr, 0) < 0 && segments != 0) return -1;
   const std::string glandBytes = glandsChanged ? PlaceGlandListBytes(*glands) : std::string();
   const std::string materialBytes = materialsChanged ? PlaceMaterialListBytes(*materials) : std::string();
-  const bool grow = segments < kPlaceSegments;
+  const bool grow = segments < kPlaceListSegmentCount;
   // The calls and bytes up to the first of the two writes: the batch must not reach the bound
   // with them, or it would be committed between the two.
   const int firstCalls = (grow ? 1 : 0) + 1;
@@ -145,18 +145,18 @@ int SavePlaceLists(int unit, int element, PlaceGlandList* glands, PlaceMaterialL
     b.bytes = 0;
   }
   if (grow) {
-    if (DataBaseSetSegmens(unit, kPlaceElementLevel, element, kPlaceSegments) < 0) return -1;
+    if (DataBaseSetSegmens(unit, kPlaceListLevel, element, kPlaceListSegmentCount) < 0) return -1;
     ++b.calls;
   }
   if (glandsChanged) {
-    if (DataBaseSegmensWrite(unit, kPlaceElementLevel, element, kPlaceGlandSegment, glandBytes.data(),
+    if (DataBaseSegmensWrite(unit, kPlaceListLevel, element, kPlaceGlandSegment, glandBytes.data(),
                              static_cast<int>(glandBytes.size())) < 0)
       return -1;
     ++b.calls;
     b.bytes += static_cast<int64_t>(glandBytes.size());
   }
   if (materialsChanged) {
-    if (DataBaseSegmensWrite(unit, kPlaceElementLevel, element, kPlaceMaterialSegment, materialBytes.data(),
+    if (DataBaseSegmensWrite(unit, kPlaceListLevel, element, kPlaceMaterialSegment, materialBytes.data(),
                              static_cast<int>(materialBytes.size())) < 0)
       return -1;
     ++b.calls;
@@ -171,18 +171,18 @@ PlaceMaterialRow MakeCabinetMaterialRow(const PlacedDeviceItem& cabinet, int kin
   row.cabinetValue1 = cabinet.cabinetValues[0];
   row.cabinetValue2 = cabinet.cabinetValues[1];
   if (strnlen(cabinet.dataText, sizeof cabinet.dataText) == 0)
-    CopyPlaceText(row.articleCode, sizeof row.articleCode, "-", 2);
+    CopyPlaceListText(row.articleCode, sizeof row.articleCode, "-", 2);
   else
-    CopyPlaceText(row.articleCode, sizeof row.articleCode, cabinet.dataText, sizeof cabinet.dataText);
-  CopyPlaceText(row.name, sizeof row.name, cabinet.symbolName, sizeof cabinet.symbolName);
+    CopyPlaceListText(row.articleCode, sizeof row.articleCode, cabinet.dataText, sizeof cabinet.dataText);
+  CopyPlaceListText(row.name, sizeof row.name, cabinet.symbolName, sizeof cabinet.symbolName);
   row.state = cabinet.constructionState;
   row.subGroup = cabinet.deviceType;
   row.material = cabinet.arrangement;
-  CopyPlaceText(row.maker, sizeof row.maker, cabinet.maker, sizeof cabinet.maker);
-  row.source = kCabinetSource;
+  CopyPlaceListText(row.maker, sizeof row.maker, cabinet.maker, sizeof cabinet.maker);
+  row.source = kCabinetRowSource;
   row.kind = static_cast<uint8_t>(kind);
   row.quantity = 1.0;
-  CopyPlaceText(row.unit, sizeof row.unit, "db", 3);
+  CopyPlaceListText(row.unit, sizeof row.unit, "db", 3);
   return row;
 }
 
@@ -203,7 +203,7 @@ void InsertCabinetMaterialRow(PlaceMaterialList& list, const PlaceMaterialRow& r
     if (valued) list.rows.push_back(row);
   }
   for (const PlaceMaterialRow& r : old)
-    if (!IsKind(r, 1) && !IsKind(r, 2)) AppendWithinRoom(list.rows, r);
+    if (!IsMaterialRowKind(r, 1) && !IsMaterialRowKind(r, 2)) AppendMaterialRowWithinRoom(list.rows, r);
 }
 
 std::vector<PlaceMaterialRow> BuildGlandMaterialRows(const PlaceGlandList& glands, bool glandsWanted) {
@@ -243,9 +243,9 @@ void MergeGlandMaterialRows(PlaceMaterialList& list, const std::vector<PlaceMate
   list.rows.clear();
   if (const PlaceMaterialRow* first = FirstRowOfKind(old, 1)) list.rows.push_back(*first);
   if (const PlaceMaterialRow* second = FirstRowOfKind(old, 2)) list.rows.push_back(*second);
-  for (const PlaceMaterialRow& r : rows) AppendWithinRoom(list.rows, r);
+  for (const PlaceMaterialRow& r : rows) AppendMaterialRowWithinRoom(list.rows, r);
   for (const PlaceMaterialRow& r : old)
-    if (!IsKind(r, 1) && !IsKind(r, 2) && !IsKind(r, kGlandRowKind)) AppendWithinRoom(list.rows, r);
+    if (!IsMaterialRowKind(r, 1) && !IsMaterialRowKind(r, 2) && !IsMaterialRowKind(r, kGlandRowKind)) AppendMaterialRowWithinRoom(list.rows, r);
 }
 
 }  // namespace analyra

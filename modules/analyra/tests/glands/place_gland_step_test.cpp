@@ -38,7 +38,7 @@ using namespace analyra;
 constexpr int kGlandField = 7;
 constexpr char kGlandDataFolder[] = "C:\\GlandData\\";
 
-constexpr int Ip(int first, int second) { return GlandIp(first, second); }
+constexpr int GlandStepIp(int first, int second) { return GlandIp(first, second); }
 
 class GlandStepRun : public testsupport::SheetFixture {
  protected:
@@ -60,8 +60,8 @@ class GlandStepRun : public testsupport::SheetFixture {
       p.field_number = kGlandField;
       snprintf(p.designation, sizeof p.designation, "P%i", i + 1);
     }
-    placeBlock[0].protection_class = Ip(5, 4);
-    placeBlock[1].protection_class = Ip(4, 1);
+    placeBlock[0].protection_class = GlandStepIp(5, 4);
+    placeBlock[1].protection_class = GlandStepIp(4, 1);
     CreateDirectoryA("C:\\GlandData", nullptr);
     common::SetDataFolder(kGlandDataFolder);
     CableStore();
@@ -170,8 +170,8 @@ TEST_F(GlandStepRun, ASecondRunKeepsTheGlandsAndAChangedCableIsChosenAgain) {
 }
 
 TEST_F(GlandStepRun, APlaceBelowTheRequiredClassWantsNoGlandRows) {
-  placeBlock[1].protection_class = Ip(5, 4);
-  placeBlock[0].protection_class = Ip(4, 1);
+  placeBlock[1].protection_class = GlandStepIp(5, 4);
+  placeBlock[0].protection_class = GlandStepIp(4, 1);
   hubrix_double::SetResult("IPCompare", -1);  // every class falls short of the required one
   analysissettings::GlandSelection().current.settings.ipCompare = 0;
   StoreCable(0, 1, 2, 6, "W1");

@@ -23,9 +23,9 @@ namespace {
 using namespace analyra;
 
 // Protection class codes: each digit stored as digit + 1.
-constexpr int Ip(int first, int second) { return (first + 1) | ((second + 1) << 8); }
+constexpr int GlandChoiceIp(int first, int second) { return (first + 1) | ((second + 1) << 8); }
 
-GlandMaterialItem GlandItem(int material, double from, double to, int ipClass, double size) {
+GlandMaterialItem GlandChoiceItem(int material, double from, double to, int ipClass, double size) {
   GlandMaterialItem item = {};
   item.group = 1;
   item.subGroup = 3;
@@ -40,7 +40,7 @@ GlandMaterialItem GlandItem(int material, double from, double to, int ipClass, d
   return item;
 }
 
-PlaceGlandEntry CableEnd(int index, double diameter, int type = 1) {
+PlaceGlandEntry GlandChoiceCable(int index, double diameter, int type = 1) {
   PlaceGlandEntry e = {};
   e.sideField = 1;
   e.cableTable = 1;
@@ -52,14 +52,14 @@ PlaceGlandEntry CableEnd(int index, double diameter, int type = 1) {
   return e;
 }
 
-PlaceCableSelectSettings DefaultSelection() {
+PlaceCableSelectSettings GlandChoiceDefaults() {
   PlaceCableSelectSettings s = {};
   s.ipCompare = 1;
   s.ipComparePlus = 1;
   return s;
 }
 
-PlaceGlandList NewList(const std::vector<PlaceGlandEntry>& cables) {
+PlaceGlandList GlandChoiceList(const std::vector<PlaceGlandEntry>& cables) {
   PlaceGlandList loaded, fresh;
   for (const PlaceGlandEntry& e : cables) EXPECT_TRUE(AddOrUpdatePlaceGlandEntry(loaded, fresh, e));
   return fresh;
@@ -67,12 +67,12 @@ PlaceGlandList NewList(const std::vector<PlaceGlandEntry>& cables) {
 
 TEST(PlaceGlandChoice, ClampingRangeIsInclusiveAndTheFirstFittingItemWins) {
   std::vector<GlandMaterialSource> sources(1);
-  sources[0].items = {GlandItem(1, 4.0, 8.0, Ip(5, 4), 12.0), GlandItem(2, 13.0, 16.0, Ip(5, 4), 20.0),
-                      GlandItem(3, 10.0, 18.0, Ip(5, 4), 21.0)};
+  sources[0].items = {GlandChoiceItem(1, 4.0, 8.0, GlandChoiceIp(5, 4), 12.0), GlandChoiceItem(2, 13.0, 16.0, GlandChoiceIp(5, 4), 20.0),
+                      GlandChoiceItem(3, 10.0, 18.0, GlandChoiceIp(5, 4), 21.0)};
   hubrix_double::Reset();
-  PlaceGlandList list = NewList({CableEnd(0, 16.0), CableEnd(1, 13.0), CableEnd(2, 17.0), CableEnd(3, 30.0)});
+  PlaceGlandList list = GlandChoiceList({GlandChoiceCable(0, 16.0), GlandChoiceCable(1, 13.0), GlandChoiceCable(2, 17.0), GlandChoiceCable(3, 30.0)});
   list.changed = false;
-  EXPECT_EQ(ChooseGlandsForIpClass(list, sources, DefaultSelection(), Ip(5, 4), kGlandFoundAtClass), 1);
+  EXPECT_EQ(ChooseGlandsForIpClass(list, sources, GlandChoiceDefaults(), GlandChoiceIp(5, 4), kGlandFoundAtClass), 1);
   EXPECT_EQ(list.entries[0].material, 2);
   EXPECT_EQ(list.entries[1].material, 2);
   EXPECT_EQ(list.entries[2].material, 3);
@@ -92,7 +92,7 @@ TEST(PlaceGlandChoice, ClampingRangeIsInclusiveAndTheFirstFittingItemWins) {
 
 // The classes a choice asks for, in order, one a pass (the protection code comparison is the
 // central library's; its double answers every comparison alike).
-std::vector<int> ComparedClasses() {
+std::vector<int> GlandChoiceComparedClasses() {
   std::vector<int> classes;
   for (const hubrix_double::Call& c : hubrix_double::CallsOf("IPCompare"))
     if (classes.empty() || classes.back() != static_cast<int>(c.numbers[1])) classes.push_back(static_cast<int>(c.numbers[1]));
@@ -101,7 +101,7 @@ std::vector<int> ComparedClasses() {
 
 TEST(PlaceGlandChoice, RaisedClassesAreTriedInTheirOrderOnlyWhileCablesAreLeft) {
   std::vector<GlandMaterialSource> sources(1);
-  sources[0].items = {GlandItem(1, 10.0, 20.0, Ip(5, 4), 16.0)};
+  sources[0].items = {GlandChoiceItem(1, 10.0, 20.0, GlandChoiceIp(5, 4), 16.0)};
   struct Case {
     const char* what;
     int ipComparePlus;
@@ -110,34 +110,34 @@ TEST(PlaceGlandChoice, RaisedClassesAreTriedInTheirOrderOnlyWhileCablesAreLeft) 
     int flag;  // of the entry afterwards
   };
   const Case cases[] = {
-      {"found at the own class", 1, 0, {Ip(5, 4)}, kGlandFoundAtClass},
-      {"none found: 64, 55, 65 in turn", 1, -1, {Ip(5, 4), Ip(6, 4), Ip(5, 5), Ip(6, 5)}, kGlandChooseAgain},
-      {"no raising without compare plus", 0, -1, {Ip(5, 4)}, kGlandChooseAgain},
+      {"found at the own class", 1, 0, {GlandChoiceIp(5, 4)}, kGlandFoundAtClass},
+      {"none found: 64, 55, 65 in turn", 1, -1, {GlandChoiceIp(5, 4), GlandChoiceIp(6, 4), GlandChoiceIp(5, 5), GlandChoiceIp(6, 5)}, kGlandChooseAgain},
+      {"no raising without compare plus", 0, -1, {GlandChoiceIp(5, 4)}, kGlandChooseAgain},
   };
   for (const Case& c : cases) {
     hubrix_double::Reset();
     hubrix_double::SetResult("IPCompare", c.compareResult);
-    PlaceCableSelectSettings s = DefaultSelection();
+    PlaceCableSelectSettings s = GlandChoiceDefaults();
     s.ipComparePlus = c.ipComparePlus;
-    PlaceGlandList list = NewList({CableEnd(0, 16.0)});
-    ChooseGlands(list, sources, s, Ip(5, 4));
-    EXPECT_EQ(ComparedClasses(), c.classes) << c.what;
+    PlaceGlandList list = GlandChoiceList({GlandChoiceCable(0, 16.0)});
+    ChooseGlands(list, sources, s, GlandChoiceIp(5, 4));
+    EXPECT_EQ(GlandChoiceComparedClasses(), c.classes) << c.what;
     EXPECT_NE(list.entries[0].flags & c.flag, 0) << c.what;
   }
   // A gland found in a pass of a raised class carries that pass's mark.
   hubrix_double::Reset();
   hubrix_double::SetResult("IPCompare", 0);
-  PlaceGlandList list = NewList({CableEnd(0, 16.0)});
-  EXPECT_EQ(ChooseGlandsForIpClass(list, sources, DefaultSelection(), Ip(6, 4), kGlandFoundRaised), 0);
+  PlaceGlandList list = GlandChoiceList({GlandChoiceCable(0, 16.0)});
+  EXPECT_EQ(ChooseGlandsForIpClass(list, sources, GlandChoiceDefaults(), GlandChoiceIp(6, 4), kGlandFoundRaised), 0);
   EXPECT_NE(list.entries[0].flags & kGlandFoundRaised, 0);
   EXPECT_EQ(list.entries[0].flags & kGlandFoundAtClass, 0);
   // Without the class comparison any class is taken and no pass is marked.
   hubrix_double::Reset();
   hubrix_double::SetResult("IPCompare", -1);
-  PlaceCableSelectSettings any = DefaultSelection();
+  PlaceCableSelectSettings any = GlandChoiceDefaults();
   any.ipCompare = 0;
-  list = NewList({CableEnd(0, 16.0)});
-  ChooseGlands(list, sources, any, Ip(5, 4));
+  list = GlandChoiceList({GlandChoiceCable(0, 16.0)});
+  ChooseGlands(list, sources, any, GlandChoiceIp(5, 4));
   EXPECT_EQ(list.entries[0].material, 1);
   EXPECT_EQ(list.entries[0].flags & (kGlandFoundAtClass | kGlandFoundRaised), 0);
   EXPECT_EQ(hubrix_double::CountOf("IPCompare"), 0);
@@ -146,31 +146,31 @@ TEST(PlaceGlandChoice, RaisedClassesAreTriedInTheirOrderOnlyWhileCablesAreLeft) 
 
 TEST(PlaceGlandChoice, RaisedClassesStopAtTheHighestDigits) {
   int raised[3];
-  RaisedIpClasses(Ip(6, 9), raised);
-  EXPECT_EQ(raised[0], Ip(6, 9));
-  EXPECT_EQ(raised[1], Ip(6, 9));
-  RaisedIpClasses(Ip(5, 4), raised);
-  EXPECT_EQ(raised[0], Ip(6, 4));
-  EXPECT_EQ(raised[1], Ip(5, 5));
-  EXPECT_EQ(raised[2], Ip(6, 5));
+  RaisedIpClasses(GlandChoiceIp(6, 9), raised);
+  EXPECT_EQ(raised[0], GlandChoiceIp(6, 9));
+  EXPECT_EQ(raised[1], GlandChoiceIp(6, 9));
+  RaisedIpClasses(GlandChoiceIp(5, 4), raised);
+  EXPECT_EQ(raised[0], GlandChoiceIp(6, 4));
+  EXPECT_EQ(raised[1], GlandChoiceIp(5, 5));
+  EXPECT_EQ(raised[2], GlandChoiceIp(6, 5));
 }
 
 TEST(PlaceGlandChoice, AnUnchangedCableKeepsItsGlandAndAChangedTypeLosesIt) {
   hubrix_double::Reset();  // every class comparison answers "equal"
   std::vector<GlandMaterialSource> sources(1);
-  sources[0].items = {GlandItem(7, 10.0, 20.0, Ip(5, 4), 16.0)};
-  PlaceGlandList loaded = NewList({CableEnd(0, 16.0), CableEnd(1, 12.0)});
-  ChooseGlands(loaded, sources, DefaultSelection(), Ip(5, 4));
+  sources[0].items = {GlandChoiceItem(7, 10.0, 20.0, GlandChoiceIp(5, 4), 16.0)};
+  PlaceGlandList loaded = GlandChoiceList({GlandChoiceCable(0, 16.0), GlandChoiceCable(1, 12.0)});
+  ChooseGlands(loaded, sources, GlandChoiceDefaults(), GlandChoiceIp(5, 4));
   ASSERT_EQ(loaded.entries[0].material, 7);
   ASSERT_FALSE(GlandsToChoose(loaded));
 
   PlaceGlandList again;
-  PlaceGlandEntry renamed = CableEnd(0, 0.0);
+  PlaceGlandEntry renamed = GlandChoiceCable(0, 0.0);
   snprintf(renamed.name, sizeof renamed.name, "W1-new");
   renamed.coreBytes[2] = 3;
   ASSERT_TRUE(AddOrUpdatePlaceGlandEntry(loaded, again, renamed));
-  ASSERT_TRUE(AddOrUpdatePlaceGlandEntry(loaded, again, CableEnd(1, 0.0, 2)));  // another cable type
-  ASSERT_TRUE(AddOrUpdatePlaceGlandEntry(loaded, again, CableEnd(5, 0.0)));     // a new cable
+  ASSERT_TRUE(AddOrUpdatePlaceGlandEntry(loaded, again, GlandChoiceCable(1, 0.0, 2)));  // another cable type
+  ASSERT_TRUE(AddOrUpdatePlaceGlandEntry(loaded, again, GlandChoiceCable(5, 0.0)));     // a new cable
   const PlaceGlandEntry& kept = again.entries[0];
   EXPECT_EQ(kept.material, 7);
   EXPECT_DOUBLE_EQ(kept.outerDiameter, 16.0);
@@ -184,14 +184,14 @@ TEST(PlaceGlandChoice, AnUnchangedCableKeepsItsGlandAndAChangedTypeLosesIt) {
   EXPECT_EQ(again.entries[2].flags, kGlandReadDiameter | kGlandChooseAgain | kGlandNewCable);
   EXPECT_TRUE(GlandsToChoose(again));
   again.entries[1].outerDiameter = 12.0;
-  ChooseGlands(again, sources, DefaultSelection(), Ip(5, 4));
+  ChooseGlands(again, sources, GlandChoiceDefaults(), GlandChoiceIp(5, 4));
   EXPECT_EQ(again.entries[1].material, 7);
 }
 
 TEST(PlaceGlandChoice, TheListTakesAtMost256Cables) {
   PlaceGlandList loaded, fresh;
-  for (int i = 0; i < kPlaceGlandRoom; ++i) ASSERT_TRUE(AddOrUpdatePlaceGlandEntry(loaded, fresh, CableEnd(i, 10.0)));
-  EXPECT_FALSE(AddOrUpdatePlaceGlandEntry(loaded, fresh, CableEnd(999, 10.0)));
+  for (int i = 0; i < kPlaceGlandRoom; ++i) ASSERT_TRUE(AddOrUpdatePlaceGlandEntry(loaded, fresh, GlandChoiceCable(i, 10.0)));
+  EXPECT_FALSE(AddOrUpdatePlaceGlandEntry(loaded, fresh, GlandChoiceCable(999, 10.0)));
   EXPECT_EQ(fresh.entries.size(), static_cast<size_t>(kPlaceGlandRoom));
 }
 
@@ -199,15 +199,15 @@ TEST(PlaceGlandChoice, ASelectionChangeDropsOnlyTheGlandsOutsideIt) {
   hubrix_double::Reset();  // every class comparison answers "equal"
   std::vector<GlandMaterialSource> sources(2);
   snprintf(sources[0].maker, sizeof sources[0].maker, "Maker A");
-  sources[0].items = {GlandItem(1, 10.0, 20.0, Ip(5, 4), 16.0)};
+  sources[0].items = {GlandChoiceItem(1, 10.0, 20.0, GlandChoiceIp(5, 4), 16.0)};
   snprintf(sources[1].maker, sizeof sources[1].maker, "Maker B");
-  sources[1].items = {GlandItem(2, 10.0, 20.0, Ip(5, 4), 16.0)};
-  PlaceGlandList list = NewList({CableEnd(0, 16.0), CableEnd(1, 16.0)});
-  ChooseGlands(list, sources, DefaultSelection(), Ip(5, 4));
+  sources[1].items = {GlandChoiceItem(2, 10.0, 20.0, GlandChoiceIp(5, 4), 16.0)};
+  PlaceGlandList list = GlandChoiceList({GlandChoiceCable(0, 16.0), GlandChoiceCable(1, 16.0)});
+  ChooseGlands(list, sources, GlandChoiceDefaults(), GlandChoiceIp(5, 4));
   ASSERT_STREQ(list.entries[0].glandMaker, "Maker A");
   list.entries[1].flags |= 0x40;  // left alone by the check
 
-  PlaceCableSelectSettings s = DefaultSelection();
+  PlaceCableSelectSettings s = GlandChoiceDefaults();
   s.dataBaseSet = 1;
   snprintf(s.maker.name, sizeof s.maker.name, "Maker B");
   InvalidateGlandsOnSelectionChange(list, s);
@@ -215,13 +215,13 @@ TEST(PlaceGlandChoice, ASelectionChangeDropsOnlyTheGlandsOutsideIt) {
   EXPECT_NE(list.entries[0].flags & kGlandChooseAgain, 0);
   EXPECT_EQ(list.entries[0].flags & kGlandFoundAtClass, 0);
   EXPECT_EQ(list.entries[1].material, 1);
-  ChooseGlands(list, sources, s, Ip(5, 4));
+  ChooseGlands(list, sources, s, GlandChoiceIp(5, 4));
   EXPECT_EQ(list.entries[0].material, 2);
   EXPECT_STREQ(list.entries[0].glandMaker, "Maker B");
 }
 
-PlaceGlandEntry ChosenGland(int material, double size, int state, int subGroup = 3) {
-  PlaceGlandEntry e = CableEnd(material, 10.0);
+PlaceGlandEntry GlandRowEntry(int material, double size, int state, int subGroup = 3) {
+  PlaceGlandEntry e = GlandChoiceCable(material, 10.0);
   e.material = material;
   e.subGroup = subGroup;
   e.sizeValue = size;
@@ -233,9 +233,9 @@ PlaceGlandEntry ChosenGland(int material, double size, int state, int subGroup =
 
 TEST(PlaceMaterials, EqualGlandsAreCountedIntoRowsInDescendingSize) {
   PlaceGlandList glands;
-  glands.entries = {ChosenGland(5, 16.0, 1), ChosenGland(9, 25.0, 1), ChosenGland(5, 16.005, 1),
-                    ChosenGland(5, 16.0, 1),  ChosenGland(5, 16.0, 2), ChosenGland(8, 20.0, 1)};
-  PlaceGlandEntry waiting = ChosenGland(9, 25.0, 1);
+  glands.entries = {GlandRowEntry(5, 16.0, 1), GlandRowEntry(9, 25.0, 1), GlandRowEntry(5, 16.005, 1),
+                    GlandRowEntry(5, 16.0, 1),  GlandRowEntry(5, 16.0, 2), GlandRowEntry(8, 20.0, 1)};
+  PlaceGlandEntry waiting = GlandRowEntry(9, 25.0, 1);
   waiting.flags = kGlandChooseAgain;
   glands.entries.push_back(waiting);
   const std::vector<PlaceMaterialRow> rows = BuildGlandMaterialRows(glands, true);
@@ -256,7 +256,7 @@ TEST(PlaceMaterials, EqualGlandsAreCountedIntoRowsInDescendingSize) {
   EXPECT_TRUE(BuildGlandMaterialRows(glands, false).empty());
 }
 
-PlaceMaterialRow KindRow(int kind, int material) {
+PlaceMaterialRow MaterialKindRow(int kind, int material) {
   PlaceMaterialRow r = {};
   r.kind = static_cast<uint8_t>(kind);
   r.subGroup = 1;
@@ -264,7 +264,7 @@ PlaceMaterialRow KindRow(int kind, int material) {
   return r;
 }
 
-std::vector<int> Materials(const PlaceMaterialList& list) {
+std::vector<int> MaterialElements(const PlaceMaterialList& list) {
   std::vector<int> out;
   for (const PlaceMaterialRow& r : list.rows) out.push_back(r.material);
   return out;
@@ -272,12 +272,12 @@ std::vector<int> Materials(const PlaceMaterialList& list) {
 
 TEST(PlaceMaterials, CabinetRowsComeFirstAndAnEmptyCabinetRemovesItsRow) {
   PlaceMaterialList list;
-  list.rows = {KindRow(9, 90), KindRow(2, 20), KindRow(4, 40), KindRow(1, 10)};
-  InsertCabinetMaterialRow(list, KindRow(1, 11));
-  EXPECT_EQ(Materials(list), (std::vector<int>{11, 20, 90, 40}));
-  PlaceMaterialRow empty = KindRow(2, 0);
+  list.rows = {MaterialKindRow(9, 90), MaterialKindRow(2, 20), MaterialKindRow(4, 40), MaterialKindRow(1, 10)};
+  InsertCabinetMaterialRow(list, MaterialKindRow(1, 11));
+  EXPECT_EQ(MaterialElements(list), (std::vector<int>{11, 20, 90, 40}));
+  PlaceMaterialRow empty = MaterialKindRow(2, 0);
   InsertCabinetMaterialRow(list, empty);
-  EXPECT_EQ(Materials(list), (std::vector<int>{11, 90, 40}));
+  EXPECT_EQ(MaterialElements(list), (std::vector<int>{11, 90, 40}));
   EXPECT_TRUE(list.changed);
 
   PlacedDeviceItem cabinet = {};
@@ -303,16 +303,16 @@ TEST(PlaceMaterials, CabinetRowsComeFirstAndAnEmptyCabinetRemovesItsRow) {
 
 TEST(PlaceMaterials, MergeDropsOldGlandRowsAndKeepsTheOthersWithinTheRoom) {
   PlaceMaterialList list;
-  list.rows = {KindRow(9, 90), KindRow(4, 40), KindRow(2, 20), KindRow(1, 10)};
-  MergeGlandMaterialRows(list, {KindRow(4, 41), KindRow(4, 42)});
-  EXPECT_EQ(Materials(list), (std::vector<int>{10, 20, 41, 42, 90}));
+  list.rows = {MaterialKindRow(9, 90), MaterialKindRow(4, 40), MaterialKindRow(2, 20), MaterialKindRow(1, 10)};
+  MergeGlandMaterialRows(list, {MaterialKindRow(4, 41), MaterialKindRow(4, 42)});
+  EXPECT_EQ(MaterialElements(list), (std::vector<int>{10, 20, 41, 42, 90}));
   MergeGlandMaterialRows(list, {});  // no glands wanted
-  EXPECT_EQ(Materials(list), (std::vector<int>{10, 20, 90}));
+  EXPECT_EQ(MaterialElements(list), (std::vector<int>{10, 20, 90}));
 
   PlaceMaterialList full;
-  full.rows.push_back(KindRow(1, 1));
-  for (int i = 0; i < kPlaceMaterialRoom - 1; ++i) full.rows.push_back(KindRow(7, 100 + i));
-  MergeGlandMaterialRows(full, {KindRow(4, 41), KindRow(4, 42)});
+  full.rows.push_back(MaterialKindRow(1, 1));
+  for (int i = 0; i < kPlaceMaterialRoom - 1; ++i) full.rows.push_back(MaterialKindRow(7, 100 + i));
+  MergeGlandMaterialRows(full, {MaterialKindRow(4, 41), MaterialKindRow(4, 42)});
   ASSERT_EQ(full.rows.size(), static_cast<size_t>(kPlaceMaterialRoom));
   EXPECT_EQ(full.rows[1].material, 41);
   EXPECT_EQ(full.rows.back().material, 100 + kPlaceMaterialRoom - 4);
@@ -320,16 +320,16 @@ TEST(PlaceMaterials, MergeDropsOldGlandRowsAndKeepsTheOthersWithinTheRoom) {
 
 TEST(PlaceMaterials, SegmentsWithoutTagOrWithAShortBodyReadAsWhatTheyHold) {
   PlaceMaterialList list;
-  list.rows = {KindRow(1, 1), KindRow(4, 2), KindRow(4, 3)};
+  list.rows = {MaterialKindRow(1, 1), MaterialKindRow(4, 2), MaterialKindRow(4, 3)};
   const std::string bytes = PlaceMaterialListBytes(list);
   EXPECT_EQ(bytes.size(), 8u + 3u * 238u);
-  EXPECT_EQ(Materials(ParsePlaceMaterialList(bytes.data(), bytes.size())), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(MaterialElements(ParsePlaceMaterialList(bytes.data(), bytes.size())), (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(ParsePlaceMaterialList(bytes.data(), bytes.size() - 1).rows.size(), 2u);
   std::string untagged = bytes;
   untagged[0] = 'X';
   EXPECT_TRUE(ParsePlaceMaterialList(untagged.data(), untagged.size()).rows.empty());
   EXPECT_TRUE(PlaceMaterialListBytes(PlaceMaterialList()).empty());
-  PlaceGlandList glands = NewList({CableEnd(0, 10.0)});
+  PlaceGlandList glands = GlandChoiceList({GlandChoiceCable(0, 10.0)});
   EXPECT_EQ(PlaceGlandListBytes(glands).size(), 8u + 445u);
   EXPECT_EQ(PlaceGlandListBytes(glands).substr(0, 5), "V10.0");
 }
@@ -351,9 +351,9 @@ class PlaceListSegments : public testsupport::SheetFixture {
 TEST_F(PlaceListSegments, TheListsAreWrittenToAnElementOfFewSegmentsAndReadBack) {
   const int unit = common::kFieldStoreUnit;
   ASSERT_GE(DataBaseSetSegmens(unit, 1, 2, 4), 0);
-  PlaceGlandList glands = NewList({CableEnd(0, 16.0), CableEnd(1, 9.5)});
+  PlaceGlandList glands = GlandChoiceList({GlandChoiceCable(0, 16.0), GlandChoiceCable(1, 9.5)});
   PlaceMaterialList materials;
-  materials.rows = {KindRow(1, 5)};
+  materials.rows = {MaterialKindRow(1, 5)};
   materials.changed = true;
   ASSERT_EQ(SavePlaceLists(unit, 2, &glands, &materials), 0);
   EXPECT_FALSE(glands.changed);
@@ -366,7 +366,7 @@ TEST_F(PlaceListSegments, TheListsAreWrittenToAnElementOfFewSegmentsAndReadBack)
   ASSERT_EQ(back.entries.size(), 2u);
   EXPECT_DOUBLE_EQ(back.entries[1].outerDiameter, 9.5);
   EXPECT_FALSE(back.changed);
-  EXPECT_EQ(Materials(LoadPlaceMaterialList(unit, 2)), (std::vector<int>{5}));
+  EXPECT_EQ(MaterialElements(LoadPlaceMaterialList(unit, 2)), (std::vector<int>{5}));
   // An emptied list is written as an empty segment; an element out of range reads nothing.
   glands.entries.clear();
   glands.changed = true;

@@ -23,8 +23,8 @@ namespace {
 
 using namespace analyra;
 
-constexpr int kKillUnit = 40;
-constexpr int kKillElement = 3;
+constexpr int kPlaceListsKillUnit = 40;
+constexpr int kPlaceListsKillElement = 3;
 
 class PlaceListsKill : public testsupport::SheetFixture {
  protected:
@@ -37,7 +37,7 @@ class PlaceListsKill : public testsupport::SheetFixture {
 
   // One round: 40 gland entries and 40 material rows that carry the round.
   bool Round(int round) {
-    if (!IsDataBaseWrite(kKillUnit) && DataBaseUnitOpen(kKillUnit, path.c_str(), 1) < 0) return false;
+    if (!IsDataBaseWrite(kPlaceListsKillUnit) && DataBaseUnitOpen(kPlaceListsKillUnit, path.c_str(), 1) < 0) return false;
     PlaceGlandList glands;
     PlaceMaterialList materials;
     for (int i = 0; i < 40; ++i) {
@@ -51,15 +51,15 @@ class PlaceListsKill : public testsupport::SheetFixture {
       materials.rows.push_back(r);
     }
     glands.changed = materials.changed = true;
-    return SavePlaceLists(kKillUnit, kKillElement, &glands, &materials, round % 3 == 0 ? nullptr : &batch) == 0;
+    return SavePlaceLists(kPlaceListsKillUnit, kPlaceListsKillElement, &glands, &materials, round % 3 == 0 ? nullptr : &batch) == 0;
   }
 
   // The round both lists carry; -1 when they differ or a list is torn.
   int StoredRound() {
-    if (DataBaseUnitOpen(kKillUnit, path.c_str(), 0) < 0) return -1;
-    const PlaceGlandList glands = LoadPlaceGlandList(kKillUnit, kKillElement);
-    const PlaceMaterialList materials = LoadPlaceMaterialList(kKillUnit, kKillElement);
-    DataBaseUnitClose(kKillUnit);
+    if (DataBaseUnitOpen(kPlaceListsKillUnit, path.c_str(), 0) < 0) return -1;
+    const PlaceGlandList glands = LoadPlaceGlandList(kPlaceListsKillUnit, kPlaceListsKillElement);
+    const PlaceMaterialList materials = LoadPlaceMaterialList(kPlaceListsKillUnit, kPlaceListsKillElement);
+    DataBaseUnitClose(kPlaceListsKillUnit);
     if (glands.entries.size() != 40 || materials.rows.size() != 40) return -1;
     const int round = glands.entries[0].cableIndex;
     for (size_t i = 0; i < 40; ++i)
@@ -73,7 +73,7 @@ class PlaceListsKill : public testsupport::SheetFixture {
 
 TEST_F(PlaceListsKill, AKilledWriteLeavesBothListsOfOneRound) {
   ASSERT_TRUE(Round(1));
-  DataBaseUnitClose(kKillUnit);
+  DataBaseUnitClose(kPlaceListsKillUnit);
   int next = 2;
   for (int i = 0; i < 8; ++i) {
     const useconds_t pause = static_cast<useconds_t>((i * 7919) % 30000);

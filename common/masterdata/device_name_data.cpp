@@ -6,6 +6,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -125,9 +126,53 @@ int ReadNameExtendedAttributeNames(int unit, int deviceName, char (*names)[DEVIC
   std::vector<char> text;
   const int result = ReadSegmentText(unit, kNameLevel, deviceName, kNamesSegment, text, kNamesText);
   if (result < 0) return result;
-  ParseTaggedRows(text.data(), static_cast<int>(text.size()), "Attributs", "Attrib", names[0], DEVICE_DATA_ROWS,
-                  DEVICE_DATA_NAME_BYTES, 35);
+  ParseAttributeEntries(text.data(), static_cast<int>(text.size()), names);
   return 0;
+}
+
+void ParseAttributeEntries(const char* text, int length, char (*entries)[DEVICE_DATA_NAME_BYTES]) {
+  if (!entries) return;
+  memset(entries, 0, sizeof(char[DEVICE_DATA_NAME_BYTES]) * DEVICE_DATA_ROWS);
+  if (!text || length <= 0) return;
+  // The text ends at its first zero byte (a zero is put behind it).
+  const std::string buffer(text, strnlen(text, static_cast<size_t>(length)));
+  const std::string listOpen = "<Attributs>", listClose = "</Attributs>";
+  if (buffer.compare(0, listOpen.size(), listOpen) != 0) return;
+  size_t at = 0;
+  for (int i = 0; i < DEVICE_DATA_ROWS; ++i) {
+    if (buffer.compare(at, listClose.size(), listClose) == 0) break;
+    const std::string open = "<Attrib" + std::to_string(i) + ">", close = "</Attrib" + std::to_string(i) + ">";
+    const size_t opened = buffer.find(open, at);
+    if (opened == std::string::npos) continue;
+    const size_t closed = buffer.find(close, at);
+    if (closed == std::string::npos) {
+      at = opened + open.size();
+      continue;
+    }
+    // The text cut at the closing tag: what follows the opening tag up to there (or, for a
+    // closing tag ahead of the opening one, up to the end of the text).
+    const size_t from = opened + open.size();
+    const size_t to = closed >= from ? closed : buffer.size();
+    const size_t chars = std::min<size_t>(to - from, DEVICE_DATA_NAME_BYTES - 1);
+    memcpy(entries[i], buffer.data() + from, chars);
+    at = closed + close.size();
+  }
+}
+
+char (*AttributeEntryTable(void))[DEVICE_DATA_NAME_BYTES] {
+  static char table[DEVICE_DATA_ROWS][DEVICE_DATA_NAME_BYTES];
+  return table;
+}
+
+int ReadAttributeEntries(int unit, int element) {
+  char(*table)[DEVICE_DATA_NAME_BYTES] = AttributeEntryTable();
+  memset(table, 0, sizeof(char[DEVICE_DATA_NAME_BYTES]) * DEVICE_DATA_ROWS);
+  if (element < 1) return -1;
+  std::vector<char> text;
+  const int result = ReadSegmentText(unit, kNameLevel, element, kNamesSegment, text, kNamesText);
+  if (result < 0 || text.empty()) return result;
+  ParseAttributeEntries(text.data(), static_cast<int>(text.size()), table);
+  return result;
 }
 
 int ReadNameShortCodeText(int unit, int deviceName, char* code4) {

@@ -41,8 +41,19 @@ int ReadExtendedNominalData(int unit, int nominal, char (*values)[DEVICE_DATA_VA
 int WriteExtendedNominalData(int unit, int nominal, const char (*values)[DEVICE_DATA_VALUE_BYTES]);
 
 // The 64 extended attribute names of a device name (level 2, segment 5) into 64 rows of 36
-// bytes (cut to 35 characters): as ReadNominalExtendedData.
+// bytes (cut to 35 characters; read as ReadAttributeEntries reads them): as
+// ReadNominalExtendedData.
 int ReadNameExtendedAttributeNames(int unit, int deviceName, char (*names)[DEVICE_DATA_NAME_BYTES]);
+// The attribute list of a master-data element (level 2, segment 5, at most 3801 bytes) into the
+// module's attribute entry table (emptied first): -1 for an element below 1, else the read's
+// result. Entry i is looked for from where the entry before it ended: an entry stored before one
+// of a lower number is not found, one without its closing tag stays empty.
+int ReadAttributeEntries(int unit, int element);
+// The module's table of the last attribute list read.
+char (*AttributeEntryTable(void))[DEVICE_DATA_NAME_BYTES];
+// The walk of ReadAttributeEntries over a text of `length` bytes (the bytes up to the first zero
+// count) into 64 rows of 36 bytes, cleared first.
+void ParseAttributeEntries(const char* text, int length, char (*entries)[DEVICE_DATA_NAME_BYTES]);
 
 // The short code of a device name (segment 4, through ReadNameShortCode) copied into code4
 // (NAME_SHORT_CODE_BYTES): "?" when missing or unreadable; the read's result, -1 for an element

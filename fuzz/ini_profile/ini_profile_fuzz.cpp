@@ -88,4 +88,18 @@ void WriteSeeds(fuzz::Seeds& seeds) {
   WritePrivateProfileStringA("WorkPaths", "Modul0", ".", file);
   WritePrivateProfileStringA("CenterPaths", "Modul0", "", file);
   take("path_histories.ini");
+  // The mounting-place gland selection as the analysis writes it: the user's defaults, and a
+  // project's "UserSettings.ini" with a certified database, a group and a sub-group chosen.
+  const char* const keys[] = {"Select.DataBaseSet", "Select.ProjectDataSet", "Select.GroupSet", "Select.SubGroupSet",
+                              "Select.IPCompare",   "Select.IPComparePlus",  "Select.Version",  "Select.GroupId",
+                              "Select.SubGroupId",  "Select.MaterialId",     "Select.DataName", "Select.GroupName",
+                              "Select.SubGroupName", "Ip.Solid",             "Ip.Liquid"};
+  const char* const user[] = {"0", "0", "0", "0", "1", "1", "0", "1", "1", "1", "", "", "", "5", "2"};
+  const char* const project[] = {"1", "0", "1", "1", "1", "1", "12", "2", "40", "301", "Gyarto", "Tomszelencek",
+                                 "PG menetes", "6", "5"};
+  for (size_t i = 0; i < sizeof keys / sizeof keys[0]; ++i) WritePrivateProfileStringA("PlaceCables", keys[i], user[i], file);
+  take("place_cables_user.ini");
+  for (size_t i = 0; i < sizeof keys / sizeof keys[0]; ++i)
+    WritePrivateProfileStringA("PlaceCables", keys[i], project[i], file);
+  take("place_cables_project.ini");
 }

@@ -66,6 +66,10 @@
 #define TABULON_MAX_SEGMENT 32767      // segment numbers and counts: 1..32767
 #define TABULON_MAX_NAME 255           // bytes of a name, without the terminating zero
 #define TABULON_MAX_ATTRIBUTE_WORDS 64 // 16-bit words of an attribute record
+// A unit's batch is committed right after the changing call that brings it to this many changing
+// calls, or to this many segment bytes written, since its last commit.
+#define TABULON_BATCH_CALLS 100000
+#define TABULON_BATCH_BYTES (64 << 20)
 
 // Receives every reported error while set: the code (above 0) and the text (Windows-1250).
 typedef void (*TabulonErrorCallback)(int code, const char* text);

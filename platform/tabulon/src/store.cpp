@@ -26,8 +26,8 @@ constexpr int kKeyBits = 16;
 constexpr int64_t kKeyMask = (1 << kKeyBits) - 1;
 // A batch is committed early after this many calls or segment bytes, so that the work a crash
 // can take back and the log that the next flush copies stay bounded.
-constexpr int kBatchCalls = 100000;
-constexpr int64_t kBatchBytes = 64 << 20;
+constexpr int kBatchCalls = TABULON_BATCH_CALLS;
+constexpr int64_t kBatchBytes = TABULON_BATCH_BYTES;
 
 // Element and segment keys: an element's id packs level and number, a segment's id packs the
 // element's id and the segment number, so that an element's segments are one range of ids.

@@ -297,8 +297,8 @@ bool CollectDevicePairs(std::vector<DevicePlacePair>& pairs) {
   return true;
 }
 
-// Opens the unit for writing: made when missing, a "V6.0" unit brought up first. False (the
-// unit closed) when it cannot be used.
+}  // namespace
+
 bool OpenPlaceAparatUnit() {
   using namespace common::fieldfiles;
   CloseListUnit(kPlaceAparatUnit);
@@ -327,8 +327,6 @@ bool OpenPlaceAparatUnit() {
   }
   return true;
 }
-
-}  // namespace
 
 int UpdatePlacedDeviceItem(int device, int deviceType, int nominal, int terminalType, int panel, const char* designation,
                            const char* typeName, const char* dataText, const char* deviceText, int constructionState,

@@ -14,6 +14,9 @@ constexpr char kPlaceAparatOldSignature[] = "PlaceAparats for Brinvexo STROVAN V
 // The step, after the page passes: the unit opened (made, or brought up from "V6.0"), the lists
 // collected, the unit compacted and closed; the progress bar advances by the page count.
 void CollectDevicesPerPlace(int pageCount);
+// Opens "PlaceAparat.Inf" as unit 15 for writing: made when missing, a "V6.0" unit brought up
+// first. False (the unit closed) when it cannot be used.
+bool OpenPlaceAparatUnit();
 // The collection on the open unit.
 void CollectPlacedDevices();
 // Fills or refreshes the device's item in the loaded list (the current device record read

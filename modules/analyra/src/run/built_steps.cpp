@@ -8,6 +8,7 @@
 #include "connect/wire_lines.h"
 #include "devices/device_references.h"
 #include "devices/devices_per_place.h"
+#include "glands/place_gland_step.h"
 #include "junctions/junction_points.h"
 #include "pagelinks/page_connects.h"
 #include "optics/optical_step.h"
@@ -88,6 +89,8 @@ AnalysisStepTable BuiltAnalysisSteps() {
   t.steps[8].reset = [] { ResetTerminalConnectionList(AnalysisRun().pageCount); };
   t.steps[8].page = [](int page, int) { CollectPageTerminals(page); };
   t.steps[8].end = [](int) { OptimizeTerminalStrips(AnalysisRun().pageCount); };
+  // Step 22: the glands and cabinets per mounting place, the last of a run.
+  t.steps[22].end = [](int) { CollectPlaceGlandsAndCabinets(); };
   t.enableWireEndLookup = [](int) { ResetPageWireLineFlag(); };
   t.checkWireConnections = CheckOverlappingWireLines;
   t.resetPageWorkFiles = [] { ResetPageWorkFiles(AnalysisRun().pageCount); };

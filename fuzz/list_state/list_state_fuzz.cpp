@@ -52,9 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int on = listora::DataListKindSwitch(s, kind);
     if (on != 0 && on != 1) abort();
     if (!k->linesOffset) continue;
-    int32_t lines, formFeed;
-    memcpy(&lines, reinterpret_cast<const uint8_t*>(&s) + k->linesOffset, sizeof lines);
-    memcpy(&formFeed, reinterpret_cast<const uint8_t*>(&s) + k->formFeedOffset, sizeof formFeed);
+    const int32_t lines = listora::ListStateIntAt(s, k->linesOffset);
+    const int32_t formFeed = listora::ListStateIntAt(s, k->formFeedOffset);
     if (lines < listora::kMinListLines || lines > listora::kMaxListLines || (formFeed != 0 && formFeed != 1)) abort();
   }
   const PlanStateRecord& p = Plan();

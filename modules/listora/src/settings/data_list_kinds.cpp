@@ -1,8 +1,6 @@
 // The list kinds of the lists main dialog and the availability rule of their groups.
 #include "settings/data_list_kinds.h"
 
-#include <string.h>
-
 namespace listora {
 namespace {
 
@@ -58,16 +56,13 @@ bool DataListGroupAvailable(int scope, DataListGroup group, const int values[kDa
 int DataListKindSwitch(const ListState& state, int kind) {
   const DataListKind* k = FindDataListKind(kind);
   if (!k || k->switchOffset == 0) return 0;
-  int32_t value;
-  memcpy(&value, reinterpret_cast<const uint8_t*>(&state) + k->switchOffset, sizeof value);
-  return value;
+  return ListStateIntAt(state, k->switchOffset);
 }
 
 void SetDataListKindSwitch(ListState& state, int kind, int on) {
   const DataListKind* k = FindDataListKind(kind);
   if (!k || k->switchOffset == 0) return;
-  const int32_t value = on ? 1 : 0;
-  memcpy(reinterpret_cast<uint8_t*>(&state) + k->switchOffset, &value, sizeof value);
+  SetListStateIntAt(state, k->switchOffset, on ? 1 : 0);
 }
 
 }  // namespace listora

@@ -19,17 +19,6 @@ constexpr int kReportNameString = 221;
 constexpr int kDefaultLines = 80;
 constexpr int kDefaultWindowPosition = 50;
 
-// The block is packed: its integers are read and written by offset.
-int32_t ListStateIntAt(const ListState& state, size_t offset) {
-  int32_t value;
-  memcpy(&value, reinterpret_cast<const uint8_t*>(&state) + offset, sizeof value);
-  return value;
-}
-
-void SetListStateIntAt(ListState& state, size_t offset, int32_t value) {
-  memcpy(reinterpret_cast<uint8_t*>(&state) + offset, &value, sizeof value);
-}
-
 // The switches of the list kinds (0/1, default 1) and the form feeds of the text lists.
 constexpr size_t kListStateSwitchOffsets[] = {26, 30, 34, 38, 42, 46, 50, 54, 58, 62, 66, 70, 74, 78,
                                               663, 667, 671, 675, 679, 691,
@@ -38,6 +27,17 @@ constexpr size_t kListStateSwitchOffsets[] = {26, 30, 34, 38, 42, 46, 50, 54, 58
 constexpr size_t kListStateLineOffsets[] = {82, 86, 90, 94, 98, 102, 106, 110, 683};
 
 }  // namespace
+
+int32_t ListStateIntAt(const ListState& state, size_t offset) {
+  int32_t value = 0;
+  if (offset + sizeof value <= sizeof state)
+    memcpy(&value, reinterpret_cast<const uint8_t*>(&state) + offset, sizeof value);
+  return value;
+}
+
+void SetListStateIntAt(ListState& state, size_t offset, int32_t value) {
+  if (offset + sizeof value <= sizeof state) memcpy(reinterpret_cast<uint8_t*>(&state) + offset, &value, sizeof value);
+}
 
 ListState& State() {
   static ListState state = [] {

@@ -94,6 +94,10 @@ constexpr int kMinListLines = 10;
 constexpr int kMaxListLines = 256;
 constexpr int kTextLists = 5;
 
+// An integer of the packed block by its offset (0 outside the block; a write there is ignored).
+int32_t ListStateIntAt(const ListState& state, size_t offset);
+void SetListStateIntAt(ListState& state, size_t offset, int32_t value);
+
 // The module's list state (defaults before the file is read).
 ListState& State();
 // The defaults of a block (no file): marker 255, page set 1, text list 1, page 1, report name

@@ -37,7 +37,8 @@ TEST_F(DataListSettingsBlock, WithoutAFileTheDefaultsAreWrittenAtTheirOffsets) {
   EXPECT_EQ(bytes[2], 1) << "text list";
   EXPECT_EQ(std::string(bytes.data() + 5), "DataListError");
   for (size_t offset = 26; offset <= 78; offset += 4) EXPECT_EQ(IntAt(bytes, offset), 1) << "switch at " << offset;
-  for (size_t offset : {663u, 667u, 671u, 675u, 679u, 691u}) EXPECT_EQ(IntAt(bytes, offset), 1) << "switch at " << offset;
+  for (size_t offset : {663u, 667u, 671u, 675u, 679u, 691u})
+    EXPECT_EQ(IntAt(bytes, offset), 1) << "switch at " << offset;
   for (size_t offset = 82; offset <= 110; offset += 4) EXPECT_EQ(IntAt(bytes, offset), 80) << "lines at " << offset;
   for (size_t offset = 627; offset <= 655; offset += 4) EXPECT_EQ(IntAt(bytes, offset), 1) << "form feed at " << offset;
   EXPECT_EQ(IntAt(bytes, 683), 80);

@@ -1,6 +1,6 @@
 // The lists main dialog's block "DataList.Sta": its defaults as the file holds them, the range check
 // of a damaged block, the list kind table and the availability rule of the manufacturer scope.
-#include <math.h>
+#include <stddef.h>
 #include <stdint.h>
 #include <string.h>
 

@@ -1,9 +1,7 @@
 // "ListaSorSet": the lines per page kept within 10..256, a pair stored only on OK and only when it
 // changed, the list state then marked changed.
+#include <stddef.h>
 #include <stdint.h>
-#include <string.h>
-
-#include <string>
 
 #include <gtest/gtest.h>
 #include <standin/ui_script.h>

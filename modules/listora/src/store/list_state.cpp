@@ -17,8 +17,27 @@ namespace {
 
 constexpr int kReportNameString = 221;
 constexpr int kDefaultLines = 80;
+constexpr int kDefaultWindowPosition = 50;
+
+// The switches of the list kinds (0/1, default 1) and the form feeds of the text lists.
+constexpr size_t kListStateSwitchOffsets[] = {26, 30, 34, 38, 42, 46, 50, 54, 58, 62, 66, 70, 74, 78,
+                                              663, 667, 671, 675, 679, 691,
+                                              627, 631, 635, 639, 643, 647, 651, 655, 687};
+// The lines per page of the text lists.
+constexpr size_t kListStateLineOffsets[] = {82, 86, 90, 94, 98, 102, 106, 110, 683};
 
 }  // namespace
+
+int32_t ListStateIntAt(const ListState& state, size_t offset) {
+  int32_t value = 0;
+  if (offset + sizeof value <= sizeof state)
+    memcpy(&value, reinterpret_cast<const uint8_t*>(&state) + offset, sizeof value);
+  return value;
+}
+
+void SetListStateIntAt(ListState& state, size_t offset, int32_t value) {
+  if (offset + sizeof value <= sizeof state) memcpy(reinterpret_cast<uint8_t*>(&state) + offset, &value, sizeof value);
+}
 
 ListState& State() {
   static ListState state = [] {
@@ -29,21 +48,56 @@ ListState& State() {
   return state;
 }
 
-void ResetListState() {
-  ListState& s = State();
+void SetDataListSettingsDefaults(ListState& s) {
   memset(&s, 0, sizeof s);
   s.marker = kStateUnchanged;
   s.listKind = 1;
+  s.textList = 1;
   s.page = 1;
   strcpy(s.reportName, "DataListError");
-  s.deviceLines = s.cableLines = s.terminalLines = s.materialLines = s.costLines = kDefaultLines;
-  s.deviceCostLines = s.cableCostLines = s.terminalCostLines = s.cabinetCostLines = kDefaultLines;
+  for (size_t offset : kListStateSwitchOffsets) SetListStateIntAt(s, offset, 1);
+  for (size_t offset : kListStateLineOffsets) SetListStateIntAt(s, offset, kDefaultLines);
+  s.printOption = 1;
+  s.runWindowX = s.runWindowY = kDefaultWindowPosition;
+  s.printWindowX = s.printWindowY = kDefaultWindowPosition;
 }
 
-void BringListStateIntoRange(ListState& state, int pageLimit) {
-  if (state.listKind < 1 || state.listKind > kListKinds) state.listKind = 1;
-  if (state.page < 1 || state.page > pageLimit) state.page = 1;
-  state.reportName[sizeof state.reportName - 1] = 0;
+void ResetListState() { SetDataListSettingsDefaults(State()); }
+
+bool CheckDataListSettings(ListState& state, int pageLimit) {
+  bool changed = false;
+  if (state.listKind < 1 || state.listKind > kListKinds) {
+    state.listKind = 1;
+    changed = true;
+  }
+  if (state.textList < 1 || state.textList > kTextLists) {
+    state.textList = 1;
+    changed = true;
+  }
+  if (state.page < 1 || state.page > pageLimit) {
+    state.page = 1;
+    changed = true;
+  }
+  if (strnlen(state.reportName, sizeof state.reportName) >= sizeof state.reportName) {
+    state.reportName[sizeof state.reportName - 1] = 0;
+    changed = true;
+  }
+  for (size_t offset : kListStateSwitchOffsets) {
+    const int32_t value = ListStateIntAt(state, offset);
+    if (value != 0 && value != 1) {
+      SetListStateIntAt(state, offset, 1);
+      changed = true;
+    }
+  }
+  for (size_t offset : kListStateLineOffsets) {
+    const int32_t value = ListStateIntAt(state, offset);
+    const int32_t clamped = value < kMinListLines ? kMinListLines : value > kMaxListLines ? kMaxListLines : value;
+    if (clamped != value) {
+      SetListStateIntAt(state, offset, clamped);
+      changed = true;
+    }
+  }
+  return changed;
 }
 
 }  // namespace listora
@@ -58,7 +112,7 @@ void LoadListState(void) {
     memcpy(s.reportName, name, strnlen(name, sizeof s.reportName - 1));
   }
   LoadDataState(ListStatePath().c_str(), &s, sizeof s);
-  BringListStateIntoRange(s, kListPageLimit);
+  CheckDataListSettings(s, kListPageLimit);
   if (PlanStateRecord* plan = common::Module().planState) {
     plan->technical_plan_number = s.listKind;
     plan->current_page = s.page;

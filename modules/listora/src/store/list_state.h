@@ -1,7 +1,8 @@
 // The list state "DataList.Sta" (695 bytes) beside the list page store: the current list kind and
-// page, the name of a list run's error report and the settings of the lists main dialog (lines per
-// page and form-feed switches of the text lists). Read and written whole; written only when its
-// marker is not 255.
+// page, the name of a list run's error report and the settings of the lists main dialog (the
+// switches of the 20 list kinds, lines per page and form-feed switches of the text lists, the cell
+// settings of the graphic lists, the printing fields and the run's progress window position). Read
+// and written whole; written only when its marker is not 255.
 #pragma once
 
 #include <stddef.h>
@@ -11,10 +12,10 @@
 struct ListState {
   uint8_t marker;          // 255 unchanged since read or written, 2 changed
   uint8_t listKind;        // current graphic list kind, 1..6
-  uint8_t reserved2;
+  uint8_t textList;        // text list of the text view, 1..5
   int16_t page;            // current list page
   char reportName[21];     // error report of a list run
-  uint8_t reserved26[56];
+  int32_t kindSwitch[14];  // switches of the list kinds 2..15 (0 off, 1 on), see DataListKinds()
   int32_t deviceLines;     // lines per page of the text lists
   int32_t deviceCostLines;  // lines per page of the cost lists (materials: costLines)
   int32_t cableLines;
@@ -23,7 +24,20 @@ struct ListState {
   int32_t terminalCostLines;
   int32_t materialLines;
   int32_t costLines;
-  uint8_t reserved114[513];
+  uint8_t keretCells[26];     // cell settings of the frame list
+  uint8_t szimbolCells[35];   // of the circuit symbol list
+  uint8_t egyvonalCells[6];   // of the single-line symbol list
+  uint8_t elrendezCells[122]; // of the arrangement symbol list
+  uint8_t szekrenyCells[110]; // of the cabinet list
+  uint8_t keszulekCells[185]; // of the device sheets
+  uint8_t printPageSelection;  // page selection state of the module's printing
+  int32_t printSelectedPages;
+  int32_t printTotalPages;
+  int32_t printOption;
+  int32_t runWindowX;          // list run progress window, host client coordinates
+  int32_t runWindowY;
+  int32_t printWindowX;        // printing progress window
+  int32_t printWindowY;
   int32_t deviceFormFeed;  // form feed before every page head but the first
   int32_t deviceCostFormFeed;
   int32_t cableFormFeed;
@@ -32,10 +46,12 @@ struct ListState {
   int32_t terminalCostFormFeed;
   int32_t materialFormFeed;
   int32_t costFormFeed;
-  uint8_t reserved659[24];
+  int32_t printOption2;
+  int32_t dbaseSwitch[4];      // switches of the dBase lists, kinds 16..19
+  int32_t cabinetCostSwitch;   // kind 20
   int32_t cabinetCostLines;
   int32_t cabinetCostFormFeed;
-  uint8_t reserved691[4];
+  int32_t cabinetDbaseSwitch;  // kind 21
 };
 #pragma pack(pop)
 static_assert(sizeof(ListState) == 695, "DataList.Sta");
@@ -48,6 +64,20 @@ static_assert(offsetof(ListState, materialLines) == 106, "material lines");
 static_assert(offsetof(ListState, costLines) == 110, "cost lines");
 static_assert(offsetof(ListState, deviceFormFeed) == 627, "device form feed");
 static_assert(offsetof(ListState, costFormFeed) == 655, "cost form feed");
+static_assert(offsetof(ListState, textList) == 2 && offsetof(ListState, kindSwitch) == 26, "switches");
+static_assert(offsetof(ListState, keretCells) == 114 && offsetof(ListState, szimbolCells) == 140 &&
+                  offsetof(ListState, egyvonalCells) == 175 && offsetof(ListState, elrendezCells) == 181 &&
+                  offsetof(ListState, szekrenyCells) == 303 && offsetof(ListState, keszulekCells) == 413,
+              "cell settings");
+static_assert(offsetof(ListState, printPageSelection) == 598 && offsetof(ListState, printSelectedPages) == 599 &&
+                  offsetof(ListState, printTotalPages) == 603 && offsetof(ListState, printOption) == 607 &&
+                  offsetof(ListState, runWindowX) == 611 && offsetof(ListState, runWindowY) == 615 &&
+                  offsetof(ListState, printWindowX) == 619 && offsetof(ListState, printWindowY) == 623 &&
+                  offsetof(ListState, printOption2) == 659,
+              "printing");
+static_assert(offsetof(ListState, dbaseSwitch) == 663 && offsetof(ListState, cabinetCostSwitch) == 679 &&
+                  offsetof(ListState, cabinetDbaseSwitch) == 691,
+              "dBase and cabinet switches");
 static_assert(offsetof(ListState, deviceCostLines) == 86 && offsetof(ListState, cableCostLines) == 94 &&
                   offsetof(ListState, terminalCostLines) == 102 && offsetof(ListState, deviceCostFormFeed) == 631 &&
                   offsetof(ListState, cableCostFormFeed) == 639 && offsetof(ListState, terminalCostFormFeed) == 647 &&
@@ -60,12 +90,28 @@ constexpr uint8_t kStateUnchanged = 255;
 constexpr uint8_t kStateChanged = 2;
 constexpr int kListKinds = 6;
 
+constexpr int kMinListLines = 10;
+constexpr int kMaxListLines = 256;
+constexpr int kTextLists = 5;
+
+// An integer of the packed block by its offset (0 outside the block; a write there is ignored).
+int32_t ListStateIntAt(const ListState& state, size_t offset);
+void SetListStateIntAt(ListState& state, size_t offset, int32_t value);
+
 // The module's list state (defaults before the file is read).
 ListState& State();
-// The defaults: marker 255, kind 1, page 1, 80 lines per page, no form feed.
+// The defaults of a block (no file): marker 255, page set 1, text list 1, page 1, report name
+// "DataListError", every switch on, 80 lines per page with form feed, printing option 1, both
+// progress windows at 50, 50; the cell settings zero until their dialogs fill them.
+void SetDataListSettingsDefaults(ListState& state);
+// The module's block to its defaults.
 void ResetListState();
-// Brings a list kind outside 1..6 to 1 and a page outside 1..limit to 1.
-void BringListStateIntoRange(ListState& state, int pageLimit);
+// Brings every field of a read block into its range: page set 1..6, text list 1..5, page 1..limit,
+// the report name ended within its field, switches and form feeds 0/1 (else 1), lines 10..256.
+// Returns true when a field had to be changed.
+bool CheckDataListSettings(ListState& state, int pageLimit);
+// The former name of the range check (page set and page), kept for its callers.
+inline void BringListStateIntoRange(ListState& state, int pageLimit) { CheckDataListSettings(state, pageLimit); }
 
 }  // namespace listora
 

@@ -140,6 +140,7 @@ TEST_F(TextListPages, LineWidthsOfEveryListKind) {
 
 TEST_F(TextListPages, PagesOfTheSameLengthWithTheFootInItsPlace) {
   listora::State().materialLines = 20;
+  listora::State().materialFormFeed = 0;
   ASSERT_TRUE(WriteMaterials(Rows(12)));
   const std::string bytes = FileBytes(kPath);
   ASSERT_EQ(bytes.compare(0, 2, "\r\n"), 0) << "the list begins with a line break";

@@ -9,6 +9,10 @@
 // the brush, the font of text, the colours, the background mode and the raster operation.
 #pragma once
 
+// windows.h first: its names TextOut and DrawText are macros, and the calls below bear those names,
+// so every file that reads them must see them after the macros.
+#include <windows.h>
+
 #include <string>
 #include <vector>
 

@@ -14,6 +14,7 @@
 
 #include "../search/search_fixture.h"
 #include "checks/database_checks.h"
+#include "common/base/module_state.h"
 #include "common/fieldfiles/cable_file.h"
 #include "common/masterdata/element_records.h"
 #include "common/masterdata/masterdata_files.h"

@@ -5,6 +5,7 @@
 // symbol lists and groups).
 //
 // Input: an element in the layout of fuzz::ElementInput.
+#include <stdio.h>
 #include <string.h>
 
 #include <string>
@@ -17,6 +18,7 @@
 #include "common/masterdata/connect_points.h"
 #include "common/masterdata/element_records.h"
 #include "common/masterdata/masterdata_files.h"
+#include "common/masterdata/masterdata_writers.h"
 #include "fuzz_support.h"
 #include "store_element.h"
 #include "records/appl_dll_vez_mu.h"
@@ -85,7 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 }
 
 // Elements as the master-data writers leave them: an article code written by AnyagSzamKI and a
-// cost record written by WriteCostData, serialised in the input layout.
+// cost record written by WriteCostData, and a cable construction written by WriteCableTypeRecord,
+// serialised in the input layout.
 void WriteSeeds(fuzz::Seeds& seeds) {
   Module();
   fuzz::RemoveFile("ZarvoWin32/Data/Seed.Msf");
@@ -105,4 +108,17 @@ void WriteSeeds(fuzz::Seeds& seeds) {
   const fuzz::ElementInput type = fuzz::ReadStoreElement(kUnit, 3, 1);
   DataBaseUnitClose(kUnit);
   seeds.push_back({"type_short_parent.bin", fuzz::ElementInputBytes(type)});
+  // A cable construction of four named cores as WriteCableTypeRecord leaves it: the record the
+  // cable check compares a cable's core count and core names with.
+  fuzz::RemoveFile("ZarvoWin32/Data/Seed.Msf");
+  DataBaseUnitNewOpen(kUnit, "C:\\ZarvoWin32\\Data\\Seed.Msf", kLevelSizes);
+  DataBaseNameWrite(kUnit, 2, 1, "4x2.5");
+  ClearCableTypeRecord();
+  CableTypeRecord& cable = common::ElementRecords().cable;
+  cable.coreCount = 4;
+  for (int core = 0; core < 4; ++core) snprintf(cable.cores[core][0], sizeof cable.cores[core][0], "L%i", core + 1);
+  WriteCableTypeRecord(kUnit, 1);
+  const fuzz::ElementInput construction = fuzz::ReadStoreElement(kUnit, 2, 1);
+  DataBaseUnitClose(kUnit);
+  seeds.push_back({"cable_construction.bin", fuzz::ElementInputBytes(construction)});
 }

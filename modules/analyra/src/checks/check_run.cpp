@@ -182,7 +182,7 @@ void RunSelectedChecks() {
   };
   const WholePlanCheck kDataBaseChecks[] = {
       {kCheckDeviceDataBase, nullptr, "devices against the device database"},
-      {kCheckCableDataBase, nullptr, "cables against the cable database"},
+      {kCheckCableDataBase, CheckPlanCables, nullptr},
       {kCheckTerminalDataBase, CheckTerminalDataBaseVersions, nullptr},
       {kCheckCabinetDataBase, nullptr, "cabinet symbols against the cabinet symbol database"},
   };

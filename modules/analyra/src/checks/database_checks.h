@@ -8,6 +8,7 @@
 namespace analyra {
 
 constexpr int kMakerSlots = 48;
+constexpr int kCableDataBaseUnit = 8;
 constexpr int kTerminalDataBaseUnit = 9;
 constexpr int kFirstMakerUnit = 17;
 constexpr int kLastMakerUnit = 127;
@@ -24,6 +25,14 @@ void WriteDataBaseLine(const char* makerName);
 // against those in use: message 827 and the maker's line before its first newer version, then one
 // line per newer kind. Kinds 6 and 7 only while optical connections are analysed.
 void CheckMakerQualifiedVersions(const UsedMakers& makers, int kind);
+
+// The cables of the fields in use against the cable databases they were chosen from (bit 0x80):
+// type, construction, core count and core names, the core names repaired in the cable file.
+void CheckPlanCables();
+// Message 683 and the cable's lines; the lines: the cable with its field and ends, the database
+// line, and the type and construction the cable recorded (of the loaded record, entry of field n).
+void ReportCableProblem(int n, int entry);
+void WriteCableDescription(int n, int entry);
 
 // The terminal strip types of the field's list against the terminal databases they were chosen
 // from (bit 0x100).

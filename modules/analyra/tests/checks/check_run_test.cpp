@@ -257,20 +257,20 @@ TEST_F(CheckRunTest, PageChecksThatAreNotBuiltYetAreNamedOnceInARunUncounted) {
 }
 
 TEST_F(CheckRunTest, ADeviceListThatCannotBeOpenedIsReportedAndTheRunGoesOn) {
-  analyra::CheckMask() = 0x81;
+  analyra::CheckMask() = 0x201;
   analyra::RunSelectedChecks();
   EXPECT_EQ(ond->OperationRunFlag, 1);
   const std::vector<std::string> lines = Report();
   EXPECT_TRUE(HasLine(lines, "Nincs elv\xe9gezve a k\xe9sz\xfcl\xe9kek csatlakoz\xe1si pontjainak az ellen\xf5rz\xe9se!"));
   EXPECT_TRUE(HasLine(lines, "not built yet: device placement check"));
-  EXPECT_TRUE(HasLine(lines, "not built yet: cables against the cable database"));
+  EXPECT_TRUE(HasLine(lines, "not built yet: cabinet symbols against the cabinet symbol database"));
 }
 
 TEST_F(CheckRunTest, AWholePlanCheckThatIsNotBuiltYetWritesOneUncountedLine) {
-  analyra::CheckMask() = 0x80;
+  analyra::CheckMask() = 0x200;
   EXPECT_EQ(analyra::RunChecks(), 0);
   EXPECT_EQ(ond->error_count, 0);
-  EXPECT_TRUE(HasLine(Report(), "not built yet: cables against the cable database"));
+  EXPECT_TRUE(HasLine(Report(), "not built yet: cabinet symbols against the cabinet symbol database"));
 }
 
 }  // namespace

@@ -211,11 +211,13 @@ bool WriteCurrentFieldHtmlRegistry(HWND owner) {
   planregistry::RegistryHtmlOptions options;
   options.project = common::Stores().header;
   options.projectName = CurrentProjectName();
-  char today[64] = {0};
+  // The list time and the footer's date, local.
+  char listTime[64] = {0}, today[64] = {0};
   SYSTEMTIME now;
   GetLocalTime(&now);
+  DateString(listTime, now, 8);
   DateString(today, now, 4);
-  options.listTime = today;
+  options.listTime = listTime;
   options.madeOnDate = today;
   const common::CompanySignTexts& sign = common::CompanySign();
   options.company = sign.company;

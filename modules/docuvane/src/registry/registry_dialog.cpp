@@ -9,7 +9,6 @@
 #include <hubrix/messages.h>
 
 #include "common/base/module_state.h"
-#include "common/lists/field_groups.h"
 #include "common/project/project_records.h"
 #include "common/project/project_store.h"
 #include "common/titleblock/company_sign.h"
@@ -65,13 +64,10 @@ RegistryDialogState& RegistryDialog() {
   return state;
 }
 
-// "<n>.  =<designation>  -  <name>": the designation of the project's field table, the name of
-// the field header.
+// "<n>.  =<id>  -  <name>", from the field header of the project store.
 std::string RegistryFieldHeading(int field) {
   const FieldHeaderRecord& f = common::Stores().fieldHeader;
-  char designation[64] = {0};
-  if (field >= 1 && field <= 255) common::fieldgroups::FieldDesignation(field - 1, designation, sizeof designation);
-  std::string text = std::to_string(field) + ".  =" + designation;
+  std::string text = std::to_string(field) + ".  =" + std::string(f.id, strnlen(f.id, sizeof f.id));
   const size_t name = strnlen(f.name, sizeof f.name);
   if (name) text += "  -  " + std::string(f.name, name);
   return text;
@@ -191,7 +187,7 @@ bool WriteCurrentFieldHtmlRegistry(HWND owner) {
   const std::string projectSettings = std::string(State().ProjectFolderPath) + "UserSettings.ini";
   planregistry::LoadVolumeBreaks(projectSettings.c_str());
   if (OpenFieldData(owner, field) != 0) return false;
-  ReadCurrentFieldHeader(common::kFieldStoreUnit);
+  ReadCurrentFieldHeader(common::kProjectStoreUnit);
   const std::string heading = RegistryFieldHeading(field);
   SetDlgItemTextA(owner, kProgressField, heading.c_str());
   // The collection and the layout go on while the run flag is set; the progress window's stop

@@ -120,7 +120,7 @@ TEST_F(RegistryDialogTest, TheHtmlRegistryOfTheFieldIsWrittenAndReadByABrowser) 
   EXPECT_NE(html.find("Brinvexo STROVAN V10.1"), std::string::npos) << "the footer";
   EXPECT_NE(html.find("</html>"), std::string::npos);
   std::string out;
-  const int rc = testsupport::CheckPageInBrowser(root->Host("Projects/Doc.All/Reg1.Html"), {"ME001", "Brinvexo STROVAN V10.1"}, &out);
+  const int rc = testsupport::CheckPageInBrowser(root->Host("Projects/Doc.All/Reg1.Html"), {"AE.01", "Main field", "Brinvexo STROVAN V10.1"}, &out);
   if (rc == 2) GTEST_SKIP() << out;
   EXPECT_EQ(rc, 0) << out;
 }

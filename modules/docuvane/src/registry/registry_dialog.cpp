@@ -17,7 +17,6 @@
 #include "libs/dialogmodule/dialog_module.h"
 #include "libs/planregistry/plans_lists_settings.h"
 #include "libs/planregistry/registry_collect.h"
-#include "libs/planregistry/registry_entries.h"
 #include "libs/planregistry/registry_html.h"
 #include "libs/planregistry/registry_layout.h"
 #include "libs/planregistry/registry_volumes.h"

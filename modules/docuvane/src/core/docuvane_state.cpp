@@ -72,6 +72,14 @@ bool StartModuleWorkerThread(LPTHREAD_START_ROUTINE worker) {
   return true;
 }
 
+void JoinModuleWorkerThread() {
+  DocuvaneState& s = State();
+  if (!s.ModuleWorkerThread) return;
+  WaitForSingleObject(s.ModuleWorkerThread, INFINITE);
+  CloseHandle(s.ModuleWorkerThread);
+  s.ModuleWorkerThread = nullptr;
+}
+
 void LoadPrintState() {
   char path[MAX_PATH];
   PrintStatePath(path, sizeof path);

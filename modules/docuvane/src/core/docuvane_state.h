@@ -101,6 +101,8 @@ void CloseFieldStore();
 // as ModuleWorkerThread (the one before it closed). False when it cannot be created: the busy flag
 // is cleared and the module beeps.
 bool StartModuleWorkerThread(LPTHREAD_START_ROUTINE worker);
+// Waits for the last worker thread to end and closes its handle (nothing when there is none).
+void JoinModuleWorkerThread();
 
 // The option record read from "Print.Sta" over its values (a missing file leaves them, a short one
 // fills what it holds), and written back whole when the dialog changed it.

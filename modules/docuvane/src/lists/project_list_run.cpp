@@ -173,11 +173,7 @@ INT_PTR CALLBACK ProjectListGenDlgProc(HWND dialog, UINT message, WPARAM wParam,
           }
           return TRUE;
         case kListWorkerEnded:
-          if (State().ModuleWorkerThread) {
-            WaitForSingleObject(State().ModuleWorkerThread, INFINITE);
-            CloseHandle(State().ModuleWorkerThread);
-            State().ModuleWorkerThread = nullptr;
-          }
+          JoinModuleWorkerThread();
           run.progress = nullptr;
           EndDialog(dialog, run.failed ? 0 : 1);
           return TRUE;

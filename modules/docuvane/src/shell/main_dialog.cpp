@@ -20,6 +20,7 @@
 #include "core/docuvane_state.h"
 #include "fields/field_dialogs.h"
 #include "lists/project_list_dialog.h"
+#include "registry/registry_dialog.h"
 #include "print/print_dialog_open.h"
 #include "shell/later_parts.h"
 #include "shell/main_dialog_rules.h"
@@ -153,6 +154,9 @@ INT_PTR Command(HWND dialog, int id) {
       return 0;
     case kProjectListsButton:
       ShowProjectLists(dialog);
+      return 0;
+    case kPlanRegistryButton:
+      PlanRegistryCommand(dialog);
       return 0;
     default:
       RunLaterCommand(dialog, id);

@@ -1,0 +1,45 @@
+// Command 29001 of the main dialog: the plan registry dialog "RajzjegyzekBox" and its run. The
+// dialog edits a copy of the registry options (scope, pages, output kind, file name and folder,
+// text page layout); OK with a change writes them into the project settings. Button 1651 writes the
+// registry of the current field behind "HTMLRegistryGenBox" (HTML) or "RajzjegyzekGenBox" (text
+// and dBase); 29019 opens the written file.
+#pragma once
+
+#include <atomic>
+#include <string>
+
+#include <windows.h>
+
+#include "registry/registry_options.h"
+
+namespace docuvane {
+
+constexpr int kPlanRegistryButton = 29001;  // of the main dialog
+
+// Module messages of the run.
+constexpr int kRegistryNoSelectedField = 22001;  // no selected field with scope 1
+constexpr int kRegistryFileNotCreated = 22002;   // "'%s' cannot be created"
+
+struct PlanRegistryRun {
+  std::atomic<int> busy{0};   // RegistryWorkerBusy
+  std::atomic<int> stop{0};   // RegistryStop
+  HWND progress = nullptr;    // the progress window while it is open
+  RegistryOptions options;    // the options of the run
+  std::string path;           // the output file of the run
+  bool stopped = false;       // the last run was stopped before its end
+  bool failed = false;        // the last run's file could not be written
+};
+PlanRegistryRun& RegistryRun();
+
+// The options being edited while "RajzjegyzekBox" is open.
+RegistryOptions& EditedRegistryOptions();
+
+void PlanRegistryCommand(HWND owner);
+INT_PTR CALLBACK PlanRegistryDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK PlanRegistryProgressDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
+// The HTML registry of the current field into the run's file on the calling thread; false when the
+// file could not be created or written (the older file stays).
+bool WriteCurrentFieldHtmlRegistry(HWND owner);
+
+}  // namespace docuvane

@@ -1,0 +1,373 @@
+#include "planappend/append_kind_redirect_boxes.h"
+
+#include <string.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <htmlhelp.h>
+#include <hubrix/tooltips.h>
+
+#include "blocks/redirect_boxes.h"
+#include "common/base/preview.h"
+#include "common/lists/list_control.h"
+#include "frame/module_frame.h"
+#include "libs/sheet/sheet_host.h"
+#include "planappend/append_state.h"
+#include "planappend/redirect_lists.h"
+#include "planappend/redirect_rows.h"
+#include "wires/plan_wire_table.h"
+
+namespace schemora {
+
+namespace {
+
+constexpr int kKindChoose = 1616, kKindUndo = 1615, kKindUndoAll = 1513, kKindHelpButton = 2082;
+constexpr int kKindDefaultWidths = 1006, kKindUndoTip = 4920;
+constexpr int kWireSourceSample = 32102, kWireTargetSample = 32105;
+
+// What tells the two dialogs apart.
+struct AppendKindBoxSpec {
+  RedirectKind kind;
+  const char* templateName;
+  const char* section;
+  int listId;
+  int columns;
+  int firstTitle;
+  int help;
+  int chooseTip;
+  int menuTextId;
+  const char* menuText;  // built in, kept when the string is missing
+  int widths[6];
+  int detailIds[6];  // the detail pane's text controls, by column
+};
+
+const AppendKindBoxSpec kAppendKindBoxes[2] = {
+    {RedirectKind::Strip, "SorkapocsAtiranyitBox", "TerminalListAt", kAppendStripList, 5, 20951, 204, 4913, 4918,
+     "Sorkapocs \xe1tir\xe1ny\xedt\xe1sa.......", {60, 128, 128, 79, 371, 0}, {10304, 10317, 1690, 10305, 1516, 0}},
+    {RedirectKind::Wire, "VezetekAtiranyitBox", "SetWireListAt", kAppendWireTypeList, 6, 20971, 205, 4914, 4917,
+     "Vezet\xe9k \xe1tir\xe1ny\xedt\xe1sa.......", {148, 154, 64, 154, 154, 76}, {32101, 0, 32103, 32104, 0, 32106}},
+};
+
+struct AppendKindBoxState {
+  ListControlDesc desc{};
+  int32_t defaults[kListMaxColumns] = {};
+  bool measured = false;
+  HWND list = nullptr;
+  HWND box = nullptr;
+  ToolTipSet tips{};
+  char menuText[96] = "";
+  bool menuLoaded = false;
+};
+
+AppendKindBoxState& AppendKindBox(int k) {
+  static AppendKindBoxState states[2];
+  static bool made = false;
+  if (!made) {
+    for (int i = 0; i < 2; ++i) {
+      const AppendKindBoxSpec& spec = kAppendKindBoxes[i];
+      ListControlDesc& d = states[i].desc;
+      strncpy(d.section, spec.section, sizeof d.section - 1);
+      d.column_count = spec.columns;
+      d.current_item = -1;
+      d.first_title_id = spec.firstTitle;
+      d.control_id = spec.listId;
+      for (int c = 0; c < spec.columns; ++c) d.saved_widths[c] = spec.widths[c];
+      strncpy(states[i].menuText, spec.menuText, sizeof states[i].menuText - 1);
+    }
+    made = true;
+  }
+  return states[k];
+}
+
+// The box of the dialog window, -1 when it is none of the two.
+int AppendKindOfBox(HWND box) {
+  for (int k = 0; k < 2; ++k)
+    if (box && AppendKindBox(k).box == box) return k;
+  return -1;
+}
+
+// The kind's display list.
+struct AppendListedItems {
+  int count = 0;
+  const int32_t* positions = nullptr;
+};
+AppendListedItems AppendListedOf(int k) {
+  const PlanAppendState& s = PlanAppend();
+  if (kAppendKindBoxes[k].kind == RedirectKind::Strip) return {std::min<int>(s.stripList.count, kAppendStripEntries), s.stripList.positions};
+  return {std::min<int>(s.wireTypeList.count, kAppendWireTypes), s.wireTypeList.positions};
+}
+
+void BuildAppendKindList(int k) {
+  if (kAppendKindBoxes[k].kind == RedirectKind::Strip)
+    BuildTerminalRedirectList();
+  else
+    BuildWireRedirectList();
+}
+
+std::vector<std::string> AppendKindColumns(int k, int item) {
+  return kAppendKindBoxes[k].kind == RedirectKind::Strip ? TerminalRedirectColumns(item) : WireRedirectColumns(item);
+}
+
+int AppendKindItemOfSlot(int k, LPARAM slot) {
+  const AppendListedItems listed = AppendListedOf(k);
+  if (slot < 0 || slot >= listed.count) return -1;
+  return listed.positions[slot];
+}
+
+int AppendKindCurrentSlot(int k) {
+  const AppendListedItems listed = AppendListedOf(k);
+  const int current = AppendCurrentItem(kAppendKindBoxes[k].kind);
+  for (int i = 0; i < listed.count; ++i)
+    if (listed.positions[i] == current) return i;
+  return -1;
+}
+
+void ShowAppendKindDetails(int k, HWND box) {
+  const AppendKindBoxSpec& spec = kAppendKindBoxes[k];
+  const AppendListedItems listed = AppendListedOf(k);
+  const int item = AppendCurrentItem(spec.kind);
+  const bool any = listed.count > 0 && item >= 0;
+  EnableWindow(GetDlgItem(box, kKindChoose), any);
+  EnableWindow(GetDlgItem(box, IDOK), any);
+  EnableWindow(GetDlgItem(box, kKindUndo), any && AppendRedirectOf(spec.kind, item) != 0);
+  const std::vector<std::string> columns = AppendKindColumns(k, item);
+  for (int c = 0; c < spec.columns; ++c) {
+    if (!spec.detailIds[c]) continue;
+    // The target texts stay empty without an item; the item's own texts show "-".
+    const bool target = spec.kind == RedirectKind::Strip ? c == 4 : c >= 3;
+    SetDlgItemTextA(box, spec.detailIds[c], any ? columns[c].c_str() : (target ? "" : "-"));
+  }
+  if (spec.kind == RedirectKind::Wire) {
+    InvalidateRect(GetDlgItem(box, kWireSourceSample), nullptr, TRUE);
+    InvalidateRect(GetDlgItem(box, kWireTargetSample), nullptr, TRUE);
+  }
+}
+
+void RefreshAppendKindList(int k, HWND box) {
+  BuildAppendKindList(k);
+  ShowAppendKindDetails(k, box);
+  RedrawListVisibleItems(AppendKindBox(k).list);
+}
+
+void FillAppendKindList(int k, HWND box) {
+  AppendKindBoxState& b = AppendKindBox(k);
+  BuildAppendKindList(k);
+  ListControlResetItems(b.list, &b.desc, AppendListedOf(k).count, AppendKindCurrentSlot(k));
+  ListControlShowSelected(b.list, &b.desc);
+  ShowAppendKindDetails(k, box);
+}
+
+void OnAppendKindSelect(HWND box, LPARAM slot) {
+  const int k = AppendKindOfBox(box);
+  if (k < 0 || slot == kListPlaceholderItem) return;
+  const int item = AppendKindItemOfSlot(k, slot);
+  if (item < 0) {
+    MessageBeep(MB_OK);
+    return;
+  }
+  PlanAppendState& s = PlanAppend();
+  int& current = kAppendKindBoxes[k].kind == RedirectKind::Strip ? s.stripList.current : s.wireTypeList.current;
+  // The wire-type pane is shown again at every selection, the strip pane when the item changed.
+  if (item == current && kAppendKindBoxes[k].kind == RedirectKind::Strip) return;
+  current = item;
+  AppendKindBox(k).desc.current_item = static_cast<int>(slot);
+  ShowAppendKindDetails(k, box);
+}
+void OnAppendKindChoose(HWND box) {
+  const int k = AppendKindOfBox(box);
+  if (k >= 0 && RedirectCurrentAppendItem(kAppendKindBoxes[k].kind, box)) RefreshAppendKindList(k, box);
+}
+void OnAppendKindUndo(HWND box) {
+  const int k = AppendKindOfBox(box);
+  if (k >= 0 && UndoAppendRedirect(kAppendKindBoxes[k].kind)) RefreshAppendKindList(k, box);
+}
+void OnAppendKindUndoAll(int k, HWND box) {
+  UndoAllAppendRedirects(kAppendKindBoxes[k].kind);
+  RefreshAppendKindList(k, box);
+}
+void OnAppendKindMenu(HWND box) {
+  const int k = AppendKindOfBox(box);
+  if (k < 0) return;
+  AppendKindBoxState& b = AppendKindBox(k);
+  const RedirectKind kind = kAppendKindBoxes[k].kind;
+  const char* text = LoadAppendTextOnce(kAppendKindBoxes[k].menuTextId, b.menuText, sizeof b.menuText, &b.menuLoaded);
+  ShowRedirectPopupMenu(box, text, AppendRedirectOf(kind, AppendCurrentItem(kind)) != 0, AppendAnyRedirect(kind));
+}
+
+void AnswerAppendKindText(int k, NMLVDISPINFOA* info) {
+  if (!(info->item.mask & LVIF_TEXT) || !info->item.pszText || info->item.cchTextMax <= 0) return;
+  info->item.pszText[0] = 0;
+  const int item = AppendKindItemOfSlot(k, info->item.lParam == kListPlaceholderItem ? -1 : info->item.iItem);
+  if (item < 0 || info->item.iSubItem < 0 || info->item.iSubItem >= kAppendKindBoxes[k].columns) return;
+  const std::string text = AppendKindColumns(k, item)[info->item.iSubItem];
+  strncpy(info->item.pszText, text.c_str(), info->item.cchTextMax - 1);
+  info->item.pszText[info->item.cchTextMax - 1] = 0;
+}
+
+// Columns 1-3 of a strip whose type names nothing here, over the row as drawn, in red.
+void DrawAppendStripRedColumns(const DRAWITEMSTRUCT* item, HWND list, int entry) {
+  if ((item->itemState & ODS_SELECTED) || !TerminalRedirectRowRed(entry)) return;
+  const std::vector<std::string> columns = TerminalRedirectColumns(entry);
+  SetBkMode(item->hDC, TRANSPARENT);
+  const COLORREF kept = SetTextColor(item->hDC, RGB(255, 0, 0));
+  for (int c = 1; c <= 3; ++c) {
+    RECT cell = {};
+    cell.top = c;
+    cell.left = LVIR_LABEL;
+    if (!SendMessageA(list, LVM_GETSUBITEMRECT, item->itemID, reinterpret_cast<LPARAM>(&cell))) continue;
+    cell.top = item->rcItem.top;
+    cell.bottom = item->rcItem.bottom;
+    FillRect(item->hDC, &cell, GetSysColorBrush(COLOR_WINDOW));
+    cell.left += 2;
+    char text[256] = "";
+    strncpy(text, columns[c].c_str(), sizeof text - 1);
+    DrawTextEllipsis(item->hDC, text, static_cast<int>(strlen(text)), sizeof text, &cell,
+                     DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  }
+  SetTextColor(item->hDC, kept);
+}
+
+// A wire type's line sample in a column and, when the column is wider than the row is high plus 8,
+// its end symbol in a square at the column's right end.
+void DrawAppendWireCell(const DRAWITEMSTRUCT* item, HWND list, int column, const WireTypeRecord* wire) {
+  RECT cell = {};
+  cell.top = column;
+  cell.left = LVIR_LABEL;
+  if (!wire || !SendMessageA(list, LVM_GETSUBITEMRECT, item->itemID, reinterpret_cast<LPARAM>(&cell))) return;
+  cell.top = item->rcItem.top;
+  cell.bottom = item->rcItem.bottom;
+  const int high = cell.bottom - cell.top;
+  RECT line = cell;
+  if (cell.right - cell.left > high + 8) {
+    RECT symbol = {cell.right - high, cell.top, cell.right, cell.bottom};
+    DrawSymbolSample(item->hDC, &symbol, &wire->mark_symbol_style, 1);
+    line.right = symbol.left - 2;
+  }
+  DrawLineSample(item->hDC, &line, &wire->line_style, 1);
+}
+
+void DrawAppendWireSamples(const DRAWITEMSTRUCT* item, HWND list, int wire) {
+  DrawAppendWireCell(item, list, 1, AppendListedWireType(wire));
+  const int redirect = AppendRedirectOf(RedirectKind::Wire, wire);
+  DrawAppendWireCell(item, list, 4, redirect >= 1 ? WireTypeAt(redirect - 1) : nullptr);
+}
+
+// The wire-type pane's line samples: the current source wire type's and its explicit target's.
+bool DrawAppendWireSample(const DRAWITEMSTRUCT* item) {
+  const int id = static_cast<int>(item->CtlID);
+  if (id != kWireSourceSample && id != kWireTargetSample) return false;
+  RECT rect = item->rcItem;
+  FillRect(item->hDC, &rect, GetSysColorBrush(COLOR_BTNFACE));
+  const int wire = AppendCurrentItem(RedirectKind::Wire);
+  const WireTypeRecord* from = AppendListedWireType(wire);
+  if (!from) return true;
+  if (id == kWireSourceSample) {
+    DrawLineSample(item->hDC, &rect, &from->line_style, 1);
+    return true;
+  }
+  const int redirect = AppendRedirectOf(RedirectKind::Wire, wire);
+  if (const WireTypeRecord* to = redirect >= 1 ? WireTypeAt(redirect - 1) : nullptr)
+    DrawLineSample(item->hDC, &rect, &to->line_style, 1);
+  return true;
+}
+
+void InitAppendKindBox(int k, HWND box) {
+  AppendKindBoxState& b = AppendKindBox(k);
+  b.box = box;
+  if (!b.measured) {
+    memcpy(b.defaults, b.desc.saved_widths, sizeof b.defaults);
+    b.measured = true;
+  }
+  LoadRedirectButtonIcons(box);
+  b.list = InitListControlColumns(box, Resources(), &b.desc, kUserListIni);
+  memset(&b.tips, 0, sizeof b.tips);
+  SetModulRc(Resources());
+  SetToolTipWindow(&b.tips, box, kKindChoose, kAppendKindBoxes[k].chooseTip, 0);
+  SetToolTipWindow(&b.tips, box, kKindUndo, kKindUndoTip, 0);
+  FillAppendKindList(k, box);
+}
+
+INT_PTR AppendKindDlgProc(int k, HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
+  AppendKindBoxState& b = AppendKindBox(k);
+  const AppendKindBoxSpec& spec = kAppendKindBoxes[k];
+  switch (message) {
+    case WM_INITDIALOG: InitAppendKindBox(k, box); return TRUE;
+    case WM_NOTIFY: {
+      const NMHDR* n = reinterpret_cast<const NMHDR*>(lParam);
+      if (!n || static_cast<int>(n->idFrom) != spec.listId) return FALSE;
+      if (n->code == LVN_GETDISPINFOA) {
+        AnswerAppendKindText(k, reinterpret_cast<NMLVDISPINFOA*>(lParam));
+        return TRUE;
+      }
+      ListControlNotify(box, spec.listId, n, &b.desc, OnAppendKindSelect, OnAppendKindUndo, OnAppendKindChoose,
+                        OnAppendKindChoose, OnAppendKindMenu, 0);
+      return TRUE;
+    }
+    case WM_DRAWITEM: {
+      const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (item && spec.kind == RedirectKind::Wire && DrawAppendWireSample(item)) return TRUE;
+      if (!item || static_cast<int>(item->CtlID) != spec.listId) return FALSE;
+      const ListRowColours colours = {RGB(0, 0, 127), RGB(230, 255, 230), 0};
+      DrawListControlItemColoured(item, b.list, &b.desc, 1, &colours);
+      const int entry = item->itemData == static_cast<ULONG_PTR>(kListPlaceholderItem)
+                            ? -1
+                            : AppendKindItemOfSlot(k, static_cast<LPARAM>(item->itemData));
+      if (spec.kind == RedirectKind::Strip && entry >= 0) DrawAppendStripRedColumns(item, b.list, entry);
+      if (spec.kind == RedirectKind::Wire && entry >= 0) DrawAppendWireSamples(item, b.list, entry);
+      return TRUE;
+    }
+    case WM_HELP:
+      HtmlHelpA(box, Frame().helpPath, HH_HELP_CONTEXT, static_cast<DWORD_PTR>(spec.help));
+      return TRUE;
+    case WM_SYSCOMMAND:
+      if (LOWORD(wParam) == kKindDefaultWidths) {
+        SetListControlColumnWidths(b.list, b.desc, b.defaults);
+        return TRUE;
+      }
+      return FALSE;
+    case WM_SETCURSOR: CallToolTipWindow(&b.tips, box, wParam, lParam); return FALSE;
+    case WM_MOUSEACTIVATE: CloseToolTipWindow(&b.tips, box); return FALSE;
+    case WM_COMMAND:
+      switch (LOWORD(wParam)) {
+        case IDOK: EndDialog(box, IDOK); return TRUE;
+        case IDCANCEL: EndDialog(box, IDCANCEL); return TRUE;
+        case kKindChoose: OnAppendKindChoose(box); return TRUE;
+        case kKindUndo: OnAppendKindUndo(box); return TRUE;
+        case kKindUndoAll: OnAppendKindUndoAll(k, box); return TRUE;
+        case kKindHelpButton:
+          HtmlHelpA(box, Frame().helpPath, HH_HELP_CONTEXT, static_cast<DWORD_PTR>(spec.help));
+          return TRUE;
+        default: return FALSE;
+      }
+    case WM_DESTROY:
+      DestroyToolTipWindow(&b.tips, box);
+      CloseListControl(&b.list, &b.desc, kUserListIni);
+      b.box = nullptr;
+      return FALSE;
+    default: return FALSE;
+  }
+}
+
+INT_PTR CALLBACK AppendStripRedirectDlgProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
+  return AppendKindDlgProc(0, box, message, wParam, lParam);
+}
+INT_PTR CALLBACK AppendWireRedirectDlgProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
+  return AppendKindDlgProc(1, box, message, wParam, lParam);
+}
+
+INT_PTR RunAppendKindBox(int k, HWND owner, DLGPROC proc) {
+  const PlanAppendState kept = PlanAppend();
+  const INT_PTR result = DialogBoxParamA(Resources(), kAppendKindBoxes[k].templateName, owner, proc, 0);
+  if (result == IDOK) return IDOK;
+  PlanAppend() = kept;
+  return IDCANCEL;
+}
+
+}  // namespace
+
+INT_PTR ShowAppendTerminalRedirectBox(HWND owner) { return RunAppendKindBox(0, owner, AppendStripRedirectDlgProc); }
+INT_PTR ShowAppendWireRedirectBox(HWND owner) { return RunAppendKindBox(1, owner, AppendWireRedirectDlgProc); }
+
+}  // namespace schemora

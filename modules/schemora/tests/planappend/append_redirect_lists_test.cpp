@@ -13,7 +13,6 @@
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_records.h"
 #include "common/project/project_store.h"
-#include "planappend/append_kind_redirect_boxes.h"
 #include "planappend/append_redirect_boxes.h"
 #include "planappend/append_state.h"
 #include "planappend/redirect_lists.h"

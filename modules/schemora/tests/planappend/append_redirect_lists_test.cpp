@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <standin/display_list.h>
 #include <standin/ui_script.h>
 
 #include "../pageconnect/page_connect_fixture.h"
@@ -483,6 +484,29 @@ TEST_F(AppendRedirectListsTest, TheStripDialogShowsTypesMakersAndTargetsAndItsCa
                                                                  })});
   EXPECT_EQ(ShowAppendTerminalRedirectBox(nullptr), IDOK);
   EXPECT_EQ(s.stripRedirect[1], 1);
+
+  // The painted rows: the typed strip without maker has its type and article in red, the
+  // typeless one none of its texts.
+  std::vector<std::pair<std::string, COLORREF>> drawn;
+  standin::ui::AnswerNextDialog("SorkapocsAtiranyitBox", IDCANCEL, {standin::ui::RunCode([&](HWND box) {
+                                  HWND list = GetDlgItem(box, kAppendStripList);
+                                  standin::gdi::ClearPaintings();
+                                  InvalidateRect(list, nullptr, TRUE);
+                                  UpdateWindow(list);
+                                  for (const standin::gdi::DrawOp& op : standin::gdi::WindowPainting(list).ops)
+                                    if (!op.text.empty()) drawn.push_back({op.text, op.textColor});
+                                })});
+  EXPECT_EQ(ShowAppendTerminalRedirectBox(nullptr), IDCANCEL);
+  auto lastColour = [&](const std::string& text) {
+    COLORREF colour = CLR_INVALID;
+    for (const auto& d : drawn)
+      if (d.first == text) colour = d.second;
+    return colour;
+  };
+  EXPECT_EQ(lastColour("UK5"), RGB(255, 0, 0));
+  EXPECT_EQ(lastColour("3004362"), RGB(255, 0, 0));
+  EXPECT_NE(lastColour("Nincs tipusa"), CLR_INVALID);
+  EXPECT_NE(lastColour("Nincs tipusa"), RGB(255, 0, 0));
 }
 
 TEST_F(AppendRedirectListsTest, TheWireTypeDialogShowsTargetsOrNewAndWithoutItemsOnlyCancels) {

@@ -392,6 +392,13 @@ int AppendTargetValue(RedirectKind kind, int item, bool automatic) {
 
 }  // namespace
 
+const TerminalStripList* AppendListedStrips() { return AppendSourceStrips(); }
+
+const WireTypeRecord* AppendListedWireType(int i) {
+  const uint8_t* table = AppendSourceWireTable();
+  return i >= 0 && i < SourceWireTypeCount(table) ? SourceWireType(table, i) : nullptr;
+}
+
 int AppendRedirectOf(RedirectKind kind, int item) { return AppendTargetValue(kind, item, false); }
 int AppendAutoTargetOf(RedirectKind kind, int item) { return AppendTargetValue(kind, item, true); }
 

@@ -12,6 +12,7 @@
 
 #include "blocks/redirect_lists.h"
 #include "common/project/plan_data_records.h"
+#include "wires/plan_wire_table.h"
 
 namespace schemora {
 
@@ -40,6 +41,11 @@ void BuildPlaceRedirectList();
 void BuildBusWireRedirectList();
 void BuildTerminalRedirectList();
 void BuildWireRedirectList();
+
+// The source's strip list and its wire type `i` (0-based) as the lists show them: the state's
+// tables, or with the open field as source its own; nullptr without them or outside the count.
+const TerminalStripList* AppendListedStrips();
+const WireTypeRecord* AppendListedWireType(int i);
 
 // The kind's explicit redirection and automatic target of a source item (place: 1-based position;
 // others: 0-based index); 0 outside the tables.

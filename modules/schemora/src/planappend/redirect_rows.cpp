@@ -9,6 +9,8 @@
 #include "planappend/append_state.h"
 #include "planappend/redirect_lists.h"
 #include "libs/sheet/sheet_host.h"
+#include "terminals/strip_list_views.h"
+#include "wires/plan_wire_table.h"
 
 namespace schemora {
 
@@ -35,6 +37,19 @@ std::string AppendGroupName(const AppendBusWireGroup& g) {
   if (g.group < 1) return std::string();
   const BusWireTable* table = g.fromOpenPlan ? &common::PlanData().busWires : RowSourceTableAsRead();
   return table ? AppendRowText(table->group_names[g.group - 1], sizeof table->group_names[0]) : std::string();
+}
+
+const char kAppendTypelessStrip[] = "Nincs tipusa";
+const char kAppendNoArticle[] = "Nincs...  ";
+
+std::string AppendStripMaker(const TerminalStripList& list, int k) {
+  char text[64] = "";
+  GetManufacturerNameText(list.maker_references[k], list.type_numbers[k], text, sizeof text);
+  return text;
+}
+
+std::string AppendStripType(const TerminalStripList& list, int k) {
+  return list.type_numbers[k] < 1 ? std::string(kAppendTypelessStrip) : AppendRowText(list.names[k], sizeof list.names[k]);
 }
 
 }  // namespace
@@ -120,6 +135,53 @@ std::string PlaceRedirectText(int position) {
   text += signs + designation(*to);
   if (!sameName) text += " (" + name(*to) + ")";
   return text + "]";
+}
+
+std::vector<std::string> TerminalRedirectColumns(int entry) {
+  std::vector<std::string> columns(5);
+  const TerminalStripList* source = AppendListedStrips();
+  if (!source || entry < 0 || entry >= kTerminalStrips) return columns;
+  const TerminalStripList& s = *source;
+  columns[0] = TerminalFunctionName(s.function[entry]);
+  columns[1] = AppendStripMaker(s, entry);
+  columns[2] = AppendStripType(s, entry);
+  columns[3] = s.type_numbers[entry] < 1 || s.part_numbers[entry] < 1
+                   ? std::string(kAppendNoArticle)
+                   : AppendRowText(s.part_codes[entry], sizeof s.part_codes[entry]);
+  const int redirect = PlanAppend().stripRedirect[entry];
+  if (redirect >= 1 && redirect <= kTerminalStrips) {
+    const TerminalStripList& open = common::PlanData().strips;
+    const int t = redirect - 1;
+    columns[4] = std::string("---> ") + TerminalFunctionName(open.function[t]) + "  " + AppendStripMaker(open, t) +
+                 "  " + AppendStripType(open, t);
+    if (open.type_numbers[t] >= 1 && open.part_numbers[t] >= 1)
+      columns[4] += "   " + AppendRowText(open.part_codes[t], sizeof open.part_codes[t]);
+  } else if (AppendSourceDiffers() && PlanAppend().stripAutoTarget[entry] == 0) {
+    columns[4] = NewEntryText(RedirectKind::Strip);
+  }
+  return columns;
+}
+
+bool TerminalRedirectRowRed(int entry) {
+  const TerminalStripList* source = AppendListedStrips();
+  if (!source || entry < 0 || entry >= kTerminalStrips || !PlanAppend().otherFacility) return false;
+  return source->type_numbers[entry] >= 1 && source->maker_references[entry].name[0] == 0;
+}
+
+std::vector<std::string> WireRedirectColumns(int wire) {
+  std::vector<std::string> columns(6);
+  const WireTypeRecord* from = AppendListedWireType(wire);
+  if (!from || wire >= kAppendWireTypes) return columns;
+  columns[0] = AppendRowText(from->name, sizeof from->name);
+  columns[2] = AppendRowText(from->short_name, sizeof from->short_name);
+  const int redirect = PlanAppend().wireTypeRedirect[wire];
+  if (const WireTypeRecord* to = redirect >= 1 ? WireTypeAt(redirect - 1) : nullptr) {
+    columns[3] = "---> " + AppendRowText(to->name, sizeof to->name);
+    columns[5] = AppendRowText(to->short_name, sizeof to->short_name);
+  } else if (AppendSourceDiffers() && PlanAppend().wireTypeAutoTarget[wire] == 0) {
+    columns[3] = NewEntryText(RedirectKind::Wire);
+  }
+  return columns;
 }
 
 const char* LoadAppendTextOnce(int id, char* text, int size, bool* loaded) {

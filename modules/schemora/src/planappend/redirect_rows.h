@@ -29,6 +29,18 @@ std::string BusWireTargetText(int wire);
 // when the automatic target is the same place in the same field or the source is the open field.
 std::string PlaceRedirectText(int position);
 
+// The five columns of source strip entry `entry` (0-based): kind name, maker, type name (or
+// "Nincs tipusa"), article name (or "Nincs...  " without a type or maker id) and the target text.
+std::vector<std::string> TerminalRedirectColumns(int entry);
+// True when the entry's maker, type and article columns are drawn in red: a typed strip of another
+// facility without a maker reference, whose type id names nothing here.
+bool TerminalRedirectRowRed(int entry);
+
+// The six columns of source wire type `wire` (0-based): name, the line sample (empty, drawn), short
+// name; with an explicit redirection "---> " and the target's name, its sample (drawn) and its short
+// name, else for a differing source without an automatic target the "new" text in column 3.
+std::vector<std::string> WireRedirectColumns(int wire);
+
 // The module's string `id` read into `text` (its built-in text kept when the string is missing),
 // once while the module's resources are there; `text`.
 const char* LoadAppendTextOnce(int id, char* text, int size, bool* loaded);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <standin/display_list.h>
 #include <standin/ui_script.h>
 
 #include "../pageconnect/page_connect_fixture.h"
@@ -409,6 +410,181 @@ TEST_F(AppendRedirectListsTest, TheBusWireDialogShowsGroupsAndTargetsAndItsCance
   EXPECT_EQ(ShowAppendBusWireRedirectBox(nullptr), IDCANCEL);
   EXPECT_FALSE(ok);
   EXPECT_EQ(rows, 1);
+}
+
+TEST_F(AppendRedirectListsTest, TheStripDialogShowsTypesMakersAndTargetsAndItsCancelPutsTheStateBack) {
+  common::PlanDataState& plan = common::PlanData();
+  snprintf(plan.functionNames[0], sizeof plan.functionNames[0], "%s", "Sorkapocs");
+  snprintf(plan.functionNames[1], sizeof plan.functionNames[1], "%s", "Emelet");
+  plan.functionNamesLoaded = true;
+  TerminalStripList& open = plan.strips;
+  Strip(open, 0, 2, 7, 3, "Maker");
+  snprintf(open.names[0], sizeof open.names[0], "%s", "UK5");
+  snprintf(open.part_codes[0], sizeof open.part_codes[0], "%s", "3004362");
+  Strip(open, 1, 2, -1, -1, "");
+  auto* source = static_cast<TerminalStripList*>(AllocAppendBlock(kSourceStripsBlock, sizeof(TerminalStripList)));
+  ASSERT_NE(source, nullptr);
+  Strip(*source, 0, 2, 7, 3, "");  // typed, no maker: onto the typeless strip
+  snprintf(source->names[0], sizeof source->names[0], "%s", "UK5");
+  snprintf(source->part_codes[0], sizeof source->part_codes[0], "%s", "3004362");
+  Strip(*source, 1, 3, -1, -1, "");  // a kind the plan lacks: new
+  PlanAppendState& s = PlanAppend();
+  s.otherFacility = 1;
+  s.stripUsed[0] = s.stripUsed[1] = 1;
+  ProposeTerminalRedirections(0, 1);
+  BuildTerminalRedirectList();
+
+  const std::vector<std::string> typed = TerminalRedirectColumns(0);
+  EXPECT_EQ(typed[0], "Sorkapocs");
+  EXPECT_EQ(typed[2], "UK5");
+  EXPECT_EQ(typed[3], "3004362");
+  EXPECT_EQ(typed[4], "") << "an automatic target shows nothing";
+  const std::vector<std::string> typeless = TerminalRedirectColumns(1);
+  EXPECT_EQ(typeless[2], "Nincs tipusa");
+  EXPECT_EQ(typeless[3], "Nincs...  ");
+  EXPECT_EQ(typeless[4], NewEntryText(RedirectKind::Strip));
+  EXPECT_TRUE(TerminalRedirectRowRed(0));
+  EXPECT_FALSE(TerminalRedirectRowRed(1)) << "a typeless strip names no foreign type";
+  s.otherFacility = 0;
+  EXPECT_FALSE(TerminalRedirectRowRed(0)) << "another field of the open facility shares its types";
+  s.otherFacility = 1;
+
+  std::vector<uint8_t> before(sizeof(PlanAppendState));
+  memcpy(before.data(), &s, sizeof s);
+  std::string kind, type, paneTarget;
+  bool undoBefore = true, undoAfter = false, undoGone = true;
+  standin::ui::AnswerNextDialog(
+      "SorkapocsAtiranyitBox", IDCANCEL,
+      {standin::ui::PickRow(kAppendStripList, 1), standin::ui::RunCode([&](HWND box) {
+         kind = AppendRedirectDialogText(box, 10304);
+         type = AppendRedirectDialogText(box, 1690);
+         undoBefore = IsWindowEnabled(GetDlgItem(box, 1615)) != 0;
+         ASSERT_EQ(StoreAppendRedirect(RedirectKind::Strip, 1), 1);
+         // Away and back: the pane shows the redirection.
+         standin::ui::Play(box, {standin::ui::PickRow(kAppendStripList, 0), standin::ui::PickRow(kAppendStripList, 1)});
+         paneTarget = AppendRedirectDialogText(box, 1516);
+         undoAfter = IsWindowEnabled(GetDlgItem(box, 1615)) != 0;
+         SendMessageA(box, WM_COMMAND, MAKEWPARAM(1615, 0), 0);
+         undoGone = IsWindowEnabled(GetDlgItem(box, 1615)) != 0;
+         ASSERT_EQ(StoreAppendRedirect(RedirectKind::Strip, 1), 1);  // left for Cancel to undo
+       })});
+  EXPECT_EQ(ShowAppendTerminalRedirectBox(nullptr), IDCANCEL);
+  EXPECT_EQ(kind, "Emelet");
+  EXPECT_EQ(type, "Nincs tipusa");
+  EXPECT_FALSE(undoBefore);
+  EXPECT_EQ(paneTarget, "---> Sorkapocs  " + TerminalRedirectColumns(0)[1] + "  UK5   3004362");
+  EXPECT_TRUE(undoAfter);
+  EXPECT_FALSE(undoGone);
+  EXPECT_EQ(memcmp(before.data(), &s, sizeof s), 0) << "the whole state as it was";
+
+  // OK keeps a redirection.
+  standin::ui::AnswerNextDialog("SorkapocsAtiranyitBox", IDOK, {standin::ui::PickRow(kAppendStripList, 1),
+                                                                 standin::ui::RunCode([&](HWND) {
+                                                                   StoreAppendRedirect(RedirectKind::Strip, 1);
+                                                                 })});
+  EXPECT_EQ(ShowAppendTerminalRedirectBox(nullptr), IDOK);
+  EXPECT_EQ(s.stripRedirect[1], 1);
+
+  // The painted rows: the typed strip without maker has its type and article in red, the
+  // typeless one none of its texts.
+  std::vector<std::pair<std::string, COLORREF>> drawn;
+  standin::ui::AnswerNextDialog("SorkapocsAtiranyitBox", IDCANCEL, {standin::ui::RunCode([&](HWND box) {
+                                  HWND list = GetDlgItem(box, kAppendStripList);
+                                  standin::gdi::ClearPaintings();
+                                  InvalidateRect(list, nullptr, TRUE);
+                                  UpdateWindow(list);
+                                  for (const standin::gdi::DrawOp& op : standin::gdi::WindowPainting(list).ops)
+                                    if (!op.text.empty()) drawn.push_back({op.text, op.textColor});
+                                })});
+  EXPECT_EQ(ShowAppendTerminalRedirectBox(nullptr), IDCANCEL);
+  auto lastColour = [&](const std::string& text) {
+    COLORREF colour = CLR_INVALID;
+    for (const auto& d : drawn)
+      if (d.first == text) colour = d.second;
+    return colour;
+  };
+  EXPECT_EQ(lastColour("UK5"), RGB(255, 0, 0));
+  EXPECT_EQ(lastColour("3004362"), RGB(255, 0, 0));
+  EXPECT_NE(lastColour("Nincs tipusa"), CLR_INVALID);
+  EXPECT_NE(lastColour("Nincs tipusa"), RGB(255, 0, 0));
+}
+
+TEST_F(AppendRedirectListsTest, TheWireTypeDialogShowsTargetsOrNewAndWithoutItemsOnlyCancels) {
+  for (int p = 0; p < 2; ++p) {
+    InitWireTypeRecord(p);
+    WireTypeAt(p)->number = static_cast<uint8_t>(p + 1);
+  }
+  strcpy(WireTypeAt(0)->name, "H07V");
+  strcpy(WireTypeAt(0)->short_name, "H");
+  strcpy(WireTypeAt(1)->name, "NYM");
+  strcpy(WireTypeAt(1)->short_name, "N");
+  SetWireTableCount(2);
+  auto* source = static_cast<uint8_t*>(AllocAppendBlock(kSourceWireTypesBlock, kAppendWireTypeTableBytes));
+  ASSERT_NE(source, nullptr);
+  reinterpret_cast<PlanWireTableHead*>(source)->count = 2;
+  auto record = [&](int i) {
+    return reinterpret_cast<WireTypeRecord*>(source + sizeof(PlanWireTableHead) + i * sizeof(WireTypeRecord));
+  };
+  record(0)->number = 1;
+  strcpy(record(0)->name, "NYM");
+  strcpy(record(0)->short_name, "n");
+  record(1)->number = 2;
+  strcpy(record(1)->name, "NYY");
+  PlanAppendState& s = PlanAppend();
+  s.wireTypeUsed[0] = s.wireTypeUsed[1] = 1;
+  ProposeWireRedirections(0, 1);
+
+  EXPECT_EQ(WireRedirectColumns(0)[0], "NYM");
+  EXPECT_EQ(WireRedirectColumns(0)[2], "n");
+  EXPECT_EQ(WireRedirectColumns(0)[3], "") << "its automatic target";
+  EXPECT_EQ(WireRedirectColumns(1)[3], NewEntryText(RedirectKind::Wire));
+  EXPECT_EQ(WireRedirectColumns(5)[0], "") << "outside the source's count";
+
+  std::vector<uint8_t> before(sizeof(PlanAppendState));
+  memcpy(before.data(), &s, sizeof s);
+  std::string name, target, targetShort, newText;
+  standin::ui::AnswerNextDialog(
+      "VezetekAtiranyitBox", IDCANCEL,
+      {standin::ui::PickRow(kAppendWireTypeList, 1), standin::ui::RunCode([&](HWND box) {
+         name = AppendRedirectDialogText(box, 32101);
+         newText = AppendRedirectDialogText(box, 32104);
+         ASSERT_EQ(StoreAppendRedirect(RedirectKind::Wire, 1), 1);
+         SendMessageA(box, WM_COMMAND, MAKEWPARAM(1513, 0), 0);
+         ASSERT_EQ(StoreAppendRedirect(RedirectKind::Wire, 1), 1);
+         // A selection shows the wire-type pane again.
+         NMLISTVIEW change{};
+         change.hdr.hwndFrom = GetDlgItem(box, kAppendWireTypeList);
+         change.hdr.idFrom = kAppendWireTypeList;
+         change.hdr.code = LVN_ITEMCHANGED;
+         change.iItem = 1;
+         change.uNewState = LVIS_SELECTED | LVIS_FOCUSED;
+         change.uChanged = LVIF_STATE;
+         change.lParam = 1;
+         SendMessageA(box, WM_NOTIFY, kAppendWireTypeList, reinterpret_cast<LPARAM>(&change));
+         target = AppendRedirectDialogText(box, 32104);
+         targetShort = AppendRedirectDialogText(box, 32106);
+       })});
+  EXPECT_EQ(ShowAppendWireRedirectBox(nullptr), IDCANCEL);
+  EXPECT_EQ(name, "NYY");
+  EXPECT_EQ(newText, NewEntryText(RedirectKind::Wire));
+  EXPECT_EQ(target, "---> H07V");
+  EXPECT_EQ(targetShort, "H");
+  EXPECT_EQ(memcmp(before.data(), &s, sizeof s), 0) << "the whole state as it was";
+
+  memset(s.wireTypeUsed, 0, sizeof s.wireTypeUsed);
+  bool ok = true;
+  int rows = -1;
+  std::string empty;
+  standin::ui::AnswerNextDialog("VezetekAtiranyitBox", IDCANCEL, {standin::ui::RunCode([&](HWND box) {
+                                  ok = IsWindowEnabled(GetDlgItem(box, IDOK)) != 0;
+                                  rows = static_cast<int>(
+                                      SendDlgItemMessageA(box, kAppendWireTypeList, LVM_GETITEMCOUNT, 0, 0));
+                                  empty = AppendRedirectDialogText(box, 32101);
+                                })});
+  EXPECT_EQ(ShowAppendWireRedirectBox(nullptr), IDCANCEL);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(rows, 1);
+  EXPECT_EQ(empty, "-");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../connect/connect_fixture.h"
+#include "../potentials/analysis_report.h"
 #include "common/base/module_state.h"
 #include "common/pages/page_runs.h"
 #include "optics/optical_lists.h"
@@ -21,6 +22,10 @@
 
 namespace analyratest {
 namespace {
+
+using analyra::CountLines;
+using analyra::HasLine;
+using analyra::OpenTestReport;
 
 using analyra::Optical;
 using analyra::OpticalPosition;

@@ -9,6 +9,7 @@
 
 #include "../cables/cable_run_setting.h"
 #include "../connect/connect_fixture.h"
+#include "../potentials/analysis_report.h"
 #include "common/fieldfiles/cable_file.h"
 #include "common/devices/device_records.h"
 #include "common/project/plan_data_segments.h"
@@ -19,6 +20,10 @@
 
 namespace analyratest {
 namespace {
+
+using analyra::CountLines;
+using analyra::HasLine;
+using analyra::OpenTestReport;
 
 using analyra::Optical;
 

@@ -18,6 +18,15 @@ JunctionListState& JunctionLists() {
   return state;
 }
 
+void FreeJunctionLists() {
+  JunctionListState& s = JunctionLists();
+  delete s.junctions;
+  delete s.chains;
+  delete s.chainPoints;
+  delete s.points;
+  s = JunctionListState();
+}
+
 namespace {
 
 using fieldfiles::FieldMove;

@@ -43,5 +43,8 @@ struct JunctionListState {
   int pointSelection = -1;
 };
 JunctionListState& JunctionLists();
+// Frees the loaded lists and clears the selections (a module's close: the lists live in the module,
+// and the next load makes them anew).
+void FreeJunctionLists();
 
 }  // namespace common

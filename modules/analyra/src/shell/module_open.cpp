@@ -13,6 +13,7 @@
 #include <tabulon.h>
 
 #include "builds/analysis_builds.h"
+#include "common/fieldfiles/junction_list.h"
 #include "common/base/memory_blocks.h"
 #include "common/base/module_state.h"
 #include "common/base/user_ini.h"
@@ -115,6 +116,7 @@ void CloseAnalysisModule() {
   if (m.databaseStarted) DataBaseStop();
   m.databaseStarted = false;
 
+  common::FreeJunctionLists();
   common::SaveAnalysisStateBlock(m.stateBlock);
   if (m.sound != m.soundRead) WriteUserIniInt(kSoundSection, kSoundKey, m.soundRead, m.sound);
   m.soundRead = m.sound;

@@ -9,6 +9,7 @@
 
 #include "circuit_state.h"
 #include "common/entry/module_open.h"
+#include "common/fieldfiles/junction_list.h"
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_settings.h"
 #include "feature_steps.h"
@@ -49,6 +50,7 @@ void ExitCircuitModule() {
   WriteBoxPictureSettings();
   CloseAllQualifiedDataBase(MainWindow());
   FreeFacilityTables();
+  common::FreeJunctionLists();
 
   if (PlanState()) PlanState()->page_of_kind_2 = PlanState()->current_page;
   SaveDeviceNumberRegister();

@@ -412,15 +412,15 @@ bool FormatFixedFast(double value, char* out) {
 
 void FormatDxfNumber(char* out, const char* format, double value) {
   // The usual case, a group line and the value line: formatted here, the same text as printf's.
-  const char* spec = strstr(format, "%16.14f");
-  if (spec && !strchr(spec + 7, '%') && !memchr(format, '%', static_cast<size_t>(spec - format))) {
+  const char* conversion = strstr(format, "%16.14f");
+  if (conversion && !strchr(conversion + 7, '%') && !memchr(format, '%', static_cast<size_t>(conversion - format))) {
     char digits[40];
     if (FormatFixedFast(value, digits)) {
-      const size_t head = static_cast<size_t>(spec - format), number = strlen(digits), tail = strlen(spec + 7);
+      const size_t head = static_cast<size_t>(conversion - format), number = strlen(digits), tail = strlen(conversion + 7);
       if (head + number + tail < 512) {
         memcpy(out, format, head);
         memcpy(out + head, digits, number);
-        memcpy(out + head + number, spec + 7, tail + 1);
+        memcpy(out + head + number, conversion + 7, tail + 1);
         return;
       }
     }
@@ -429,8 +429,8 @@ void FormatDxfNumber(char* out, const char* format, double value) {
   qm_sprintf(number, format, value);
   if (!strcmp(number, "1****")) {
     // qm_sprintf gives the mark alone: it takes the value's place in the format.
-    if (spec) {
-      snprintf(out, 512, "%.*s1****%s", static_cast<int>(spec - format), format, spec + 7);
+    if (conversion) {
+      snprintf(out, 512, "%.*s1****%s", static_cast<int>(conversion - format), format, conversion + 7);
       return;
     }
   }

@@ -179,7 +179,7 @@ TEST_F(StripOptimisation, AKilledRunLeavesEachListAsBeforeTheRunOrAsAfterIt) {
         [this](int round) {
           if (round == 1) CollectLargeField();
           else if (round == 2) OptimizeTerminalStrips(2);
-          else usleep(200000);
+          else ::pause();  // the run is over: the child waits for its kill
           return true;
         },
         1, pause, 1, testsupport::RoundReport::Finished);

@@ -14,6 +14,7 @@
 
 #include "host_program.h"
 #include "runner.h"
+#include "testsupport/host_script.h"
 #include "testsupport/scratch.h"
 
 namespace {
@@ -34,11 +35,10 @@ int16_t ShortAt(const std::string& bytes, size_t at) {
 class LinovaInTheHost : public ::testing::Test {
  protected:
   void SetUp() override {
-    const std::string strovan = testsupport::InstallationDir() + "/ZarvoWin32/Strovan/";
-    for (const char* file : {"Hubrix.Dll", "Linova.Dll", "Schemora.Dll", "SchemoraFacility.Dll"})
-      if (!Exists(strovan + file)) GTEST_SKIP() << file << " is not built";
-    root.CopyInstallation();
-    root.WriteFile("ZarvoWin32/Zarvo.ini", "[system]\nStandard=*\n[User]\nName=Kiss Anna\nPassword=No\n");
+    const std::string missing =
+        testsupport::MissingHostLibrary({"Hubrix.Dll", "Linova.Dll", "Schemora.Dll", "SchemoraFacility.Dll"});
+    if (!missing.empty()) GTEST_SKIP() << missing << " is not built";
+    testsupport::PrepareHostInstallation(root);
   }
   int Run(const std::string& script) {
     root.WriteFile("test.script", script);

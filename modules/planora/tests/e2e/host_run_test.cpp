@@ -12,6 +12,7 @@
 
 #include "host_program.h"
 #include "runner.h"
+#include "testsupport/host_script.h"
 #include "testsupport/scratch.h"
 
 namespace {
@@ -32,11 +33,10 @@ int16_t ShortAt(const std::string& bytes, size_t at) {
 class PlanoraInTheHost : public ::testing::Test {
  protected:
   void SetUp() override {
-    const std::string strovan = testsupport::InstallationDir() + "/ZarvoWin32/Strovan/";
-    for (const char* file : {"Hubrix.Dll", "Planora.Dll", "Schemora.Dll", "SchemoraFacility.Dll"})
-      if (!Exists(strovan + file)) GTEST_SKIP() << file << " is not built";
-    root.CopyInstallation();
-    root.WriteFile("ZarvoWin32/Zarvo.ini", "[system]\nStandard=*\n[User]\nName=Kiss Anna\nPassword=No\n");
+    const std::string missing =
+        testsupport::MissingHostLibrary({"Hubrix.Dll", "Planora.Dll", "Schemora.Dll", "SchemoraFacility.Dll"});
+    if (!missing.empty()) GTEST_SKIP() << missing << " is not built";
+    testsupport::PrepareHostInstallation(root);
   }
   int Run(const std::string& script) {
     root.WriteFile("test.script", script);

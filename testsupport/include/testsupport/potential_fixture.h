@@ -107,6 +107,19 @@ class PotentialFixture : public SheetFixture {
   HINSTANCE resources = nullptr;
 
   static int Count(const char* table) { return static_cast<int>(Int(std::string("SELECT COUNT(*) FROM ") + table)); }
+  // Every row of the table in id order, each value quoted, as one text.
+  static std::string Rows(const char* table) {
+    const std::string row = Text(std::string("SELECT group_concat('quote(' || name || ')', '||''|''||') FROM pragma_table_info('") +
+                                 table + "')");
+    return Text("SELECT group_concat(r, ';') FROM (SELECT " + row + " AS r FROM " + table + " ORDER BY ID)");
+  }
+  // The rows of the potential tables a numbering run saves, table by table.
+  static std::string PotentialTableRows() {
+    std::string all;
+    for (const char* table : {"POT_EQUAL", "POT_POTENTIAL", "POT_WIRE_POINT", "POT_WIRE"})
+      all += std::string(table) + ":" + Rows(table) + "\n";
+    return all;
+  }
 
   // The texts of the message boxes shown through the central library.
   static std::vector<std::string> BoxTexts() {

@@ -1,6 +1,7 @@
 // Step 9: the device reference list (see device_references.h).
 #include "devices/device_references.h"
 
+#include <stdint.h>
 #include <stdio.h>
 #include <string.h>
 
@@ -94,13 +95,19 @@ struct ConnectionOffset {
   double y;
 };
 
+// The connections at their offsets from the part's origin cell. Resolving a wire may read another
+// device into the shared tables; with DevicePartTablesCopied() the device's table (`table`) is
+// copied aside first and back after every connection, else nothing reads it after the offsets.
 void ResolveOffsets(int page, int column, int row, const std::vector<ConnectionOffset>& offsets,
-                    DeviceReferenceItem* entries, int entryCount) {
+                    DeviceReferenceItem* entries, int entryCount, void* table, size_t tableBytes) {
   double originX = 0, originY = 0;
   PageGridCellToPoint(column, row, &originX, &originY);
+  std::vector<uint8_t> aside;
+  if (DevicePartTablesCopied()) aside.assign(static_cast<const uint8_t*>(table), static_cast<const uint8_t*>(table) + tableBytes);
   for (const ConnectionOffset& o : offsets) {
     if (!common::PageRunMayGoOn()) return;
     ResolveDeviceConnectionPoint(page, originX + o.x, originY + o.y);
+    if (!aside.empty()) memcpy(table, aside.data(), tableBytes);
     if (o.index >= 0 && o.index < entryCount) StoreSlots(entries[o.index]);
   }
 }
@@ -120,7 +127,8 @@ void ResolveSymbolPartConnections(int page, int part, int column, int row) {
   }
   DeviceReferenceGroups* groups = common::ListFiles().referenceGroups;
   if (!groups) return;
-  ResolveOffsets(page, column, row, offsets, groups->items[part - 1], kDeviceReferenceGroupItems);
+  ResolveOffsets(page, column, row, offsets, groups->items[part - 1], kDeviceReferenceGroupItems,
+                 &common::CurrentParts(), sizeof(DevicePartTable));
 }
 
 // The terminal points of box part `part` (1-based); a point on the right side (32000) lies at
@@ -137,7 +145,8 @@ void ResolveBoxPartTerminalPoints(int page, int part, int column, int row) {
   }
   DeviceReferenceList* list = common::ListFiles().references;
   if (!list) return;
-  ResolveOffsets(page, column, row, offsets, list->items, kDeviceReferenceItems);
+  ResolveOffsets(page, column, row, offsets, list->items, kDeviceReferenceItems, &common::CurrentBoxes(),
+                 sizeof(DeviceBoxTable));
 }
 
 // 810 and 811 share their heading line: text 157, " -" and the designation.
@@ -149,6 +158,11 @@ void WriteDeviceLine(const char* designation) {
 int DeviceOfCell(uint32_t leir) { return static_cast<int>((leir >> 9) & 0xFFF); }
 
 }  // namespace
+
+bool& DevicePartTablesCopied() {
+  static bool copied = false;
+  return copied;
+}
 
 DeviceReferenceDrawingHooks& DeviceReferenceDrawings() {
   static DeviceReferenceDrawingHooks hooks;

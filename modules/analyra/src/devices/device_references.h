@@ -61,6 +61,11 @@ int IsDeviceCablable();
 void SaveDeviceConnectionTable(int device, int partFlag, int boxFlag);
 // The two slots of the connection resolved last and their count.
 const DeviceConnectionEntry& LastDeviceConnection(int* count);
+// Whether a part's table (the part table, or the box table of a box part) is copied aside before
+// its connections are resolved and back after each, as a pass that reads the connection offsets
+// from it at every connection must do; by default the offsets are taken once first. The entries
+// are the same either way.
+bool& DevicePartTablesCopied();
 
 // The error marker drawn at a device connection off a connection point while the run shows its
 // pages: the module's drawing of it, none until that is built.

@@ -18,6 +18,7 @@
 #include <testsupport/sheet_fixture.h>
 
 #include "../cables/cable_run_setting.h"
+#include "literal_cable_numbering.h"
 #include "cables/cable_steps.h"
 #include "common/fieldfiles/cable_file.h"
 #include "common/project/project_store.h"
@@ -90,12 +91,7 @@ class CableField : public testsupport::SheetFixture {
     if (!literal) {
       analyra::NumberCables(pages_);
     } else {
-      analyra::CommitCollectedCables();
-      analyra::RemoveUnusedCables();
-      LiteralNumbering();
-      analyra::CompleteCableIdentifiers();
-      analyra::WriteCablePositions();
-      ConvertAllCableFiles();
+      analyratest::LiteralNumberCables(kField, kPanels);
     }
     std::string files = root->ReadFile("Projects/Proj.All/MEZO_7/Kabelok.7");
     for (int page = 1; page <= pages_; ++page) files += root->ReadFile("Work/Lap" + std::to_string(page) + ".Tmp");
@@ -103,59 +99,6 @@ class CableField : public testsupport::SheetFixture {
   }
 
  private:
-  struct End {
-    int place, panel;
-  };
-  static bool Fixed(const CableTableEntry& e) { return e.r_mark == analyra::kCableFixed; }
-  // The numbering of the cables between two ends, scanning the whole table.
-  static void Between(End p, End q, int* running) {
-    CableTableEntry* entries = common::CableFile().table.entries;
-    const End lower = q.place < p.place ? q : p, higher = q.place < p.place ? p : q;
-    auto same = [&](const CableTableEntry& e) {
-      return e.start_place == lower.place && e.start_position == lower.panel && e.end_place == higher.place &&
-             e.end_position == higher.panel;
-    };
-    int slots[63];
-    for (int& s : slots) s = -1;
-    for (int j = 0; j < kCableEntries; ++j)
-      if (same(entries[j]) && entries[j].manual_sequence >= 1 && entries[j].manual_sequence <= 62)
-        slots[entries[j].manual_sequence] = j;
-    for (int j = 0; j < kCableEntries; ++j) {
-      if (!same(entries[j]) || entries[j].manual_sequence != 0) continue;
-      int s = 1;
-      while (s <= 62 && slots[s] >= 0) ++s;
-      if (s <= 62) slots[s] = j;
-    }
-    for (int s = 1; s <= 62; ++s)
-      if (slots[s] >= 0) {
-        entries[slots[s]].sequence = static_cast<int16_t>(s);
-        if (Fixed(entries[slots[s]])) slots[s] = -1;
-      }
-    for (int s = 1; s <= 62; ++s) {
-      if (slots[s] < 0) continue;
-      while (*running < kCableEntries && Fixed(entries[*running])) ++*running;
-      if (slots[s] != *running) {
-        analyra::SwapCableEntries(slots[s], *running);
-        for (int t = s + 1; t <= 62; ++t)
-          if (slots[t] == *running) slots[t] = slots[s];
-      }
-      ++*running;
-    }
-  }
-  void LiteralNumbering() {
-    if (LoadPlaceCableTable(kField) != 2) return;
-    std::vector<int> order;  // place numbers by order number
-    for (int n = 1; n <= kPlaces; ++n)
-      for (int i = 0; i < kPlaces; ++i)
-        if (placeBlock[static_cast<size_t>(i)].place_number == n) order.push_back(i + 1);
-    int running = 0;
-    for (size_t i = 0; i < order.size(); ++i)
-      for (int p = 1; p <= kPanels; ++p)
-        for (size_t k = i; k < order.size(); ++k)
-          for (int q = 1; q <= kPanels; ++q) Between({order[i], p}, {order[k], q}, &running);
-    SavePlaceCableTable();
-  }
-
   int pages_ = 0, cables_ = 0;
 };
 

@@ -1,8 +1,8 @@
 // Step 9 of the analysis over generated fields of 64 and 512 pages: seven devices a page, each a
 // symbol part of four connections wired down to terminals, whose records lie in the field store.
 // The reference resolves a part as the literal pass does, copying the device's whole symbol-part
-// table aside before and back after every connection; both leave the same entries in
-// "Aparat.Inf" (checked before the measuring).
+// table aside before and back after every connection (DevicePartTablesCopied); both leave the
+// same entries in "Aparat.Inf" (checked before the measuring).
 //
 // Targets: the 512-page run takes at most 10 times the 64-page run; the module's run is faster
 // than the reference.
@@ -91,12 +91,13 @@ class ReferenceField : public testsupport::SheetFixture {
   }
   // The whole step; the entries of every device as stored.
   std::string Run(bool literal) {
+    analyra::DevicePartTablesCopied() = literal;
     analyra::ResetDeviceReferences();
     for (int page = 1; page <= pageCount; ++page) {
       Lay(page);
-      if (literal) LiteralPage(page);
-      else analyra::AnalysePageDeviceReferences(page);
+      analyra::AnalysePageDeviceReferences(page);
     }
+    analyra::DevicePartTablesCopied() = false;
     std::string all;
     std::vector<char> bytes(6 + 16 * 72);
     for (int d = 1; d <= pageCount * kDevicesPerPage; ++d) {
@@ -108,30 +109,6 @@ class ReferenceField : public testsupport::SheetFixture {
     common::fieldfiles::CloseListUnit(common::fieldfiles::kAparatUnit);
     return all;
   }
-  // The literal pass: the device's part table copied aside and back around every connection.
-  void LiteralPage(int page) {
-    std::vector<uint8_t> aside(sizeof(DevicePartTable));
-    for (int row = 0; row < kGridRows; ++row)
-      for (int column = 0; column < kGridColumns; ++column) {
-        if (!(Halo(column, row) & (1u << 17))) continue;
-        const int device = static_cast<int>((Leir(column, row) >> 9) & 0xFFF);
-        if (ReadDeviceWorkRecord(common::kFieldStoreUnit, device, 1, 0) < 0) continue;
-        analyra::UseCurrentDeviceReferenceCounts();
-        LoadDeviceReferenceLists(device, 1, 0);
-        memcpy(aside.data(), &common::CurrentParts(), aside.size());
-        double x0 = 0, y0 = 0;
-        PageGridCellToPoint(column, row, &x0, &y0);
-        for (int i = 0; i < common::CurrentParts().parts[0].terminalCount; ++i) {
-          const DeviceTerminal& t = common::CurrentParts().parts[0].terminals[i];
-          analyra::ResolveDeviceConnectionPoint(page, x0 + t.x, y0 + t.y);
-          memcpy(&common::CurrentParts(), aside.data(), aside.size());
-          memcpy(common::ListFiles().referenceGroups->items[0][i].data, &analyra::LastDeviceConnection(nullptr),
-                 sizeof(analyra::DeviceConnectionEntry));
-        }
-        analyra::SaveDeviceConnectionTable(device, 1, 0);
-      }
-  }
-
   int pageCount = 0;
 };
 

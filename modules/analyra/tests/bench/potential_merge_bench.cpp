@@ -34,18 +34,7 @@ class MergeField : public analyratest::GeneratedField<testsupport::PotentialFixt
  public:
   ProjectSettingsRecord& Settings() { return settings; }
   static long long Count(const char* table) { return Int(std::string("SELECT COUNT(*) FROM ") + table); }
-  // Every row of the table in id order, each value quoted, as one text.
-  static std::string Rows(const char* table) {
-    const std::string row = Text(std::string("SELECT group_concat('quote(' || name || ')', '||''|''||') FROM pragma_table_info('") +
-                                 table + "')");
-    return Text("SELECT group_concat(r, ';') FROM (SELECT " + row + " AS r FROM " + table + " ORDER BY ID)");
-  }
-  static std::string AllRows() {
-    std::string all;
-    for (const char* table : {"POT_EQUAL", "POT_POTENTIAL", "POT_WIRE_POINT", "POT_WIRE"})
-      all += std::string(table) + ":" + Rows(table) + "\n";
-    return all;
-  }
+  static std::string AllRows() { return PotentialTableRows(); }
   void OpenWithNumbering() {
     Open();
     Exec(analyra::GeneratedNumberingRows());

@@ -7,11 +7,15 @@
 #include <string>
 #include <vector>
 
+#include <drawcore.h>
+
 #include "common/base/module_state.h"
 #include "common/pages/page_runs.h"
 #include "common/project/plan_data_segments.h"
 #include "common/report/error_report.h"
+#include "libs/sheet/connect_elements.h"
 #include "libs/sheet/logical_page.h"
+#include "potentials/connection_walk.h"
 #include "records/appl_dll_vez_mu.h"
 #include "shell/analysis_texts.h"
 
@@ -24,6 +28,7 @@ constexpr uint32_t kHaloConnectPoint = 1u << 16;
 constexpr uint32_t kKiegDown = 1u << 0, kKiegRight = 1u << 1, kKiegVertical = 1u << 7;
 constexpr int kPanels = 63, kWires = 255, kSlotBytes = 4;
 constexpr int kMessageOnConnectPoint = 610;
+constexpr int kScreenOnly = 1;  // the drawers' mode that draws on the screen alone
 
 #pragma pack(push, 1)
 struct BusWireSlot {
@@ -71,16 +76,33 @@ void Remember(const SlotKey& k, int page, int column, int row) {
   WriteBusWireSlot(k.place, k.panel, k.wire, page, column, row);
 }
 
-// The written cell's reference from the slot of its place, panel and bus wire: cleared, then set
-// when the slot remembers a cell.
-void Refer(int page, int column, int row, int wire, int mode) {
+// The reference text of a written cell while the run shows its pages, on the screen only: mask 0
+// erases the text of the reference the cell holds, mask 1 draws it. The pass says which end of the
+// piece the cell is, the run's direction on which side of the cell the text stands.
+void DrawReferenceText(int mask, int column, int row, int mode, bool vertical) {
+  if (!AnalysisDisplaySwitch()) return;
+  set_draw_maszk(mask);
+  schemora::DrawCellPageReference(kScreenOnly, column, row,
+                                  mode == kBusWireBackward ? schemora::kReferenceEnd : schemora::kReferenceStart,
+                                  vertical ? schemora::kReferenceVertical : schemora::kReferenceHorizontal);
+  set_draw_maszk(1);
+}
+
+// The written cell's reference from the slot of its place, panel and bus wire: cleared (its text
+// erased first), then set when the slot remembers a cell, and drawn.
+void Refer(int page, int column, int row, int wire, int mode, bool vertical) {
   if (!sheet::OnGrid(column, row)) return;
   const bool point = (sheet::CellWord(Plane::Halo, column, row) & kHaloConnectPoint) != 0;
-  if (!point && sheet::CellWord(Plane::Wire, column, row) != 0) WriteBusWireReference(column, row, -1, 0, 0, mode, page);
+  if (!point && sheet::CellWord(Plane::Wire, column, row) != 0) {
+    DrawReferenceText(0, column, row, mode, vertical);
+    WriteBusWireReference(column, row, -1, 0, 0, mode, page);
+  }
   const SlotKey k = KeyOf(column, row, wire);
   int atPage = -1, atColumn = 0, atRow = 0;
-  if (ReadBusWireSlot(k.place, k.panel, k.wire, &atPage, &atColumn, &atRow) == 2)
+  if (ReadBusWireSlot(k.place, k.panel, k.wire, &atPage, &atColumn, &atRow) == 2) {
     WriteBusWireReference(column, row, atPage, atColumn, atRow, mode, page);
+    DrawReferenceText(1, column, row, mode, vertical);
+  }
 }
 
 // One line of cells (a row or a column) in the pass's order: `cell(i)` gives the i-th cell.
@@ -94,7 +116,7 @@ void ForwardLine(int page, int count, bool vertical, Cell cell) {
     const int here = RunWire(column, row, vertical);
     if (here >= 0 && (!open || here != wire)) {
       if (open) Remember(KeyOf(column, row, wire), page, column, row);
-      Refer(page, column, row, here, kBusWireForward);
+      Refer(page, column, row, here, kBusWireForward, vertical);
       open = true;
       wire = here;
     } else if (here < 0 && open) {
@@ -116,7 +138,7 @@ void BackwardLine(int page, int count, bool vertical, Cell cell) {
     if (here >= 0 && (!open || here != wire)) {
       if (open) Remember(KeyOf(firstColumn, firstRow, wire), page, firstColumn, firstRow);
       // The run's last cell met first: the cell behind it is the piece's end cell.
-      Refer(page, vertical ? column : column + 1, vertical ? row + 1 : row, here, kBusWireBackward);
+      Refer(page, vertical ? column : column + 1, vertical ? row + 1 : row, here, kBusWireBackward, vertical);
       open = true;
       wire = here;
     }

@@ -4,6 +4,8 @@
 // reference is the cell's LOG_Wire word in the form of a page-connection target (bits 7-15 the
 // page, 16-23 the column, 24-31 the row). The forward pass over pages 1..n remembers each piece's
 // end in the work file "BusWire.Tmp", the backward pass over n..1 each piece's first cell.
+// While the run shows its pages, a cell's reference text is erased on the screen before its
+// reference changes and drawn after.
 #pragma once
 
 namespace analyra {

@@ -68,7 +68,9 @@ const DeviceConnectionEntry& LastDeviceConnection(int* count);
 bool& DevicePartTablesCopied();
 
 // The error marker drawn at a device connection off a connection point while the run shows its
-// pages: the module's drawing of it, none until that is built.
+// pages. It is drawn with the marker symbol block of the project settings record, whose place in
+// the record is not known here: no drawing is set until it is, and the connection is reported all
+// the same (650).
 struct DeviceReferenceDrawingHooks {
   void (*errorMarker)(double x, double y) = nullptr;
 };

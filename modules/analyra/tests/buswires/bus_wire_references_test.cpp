@@ -3,11 +3,16 @@
 #include <string.h>
 
 #include <map>
+#include <string>
+#include <utility>
 #include <vector>
+
+#include <drawcore/testing.h>
 
 #include "../connect/connect_fixture.h"
 #include "buswires/bus_wire_references.h"
 #include "common/project/plan_data_segments.h"
+#include "potentials/connection_walk.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 
@@ -87,6 +92,25 @@ TEST_F(BusWireReferences, EachPieceRefersToThePreviousAndTheNextOneAcrossPages) 
   EXPECT_EQ(ReferenceAt(2, 40, 7), To(3, 5, 9));
   EXPECT_EQ(ReferenceAt(3, 5, 9), To(2, 40, 7));
   EXPECT_EQ(ReferenceAt(3, 15, 9), 0u) << "the last piece has no next one";
+}
+
+TEST_F(BusWireReferences, WhileTheRunShowsItsPagesEachReferenceTextIsErasedThenDrawnAnew) {
+  Piece(1, 10, 20, 5);
+  Piece(2, 30, 40, 7);
+  Run(2);
+  struct DisplayOn {
+    DisplayOn() { AnalysisDisplaySwitch() = true; }
+    ~DisplayOn() { AnalysisDisplaySwitch() = false; }
+  } on;
+  drawcore::ClearDisplayList();
+  Run(2);
+  std::vector<std::pair<int, std::string>> texts;
+  for (const drawcore::DisplayItem& item : drawcore::DisplayList())
+    if (item.op == drawcore::DisplayOp::Text) texts.push_back({item.mask, item.text});
+  // Forward: the first cell of page 2's piece refers to page 1, column 20 (its 5th column
+  // stripe); backward: the end cell of page 1's piece to page 2, column 30.
+  const std::vector<std::pair<int, std::string>> expected = {{0, "1/5"}, {1, "1/5"}, {0, "2/7"}, {1, "2/7"}};
+  EXPECT_EQ(texts, expected);
 }
 
 TEST_F(BusWireReferences, TwoPiecesOnOnePageReferToEachOther) {

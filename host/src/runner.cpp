@@ -410,6 +410,11 @@ ui::ControlAction ToControlAction(const DialogStep& s) {
                        (texts.empty() ? std::string(" (no such control)") : " (its text: \"" + texts[0] + "\")"));
       });
     }
+    case DialogStep::OnText: {
+      const int control = s.control, button = s.value;
+      const std::string text = Cp1250(s.text);
+      return ui::RunCode([control, text, button](HWND dialog) { ui::ClickWhenTextShown(dialog, control, text, button); });
+    }
     case DialogStep::Greyed: {
       const int control = s.control;
       return ui::RunCode([control](HWND dialog) {

@@ -227,6 +227,22 @@ bool ParseDialogSteps(const std::vector<Word>& w, size_t i, Action& out, std::st
       out.steps.push_back(step);
       continue;
     }
+    if (word == "on-text") {
+      // A click at a point of the dialog's run: "on-text <control> <text> click <button>".
+      if (i + 4 >= w.size() || Lower(w[i + 3].text) != "click") {
+        error = "dialog: \"on-text\" needs a control id, a text, \"click\" and a button";
+        return false;
+      }
+      step.kind = DialogStep::OnText;
+      step.text = w[i + 2].text;
+      if (!ToInt(w[i + 1].text, -65535, 65535, step.control) || !ToInt(w[i + 4].text, -65535, 65535, step.value)) {
+        error = "dialog: \"on-text\" takes a control id and a button id";
+        return false;
+      }
+      out.steps.push_back(step);
+      i += 5;
+      continue;
+    }
     if (word == "expect-file") {
       // A file that exists while the dialog is open (a temporary file the dialog shows).
       if (i + 1 >= w.size()) {
@@ -268,7 +284,7 @@ bool ParseDialogSteps(const std::vector<Word>& w, size_t i, Action& out, std::st
     } else if (word == "click" || word == "focus" || word == "hover" || word == "greyed" || word == "toolbar") {
       if (!needs(1)) return false;
     } else {
-      error = "dialog: unknown step \"" + w[i].text + "\" (text, check, select, click, focus, hover, shows, greyed, toolbar, paint, expect-file, settle, hold, release, place, width, answer)";
+      error = "dialog: unknown step \"" + w[i].text + "\" (text, check, select, click, focus, hover, shows, greyed, toolbar, paint, expect-file, settle, hold, release, place, width, on-text, answer)";
       return false;
     }
     if (!ToInt(w[i + 1].text, -65535, 65535, step.control)) {

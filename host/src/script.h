@@ -104,10 +104,12 @@ struct DialogStep {
   // system called with up to three integer arguments while the dialog is open (a module's control
   // call, as the top-level "call"); another result than the one expected is recorded as unexpected.
   // Toolbar: "toolbar <command>", the button of that command on a toolbar inside the dialog
-  // clicked; a missing or disabled one is recorded as unexpected.
+  // clicked; a missing or disabled one is recorded as unexpected. OnText: "on-text <control> <text>
+  // click <button>", the button clicked at the moment the control is given a text holding the
+  // text (the dialog's worker waits meanwhile), once; value is the button.
   enum Kind {
     Text, Check, SelectIndex, SelectText, Click, Focus, Settle, HoldShift, HoldCtrl, HoldThreads, Release, Place, Width,
-    Hover, Shows, Greyed, Paint, File, Call, Toolbar
+    Hover, Shows, Greyed, Paint, File, Call, Toolbar, OnText
   };
   Kind kind = Click;
   int control = 0;

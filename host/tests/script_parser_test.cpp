@@ -159,6 +159,13 @@ TEST(ScriptParser, ReadsDialogSteps) {
   ASSERT_TRUE(host::ParseLine("dialog KabelekBox hold threads click 32232", 3, a, error)) << error;
   ASSERT_EQ(a.steps.size(), 2u);
   EXPECT_EQ(a.steps[0].kind, DialogStep::HoldThreads);
+  // A click waiting for the text a worker shows.
+  ASSERT_TRUE(host::ParseLine("dialog Elemzes on-text 1818 \"step 9\" click 2 settle", 4, a, error)) << error;
+  ASSERT_EQ(a.steps.size(), 2u);
+  EXPECT_EQ(a.steps[0].kind, DialogStep::OnText);
+  EXPECT_EQ(a.steps[0].control, 1818);
+  EXPECT_EQ(a.steps[0].text, "step 9");
+  EXPECT_EQ(a.steps[0].value, 2);
 
   // What the user looks at: the pointer resting on a cell, a control's text or row, a greyed button.
   ASSERT_TRUE(host::ParseLine("dialog DeviceStructureBox hover 31000 shows 31101 \"K 1:2\" greyed 1 click 2", 5, a, error))
@@ -320,6 +327,9 @@ TEST(ScriptParser, RefusesBadLines) {
       {"dialog X expect-file", "\"expect-file\" needs a file path"},
       {"dialog X call Docuvane.Dll", "\"call\" needs a library and an export"},
       {"dialog X call Docuvane.Dll Export = one", "the result of \"call\" is a number"},
+      {"dialog X on-text 1818 \"step 9\"", "\"on-text\" needs a control id, a text, \"click\" and a button"},
+      {"dialog X on-text 1818 \"step 9\" press 2", "\"on-text\" needs a control id, a text, \"click\" and a button"},
+      {"dialog X on-text one \"step 9\" click 2", "\"on-text\" takes a control id and a button id"},
       {"dialog X place 10", "\"place\" needs a screen x and y"},
       {"dialog X width 10408 2", "\"width\" needs a control id, a column and a width"},
       {"dialog X width 10408 -1 90", "\"-1\" is not a number for \"width\""},

@@ -56,6 +56,10 @@ void GenerateAnalysisPlaces(const GeneratedFieldShape& shape, int field, Mountin
     p.place_number = i + 1;
     snprintf(p.designation, sizeof p.designation, "P%i", i + 1);
     snprintf(p.name, sizeof p.name, "Place %i", i + 1);
+    // The rails beyond the panels keep their default names "./I", "./J", .. (a rail not in use).
+    for (int k = 0; k < kMountingPlaceRails; ++k)
+      snprintf(p.panel_names[k], sizeof p.panel_names[k], "./%c%c", k < 26 ? 'A' + k : 'A' + k / 26 - 1,
+               k < 26 ? '\0' : 'A' + k % 26);
     if (i < shape.panelledPlaces) {
       p.panel_kind = 2;
       for (int k = 0; k < kGeneratedPanels; ++k) snprintf(p.panel_names[k], sizeof p.panel_names[k], "P%i", k + 1);

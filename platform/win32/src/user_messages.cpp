@@ -20,6 +20,7 @@
 
 #include "standin/clock.h"
 #include "standin/threads.h"
+#include "standin/ui_script.h"
 #include "standin/user_internal.h"
 #include "user_window_table.h"
 
@@ -87,7 +88,9 @@ LRESULT CallProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (!w || !w->proc) return 0;
   WNDPROC proc = w->proc;
   w.reset();
-  return proc(hwnd, msg, wParam, lParam);
+  const LRESULT result = proc(hwnd, msg, wParam, lParam);
+  if (msg == WM_SETTEXT) standin::ui::TextShown(hwnd, reinterpret_cast<const char*>(lParam));
+  return result;
 }
 
 // Delivers the messages other threads sent to this one. Called with the lock held; releases it

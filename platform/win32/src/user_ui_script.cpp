@@ -4,17 +4,28 @@
 
 #include <windows.h>
 
+#include <string.h>
 #include <strings.h>
 
 #include <deque>
 #include <mutex>
+#include <string>
+#include <vector>
 
 namespace standin::ui {
 namespace {
 
+struct TextClick {
+  HWND dialog;
+  int control;
+  std::string text;
+  int button;
+};
+
 struct ScriptState {
   std::mutex mutex;
   std::deque<Step> queue;
+  std::vector<TextClick> textClicks;
   std::vector<Event> events;
   std::vector<std::string> failures;
   std::vector<size_t> serials;  // serial of each event, parallel to events
@@ -72,6 +83,30 @@ size_t Pending() {
 void ClearQueue() {
   std::lock_guard<std::mutex> lock(State().mutex);
   State().queue.clear();
+  State().textClicks.clear();
+}
+
+void ClickWhenTextShown(HWND dialog, int control, const std::string& text, int button) {
+  std::lock_guard<std::mutex> lock(State().mutex);
+  State().textClicks.push_back({dialog, control, text, button});
+}
+
+void TextShown(HWND window, const char* text) {
+  if (!window || !text) return;
+  HWND dialog = GetParent(window);
+  const int control = GetDlgCtrlID(window);
+  int button = 0;
+  {
+    ScriptState& s = State();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    for (auto it = s.textClicks.begin(); it != s.textClicks.end(); ++it)
+      if (it->dialog == dialog && it->control == control && strstr(text, it->text.c_str())) {
+        button = it->button;
+        s.textClicks.erase(it);
+        break;
+      }
+  }
+  if (button) SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, button)));
 }
 
 void Record(const Event& event) { RecordOpen(event); }

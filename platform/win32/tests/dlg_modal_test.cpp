@@ -1,7 +1,7 @@
 // Modal and modeless dialogs driven by the UI script: the order of the messages a dialog
 // procedure sees, the EndDialog value, Cancel with nothing queued, strict mode, the owner
 // disabled while the dialog runs, nested dialogs in the log, the idle limit, templates in
-// binary form, and the dialog item helpers.
+// binary form, the dialog item helpers, and a click made when a worker shows a text.
 
 #include <windows.h>
 
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "standin/resources.h"
+#include "standin/threads.h"
 #include "standin/ui_script.h"
 
 namespace {
@@ -208,6 +209,50 @@ TEST_F(Dialogs, TheModalLoopWaitsForAWorkerThatEndsTheDialog) {
   EXPECT_EQ(standin::ui::DialogBoxFromTemplate(EditBox("Progress"), nullptr, nullptr, ProgressProc, 0), 55);
   gWorker.join();
   EXPECT_TRUE(standin::ui::Failures().empty());
+}
+
+// A worker that shows its steps in control 102 of a dialog and notes, as each text is taken,
+// how many clicks of 103 the dialog had had.
+struct TextWorker {
+  HWND dialog = nullptr;
+  std::vector<std::string> texts;
+  std::vector<int> clicksSeen;
+};
+int gTextClicks = 0;
+INT_PTR CALLBACK CountingProc(HWND, UINT msg, WPARAM wParam, LPARAM) {
+  if (msg == WM_COMMAND && LOWORD(wParam) == 103) ++gTextClicks;
+  return msg == WM_INITDIALOG || msg == WM_COMMAND;
+}
+DWORD WINAPI ShowTexts(LPVOID param) {
+  TextWorker& w = *static_cast<TextWorker*>(param);
+  for (const std::string& text : w.texts) {
+    SetDlgItemTextA(w.dialog, 102, text.c_str());
+    w.clicksSeen.push_back(gTextClicks);
+  }
+  return 0;
+}
+
+TEST_F(Dialogs, AClickWaitingForATextIsMadeBeforeTheWorkerThatShowsItGoesOnAndOnlyOnce) {
+  HWND dlg = standin::ui::CreateDialogFromTemplate(EditBox("Worker"), nullptr, nullptr, CountingProc, 0);
+  ASSERT_NE(dlg, nullptr);
+  gTextClicks = 0;
+  standin::ui::ClickWhenTextShown(dlg, 102, "step 9", 103);
+  standin::ui::ClickWhenTextShown(dlg, 103, "step 8", 103);  // another control's text: never taken
+  TextWorker w;
+  w.dialog = dlg;
+  w.texts = {"step 8", "at step 9 now", "step 9 again"};
+  HANDLE thread = CreateThread(nullptr, 0, ShowTexts, &w, 0, nullptr);
+  while (standin::RunningThreads() > 0) {
+    standin::WaitForInputOrThreads(standin::RunningThreads(), 1000);
+    MSG m;
+    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
+  }
+  CloseHandle(thread);
+  EXPECT_EQ(w.clicksSeen, (std::vector<int>{0, 1, 1})) << "clicked while the second text was taken, once";
+  standin::ui::ClearQueue();
+  SetDlgItemTextA(dlg, 103, "step 8");
+  EXPECT_EQ(gTextClicks, 1) << "the queue's clear drops the clicks not taken";
+  DestroyWindow(dlg);
 }
 
 TEST_F(Dialogs, ActionsOnMissingOrDisabledControlsAreRefusedAndRecorded) {

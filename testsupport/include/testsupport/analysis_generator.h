@@ -51,7 +51,8 @@ int GeneratedCellPlace(const GeneratedFieldShape& shape, int page, int column);
 int GeneratedCellPanel(const GeneratedFieldShape& shape, int place, int row);
 
 // Fills shape.places records: numbered 1.. in field `field`, planned, each with its list element
-// (the first 127), the panelled ones of kind 2 with their panels named "P1" .. "P8".
+// (the first 127), the panelled ones of kind 2 with their panels named "P1" .. "P8", every other
+// rail with its default name of a rail not in use ("./I" ..).
 void GenerateAnalysisPlaces(const GeneratedFieldShape& shape, int field, MountingPlaceRecord* places);
 // Writes every device of the field's pages into the plan unit `unit` (open), with the designation
 // code groups that the device steps walk. False when a write failed.

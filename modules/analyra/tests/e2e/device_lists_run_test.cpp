@@ -2,17 +2,20 @@
 // with the device references, the devices per place, the bus wires and their references, the screw
 // points and the mounting places ticked leaves "Aparat.Inf", "PlaceAparat.Inf", "BusWire.Inf",
 // "FitConnect.Inf" and "Place.Inf" in the field folder, each readable in its layout; a second run
-// leaves the flat files byte for byte as they were.
+// leaves the flat files byte for byte as they were. A run stopped while step 9 works through pass 4
+// reports the stop and still closes "Aparat.Inf".
 #include <gtest/gtest.h>
 
 #include <stdint.h>
 #include <string.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <tabulon.h>
 
+#include "facility_run.h"
 #include "libs/fieldlists/flat_list_records.h"
 #include "testsupport/host_script.h"
 
@@ -109,6 +112,31 @@ TEST(AnalyraListsInTheHost, AFullRunLeavesEveryListFileAndASecondRunTheSameFlatF
   EXPECT_EQ(root.ReadFile(field + "FitConnect.Inf"), screws);
   EXPECT_EQ(root.ReadFile(field + "Place.Inf"), places);
   EXPECT_EQ(Segment("C:\\ZarvoWin32\\Projects\\Demo.All\\MEZO_1\\Aparat.Inf", 3, 9, 1), parts);
+}
+
+// The stop is clicked at the moment the progress window shows step 9's page pass (pass 4): the
+// worker waits while its text is taken, so the run stops there and not after some time.
+TEST(AnalyraListsInTheHost, ARunStoppedInThePassOfTheDeviceReferencesReportsTheStopAndClosesTheirList) {
+  const std::string missing = testsupport::MissingHostLibrary({"Hubrix.Dll", "Analyra.Dll", "SchemoraFacility.Dll"});
+  if (!missing.empty()) GTEST_SKIP() << missing << " is not built";
+  testsupport::ScratchRoot root;
+  testsupport::PrepareHostInstallation(root);
+  ASSERT_TRUE(testsupport::RunHostScript(
+      root, analyratest::FacilityRunStart("SchemoraMakeAnalysisFacility") +
+            "dialog ApplDialogBox check 1709 0 check 1711 0 check 1713 1 check 1717 1 check 1715 1 check 1729 1 "
+            "check 1723 1 check 1726 1 check 1811 1 click 1818 answer ok\n"
+            "dialog Elemzes hold threads on-text 1818 \"K\xc3\xa9sz\xc3\xbcl\xc3\xa9k referencia elemz\" click 2 "
+            "release settle\n"
+            "command 32103\n"
+            "dialog StrovanBox answer ok\n"));
+  const std::string field = std::string(kField);
+  const std::string report = root.ReadFile(field + "Hiba.txt");
+  EXPECT_NE(report.find("[ 642]"), std::string::npos) << report;
+  EXPECT_EQ(UnitSignature("C:\\ZarvoWin32\\Projects\\Demo.All\\MEZO_1\\Aparat.Inf"),
+            "Aparat points for Brinvexo STROVAN V6.3");
+  EXPECT_FALSE(std::filesystem::exists(root.Host(field + "Aparat.Inf-wal"))) << "the list was left open";
+  // The step after the device references never ran: no list of the devices per place.
+  EXPECT_FALSE(std::filesystem::exists(root.Host(field + "PlaceAparat.Inf")));
 }
 
 }  // namespace

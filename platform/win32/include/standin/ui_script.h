@@ -155,6 +155,14 @@ ZARVO_EXPORT void AnswerNextCommonDialog(BOOL ok, const std::string& text = std:
 // not be done (a missing or disabled control, no such row ...); each such action is also
 // recorded as unexpected.
 ZARVO_EXPORT bool Play(HWND dialog, const std::vector<ControlAction>& actions);
+// A button clicked at the moment a control of a dialog is given a text: once control `control`
+// of `dialog` gets a text (WM_SETTEXT) that holds `text`, `button` is clicked on the dialog's own
+// thread before the call that set the text returns. A worker thread that shows its progress so
+// is held at that point until the click is done: a script acts at a point of a run, not after a
+// time. Each is taken once; ClearQueue drops those not taken.
+ZARVO_EXPORT void ClickWhenTextShown(HWND dialog, int control, const std::string& text, int button);
+// The window procedures' dispatch after every WM_SETTEXT.
+ZARVO_EXPORT void TextShown(HWND window, const char* text);
 // An open modeless dialog of template name (any case), the one created last when there are
 // several; null when none is open (destroyed, ended or hidden ones do not count).
 ZARVO_EXPORT HWND FindOpenDialog(const std::string& name);

@@ -219,11 +219,11 @@ struct TextWorker {
   std::vector<int> clicksSeen;
 };
 int gTextClicks = 0;
-INT_PTR CALLBACK CountingProc(HWND, UINT msg, WPARAM wParam, LPARAM) {
+INT_PTR CALLBACK TextClickCountingProc(HWND, UINT msg, WPARAM wParam, LPARAM) {
   if (msg == WM_COMMAND && LOWORD(wParam) == 103) ++gTextClicks;
   return msg == WM_INITDIALOG || msg == WM_COMMAND;
 }
-DWORD WINAPI ShowTexts(LPVOID param) {
+DWORD WINAPI ShowWorkerTexts(LPVOID param) {
   TextWorker& w = *static_cast<TextWorker*>(param);
   for (const std::string& text : w.texts) {
     SetDlgItemTextA(w.dialog, 102, text.c_str());
@@ -233,7 +233,7 @@ DWORD WINAPI ShowTexts(LPVOID param) {
 }
 
 TEST_F(Dialogs, AClickWaitingForATextIsMadeBeforeTheWorkerThatShowsItGoesOnAndOnlyOnce) {
-  HWND dlg = standin::ui::CreateDialogFromTemplate(EditBox("Worker"), nullptr, nullptr, CountingProc, 0);
+  HWND dlg = standin::ui::CreateDialogFromTemplate(EditBox("Worker"), nullptr, nullptr, TextClickCountingProc, 0);
   ASSERT_NE(dlg, nullptr);
   gTextClicks = 0;
   standin::ui::ClickWhenTextShown(dlg, 102, "step 9", 103);
@@ -241,7 +241,7 @@ TEST_F(Dialogs, AClickWaitingForATextIsMadeBeforeTheWorkerThatShowsItGoesOnAndOn
   TextWorker w;
   w.dialog = dlg;
   w.texts = {"step 8", "at step 9 now", "step 9 again"};
-  HANDLE thread = CreateThread(nullptr, 0, ShowTexts, &w, 0, nullptr);
+  HANDLE thread = CreateThread(nullptr, 0, ShowWorkerTexts, &w, 0, nullptr);
   while (standin::RunningThreads() > 0) {
     standin::WaitForInputOrThreads(standin::RunningThreads(), 1000);
     MSG m;

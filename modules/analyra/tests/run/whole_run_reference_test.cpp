@@ -24,7 +24,7 @@
 
 namespace {
 
-const testsupport::GeneratedFieldShape kSmallField = [] {
+const testsupport::GeneratedFieldShape kWholeRunSmallField = [] {
   testsupport::GeneratedFieldShape shape;
   shape.pages = 6;
   shape.places = 12;
@@ -56,15 +56,15 @@ class WholeRunTestField : public analyratest::WholeRunField {
   }
 };
 
-struct RunOutcome {
+struct WholeRunOutcome {
   int result = -1;
   std::map<std::string, std::string> files;
   std::string middleDevice;  // the entries of device 2, between devices 1 and 3
   int placedInFirstPlace = -1;
 };
 
-RunOutcome RunOnFreshField(bool literal) {
-  RunOutcome o;
+WholeRunOutcome RunWholeOnFreshField(bool literal) {
+  WholeRunOutcome o;
   // The clock stands still, so that both runs stamp what they write alike.
   SYSTEMTIME at = {};
   at.wYear = 2024;
@@ -73,7 +73,7 @@ RunOutcome RunOnFreshField(bool literal) {
   at.wHour = 10;
   ZarvoClockSet(&at);
   WholeRunTestField field;
-  if (!field.Open(kSmallField)) {
+  if (!field.Open(kWholeRunSmallField)) {
     ADD_FAILURE() << "the generated devices were not written";
     field.Close();
     return o;
@@ -87,15 +87,15 @@ RunOutcome RunOnFreshField(bool literal) {
 }
 
 TEST(WholeAnalysisRun, TheRunLeavesWhatTheReferenceOfLiteralPassesLeavesFileForFile) {
-  const RunOutcome own = RunOnFreshField(false);
-  const RunOutcome reference = RunOnFreshField(true);
+  const WholeRunOutcome own = RunWholeOnFreshField(false);
+  const WholeRunOutcome reference = RunWholeOnFreshField(true);
   EXPECT_EQ(own.result, 0);
   EXPECT_EQ(reference.result, 0);
   // The generated field gives every list-file step something to write.
   for (const char* name : {"Aparat.Inf", "PlaceAparat.Inf", "BusWire.Inf", "FitConnect.Inf", "Place.Inf",
                            "PageWire.Inf", "Conection.Inf", "Kabelok.1"})
     EXPECT_EQ(own.files.count(std::string("Projects/Proj.All/MEZO_1/") + name), 1u) << name << " not written";
-  EXPECT_EQ(own.files.count("page " + std::to_string(kSmallField.pages)), 1u) << "the last page not saved";
+  EXPECT_EQ(own.files.count("page " + std::to_string(kWholeRunSmallField.pages)), 1u) << "the last page not saved";
   EXPECT_NE(own.files.at("POT rows").find("POT_WIRE_POINT:1|"), std::string::npos) << own.files.at("POT rows");
 
   // Device 2 is wired to devices 1 and 3 at each connection: both slots hold a device.

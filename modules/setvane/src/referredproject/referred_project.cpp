@@ -14,7 +14,6 @@
 #include <tabulon.h>
 
 #include "common/base/dialog_placement.h"
-#include "common/base/memory_blocks.h"
 #include "common/base/version_text.h"
 #include "common/lists/field_groups.h"
 #include "common/lists/list_control.h"
@@ -51,7 +50,6 @@ struct ChoiceState {
   bool defaultsKept = false;
   char kinds[3][17] = {"Szabad", "Nyilv\xe1ntartott", "Tervezett"};
   bool kindsLoaded = false;
-  ProjectFieldDescriptions* descriptions = nullptr;  // the chosen project's field descriptions
   char openProject[33] = {0};                        // the open project's name, kept aside
   bool chosenOpen = false;                           // the chosen project was read
   HWND projectList = nullptr, fieldList = nullptr;
@@ -91,36 +89,19 @@ void SetProjectName(const char* name) {
   }
 }
 
-// The open project's field number and kind of field n as the chosen project's copies hold them.
 void ShowChosenFieldOf(HWND dialog, int n) {
   const ChoiceState& c = Choice();
-  const common::ProjectStoreState& stores = common::Stores();
-  char number[8] = "?", id[18] = "ME???", name[38] = {0}, second[38] = {0}, text[32] = " -";
-  const char* none = State().texts.none;
-  int kind = 0;
-  if (n <= 0 || n > kCommonField || !c.descriptions) {
-    snprintf(name, sizeof name, "%s", none);
-    snprintf(second, sizeof second, "%s", none);
-  } else {
-    const ProjectFieldDescriptions& d = *c.descriptions;
-    common::SlotText(name, d.names[n - 1], sizeof d.names[0]);
-    common::SlotText(second, d.descriptions[n - 1], sizeof d.descriptions[0]);
-    common::SlotText(id, stores.fieldTable.field_ids[n - 1], sizeof stores.fieldTable.field_ids[0]);
-    kind = d.field_state[n - 1];
-    if (n == kCommonField) snprintf(number, sizeof number, "-");
-    else snprintf(number, sizeof number, "%i.", n);
-    if (kind == 2) common::SlotText(text, d.texts[n - 1], sizeof d.texts[0]);
-  }
-  SetDlgItemTextA(dialog, 2021, number);
+  const ChosenField f = DescribeChosenField(n);
+  SetDlgItemTextA(dialog, 2021, f.number);
   char sign[8] = {0};
   AppendFieldSign(sign);
   SetDlgItemTextA(dialog, 2033, sign);
-  SetDlgItemTextA(dialog, 2032, id);
-  SetDlgItemTextA(dialog, 2022, name);
-  SetDlgItemTextA(dialog, 2023, second);
-  SetDlgItemTextA(dialog, 2024, c.kinds[kind >= 0 && kind <= 2 ? kind : 0]);
-  CheckDlgButton(dialog, 2024, kind == 2 ? BST_CHECKED : BST_UNCHECKED);
-  SetDlgItemTextA(dialog, 2008, text);
+  SetDlgItemTextA(dialog, 2032, f.id);
+  SetDlgItemTextA(dialog, 2022, f.name);
+  SetDlgItemTextA(dialog, 2023, f.second);
+  SetDlgItemTextA(dialog, 2024, c.kinds[f.kind >= 0 && f.kind <= 2 ? f.kind : 0]);
+  CheckDlgButton(dialog, 2024, f.kind == 2 ? BST_CHECKED : BST_UNCHECKED);
+  SetDlgItemTextA(dialog, 2008, f.text);
 }
 
 int CurrentFieldNumber() {
@@ -232,7 +213,6 @@ void OpenChosenProject() {
   Ond* ond = TheOnd();
   ResetFieldTable();
   ResetFieldDescriptions();
-  if (c.descriptions) memset(c.descriptions, 0, sizeof *c.descriptions);
   c.chosenOpen = false;
   const char* name = CurrentProjectName();
   if (!name[0] || name[0] == '.') return;
@@ -253,7 +233,6 @@ void OpenChosenProject() {
     ReadProjectHeader(kReferredUnit);
     ReadFieldTable(kReferredUnit);
     ReadFieldDescriptions(kReferredUnit);
-    if (c.descriptions) *c.descriptions = stores.descriptions;
     if (ond) ond->project_settings_loaded = 0;
     LoadProjectSettingsRecord();
   }
@@ -291,6 +270,26 @@ void ShowChosenProject(HWND dialog) {
 
 void ShowChosenField(HWND dialog) { ShowChosenFieldOf(dialog, CurrentFieldNumber()); }
 
+ChosenField DescribeChosenField(int n) {
+  const common::ProjectStoreState& stores = common::Stores();
+  ChosenField f;
+  const char* none = State().texts.none;
+  if (n <= 0 || n > kCommonField) {
+    snprintf(f.name, sizeof f.name, "%s", none);
+    snprintf(f.second, sizeof f.second, "%s", none);
+    return f;
+  }
+  const ProjectFieldDescriptions& d = stores.descriptions;
+  common::SlotText(f.name, d.names[n - 1], sizeof d.names[0]);
+  common::SlotText(f.second, d.descriptions[n - 1], sizeof d.descriptions[0]);
+  common::SlotText(f.id, stores.fieldTable.field_ids[n - 1], sizeof stores.fieldTable.field_ids[0]);
+  f.kind = d.field_state[n - 1];
+  if (n == kCommonField) snprintf(f.number, sizeof f.number, "-");
+  else snprintf(f.number, sizeof f.number, "%i.", n);
+  if (f.kind == 2) common::SlotText(f.text, d.texts[n - 1], sizeof d.texts[0]);
+  return f;
+}
+
 void SelectChosenFieldRow(HWND dialog, LPARAM itemData) {
   const int index = static_cast<int>(itemData);
   if (index < 0 || index > 254) {
@@ -307,7 +306,6 @@ void DrawProjectChoiceItem(const DRAWITEMSTRUCT* item, HWND list, ListControlDes
 
 int ChooseBreakDownProject(HWND owner) {
   ChoiceState& c = Choice();
-  if (!common::MemLock(&c.descriptions, sizeof(ProjectFieldDescriptions))) return 0;
   LoadKindNames();
   PlanNatureMethod& block = BreakDownDialog().block;
   SystemStateBlock* system = SystemState();
@@ -342,7 +340,6 @@ int ChooseBreakDownProject(HWND owner) {
     strncpy(block.compare_project, chosen, 32);
   }
   if (system) SetProjectName(c.openProject);
-  common::MemFree(&c.descriptions);
   return result == 1 ? 1 : 0;
 }
 

@@ -11,7 +11,7 @@ struct ListControlDesc;
 namespace setvane {
 
 // Runs the choice; on acceptance the edited block's name becomes the chosen project's. The dialog's
-// result (1 accepted; 0 also when the table memory cannot be had).
+// result (1 accepted).
 int ChooseBreakDownProject(HWND owner);
 // Fills the project list with every project of the projects folder whose store opens read-only
 // and selects the current one (which reads it through the list's notification).
@@ -20,6 +20,16 @@ void FillProjectChoiceList(HWND list, HWND dialog);
 void OpenChosenProject();
 void ShowChosenProject(HWND dialog);
 void ShowChosenField(HWND dialog);
+// What the dialog shows of field n of the chosen project (0: none).
+struct ChosenField {
+  char number[8] = "?";
+  char id[18] = "ME???";
+  char name[38] = {0};
+  char second[38] = {0};
+  char text[32] = " -";
+  int kind = 0;
+};
+ChosenField DescribeChosenField(int n);
 // A field row of the chosen project picked (its index): the field becomes the current one; a row
 // beyond field 255 only beeps.
 void SelectChosenFieldRow(HWND dialog, LPARAM itemData);

@@ -393,13 +393,13 @@ void EnableBreakDownOk(HWND dialog) {
 void DrawBreakDownFillSample(HWND dialog, int control) {
   SampleGuard guard;
   if (!guard.entered) return;
-  SampleView view(0, 0, 180, 12);
+  SampleView view(0, 0, 180, 12, dialog, control);
   const DrawPoint figure[5] = {{-20, -20}, {200, -20}, {200, 30}, {-20, 30}, {-20, -20}};
   const LineStyleData none{};
   SetLine(&none, 5, figure);
   SetBrush(&BreakDownDialog().block.brush);
   record_write(DC_REC_FILLED);
-  ExamplePaint(dialog, control, RGB(255, 255, 255));
+  ExamplePaint(dialog, control, 0);
 }
 
 void DrawFrameSampleLarge(HWND dialog, int control) {
@@ -408,7 +408,7 @@ void DrawFrameSampleLarge(HWND dialog, int control) {
   if (!guard.entered || !p) return;
   const PlanNatureMethod& b = BreakDownDialog().block;
   const DataSystemStateRecord& g = PlanNatureDialog().graphics;
-  SampleView view(-15, -23, 15, 23);
+  SampleView view(-15, -23, 15, 23, dialog, control);
   const double barHeight = p->contents_row_height;
   const double frame = b.element_width, band = b.wire_width;
   if (b.mode & 1) {
@@ -425,7 +425,7 @@ void DrawFrameSampleLarge(HWND dialog, int control) {
   WriteCircleRecord(&p->box_frame_line_style, 0, -2, 0.75);
   WriteTextRecord(g.terminalNameStyle, 2, -4, 0, 0, ":Abc");
   WriteTextRecord(g.deviceSignStyle, 0, -10, 0, 0, "-SR1");
-  ExamplePaint(dialog, control, RGB(255, 255, 255));
+  ExamplePaint(dialog, control, 0);
 }
 
 void DrawFrameSampleBox(HWND dialog, int control) {
@@ -434,14 +434,14 @@ void DrawFrameSampleBox(HWND dialog, int control) {
   if (!guard.entered || !p) return;
   const PlanNatureMethod& b = BreakDownDialog().block;
   const DataSystemStateRecord& g = PlanNatureDialog().graphics;
-  SampleView view(-15, -8, 15, 8);
+  SampleView view(-15, -8, 15, 8, dialog, control);
   const double d = b.disposition_width;
   FilledArea(b.brush, -8 - d, -4 - d, 16 + 2 * d, 8 + 2 * d);
   if (b.mode & 1) Outline(b.line, -8 - d, -4 - d, 16 + 2 * d, 8 + 2 * d);
   if (b.mode & 2) Outline(b.cross_line, -8 - 2 * d, -4 - 2 * d, 16 + 4 * d, 8 + 4 * d);
   Outline(p->box_frame_line_style, -8, -4, 16, 8);
   WriteTextRecord(g.deviceSignStyle, 0, 0, 0, 0, "-SR1");
-  ExamplePaint(dialog, control, RGB(255, 255, 255));
+  ExamplePaint(dialog, control, 0);
 }
 
 void DrawFrameSampleBar(HWND dialog, int control) {
@@ -449,13 +449,13 @@ void DrawFrameSampleBar(HWND dialog, int control) {
   const ProjectSettingsRecord* p = Project();
   if (!guard.entered || !p) return;
   const PlanNatureMethod& b = BreakDownDialog().block;
-  SampleView view(-20, -5, 20, 5);
+  SampleView view(-20, -5, 20, 5, dialog, control);
   FilledArea(b.brush, -15, -2.5, 30, 5);
   if (b.mode & 1) Outline(b.line, -15, -2.5, 30, 5);
   WriteTextRecord(p->terminal_number_text_style, -13.5, 0, 0, 0, "12.");
   WriteTextRecord(p->terminal_number_text_style, 13.5, 0, 0, 0, ":168");
   WriteTextRecord(p->terminal_panel_text_style, 0, 0, 0, 0, "-SR1");
-  ExamplePaint(dialog, control, RGB(255, 255, 255));
+  ExamplePaint(dialog, control, 0);
 }
 
 }  // namespace setvane

@@ -11,6 +11,14 @@ bool SlotIs(const char* slot, size_t width, const char* text) {
   return strcmp(slot, text) == 0;
 }
 
+void SlotText(char* out, size_t size, const char* slot, size_t width) {
+  if (!out || size == 0) return;
+  size_t n = slot ? strnlen(slot, width) : 0;
+  if (n >= size) n = size - 1;
+  if (n) memcpy(out, slot, n);
+  out[n] = 0;
+}
+
 void SetSlot(char* slot, size_t width, const char* text) {
   if (!slot || width == 0) return;
   memset(slot, 0, width);

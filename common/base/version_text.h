@@ -14,6 +14,14 @@ bool SlotIs(const char* slot, size_t width, const char* text);
 // Copies text into a slot of `width` bytes, cut to width - 1 characters, and zero-fills the rest.
 void SetSlot(char* slot, size_t width, const char* text);
 
+// The text of a slot of `width` bytes (up to its terminator, or the whole slot without one) into
+// out, cut to its size - 1 characters and terminated.
+void SlotText(char* out, size_t size, const char* slot, size_t width);
+
+template <size_t N>
+void SlotText(char (&out)[N], const char* slot, size_t width) {
+  SlotText(out, N, slot, width);
+}
 template <size_t N>
 bool SlotIs(const char (&slot)[N], const char* text) {
   return SlotIs(slot, N, text);

@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // What the facility list reads of the store for its row.
   int code = 0;
   ProjectHeaderRecord row;
-  if (projexa::ReadFacilityRow("Fuzz", code, row)) projexa::VersionClassOfLabel(projexa::VersionLabel(code));
+  if (projexa::ReadFacilityRow("Fuzz", 20, code, row)) projexa::VersionClassOfLabel(projexa::VersionLabel(code));
   if (projexa::OpenCurrentProject(nullptr, 1) == 0) {
     if (projexa::State().facility.fieldOpen) projexa::ReadFieldHeaderFromFieldStore(common::kFieldStoreUnit);
     projexa::CloseCurrentProject(nullptr, 0);

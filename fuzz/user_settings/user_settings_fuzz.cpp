@@ -1,18 +1,39 @@
-// The user settings file "UserSettings.xml" of the user-settings folder: the input is read into
-// the plan-nature settings as the central library reads the user's defaults, over a record that
-// already holds values; then the record is written back and read again.
+// The user settings file "UserSettings.xml": the input is read into the plan-nature settings as the
+// central library reads the user's defaults (the user-settings folder), over a record that already
+// holds values, then the record is written back and read again; and the same input is read as the
+// project's own copy ("<project>.All\UserSettings.xml"), which also holds the nature mode and the
+// names of the projects the two blocks refer to.
 #include <string.h>
 
 #include <hubrix/plan_nature.h>
 #include <hubrix/state_files.h>
 
+#include <hubrix/testing.h>
+
 #include "fuzz_support.h"
 #include "hubrix_host.h"
+#include "records/ond.h"
+#include "records/system_state_block.h"
 
 namespace {
 
 const char kRelative[] = "ZarvoWin32/UserSettings/UserSettings.xml";
+const char kProjectRelative[] = "Projects/Fuzz.All/UserSettings.xml";
 constexpr int kUserDefault = 0;
+constexpr int kProjectCopy = 1;
+
+// The central library's current project: "Fuzz" in "C:\Projects\".
+void UseFuzzProject() {
+  Ond* ond = HubrixApplicationRecord();
+  if (!ond) return;
+  // The refused start built no application record: the project's state block is the target's.
+  static SystemStateBlock block;
+  if (!ond->system_state) ond->system_state = &block;
+  SystemStateBlock& system = *ond->system_state;
+  strcpy(system.projects_folder, "C:\\Projects\\");
+  strcpy(system.project_name, "Fuzz");
+  fuzz::MakeFolder("Projects/Fuzz.All");
+}
 
 // A record as a user leaves it: flags set and texts filled to their last byte but one.
 PlanNatureState Filled() {
@@ -40,6 +61,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SavePlanNatureState(kUserDefault, &state);
   PlanNatureState again = Filled();
   LoadPlanNatureState(kUserDefault, &again);
+  UseFuzzProject();
+  if (!fuzz::WriteFile(kProjectRelative, data, size)) return 0;
+  PlanNatureState project = Filled();
+  LoadPlanNatureState(kProjectCopy, &project);
   return 0;
 }
 
@@ -54,4 +79,12 @@ void WriteSeeds(fuzz::Seeds& seeds) {
   const PlanNatureState filled = Filled();
   SavePlanNatureState(kUserDefault, &filled);
   seeds.push_back({"filled.xml", fuzz::ReadFile(kRelative)});
+  // The project's copy with the breakdown mode and both blocks naming their projects.
+  UseFuzzProject();
+  PlanNatureState named = Filled();
+  named.nature_mode = 1;
+  strcpy(named.removal.compare_project, "Old station");
+  strcpy(named.construction.compare_project, "New station");
+  SavePlanNatureState(kProjectCopy, &named);
+  seeds.push_back({"project_both_blocks_named.xml", fuzz::ReadFile(kProjectRelative)});
 }

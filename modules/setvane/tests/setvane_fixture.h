@@ -38,6 +38,25 @@ class SetvaneFixture : public testsupport::DialogModuleFixture {
     Command(21001);
   }
 
+  // A closed current project "Proj" whose field 1 "ME001" exists (with its store when
+  // withFieldStore), the host holding its settings record, the double's calls forgotten.
+  void MakeClosedProject(bool withFieldStore = true) {
+    MakeProject("ProjectData for Brinvexo STROVAN V100L", withFieldStore ? 1 : 0);
+    WriteFieldHeader(1, 2, "ME001", "Main");
+    DataBaseUnitClose(0);
+    common::Stores().projectOpen = false;
+    ond->project_settings_loaded = 1;
+    settings.current_field = 1;
+    hubrix_double::Reset();
+    hubrix_double::SetHostRecord(host);
+  }
+  // The module entered, then MakeClosedProject.
+  void EnterWithProject(bool withFieldStore = true) {
+    Enter();
+    PostedCommands();
+    MakeClosedProject(withFieldStore);
+  }
+
   // The ids and texts of the module's messages shown so far.
   std::vector<std::string> Messages() {
     std::vector<std::string> out;

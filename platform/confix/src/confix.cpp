@@ -6,6 +6,11 @@
 #include <string>
 
 #include <drawcore.h>
+#include <drawcore/host_blocks.h>
+#include <standin/resources.h>
+#include <standin/ui_script.h>
+
+#include "records/appl_dll_vez_mu.h"
 
 namespace confix {
 
@@ -66,5 +71,104 @@ WIN32_API int IniStringEkezetKonv(const char* tableName) {
 WIN32_API void StringEkezetKonv(char* text) {
   if (!text || !g_loaded) return;
   for (unsigned char* p = reinterpret_cast<unsigned char*>(text); *p; ++p) *p = g_table[*p];
+}
+#endif
+
+#if !CONFIX_WITHOUT_CONVERT
+namespace {
+
+// The start of the host's display copy as this library sees it: the translation switch and the
+// dictionary's name.
+#pragma pack(push, 1)
+struct HostTranslationHead {
+  int32_t translationOn;
+  char dictionary[20];
+};
+#pragma pack(pop)
+
+constexpr int kTranslateSwitch = 101;
+constexpr int kDictionary = 102;
+constexpr int kFirstFont = 103;
+
+struct TranslationEdit {
+  HostTranslationHead head;
+  char firstFont[41];
+};
+TranslationEdit g_edit;
+
+standin::res::DialogTemplate TranslationTemplate() {
+  standin::res::DialogTemplate t;
+  t.name = "TranslationSetUp";
+  t.caption = "Ford\xedt\xe1s";
+  t.style = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
+  t.cx = 220;
+  t.cy = 90;
+  auto add = [&t](const char* cls, const char* text, int id, DWORD style, int x, int y, int cx, int cy) {
+    standin::res::DialogItem item;
+    item.className = cls;
+    item.text = text;
+    item.id = id;
+    item.style = WS_CHILD | WS_VISIBLE | style;
+    item.x = x;
+    item.y = y;
+    item.cx = cx;
+    item.cy = cy;
+    t.items.push_back(item);
+  };
+  add("BUTTON", "Sz\xf6vegek ford\xedt\xe1sa", kTranslateSwitch, BS_AUTOCHECKBOX | WS_TABSTOP, 6, 6, 140, 10);
+  add("EDIT", "", kDictionary, ES_AUTOHSCROLL | WS_TABSTOP, 6, 22, 120, 12);
+  add("EDIT", "", kFirstFont, ES_AUTOHSCROLL | WS_TABSTOP, 6, 40, 120, 12);
+  add("BUTTON", "OK", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, 100, 70, 50, 14);
+  add("BUTTON", "M\xe9gsem", IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, 160, 70, 50, 14);
+  return t;
+}
+
+INT_PTR CALLBACK TranslationDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+  switch (message) {
+    case WM_INITDIALOG:
+      CheckDlgButton(dialog, kTranslateSwitch, g_edit.head.translationOn ? BST_CHECKED : BST_UNCHECKED);
+      SetDlgItemTextA(dialog, kDictionary, g_edit.head.dictionary);
+      SetDlgItemTextA(dialog, kFirstFont, g_edit.firstFont);
+      SendDlgItemMessageA(dialog, kDictionary, EM_LIMITTEXT, sizeof g_edit.head.dictionary - 1, 0);
+      SendDlgItemMessageA(dialog, kFirstFont, EM_LIMITTEXT, sizeof g_edit.firstFont - 1, 0);
+      return TRUE;
+    case WM_COMMAND:
+      if (LOWORD(wParam) == IDOK) {
+        g_edit.head.translationOn = IsDlgButtonChecked(dialog, kTranslateSwitch) == BST_CHECKED ? 1 : 0;
+        memset(g_edit.head.dictionary, 0, sizeof g_edit.head.dictionary);
+        GetDlgItemTextA(dialog, kDictionary, g_edit.head.dictionary, sizeof g_edit.head.dictionary);
+        memset(g_edit.firstFont, 0, sizeof g_edit.firstFont);
+        GetDlgItemTextA(dialog, kFirstFont, g_edit.firstFont, sizeof g_edit.firstFont);
+        EndDialog(dialog, IDOK);
+        return TRUE;
+      }
+      if (LOWORD(wParam) == IDCANCEL) {
+        EndDialog(dialog, IDCANCEL);
+        return TRUE;
+      }
+      return FALSE;
+  }
+  return FALSE;
+}
+
+}  // namespace
+
+WIN32_API void TranslationSetUp(HWND owner, int, void* hostRecord) {
+  ApplDllVezMu* host = static_cast<ApplDllVezMu*>(hostRecord);
+  if (!host || !host->display_translation_settings || !host->drawing_size) return;
+  HostTranslationHead* head = static_cast<HostTranslationHead*>(host->display_translation_settings);
+  DrawingSizeBlock* size = host->drawing_size;
+  g_edit = TranslationEdit();
+  g_edit.head = *head;
+  g_edit.head.dictionary[sizeof g_edit.head.dictionary - 1] = 0;
+  memcpy(g_edit.firstFont, size->fonts[0], sizeof g_edit.firstFont - 1);
+  const TranslationEdit before = g_edit;
+  if (standin::ui::DialogBoxFromTemplate(TranslationTemplate(), nullptr, owner, TranslationDlgProc, 0) != IDOK) return;
+  const bool headChanged = memcmp(&before.head, &g_edit.head, sizeof g_edit.head) != 0;
+  const bool fontChanged = memcmp(before.firstFont, g_edit.firstFont, sizeof g_edit.firstFont) != 0;
+  if (!headChanged && !fontChanged) return;
+  *head = g_edit.head;
+  if (fontChanged) memcpy(size->fonts[0], g_edit.firstFont, sizeof g_edit.firstFont);
+  size->changed = 1;
 }
 #endif

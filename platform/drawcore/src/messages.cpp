@@ -138,6 +138,11 @@ WIN32_API int BoxQuestion(int id, const char* text, UINT flags) {
   return MessageBoxA(MainWindow(), message.c_str(), "Drawcore", flags);
 }
 
+WIN32_API int BoxQuestionHwnd(HWND owner, int id, const char* text, UINT flags) {
+  const std::string message = id == -1 ? std::string(text ? text : "") : ComposeMessage(HostMessage(nullptr, id), text);
+  return MessageBoxA(owner ? owner : MainWindow(), message.c_str(), "Drawcore", flags);
+}
+
 WIN32_API int BoxMessage(int id) { return BoxQuestion(id, nullptr, MB_OK | MB_ICONEXCLAMATION); }
 
 WIN32_API int ApplBoxQuestion(HWND owner, HINSTANCE instance, int id, const char* text, UINT flags) {

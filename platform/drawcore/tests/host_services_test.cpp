@@ -60,6 +60,15 @@ TEST_F(DrawcoreTest, TheMessageLineShowsTheFreeTextAndBoxesGoThroughTheUiScript)
   const std::vector<standin::ui::Event> events = standin::ui::Events();
   ASSERT_FALSE(events.empty());
   EXPECT_NE(events.back().name.find("cannot be loaded: Confix%s%n.dll"), std::string::npos) << events.back().name;
+
+  // Over a window: id -1 shows the caller's text alone (no format read), a message id fills it in.
+  standin::ui::ClearEvents();
+  BoxQuestionHwnd(nullptr, -1, "Line one\nline %s two", 0);
+  BoxQuestionHwnd(nullptr, 52, "Confix.dll", 0);
+  const std::vector<standin::ui::Event> over = standin::ui::Events();
+  ASSERT_EQ(over.size(), 2u);
+  EXPECT_EQ(over[0].name, "Line one\nline %s two");
+  EXPECT_NE(over[1].name.find("cannot be loaded: Confix.dll"), std::string::npos) << over[1].name;
 }
 
 TEST_F(DrawcoreTest, ABoxMovedToAPointStaysOnTheScreen) {

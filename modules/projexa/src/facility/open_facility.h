@@ -7,6 +7,7 @@
 #include <hubrix/list_sorting.h>
 
 #include "common/lists/list_control.h"
+#include "common/project/project_list.h"
 #include "common/project/project_records.h"
 
 namespace projexa {
@@ -29,31 +30,19 @@ constexpr int kDataPaths = 2048;
 
 constexpr int kCurrentStoreCode = 39;
 
-// Version label and class of a store's version code (0..39; others: not recognised).
-const char* VersionLabel(int code);
-// Class of a label by its first match among the 40 labels: 0 not recognised, 1 older store,
-// 2 current, 3 other store kind, 4 to be converted.
-int VersionClassOfLabel(const char* label);
-// True for the facility name rule of the projects folder: no leading "." and a plain name of the
-// path layer (not empty, no separator, no drive, no wildcard or control character).
-bool IsPlainFacilityName(const char* name);
-// The facility name of a ".All" folder: up to its first "." after the first character, at most
-// 32 characters; empty for a name that begins with ".".
-void FacilityNameOfFolder(const char* folder, char (&name)[33]);
+// The projects folder's rows, shared with the other lists that choose a project.
+using common::FacilityNameOfFolder;
+using common::IsPlainFacilityName;
+using common::ReadFacilityRow;
+using common::VersionClassOfLabel;
+using common::VersionLabel;
 
-// What the list reads of one facility: its project store opened read-only, its version code and
-// header, the store closed again; false when the store does not open.
-bool ReadFacilityRow(const char* name, int& code, ProjectHeaderRecord& header);
 // Refills the facility list; with the select flag the row of the current project is selected (and
 // so opened, through the list's notification). The selected row, or -1 when none is: the caller
 // then shows the panels for no facility.
 int FillProjectList(HWND list, ListControlDesc* desc, ListColumnSortState* sort, int select);
-// What decides a row's colours: its version class and state.
-struct RowLook {
-  int versionClass;
-  bool selected, focused, placeholder, difference;
-};
-void RowColours(const RowLook& look, COLORREF& back, COLORREF& fore);
+using common::RowColours;
+using common::RowLook;
 // The row of the open facility: the selected row (its selection opened it), wherever a sort has
 // moved it since; -1 without one.
 int OpenFacilityRow(HWND list);

@@ -16,8 +16,10 @@
 #include "libs/dialogmodule/dialog_module.h"
 #include "difference/difference_settings.h"
 #include "paths/folder_settings.h"
+#include "plannature/plan_nature.h"
 #include "scopegraphics/scope_graphics.h"
 #include "signs/designation_signs.h"
+#include "translation/translation_setup.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 
@@ -48,6 +50,14 @@ int RunSignsButton(HWND hub) {
   OpenDesignationSignsSettings(hub);
   return 0;
 }
+int RunTranslationButton(HWND hub) {
+  RunTranslationSetUp(hub);
+  return 0;
+}
+int RunPlanNatureButton(HWND hub) {
+  OpenPlanNatureSettings(hub);
+  return 0;
+}
 int RunAbout(HWND hub) {
   BoxAbout(hub, Resources(), 1, kModuleVersion);
   return 0;
@@ -63,8 +73,8 @@ const HubCommand kHubCommands[] = {
     {15005, "circuit diagram settings", nullptr},
     {15007, "designation signs", RunSignsButton},
     {15008, "difference display", RunDifferenceButton},
-    {15009, "translation set-up", nullptr},
-    {15010, "plan nature", nullptr},
+    {15009, "translation set-up", RunTranslationButton},
+    {15010, "plan nature", RunPlanNatureButton},
     {kAboutCommand, "About", RunAbout},
 };
 

@@ -20,6 +20,7 @@
 #include "common/masterdata/symbol_graphics.h"
 #include "common/project/project_paths.h"
 #include "common/project/project_settings.h"
+#include "core/sample_view.h"
 #include "core/setvane_state.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
@@ -89,8 +90,6 @@ const AttributeButton kAttributes[] = {
 
 uint8_t* RecordBytes() { return reinterpret_cast<uint8_t*>(&ScopeGraphics().record); }
 void MarkChanged() { ScopeGraphics().record.unchanged = 1; }
-
-DrawingSettingsBlock* HostDrawing() { return Host() ? Host()->drawing_settings : nullptr; }
 
 std::string InstallFolder(const char* tail) {
   std::string out;
@@ -379,41 +378,6 @@ INT_PTR Command(HWND dialog, int id, int code) {
   }
 }
 
-// The sample's view: the paste store with a window of its own, then everything put back.
-struct SampleView {
-  DrawingSettingsBlock* d;
-  DrawPoint min, max;
-  HostHookCallback callback = nullptr;
-  int store;
-  SampleView(double x1, double y1, double x2, double y2) : d(HostDrawing()) {
-    store = DrawingDataAdress(0);
-    grafik_layers_clear();
-    if (Host()) callback = Host()->point_input_callback;
-    if (d) {
-      min = d->viewWindowMin;
-      max = d->viewWindowMax;
-      d->viewWindowMin = {x1, y1};
-      d->viewWindowMax = {x2, y2};
-    }
-  }
-  ~SampleView() {
-    Sort_grafik_layers_clear();
-    grafik_layers_clear();
-    if (Host()) Host()->point_input_callback = callback;
-    if (d) {
-      d->viewWindowMin = min;
-      d->viewWindowMax = max;
-    }
-    DrawingDataAdress(store);
-  }
-};
-
-void Line(const LineStyleData& style, double x1, double y1, double x2, double y2) {
-  const DrawPoint points[2] = {{x1, y1}, {x2, y2}};
-  SetLine(&style, 2, points);
-  record_write(DC_REC_LINE);
-}
-
 void SurfaceCallback() { ElrendezesFeluletRajz(); }
 
 }  // namespace
@@ -577,7 +541,7 @@ void DrawDataGrafSample(HWND dialog, int control) {
       SampleView view(-5, -5, 90, 5);
       LineStyleData wire;
       memcpy(&wire, reinterpret_cast<const uint8_t*>(&r) + 300, sizeof wire);
-      Line(wire, 0, 0, 85, 0);
+      SampleLine(wire, 0, 0, 85, 0);
       ExamplePaint(dialog, control, RGB(255, 255, 255));
       break;
     }
@@ -585,9 +549,9 @@ void DrawDataGrafSample(HWND dialog, int control) {
       SampleView view(0, -8, 22.5, 8);
       const LineStyleData outline = r.frameLine;
       for (double sign : {1.0, -1.0}) {
-        Line(s.terminalLine, 5, 7.5 * sign, 5, 2.5 * sign);
-        Line(s.terminalLine, 5, 2.5 * sign, 15, 2.5 * sign);
-        Line(s.terminalLine, 15, 2.5 * sign, 15, 7.5 * sign);
+        SampleLine(s.terminalLine, 5, 7.5 * sign, 5, 2.5 * sign);
+        SampleLine(s.terminalLine, 5, 2.5 * sign, 15, 2.5 * sign);
+        SampleLine(s.terminalLine, 15, 2.5 * sign, 15, 7.5 * sign);
       }
       SetRectanglePolyline(&outline, 0, -7.5, 20, 15);
       WritePolylineRecordAt(0, 0);

@@ -1,5 +1,6 @@
 // The Confix stand-in: the outside library that converts the texts of dBase tables character by
-// character, in place, by a conversion table of the installation's "\ZarvoWin32\" folder.
+// character, in place, by a conversion table of the installation's "\ZarvoWin32\" folder, and
+// whose translation settings dialog the settings module runs.
 //
 // A table (".klp") is 256 bytes: byte b of a text becomes the byte at offset b. A file of another
 // length is no table. Until a table is loaded the conversion changes nothing.
@@ -19,6 +20,13 @@ WIN32_API int IniStringEkezetKonv(const char* tableName);
 // Converts the zero-terminated text in place by the loaded table; its length stays (a byte is
 // never made 0).
 WIN32_API void StringEkezetKonv(char* text);
+
+// The translation settings dialog "TranslationSetUp" over the owner window, for the host record
+// (the application record): the translation switch and dictionary of the host's 552-byte display
+// copy and the face name of the drawing-size block's first font. OK with something changed writes
+// the changes back and sets the drawing-size block's first int16 (the change report); Cancel, or OK
+// with nothing changed, leaves everything as it was. Mode is 0.
+WIN32_API void TranslationSetUp(HWND owner, int mode, void* hostRecord);
 
 WIN32_END_DECLS
 

@@ -20,6 +20,8 @@ WIN32_API int BaseMessageBox(HWND owner, const char* text, const char* caption, 
 WIN32_API int BoxQuestion(int id, const char* text, UINT flags DC_DEFAULT(0));
 WIN32_API int BoxMessage(int id);
 WIN32_API int ApplBoxQuestion(HWND owner, HINSTANCE instance, int id, const char* text, UINT flags);
+// Host message `id` with `text` filled in, over the owner window; with id -1 the text alone.
+WIN32_API int BoxQuestionHwnd(HWND owner, int id, const char* text, UINT flags DC_DEFAULT(0));
 
 // Dialog placement: on the virtual screen, never off it.
 WIN32_API void DialogBoxKozepre(HWND reference, HWND dialog);

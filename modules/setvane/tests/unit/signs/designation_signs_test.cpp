@@ -27,19 +27,10 @@ class DesignationSignsTest : public SetvaneFixture {
  protected:
   void SetUp() override {
     SetvaneFixture::SetUp();
-    Enter();
-    PostedCommands();
-    MakeProject("ProjectData for Brinvexo STROVAN V100L");
-    WriteFieldHeader(1, 2, "ME001", "Main");
-    DataBaseUnitClose(0);
-    common::Stores().projectOpen = false;
-    // The host has the project's settings record loaded.
-    ond->project_settings_loaded = 1;
+    EnterWithProject();
     SetProjectSettingsDefaults();
     settings.current_field = 1;
     settings.change_marker = 255;
-    hubrix_double::Reset();
-    hubrix_double::SetHostRecord(host);
   }
   void TearDown() override {
     DrawcoreSetChooserAnswer(0);

@@ -15,25 +15,25 @@ namespace panelposition {
 
 namespace {
 
-constexpr int kPositionChars = 5;
-constexpr uint8_t kSettingsChanged = 1;
+constexpr int kPanelPositionChars = 5;
+constexpr uint8_t kPanelSettingsChanged = 1;
 
-PanelPositionBox* BoxOf(HWND dialog) {
+PanelPositionBox* PanelBoxOf(HWND dialog) {
   return reinterpret_cast<PanelPositionBox*>(GetWindowLongPtrA(dialog, DWLP_USER));
 }
 
-void EnableArrows(HWND dialog, int position) {
+void EnablePanelArrows(HWND dialog, int position) {
   EnableWindow(GetDlgItem(dialog, kDownButton), position > 1 ? TRUE : FALSE);
   EnableWindow(GetDlgItem(dialog, kUpButton), position < kPanelLastPosition ? TRUE : FALSE);
 }
 
-void ShowChoice(HWND dialog, PanelPositionBox& box) {
+void ShowPanelChoice(HWND dialog, PanelPositionBox& box) {
   box.showing = 1;
   ShowPanelPositionChoice(dialog, box.position, box.offset, box.words);
   box.showing = 0;
 }
 
-void ShowNumber(HWND dialog, PanelPositionBox& box, const char* format) {
+void ShowPanelNumber(HWND dialog, PanelPositionBox& box, const char* format) {
   char text[16] = {};
   snprintf(text, sizeof text, format, box.position + box.offset);
   box.showing = 1;
@@ -42,7 +42,7 @@ void ShowNumber(HWND dialog, PanelPositionBox& box, const char* format) {
 }
 
 // The number in 503 less the offset; false when the text is no number.
-bool TypedPosition(HWND dialog, const PanelPositionBox& box, int* position) {
+bool TypedPanelPosition(HWND dialog, const PanelPositionBox& box, int* position) {
   char text[16] = {};
   GetDlgItemTextA(dialog, kPositionEdit, text, sizeof text);
   char* end = nullptr;
@@ -56,7 +56,7 @@ bool TypedPosition(HWND dialog, const PanelPositionBox& box, int* position) {
 
 // 503 changed: a number 1..1022 becomes the position, anything else beeps; the start and end words
 // the dialog shows itself are no typing.
-void PositionTyped(HWND dialog, PanelPositionBox& box) {
+void PanelPositionTyped(HWND dialog, PanelPositionBox& box) {
   if (box.showing) return;
   char text[24] = {};
   GetDlgItemTextA(dialog, kPositionEdit, text, sizeof text);
@@ -64,9 +64,9 @@ void PositionTyped(HWND dialog, PanelPositionBox& box) {
       (box.position >= kPanelEnd && strcmp(text, box.words.end) == 0))
     return;
   int typed = 0;
-  if (TypedPosition(dialog, box, &typed) && typed >= 1 && typed <= kPanelLastPosition) {
+  if (TypedPanelPosition(dialog, box, &typed) && typed >= 1 && typed <= kPanelLastPosition) {
     box.position = typed;
-    EnableArrows(dialog, typed);
+    EnablePanelArrows(dialog, typed);
   } else {
     MessageBeep(0);
   }
@@ -75,17 +75,17 @@ void PositionTyped(HWND dialog, PanelPositionBox& box) {
 // 503 left with a number outside the strip: the message names the range as shown (the first and
 // last numbers with the offset) and the typed number as a position on the strip; then the start
 // or the end.
-void PositionLeft(HWND dialog, PanelPositionBox& box) {
+void PanelPositionLeft(HWND dialog, PanelPositionBox& box) {
   int typed = 0;
-  if (!TypedPosition(dialog, box, &typed) || (typed >= 1 && typed <= kPanelLastPosition)) return;
+  if (!TypedPanelPosition(dialog, box, &typed) || (typed >= 1 && typed <= kPanelLastPosition)) return;
   char text[48] = {};
   snprintf(text, sizeof text, "%i -%i- %i", box.offset + 1, typed, box.offset + kPanelLastPosition);
   StrovanBoxQuestion(dialog, box.resources, box.rangeMessage, text, 16, 0);
   box.position = typed > kPanelLastPosition ? kPanelEnd : kPanelStart;
-  ShowChoice(dialog, box);
+  ShowPanelChoice(dialog, box);
 }
 
-void Init(HWND dialog, PanelPositionBox* box) {
+void InitPanelDialog(HWND dialog, PanelPositionBox* box) {
   SetWindowLongPtrA(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(box));
   if (!box) return;
   PlaceDialogRightOfAnchor(dialog);
@@ -98,12 +98,12 @@ void Init(HWND dialog, PanelPositionBox* box) {
   }
   SendDlgItemMessageA(dialog, kPanelCombo, CB_SETCURSEL, static_cast<WPARAM>(box->panel), 0);
   if (box->fixedPanel) EnableWindow(GetDlgItem(dialog, kPanelCombo), FALSE);
-  SendDlgItemMessageA(dialog, kPositionEdit, EM_LIMITTEXT, kPositionChars, 0);
+  SendDlgItemMessageA(dialog, kPositionEdit, EM_LIMITTEXT, kPanelPositionChars, 0);
   box->Started(dialog);
-  ShowChoice(dialog, *box);
+  ShowPanelChoice(dialog, *box);
 }
 
-void Command(HWND dialog, PanelPositionBox& box, int id, int code) {
+void PanelCommand(HWND dialog, PanelPositionBox& box, int id, int code) {
   bool beep = false;
   switch (id) {
     case IDOK:
@@ -127,8 +127,8 @@ void Command(HWND dialog, PanelPositionBox& box, int id, int code) {
       else if (box.position > kPanelLastPosition) box.position = kPanelLastPosition;
       break;
     case kPositionEdit:
-      if (code == EN_CHANGE) PositionTyped(dialog, box);
-      else if (code == EN_KILLFOCUS) PositionLeft(dialog, box);
+      if (code == EN_CHANGE) PanelPositionTyped(dialog, box);
+      else if (code == EN_KILLFOCUS) PanelPositionLeft(dialog, box);
       return;
     case kUpButton:
       if (code != BN_CLICKED) return;
@@ -164,10 +164,10 @@ void Command(HWND dialog, PanelPositionBox& box, int id, int code) {
       break;
   }
   if (beep) MessageBeep(0);
-  ShowChoice(dialog, box);
+  ShowPanelChoice(dialog, box);
   const bool numbered = box.position >= 1 && box.position <= kPanelLastPosition;
-  if (id == kUpButton && numbered) ShowNumber(dialog, box, "%i");
-  else if (id == kDownButton && numbered) ShowNumber(dialog, box, box.downFormat);
+  if (id == kUpButton && numbered) ShowPanelNumber(dialog, box, "%i");
+  else if (id == kDownButton && numbered) ShowPanelNumber(dialog, box, box.downFormat);
 }
 
 }  // namespace
@@ -189,7 +189,7 @@ void ShowPanelPositionChoice(HWND dialog, int position, int offset, const PanelW
     snprintf(text, sizeof text, "%i", position + offset);
     SetDlgItemTextA(dialog, kPositionEdit, text);
   }
-  EnableArrows(dialog, position);
+  EnablePanelArrows(dialog, position);
 }
 
 int PanelPositionUp(int position, bool* beep) {
@@ -225,14 +225,14 @@ void FormatDefaultTerminalPosition(int strip, int position, const PanelWords& wo
 
 INT_PTR CALLBACK PanelPositionDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_INITDIALOG) {
-    Init(dialog, reinterpret_cast<PanelPositionBox*>(lParam));
+    InitPanelDialog(dialog, reinterpret_cast<PanelPositionBox*>(lParam));
     return TRUE;
   }
-  PanelPositionBox* box = BoxOf(dialog);
+  PanelPositionBox* box = PanelBoxOf(dialog);
   if (!box) return FALSE;
   switch (message) {
     case WM_COMMAND:
-      Command(dialog, *box, LOWORD(wParam), HIWORD(wParam));
+      PanelCommand(dialog, *box, LOWORD(wParam), HIWORD(wParam));
       return TRUE;
     case WM_DRAWITEM: {
       const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
@@ -280,7 +280,7 @@ void DefaultTerminalPositionBox::Store(HWND) {
   if (s->default_terminal_position == position && s->default_terminal_strip == panel) return;
   s->default_terminal_position = position;
   s->default_terminal_strip = static_cast<uint8_t>(panel);
-  s->change_marker = kSettingsChanged;
+  s->change_marker = kPanelSettingsChanged;
   changed = true;
 }
 

@@ -20,17 +20,17 @@ namespace {
 
 using namespace common::fieldgroups;
 
-constexpr int kListId = 2025;
+constexpr int kCableListId = 2025;
 constexpr int kIdentifierEdit = 15050;
 constexpr int kIdentifierColumn = 5;
-constexpr int kHelpButton = 2082;
-constexpr int kHelpTopic = 109;
-constexpr int kFirstTitle = 20281;
-constexpr int32_t kDefaultWidths[6] = {26, 60, 218, 218, 69, 138};
+constexpr int kCableListHelpButton = 2082;
+constexpr int kCableListHelpTopic = 109;
+constexpr int kCableListFirstTitle = 20281;
+constexpr int32_t kCableListDefaultWidths[6] = {26, 60, 218, 218, 69, 138};
 constexpr size_t kIdentifierSize = sizeof ProjectSettingsRecord::cable_identifiers[0];
 
 ListControlDesc MakeCableListDescriptor() {
-  ListControlDesc d = MakeFieldListDescriptor("SetFieldCableList", 6, kFirstTitle, kListId, kDefaultWidths);
+  ListControlDesc d = MakeFieldListDescriptor("SetFieldCableList", 6, kCableListFirstTitle, kCableListId, kCableListDefaultWidths);
   d.alignments[0] = 2;
   return d;
 }
@@ -54,7 +54,7 @@ CableListState& CableList() {
 }
 
 // An identifier as at most 16 characters and a zero.
-void CopyIdentifier(char* to, const char* from) {
+void CopyCableIdentifier(char* to, const char* from) {
   memset(to, 0, kIdentifierSize);
   strncpy(to, from, kCableIdentifierLimit);
 }
@@ -86,7 +86,7 @@ void EditIdentifierCell(HWND dialog) {
                       &c.continuationKey, 1, nullptr);
 }
 
-void OnRowChosen(HWND dialog, LPARAM itemData) {
+void OnCableListRowChosen(HWND dialog, LPARAM itemData) {
   CableListState& c = CableList();
   if (itemData < 0 || itemData >= kFields) {
     MessageBeep(0);
@@ -104,17 +104,17 @@ void OnRowChosen(HWND dialog, LPARAM itemData) {
   }
 }
 
-void OnDoubleClick(HWND dialog) {
+void OnCableListDoubleClick(HWND dialog) {
   CableListState& c = CableList();
   if (CursorInListCell(c.list, c.desc.current_item, kIdentifierColumn)) EditIdentifierCell(dialog);
 }
 
-void IdentifierTyped(HWND dialog) {
+void CableIdentifierTyped(HWND dialog) {
   CableListState& c = CableList();
   if (c.row < 1 || c.row > kFields) return;
   char text[64] = {};
   GetDlgItemTextA(dialog, kIdentifierEdit, text, sizeof text);
-  CopyIdentifier(c.identifiers[c.row - 1], text);
+  CopyCableIdentifier(c.identifiers[c.row - 1], text);
   if (c.list && c.desc.current_item >= 0) ListView_RedrawItems(c.list, c.desc.current_item, c.desc.current_item);
 }
 
@@ -127,7 +127,7 @@ void InitCableList(HWND dialog) {
   for (int f = 0; f < kFields; ++f) {
     char stored[kIdentifierSize + 1] = {};
     if (s) memcpy(stored, s->cable_identifiers[f], kIdentifierSize);
-    CopyIdentifier(c.identifiers[f], stored);
+    CopyCableIdentifier(c.identifiers[f], stored);
   }
   SendDlgItemMessageA(dialog, kIdentifierEdit, EM_LIMITTEXT, kIdentifierSize, 0);
   c.list = InitListControlColumns(dialog, common::Module().resources, &c.desc, kUserListIni);
@@ -158,8 +158,8 @@ INT_PTR CALLBACK SetFieldCableList(HWND dialog, UINT message, WPARAM wParam, LPA
     case WM_NOTIFY: {
       const NMHDR* nm = reinterpret_cast<const NMHDR*>(lParam);
       if (nm)
-        ListControlNotify(dialog, static_cast<int>(nm->idFrom), nm, &c.desc, OnRowChosen, nullptr, nullptr,
-                          OnDoubleClick, nullptr, 0);
+        ListControlNotify(dialog, static_cast<int>(nm->idFrom), nm, &c.desc, OnCableListRowChosen, nullptr, nullptr,
+                          OnCableListDoubleClick, nullptr, 0);
       return TRUE;
     }
     case WM_COMMAND:
@@ -171,17 +171,17 @@ INT_PTR CALLBACK SetFieldCableList(HWND dialog, UINT message, WPARAM wParam, LPA
         case IDCANCEL:
           EndDialog(dialog, 0);
           return TRUE;
-        case kHelpButton:
-          dialogmodule::OpenModuleHelpTopic(kHelpTopic);
+        case kCableListHelpButton:
+          dialogmodule::OpenModuleHelpTopic(kCableListHelpTopic);
           return TRUE;
         case kIdentifierEdit:
-          if (HIWORD(wParam) == EN_CHANGE) IdentifierTyped(dialog);
+          if (HIWORD(wParam) == EN_CHANGE) CableIdentifierTyped(dialog);
           return TRUE;
         default:
           return FALSE;
       }
     case WM_HELP:
-      dialogmodule::OpenModuleHelpTopic(kHelpTopic);
+      dialogmodule::OpenModuleHelpTopic(kCableListHelpTopic);
       return TRUE;
     case WM_SYSCOMMAND:
       return c.defaults.OnSysCommand(wParam, c.list, c.desc) ? TRUE : FALSE;

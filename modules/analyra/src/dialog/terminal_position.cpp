@@ -11,20 +11,20 @@ namespace analyra {
 
 namespace {
 
-constexpr int kPositionText = 502;
-constexpr int kPositionButton = 503;
-constexpr int kRangeMessage = 442;
-constexpr int kHelpTopic = 100;
+constexpr int kTerminalPositionText = 502;
+constexpr int kTerminalPositionButton = 503;
+constexpr int kTerminalRangeMessage = 442;
+constexpr int kTerminalPositionHelpTopic = 100;
 
 class AnalysisPositionBox : public panelposition::DefaultTerminalPositionBox {
  public:
   AnalysisPositionBox() : DefaultTerminalPositionBox(common::Module().settings) {
     words = TerminalPositionWords();
     resources = common::Module().resources;
-    rangeMessage = kRangeMessage;
+    rangeMessage = kTerminalRangeMessage;
     downFormat = "%4i";
   }
-  void Help(HWND) override { dialogmodule::OpenModuleHelpTopic(kHelpTopic); }
+  void Help(HWND) override { dialogmodule::OpenModuleHelpTopic(kTerminalPositionHelpTopic); }
 };
 
 }  // namespace
@@ -34,7 +34,7 @@ void ShowDefaultTerminalPosition(HWND dialog) {
   if (!s) return;
   char text[64];
   FormatDefaultTerminalPosition(*s, text, sizeof text);
-  SetDlgItemTextA(dialog, kPositionText, text);
+  SetDlgItemTextA(dialog, kTerminalPositionText, text);
 }
 
 INT_PTR CALLBACK TerminalPositionDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -44,7 +44,7 @@ INT_PTR CALLBACK TerminalPositionDlgProc(HWND dialog, UINT message, WPARAM wPara
 int ShowTerminalPositionDialog(HWND dialog) {
   if (!common::Module().settings) return 0;
   AnalysisPositionBox box;
-  HWND anchor = dialog ? GetDlgItem(dialog, kPositionButton) : nullptr;
+  HWND anchor = dialog ? GetDlgItem(dialog, kTerminalPositionButton) : nullptr;
   const int result = panelposition::RunPanelPositionBox(dialog, common::Module().resources, "SzerelesSorkapocsKeszBox",
                                                         TerminalPositionDlgProc, anchor, &box);
   if (result != 1 || !box.changed) return 0;

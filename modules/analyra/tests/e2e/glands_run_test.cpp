@@ -36,7 +36,7 @@ const char kGlandsRun[] =
     "dialog StrovanBox answer ok\n";
 
 // A place segment of the field store ("" when it cannot be read).
-std::string PlaceSegment(int place, int segment) {
+std::string GlandPlaceSegment(int place, int segment) {
   std::vector<char> bytes(8 + 445 * 256 + 238 * 1024, 0);
   int length = 0;
   if (DataBaseUnitOpen(9, "C:\\ZarvoWin32\\Projects\\Demo.All\\MEZO_1\\Mezo.Dat", 0) < 0) return "";
@@ -46,18 +46,18 @@ std::string PlaceSegment(int place, int segment) {
 }
 
 // The lists' layout: the tag "V10.0", the count at byte 6, the items from byte 8.
-int ListCount(const std::string& list) {
+int GlandListCount(const std::string& list) {
   if (list.size() < 8 || list.compare(0, 6, std::string("V10.0\0", 6)) != 0) return -1;
   uint16_t count = 0;
   memcpy(&count, list.data() + 6, sizeof count);
   return count;
 }
-std::string TextAt(const std::string& list, size_t at, size_t size) {
+std::string GlandTextAt(const std::string& list, size_t at, size_t size) {
   if (at + size > list.size()) return "";
   const std::string field = list.substr(at, size);
   return field.substr(0, field.find('\0'));
 }
-double NumberAt(const std::string& list, size_t at) {
+double GlandNumberAt(const std::string& list, size_t at) {
   double value = -1;
   if (at + sizeof value <= list.size()) memcpy(&value, list.data() + at, sizeof value);
   return value;
@@ -75,28 +75,28 @@ TEST(GlandsRunInTheHost, TheStepStoresEachPlacesGlandsAndMaterialsAndThePosition
   // Place 1 (IP54): cables 1 to 3 each have an end there, cable 1 of 16.0 mm gets "PG16"; its
   // glands counted by size: two of "G-16", one of "G-11". The selection record (segment 13) is
   // the place's own settings, which the run reads and never writes.
-  EXPECT_EQ(PlaceSegment(1, 13), "");
-  const std::string glands = PlaceSegment(1, 14);
-  ASSERT_EQ(ListCount(glands), 3);
+  EXPECT_EQ(GlandPlaceSegment(1, 13), "");
+  const std::string glands = GlandPlaceSegment(1, 14);
+  ASSERT_EQ(GlandListCount(glands), 3);
   EXPECT_EQ(glands.size(), 8u + 3 * 445);
-  EXPECT_DOUBLE_EQ(NumberAt(glands, 8 + 224), 16.0);
-  EXPECT_EQ(TextAt(glands, 8 + 350, 41), "PG16");
-  EXPECT_EQ(TextAt(glands, 8 + 391, 15), "G-16");
-  const std::string rows = PlaceSegment(1, 15);
-  ASSERT_EQ(ListCount(rows), 2);
+  EXPECT_DOUBLE_EQ(GlandNumberAt(glands, 8 + 224), 16.0);
+  EXPECT_EQ(GlandTextAt(glands, 8 + 350, 41), "PG16");
+  EXPECT_EQ(GlandTextAt(glands, 8 + 391, 15), "G-16");
+  const std::string rows = GlandPlaceSegment(1, 15);
+  ASSERT_EQ(GlandListCount(rows), 2);
   EXPECT_EQ(rows.size(), 8u + 2 * 238);
-  EXPECT_DOUBLE_EQ(NumberAt(rows, 8 + 30), 2.0);
-  EXPECT_EQ(TextAt(rows, 8 + 38, 11), "db");
-  EXPECT_EQ(TextAt(rows, 8 + 49, 15), "G-16");
+  EXPECT_DOUBLE_EQ(GlandNumberAt(rows, 8 + 30), 2.0);
+  EXPECT_EQ(GlandTextAt(rows, 8 + 38, 11), "db");
+  EXPECT_EQ(GlandTextAt(rows, 8 + 49, 15), "G-16");
   EXPECT_EQ(rows[8 + 28], 5) << "source mark of a gland row";
   EXPECT_EQ(rows[8 + 29], 4) << "kind of a gland row";
 
   // Place 2: its cabinet row from the placed-device list comes first.
-  const std::string cabinet = PlaceSegment(2, 15);
-  ASSERT_GE(ListCount(cabinet), 1);
+  const std::string cabinet = GlandPlaceSegment(2, 15);
+  ASSERT_GE(GlandListCount(cabinet), 1);
   EXPECT_EQ(cabinet[8 + 29], 1);
-  EXPECT_EQ(TextAt(cabinet, 8 + 64, 41), "Box 600");
-  EXPECT_EQ(TextAt(cabinet, 8 + 49, 15), "B-600");
+  EXPECT_EQ(GlandTextAt(cabinet, 8 + 64, 41), "Box 600");
+  EXPECT_EQ(GlandTextAt(cabinet, 8 + 49, 15), "B-600");
 
   // The facility's reader printed place 1's rows to the host's log.
   EXPECT_NE(trace.find("Place 1 material row 1: 2.0 db G-16"), std::string::npos);

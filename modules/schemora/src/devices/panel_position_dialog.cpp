@@ -25,35 +25,35 @@ constexpr int kAnchorControl = 1404;
 constexpr int kFirstNumber = 506, kNewStripDevice = 1404, kDeviceAnchor = 1503, kNewStripDeviceTip = 4670;
 constexpr int kRangeMessage = 4671;
 constexpr int kHelpTopic = 100, kDeviceHelpTopic = 267;
-const panelposition::PanelWords kWords = {"l\xe9" "c.......", "eleje.......", "v\xe9ge........"};
+const panelposition::PanelWords kPanelWords = {"l\xe9" "c.......", "eleje.......", "v\xe9ge........"};
 
-void OpenAnalysisHelp(HWND dialog) {
+void OpenPanelPositionHelp(HWND dialog) {
   char path[MAX_PATH] = {};
   SetSystemHelpName("Analyze", path, sizeof path);
   HtmlHelpA(dialog, path, HH_HELP_CONTEXT, static_cast<DWORD_PTR>(kHelpTopic));
 }
 
-void TakeModuleParts(panelposition::PanelPositionBox& box) {
-  box.words = kWords;
+void TakePanelModuleParts(panelposition::PanelPositionBox& box) {
+  box.words = kPanelWords;
   box.resources = Resources();
   box.rangeMessage = kRangeMessage;
 }
 
 // The project's defaults ("NewSzerelesSorkapocsKeszBox").
-class ProjectPositionBox : public panelposition::DefaultTerminalPositionBox {
+class ProjectPanelPositionBox : public panelposition::DefaultTerminalPositionBox {
  public:
-  explicit ProjectPositionBox(int positionOffset) : DefaultTerminalPositionBox(Settings()) {
-    TakeModuleParts(*this);
+  explicit ProjectPanelPositionBox(int positionOffset) : DefaultTerminalPositionBox(Settings()) {
+    TakePanelModuleParts(*this);
     offset = positionOffset;
   }
-  void Help(HWND dialog) override { OpenAnalysisHelp(dialog); }
+  void Help(HWND dialog) override { OpenPanelPositionHelp(dialog); }
 };
 
 // The current device's strip of its place and its position there ("SzerelesSorkapocsKeszBox").
-class DeviceStripBox : public panelposition::PanelPositionBox {
+class DevicePanelStripBox : public panelposition::PanelPositionBox {
  public:
-  DeviceStripBox() {
-    TakeModuleParts(*this);
+  DevicePanelStripBox() {
+    TakePanelModuleParts(*this);
     const DeviceEntryState& d = DeviceDialog();
     const DeviceWorkRecord& w = common::CurrentDevice();
     place_ = sheet::PlaceRecordOfNumber(d.cellPlace > 0 ? d.cellPlace : w.placeNumber);
@@ -125,7 +125,7 @@ class DeviceStripBox : public panelposition::PanelPositionBox {
   ToolTipSet tips_{};
 };
 
-HWND AnchorOf(HWND owner, int id) {
+HWND PanelDialogAnchor(HWND owner, int id) {
   HWND anchor = owner ? GetDlgItem(owner, id) : nullptr;
   return anchor ? anchor : owner;
 }
@@ -141,15 +141,15 @@ INT_PTR CALLBACK SzerelesSorkapocsKeszBoxProc(HWND dialog, UINT message, WPARAM 
 }
 
 int ShowNewSzerelesSorkapocsKeszBox(HWND owner, int offset) {
-  ProjectPositionBox box(offset);
+  ProjectPanelPositionBox box(offset);
   return panelposition::RunPanelPositionBox(owner, Resources(), "NewSzerelesSorkapocsKeszBox",
-                                            NewSzerelesSorkapocsKeszBoxProc, AnchorOf(owner, kAnchorControl), &box);
+                                            NewSzerelesSorkapocsKeszBoxProc, PanelDialogAnchor(owner, kAnchorControl), &box);
 }
 
 int ShowSzerelesSorkapocsKeszBox(HWND owner) {
-  DeviceStripBox box;
+  DevicePanelStripBox box;
   return panelposition::RunPanelPositionBox(owner, Resources(), "SzerelesSorkapocsKeszBox",
-                                            SzerelesSorkapocsKeszBoxProc, AnchorOf(owner, kDeviceAnchor), &box);
+                                            SzerelesSorkapocsKeszBoxProc, PanelDialogAnchor(owner, kDeviceAnchor), &box);
 }
 
 }  // namespace schemora

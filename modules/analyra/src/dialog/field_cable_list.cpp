@@ -56,7 +56,7 @@ CableListState& CableList() {
 // An identifier as at most 16 characters and a zero.
 void CopyCableIdentifier(char* to, const char* from) {
   memset(to, 0, kIdentifierSize);
-  strncpy(to, from, kCableIdentifierLimit);
+  memcpy(to, from, strnlen(from, kCableIdentifierLimit));
 }
 
 void ShowFieldCableRow(HWND dialog) {

@@ -20,6 +20,7 @@
 #include <drawcore.h>
 #include <unfurl/packing.h>
 #include <hubrix/qualified.h>
+#include <standin/debug_output.h>
 #include <standin/path_map.h>
 #include <tabulon.h>
 #include <windows.h>
@@ -27,6 +28,7 @@
 #include "common/devices/device_model.h"
 #include "common/fieldfiles/cable_file.h"
 #include "common/fieldfiles/cable_records.h"
+#include "common/fieldfiles/list_file_records.h"
 #include "common/masterdata/element_lists.h"
 #include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/symbol_records.h"
@@ -40,6 +42,7 @@
 #include "records/plan_state_record.h"
 #include "testsupport/include/testsupport/analysis_lists.h"
 #include "testsupport/include/testsupport/analysis_pages.h"
+#include "testsupport/include/testsupport/gland_stores.h"
 
 namespace {
 
@@ -3089,6 +3092,7 @@ bool StoreSourcePage(const char* store, int page, const std::vector<uint32_t>& h
 struct SourceCable {
   int number, start, end, cores, breakLetter;
   const char* name;
+  int construction = 0;  // element of level 2 of the cable store
 };
 bool WriteCableFile(const std::string& path, const std::vector<SourceCable>& cables) {
   std::vector<uint8_t> file(kCableHeaderSize + (kCableEntries + 1) * sizeof(CableTableEntry), 0);
@@ -3107,6 +3111,7 @@ bool WriteCableFile(const std::string& path, const std::vector<SourceCable>& cab
     memcpy(buffer.record.marker, "##V9.3$$", 9);
     memcpy(buffer.record.core_tag, "V8.00", 6);
     buffer.record.core_count = static_cast<uint8_t>(c.cores);
+    buffer.record.construction_index = static_cast<int16_t>(c.construction);
     buffer.record.mark = ' ';
     snprintf(buffer.record.field_id, sizeof buffer.record.field_id, "%s", c.name);
     for (int k = 0; k < c.cores; ++k) {
@@ -3300,3 +3305,103 @@ extern "C" __attribute__((visibility("default"))) int SchemoraMakeAppendSource(v
   return MakeSourceFacility() && MakeAppendTarget() ? 0 : 1;
 }
 // ---- End of the plan append block ----
+
+// ---- Plan analysis: glands and cabinets per mounting place ----
+// On the analysis cables facility: place 1 "P1" of class IP54 and place 2 "P2" of class IP41, both
+// planned; field 1's cable file with cable 1 (construction 1, 16.0 mm) and cable 2 (construction
+// 2, 9.5 mm) from P1 to P2 and cable 3 (construction 1) from P2 to P1; the project's cable store
+// with those two diameters and its material store with the glands "PG16" (13.0-16.0 mm, "G-16")
+// and "PG11" (4.0-10.0 mm, "G-11"); cabinet "Box 600" ("B-600") in place 2's first placed-device
+// list; the project's gland selection taking the project's material data.
+namespace {
+
+const char kPlaceAparatFile[] = "C:\\ZarvoWin32\\Projects\\Demo.All\\MEZO_1\\PlaceAparat.Inf";
+
+bool MarkGlandPlaces() {
+  MountingPlaceRecord places[2];
+  int length = 0;
+  if (DataBaseUnitOpen(kUnit, kFieldStore, 1) < 0) return false;
+  bool ok = DataBaseSegmensRead(kUnit, 0, 2, 2, places, sizeof places, &length) >= 0 && length == sizeof places;
+  const int classes[2] = {testsupport::GlandIp(5, 4), testsupport::GlandIp(4, 1)};
+  for (int i = 0; i < 2; ++i) {
+    places[i].planned_flag = 1;
+    places[i].protection_class = classes[i];
+  }
+  ok = ok && DataBaseSegmensWrite(kUnit, 0, 2, 2, places, sizeof places) >= 0;
+  DataBaseUnitClose(kUnit);
+  return ok;
+}
+
+// "PlaceAparat.Inf" as the analysis of devices per place writes it, with the one cabinet.
+bool StoreGlandCabinet() {
+  const short levels[] = {1, 255, 0, 0, 0, 0};
+  DeleteFileA(kPlaceAparatFile);
+  if (DataBaseUnitNewOpen(kUnit, kPlaceAparatFile, levels) < 0) return false;
+  static PlacedDeviceBuffer list;
+  memset(&list, 0, sizeof list);
+  list.count = 1;
+  memcpy(list.version, "V9.00", 6);
+  list.items[0].deviceType = 4;
+  list.items[0].arrangement = 21;
+  snprintf(list.items[0].symbolName, sizeof list.items[0].symbolName, "Box 600");
+  snprintf(list.items[0].dataText, sizeof list.items[0].dataText, "B-600");
+  const bool ok = DataBaseNameWrite(kUnit, 0, 1, "PlaceAparats for Brinvexo STROVAN V8.4") >= 0 &&
+                  DataBaseSetSegmens(kUnit, 1, 2, 1) >= 0 &&
+                  DataBaseSegmensWrite(kUnit, 1, 2, 1, &list, kPlacedDeviceItemsAt + static_cast<int>(sizeof(PlacedDeviceItem))) >= 0;
+  DataBaseUnitClose(kUnit);
+  return ok;
+}
+
+int MakeGlandFacility() {
+  if (MakeAnalysisCables() != 0 || !MarkGlandPlaces()) return 1;
+  const std::string folder = std::string(kProjects) + "Demo.All\\";
+  if (!WriteCableFile(folder + "MEZO_1\\Kabelok.1", {{1, 1, 2, 3, 0, "=W1", 1}, {2, 1, 2, 3, 0, "=W2", 2},
+                                                      {3, 2, 1, 3, 0, "=W3", 1}}))
+    return 1;
+  if (!testsupport::WriteGlandCableStore(folder, {{1, 16.0}, {2, 9.5}})) return 1;
+  if (!testsupport::WriteGlandMaterialStore(folder, {{11, "PG16", "G-16", 13.0, 16.0, 16.0, 3},
+                                                     {12, "PG11", "G-11", 4.0, 10.0, 11.0, 3}}))
+    return 1;
+  if (!StoreGlandCabinet()) return 1;
+  return WritePrivateProfileStringA("PlaceCables", "Select.ProjectDataSet", "1",
+                                    (folder + "UserSettings.ini").c_str())
+             ? 0
+             : 1;
+}
+
+// A place's material list as the gland step writes it (segment 15 of the place's element on
+// level 1 of the field store): the tag "V10.0", the row count at byte 6, then 238-byte rows with
+// the quantity at 30, the unit at 38 and the article code at 49.
+int PrintPlaceMaterials(int place) {
+  if (DataBaseUnitOpen(kUnit, kFieldStore, 0) < 0) return 1;
+  std::vector<uint8_t> segment(8 + 238 * 1024, 0);
+  int length = 0;
+  const int read = DataBaseSegmensRead(kUnit, 1, place, 15, segment.data(), static_cast<int>(segment.size()), &length);
+  DataBaseUnitClose(kUnit);
+  if (read < 0 || length < 8 || memcmp(segment.data(), "V10.0", 6) != 0) return 1;
+  uint16_t count = 0;
+  memcpy(&count, segment.data() + 6, sizeof count);
+  char line[160];
+  for (int i = 0; i < count && 8 + (i + 1) * 238 <= length; ++i) {
+    const uint8_t* row = segment.data() + 8 + i * 238;
+    double quantity = 0;
+    memcpy(&quantity, row + 30, sizeof quantity);
+    char unit[12] = {}, code[16] = {};
+    memcpy(unit, row + 38, 11);
+    memcpy(code, row + 49, 15);
+    snprintf(line, sizeof line, "Place %i material row %i: %.1f %s %s", place, i + 1, quantity, unit, code);
+    OutputDebugStringA(line);
+  }
+  return 0;
+}
+
+}  // namespace
+
+// 0 done, 1 when a store or a file could not be written.
+extern "C" __attribute__((visibility("default"))) int SchemoraMakeGlandFacility(void) { return MakeGlandFacility(); }
+// Each material row of the place as a line of the debug output ("Place 1 material row 1: 2.0 db
+// G-16"); 0 done, 1 when the place has no material list.
+extern "C" __attribute__((visibility("default"))) int SchemoraPrintPlaceMaterials(int place) {
+  return PrintPlaceMaterials(place);
+}
+// ---- End of the plan analysis glands block ----

@@ -40,10 +40,11 @@
 #include "records/plan_state_record.h"
 #include "testsupport/include/testsupport/analysis_lists.h"
 #include "testsupport/include/testsupport/analysis_pages.h"
+#include "testsupport/facility/facility_stores.h"
 
 namespace {
 
-constexpr int kUnit = 9;
+constexpr int kUnit = facility::kBuilderUnit;
 const char kProjects[] = "C:\\ZarvoWin32\\Projects\\";
 const char kManufacturers[] = "C:\\ZarvoWin32\\Manufacturers\\";
 
@@ -3300,3 +3301,25 @@ extern "C" __attribute__((visibility("default"))) int SchemoraMakeAppendSource(v
   return MakeSourceFacility() && MakeAppendTarget() ? 0 : 1;
 }
 // ---- End of the plan append block ----
+
+// The store writers for the builder's other source files (facility_stores.h).
+namespace facility {
+
+const char* FieldOneStore() { return kFieldStore; }
+
+bool StoreFieldPage(const std::vector<uint32_t>& halo, const std::vector<uint32_t>& kieg,
+                    const std::vector<uint32_t>& leir, const std::vector<uint32_t>& wire,
+                    const std::vector<uint32_t>& term, int page) {
+  return StorePage(halo, kieg, leir, wire, term, page);
+}
+
+bool StoreFieldPageCounts(int circuitPages) { return StorePageCounts(circuitPages); }
+
+bool StoreFieldPlanTables(const std::vector<MountingPlaceRecord>& places, const BusWireTable& bus,
+                          const TerminalStripList& strips) {
+  return StorePlanTables(places, bus, strips);
+}
+
+bool WriteFacilityFile(const char* path, const void* bytes, size_t size) { return WriteWholeFile(path, bytes, size); }
+
+}  // namespace facility

@@ -118,6 +118,21 @@ struct OpticalLists {
 };
 OpticalLists& Optical();
 
+// The elements at a position in list order, as the linking and the tracing look them up (null
+// when none is there): from the indexes, unless a test has put scans of the lists in their place
+// to compare the two (OpticalLookupsInPlaceOfIndexes).
+struct OpticalLookups {
+  const std::vector<int>* (*links)(const OpticalPosition& p) = nullptr;
+  const std::vector<int>* (*cores)(const OpticalPosition& p) = nullptr;
+  const std::vector<int>* (*ports)(const OpticalPosition& p) = nullptr;
+  const std::vector<std::pair<int, int>>* (*slots)(const OpticalPosition& p) = nullptr;  // terminal, slot
+};
+OpticalLookups& OpticalLookupsInPlaceOfIndexes();
+const std::vector<int>* OpticalLinksAt(const OpticalPosition& p);
+const std::vector<int>* OpticalCoresAt(const OpticalPosition& p);
+const std::vector<int>* OpticalPortsAt(const OpticalPosition& p);
+const std::vector<std::pair<int, int>>* OpticalSlotsAt(const OpticalPosition& p);
+
 // Every list emptied (storage kept).
 void ClearOpticalLists();
 // The link index from the links' positions.

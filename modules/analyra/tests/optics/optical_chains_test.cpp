@@ -381,19 +381,21 @@ TEST_F(OpticalChainsTest, AFailedGrowthEndsTheRun) {
 
 // The literal scans of the lists, in place of the position indexes: every element at the position,
 // in list order.
+// Links and cores: the elements with one of their two ends at the position.
+template <class List>
+const std::vector<int>* LiteralEndsAt(const List& list, const OpticalPosition& p, std::vector<int>* found) {
+  found->clear();
+  for (int i = 0; i < list.Count(); ++i)
+    if (list[i].start == p || list[i].end == p) found->push_back(i);
+  return found->empty() ? nullptr : found;
+}
 const std::vector<int>* LiteralLinksAt(const OpticalPosition& p) {
   static std::vector<int> found;
-  found.clear();
-  for (int i = 0; i < Optical().links.Count(); ++i)
-    if (Optical().links[i].start == p || Optical().links[i].end == p) found.push_back(i);
-  return found.empty() ? nullptr : &found;
+  return LiteralEndsAt(Optical().links, p, &found);
 }
 const std::vector<int>* LiteralCoresAt(const OpticalPosition& p) {
   static std::vector<int> found;
-  found.clear();
-  for (int i = 0; i < Optical().cores.Count(); ++i)
-    if (Optical().cores[i].start == p || Optical().cores[i].end == p) found.push_back(i);
-  return found.empty() ? nullptr : &found;
+  return LiteralEndsAt(Optical().cores, p, &found);
 }
 const std::vector<int>* LiteralPortsAt(const OpticalPosition& p) {
   static std::vector<int> found;

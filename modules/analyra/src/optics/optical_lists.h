@@ -111,9 +111,9 @@ struct OpticalLists {
   // The positions of the elements, in list order (built for the linking and the tracing).
   std::map<OpticalPosition, std::vector<int>> linksAt, coresAt, portsAt;
   std::map<OpticalPosition, std::vector<std::pair<int, int>>> slotsAt;  // terminal, slot
-  // The step's switches: the trace lines of the chains, the highlighting of the elements met.
+  // The step's trace switch: the trace lines of the chains (the elements met are drawn
+  // highlighted by the analysis display switch, AnalysisDisplaySwitch).
   bool trace = false;
-  bool display = false;
   int messageNumber = 16000;
 };
 OpticalLists& Optical();

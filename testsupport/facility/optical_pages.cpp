@@ -26,6 +26,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,7 @@
 #include "libs/pageconnect/page_connect_record.h"
 #include "records/logical_grid.h"
 #include "testsupport/facility/facility_stores.h"
+#include "testsupport/include/testsupport/optical_part.h"
 
 namespace {
 
@@ -188,15 +190,9 @@ bool StoreOpticalPlanTables() {
   return facility::StoreFieldPlanTables({place}, bus, strips);
 }
 
-struct OptPort {
-  const char* name;
-  float x, y;
-  bool fibre;
-};
-
 // A device of one symbol part with the ports at the offsets, its frame the rectangle.
 bool StoreOpticalDevice(int device, const char* designation, int page, int column, int row, const float (&rect)[4],
-                        const std::vector<OptPort>& ports) {
+                        std::initializer_list<testsupport::OpticalPortSpec> ports) {
   common::Devices() = common::DeviceModelState();
   ResetDeviceWorkRecords(1, 1, 1);
   DeviceWorkRecord& w = common::CurrentDevice();
@@ -205,26 +201,12 @@ bool StoreOpticalDevice(int device, const char* designation, int page, int colum
   w.symbolPartCount = 1;
   w.placeNumber = 1;
   DevicePartRecord& p = common::CurrentParts().parts[0];
-  p.symbolNumber = 1;
-  p.state = 2;
   p.placeNumber = 1;
   p.pageNumber = static_cast<int16_t>(page);
   p.column = static_cast<int16_t>(column);
   p.row = static_cast<int16_t>(row);
-  p.terminalCount = static_cast<int16_t>(ports.size());
-  memcpy(p.rect, rect, sizeof rect);
   const OpticalFiberDescription fibre = OptPageFibre();
-  const OpticalJackDescription jack = OptPageJack(1);
-  for (size_t t = 0; t < ports.size(); ++t) {
-    p.terminals[t].x = ports[t].x;
-    p.terminals[t].y = ports[t].y;
-    snprintf(p.terminals[t].name, sizeof p.terminals[t].name, "%s", ports[t].name);
-    memcpy(&p.descriptions[t].jack.jackCode, &jack.jack_code, sizeof jack.jack_code);
-    if (ports[t].fibre) {
-      p.descriptions[t].fibre.fibreCode = fibre.fibre_code;
-      p.descriptions[t].fibre.wave = fibre.wave;
-    }
-  }
+  testsupport::SetOpticalPart(p, rect, ports, OptPageJack(1).jack_code, fibre.fibre_code, fibre.wave);
   if (DataBaseUnitOpen(facility::kBuilderUnit, facility::FieldOneStore(), 1) < 0) return false;
   const bool ok = DataBaseSetSegmens(facility::kBuilderUnit, 3, device, 499) >= 0 &&
                   WriteDeviceWorkRecord(facility::kBuilderUnit, device, 1, 1, 1) >= 0;

@@ -11,6 +11,7 @@
 
 #include <drawcore.h>
 #include <tabulon.h>
+#include <testsupport/optical_part.h>
 
 #include "../cables/cable_run_setting.h"
 #include "../connect/connect_fixture.h"
@@ -308,16 +309,8 @@ class OpticalDisplayTest : public OpticalCoresTest {
     memset(&common::CurrentDevice(), 0, sizeof(DeviceWorkRecord));
     strcpy(common::CurrentDevice().designation, "U9");
     common::CurrentDevice().symbolPartCount = 1;
-    DevicePartRecord& part = common::CurrentParts().parts[0];
-    part.symbolNumber = 1;
-    part.state = 2;
-    part.terminalCount = 2;
     const float rect[4] = {-5, -10, 5, 10};
-    memcpy(part.rect, rect, sizeof rect);
-    for (int t = 0; t < 2; ++t) {
-      part.terminals[t].y = t == 0 ? 10.0f : -10.0f;
-      part.descriptions[t].jack.jackCode = jack;
-    }
+    testsupport::SetOpticalPart(common::CurrentParts().parts[0], rect, {{"1", 0, 10, false}, {"2", 0, -10, false}}, jack);
     ASSERT_GE(WriteDeviceWorkRecord(common::kFieldStoreUnit, 3, 1, 1, 1), 0);
     Halo(50, 20) |= kSymbol | kOrigin;
     Leir(50, 20) = (1u << 1) | (3u << 9);

@@ -349,6 +349,37 @@ TEST_F(OpticalChainsTest, WithoutTheOpticalListsNothingIsLinked) {
   EXPECT_EQ(Optical().ports.Count() + Optical().cores.Count() + Optical().cables.Count(), 0);
 }
 
+// The step's weight: 5 at its begin, 5 per page, 2 + 3 + 5 for the linking (nothing past 795) and 5
+// at its end.
+TEST_F(OpticalChainsTest, TheProgressAdvancesByTheStepsWeight) {
+  common::PageRunState& run = common::PageRun();
+  const int start = run.counter;
+  struct Step {
+    const char* what;
+    void (*call)();
+    int steps;
+  };
+  const Step steps[] = {
+      {"begin", [] { analyra::BeginOpticalAnalysis(); }, 5},
+      {"page 1", [] { analyra::AnalyzeOpticalPage(1); }, 5},
+      {"page 2", [] { analyra::AnalyzeOpticalPage(2); }, 5},
+      {"linking", [] { analyra::LinkOpticalConnections(); }, 10},
+      {"end", [] { analyra::EndOpticalAnalysis(); }, 5},
+      {"linking without the optical lists",
+       [] {
+         hubrix_double::SetResult("LoadOpticalDataBase", 0);
+         analyra::LinkOpticalConnections();
+       },
+       0},
+  };
+  for (const Step& step : steps) {
+    const int before = run.counter;
+    step.call();
+    EXPECT_EQ(run.counter - before, step.steps) << step.what;
+  }
+  run.counter = start;
+}
+
 // A list that cannot grow ends the run: nothing is written past its block, the linking is skipped
 // and the lists are emptied at the end.
 TEST_F(OpticalChainsTest, AFailedGrowthEndsTheRun) {

@@ -22,7 +22,8 @@
 // Page 3: U4 (15) at (10, 30) with FTx (11, 30) at a mark of W3 (20, 30) (796, and 801 for the
 // chain from it); the two-cell terminal X1:2 at (40, 30)/(40, 31), its first cell wired to two
 // marks of W3 (794); X1:3 at (60, 30) wired to a junction (797); X1:4 at (60, 36) wired to the
-// mark of cable 9 (798).
+// mark of cable 9 (798); the passive port of U5 (16) at (11, 42) on no connection point (650);
+// X1:5 at (40, 42) on a bus wire (799).
 #include <stdio.h>
 #include <string.h>
 
@@ -161,6 +162,11 @@ bool StoreOpticalPages() {
   three.Across(60, 70, 36);
   three.CableMark(65, 36, 9, 1);
   three.Junction(70, 36);
+  // The passive port of U5 (16) at (10, 42) lies at (11, 42), where no connection point is (650);
+  // X1:5 at (40, 42) stands on a bus wire (799).
+  three.Part(16, 1, false, 10, 42, {});
+  three.Terminal(40, 42, 5);
+  three.kieg[OptPage::At(40, 42)] |= 1u << 4;
   return one.Store(1) && two.Store(2) && three.Store(3) && facility::StoreFieldPageCounts(3);
 }
 
@@ -261,7 +267,8 @@ bool StoreOpticalDevices() {
   return StoreOpticalDevice(11, "U1", 1, 10, 10, tall, {{"ATx", 5, 10, true}, {"BTx", 5, 0, true}, {"CTx", 5, -10, true}}) &&
          StoreOpticalDevice(12, "U2", 2, 60, 20, small, {{"ARx", -5, 0, true}}) &&
          StoreOpticalDevice(14, "X5", 1, 24, 16, patch, {{"1", 0, 10, false}, {"2", 0, -10, false}}) &&
-         StoreOpticalDevice(15, "U4", 3, 10, 30, small, {{"FTx", 5, 0, true}}) && StoreOpticalBoxDevice();
+         StoreOpticalDevice(15, "U4", 3, 10, 30, small, {{"FTx", 5, 0, true}}) &&
+         StoreOpticalDevice(16, "U5", 3, 10, 42, small, {{"G", 5, 0, false}}) && StoreOpticalBoxDevice();
 }
 
 struct OptCable {

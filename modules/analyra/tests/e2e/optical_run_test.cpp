@@ -120,12 +120,13 @@ TEST(OpticalPagesRunInTheHost, FaultsOfThePagesAndTheChainsAreReported) {
     int id, count;
     const char* where;
   } messages[] = {
+      {650, 1, "U5's port on no connection point"},
       {794, 1, "the first cell of X1:2 with two wires to cable marks"},
       {795, 0, "the optical name lists are there"},
       {796, 1, "the mark of W3 at FTx"},
       {797, 1, "X1:3 wired to a junction"},
       {798, 1, "X1:4 wired to the mark of cable 9"},
-      {799, 0, "no bus wire"},
+      {799, 1, "X1:5 on a bus wire"},
       {800, 1, "the far end of LWL2 (SC) at CTx (ST)"},
       {801, 1, "the chain from FTx takes the core of W3"},
       {802, 1, "BTx to DTx"},
@@ -137,13 +138,22 @@ TEST(OpticalPagesRunInTheHost, FaultsOfThePagesAndTheChainsAreReported) {
   const struct {
     int id;
     const char* cell;  // page; x; y of the cell in sheet millimetres
-  } positions[] = {{794, ";3;200.00;95.00"}, {797, ";3;300.00;95.00"}, {798, ";3;300.00;65.00"}};
+  } positions[] = {{650, ";3;55.00;35.00"},
+                   {794, ";3;200.00;95.00"},
+                   {797, ";3;300.00;95.00"},
+                   {798, ";3;300.00;65.00"},
+                   {799, ";3;200.00;35.00"}};
   for (const auto& p : positions) {
     const int at = FindOpticalLine(report, OpticalMessageHead(p.id));
     ASSERT_GE(at, 0) << p.id;
     ASSERT_LT(static_cast<size_t>(at + 1), report.size());
     EXPECT_NE(report[at + 1].locator.find(p.cell), std::string::npos) << p.id << ": " << report[at + 1].locator;
   }
+
+  // 650 names the device behind module text 157.
+  const int offPoint = FindOpticalLine(report, OpticalMessageHead(650));
+  ASSERT_GE(offPoint, 0);
+  EXPECT_EQ(OpticalContinuation(report[offPoint + 2].text), "K\xe9sz\xfcl\xe9k: U5");
 
   // 800: the port and the core end with their jack lines.
   const int jack = FindOpticalLine(report, OpticalMessageHead(800));
@@ -214,7 +224,7 @@ TEST(OpticalPagesRunInTheHost, WithoutTheOpticalDatabaseNothingIsLinked) {
   const std::vector<OpticalReportLine> report =
       OpticalReport(RunOpticalStep(root, "SchemoraMakeOpticalPagesWithoutLists"));
   // The page pass still reports what it finds; the linking stops at 795.
-  for (int id : {794, 795, 797, 798}) EXPECT_EQ(CountOpticalLines(report, OpticalMessageHead(id)), 1) << id;
+  for (int id : {650, 794, 795, 797, 798, 799}) EXPECT_EQ(CountOpticalLines(report, OpticalMessageHead(id)), 1) << id;
   for (int id : {796, 800, 801, 802}) EXPECT_EQ(CountOpticalLines(report, OpticalMessageHead(id)), 0) << id;
   EXPECT_EQ(CountOpticalLines(report, "--------------------->"), 0);
 }

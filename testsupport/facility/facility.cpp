@@ -43,10 +43,11 @@
 #include "testsupport/include/testsupport/analysis_lists.h"
 #include "testsupport/include/testsupport/analysis_pages.h"
 #include "testsupport/include/testsupport/gland_stores.h"
+#include "testsupport/facility/facility_stores.h"
 
 namespace {
 
-constexpr int kUnit = 9;
+constexpr int kUnit = facility::kBuilderUnit;
 const char kProjects[] = "C:\\ZarvoWin32\\Projects\\";
 const char kManufacturers[] = "C:\\ZarvoWin32\\Manufacturers\\";
 
@@ -3405,3 +3406,24 @@ extern "C" __attribute__((visibility("default"))) int SchemoraPrintPlaceMaterial
   return PrintPlaceMaterials(place);
 }
 // ---- End of the plan analysis glands block ----
+// The store writers for the builder's other source files (facility_stores.h).
+namespace facility {
+
+const char* FieldOneStore() { return kFieldStore; }
+
+bool StoreFieldPage(const std::vector<uint32_t>& halo, const std::vector<uint32_t>& kieg,
+                    const std::vector<uint32_t>& leir, const std::vector<uint32_t>& wire,
+                    const std::vector<uint32_t>& term, int page) {
+  return StorePage(halo, kieg, leir, wire, term, page);
+}
+
+bool StoreFieldPageCounts(int circuitPages) { return StorePageCounts(circuitPages); }
+
+bool StoreFieldPlanTables(const std::vector<MountingPlaceRecord>& places, const BusWireTable& bus,
+                          const TerminalStripList& strips) {
+  return StorePlanTables(places, bus, strips);
+}
+
+bool WriteFacilityFile(const char* path, const void* bytes, size_t size) { return WriteWholeFile(path, bytes, size); }
+
+}  // namespace facility

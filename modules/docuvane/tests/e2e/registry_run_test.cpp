@@ -1,0 +1,115 @@
+// The plan registry of the documentation facility in the stand-in host, as the demo writes it: the
+// documentation module's main dialog opens "RajzjegyzekBox" (29001), where the output kind, the
+// file name "Reg1" (29012) in the project folder (29015) are set and the run (1651) writes the
+// registry of the current field behind its progress window. The registry lists what the plans'
+// title blocks hold (the circuit plan's "E 101" with its change entries) and the field's attached
+// documents.
+#include <gtest/gtest.h>
+
+#include <stdint.h>
+#include <string.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <testsupport/html_reader.h>
+
+#include "testsupport/host_script.h"
+
+namespace {
+
+std::string RegistryRunFileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The texts of the page's table cells in their order, markup and surrounding white space taken off.
+std::vector<std::string> RegistryRunCellTexts(const std::string& html) {
+  std::vector<std::string> cells;
+  for (size_t at = html.find("<td"); at != std::string::npos; at = html.find("<td", at + 1)) {
+    const size_t end = html.find("</td>", at);
+    if (end == std::string::npos) break;
+    std::string text;
+    bool inTag = false;
+    for (size_t i = html.find('>', at) + 1; i < end; ++i) {
+      const char c = html[i];
+      if (c == '<') inTag = true;
+      else if (c == '>') inTag = false;
+      else if (!inTag) text += c;
+    }
+    const size_t first = text.find_first_not_of(" \t\r\n"), last = text.find_last_not_of(" \t\r\n");
+    cells.push_back(first == std::string::npos ? std::string() : text.substr(first, last - first + 1));
+  }
+  return cells;
+}
+
+// The position of the first cell that holds exactly this text; -1 when none does.
+int RegistryRunCellAt(const std::vector<std::string>& cells, const std::string& text) {
+  for (size_t i = 0; i < cells.size(); ++i)
+    if (cells[i] == text) return static_cast<int>(i);
+  return -1;
+}
+
+// The facility built in a first run; in the second the registry dialog with the output kind's
+// radio and the progress window named.
+std::string RegistryRunScript(int kindRadio, const char* progress) {
+  return std::string("clock 2024-02-12 10:00:00\n"
+                     "strict on\n"
+                     "start\n"
+                     "call SchemoraFacility.Dll SchemoraMakeDocumentFacility = 0\n"
+                     "stop\n"
+                     "start\n"
+                     "dialog ApplDialogBoxLog click 29001 answer ok\n"
+                     "dialog RajzjegyzekBox click ") +
+         std::to_string(kindRadio) + " text 29012 Reg1 click 29015 click 1651 answer ok\n" + "dialog " + progress +
+         " settle\n"
+         "command 32102\n"
+         "dialog StrovanBox answer ok\n";
+}
+
+class RegistryRunInTheHost : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string missing =
+        testsupport::MissingHostLibrary({"Hubrix.Dll", "Docuvane.Dll", "SchemoraFacility.Dll"});
+    if (!missing.empty()) GTEST_SKIP() << missing << " is not built";
+    testsupport::PrepareHostInstallation(root);
+  }
+  std::string ProjectFile(const char* name) const { return root.Host(std::string("ZarvoWin32/Projects/Demo.All/") + name); }
+  testsupport::ScratchRoot root;
+};
+
+TEST_F(RegistryRunInTheHost, TheHtmlRegistryListsTheTitleBlocksOfTheFacility) {
+  ASSERT_TRUE(testsupport::RunHostScript(root, RegistryRunScript(32106, "HTMLRegistryGenBox")));
+  const std::string html = RegistryRunFileText(ProjectFile("Reg1.Html"));
+  ASSERT_FALSE(html.empty());
+  const std::vector<std::string> cells = RegistryRunCellTexts(html);
+  // The plans' own title blocks are read in the module's run, not the reset one.
+  const int circuit = RegistryRunCellAt(cells, "E 101"), single = RegistryRunCellAt(cells, "E 201");
+  EXPECT_GE(circuit, 0) << "the circuit plan's number from its title block";
+  EXPECT_GE(single, 0) << "the single-line plan's number";
+  ASSERT_GE(circuit, 0);
+  ASSERT_LT(static_cast<size_t>(circuit + 1), cells.size());
+  EXPECT_EQ(cells[circuit + 1], "DEMO") << "the plan code of the same title block";
+  const int groupA = RegistryRunCellAt(cells, "Leiras.pdf"), groupB = RegistryRunCellAt(cells, "Meres.pdf");
+  EXPECT_GE(groupA, 0) << "an attached document of group A";
+  EXPECT_LT(groupA, circuit) << "group A stands in front of the plans";
+  EXPECT_GT(groupB, single) << "group B stands behind them";
+  EXPECT_NE(html.find("Brinvexo STROVAN V10.1"), std::string::npos) << "the footer";
+  EXPECT_TRUE(std::ifstream(ProjectFile("Cegjel.dat"), std::ios::binary).good());
+  // The settings record keeps the output kind of the run.
+  const std::string settings = RegistryRunFileText(ProjectFile("Demo.Sta"));
+  ASSERT_GE(settings.size(), 3720u);
+  int32_t kind = 0;
+  memcpy(&kind, settings.data() + 3716, sizeof kind);
+  EXPECT_EQ(kind, 3);
+  std::string out;
+  const int rc = testsupport::CheckPageInBrowser(ProjectFile("Reg1.Html"),
+                                                 {"ME001", "\xC3\x81ramutas tervek", "E 101", "Brinvexo STROVAN V10.1"}, &out);
+  if (rc == 2) GTEST_SKIP() << out;
+  EXPECT_EQ(rc, 0) << out;
+}
+
+}  // namespace

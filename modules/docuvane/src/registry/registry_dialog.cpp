@@ -4,6 +4,9 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <map>
+#include <string>
+
 #include <shellapi.h>
 
 #include <hubrix/messages.h>
@@ -13,10 +16,12 @@
 #include "common/project/project_store.h"
 #include "common/titleblock/company_sign.h"
 #include "core/docuvane_state.h"
+#include "fields/field_dialogs.h"
 #include "libs/dbase/code_page_conversion.h"
 #include "libs/dialogmodule/dialog_module.h"
 #include "libs/planregistry/plans_lists_settings.h"
 #include "libs/planregistry/registry_collect.h"
+#include "libs/planregistry/registry_entries.h"
 #include "libs/planregistry/registry_html.h"
 #include "libs/planregistry/registry_layout.h"
 #include "libs/planregistry/registry_volumes.h"
@@ -24,6 +29,7 @@
 #include "records/ond.h"
 #include "records/project_settings_record.h"
 #include "records/system_state_block.h"
+#include "registry/registry_walk.h"
 
 namespace docuvane {
 namespace {
@@ -52,6 +58,8 @@ constexpr int kNumbering = 29401;
 constexpr int kStartRegistryWorker = 21001;
 constexpr int kRegistryWorkerEnded = 21002;
 constexpr int kProgressField = 29016;
+constexpr int kProgressLine = 29017;
+constexpr int kInformationIcon = 64;
 
 struct RegistryDialogState {
   RegistryOptions edited;
@@ -138,6 +146,18 @@ void OpenRegistryFile(HWND dialog) {
   ShellExecuteA(dialog, "open", path.c_str(), nullptr, "ZarvoWin32\\Data\\", SW_SHOWNORMAL);
 }
 
+// The page selections edited for the registry's fields: the current field for scope 0, else every
+// field, for the time of the editor.
+void ChooseRegistryPages(HWND dialog) {
+  ProjectSettingsRecord* settings = Settings();
+  if (!settings) return;
+  const int32_t kept = settings->DocumentPageScope;
+  settings->DocumentPageScope = RegistryDialog().edited.scope == 0 ? 1 : 2;
+  PlanPageDifferencesCommand(dialog);
+  settings->DocumentPageScope = kept;
+  planregistry::MarkRegistryChanged();
+}
+
 void StartPlanRegistryRun(HWND dialog) {
   PlanRegistryRun& run = RegistryRun();
   if (run.busy || State().ModuleWorkerBusy) {
@@ -146,25 +166,75 @@ void StartPlanRegistryRun(HWND dialog) {
   }
   run.options = RegistryDialog().edited;
   run.path = MakeRegistryFileName(run.options);
-  if (run.options.scope != 0) {
-    dialogmodule::ReportNotBuilt(kPlanRegistryButton, "registry of several fields");
+  if (run.options.scope == 1 && CountSelectedRegistryFields() == 0) {
+    StrovanBoxQuestion(dialog, Resources(), kRegistryNoSelectedField, "", kInformationIcon, 0);
     return;
   }
-  if (run.options.outputKind != kRegistryHtml) {
-    dialogmodule::ReportNotBuilt(kPlanRegistryButton, "text and dBase registry");
-    return;
-  }
-  DialogBoxParamA(Resources(), "HTMLRegistryGenBox", dialog, PlanRegistryProgressDlgProc, 0);
+  const char* progress = run.options.outputKind == kRegistryHtml ? "HTMLRegistryGenBox" : "RajzjegyzekGenBox";
+  DialogBoxParamA(Resources(), progress, dialog, PlanRegistryProgressDlgProc, 0);
+}
+
+// The scope and the flags of the previous run (the registry is collected anew when they change).
+struct RegistryRunMemory {
+  int scope = -1;
+  uint8_t flags = 0;
+};
+RegistryRunMemory& LastRegistryRun() {
+  static RegistryRunMemory memory;
+  return memory;
 }
 
 DWORD WINAPI PlanRegistryThread(LPVOID) {
   PlanRegistryRun& run = RegistryRun();
-  run.failed = !WriteCurrentFieldHtmlRegistry(run.progress);
+  run.stopped = false;
+  // The run's scope and flags stand in the project settings while it runs; the stored ones are
+  // put back afterwards.
+  ProjectSettingsRecord* settings = Settings();
+  const int storedScope = settings ? settings->registry_field_scope : 0;
+  const uint8_t storedFlags = settings ? settings->registry_flags : 0;
+  RegistryRunMemory& last = LastRegistryRun();
+  if (last.scope != run.options.scope || storedFlags != run.options.flags) planregistry::MarkRegistryChanged();
+  if (settings) {
+    settings->registry_field_scope = run.options.scope;
+    settings->registry_flags = run.options.flags;
+  }
+  const bool written = run.options.outputKind == kRegistryHtml ? WriteHtmlRegistry(run.progress)
+                                                              : WriteLineRegistry(run.progress);
+  run.failed = !written;
+  last.scope = run.options.scope;
+  last.flags = run.options.flags;
+  if (settings) {
+    settings->registry_field_scope = storedScope;
+    settings->registry_flags = storedFlags;
+  }
   run.busy = 0;
   run.stop = 1;
   State().ModuleWorkerBusy = 0;
   if (HWND progress = run.progress) PostMessageA(progress, WM_COMMAND, kRegistryWorkerEnded, 0);
   return 0;
+}
+
+void ShowRegistryFileNotCreated(HWND owner) {
+  StrovanBoxQuestion(owner, Resources(), kRegistryFileNotCreated, RegistryRun().path.c_str(), kStopIcon, 0);
+}
+
+// Collects the registry of the run's fields, each field opened in turn (the one the run started
+// in is the home field of the registry pages' entry); the fields' heading texts are kept as they
+// are read. A list collected with the same settings is kept.
+void CollectRegistryFields(HWND owner, int scope, std::map<int, std::string>& headings) {
+  const int home = State().ShownFieldNumber;
+  const bool current = planregistry::RegistryListCurrent();
+  if (!current) planregistry::ResetHighlightMarkerList();
+  ForEachRegistryField(scope, [&](int field) {
+    if (OpenFieldData(owner, field) != 0) return;
+    ReadCurrentFieldHeader(common::kProjectStoreUnit);
+    headings[field] = RegistryFieldHeading(field);
+    SetDlgItemTextA(owner, kProgressField, RegistryProgressFieldText(field).c_str());
+    if (!current) planregistry::CollectRegistrySections(field, field == home);
+    CloseFieldStore();
+  });
+  const Ond* ond = TheOnd();
+  if (!current && (!ond || ond->OperationRunFlag) && !RegistryRun().stop) planregistry::RememberRegistrySettings();
 }
 
 }  // namespace
@@ -176,19 +246,14 @@ PlanRegistryRun& RegistryRun() {
 
 RegistryOptions& EditedRegistryOptions() { return RegistryDialog().edited; }
 
-bool WriteCurrentFieldHtmlRegistry(HWND owner) {
+bool WriteHtmlRegistry(HWND owner) {
   PlanRegistryRun& run = RegistryRun();
   run.stopped = false;
-  const int field = State().ShownFieldNumber;
   ReadProjectHeader(common::kProjectStoreUnit);
   common::LoadCompanySignFile(State().ProjectFolderPath);
   planregistry::LoadPlansListsForProject(false);
   const std::string projectSettings = std::string(State().ProjectFolderPath) + "UserSettings.ini";
   planregistry::LoadVolumeBreaks(projectSettings.c_str());
-  if (OpenFieldData(owner, field) != 0) return false;
-  ReadCurrentFieldHeader(common::kProjectStoreUnit);
-  const std::string heading = RegistryFieldHeading(field);
-  SetDlgItemTextA(owner, kProgressField, heading.c_str());
   // The collection and the layout go on while the run flag is set; the progress window's stop
   // clears it.
   Ond* ond = TheOnd();
@@ -201,7 +266,8 @@ bool WriteCurrentFieldHtmlRegistry(HWND owner) {
       if (ond) ond->OperationRunFlag = running;
     }
   } runFlagBack{ond, running};
-  planregistry::CollectCurrentFieldRegistry(field, true);
+  std::map<int, std::string> headings;
+  CollectRegistryFields(owner, run.options.scope, headings);
 
   planregistry::RegistryHtmlOptions options;
   options.project = common::Stores().header;
@@ -218,10 +284,13 @@ bool WriteCurrentFieldHtmlRegistry(HWND owner) {
   options.company = sign.company;
   options.town = sign.town;
   options.street = sign.street;
-  options.fieldHeading = [](int n) { return RegistryFieldHeading(n); };
+  options.fieldHeading = [&headings](int n) {
+    const auto found = headings.find(n);
+    return found == headings.end() ? std::to_string(n) + "." : found->second;
+  };
   planregistry::RegistryHtmlFile page(run.path, options);
   if (!page.Create()) {
-    StrovanBoxQuestion(owner, Resources(), kRegistryFileNotCreated, run.path.c_str(), kStopIcon, 0);
+    ShowRegistryFileNotCreated(owner);
     return false;
   }
   planregistry::RegistryLayoutOptions layout;
@@ -232,6 +301,55 @@ bool WriteCurrentFieldHtmlRegistry(HWND owner) {
     return page.FinishStopped();
   }
   return page.Finish();
+}
+
+bool WriteLineRegistry(HWND owner) {
+  PlanRegistryRun& run = RegistryRun();
+  run.stopped = false;
+  ReadProjectHeader(common::kProjectStoreUnit);
+  common::LoadCompanySignFile(State().ProjectFolderPath);
+  const planregistry::RegistryTexts& texts = planregistry::LoadRegistryTexts();
+  RegistryWalkOutput out;
+  out.progress = owner;
+  out.selectedOnly = (run.options.flags & 1) != 0;
+  bool written = false;
+  if (run.options.outputKind == kRegistryDbase) {
+    dbase::ConfixBinding conversion;
+    conversion.Bind(true);
+    planregistry::RegistryDbaseFile table(run.path, conversion.converter(), texts);
+    if (!table.Create()) {
+      ShowRegistryFileNotCreated(owner);
+      return false;
+    }
+    planregistry::RegistryOutput output(kRegistryDbase, nullptr, &table);
+    out.output = &output;
+    WriteRegistryFields(out, run.options.scope);
+    written = table.Finish();
+  } else {
+    planregistry::RegistryTextOptions options;
+    options.linesPerPage = run.options.linesPerPage;
+    options.formFeed = run.options.formFeed != 0;
+    options.newPagePerField = run.options.newPagePerField != 0;
+    options.texts = texts;
+    const common::CompanySignTexts& sign = common::CompanySign();
+    options.company = sign.company;
+    options.town = sign.town;
+    options.street = sign.street;
+    options.progress = [owner](const char* text) { SetDlgItemTextA(owner, kProgressLine, text); };
+    planregistry::RegistryTextFile file(run.path, options);
+    if (!file.Begin()) {
+      ShowRegistryFileNotCreated(owner);
+      return false;
+    }
+    planregistry::RegistryOutput output(kRegistryText, &file, nullptr);
+    out.output = &output;
+    out.text = &file;
+    WriteRegistryFields(out, run.options.scope);
+    written = file.Finish();
+  }
+  // A stopped walk still finishes its file whole.
+  run.stopped = run.stop.load() != 0;
+  return written;
 }
 
 void PlanRegistryCommand(HWND owner) {
@@ -289,7 +407,7 @@ INT_PTR CALLBACK PlanRegistryDlgProc(HWND dialog, UINT message, WPARAM wParam, L
           dialogmodule::ReportNotBuilt(kSelectFields, "registry field selection");
           return TRUE;
         case kChoosePages:
-          dialogmodule::ReportNotBuilt(kChoosePages, "registry page selection");
+          ChooseRegistryPages(dialog);
           return TRUE;
         case kLinesPerPage:
           if (HIWORD(wParam) == EN_CHANGE && !d.filling) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include <testsupport/dbf_reader.h>
 #include <testsupport/html_reader.h>
 
 #include "testsupport/host_script.h"
@@ -108,6 +109,51 @@ TEST_F(RegistryRunInTheHost, TheHtmlRegistryListsTheTitleBlocksOfTheFacility) {
   std::string out;
   const int rc = testsupport::CheckPageInBrowser(ProjectFile("Reg1.Html"),
                                                  {"ME001", "\xC3\x81ramutas tervek", "E 101", "Brinvexo STROVAN V10.1"}, &out);
+  if (rc == 2) GTEST_SKIP() << out;
+  EXPECT_EQ(rc, 0) << out;
+}
+
+// The text form: the field header, each kind's header with its plans (the circuit plan's number
+// with its last change mark), the layout plan of place "NE" as a place line with its page's scale,
+// and the footer with the product text.
+TEST_F(RegistryRunInTheHost, TheTextRegistryListsThePlansKindByKind) {
+  ASSERT_TRUE(testsupport::RunHostScript(root, RegistryRunScript(32104, "RajzjegyzekGenBox")));
+  const std::string text = RegistryRunFileText(ProjectFile("Reg1.Txt"));
+  ASSERT_FALSE(text.empty());
+  const size_t field = text.find("=ME001  ( 1. mez\xF5..)");
+  const size_t circuit = text.find("\xC1ramutas rajz:");
+  const size_t layout = text.find("Elrendez\xE9si rajz:");
+  const size_t single = text.find("Egyvonalas rajz:");
+  ASSERT_NE(field, std::string::npos) << text;
+  ASSERT_NE(circuit, std::string::npos) << text;
+  ASSERT_NE(layout, std::string::npos) << text;
+  ASSERT_NE(single, std::string::npos) << text;
+  EXPECT_LT(field, circuit);
+  EXPECT_LT(circuit, layout) << "circuit, place and single-line plans in the registry's order";
+  EXPECT_LT(layout, single);
+  EXPECT_NE(text.find("E 101/c", circuit), std::string::npos) << "the plan number with its last change mark";
+  const size_t placeLine = text.find("+NE", layout);
+  ASSERT_NE(placeLine, std::string::npos) << "the layout plan's line names its place";
+  const size_t placeLineEnd = text.find("\r\n", placeLine);
+  const std::string placeText = text.substr(placeLine, placeLineEnd - placeLine);
+  EXPECT_NE(placeText.find("E 301"), std::string::npos) << placeText;
+  EXPECT_NE(placeText.find("M=1:1"), std::string::npos) << "a layout drawing shows its page's scale";
+  EXPECT_EQ(text.find("A3 420x297mm"), std::string::npos) << "and no sheet size, as no other plan here";
+  EXPECT_NE(text.find("Brinvexo STROVAN V10.1"), std::string::npos) << "the footer";
+}
+
+// The dBase form: one record per listed plan (its first page), the texts converted to code page
+// 852 as the conversion's default is, read back by the dBase reader.
+TEST_F(RegistryRunInTheHost, TheDbaseRegistryHoldsOneRecordPerPlan) {
+  ASSERT_TRUE(testsupport::RunHostScript(root, RegistryRunScript(32105, "RajzjegyzekGenBox")));
+  std::string out;
+  const int rc = testsupport::CheckTableWithReader(
+      ProjectFile("Reg1.Dbf"), "cp852",
+      "{\"count\": 3, \"records\": ["
+      "{\"MEZO\": \"ME001\", \"RAJZSZAM\": \"E 101/c\", \"VALTOZAS\": \"Change c\", \"LAPSZAM\": \"2\"},"
+      "{\"SZERHELY\": \"NE\", \"RAJZSZAM\": \"E 301\", \"MERETARANY\": \"M=1:1\"},"
+      "{\"RAJZSZAM\": \"E 201\", \"TERVNEV\": \"Single line\", \"LAPSZAM\": \"1\"}]}",
+      &out);
   if (rc == 2) GTEST_SKIP() << out;
   EXPECT_EQ(rc, 0) << out;
 }

@@ -171,7 +171,9 @@ void StartPlanRegistryRun(HWND dialog) {
     return;
   }
   const char* progress = run.options.outputKind == kRegistryHtml ? "HTMLRegistryGenBox" : "RajzjegyzekGenBox";
+  run.stopped = false;
   DialogBoxParamA(Resources(), progress, dialog, PlanRegistryProgressDlgProc, 0);
+  if (run.stopped) StrovanBoxQuestion(dialog, Resources(), kRegistryRunStopped, run.path.c_str(), kInformationIcon, 0);
 }
 
 // The scope and the flags of the previous run (the registry is collected anew when they change).

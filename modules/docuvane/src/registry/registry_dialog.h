@@ -19,6 +19,8 @@ constexpr int kPlanRegistryButton = 29001;  // of the main dialog
 // Module messages of the run.
 constexpr int kRegistryNoSelectedField = 22001;  // no selected field with scope 1
 constexpr int kRegistryFileNotCreated = 22002;   // "'%s' cannot be created"
+constexpr int kRegistryFieldsCaption = 22003;    // the caption of the field selection's 2025
+constexpr int kRegistryRunStopped = 22004;       // "... stopped: '%s' is not complete"
 
 struct PlanRegistryRun {
   std::atomic<int> busy{0};   // RegistryWorkerBusy

@@ -1,0 +1,135 @@
+// The plan registry's runs on the fixture's facility (one field "AE.01" without plan pages): the
+// selected fields' scope with and without a selected field, a run stopped from its progress window
+// in each form, and a run killed while it writes its file.
+#include <gtest/gtest.h>
+
+#include <string.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <standin/threads.h>
+#include <standin/ui_script.h>
+#include <testsupport/kill_rounds.h>
+
+#include "records/project_settings_record.h"
+#include "registry/registry_dialog.h"
+#include "registry_fixture.h"
+
+namespace docuvanetest {
+namespace {
+
+using standin::ui::ClickOn;
+using standin::ui::RunCode;
+using standin::ui::TypeText;
+
+class RegistryRunTest : public RegistryDialogFixture {
+ protected:
+  std::string ProjectFile(const char* name) { return ReadAll(root->Host(std::string("Projects/Doc.All/") + name)); }
+  bool ProjectFileExists(const char* name) { return root->Exists(std::string("Projects/Doc.All/") + name); }
+  // How often the message was shown since the count of messages was `from`.
+  static int Shown(long long id, size_t from) {
+    const std::vector<long long> ids = Messages();
+    int n = 0;
+    for (size_t i = from; i < ids.size(); ++i) n += ids[i] == id;
+    return n;
+  }
+};
+
+// Scope 1 lists the registry's selected fields: none selected refuses the run with 22001 and
+// writes nothing; the field selected gives its text registry, which for a field without plan
+// pages is the field header alone.
+TEST_F(RegistryRunTest, TheSelectedFieldsScopeNeedsASelectedField) {
+  struct Case {
+    uint8_t selection;
+    bool written;
+  };
+  for (const Case c : {Case{0, false}, Case{1, true}}) {
+    SCOPED_TRACE(c.selection);
+    MakeFacility();
+    DeleteFileA("C:\\Projects\\Doc.All\\Reg1.Txt");
+    const size_t shownBefore = Messages().size();
+    prepare = [c](ProjectSettingsRecord& s) {
+      memset(s.registry_field_selection, 0, sizeof s.registry_field_selection);
+      s.registry_field_selection[0] = c.selection;
+      s.registry_field_scope = 0;
+    };
+    std::vector<ProgressAnswer> runs;
+    if (c.written) runs.push_back({"RajzjegyzekGenBox", {}});
+    OpenRegistry({ClickOn(32104), TypeText(29012, "Reg1"), ClickOn(29015), ClickOn(23002), ClickOn(1651)}, IDCANCEL,
+                 runs);
+    EXPECT_EQ(Shown(docuvane::kRegistryNoSelectedField, shownBefore), c.written ? 0 : 1);
+    ASSERT_EQ(ProjectFileExists("Reg1.Txt"), c.written);
+    if (!c.written) continue;
+    const std::string text = ProjectFile("Reg1.Txt");
+    EXPECT_NE(text.find("=AE.01  ( 1. mez\xF5..)"), std::string::npos) << text;
+    EXPECT_NE(text.find("Main field"), std::string::npos);
+    EXPECT_EQ(text.find(" rajz:"), std::string::npos) << "no kind header without plan pages";
+    EXPECT_EQ(after.registry_field_scope, 0) << "Cancel keeps the stored scope, the run put it back";
+  }
+}
+
+// Stopped from the progress window before its worker ran: the text form is finished whole (its
+// footer written), the HTML page is left without footer and end tags; both say they were stopped.
+TEST_F(RegistryRunTest, AStoppedRunSaysSoAndLeavesItsFile) {
+  struct Case {
+    int kindRadio;
+    const char* progress;
+    const char* file;
+    bool finished;
+  };
+  for (const Case& c : {Case{32104, "RajzjegyzekGenBox", "Reg1.Txt", true},
+                        Case{32106, "HTMLRegistryGenBox", "Reg1.Html", false}}) {
+    SCOPED_TRACE(c.file);
+    MakeFacility();
+    const size_t shownBefore = Messages().size();
+    std::unique_ptr<standin::ThreadStartHold> hold;
+    OpenRegistry({ClickOn(c.kindRadio), TypeText(29012, "Reg1"), ClickOn(29015),
+                  RunCode([&hold](HWND) { hold = std::make_unique<standin::ThreadStartHold>(); }), ClickOn(1651)},
+                 IDOK, {{c.progress, {ClickOn(IDCANCEL), RunCode([&hold](HWND) { hold->Release(); })}}});
+    EXPECT_TRUE(docuvane::RegistryRun().stopped);
+    EXPECT_FALSE(docuvane::RegistryRun().failed);
+    EXPECT_EQ(Shown(docuvane::kRegistryRunStopped, shownBefore), 1) << "the dialog says the run was stopped";
+    const std::string written = ProjectFile(c.file);
+    ASSERT_FALSE(written.empty());
+    EXPECT_EQ(written.find("Brinvexo STROVAN V10.1") != std::string::npos, c.finished) << "the footer";
+    if (!c.finished) EXPECT_EQ(written.find("</html>"), std::string::npos);
+  }
+}
+
+// A run killed while it writes leaves the older registry or the newer one, never a part: the child
+// writes the text form with 10 lines per page (paged) and with 256 (one page) by turns.
+TEST_F(RegistryRunTest, AKilledRunLeavesTheOlderRegistryOrTheNewerOne) {
+  MakeFacility();
+  std::string small, large;
+  bool killed = false;
+  RunMainDialog({RunCode([&](HWND dialog) {
+    docuvane::PlanRegistryRun& run = docuvane::RegistryRun();
+    run.options = docuvane::RegistryOptions();
+    run.options.outputKind = docuvane::kRegistryText;
+    run.path = "C:\\Projects\\Doc.All\\Reg1.Txt";
+    auto write = [&run, dialog](int round) {
+      run.stop = 0;
+      run.options.linesPerPage = round % 2 ? 256 : 10;
+      return docuvane::WriteLineRegistry(dialog);
+    };
+    if (!write(0)) return;
+    small = ProjectFile("Reg1.Txt");
+    if (!write(1)) return;
+    large = ProjectFile("Reg1.Txt");
+    for (int round = 0; round < 3; ++round) {
+      const int done = testsupport::KillWhileWriting(write, 2, static_cast<useconds_t>(700 * round));
+      if (done < 1) return;
+      const std::string now = ProjectFile("Reg1.Txt");
+      EXPECT_TRUE(now == small || now == large) << "a registry of " << now.size() << " bytes";
+    }
+    killed = true;
+  })});
+  Unload();
+  ASSERT_TRUE(killed);
+  EXPECT_NE(large, small);
+}
+
+}  // namespace
+}  // namespace docuvanetest

@@ -29,6 +29,7 @@
 #include "records/ond.h"
 #include "records/project_settings_record.h"
 #include "records/system_state_block.h"
+#include "registry/registry_fields.h"
 #include "registry/registry_walk.h"
 
 namespace docuvane {
@@ -406,7 +407,8 @@ INT_PTR CALLBACK PlanRegistryDlgProc(HWND dialog, UINT message, WPARAM wParam, L
           ShowRegistryScope(dialog);
           return TRUE;
         case kSelectFields:
-          dialogmodule::ReportNotBuilt(kSelectFields, "registry field selection");
+          SelectRegistryFields(dialog);
+          planregistry::MarkRegistryChanged();
           return TRUE;
         case kChoosePages:
           ChooseRegistryPages(dialog);

@@ -21,6 +21,7 @@ namespace docuvanetest {
 namespace {
 
 using standin::ui::ClickOn;
+using standin::ui::PickRow;
 using standin::ui::RunCode;
 using standin::ui::TypeText;
 
@@ -67,6 +68,42 @@ TEST_F(RegistryRunTest, TheSelectedFieldsScopeNeedsASelectedField) {
     EXPECT_NE(text.find("Main field"), std::string::npos);
     EXPECT_EQ(text.find(" rajz:"), std::string::npos) << "no kind header without plan pages";
     EXPECT_EQ(after.registry_field_scope, 0) << "Cancel keeps the stored scope, the run put it back";
+  }
+}
+
+// The field selection "SelectedField" (2025, enabled with scope 1): all, none, a click on the
+// field's row, and OK or Cancel; only OK keeps the marks in the selection bits.
+TEST_F(RegistryRunTest, TheFieldSelectionKeepsItsMarksOnOk) {
+  struct Case {
+    uint8_t stored;
+    std::vector<standin::ui::ControlAction> actions;
+    INT_PTR button;
+    uint8_t kept;
+    const char* why;
+  };
+  const Case cases[] = {
+      {0, {ClickOn(2061)}, IDOK, 1, "all fields marked"},
+      {1, {ClickOn(2065)}, IDOK, 0, "no field marked"},
+      {1, {ClickOn(2064)}, IDOK, 0, "the inverse"},
+      {0, {PickRow(2066, 0)}, IDOK, 1, "the field's row clicked"},
+      {0, {ClickOn(2061)}, IDCANCEL, 0, "Cancel keeps the stored selection"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    MakeFacility();
+    prepare = [&c](ProjectSettingsRecord& s) {
+      memset(s.registry_field_selection, 0, sizeof s.registry_field_selection);
+      s.registry_field_selection[0] = c.stored;
+    };
+    bool enabledForScope1 = false;
+    OpenRegistry({ClickOn(23002), RunCode([&](HWND dialog) {
+                    enabledForScope1 = IsWindowEnabled(GetDlgItem(dialog, 2025)) != 0;
+                    standin::ui::AnswerNextDialog("SelectedField", c.button, c.actions);
+                  }),
+                  ClickOn(2025)},
+                 IDCANCEL);
+    EXPECT_TRUE(enabledForScope1);
+    EXPECT_EQ(after.registry_field_selection[0], c.kept);
   }
 }
 

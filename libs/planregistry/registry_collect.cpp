@@ -3,11 +3,20 @@
 
 #include <string.h>
 
+#include <vector>
+
+#include <drawcore/host_blocks.h>
+#include <hubrix/messages.h>
+
 #include "common/base/module_state.h"
 #include "common/pages/page_manager.h"
 #include "common/pages/page_source.h"
+#include "common/pages/technical_plan_store.h"
+#include "common/project/plan_data_records.h"
+#include "common/project/plan_data_segments.h"
 #include "common/titleblock/stamp_data.h"
 #include "plans_lists_settings.h"
+#include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "registry_entries.h"
 
@@ -15,18 +24,38 @@ namespace planregistry {
 
 namespace {
 
+constexpr int kGostStandard = 0x10000;  // the host's system flag of the GOST drawing standard
+constexpr int kScaleColumn = 12, kSheetSizeColumn = 13;
+constexpr int kCommonPlansField = 255;
+
 struct RegistryCollectionMemory {
   bool current = false;
   bool changed = false;
   PlanTypeSection sections[kPlanTypes];
   int32_t elrendezSzerel = 0;
   int32_t leptekLapMeret = 0;
-  RegistrySectionCollector placeSections;
+  bool loadedPages = false;
 };
 
 RegistryCollectionMemory& CollectionMemory() {
   static RegistryCollectionMemory memory;
   return memory;
+}
+
+bool RegistryCollectionStopped() {
+  const Ond* ond = common::Module().ond;
+  return ond && !ond->OperationRunFlag;
+}
+
+// Pages are loaded for their texts only while the scale or the sheet size column is shown.
+bool RegistryLoadsPages() {
+  const PlansListsSettings& s = PlansLists();
+  return s.columns[kScaleColumn].ColumnIs != 0 || s.columns[kSheetSizeColumn].ColumnIs != 0;
+}
+
+bool GostStandard() {
+  const ApplDllVezMu* host = common::Module().host;
+  return host && (host->system_flags & kGostStandard) != 0;
 }
 
 void SelectFieldSectionSource(int section) {
@@ -39,39 +68,175 @@ void SelectFieldSectionSource(int section) {
   }
 }
 
-}  // namespace
-
-void SetPlaceSectionCollector(RegistrySectionCollector collector) {
-  CollectionMemory().placeSections = std::move(collector);
+template <size_t N>
+void CopyCollectedText(char (&out)[N], const char* text, size_t width) {
+  const size_t n = strnlen(text, width < N ? width : N - 1);
+  memcpy(out, text, n);
+  out[n] = 0;
 }
+
+// The page texts of the page just loaded: the scale of the host's drawing-size block and the sheet
+// size text.
+struct LoadedPageTexts {
+  char scale[9] = {0};
+  char size[14] = {0};
+};
+LoadedPageTexts LoadRegistryPage(int page) {
+  common::LoadPlanPageForRun(page);
+  LoadedPageTexts t;
+  const ApplDllVezMu* host = common::Module().host;
+  if (host && host->drawing_size) CopyCollectedText(t.scale, host->drawing_size->scaleText, sizeof t.scale);
+  WriteDrawigSizeText(t.size, sizeof t.size);
+  t.size[sizeof t.size - 1] = 0;
+  return t;
+}
+
+// The rows of the current title block, with the place and the page texts filled into each.
+void AddCollectedRows(const RegistryEntrySource& source, const MountingPlaceRecord* place, const char* scale,
+                      const char* size) {
+  std::vector<RegistryEntry>& entries = RegistryEntries();
+  const size_t from = entries.size();
+  AddRegistryEntryRows(source);
+  for (size_t i = from; i < entries.size(); ++i) {
+    RegistryEntry& e = entries[i];
+    if (place) {
+      e.placeField = place->field_number;
+      CopyCollectedText(e.placeSign, place->designation, sizeof place->designation);
+      CopyCollectedText(e.placeDescription, place->name, sizeof place->name);
+    }
+    if (scale) CopyCollectedText(e.scale, scale, sizeof e.scale);
+    if (size) CopyCollectedText(e.sheetSize, size, sizeof e.sheetSize);
+  }
+}
+
+// The entries of a plan listed page by page where the settings ask (sections 2, 5 and the
+// single-line plan of the common plans): page 1 loaded for its texts and its entry; with
+// LeptekLapMeret every further page loaded and listed as its own row.
+void AddPagedEntries(RegistryEntrySource source, const MountingPlaceRecord* place, bool takeSize) {
+  const bool load = RegistryLoadsPages();
+  if (!load) {
+    AddCollectedRows(source, place, nullptr, nullptr);
+    return;
+  }
+  LoadedPageTexts page = LoadRegistryPage(1);
+  source.pageNumber = 1;
+  AddCollectedRows(source, place, page.scale, takeSize ? page.size : nullptr);
+  if (!PlansLists().LeptekLapMeret) return;
+  for (int n = 2; n <= source.pageCount && !RegistryCollectionStopped(); ++n) {
+    page = LoadRegistryPage(n);
+    source.pageNumber = n;
+    AddCollectedRows(source, place, page.scale, takeSize ? page.size : nullptr);
+  }
+}
+
+RegistryEntrySource SectionSource(int kind, int field, const char* title, int pages, int sortKey = 0) {
+  RegistryEntrySource source;
+  source.field = field;
+  source.kind = kind;
+  source.title = title;
+  source.pageCount = pages;
+  source.sortKey = sortKey;
+  return source;
+}
+
+// Whether the circuit plan's list just loaded is listed: pages, and more than one or a named
+// title block.
+bool CircuitListListed(int pages) {
+  return pages > 0 && (pages > 1 || strcmp(common::PlanStamp().drawing_number, "?") != 0);
+}
+
+// The layout (kind 10, section 2) or mounting (kind 8, section 3) plan of the place at `position`.
+void AddPlaceSectionEntry(int section, int field, int position, int order) {
+  MountingPlaceRecord* place = common::PlaceAt(position);
+  common::SelectPlacePageList(section == 2 ? 10 : 8, position, place);
+  LoadPlanStampData();
+  LoadPlanPageCounts();
+  const int pages = common::Pages().pageCount;
+  if (pages <= 0) return;
+  const RegistryEntrySource source = SectionSource(section, field, PlansLists().planTypes[section].PlanTypeName, pages, order);
+  if (section == 2) AddPagedEntries(source, place, false);
+  else AddCollectedRows(source, place, nullptr, nullptr);
+}
+
+// Sections 2 and 3 place by place in place-number order, the places in use only. With
+// ElrendezSzerel and both sections on, the first of them in the order lists each place's other
+// plan right after its own, and the later one adds nothing.
+void CollectPlaceSection(int section, int field, bool otherFollows) {
+  const common::PlanDataState& places = common::PlanData();
+  int order = 0;
+  for (int number = 1; number <= 255 && !RegistryCollectionStopped(); ++number) {
+    const int position = places.placeIndex[number];
+    const MountingPlaceRecord* place = common::PlaceAt(position);
+    if (!place || place->place_number <= 0 || place->list_element == 0) continue;
+    ++order;
+    AddPlaceSectionEntry(section, field, position, order);
+    if (otherFollows) AddPlaceSectionEntry(section == 2 ? 3 : 2, field, position, order);
+  }
+}
+
+// Section 5: every technical plan of the field's loaded list with pages, in list order.
+void CollectTechnicalSection(int field) {
+  const common::TechnicalPlanState& plans = common::TechnicalPlans();
+  if (!plans.open) return;
+  const int count = plans.count < 0 ? 0 : (plans.count > common::kMaxTechnicalPlans ? common::kMaxTechnicalPlans : plans.count);
+  for (int p = 0; p < count && !RegistryCollectionStopped(); ++p) {
+    SetPageListKind12(plans.plans[p]);
+    LoadPlanStampData();
+    LoadPlanPageCounts();
+    const int pages = common::Pages().pageCount;
+    if (pages <= 0) continue;
+    AddPagedEntries(SectionSource(5, field, PlansLists().planTypes[5].PlanTypeName, pages, p + 1), nullptr, true);
+  }
+}
+
+}  // namespace
 
 void CollectFieldSection(int section, int field, bool homeField) {
   SelectFieldSectionSource(section);
   LoadPlanStampData();
   LoadPlanPageCounts();
   const int pages = common::Pages().pageCount;
+  const char* title = PlansLists().planTypes[section].PlanTypeName;
+  if (section == 1) {
+    if (CircuitListListed(pages)) AddCollectedRows(SectionSource(1, field, title, pages), nullptr, nullptr, nullptr);
+    // Under GOST the two chart kinds follow as entries of their own under the circuit plan's name.
+    if (!GostStandard()) return;
+    for (int chart = 0; chart < 2 && !RegistryCollectionStopped(); ++chart) {
+      SetPageListKind1To4(3 + chart);
+      LoadPlanStampData();
+      LoadPlanPageCounts();
+      const int chartPages = common::Pages().pageCount;
+      if (CircuitListListed(chartPages))
+        AddCollectedRows(SectionSource(kGostChartKinds[chart], field, title, chartPages), nullptr, nullptr, nullptr);
+    }
+    return;
+  }
   bool listed = pages > 0;
   if (section == 0) listed = listed || homeField;
-  if (section == 1) listed = listed && (pages > 1 || strcmp(common::PlanStamp().drawing_number, "?") != 0);
   if (!listed) return;
-  RegistryEntrySource source;
-  source.field = field;
-  source.kind = section;
-  source.title = PlansLists().planTypes[section].PlanTypeName;
-  source.pageCount = pages;
-  AddRegistryEntryRows(source);
+  const RegistryEntrySource source = SectionSource(section, field, title, pages);
+  if (section == 4 && field == kCommonPlansField) AddPagedEntries(source, nullptr, true);
+  else AddCollectedRows(source, nullptr, nullptr, nullptr);
 }
 
 void CollectRegistrySections(int field, bool homeField) {
   const PlansListsSettings& s = PlansLists();
+  LoadSzerhelyRecords();
+  BuildSzerhelyIndex();
   const int first = s.planTypes[0].PlanTypeSort;
   const bool registryPagesFirst = first == 0 && s.planTypes[0].PlanTypeIs;
   if (!registryPagesFirst) CollectAttachedDocuments(0, field);
-  for (int slot = 0; slot < kPlanTypes; ++slot) {
+  const bool together = s.ElrendezSzerel && s.planTypes[2].PlanTypeIs && s.planTypes[3].PlanTypeIs;
+  bool placesDone = false;
+  for (int slot = 0; slot < kPlanTypes && !RegistryCollectionStopped(); ++slot) {
     const int section = s.planTypes[slot].PlanTypeSort;
     if (section >= 0 && section < kPlanTypes && s.planTypes[section].PlanTypeIs) {
-      if (section == 2 || section == 3 || section == 5) {
-        if (CollectionMemory().placeSections) CollectionMemory().placeSections(section, field, homeField);
+      if (section == 2 || section == 3) {
+        if (!together) CollectPlaceSection(section, field, false);
+        else if (!placesDone) CollectPlaceSection(section, field, true);
+        placesDone = true;
+      } else if (section == 5) {
+        CollectTechnicalSection(field);
       } else {
         CollectFieldSection(section, field, homeField);
       }
@@ -92,7 +257,9 @@ void CollectCurrentFieldRegistry(int field, bool homeField) {
 bool RegistryListCurrent() {
   const RegistryCollectionMemory& m = CollectionMemory();
   const PlansListsSettings& s = PlansLists();
-  return m.current && !m.changed && m.elrendezSzerel == s.ElrendezSzerel && m.leptekLapMeret == s.LeptekLapMeret &&
+  const bool loads = RegistryLoadsPages();
+  return m.current && !m.changed && m.elrendezSzerel == s.ElrendezSzerel &&
+         (m.leptekLapMeret == s.LeptekLapMeret || !loads) && (m.loadedPages || !loads) &&
          memcmp(m.sections, s.planTypes, sizeof m.sections) == 0;
 }
 
@@ -102,6 +269,7 @@ void RememberRegistrySettings() {
   memcpy(m.sections, s.planTypes, sizeof m.sections);
   m.elrendezSzerel = s.ElrendezSzerel;
   m.leptekLapMeret = s.LeptekLapMeret;
+  m.loadedPages = RegistryLoadsPages();
   m.current = true;
   m.changed = false;
 }

@@ -3,23 +3,20 @@
 // section 0 when that comes first) and after them; and the rule that keeps a collected list while
 // the settings it was made with stay the same.
 //
-// The field's own plans (sections 0, 1, 4, 6 and 7) are collected here; the mounting place plans
-// (sections 2 and 3) and the technical plans (section 5) come through collectors that a carrying
-// module gives (SetPlaceSectionCollector), until then they add nothing.
+// Sections: 0 the registry pages, 1 the circuit plan (and under GOST its two chart kinds, entry
+// kinds 11 and 12), 2 and 3 the layout and mounting plans of each mounting place in use, 4 the
+// single-line plan, 5 each technical plan of the field's loaded list (the caller opens the
+// technical plan store), 6 the cable plans, 7 the material lists. Layout and technical plans, and
+// the single-line plan of the common plans, load their first page for its scale (and sheet size)
+// while the scale or size column is shown, and with LeptekLapMeret list every page as its own row.
 #pragma once
-
-#include <functional>
 
 namespace planregistry {
 
-// A section's collector: field number, the field where the run started.
-using RegistrySectionCollector = std::function<void(int section, int field, bool homeField)>;
-// The collector of sections 2, 3 and 5 (null: they add nothing).
-void SetPlaceSectionCollector(RegistrySectionCollector collector);
-
-// One entry of the section of the current field when it lists: section 0 (the registry pages) when
-// it has pages or the field is the home field, section 1 (the circuit plan) when it has pages and
-// more than one or a named title block, sections 4, 6 and 7 when they have pages.
+// The entries of one of the field's own sections (0, 1, 4, 6, 7) when it lists: section 0 (the
+// registry pages) when it has pages or the field is the home field, section 1 (the circuit plan)
+// when it has pages and more than one or a named title block, sections 4, 6 and 7 when they have
+// pages.
 void CollectFieldSection(int section, int field, bool homeField);
 // The sections and document groups of the current field appended to the entry list.
 void CollectRegistrySections(int field, bool homeField);

@@ -8,10 +8,13 @@
 #include <string>
 
 #include <shellapi.h>
+#include <tabulon.h>
 
 #include <hubrix/messages.h>
 
 #include "common/base/module_state.h"
+#include "common/pages/page_source.h"
+#include "common/pages/technical_plan_store.h"
 #include "common/project/project_records.h"
 #include "common/project/project_store.h"
 #include "common/titleblock/company_sign.h"
@@ -233,7 +236,14 @@ void CollectRegistryFields(HWND owner, int scope, std::map<int, std::string>& he
     ReadCurrentFieldHeader(common::kProjectStoreUnit);
     headings[field] = RegistryFieldHeading(field);
     SetDlgItemTextA(owner, kProgressField, RegistryProgressFieldText(field).c_str());
-    if (!current) planregistry::CollectRegistrySections(field, field == home);
+    if (!current) {
+      // The technical plans come from the field's technical plan store, when it opens.
+      if (OpenTechnicalPlanDataBase(owner, 0, 0) == 0) LoadTechnicalPlanList(0);
+      else common::TechnicalPlans().open = false;
+      planregistry::CollectRegistrySections(field, field == home);
+      if (common::TechnicalPlans().open) DataBaseUnitClose(common::TechnicalPlanUnit());
+      common::TechnicalPlans().open = false;
+    }
     CloseFieldStore();
   });
   const Ond* ond = TheOnd();

@@ -94,6 +94,10 @@ TEST_F(RegistryRunInTheHost, TheHtmlRegistryListsTheTitleBlocksOfTheFacility) {
   ASSERT_GE(circuit, 0);
   ASSERT_LT(static_cast<size_t>(circuit + 1), cells.size());
   EXPECT_EQ(cells[circuit + 1], "DEMO") << "the plan code of the same title block";
+  const int layout = RegistryRunCellAt(cells, "E 301");
+  EXPECT_GT(layout, circuit) << "the layout plan of place NE after the circuit plan";
+  EXPECT_LT(layout, single) << "and before the single-line plan";
+  EXPECT_GE(RegistryRunCellAt(cells, "+NE"), 0) << "the layout plan's place";
   const int groupA = RegistryRunCellAt(cells, "Leiras.pdf"), groupB = RegistryRunCellAt(cells, "Meres.pdf");
   EXPECT_GE(groupA, 0) << "an attached document of group A";
   EXPECT_LT(groupA, circuit) << "group A stands in front of the plans";

@@ -53,18 +53,20 @@ int RegistryRunCellAt(const std::vector<std::string>& cells, const std::string& 
   return -1;
 }
 
-// The facility built in a first run; in the second the registry dialog with the output kind's
-// radio and the progress window named.
-std::string RegistryRunScript(int kindRadio, const char* progress) {
+// The facility built in a first run (with `fields`, its further fields); in the second the registry
+// dialog with the scope's radio, the output kind's radio and the progress window named.
+std::string RegistryRunScript(int kindRadio, const char* progress, bool fields = false, int scopeRadio = 23001) {
   return std::string("clock 2024-02-12 10:00:00\n"
                      "strict on\n"
                      "start\n"
-                     "call SchemoraFacility.Dll SchemoraMakeDocumentFacility = 0\n"
-                     "stop\n"
-                     "start\n"
-                     "dialog ApplDialogBoxLog click 29001 answer ok\n"
-                     "dialog RajzjegyzekBox click ") +
-         std::to_string(kindRadio) + " text 29012 Reg1 click 29015 click 1651 answer ok\n" + "dialog " + progress +
+                     "call SchemoraFacility.Dll SchemoraMakeDocumentFacility = 0\n") +
+         (fields ? "call SchemoraFacility.Dll SchemoraMakeDocumentFields = 0\n" : "") +
+         "stop\n"
+         "start\n"
+         "dialog ApplDialogBoxLog click 29001 answer ok\n"
+         "dialog RajzjegyzekBox click " +
+         std::to_string(scopeRadio) + " click " + std::to_string(kindRadio) +
+         " text 29012 Reg1 click 29015 click 1651 answer ok\n" + "dialog " + progress +
          " settle\n"
          "command 32102\n"
          "dialog StrovanBox answer ok\n";
@@ -144,6 +146,18 @@ TEST_F(RegistryRunInTheHost, TheTextRegistryListsThePlansKindByKind) {
   EXPECT_NE(placeText.find("M=1:1"), std::string::npos) << "a layout drawing shows its page's scale";
   EXPECT_EQ(text.find("A3 420x297mm"), std::string::npos) << "and no sheet size, as no other plan here";
   EXPECT_NE(text.find("Brinvexo STROVAN V10.1"), std::string::npos) << "the footer";
+}
+
+// Every field as the scope: each field of the facility gets its header, in field order.
+TEST_F(RegistryRunInTheHost, TheTextRegistryOfEveryFieldHeadsEachField) {
+  ASSERT_TRUE(testsupport::RunHostScript(root, RegistryRunScript(32104, "RajzjegyzekGenBox", true, 23003)));
+  const std::string text = RegistryRunFileText(ProjectFile("Reg1.Txt"));
+  const size_t first = text.find("=ME001  ( 1. mez\xF5..)"), second = text.find("=AE.02  ( 2. mez\xF5..)");
+  ASSERT_NE(first, std::string::npos) << text;
+  ASSERT_NE(second, std::string::npos) << text;
+  EXPECT_LT(first, second);
+  EXPECT_NE(text.find("E 101/c"), std::string::npos);
+  EXPECT_NE(text.find("\xC1ltal\xE1nos rajz:"), std::string::npos) << "field 1's technical plan";
 }
 
 // The dBase form: one record per listed plan (its first page), the texts converted to code page

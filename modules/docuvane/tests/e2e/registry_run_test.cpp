@@ -160,6 +160,37 @@ TEST_F(RegistryRunInTheHost, TheTextRegistryOfEveryFieldHeadsEachField) {
   EXPECT_NE(text.find("\xC1ltal\xE1nos rajz:"), std::string::npos) << "field 1's technical plan";
 }
 
+// Selected pages only (32102): the pages chosen in the field's plans dialog first (every circuit and
+// single-line page, not the layout page of "NE"); the text registry then lists the chosen plans
+// and leaves the unchosen layout plan out.
+TEST_F(RegistryRunInTheHost, SelectedPagesOnlyLeavesTheUnchosenPlansOut) {
+  const std::string script = std::string("clock 2024-02-12 10:00:00\n"
+                                         "strict on\n"
+                                         "start\n"
+                                         "call SchemoraFacility.Dll SchemoraMakeDocumentFacility = 0\n"
+                                         "stop\n"
+                                         "start\n"
+                                         "dialog ApplDialogBoxLog click 23002 click 29003 answer ok\n"
+                                         "dialog MezoTervBox click 29031 click 29050 answer ok\n"
+                                         "command 32102\n"
+                                         "dialog StrovanBox answer ok\n"
+                                         "stop\n"
+                                         "start\n"
+                                         "dialog ApplDialogBoxLog click 29001 answer ok\n"
+                                         "dialog RajzjegyzekBox click 32104 click 32102 text 29012 Reg1 click 29015 "
+                                         "click 1651 answer ok\n"
+                                         "dialog RajzjegyzekGenBox settle\n"
+                                         "command 32102\n"
+                                         "dialog StrovanBox answer ok\n");
+  ASSERT_TRUE(testsupport::RunHostScript(root, script));
+  const std::string text = RegistryRunFileText(ProjectFile("Reg1.Txt"));
+  ASSERT_FALSE(text.empty());
+  EXPECT_NE(text.find("E 101/c"), std::string::npos) << text;
+  EXPECT_NE(text.find("E 201"), std::string::npos) << "the chosen single-line page";
+  EXPECT_EQ(text.find("E 301"), std::string::npos) << "the unchosen layout page of NE";
+  EXPECT_EQ(text.find("Elrendez\xE9si rajz:"), std::string::npos) << "no kind header without a listed plan";
+}
+
 // The dBase form: one record per listed plan (its first page), the texts converted to code page
 // 852 as the conversion's default is, read back by the dBase reader.
 TEST_F(RegistryRunInTheHost, TheDbaseRegistryHoldsOneRecordPerPlan) {

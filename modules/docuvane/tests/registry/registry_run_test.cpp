@@ -107,6 +107,28 @@ TEST_F(RegistryRunTest, TheFieldSelectionKeepsItsMarksOnOk) {
   }
 }
 
+// The page choice (32103, with selected pages only) edits the page selections of the registry's
+// fields: the current field's plans dialog for scope 0, the field list for the other scopes; the
+// project's page scope is as stored afterwards.
+TEST_F(RegistryRunTest, ThePageChoiceOpensTheEditorOfTheScopesFields) {
+  struct Case {
+    int scopeRadio;
+    const char* editor;
+  };
+  for (const Case& c : {Case{23001, "MezoTervBox"}, Case{23003, "MezoKijelolBox"}}) {
+    SCOPED_TRACE(c.editor);
+    MakeFacility();
+    prepare = [](ProjectSettingsRecord& s) { s.DocumentPageScope = 0; };
+    OpenRegistry({ClickOn(c.scopeRadio), ClickOn(32102),
+                  RunCode([&c](HWND) { standin::ui::AnswerNextDialog(c.editor, IDCANCEL); }), ClickOn(32103)},
+                 IDCANCEL);
+    bool shown = false;
+    for (const standin::ui::Event& e : standin::ui::Events()) shown = shown || e.name == c.editor;
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(after.DocumentPageScope, 0);
+  }
+}
+
 // Stopped from the progress window before its worker ran: the text form is finished whole (its
 // footer written), the HTML page is left without footer and end tags; both say they were stopped.
 TEST_F(RegistryRunTest, AStoppedRunSaysSoAndLeavesItsFile) {

@@ -24,9 +24,9 @@ namespace planregistry {
 
 namespace {
 
-constexpr int kGostStandard = 0x10000;  // the host's system flag of the GOST drawing standard
-constexpr int kScaleColumn = 12, kSheetSizeColumn = 13;
-constexpr int kCommonPlansField = 255;
+constexpr int kRegistryGostStandard = 0x10000;  // the host's system flag of the GOST drawing standard
+constexpr int kRegistryScaleColumn = 12, kRegistrySheetSizeColumn = 13;
+constexpr int kRegistryCommonPlansField = 255;
 
 struct RegistryCollectionMemory {
   bool current = false;
@@ -50,12 +50,12 @@ bool RegistryCollectionStopped() {
 // Pages are loaded for their texts only while the scale or the sheet size column is shown.
 bool RegistryLoadsPages() {
   const PlansListsSettings& s = PlansLists();
-  return s.columns[kScaleColumn].ColumnIs != 0 || s.columns[kSheetSizeColumn].ColumnIs != 0;
+  return s.columns[kRegistryScaleColumn].ColumnIs != 0 || s.columns[kRegistrySheetSizeColumn].ColumnIs != 0;
 }
 
-bool GostStandard() {
+bool RegistryGostStandard() {
   const ApplDllVezMu* host = common::Module().host;
-  return host && (host->system_flags & kGostStandard) != 0;
+  return host && (host->system_flags & kRegistryGostStandard) != 0;
 }
 
 void SelectFieldSectionSource(int section) {
@@ -77,13 +77,13 @@ void CopyCollectedText(char (&out)[N], const char* text, size_t width) {
 
 // The page texts of the page just loaded: the scale of the host's drawing-size block and the sheet
 // size text.
-struct LoadedPageTexts {
+struct RegistryPageTexts {
   char scale[9] = {0};
   char size[14] = {0};
 };
-LoadedPageTexts LoadRegistryPage(int page) {
+RegistryPageTexts LoadRegistryPage(int page) {
   common::LoadPlanPageForRun(page);
-  LoadedPageTexts t;
+  RegistryPageTexts t;
   const ApplDllVezMu* host = common::Module().host;
   if (host && host->drawing_size) CopyCollectedText(t.scale, host->drawing_size->scaleText, sizeof t.scale);
   WriteDrawigSizeText(t.size, sizeof t.size);
@@ -112,13 +112,13 @@ void AddCollectedRows(const RegistryEntrySource& source, const MountingPlaceReco
 // The entries of a plan listed page by page where the settings ask (sections 2, 5 and the
 // single-line plan of the common plans): page 1 loaded for its texts and its entry; with
 // LeptekLapMeret every further page loaded and listed as its own row.
-void AddPagedEntries(RegistryEntrySource source, const MountingPlaceRecord* place, bool takeSize) {
+void AddPagedRegistryEntries(RegistryEntrySource source, const MountingPlaceRecord* place, bool takeSize) {
   const bool load = RegistryLoadsPages();
   if (!load) {
     AddCollectedRows(source, place, nullptr, nullptr);
     return;
   }
-  LoadedPageTexts page = LoadRegistryPage(1);
+  RegistryPageTexts page = LoadRegistryPage(1);
   source.pageNumber = 1;
   AddCollectedRows(source, place, page.scale, takeSize ? page.size : nullptr);
   if (!PlansLists().LeptekLapMeret) return;
@@ -129,7 +129,7 @@ void AddPagedEntries(RegistryEntrySource source, const MountingPlaceRecord* plac
   }
 }
 
-RegistryEntrySource SectionSource(int kind, int field, const char* title, int pages, int sortKey = 0) {
+RegistryEntrySource RegistrySectionSource(int kind, int field, const char* title, int pages, int sortKey = 0) {
   RegistryEntrySource source;
   source.field = field;
   source.kind = kind;
@@ -141,7 +141,7 @@ RegistryEntrySource SectionSource(int kind, int field, const char* title, int pa
 
 // Whether the circuit plan's list just loaded is listed: pages, and more than one or a named
 // title block.
-bool CircuitListListed(int pages) {
+bool RegistryCircuitListListed(int pages) {
   return pages > 0 && (pages > 1 || strcmp(common::PlanStamp().drawing_number, "?") != 0);
 }
 
@@ -153,8 +153,8 @@ void AddPlaceSectionEntry(int section, int field, int position, int order) {
   LoadPlanPageCounts();
   const int pages = common::Pages().pageCount;
   if (pages <= 0) return;
-  const RegistryEntrySource source = SectionSource(section, field, PlansLists().planTypes[section].PlanTypeName, pages, order);
-  if (section == 2) AddPagedEntries(source, place, false);
+  const RegistryEntrySource source = RegistrySectionSource(section, field, PlansLists().planTypes[section].PlanTypeName, pages, order);
+  if (section == 2) AddPagedRegistryEntries(source, place, false);
   else AddCollectedRows(source, place, nullptr, nullptr);
 }
 
@@ -185,7 +185,7 @@ void CollectTechnicalSection(int field) {
     LoadPlanPageCounts();
     const int pages = common::Pages().pageCount;
     if (pages <= 0) continue;
-    AddPagedEntries(SectionSource(5, field, PlansLists().planTypes[5].PlanTypeName, pages, p + 1), nullptr, true);
+    AddPagedRegistryEntries(RegistrySectionSource(5, field, PlansLists().planTypes[5].PlanTypeName, pages, p + 1), nullptr, true);
   }
 }
 
@@ -198,24 +198,24 @@ void CollectFieldSection(int section, int field, bool homeField) {
   const int pages = common::Pages().pageCount;
   const char* title = PlansLists().planTypes[section].PlanTypeName;
   if (section == 1) {
-    if (CircuitListListed(pages)) AddCollectedRows(SectionSource(1, field, title, pages), nullptr, nullptr, nullptr);
+    if (RegistryCircuitListListed(pages)) AddCollectedRows(RegistrySectionSource(1, field, title, pages), nullptr, nullptr, nullptr);
     // Under GOST the two chart kinds follow as entries of their own under the circuit plan's name.
-    if (!GostStandard()) return;
+    if (!RegistryGostStandard()) return;
     for (int chart = 0; chart < 2 && !RegistryCollectionStopped(); ++chart) {
       SetPageListKind1To4(3 + chart);
       LoadPlanStampData();
       LoadPlanPageCounts();
       const int chartPages = common::Pages().pageCount;
-      if (CircuitListListed(chartPages))
-        AddCollectedRows(SectionSource(kGostChartKinds[chart], field, title, chartPages), nullptr, nullptr, nullptr);
+      if (RegistryCircuitListListed(chartPages))
+        AddCollectedRows(RegistrySectionSource(kGostChartKinds[chart], field, title, chartPages), nullptr, nullptr, nullptr);
     }
     return;
   }
   bool listed = pages > 0;
   if (section == 0) listed = listed || homeField;
   if (!listed) return;
-  const RegistryEntrySource source = SectionSource(section, field, title, pages);
-  if (section == 4 && field == kCommonPlansField) AddPagedEntries(source, nullptr, true);
+  const RegistryEntrySource source = RegistrySectionSource(section, field, title, pages);
+  if (section == 4 && field == kRegistryCommonPlansField) AddPagedRegistryEntries(source, nullptr, true);
   else AddCollectedRows(source, nullptr, nullptr, nullptr);
 }
 

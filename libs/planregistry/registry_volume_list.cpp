@@ -61,15 +61,15 @@ std::vector<std::string> VolumeEntryCells(const RegistryEntry& e, int runningPag
   return cells;
 }
 
-bool SameBreak(const VolumeBreak& b, int field, int planType, int sequence) {
+bool IsVolumeBreak(const VolumeBreak& b, int field, int planType, int sequence) {
   return b.field == field && b.planType == planType && b.sequence == sequence;
 }
 
 // Sets the break, or takes it away when the list holds it already.
-void ToggleBreak(int field, int planType, int sequence) {
+void ToggleVolumeBreak(int field, int planType, int sequence) {
   std::vector<VolumeBreak>& breaks = VolumeBreaks();
   const auto found = std::find_if(breaks.begin(), breaks.end(), [&](const VolumeBreak& b) {
-    return SameBreak(b, field, planType, sequence);
+    return IsVolumeBreak(b, field, planType, sequence);
   });
   if (found != breaks.end()) {
     breaks.erase(found);
@@ -214,16 +214,16 @@ bool ToggleVolumeBreakAtRow(const std::vector<VolumeListRow>& rows, size_t at) {
   const VolumeListRow& row = rows[at];
   if (row.code >= 0 && row.code != kPlaceholderRow) {
     if (row.field < 1 || row.kind < 0 || row.sortKey < 0 || row.sortKey > kMaxBreakSequence) return false;
-    ToggleBreak(row.field, row.kind, row.sortKey);
+    ToggleVolumeBreak(row.field, row.kind, row.sortKey);
     return true;
   }
   if (row.code < 0 && row.code > kSectionHeaderRow) {
-    ToggleBreak(-row.code, -1, -1);
+    ToggleVolumeBreak(-row.code, -1, -1);
     return true;
   }
   if (row.code <= kSectionHeaderRow && row.code > kFirstVolumeRow) {
     if (row.field < 1 || row.kind < 0) return false;
-    ToggleBreak(row.field, row.kind, -1);
+    ToggleVolumeBreak(row.field, row.kind, -1);
     return true;
   }
   if (row.code <= kBreakVolumeRow && row.code > kRegistryTitleRow) {

@@ -62,8 +62,8 @@ constexpr int kNumbering = 29401;
 constexpr int kStartRegistryWorker = 21001;
 constexpr int kRegistryWorkerEnded = 21002;
 constexpr int kProgressField = 29016;
-constexpr int kProgressLine = 29017;
-constexpr int kInformationIcon = 64;
+constexpr int kRegistryProgressLine = 29017;
+constexpr int kRegistryInformationIcon = 64;
 
 struct RegistryDialogState {
   RegistryOptions edited;
@@ -171,13 +171,13 @@ void StartPlanRegistryRun(HWND dialog) {
   run.options = RegistryDialog().edited;
   run.path = MakeRegistryFileName(run.options);
   if (run.options.scope == 1 && CountSelectedRegistryFields() == 0) {
-    StrovanBoxQuestion(dialog, Resources(), kRegistryNoSelectedField, "", kInformationIcon, 0);
+    StrovanBoxQuestion(dialog, Resources(), kRegistryNoSelectedField, "", kRegistryInformationIcon, 0);
     return;
   }
   const char* progress = run.options.outputKind == kRegistryHtml ? "HTMLRegistryGenBox" : "RajzjegyzekGenBox";
   run.stopped = false;
   DialogBoxParamA(Resources(), progress, dialog, PlanRegistryProgressDlgProc, 0);
-  if (run.stopped) StrovanBoxQuestion(dialog, Resources(), kRegistryRunStopped, run.path.c_str(), kInformationIcon, 0);
+  if (run.stopped) StrovanBoxQuestion(dialog, Resources(), kRegistryRunStopped, run.path.c_str(), kRegistryInformationIcon, 0);
 }
 
 // The scope and the flags of the previous run (the registry is collected anew when they change).
@@ -348,7 +348,7 @@ bool WriteLineRegistry(HWND owner) {
     options.company = sign.company;
     options.town = sign.town;
     options.street = sign.street;
-    options.progress = [owner](const char* text) { SetDlgItemTextA(owner, kProgressLine, text); };
+    options.progress = [owner](const char* text) { SetDlgItemTextA(owner, kRegistryProgressLine, text); };
     planregistry::RegistryTextFile file(run.path, options);
     if (!file.Begin()) {
       ShowRegistryFileNotCreated(owner);

@@ -15,8 +15,8 @@ namespace docuvane {
 namespace {
 
 constexpr int kRegistryFieldList = 2066;
-constexpr int kMarkAll = 2061, kMarkInverse = 2064, kMarkNone = 2065;
-constexpr int kCurrentProjectVersion = 39;
+constexpr int kRegistryMarkAll = 2061, kRegistryMarkInverse = 2064, kRegistryMarkNone = 2065;
+constexpr int kRegistryFieldsProjectVersion = 39;
 
 ListControlDesc& RegistryFieldListDesc() {
   static ListControlDesc desc = [] {
@@ -56,8 +56,8 @@ void InitRegistryFieldDialog(HWND dialog) {
   d.list = InitListControlColumns(dialog, Resources(), &RegistryFieldListDesc(), kUserListIni);
   FillRegistryFieldList();
   const Ond* ond = TheOnd();
-  const bool current = ond && ond->project_version_code == kCurrentProjectVersion;
-  for (int id : {IDOK, kMarkAll, kMarkInverse, kMarkNone}) EnableWindow(GetDlgItem(dialog, id), current);
+  const bool current = ond && ond->project_version_code == kRegistryFieldsProjectVersion;
+  for (int id : {IDOK, kRegistryMarkAll, kRegistryMarkInverse, kRegistryMarkNone}) EnableWindow(GetDlgItem(dialog, id), current);
 }
 
 }  // namespace
@@ -84,9 +84,9 @@ INT_PTR CALLBACK SelectFieldsDlgProc(HWND dialog, UINT message, WPARAM wParam, L
     }
     case WM_COMMAND:
       switch (LOWORD(wParam)) {
-        case kMarkAll:
-        case kMarkInverse:
-        case kMarkNone:
+        case kRegistryMarkAll:
+        case kRegistryMarkInverse:
+        case kRegistryMarkNone:
           FieldMarkCommand(dialog, LOWORD(wParam));
           FillRegistryFieldList();
           return TRUE;

@@ -33,9 +33,9 @@ namespace docuvane {
 
 namespace {
 
-constexpr int kProgressField = 29016;
-constexpr int kProgressLine = 29017;
-constexpr int kSingleLineField = 255;  // the facility's common plans list single-line pages page by page
+constexpr int kWalkProgressField = 29016;
+constexpr int kWalkProgressLine = 29017;
+constexpr int kWalkCommonPlansField = 255;  // the facility's common plans list single-line pages page by page
 
 bool RegistryWalkStopped() { return RegistryRun().stop.load() != 0; }
 
@@ -143,7 +143,7 @@ struct RegistryFieldWalk {
     headerWritten = false;
     SetPageListKind6();
     BeginList(4);
-    const bool pageByPage = line.fieldNumber == kSingleLineField;
+    const bool pageByPage = line.fieldNumber == kWalkCommonPlansField;
     ListPlan(SelectionOf(6, 0), pageByPage, pageByPage, 1);
   }
 
@@ -170,7 +170,7 @@ void ShowRegistryProgress(HWND progress, int item, const std::string& text) {
   if (progress) SetDlgItemTextA(progress, item, text.c_str());
 }
 
-bool TechnicalPlansOpen(HWND progress) {
+bool OpenRegistryTechnicalPlans(HWND progress) {
   if (OpenTechnicalPlanDataBase(progress, 0, 0) != 0) return false;
   LoadTechnicalPlanList(0);
   return true;
@@ -265,10 +265,10 @@ std::string RegistryProgressFieldText(int field) {
 void WriteRegistryField(const RegistryWalkOutput& out, int field) {
   if (OpenFieldData(out.progress, field) != 0) return;
   ReadCurrentFieldHeader(common::kProjectStoreUnit);
-  ShowRegistryProgress(out.progress, kProgressField, RegistryProgressFieldText(field));
-  ShowRegistryProgress(out.progress, kProgressLine, "");
+  ShowRegistryProgress(out.progress, kWalkProgressField, RegistryProgressFieldText(field));
+  ShowRegistryProgress(out.progress, kWalkProgressLine, "");
   if (out.selectedOnly) {
-    if (!TechnicalPlansOpen(out.progress)) {
+    if (!OpenRegistryTechnicalPlans(out.progress)) {
       CloseRegistryFieldUnits();
       return;
     }
@@ -286,7 +286,7 @@ void WriteRegistryField(const RegistryWalkOutput& out, int field) {
   if (!RegistryWalkStopped()) walk.ListCircuitPlans();
   if (!RegistryWalkStopped()) walk.ListPlacePlans();
   if (!RegistryWalkStopped()) walk.ListSingleLinePlans();
-  const bool technical = out.selectedOnly || TechnicalPlansOpen(out.progress);
+  const bool technical = out.selectedOnly || OpenRegistryTechnicalPlans(out.progress);
   if (technical && !RegistryWalkStopped()) {
     walk.ListTechnicalPlans();
     walk.ListSimplePlans(SetPageListKind18, 18, 6);

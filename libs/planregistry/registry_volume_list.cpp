@@ -9,6 +9,7 @@
 #include "common/base/module_state.h"
 #include "plans_lists_settings.h"
 #include "records/ond.h"
+#include "registry_collect.h"
 #include "registry_volumes.h"
 
 namespace planregistry {
@@ -143,6 +144,15 @@ void FillVolumeList(HWND list, ListControlDesc* desc, const std::vector<VolumeLi
   desc->item_count = 0;
   for (const VolumeListRow& row : rows) ListControlAppendItem(list, desc, row.code);
   ListControlShowSelected(list, desc);
+}
+
+int RefreshVolumeList(HWND list, ListControlDesc* desc, int field, std::vector<VolumeListRow>& rows) {
+  LoadRegistryTexts();
+  CollectCurrentFieldRegistry(field, true);
+  const int volumes = LayOutRegistry(0, nullptr);
+  rows = LayOutVolumeList();
+  if (!rows.empty()) FillVolumeList(list, desc, rows);
+  return volumes;
 }
 
 VolumeRowColours VolumeListRowColours(int code, bool selected, bool focused) {

@@ -45,6 +45,11 @@ std::vector<VolumeListRow> LayOutVolumeList(const RegistryLayoutOptions& options
 // The list control filled with the rows (item data the row code; the placeholder row for none).
 void FillVolumeList(HWND list, ListControlDesc* desc, const std::vector<VolumeListRow>& rows);
 
+// The work of the registry volume dialog's worker on the open field: the registry collected (the
+// kept list when it is current), the volumes counted, the rows laid out and the list filled. The
+// number of volumes; rows empty when the run was cancelled.
+int RefreshVolumeList(HWND list, ListControlDesc* desc, int field, std::vector<VolumeListRow>& rows);
+
 // The colours of a row: selected, focused, the placeholder, volume and registry titles, section
 // headers, field rows and entry rows (COLORREF; the entry rows' background the window colour).
 struct VolumeRowColours {

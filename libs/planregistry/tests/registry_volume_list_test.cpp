@@ -7,7 +7,13 @@
 #include <string>
 #include <vector>
 
+#include <commctrl.h>
+#include <tabulon.h>
+
+#include "common/project/project_store.h"
+#include "common/lists/list_control.h"
 #include "libs/planregistry/plans_lists_settings.h"
+#include "libs/planregistry/registry_collect.h"
 #include "libs/planregistry/registry_entries.h"
 #include "libs/planregistry/registry_layout.h"
 #include "libs/planregistry/registry_volume_list.h"
@@ -127,6 +133,53 @@ TEST_F(VolumeListTest, AChangeMarkOfAnUpperByteLeavesTheChangeColumnsEmpty) {
   for (const VolumeListRow& r : LayOutVolumeList())
     if (r.code == 0 || r.code == 1) changes.push_back({r.cells[8], r.cells[10]});
   EXPECT_EQ(changes, (std::vector<std::vector<std::string>>{{"a", "Change a"}, {"", ""}}));
+}
+
+// The worker's step on the open field: collected, counted, the list filled with the row codes as
+// item data; every row owner-drawn without a fault.
+TEST_F(VolumeListTest, TheWorkerFillsTheListWithTheFieldsRows) {
+  ASSERT_GE(DataBaseUnitOpen(common::kFieldStoreUnit, "C:\\Projects\\Proj.All\\MEZO_1\\Mezo.Dat", 1), 0);
+  common::Stores().fieldOpen = true;
+  int16_t counts[5] = {0, 2, 0, 0, 0};
+  ASSERT_GE(DataBaseSegmensWrite(common::kFieldStoreUnit, 0, 5, 2, counts, sizeof counts), 0);
+  for (int section = 2; section < kPlanTypes; ++section) PlansLists().planTypes[section].PlanTypeIs = 0;
+  MarkRegistryChanged();
+  VolumeBreaks().push_back(VolumeBreak{1, 1, -1});
+  HWND list = CreateWindowExA(0, WC_LISTVIEWA, "", LVS_REPORT | LVS_OWNERDRAWFIXED, 0, 0, 300, 100, nullptr, nullptr,
+                              nullptr, nullptr);
+  ASSERT_NE(list, nullptr);
+  ListControlDesc desc;
+  memset(&desc, 0, sizeof desc);
+  desc.column_count = 15;
+  desc.current_item = -1;
+  for (int c = 0; c < 15; ++c) desc.current_widths[c] = 40;
+  std::vector<VolumeListRow> rows;
+  EXPECT_EQ(RefreshVolumeList(list, &desc, 1, rows), 2) << "the break on the circuit plans opens volume 2";
+  EXPECT_EQ(Codes(rows), (std::vector<int>{kRegistryTitleRow, kFirstVolumeRow, -1, kSectionHeaderRow - 0, 0,
+                                           kBreakVolumeRow, kSectionHeaderRow - 1, 1}));
+  ASSERT_EQ(ListView_GetItemCount(list), static_cast<int>(rows.size()));
+  HDC dc = GetDC(list);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    LVITEMA item;
+    memset(&item, 0, sizeof item);
+    item.mask = LVIF_PARAM;
+    item.iItem = static_cast<int>(i);
+    ASSERT_TRUE(ListView_GetItem(list, &item));
+    EXPECT_EQ(item.lParam, rows[i].code);
+    DRAWITEMSTRUCT draw;
+    memset(&draw, 0, sizeof draw);
+    draw.CtlID = static_cast<UINT>(desc.control_id);
+    draw.itemID = static_cast<UINT>(i);
+    draw.hwndItem = list;
+    draw.hDC = dc;
+    draw.rcItem = RECT{0, 0, 300, 16};
+    draw.itemState = i == 1 ? ODS_SELECTED : 0;
+    DrawVolumeListItem(&draw, list, &desc, rows);
+  }
+  ReleaseDC(list, dc);
+  DestroyWindow(list);
+  DataBaseUnitClose(common::kFieldStoreUnit);
+  common::Stores().fieldOpen = false;
 }
 
 TEST_F(VolumeListTest, TheRowsColoursFollowTheirKind) {

@@ -13,7 +13,14 @@
 #include <standin/ui_script.h>
 #include <testsupport/kill_rounds.h>
 
+#include <tabulon.h>
+
+#include "common/project/project_store.h"
+#include "common/titleblock/stamp_data.h"
+#include "core/docuvane_state.h"
+#include "libs/pageoutput/page_selection.h"
 #include "records/project_settings_record.h"
+#include "selection/page_selections.h"
 #include "registry/registry_dialog.h"
 #include "registry_fixture.h"
 
@@ -126,6 +133,58 @@ TEST_F(RegistryRunTest, ThePageChoiceOpensTheEditorOfTheScopesFields) {
     for (const standin::ui::Event& e : standin::ui::Events()) shown = shown || e.name == c.editor;
     EXPECT_TRUE(shown);
     EXPECT_EQ(after.DocumentPageScope, 0);
+  }
+}
+
+// Selected pages only: a plan whose selection lists some of its pages is listed only when its
+// first page is among them; all pages list it, none leave it out.
+TEST_F(RegistryRunTest, SelectedPagesOnlyListsAPlanByItsFirstPage) {
+  struct Case {
+    uint8_t state;
+    uint32_t bits;
+    bool listed;
+    const char* why;
+  };
+  const Case cases[] = {
+      {pageoutput::kSelectionSome, 2u, false, "page 2 of 2 chosen, page 1 not"},
+      {pageoutput::kSelectionSome, 1u, true, "page 1 of 2 chosen"},
+      {pageoutput::kSelectionAll, 3u, true, "every page chosen"},
+      {pageoutput::kSelectionNone, 0u, false, "no page chosen"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    MakeFacility();
+    // The circuit plan: two pages and its title block.
+    ASSERT_GE(DataBaseUnitOpen(9, "C:\\Projects\\Doc.All\\MEZO_1\\Mezo.Dat", 1), 0);
+    const int16_t counts[5] = {0, 2, 0, 0, 0};
+    DataBaseSetSegmens(9, 0, 5, 14);
+    ASSERT_GE(DataBaseSegmensWrite(9, 0, 5, 2, counts, sizeof counts), 0);
+    PlanStampData stamp;
+    memset(&stamp, 0, sizeof stamp);
+    memcpy(stamp.version, "V8.10", 6);
+    stamp.record_size = sizeof stamp;
+    strcpy(stamp.drawing_number, "E 7");
+    ASSERT_GE(DataBaseSegmensWrite(9, 0, 5, 1, &stamp, sizeof stamp), 0);
+    DataBaseUnitClose(9);
+    DeleteFileA("C:\\Projects\\Doc.All\\MEZO_1\\Selected.Inf");
+    prepare = [](ProjectSettingsRecord& s) { s.registry_flags = 1; };
+    OpenRegistry({RunCode([&c](HWND) {
+                    // The field's choice of circuit pages, saved as its plans dialog saves it.
+                    ASSERT_EQ(OpenFieldData(nullptr, 1), 0);
+                    ASSERT_EQ(docuvane::LoadPageSelections(1), 0);
+                    pageoutput::PageSelectionRecord& circuit = *docuvane::SelectionOf(2, 0);
+                    circuit.head.state = c.state;
+                    circuit.head.selectedCount = __builtin_popcount(c.bits);
+                    circuit.bits[0] = c.bits;
+                    circuit.head.changed = 1;
+                    docuvane::SavePageSelections();
+                    docuvane::CloseFieldStore();
+                  }),
+                  ClickOn(32104), TypeText(29012, "Reg1"), ClickOn(29015), ClickOn(1651)},
+                 IDCANCEL, {{"RajzjegyzekGenBox", {}}});
+    const std::string text = ProjectFile("Reg1.Txt");
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(text.find("E 7") != std::string::npos, c.listed) << text;
   }
 }
 

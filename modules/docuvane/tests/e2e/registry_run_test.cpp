@@ -137,7 +137,10 @@ TEST_F(RegistryRunInTheHost, TheTextRegistryListsThePlansKindByKind) {
   EXPECT_LT(field, circuit);
   EXPECT_LT(circuit, layout) << "circuit, place and single-line plans in the registry's order";
   EXPECT_LT(layout, single);
-  EXPECT_NE(text.find("E 101/c", circuit), std::string::npos) << "the plan number with its last change mark";
+  const size_t circuitLine = text.find("E 101/c", circuit);
+  ASSERT_NE(circuitLine, std::string::npos) << "the plan number with its last change mark";
+  EXPECT_NE(text.substr(circuitLine, text.find("\r\n", circuitLine) - circuitLine).find("2 lap.."), std::string::npos)
+      << "the page count with the pages word";
   const size_t placeLine = text.find("+NE", layout);
   ASSERT_NE(placeLine, std::string::npos) << "the layout plan's line names its place";
   const size_t placeLineEnd = text.find("\r\n", placeLine);

@@ -21,7 +21,6 @@
 #include "core/docuvane_state.h"
 #include "fields/field_dialogs.h"
 #include "libs/dbase/code_page_conversion.h"
-#include "libs/dialogmodule/dialog_module.h"
 #include "libs/planregistry/plans_lists_settings.h"
 #include "libs/planregistry/registry_collect.h"
 #include "libs/planregistry/registry_entries.h"

@@ -13,6 +13,7 @@
 #include <standin/ui_script.h>
 #include <testsupport/kill_rounds.h>
 
+#include <commctrl.h>
 #include <tabulon.h>
 
 #include "common/project/project_store.h"
@@ -21,7 +22,10 @@
 #include "libs/pageoutput/page_selection.h"
 #include "records/project_settings_record.h"
 #include "selection/page_selections.h"
+#include "libs/planregistry/registry_collect.h"
+#include "libs/planregistry/registry_volume_list.h"
 #include "registry/registry_dialog.h"
+#include "registry/registry_volume_dialog.h"
 #include "registry_fixture.h"
 
 namespace docuvanetest {
@@ -213,6 +217,47 @@ TEST_F(RegistryRunTest, AStoppedRunSaysSoAndLeavesItsFile) {
     ASSERT_FALSE(written.empty());
     EXPECT_EQ(written.find("Brinvexo STROVAN V10.1") != std::string::npos, c.finished) << "the footer";
     if (!c.finished) EXPECT_EQ(written.find("</html>"), std::string::npos);
+  }
+}
+
+// The volume list's worker behind "CollectionRegistry": the open field's registry collected and
+// the list filled; stopped before the worker ran, the list stays empty.
+TEST_F(RegistryRunTest, TheVolumeListWorkerFillsTheListOrStops) {
+  MakeFacility();
+  struct Case {
+    bool stop;
+    size_t rows;
+  };
+  for (const Case& c : {Case{false, 4}, Case{true, 0}}) {
+    SCOPED_TRACE(c.stop);
+    std::vector<planregistry::VolumeListRow> rows;
+    int listed = -1;
+    RunMainDialog({RunCode([&](HWND dialog) {
+      ASSERT_EQ(OpenFieldData(dialog, 1), 0);
+      HWND list = CreateWindowExA(0, WC_LISTVIEWA, "", LVS_REPORT | LVS_OWNERDRAWFIXED, 0, 0, 300, 100, dialog,
+                                  nullptr, nullptr, nullptr);
+      ListControlDesc desc;
+      memset(&desc, 0, sizeof desc);
+      desc.column_count = 15;
+      desc.current_item = -1;
+      std::unique_ptr<standin::ThreadStartHold> hold;
+      if (c.stop) hold = std::make_unique<standin::ThreadStartHold>();
+      std::vector<standin::ui::ControlAction> progress;
+      if (c.stop) progress = {ClickOn(IDCANCEL), RunCode([&hold](HWND) { hold->Release(); })};
+      standin::ui::AnswerNextDialog("CollectionRegistry", 0, progress);
+      planregistry::MarkRegistryChanged();
+      docuvane::ShowCollectionRegistry(dialog, list, &desc, &rows);
+      listed = ListView_GetItemCount(list);
+      DestroyWindow(list);
+      docuvane::CloseFieldStore();
+    })});
+    Unload();
+    ASSERT_EQ(rows.size(), c.rows);
+    if (c.stop) continue;
+    EXPECT_EQ(listed, 4);
+    EXPECT_EQ(rows[0].code, planregistry::kRegistryTitleRow);
+    EXPECT_EQ(rows[1].code, -1) << "field 1's row";
+    EXPECT_EQ(rows[3].code, 0) << "the registry pages' entry of the home field";
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <string.h>
 
+#include <utility>
 #include <vector>
 
 #include <drawcore/host_blocks.h>
@@ -18,6 +19,7 @@
 #include "plans_lists_settings.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
+#include "records/project_settings_record.h"
 #include "registry_entries.h"
 
 namespace planregistry {
@@ -40,6 +42,59 @@ struct RegistryCollectionMemory {
 RegistryCollectionMemory& CollectionMemory() {
   static RegistryCollectionMemory memory;
   return memory;
+}
+
+RegistrySelectionSource& SelectionSourceOfRegistry() {
+  static RegistrySelectionSource source;
+  return source;
+}
+
+bool RegistrySelectionMode() {
+  const ProjectSettingsRecord* settings = common::Module().settings;
+  return settings && (settings->registry_flags & 1) != 0 && SelectionSourceOfRegistry();
+}
+
+// The selection values of a plan's entry: all chosen - every page, the flag set; some - the
+// chosen pages among the plan's, the flag the first page's; none - 0, the flag clear; a list
+// without a record of its own - 1 and the flag set. The total is the page count.
+void FillRegistrySelection(RegistryEntrySource& source, int planKind, int index) {
+  source.totalPages = source.pageCount;
+  if (!RegistrySelectionMode()) {
+    source.selectedPages = source.pageCount;
+    source.selected = 1;
+    return;
+  }
+  const RegistryPageChoice choice = SelectionSourceOfRegistry()(planKind, index);
+  switch (choice.state) {
+    case 3:
+      source.selectedPages = source.pageCount;
+      source.selected = 1;
+      break;
+    case 2: {
+      int chosen = 0;
+      for (int page = 1; page <= source.pageCount; ++page) chosen += choice.chosen && choice.chosen(page) ? 1 : 0;
+      source.selectedPages = chosen;
+      source.selected = choice.chosen && choice.chosen(1) ? 1 : 0;
+      break;
+    }
+    case 1:
+      source.selectedPages = 0;
+      source.selected = 0;
+      break;
+    default:
+      source.selectedPages = 1;
+      source.selected = 1;
+      break;
+  }
+}
+
+// A later page's row of a per-page plan: with some pages chosen and the first among them, the
+// page's own choice; otherwise the plan's flag.
+int RegistryPageSelected(const RegistryEntrySource& source, int planKind, int index, int page) {
+  if (!RegistrySelectionMode() || !source.selected) return source.selected;
+  const RegistryPageChoice choice = SelectionSourceOfRegistry()(planKind, index);
+  if (choice.state != 2 || !choice.chosen) return source.selected;
+  return choice.chosen(page) ? 1 : 0;
 }
 
 bool RegistryCollectionStopped() {
@@ -112,7 +167,8 @@ void AddCollectedRows(const RegistryEntrySource& source, const MountingPlaceReco
 // The entries of a plan listed page by page where the settings ask (sections 2, 5 and the
 // single-line plan of the common plans): page 1 loaded for its texts and its entry; with
 // LeptekLapMeret every further page loaded and listed as its own row.
-void AddPagedRegistryEntries(RegistryEntrySource source, const MountingPlaceRecord* place, bool takeSize) {
+void AddPagedRegistryEntries(RegistryEntrySource source, const MountingPlaceRecord* place, bool takeSize, int planKind,
+                             int index) {
   const bool load = RegistryLoadsPages();
   if (!load) {
     AddCollectedRows(source, place, nullptr, nullptr);
@@ -122,9 +178,12 @@ void AddPagedRegistryEntries(RegistryEntrySource source, const MountingPlaceReco
   source.pageNumber = 1;
   AddCollectedRows(source, place, page.scale, takeSize ? page.size : nullptr);
   if (!PlansLists().LeptekLapMeret) return;
+  const int planSelected = source.selected;
   for (int n = 2; n <= source.pageCount && !RegistryCollectionStopped(); ++n) {
     page = LoadRegistryPage(n);
     source.pageNumber = n;
+    source.selected = planSelected;
+    source.selected = RegistryPageSelected(source, planKind, index, n);
     AddCollectedRows(source, place, page.scale, takeSize ? page.size : nullptr);
   }
 }
@@ -153,8 +212,10 @@ void AddPlaceSectionEntry(int section, int field, int position, int order) {
   LoadPlanPageCounts();
   const int pages = common::Pages().pageCount;
   if (pages <= 0) return;
-  const RegistryEntrySource source = RegistrySectionSource(section, field, PlansLists().planTypes[section].PlanTypeName, pages, order);
-  if (section == 2) AddPagedRegistryEntries(source, place, false);
+  const int planKind = section == 2 ? 10 : 8;
+  RegistryEntrySource source = RegistrySectionSource(section, field, PlansLists().planTypes[section].PlanTypeName, pages, order);
+  FillRegistrySelection(source, planKind, position - 1);
+  if (section == 2) AddPagedRegistryEntries(source, place, false, planKind, position - 1);
   else AddCollectedRows(source, place, nullptr, nullptr);
 }
 
@@ -185,11 +246,15 @@ void CollectTechnicalSection(int field) {
     LoadPlanPageCounts();
     const int pages = common::Pages().pageCount;
     if (pages <= 0) continue;
-    AddPagedRegistryEntries(RegistrySectionSource(5, field, PlansLists().planTypes[5].PlanTypeName, pages, p + 1), nullptr, true);
+    RegistryEntrySource source = RegistrySectionSource(5, field, PlansLists().planTypes[5].PlanTypeName, pages, p + 1);
+    FillRegistrySelection(source, 12, p);
+    AddPagedRegistryEntries(source, nullptr, true, 12, p);
   }
 }
 
 }  // namespace
+
+void SetRegistrySelectionSource(RegistrySelectionSource source) { SelectionSourceOfRegistry() = std::move(source); }
 
 void CollectFieldSection(int section, int field, bool homeField) {
   SelectFieldSectionSource(section);
@@ -198,7 +263,10 @@ void CollectFieldSection(int section, int field, bool homeField) {
   const int pages = common::Pages().pageCount;
   const char* title = PlansLists().planTypes[section].PlanTypeName;
   if (section == 1) {
-    if (RegistryCircuitListListed(pages)) AddCollectedRows(RegistrySectionSource(1, field, title, pages), nullptr, nullptr, nullptr);
+    // The chart kinds carry the circuit plan's selection values.
+    RegistryEntrySource circuit = RegistrySectionSource(1, field, title, pages);
+    FillRegistrySelection(circuit, 2, 0);
+    if (RegistryCircuitListListed(pages)) AddCollectedRows(circuit, nullptr, nullptr, nullptr);
     // Under GOST the two chart kinds follow as entries of their own under the circuit plan's name.
     if (!RegistryGostStandard()) return;
     for (int chart = 0; chart < 2 && !RegistryCollectionStopped(); ++chart) {
@@ -206,16 +274,21 @@ void CollectFieldSection(int section, int field, bool homeField) {
       LoadPlanStampData();
       LoadPlanPageCounts();
       const int chartPages = common::Pages().pageCount;
-      if (RegistryCircuitListListed(chartPages))
-        AddCollectedRows(RegistrySectionSource(kGostChartKinds[chart], field, title, chartPages), nullptr, nullptr, nullptr);
+      RegistryEntrySource chartSource = RegistrySectionSource(kGostChartKinds[chart], field, title, chartPages);
+      chartSource.selectedPages = circuit.selectedPages;
+      chartSource.totalPages = circuit.totalPages;
+      chartSource.selected = circuit.selected;
+      if (RegistryCircuitListListed(chartPages)) AddCollectedRows(chartSource, nullptr, nullptr, nullptr);
     }
     return;
   }
   bool listed = pages > 0;
   if (section == 0) listed = listed || homeField;
   if (!listed) return;
-  const RegistryEntrySource source = RegistrySectionSource(section, field, title, pages);
-  if (section == 4 && field == kRegistryCommonPlansField) AddPagedRegistryEntries(source, nullptr, true);
+  static const int kSectionPlanKinds[kPlanTypes] = {16, 2, 10, 8, 6, 12, 18, 20};
+  RegistryEntrySource source = RegistrySectionSource(section, field, title, pages);
+  FillRegistrySelection(source, kSectionPlanKinds[section], 0);
+  if (section == 4 && field == kRegistryCommonPlansField) AddPagedRegistryEntries(source, nullptr, true, 6, 0);
   else AddCollectedRows(source, nullptr, nullptr, nullptr);
 }
 

@@ -11,7 +11,22 @@
 // while the scale or size column is shown, and with LeptekLapMeret list every page as its own row.
 #pragma once
 
+#include <functional>
+
 namespace planregistry {
+
+// What the carrying module knows of a page list's selection, for the selection mode (bit 0 of the
+// project settings' registry flags): the list's state (0 no pages, 1 none, 2 some, 3 all chosen)
+// and whether page n (1-based) is chosen.
+struct RegistryPageChoice {
+  int state = 3;
+  std::function<bool(int page)> chosen;
+};
+// The selection of a page list: plan kind (16, 2, 3, 4, 10, 8, 6, 12, 18, 20) and its index (the
+// mounting place's position - 1 for kinds 10 and 8, the technical plan's list position for 12).
+using RegistrySelectionSource = std::function<RegistryPageChoice(int planKind, int index)>;
+// Without a source (or outside the selection mode) every entry counts as chosen.
+void SetRegistrySelectionSource(RegistrySelectionSource source);
 
 // The entries of one of the field's own sections (0, 1, 4, 6, 7) when it lists: section 0 (the
 // registry pages) when it has pages or the field is the home field, section 1 (the circuit plan)

@@ -46,6 +46,7 @@ class RegistryCollectTest : public RegistryFieldFixture {
     MarkRegistryChanged();
   }
   void TearDown() override {
+    SetRegistrySelectionSource(nullptr);
     ResetHighlightMarkerList();
     if (common::Stores().fieldOpen) DataBaseUnitClose(kUnit);
     common::Stores().fieldOpen = false;
@@ -257,6 +258,59 @@ TEST_F(RegistryCollectTest, UnderGostTheChartKindsFollowTheCircuitPlan) {
   EXPECT_EQ(Entries(), (std::vector<std::string>{"1 E 1 2", "11 G 11 1", "12 G 12 1"}));
   ASSERT_EQ(RegistryEntries().size(), 3u);
   EXPECT_STREQ(RegistryEntries()[1].title, RegistryEntries()[0].title) << "the circuit plan's section name";
+}
+
+// Selection mode: each entry carries what the carrying module's page selection says of its list;
+// later pages of a per-page plan take their own choice when the first page is chosen.
+TEST_F(RegistryCollectTest, InSelectionModeTheEntriesCarryTheirPageChoice) {
+  Plan(5, 1, 2, "E 1");
+  settings.registry_flags = 1;
+  struct Case {
+    int state;
+    std::vector<int> chosen;
+    int selected, selectedPages;
+    const char* why;
+  };
+  const Case cases[] = {
+      {3, {1, 2}, 1, 2, "every page chosen"},
+      {2, {2}, 0, 1, "some pages, not the first"},
+      {2, {1}, 1, 1, "some pages with the first"},
+      {1, {}, 0, 0, "no page chosen"},
+  };
+  for (const Case& c : cases) {
+    SetRegistrySelectionSource([&c](int kind, int) {
+      RegistryPageChoice choice;
+      choice.state = kind == 2 ? c.state : 3;
+      choice.chosen = [&c](int page) {
+        for (int p : c.chosen)
+          if (p == page) return true;
+        return false;
+      };
+      return choice;
+    });
+    ResetHighlightMarkerList();
+    CollectFieldSection(1, 1, true);
+    ASSERT_EQ(RegistryEntries().size(), 1u) << c.why;
+    EXPECT_EQ(RegistryEntries()[0].selected, c.selected) << c.why;
+    EXPECT_EQ(RegistryEntries()[0].selectedPages, c.selectedPages) << c.why;
+    EXPECT_EQ(RegistryEntries()[0].totalPages, 2) << c.why;
+  }
+  // A layout plan of three pages listed page by page, pages 1 and 2 chosen.
+  ResetHighlightMarkerList();
+  Places(3, 0);
+  for (int section = 0; section < kPlanTypes; ++section) PlansLists().planTypes[section].PlanTypeIs = section == 2;
+  PlansLists().columns[12].ColumnIs = 1;
+  PlansLists().LeptekLapMeret = 1;
+  SetRegistrySelectionSource([](int, int) {
+    RegistryPageChoice choice;
+    choice.state = 2;
+    choice.chosen = [](int page) { return page <= 2; };
+    return choice;
+  });
+  CollectRegistrySections(1, false);
+  std::vector<int> selected;
+  for (const RegistryEntry& e : RegistryEntries()) selected.push_back(e.selected);
+  EXPECT_EQ(selected, (std::vector<int>{1, 1, 0, 1, 1, 0})) << "each page its own choice";
 }
 
 TEST_F(RegistryCollectTest, AKeptListStaysCurrentWhileItsSettingsDo) {

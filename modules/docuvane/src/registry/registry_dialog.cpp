@@ -14,6 +14,7 @@
 
 #include "common/base/module_state.h"
 #include "common/pages/page_source.h"
+#include "common/project/plan_data_segments.h"
 #include "common/pages/technical_plan_store.h"
 #include "common/project/project_records.h"
 #include "common/project/project_store.h"
@@ -21,6 +22,7 @@
 #include "core/docuvane_state.h"
 #include "fields/field_dialogs.h"
 #include "libs/dbase/code_page_conversion.h"
+#include "libs/pageoutput/page_selection.h"
 #include "libs/planregistry/plans_lists_settings.h"
 #include "libs/planregistry/registry_collect.h"
 #include "libs/planregistry/registry_entries.h"
@@ -31,6 +33,7 @@
 #include "records/ond.h"
 #include "records/project_settings_record.h"
 #include "records/system_state_block.h"
+#include "selection/page_selections.h"
 #include "registry/registry_fields.h"
 #include "registry/registry_walk.h"
 
@@ -228,6 +231,16 @@ void ShowRegistryFileNotCreated(HWND owner) {
 // are read. A list collected with the same settings is kept.
 void CollectRegistryFields(HWND owner, int scope, std::map<int, std::string>& headings) {
   const int home = State().ShownFieldNumber;
+  // With selected pages only the entries carry the field's page selections.
+  const bool selectedOnly = (RegistryRun().options.flags & 1) != 0;
+  planregistry::SetRegistrySelectionSource([](int kind, int index) {
+    planregistry::RegistryPageChoice choice;
+    const pageoutput::PageSelectionRecord* record = SelectionOf(kind, index);
+    if (!record) return choice;
+    choice.state = record->head.state;
+    choice.chosen = [record](int page) { return pageoutput::IsPageSelected(page - 1, *record) != 0; };
+    return choice;
+  });
   const bool current = planregistry::RegistryListCurrent();
   if (!current) planregistry::ResetHighlightMarkerList();
   ForEachRegistryField(scope, [&](int field) {
@@ -239,6 +252,10 @@ void CollectRegistryFields(HWND owner, int scope, std::map<int, std::string>& he
       // The technical plans come from the field's technical plan store, when it opens.
       if (OpenTechnicalPlanDataBase(owner, 0, 0) == 0) LoadTechnicalPlanList(0);
       else common::TechnicalPlans().open = false;
+      if (selectedOnly) {
+        LoadSzerhelyRecords();
+        LoadPageSelections(1);
+      }
       planregistry::CollectRegistrySections(field, field == home);
       if (common::TechnicalPlans().open) DataBaseUnitClose(common::TechnicalPlanUnit());
       common::TechnicalPlans().open = false;

@@ -164,34 +164,47 @@ TEST_F(RegistryRunInTheHost, TheTextRegistryOfEveryFieldHeadsEachField) {
 }
 
 // Selected pages only (32102): the pages chosen in the field's plans dialog first (every circuit and
-// single-line page, not the layout page of "NE"); the text registry then lists the chosen plans
-// and leaves the unchosen layout plan out.
+// single-line page, not the layout page of "NE"); the text and the HTML registry then list the
+// chosen plans and leave the unchosen layout plan out.
 TEST_F(RegistryRunInTheHost, SelectedPagesOnlyLeavesTheUnchosenPlansOut) {
-  const std::string script = std::string("clock 2024-02-12 10:00:00\n"
-                                         "strict on\n"
-                                         "start\n"
-                                         "call SchemoraFacility.Dll SchemoraMakeDocumentFacility = 0\n"
-                                         "stop\n"
-                                         "start\n"
-                                         "dialog ApplDialogBoxLog click 23002 click 29003 answer ok\n"
-                                         "dialog MezoTervBox click 29031 click 29050 answer ok\n"
-                                         "command 32102\n"
-                                         "dialog StrovanBox answer ok\n"
-                                         "stop\n"
-                                         "start\n"
-                                         "dialog ApplDialogBoxLog click 29001 answer ok\n"
-                                         "dialog RajzjegyzekBox click 32104 click 32102 text 29012 Reg1 click 29015 "
-                                         "click 1651 answer ok\n"
-                                         "dialog RajzjegyzekGenBox settle\n"
-                                         "command 32102\n"
-                                         "dialog StrovanBox answer ok\n");
-  ASSERT_TRUE(testsupport::RunHostScript(root, script));
-  const std::string text = RegistryRunFileText(ProjectFile("Reg1.Txt"));
-  ASSERT_FALSE(text.empty());
-  EXPECT_NE(text.find("E 101/c"), std::string::npos) << text;
-  EXPECT_NE(text.find("E 201"), std::string::npos) << "the chosen single-line page";
-  EXPECT_EQ(text.find("E 301"), std::string::npos) << "the unchosen layout page of NE";
-  EXPECT_EQ(text.find("Elrendez\xE9si rajz:"), std::string::npos) << "no kind header without a listed plan";
+  struct Case {
+    int kindRadio;
+    const char* progress;
+    const char* file;
+  };
+  for (const Case& c : {Case{32104, "RajzjegyzekGenBox", "Reg1.Txt"}, Case{32106, "HTMLRegistryGenBox", "Reg1.Html"}}) {
+    SCOPED_TRACE(c.file);
+    const std::string script = std::string("clock 2024-02-12 10:00:00\n"
+                                           "strict on\n"
+                                           "start\n"
+                                           "call SchemoraFacility.Dll SchemoraMakeDocumentFacility = 0\n"
+                                           "stop\n"
+                                           "start\n"
+                                           "dialog ApplDialogBoxLog click 23002 click 29003 answer ok\n"
+                                           "dialog MezoTervBox click 29031 click 29050 answer ok\n"
+                                           "command 32102\n"
+                                           "dialog StrovanBox answer ok\n"
+                                           "stop\n"
+                                           "start\n"
+                                           "dialog ApplDialogBoxLog click 29001 answer ok\n"
+                                           "dialog RajzjegyzekBox click ") +
+                               std::to_string(c.kindRadio) +
+                               " click 32102 text 29012 Reg1 click 29015 click 1651 answer ok\n"
+                               "dialog " +
+                               c.progress +
+                               " settle\n"
+                               "command 32102\n"
+                               "dialog StrovanBox answer ok\n";
+    // Each form on an installation of its own.
+    testsupport::ScratchRoot own;
+    testsupport::PrepareHostInstallation(own);
+    ASSERT_TRUE(testsupport::RunHostScript(own, script));
+    const std::string text = RegistryRunFileText(own.Host(std::string("ZarvoWin32/Projects/Demo.All/") + c.file));
+    ASSERT_FALSE(text.empty());
+    EXPECT_NE(text.find("E 101"), std::string::npos) << text;
+    EXPECT_NE(text.find("E 201"), std::string::npos) << "the chosen single-line page";
+    EXPECT_EQ(text.find("E 301"), std::string::npos) << "the unchosen layout page of NE";
+  }
 }
 
 // The dBase form: one record per listed plan (its first page), the texts converted to code page

@@ -30,6 +30,7 @@
 #include "libs/planregistry/registry_layout.h"
 #include "libs/planregistry/registry_volumes.h"
 #include "numbering/plan_numbering.h"
+#include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/project_settings_record.h"
 #include "records/system_state_block.h"
@@ -243,6 +244,10 @@ void CollectRegistryFields(HWND owner, int scope, std::map<int, std::string>& he
   });
   const bool current = planregistry::RegistryListCurrent();
   if (!current) planregistry::ResetHighlightMarkerList();
+  // The host's walk flag is up while the fields are collected.
+  constexpr int kRegistryCollectFlag = 0x10;
+  ApplDllVezMu* host = Host();
+  if (host) host->system_flags |= kRegistryCollectFlag;
   ForEachRegistryField(scope, [&](int field) {
     if (OpenFieldData(owner, field) != 0) return;
     ReadCurrentFieldHeader(common::kProjectStoreUnit);
@@ -262,6 +267,7 @@ void CollectRegistryFields(HWND owner, int scope, std::map<int, std::string>& he
     }
     CloseFieldStore();
   });
+  if (host) host->system_flags &= ~kRegistryCollectFlag;
   const Ond* ond = TheOnd();
   if (!current && (!ond || ond->OperationRunFlag) && !RegistryRun().stop) planregistry::RememberRegistrySettings();
 }

@@ -34,6 +34,8 @@
 #include "common/masterdata/symbol_records.h"
 #include "common/pages/page_manager.h"
 #include "common/titleblock/emblem_pages.h"
+#include "common/titleblock/stamp_data.h"
+#include "libs/planregistry/document_store.h"
 #include "testsupport/include/testsupport/single_line_symbols.h"
 #include "testsupport/include/testsupport/symbol_frames.h"
 #include "common/project/plan_data_records.h"
@@ -2541,7 +2543,10 @@ extern "C" __attribute__((visibility("default"))) int SchemoraMakeTerminalAnalys
 // with a pattern bitmap; a single-line page
 // (kind 6); mounting place "NE" (number 2) with one layout page (kind 10); and the title blocks of
 // the three kinds: a frame, the plan number ("E 101", "E 201", "E 301") and, on the circuit pages,
-// the field's id as a title-block text (graphic type 660000 + 9).
+// the field's id as a title-block text (graphic type 660000 + 9); the plans' title-block data with
+// the same plan numbers (the circuit plan's with the change entries "a", "b" and "c"), and the
+// field's attached documents "Document.Dat" (two of group "A" in front of the plans, one of "B"
+// behind them in a folder of the project).
 namespace {
 
 void DocumentSheetSettings(DrawingSizeBlock& z) {
@@ -2783,6 +2788,86 @@ bool WriteCurrentCircuitPage(const std::string& path) {
   return WriteWholeFile(path.c_str(), &p, sizeof p);
 }
 
+// A plan's title-block data (a `PlanStampData` in the current layout) with its plan number and
+// the change entries of the marks given, written where the plan kind keeps it.
+bool StorePlanStamp(int level, int element, int segment, const char* number, const char* name,
+                    const std::vector<const char*>& changes) {
+  PlanStampData stamp;
+  memset(&stamp, 0, sizeof stamp);
+  memcpy(stamp.version, "V8.10", 6);
+  stamp.record_size = sizeof stamp;
+  snprintf(stamp.drawing_number, sizeof stamp.drawing_number, "%s", number);
+  snprintf(stamp.drawing_code, sizeof stamp.drawing_code, "%s", "DEMO");
+  snprintf(stamp.date, sizeof stamp.date, "%s", "2024.02.01.");
+  snprintf(stamp.plan_name, sizeof stamp.plan_name, "%s", name);
+  snprintf(stamp.plan_kind, sizeof stamp.plan_kind, "%s", "Kiviteli terv");
+  snprintf(stamp.plan_type, sizeof stamp.plan_type, "%s", "Villamos");
+  stamp.change_count = static_cast<int16_t>(changes.size());
+  for (size_t i = 0; i < changes.size() && i < static_cast<size_t>(kPlanChangeEntries); ++i) {
+    PlanChangeEntry& c = stamp.changes[i];
+    snprintf(c.mark, sizeof c.mark, "%s", changes[i]);
+    snprintf(c.date, sizeof c.date, "2024.02.%02u.", static_cast<unsigned>(i + 5));
+    snprintf(c.content, sizeof c.content, "Change %s", changes[i]);
+  }
+  if (DataBaseUnitOpen(kUnit, kFieldStore, 1) < 0) return false;
+  bool ok = DataBaseSegmensWrite(kUnit, level, element, segment, &stamp, sizeof stamp) >= 0;
+  if (!ok) {
+    DataBaseSetSegmens(kUnit, level, element, 14);
+    ok = DataBaseSegmensWrite(kUnit, level, element, segment, &stamp, sizeof stamp) >= 0;
+  }
+  DataBaseUnitClose(kUnit);
+  return ok;
+}
+
+// Field 1's attached documents ("Document.Dat", the plan registry module's layout): two of group
+// "A" in front of the plans and one of group "B" behind them, the last one in a folder inside the
+// project folder.
+bool StoreDocumentAttachments(const std::string& field) {
+  struct Attached {
+    const char* file;
+    const char* folder;
+    const char* group;
+    int16_t position, pages, relative;
+    const char* number;
+  };
+  const Attached documents[] = {
+      {"Leiras.pdf", "C:\\ZarvoWin32\\Docs\\", "A", planregistry::kBeforePlans, 2, 0, "D 001"},
+      {"Szamitas.pdf", "C:\\ZarvoWin32\\Docs\\", "A", planregistry::kBeforePlans, 1, 0, "D 002"},
+      {"Meres.pdf", "Docs\\", "B", planregistry::kAfterPlans, 3, 1, "D 003"},
+  };
+  const std::string path = field + "Document.Dat";
+  DeleteFileA(path.c_str());
+  constexpr int kStoreUnit = planregistry::kDocumentUnit;
+  const short levels[] = {1, planregistry::kMaxDocuments, 0};
+  if (DataBaseUnitNewOpen(kStoreUnit, path.c_str(), levels) < 0) return false;
+  bool ok = DataBaseNameWrite(kStoreUnit, 0, 1, planregistry::kDocumentStoreSignature) >= 0;
+  const int16_t count = 3;
+  const int16_t order[3] = {1, 2, 3};
+  ok = ok && DataBaseJellemzoWrite(kStoreUnit, 0, 1, &count, 1) >= 0 &&
+       DataBaseSegmensWrite(kStoreUnit, 0, 1, 1, order, sizeof order) >= 0;
+  for (int i = 0; i < 3 && ok; ++i) {
+    const Attached& d = documents[i];
+    planregistry::DocumentRecord r;
+    memset(&r, 0, sizeof r);
+    memcpy(r.version, planregistry::kDocumentVersion, sizeof planregistry::kDocumentVersion);
+    snprintf(r.fileName, sizeof r.fileName, "%s", d.file);
+    snprintf(r.folder, sizeof r.folder, "%s", d.folder);
+    snprintf(r.name, sizeof r.name, "%s", d.group);
+    r.position = d.position;
+    r.page = d.pages;
+    r.relative = d.relative;
+    PlanStampData stamp;
+    memset(&stamp, 0, sizeof stamp);
+    memcpy(stamp.version, "V8.10", 6);
+    stamp.record_size = sizeof stamp;
+    snprintf(stamp.drawing_number, sizeof stamp.drawing_number, "%s", d.number);
+    snprintf(stamp.plan_name, sizeof stamp.plan_name, "%s", d.file);
+    ok = DataBaseSegmensWrite(kStoreUnit, 1, i + 1, 1, &r, sizeof r) >= 0 &&
+         DataBaseSegmensWrite(kStoreUnit, 1, i + 1, planregistry::kDocumentStampSegment, &stamp, sizeof stamp) >= 0;
+  }
+  return DataBaseUnitClose(kStoreUnit) >= 0 && ok;
+}
+
 // Field 1 planned in the project's field descriptions, as the documentation's field lists ask.
 bool StoreDocumentFieldDescriptions() {
   const std::string folder = std::string(kProjects) + "Demo.All\\";
@@ -2824,6 +2909,12 @@ int MakeDocumentFacility() {
         !WriteSheet(folder, "Egyvonal_1.Emb", common::kEmblemSignature, DrawSingleLineTitleBlock) ||
         !WriteSheet(folder, "Elrendez_1.Emb", common::kEmblemSignature, DrawLayoutTitleBlock))
       return 1;
+  // The plans' title-block data: the circuit plan with three change entries, the single-line
+  // plan and the layout plan of "NE"; and the field's attached documents.
+  if (!StorePlanStamp(0, 5, 1, "E 101", "Demo", {"a", "b", "c"}) ||
+      !StorePlanStamp(0, 6, 1, "E 201", "Single line", {}) || !StorePlanStamp(1, 2, 7, "E 301", "Layout", {}) ||
+      !StoreDocumentAttachments(field))
+    return 1;
   // The field's plan state: circuit page 1 is its current page.
   if (!WriteCurrentCircuitPage(field + "Mezo.Sta")) return 1;
   // The circuit symbol database of the data folder, which a documentation run checks first.

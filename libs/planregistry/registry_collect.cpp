@@ -88,6 +88,31 @@ void FillRegistrySelection(RegistryEntrySource& source, int planKind, int index)
   }
 }
 
+// The circuit plan's selection values in selection mode: the four page groups of the field's page
+// counts (list kinds 1 to 4), each with its own selection record, summed; the flag is that of the
+// first group that has pages. The kind-2 group is the current list again afterwards.
+void SumCircuitGroupSelection(RegistryEntrySource& circuit) {
+  if (!RegistrySelectionMode()) return;
+  int selected = 0, total = 0, flag = -1;
+  for (int kind = 1; kind <= 4; ++kind) {
+    SetPageListKind1To4(kind);
+    LoadPlanPageCounts();
+    RegistryEntrySource group;
+    group.pageCount = common::Pages().pageCount;
+    FillRegistrySelection(group, kind, 0);
+    if (group.pageCount <= 0) continue;
+    selected += group.selectedPages;
+    total += group.totalPages;
+    if (flag < 0) flag = group.selected;
+  }
+  circuit.selectedPages = selected;
+  circuit.totalPages = total;
+  circuit.selected = flag < 0 ? 0 : flag;
+  SetPageListKind1To4(2);
+  LoadPlanStampData();
+  LoadPlanPageCounts();
+}
+
 // A later page's row of a per-page plan: with some pages chosen and the first among them, the
 // page's own choice; otherwise the plan's flag.
 int RegistryPageSelected(const RegistryEntrySource& source, int planKind, int index, int page) {
@@ -266,6 +291,7 @@ void CollectFieldSection(int section, int field, bool homeField) {
     // The chart kinds carry the circuit plan's selection values.
     RegistryEntrySource circuit = RegistrySectionSource(1, field, title, pages);
     FillRegistrySelection(circuit, 2, 0);
+    SumCircuitGroupSelection(circuit);
     if (RegistryCircuitListListed(pages)) AddCollectedRows(circuit, nullptr, nullptr, nullptr);
     // Under GOST the two chart kinds follow as entries of their own under the circuit plan's name.
     if (!RegistryGostStandard()) return;

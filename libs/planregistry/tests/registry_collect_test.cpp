@@ -295,6 +295,22 @@ TEST_F(RegistryCollectTest, InSelectionModeTheEntriesCarryTheirPageChoice) {
     EXPECT_EQ(RegistryEntries()[0].selectedPages, c.selectedPages) << c.why;
     EXPECT_EQ(RegistryEntries()[0].totalPages, 2) << c.why;
   }
+  // The circuit plan sums its four page groups, each by its own record: group 1 all of 1 page,
+  // group 2 page 2 of 2, group 3 without pages, group 4 none of 3; the flag is group 1's.
+  const int16_t groups[5] = {1, 2, 0, 3, 0};
+  ASSERT_GE(DataBaseSegmensWrite(kUnit, 0, 5, 2, groups, sizeof groups), 0);
+  SetRegistrySelectionSource([](int kind, int) {
+    RegistryPageChoice choice;
+    choice.state = kind == 1 ? 3 : kind == 2 ? 2 : 1;
+    choice.chosen = [](int page) { return page == 2; };
+    return choice;
+  });
+  ResetHighlightMarkerList();
+  CollectFieldSection(1, 1, true);
+  ASSERT_EQ(RegistryEntries().size(), 1u);
+  EXPECT_EQ(RegistryEntries()[0].selectedPages, 2);
+  EXPECT_EQ(RegistryEntries()[0].totalPages, 6);
+  EXPECT_EQ(RegistryEntries()[0].selected, 1);
   // A layout plan of three pages listed page by page, pages 1 and 2 chosen.
   ResetHighlightMarkerList();
   Places(3, 0);

@@ -181,10 +181,10 @@ void RunSelectedChecks() {
     const char* subject;  // a check still to come: named in the report
   };
   const WholePlanCheck kDataBaseChecks[] = {
-      {kCheckDeviceDataBase, nullptr, "devices against the device database"},
+      {kCheckDeviceDataBase, CheckPlanDevices, nullptr},
       {kCheckCableDataBase, CheckPlanCables, nullptr},
       {kCheckTerminalDataBase, CheckTerminalDataBaseVersions, nullptr},
-      {kCheckCabinetDataBase, nullptr, "cabinet symbols against the cabinet symbol database"},
+      {kCheckCabinetDataBase, CheckCabinetSymbolVersions, nullptr},
   };
   for (const WholePlanCheck& check : kDataBaseChecks) {
     if (!(mask & check.bit)) continue;

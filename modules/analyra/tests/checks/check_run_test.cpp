@@ -263,14 +263,14 @@ TEST_F(CheckRunTest, ADeviceListThatCannotBeOpenedIsReportedAndTheRunGoesOn) {
   const std::vector<std::string> lines = Report();
   EXPECT_TRUE(HasLine(lines, "Nincs elv\xe9gezve a k\xe9sz\xfcl\xe9kek csatlakoz\xe1si pontjainak az ellen\xf5rz\xe9se!"));
   EXPECT_TRUE(HasLine(lines, "not built yet: device placement check"));
-  EXPECT_TRUE(HasLine(lines, "not built yet: cabinet symbols against the cabinet symbol database"));
+  EXPECT_FALSE(HasLine(lines, "not built yet: cabinet")) << "the cabinet symbol check is built";
 }
 
-TEST_F(CheckRunTest, AWholePlanCheckThatIsNotBuiltYetWritesOneUncountedLine) {
-  analyra::CheckMask() = 0x200;
+TEST_F(CheckRunTest, ACheckThatIsNotBuiltYetWritesOneUncountedLine) {
+  analyra::CheckMask() = 0x2;
   EXPECT_EQ(analyra::RunChecks(), 0);
   EXPECT_EQ(ond->error_count, 0);
-  EXPECT_TRUE(HasLine(Report(), "not built yet: cabinet symbols against the cabinet symbol database"));
+  EXPECT_TRUE(HasLine(Report(), "not built yet: devices without a device type"));
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "connect/link_texts.h"
 #include "records/project_settings_record.h"
 #include "search/search_work.h"
+#include "shell/analysis_texts.h"
 
 namespace analyra {
 
@@ -81,9 +82,9 @@ void DeviceCheckLine(const std::string& line) { WriteErrorReportLine(REPORT_CONT
 
 std::string DeviceCheckModuleText(int id) { return SearchModuleText(id, ""); }
 
-std::string DeviceLabel() { return SearchCentralText(158, "K\xe9sz\xfcl\xe9k"); }
+std::string DeviceLabel() { return AnalysisText('H', 158); }
 std::string DeviceTypeLabel() { return SearchCentralText(163, "T\xedpus"); }
-std::string DeviceDataLabel() { return SearchCentralText(194, "Adat"); }
+std::string DeviceDataLabel() { return AnalysisText('H', 194); }
 
 // The three nominal values of a text: the first, and the second and third behind "; " when they
 // are not "?".

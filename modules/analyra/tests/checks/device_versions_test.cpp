@@ -393,6 +393,19 @@ TEST_F(DeviceVersionsTest, AnOlderMakersDatabaseIsReportedWithBothVersionsAndSti
   }
 }
 
+TEST_F(DeviceVersionsTest, ADamagedNominalListReadsAsOneWithoutTheDevicesNominalData) {
+  ASSERT_GE(OpenMasterDataFile(analyra::kDeviceDataBaseUnit, common::MasterDataFolder(), MASTERDATA_DEVICES, "Keszulek",
+                               common::kDeviceSignature, 1),
+            0);
+  const char damaged[] = "NominalList_V1";  // cut inside its tag
+  ASSERT_GE(DataBaseSegmensWrite(analyra::kDeviceDataBaseUnit, 3, 1, 1, damaged, sizeof damaged), 0);
+  CloseDataBaseUnitQuiet(analyra::kDeviceDataBaseUnit);
+  StoreDevice(1);
+  const std::vector<std::string> lines = Run();
+  EXPECT_EQ(CountLines(lines, Text(809)), 1);
+  EXPECT_EQ(CountLines(lines, ":[ 654]:"), 1);
+}
+
 TEST_F(DeviceVersionsTest, AStopEndsTheCheckBeforeTheNextDevice) {
   StoreDevice(1, [](common::DeviceModelState& s) { strcpy(s.work.typeName, "TYPE-OLD"); });
   ond->OperationRunFlag = 0;

@@ -3333,29 +3333,30 @@ extern "C" __attribute__((visibility("default"))) int SchemoraMakeAppendSource(v
 // ---- Plan analysis VII: the check run's database checks ----
 namespace {
 
-// On the analysis facility: device 20 "-K20" of TYPE-A filed in group "K", TYPE-A renamed
-// "TYPE-A2" in the project's device store since; cable 1 of field 1 ("=W20", NYY 3x1.5 with the
-// cores "BK", "BN", "GY" between the ends of place 1), whose construction's cores are named "L1",
-// "L2", "L3" in the project's cable store since.
-int MakeCheckDatabases() {
-  const std::string folder = std::string(kProjects) + "Demo.All\\";
-  if (DataBaseUnitOpen(kUnit, kFieldStore, 1) < 0) return 1;
+// Device `number` of type 1 named `typeName`, from maker `maker` (empty: the project's own data)
+// at the version `version`, at mounting place 1, filed in group "K" of the open field store.
+bool StoreCheckDevice(int number, const char* designation, const char* typeName, const char* maker, int version) {
   common::DeviceModelState& s = common::Devices();
   s = common::DeviceModelState();
   ResetDeviceWorkRecords(1, 1, 1);
   DeviceWorkRecord& w = common::CurrentDevice();
-  snprintf(w.designation, sizeof w.designation, "-K20");
+  snprintf(w.designation, sizeof w.designation, "%s", designation);
   snprintf(w.designationCode, sizeof w.designationCode, "K");
-  snprintf(w.typeName, sizeof w.typeName, "TYPE-A");
+  snprintf(w.typeName, sizeof w.typeName, "%s", typeName);
   w.typeReference = 1;
   w.placeNumber = 1;
-  constexpr int kCheckDevice = 20;
-  bool ok = DataBaseSetSegmens(kUnit, 3, kCheckDevice, 499) >= 0 && WriteDeviceWorkRecord(kUnit, kCheckDevice, 1, 1, 1) >= 0;
+  w.symbolPartCount = w.terminalPointCount = 0;  // no parts: only the type and its database compared
+  ManufacturerRef source = {};
+  snprintf(source.name, sizeof source.name, "%s", maker);
+  source.version = version;
+  memcpy(w.typeSource, &source, sizeof source);
+  bool ok = DataBaseSetSegmens(kUnit, 3, number, 499) >= 0 && WriteDeviceWorkRecord(kUnit, number, 1, 1, 1) >= 0;
   ReadGroupIndexTable(kUnit);
   int group = 0;
   for (int i = 0; i < s.codeCount; ++i)
     if (strcmp(s.codes[i].code, "K") == 0) group = s.codes[i].groupElement;
-  if (group == 0 && s.codeCount < DESIGNATION_CODES) {
+  if (group == 0) {
+    if (s.codeCount >= DESIGNATION_CODES) return false;
     group = 200;
     s.codes[s.codeCount] = DesignationCodeEntry();
     s.codes[s.codeCount].groupElement = static_cast<int16_t>(group);
@@ -3366,14 +3367,59 @@ int MakeCheckDatabases() {
   } else {
     ok = ok && ReadDeviceGroupItems(kUnit, group) >= 0;
   }
-  if (s.groupCount < DESIGNATION_GROUP_ITEMS) {
-    DesignationGroupItem& item = s.group[s.groupCount++];
-    item = DesignationGroupItem();
-    item.device = kCheckDevice;
-    item.place = 1;
-    snprintf(item.designation, sizeof item.designation, "-K20");
-  }
-  ok = ok && WriteDeviceGroupItems(kUnit, group) >= 0;
+  if (s.groupCount >= DESIGNATION_GROUP_ITEMS) return false;
+  DesignationGroupItem& item = s.group[s.groupCount++];
+  item = DesignationGroupItem();
+  item.device = number;
+  item.place = 1;
+  snprintf(item.designation, sizeof item.designation, "%s", designation);
+  return ok && WriteDeviceGroupItems(kUnit, group) >= 0;
+}
+
+bool MakerDeviceContent() { return DeviceElement(3, 1, "WAGO-RELAY", 0, 12); }
+bool MakerCableContent() {
+  return DeviceElement(1, 1, "NYY", 0, 3) && CableConstruction(1, "3x1.5", 3, {"BK", "BN", "GY"});
+}
+bool MakerCabinetContent() { return DeviceElement(1, 1, "WAGO-BOX", 0, 6); }
+
+// A maker's certified database "WAGO-<word>.Msf" in the manufacturers folder: the identity of
+// maker "WAGO" (its data at version 1), the versions of the certified symbols it was made with
+// (1 each, written by the central library's own writer) and its content.
+bool MakerStore(const char* word, const char* signature, const short* levels, bool (*content)()) {
+  struct Central {
+    HMODULE module = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\Hubrix.Dll");
+    ~Central() {
+      if (module) FreeLibrary(module);
+    }
+  } central;
+  using WriteVersionsFn = int (*)(int, QualifiedVersions);
+  const auto writeVersions =
+      central.module
+          ? reinterpret_cast<WriteVersionsFn>(reinterpret_cast<void*>(GetProcAddress(central.module, "WriteQualifiedDataVersions")))
+          : nullptr;
+  if (!writeVersions) return false;
+  const std::string path = std::string(kManufacturers) + "WAGO-" + word + ".Msf";
+  if (!NewStore(path, levels, signature)) return false;
+  if (DataBaseUnitOpen(kUnit, path.c_str(), 1) < 0) return false;
+  QualifiedVersions versions = {};
+  memcpy(versions.version, "V10.0", 6);
+  for (int32_t& n : versions.numbers) n = 1;
+  const bool ok = CertifiedIdentity("WAGO") && writeVersions(kUnit, versions) >= 0 && content();
+  DataBaseUnitClose(kUnit);
+  return ok;
+}
+
+// On the analysis facility: device 20 "-K20" of TYPE-A, renamed "TYPE-A2" in the project's device
+// store since, and device 21 "-K21" of type "WAGO-RELAY" from the maker database "WAGO" at its
+// version 3, where the maker's device database is at version 1; cable 1 of field 1 ("=W20", NYY
+// 3x1.5 with the cores "BK", "BN", "GY" between the ends of place 1), whose construction's cores
+// are named "L1", "L2", "L3" in the project's cable store since; the maker databases of "WAGO" for
+// cabinet symbols, devices and cables beside its terminal catalogue, and the project's terminal
+// store.
+int MakeCheckDatabases() {
+  const std::string folder = std::string(kProjects) + "Demo.All\\";
+  if (DataBaseUnitOpen(kUnit, kFieldStore, 1) < 0) return 1;
+  bool ok = StoreCheckDevice(20, "-K20", "TYPE-A", "", 0) && StoreCheckDevice(21, "-K21", "WAGO-RELAY", "WAGO", 3);
   DataBaseUnitClose(kUnit);
   if (!ok) return 1;
 
@@ -3391,6 +3437,15 @@ int MakeCheckDatabases() {
   if (DataBaseUnitOpen(kUnit, (folder + "Kabelek.Msf").c_str(), 1) < 0) return 1;
   ok = CableConstruction(1, "3x1.5", 3, {"L1", "L2", "L3"});
   DataBaseUnitClose(kUnit);
+  if (!ok) return 1;
+
+  const short deviceLevels[] = {129, 512, 2048, 8192, 16000, 0};
+  const short cableLevels[] = {1, 128, 2048, 0};
+  const short cabinetLevels[] = {2, 1024, 255, 0};
+  ok = MakerStore("Keszulek", "AparatDataBase for Brinvexo STROVAN V9.3", deviceLevels, MakerDeviceContent) &&
+       MakerStore("Kabelek", "KabelDataBase for Brinvexo STROVAN V9.3", cableLevels, MakerCableContent) &&
+       MakerStore("Szekreny", "FieldSymbolData for Brinvexo STROVAN V9.3", cabinetLevels, MakerCabinetContent) &&
+       MakerTerminalStore() && TerminalStore(folder + "Sorkapoc.Msf");
   return ok ? 0 : 1;
 }
 
@@ -3398,6 +3453,6 @@ int MakeCheckDatabases() {
 
 // 0 done, 1 when a store or the cable file could not be written.
 extern "C" __attribute__((visibility("default"))) int SchemoraMakeCheckDatabases(void) {
-  return MakeCheckDatabases();
+  return WithConverter(MakeCheckDatabases);
 }
 // ---- End of the check run's database checks block ----

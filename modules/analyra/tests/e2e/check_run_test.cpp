@@ -98,7 +98,7 @@ std::vector<std::string> CheckCableCores(const std::string& file) {
   return out;
 }
 
-TEST(AnalyraCheckRunInTheHost, ARenamedDeviceTypeIsReportedAndRenamedCableCoresAreRepaired) {
+TEST(AnalyraCheckRunInTheHost, RenamedTypesAnOlderMakerDatabaseAndRenamedCableCoresAreFound) {
   const std::string missing = testsupport::MissingHostLibrary({"Hubrix.Dll", "Analyra.Dll", "SchemoraFacility.Dll"});
   if (!missing.empty()) GTEST_SKIP() << missing << " is not built";
   testsupport::ScratchRoot root;
@@ -115,6 +115,13 @@ TEST(AnalyraCheckRunInTheHost, ARenamedDeviceTypeIsReportedAndRenamedCableCoresA
   EXPECT_NE(report.find("-K20", device), std::string::npos);
   ASSERT_NE(renamed, std::string::npos) << report;
   EXPECT_NE(report.find(": TYPE-A2", renamed), std::string::npos);
+  // The maker's device database is at version 1, the device was entered from its version 3.
+  const size_t older = report.find("A gy\xe1rt\xf3i adatb\xe1zis r\xe9gebbi, mint az elem megad\xe1sakor!");
+  ASSERT_NE(older, std::string::npos) << report;
+  EXPECT_NE(report.find("Adatb\xe1zis: [WAGO]", older), std::string::npos);
+  EXPECT_NE(report.find("-K21", older), std::string::npos);
+  EXPECT_NE(report.find("   -K\xe9sz\xfcl\xe9k megad\xe1skori verzi\xf3: 3 <---> K\xe9sz\xfcl\xe9k adatb\xe1zis verzi\xf3= 1", older),
+            std::string::npos);
   // The cable: 683 with its lines, 774 and one line per core.
   const size_t cable = report.find("A k\xe1""bel adatai elt\xe9rnek az adatb\xe1zisbeliekt\xf5l:");
   ASSERT_NE(cable, std::string::npos) << report;

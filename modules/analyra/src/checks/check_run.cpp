@@ -172,7 +172,7 @@ void RunSelectedChecks() {
     if (CheckRunStopped()) return;
   }
   if (mask & kCheckUntypedDevices) {
-    WriteCheckNotBuilt("devices without a device type");
+    CheckDevicesWithoutType();
     if (CheckRunStopped()) return;
   }
   struct WholePlanCheck {

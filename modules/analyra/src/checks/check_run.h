@@ -6,7 +6,12 @@
 
 #include <stdint.h>
 
+#include <functional>
+#include <string>
+
 #include <windows.h>
+
+#include "common/devices/device_records.h"
 
 struct DrawingSizeBlock;
 
@@ -84,6 +89,16 @@ DWORD WINAPI CheckWorkerThread(LPVOID);
 int RunChecks();
 void RunPageChecks();
 void RunSelectedChecks();
+
+// Every device number above 0 of the plan's designation groups (the group index as last read)
+// given to `visit`, `afterGroup` called after each group; false when the run flag stopped it
+// before a group or a device.
+bool ForEachCheckDevice(const std::function<void(int device)>& visit, const std::function<void()>& afterGroup);
+// The devices without a device type (bit 0x2): each with the positions of its used symbol and
+// box parts. One progress step per device group.
+void CheckDevicesWithoutType();
+// "<device label>: +<place and panel> - <device name>", the line that names a device of a check.
+std::string CheckDeviceLine(const DeviceWorkRecord& device);
 
 // The order checks of the plan data segments and their repairs.
 void ListTerminalStripOrder(int textId);

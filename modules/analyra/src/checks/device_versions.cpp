@@ -14,6 +14,7 @@
 #include <hubrix/qualified.h>
 #include <tabulon.h>
 
+#include "checks/check_run.h"
 #include "checks/database_checks.h"
 #include "common/base/module_state.h"
 #include "common/devices/device_checks.h"
@@ -335,7 +336,7 @@ void WriteDevicePartPosition(int part) {
   if (p.pageNumber > 0) {
     const ProjectSettingsRecord* settings = common::Module().settings;
     const int field = settings ? settings->current_field : 0;
-    const std::string line = "   -Poz\xedci\xf3: " + LinkPosition(field, p.pageNumber, p.column, p.row);
+    const std::string line = "   -Poz\xed" "ci\xf3: " + LinkPosition(field, p.pageNumber, p.column, p.row);
     WriteErrorReportCellRef(line.c_str(), 1, field, p.pageNumber, p.column, p.row);
   }
   c.positionArmed = false;
@@ -467,33 +468,17 @@ void CheckPlanDevices() {
     return;
   UsedMakers makers;
   const int unit = common::Stores().fieldUnit;
-  // The group index and each group's items are copied out: the checks read devices meanwhile.
-  const common::DeviceModelState& model = common::Devices();
-  std::vector<int> groups;
-  for (int i = 0; i < std::clamp(model.codeCount, 0, DESIGNATION_CODES); ++i)
-    groups.push_back(model.codes[i].groupElement);
-  for (const int group : groups) {
-    ReadDeviceGroupItems(unit, group);
-    const std::vector<DesignationGroupItem> items(model.group,
-                                                  model.group + std::clamp(model.groupCount, 0, DESIGNATION_GROUP_ITEMS));
-    for (const DesignationGroupItem& item : items) {
-      if (item.device <= 0) continue;
-      if (!common::PageRunMayGoOn()) {
-        CloseDataBaseUnitQuiet(kDeviceDataBaseUnit);
-        return;
-      }
-      if (ReadDeviceWorkRecord(unit, item.device, 1, 1) < 0) continue;
-      DeviceCheck().device = item.device;
-      if (common::PageRunTextsOn()) {
-        const DeviceWorkRecord& w = common::CurrentDevice();
-        char place[64] = {};
-        MakePlacePanelName(0, w.placeNumber, w.panelNumber, place);
-        const std::string text = DeviceLabel() + ": +" + place + " - " + DeviceCheckText(w.designation, sizeof w.designation);
-        SetProgressItemText(text.c_str());
-      }
-      CheckOneDevice(makers);
-    }
-    StepPageProgressBar(1);
+  const bool done = ForEachCheckDevice(
+      [unit, &makers](int device) {
+        if (ReadDeviceWorkRecord(unit, device, 1, 1) < 0) return;
+        DeviceCheck().device = device;
+        if (common::PageRunTextsOn()) SetProgressItemText(CheckDeviceLine(common::CurrentDevice()).c_str());
+        CheckOneDevice(makers);
+      },
+      [] { StepPageProgressBar(1); });
+  if (!done) {
+    CloseDataBaseUnitQuiet(kDeviceDataBaseUnit);
+    return;
   }
   CheckMakerQualifiedVersions(makers, kDeviceMakerKind);
   CloseDataBaseUnitQuiet(kDeviceDataBaseUnit);

@@ -108,8 +108,12 @@ TEST_F(CabinetVersionsTest, EachRecordedSymbolIsComparedWithTheDatabase) {
     EXPECT_EQ(CountLines(lines, recorded), 1) << "the place's line names the recorded symbol";
     EXPECT_EQ(CountLines(lines, " -" + Text(506) + "- "), 1) << "of the first list";
     EXPECT_EQ(CountLines(lines, "Adatb\xe1zis: [<L\xe9tes\xedtm\xe9ny>]"), 1);
-    if (c.finding == 508) EXPECT_EQ(CountLines(lines, "   -" + Text(508)), 1);
-    if (c.line) EXPECT_EQ(CountLines(lines, "   -" + Text(509) + c.line), 1);
+    if (c.finding == 508) {
+      EXPECT_EQ(CountLines(lines, "   -" + Text(508)), 1);
+    }
+    if (c.line) {
+      EXPECT_EQ(CountLines(lines, "   -" + Text(509) + c.line), 1);
+    }
   }
 }
 

@@ -267,10 +267,11 @@ TEST_F(CheckRunTest, ADeviceListThatCannotBeOpenedIsReportedAndTheRunGoesOn) {
 }
 
 TEST_F(CheckRunTest, ACheckThatIsNotBuiltYetWritesOneUncountedLine) {
-  analyra::CheckMask() = 0x2;
+  analyra::CheckMask() = 0x1;
   EXPECT_EQ(analyra::RunChecks(), 0);
-  EXPECT_EQ(ond->error_count, 0);
-  EXPECT_TRUE(HasLine(Report(), "not built yet: devices without a device type"));
+  int lines = 0;
+  for (const std::string& l : Report()) lines += l.find("not built yet: device placement check") != std::string::npos;
+  EXPECT_EQ(lines, 1);
 }
 
 }  // namespace

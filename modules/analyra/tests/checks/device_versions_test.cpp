@@ -122,13 +122,8 @@ class DeviceVersionsTest : public DatabaseCheckFixture {
   // 1 at columns 10 and 20 of row 5) and two points as the database and the default frame have
   // them, then changed by `edit`, stored and filed in group "K".
   void StoreDevice(int device, const std::function<void(common::DeviceModelState&)>& edit = nullptr) {
+    DeviceWorkRecord& w = NewDevice(device);
     common::DeviceModelState& s = common::Devices();
-    s.work = DeviceWorkRecord();
-    memset(&s.parts, 0, sizeof s.parts);
-    memset(&s.boxes, 0, sizeof s.boxes);
-    DeviceWorkRecord& w = s.work;
-    snprintf(w.designation, sizeof w.designation, "-K%i", device);
-    strcpy(w.designationCode, "K");
     w.typeReference = 1;
     strcpy(w.typeName, "TYPE-A");
     w.nominalReference = 1;
@@ -163,25 +158,7 @@ class DeviceVersionsTest : public DatabaseCheckFixture {
     strcpy(s.boxes.points[1].name, "X2");
     strcpy(s.boxes.points[1].description, "out");
     if (edit) edit(s);
-    const int unit = common::Stores().fieldUnit;
-    ASSERT_GE(WriteDeviceWorkRecord(unit, device, 1, 1, 1), 0);
-    ReadGroupIndexTable(unit);
-    if (s.codeCount == 0) {
-      s.codes[0] = DesignationCodeEntry();
-      s.codes[0].groupElement = 1;
-      strcpy(s.codes[0].code, "K");
-      s.codeCount = 1;
-      ASSERT_GE(WriteGroupIndexTable(unit), 0);
-    }
-    ReadDeviceGroupItems(unit, 1);
-    for (int i = 0; i < s.groupCount; ++i)
-      if (s.group[i].device == device) return;
-    DesignationGroupItem& item = s.group[s.groupCount++];
-    item = DesignationGroupItem();
-    item.device = device;
-    item.place = 1;
-    snprintf(item.designation, sizeof item.designation, "-K%i", device);
-    ASSERT_GE(WriteDeviceGroupItems(unit, 1), 0);
+    StoreCurrentDevice(device);
   }
   std::vector<std::string> Run() {
     ReadGroupIndexTable(common::Stores().fieldUnit);
@@ -276,8 +253,10 @@ TEST_F(DeviceVersionsTest, EachDifferenceGivesItsFindingOnceWithTheDeviceLines) 
     EXPECT_EQ(CountLines(lines, Head(c.finding)), 1) << c.finding;
     EXPECT_EQ(CountLines(lines, "-K1"), 1) << "the device line";
     EXPECT_EQ(CountLines(lines, "Adatb\xe1zis: [<L\xe9tes\xedtm\xe9ny>]"), 1);
-    if (c.extra) EXPECT_EQ(CountLines(lines, c.extra), 1) << c.extra;
-    const int position = CountLines(lines, "   -Poz\xedci\xf3: ");
+    if (c.extra) {
+      EXPECT_EQ(CountLines(lines, c.extra), 1) << c.extra;
+    }
+    const int position = CountLines(lines, "   -Poz\xed" "ci\xf3: ");
     EXPECT_EQ(position, c.finding >= 665 && c.finding <= 668 ? 1 : 0) << "the position line of a part finding";
   }
 }
@@ -325,8 +304,8 @@ TEST_F(DeviceVersionsTest, TwoFaultyPartsGetThePositionLineOnceBeforeTheFirstFin
     s.parts.parts[1].terminalCount = 1;
   });
   const std::vector<std::string> lines = Run();
-  EXPECT_EQ(CountLines(lines, "   -Poz\xedci\xf3: "), 1);
-  const int position = FirstDeviceLine(lines, "   -Poz\xedci\xf3: ");
+  EXPECT_EQ(CountLines(lines, "   -Poz\xed" "ci\xf3: "), 1);
+  const int position = FirstDeviceLine(lines, "   -Poz\xed" "ci\xf3: ");
   const int finding = FirstDeviceLine(lines, Head(665));
   EXPECT_EQ(CountLines(lines, Head(665)), 2);
   EXPECT_LT(position, finding);

@@ -3334,7 +3334,8 @@ extern "C" __attribute__((visibility("default"))) int SchemoraMakeAppendSource(v
 namespace {
 
 // Device `number` of type 1 named `typeName`, from maker `maker` (empty: the project's own data)
-// at the version `version`, at mounting place 1, filed in group "K" of the open field store.
+// at the version `version`, at mounting place 1 and on single-line page 1, filed in group "K" of
+// the open field store.
 bool StoreCheckDevice(int number, const char* designation, const char* typeName, const char* maker, int version) {
   common::DeviceModelState& s = common::Devices();
   s = common::DeviceModelState();
@@ -3346,6 +3347,9 @@ bool StoreCheckDevice(int number, const char* designation, const char* typeName,
   w.typeReference = 1;
   w.placeNumber = 1;
   w.symbolPartCount = w.terminalPointCount = 0;  // no parts: only the type and its database compared
+  // Placed on a single-line page only: the placement check keeps it.
+  w.singleLineSymbol = 1;
+  w.equipmentPage = 1;
   ManufacturerRef source = {};
   snprintf(source.name, sizeof source.name, "%s", maker);
   source.version = version;

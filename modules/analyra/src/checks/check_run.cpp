@@ -168,7 +168,8 @@ void RunSelectedChecks() {
       WriteErrorReportLine(REPORT_CONTINUATION,
                            "Nincs elv\xe9gezve a k\xe9sz\xfcl\xe9kek csatlakoz\xe1si pontjainak az ellen\xf5rz\xe9se!");
     }
-    WriteCheckNotBuilt("device placement check");
+    if (CheckRunStopped()) return;
+    CheckDevicePlacements();
     if (CheckRunStopped()) return;
   }
   if (mask & kCheckUntypedDevices) {

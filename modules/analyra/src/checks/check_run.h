@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <windows.h>
 
@@ -90,10 +91,25 @@ int RunChecks();
 void RunPageChecks();
 void RunSelectedChecks();
 
-// Every device number above 0 of the plan's designation groups (the group index as last read)
-// given to `visit`, `afterGroup` called after each group; false when the run flag stopped it
-// before a group or a device.
-bool ForEachCheckDevice(const std::function<void(int device)>& visit, const std::function<void()>& afterGroup);
+// One designation group of the plan as a check walks it: its element and a copy of its items,
+// which the check may change (and then marks changed, for afterGroup to write back).
+struct CheckDeviceGroup {
+  int element = 0;
+  std::vector<DesignationGroupItem> items;
+  bool changed = false;
+};
+// Every item of a device number above 0 of the plan's designation groups (the group index as last
+// read) given to `visit`, `afterGroup` called after each group (also one a stop cut short); false
+// when the run flag stopped it before a group or a device.
+bool ForEachCheckDevice(const std::function<void(CheckDeviceGroup& group, DesignationGroupItem& item)>& visit,
+                        const std::function<void(CheckDeviceGroup& group)>& afterGroup);
+// The mounting places of the parts of every device against the page grids (bit 0x1, after the
+// page pass): lost positions cleared, the device's place taken from its parts, and a device left
+// with nothing placed deleted.
+void CheckDevicePlacements();
+// Where part `part` (0-based) of the device lies on the loaded page: 1 at the recorded cell, 2 at
+// another anchor cell, -1 nowhere or a cell off the grid.
+int FindDevicePartOnPage(int row, int column, int part, int device);
 // The devices without a device type (bit 0x2): each with the positions of its used symbol and
 // box parts. One progress step per device group.
 void CheckDevicesWithoutType();

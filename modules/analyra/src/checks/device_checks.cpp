@@ -43,13 +43,13 @@ std::string UntypedPartSymbolName(int symbol) {
   return name;
 }
 
-int CheckRunField() {
+int UntypedCheckField() {
   const ProjectSettingsRecord* s = common::Module().settings;
   return s ? s->current_field : 0;
 }
 
 void WriteUntypedPartLine(const char* line, int page, int column, int row) {
-  WriteErrorReportCellRef(line, 1, CheckRunField(), page, column, row);
+  WriteErrorReportCellRef(line, 1, UntypedCheckField(), page, column, row);
 }
 
 void ReportUntypedDevice() {
@@ -58,7 +58,7 @@ void ReportUntypedDevice() {
   const std::string device = CheckDeviceLine(w);
   WriteErrorReportLine(REPORT_CONTINUATION, device.c_str());
   if (common::PageRunTextsOn()) SetProgressItemText(device.c_str());
-  const int field = CheckRunField();
+  const int field = UntypedCheckField();
   char line[400];
   const int parts = std::clamp<int>(w.symbolPartCount, 0, DEVICE_SYMBOL_PARTS);
   for (int g = 1; g <= parts; ++g) {
@@ -94,25 +94,30 @@ std::string CheckDeviceLine(const DeviceWorkRecord& w) {
          std::string(w.designation, strnlen(w.designation, sizeof w.designation));
 }
 
-bool ForEachCheckDevice(const std::function<void(int device)>& visit, const std::function<void()>& afterGroup) {
+bool ForEachCheckDevice(const std::function<void(CheckDeviceGroup& group, DesignationGroupItem& item)>& visit,
+                        const std::function<void(CheckDeviceGroup& group)>& afterGroup) {
   const int unit = common::Stores().fieldUnit;
   // The group index and each group's items are copied out: the checks read and write devices
   // meanwhile.
   const common::DeviceModelState& model = common::Devices();
-  std::vector<int> groups;
+  std::vector<int> elements;
   for (int i = 0; i < std::clamp(model.codeCount, 0, DESIGNATION_CODES); ++i)
-    groups.push_back(model.codes[i].groupElement);
-  for (const int group : groups) {
+    elements.push_back(model.codes[i].groupElement);
+  for (const int element : elements) {
     if (!common::PageRunMayGoOn()) return false;
-    ReadDeviceGroupItems(unit, group);
-    const std::vector<DesignationGroupItem> items(model.group,
-                                                  model.group + std::clamp(model.groupCount, 0, DESIGNATION_GROUP_ITEMS));
-    for (const DesignationGroupItem& item : items) {
+    ReadDeviceGroupItems(unit, element);
+    CheckDeviceGroup group;
+    group.element = element;
+    group.items.assign(model.group, model.group + std::clamp(model.groupCount, 0, DESIGNATION_GROUP_ITEMS));
+    for (DesignationGroupItem& item : group.items) {
       if (item.device <= 0) continue;
-      if (!common::PageRunMayGoOn()) return false;
-      visit(item.device);
+      if (!common::PageRunMayGoOn()) {
+        if (afterGroup) afterGroup(group);
+        return false;
+      }
+      visit(group, item);
     }
-    if (afterGroup) afterGroup();
+    if (afterGroup) afterGroup(group);
   }
   return true;
 }
@@ -121,11 +126,11 @@ void CheckDevicesWithoutType() {
   SetProgressMessageText(SearchModuleText(kUntypedDevicesProgressText, "").c_str());
   const int unit = common::Stores().fieldUnit;
   ForEachCheckDevice(
-      [unit](int device) {
-        if (ReadDeviceWorkRecord(unit, device, 1, 1) < 0 || common::CurrentDevice().typeReference >= 1) return;
+      [unit](CheckDeviceGroup&, DesignationGroupItem& item) {
+        if (ReadDeviceWorkRecord(unit, item.device, 1, 1) < 0 || common::CurrentDevice().typeReference >= 1) return;
         ReportUntypedDevice();
       },
-      [] { StepPageProgressBar(1); });
+      [](CheckDeviceGroup&) { StepPageProgressBar(1); });
 }
 
 }  // namespace analyra

@@ -79,17 +79,17 @@ DeviceCheckState& DeviceCheck() {
 
 std::string DeviceCheckText(const char* bytes, size_t size) { return std::string(bytes, strnlen(bytes, size)); }
 
-void DeviceCheckLine(const std::string& line) { WriteErrorReportLine(REPORT_CONTINUATION, line.c_str()); }
+void DeviceVersionLine(const std::string& line) { WriteErrorReportLine(REPORT_CONTINUATION, line.c_str()); }
 
 std::string DeviceCheckModuleText(int id) { return SearchModuleText(id, ""); }
 
-std::string DeviceLabel() { return AnalysisText('H', 158); }
-std::string DeviceTypeLabel() { return SearchCentralText(163, "T\xedpus"); }
-std::string DeviceDataLabel() { return AnalysisText('H', 194); }
+std::string VersionsDeviceLabel() { return AnalysisText('H', 158); }
+std::string VersionsTypeLabel() { return SearchCentralText(163, "T\xedpus"); }
+std::string VersionsDataLabel() { return AnalysisText('H', 194); }
 
 // The three nominal values of a text: the first, and the second and third behind "; " when they
 // are not "?".
-std::string NominalValuesText(const char* text, bool withFirst) {
+std::string VersionsNominalValues(const char* text, bool withFirst) {
   char v1[NOMINAL_VALUE_BYTES], v2[NOMINAL_VALUE_BYTES], v3[NOMINAL_VALUE_BYTES];
   SplitNominalValues(text, v1, v2, v3);
   std::string out = withFirst ? std::string(v1) : std::string();
@@ -144,20 +144,20 @@ int DeviceDataBaseOf(const DeviceCheckSubject& s, UsedMakers& makers) {
   const int unit = OpenQualifiedDataBase_Manufacturer(nullptr, kDeviceMakerKind, s.maker.c_str(), 1);
   if (unit < kFirstMakerUnit || unit > kLastMakerUnit) {
     WriteErrorReportMessage(562, -1, 0, 0);
-    if (s.sub < 0) DeviceCheckLine(SearchCentralText(252, ""));
+    if (s.sub < 0) DeviceVersionLine(SearchCentralText(252, ""));
     WriteDeviceDescription(s.sub);
     return -1;
   }
   const int version = GetOpenedQualifiedDataBase_Manufacturer(nullptr, kDeviceMakerKind, s.maker.c_str());
   if (version < s.version) {
     WriteErrorReportMessage(563, -1, 0, 0);
-    if (s.sub < 0) DeviceCheckLine(SearchCentralText(252, ""));
+    if (s.sub < 0) DeviceVersionLine(SearchCentralText(252, ""));
     WriteDeviceDescription(s.sub);
-    DeviceCheckLine(DeviceCheckModuleText(564));
+    DeviceVersionLine(DeviceCheckModuleText(564));
     char line[160];
     snprintf(line, sizeof line, "   -K\xe9sz\xfcl\xe9k megad\xe1skori verzi\xf3: %i <---> K\xe9sz\xfcl\xe9k adatb\xe1zis verzi\xf3= %i",
              s.version, version);
-    DeviceCheckLine(line);
+    DeviceVersionLine(line);
   }
   const int slot = GetQualifiedDataBase_Manufacturer_ListaNumber(nullptr, kDeviceMakerKind, s.maker.c_str());
   if (slot >= 0 && slot < kMakerSlots) makers.used[slot] = 1;
@@ -175,10 +175,10 @@ int DeviceElementFinding(int sub, int textId, const std::string& label, const st
   ReportDeviceProblemOnce(sub);
   std::string line = DeviceCheckModuleText(textId);
   if (!label.empty()) line += "-> " + label + ": " + value;
-  DeviceCheckLine(line);
+  DeviceVersionLine(line);
   char tail[32];
   snprintf(tail, sizeof tail, " [%5i.]", element);
-  DeviceCheckLine(" -" + DeviceCheckModuleText(kDeviceElementText) + tail);
+  DeviceVersionLine(" -" + DeviceCheckModuleText(kDeviceElementText) + tail);
   return 1;
 }
 
@@ -202,7 +202,7 @@ void CheckDeviceAttributes(int unit, int type) {
   for (int k = 0; k < 3; ++k) differs = differs || strncmp(w.attributeTexts[k], base.texts[k], 21) != 0;
   if (!differs) return;
   WriteDeviceDescription(-1);
-  DeviceCheckLine("   -A k\xe9sz\xfcl\xe9k jellemz\xf5je elt\xe9r az adatb\xe1zisban megadott\xf3l:");
+  DeviceVersionLine("   -A k\xe9sz\xfcl\xe9k jellemz\xf5je elt\xe9r az adatb\xe1zisban megadott\xf3l:");
   auto isSet = [](const char* t) { return t[0] != 0 && strcmp(t, "?") != 0; };
   for (int k = 0; k < 3; ++k) {
     const std::string own = DeviceCheckText(w.attributeTexts[k], 21);
@@ -210,7 +210,7 @@ void CheckDeviceAttributes(int unit, int type) {
     if (!isSet(own.c_str()) && !isSet(theirs.c_str())) continue;
     char line[120];
     snprintf(line, sizeof line, "      Jellemz\xf5 %i: %s  <-> %s:", k + 1, own.c_str(), theirs.c_str());
-    DeviceCheckLine(line);
+    DeviceVersionLine(line);
   }
   memcpy(w.attributeTexts, base.texts, sizeof w.attributeTexts);
   WriteDeviceWorkRecord(common::Stores().fieldUnit, DeviceCheck().device, 1, 0, 0);
@@ -218,7 +218,7 @@ void CheckDeviceAttributes(int unit, int type) {
 
 void DeviceOptionFinding(int sub, int textId) {
   ReportDeviceProblemOnce(sub);
-  DeviceCheckLine(DeviceCheckModuleText(textId));
+  DeviceVersionLine(DeviceCheckModuleText(textId));
 }
 
 // The one-kind-of-points option: the text that says which kind the device keeps.
@@ -255,13 +255,13 @@ void CheckDeviceSubject(const DeviceCheckSubject& s, int unit) {
   if (s.partCount != symbols) {
     ReportDeviceProblemOnce(s.sub);
     snprintf(line, sizeof line, DeviceCheckModuleText(659).c_str(), s.partCount, symbols);
-    DeviceCheckLine(line);
+    DeviceVersionLine(line);
     countsAgree = false;
   }
   if (s.pointCount != boxes) {
     ReportDeviceProblemOnce(s.sub);
     snprintf(line, sizeof line, DeviceCheckModuleText(660).c_str(), s.pointCount, boxes);
-    DeviceCheckLine(line);
+    DeviceVersionLine(line);
     countsAgree = false;
   }
   if (!countsAgree) return;
@@ -271,7 +271,7 @@ void CheckDeviceSubject(const DeviceCheckSubject& s, int unit) {
 
 // One device read with its parts and box table: the main device, then its typed sub-devices with
 // their parts and points behind the main device's own, in sub-device order.
-void CheckOneDevice(UsedMakers& makers) {
+void CheckOneDeviceVersion(UsedMakers& makers) {
   const DeviceCheckSubject main = MainDeviceSubject();
   if (main.type > 0) {
     ArmDeviceCheck();
@@ -317,16 +317,16 @@ void WriteDeviceDescription(int sub) {
   AppendFieldDesignation(field, w.placeNumber - 1, 1);
   char place[64] = {};
   MakePlacePanelName(1, w.placeNumber, w.panelNumber, place);
-  std::string line = DeviceLabel() + ": " + field + place + "-" + DeviceCheckText(w.designation, sizeof w.designation);
+  std::string line = VersionsDeviceLabel() + ": " + field + place + "-" + DeviceCheckText(w.designation, sizeof w.designation);
   if (isSub) {
     const std::string text = DeviceCheckText(w.subPrefixes[sub], sizeof w.subPrefixes[sub]);
     if (!text.empty()) line += "/" + text;
     line += std::string(static_cast<size_t>(sub + 1), '*');
   }
-  DeviceCheckLine(line);
-  line = "   " + DeviceTypeLabel() + ": " + s.typeName;
-  if (s.nominal > 0) line += "; " + DeviceDataLabel() + ": " + NominalValuesText(s.nominalText.c_str(), true);
-  DeviceCheckLine(line);
+  DeviceVersionLine(line);
+  line = "   " + VersionsTypeLabel() + ": " + s.typeName;
+  if (s.nominal > 0) line += "; " + VersionsDataLabel() + ": " + VersionsNominalValues(s.nominalText.c_str(), true);
+  DeviceVersionLine(line);
 }
 
 void WriteDevicePartPosition(int part) {
@@ -349,14 +349,14 @@ int CheckDeviceTypeAndNominal(int sub, int type, const char* typeName, int nomin
   if (DataBaseNameRead(unit, 3, type, name, 37) < 0) return DeviceElementFinding(sub, 740, "", "", type);
   name[37] = 0;
   if (strncmp(name, typeName ? typeName : "", 37) != 0)
-    return DeviceElementFinding(sub, 656, DeviceTypeLabel(), name, type);
+    return DeviceElementFinding(sub, 656, VersionsTypeLabel(), name, type);
   if (nominal < 1) return 0;
   if (!DeviceElementHasSegments(unit, 4, nominal)) return DeviceElementFinding(sub, 657, "", "", nominal);
   char values[64] = {};
   if (DataBaseNameRead(unit, 4, nominal, values, 63) < 0) return DeviceElementFinding(sub, 741, "", "", nominal);
   values[63] = 0;
   if (strncmp(values, nominalText ? nominalText : "", 63) != 0)
-    return DeviceElementFinding(sub, 658, DeviceDataLabel(), NominalValuesText(values, true), nominal);
+    return DeviceElementFinding(sub, 658, VersionsDataLabel(), VersionsNominalValues(values, true), nominal);
   std::vector<uint8_t> list(kNominalListBytes, 0);
   int count = 0;
   if (DataNameListBE_Version(unit, 3, kNominalListBytes, kNominalItemBytes, kNominalListItems, list.data(), type, &count,
@@ -369,15 +369,15 @@ int CheckDeviceTypeAndNominal(int sub, int type, const char* typeName, int nomin
     }
   }
   ReportDeviceProblemOnce(sub);
-  DeviceCheckLine(DeviceCheckModuleText(809));
+  DeviceVersionLine(DeviceCheckModuleText(809));
   char line[200];
-  snprintf(line, sizeof line, "   %s:%s%s [%i.]", DeviceTypeLabel().c_str(), typeName ? typeName : "",
+  snprintf(line, sizeof line, "   %s:%s%s [%i.]", VersionsTypeLabel().c_str(), typeName ? typeName : "",
            DeviceCheckModuleText(kDeviceElementText).c_str(), type);
-  DeviceCheckLine(line);
+  DeviceVersionLine(line);
   char v1[NOMINAL_VALUE_BYTES], v2[NOMINAL_VALUE_BYTES], v3[NOMINAL_VALUE_BYTES];
   SplitNominalValues(nominalText, v1, v2, v3);
   snprintf(line, sizeof line, DeviceCheckModuleText(549).c_str(), v1, v2, v3, nominal);
-  DeviceCheckLine(line);
+  DeviceVersionLine(line);
   return 1;
 }
 
@@ -395,7 +395,7 @@ void CheckDevicePartGeometry(int withNames, int sub, int first, int end) {
     auto finding = [&](const char* text) {
       ReportDeviceProblemOnce(sub);
       WriteDevicePartPosition(part);
-      DeviceCheckLine(text);
+      DeviceVersionLine(text);
     };
     const int v = DeviceFrameVariant(p.rotation);
     if (p.terminalCount != frame.connectPointCount) {
@@ -408,7 +408,7 @@ void CheckDevicePartGeometry(int withNames, int sub, int first, int end) {
       finding(line);
       snprintf(line, sizeof line, "  (%6.2f, %6.2f) - (%6.2f, %6.2f) -> (%6.2f, %6.2f) - (%6.2f, %6.2f)", p.rect[0],
                p.rect[1], p.rect[2], p.rect[3], corners[0], corners[1], corners[2], corners[3]);
-      DeviceCheckLine(line);
+      DeviceVersionLine(line);
     }
     const int points = std::clamp<int>(p.terminalCount, 0, DEVICE_PART_TERMINALS);
     const int item = part - first;
@@ -419,7 +419,7 @@ void CheckDevicePartGeometry(int withNames, int sub, int first, int end) {
         snprintf(line, sizeof line, DeviceCheckModuleText(667).c_str(), n, k + 1, v * 90);
         finding(line);
         snprintf(line, sizeof line, "  (%6.2f, %6.2f) -> (%6.2f, %6.2f)", t.x, t.y, x, y);
-        DeviceCheckLine(line);
+        DeviceVersionLine(line);
       }
       if (!withNames || item >= std::clamp<int>(typePoints.count, 0, DEVICE_CONNECT_POINTS_MAX)) continue;
       const std::string own = DeviceCheckText(t.name, sizeof t.name);
@@ -456,7 +456,7 @@ void CheckDeviceTerminalPoints(int sub, int first, int end) {
     ReportDeviceProblemOnce(sub);
     snprintf(line, sizeof line, DeviceCheckModuleText(textId).c_str(), d, ownName.c_str(), ownText.c_str(),
              baseName.c_str(), baseText.c_str());
-    DeviceCheckLine(line);
+    DeviceVersionLine(line);
   }
 }
 
@@ -469,13 +469,13 @@ void CheckPlanDevices() {
   UsedMakers makers;
   const int unit = common::Stores().fieldUnit;
   const bool done = ForEachCheckDevice(
-      [unit, &makers](int device) {
-        if (ReadDeviceWorkRecord(unit, device, 1, 1) < 0) return;
-        DeviceCheck().device = device;
+      [unit, &makers](CheckDeviceGroup&, DesignationGroupItem& item) {
+        if (ReadDeviceWorkRecord(unit, item.device, 1, 1) < 0) return;
+        DeviceCheck().device = item.device;
         if (common::PageRunTextsOn()) SetProgressItemText(CheckDeviceLine(common::CurrentDevice()).c_str());
-        CheckOneDevice(makers);
+        CheckOneDeviceVersion(makers);
       },
-      [] { StepPageProgressBar(1); });
+      [](CheckDeviceGroup&) { StepPageProgressBar(1); });
   if (!done) {
     CloseDataBaseUnitQuiet(kDeviceDataBaseUnit);
     return;

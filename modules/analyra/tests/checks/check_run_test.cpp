@@ -262,16 +262,15 @@ TEST_F(CheckRunTest, ADeviceListThatCannotBeOpenedIsReportedAndTheRunGoesOn) {
   EXPECT_EQ(ond->OperationRunFlag, 1);
   const std::vector<std::string> lines = Report();
   EXPECT_TRUE(HasLine(lines, "Nincs elv\xe9gezve a k\xe9sz\xfcl\xe9kek csatlakoz\xe1si pontjainak az ellen\xf5rz\xe9se!"));
-  EXPECT_TRUE(HasLine(lines, "not built yet: device placement check"));
   EXPECT_FALSE(HasLine(lines, "not built yet: cabinet")) << "the cabinet symbol check is built";
 }
 
-TEST_F(CheckRunTest, ACheckThatIsNotBuiltYetWritesOneUncountedLine) {
+TEST_F(CheckRunTest, TheDevicePartChecksAreBuiltBesideThePageChecks) {
   analyra::CheckMask() = 0x1;
   EXPECT_EQ(analyra::RunChecks(), 0);
-  int lines = 0;
-  for (const std::string& l : Report()) lines += l.find("not built yet: device placement check") != std::string::npos;
-  EXPECT_EQ(lines, 1);
+  const std::vector<std::string> lines = Report();
+  EXPECT_FALSE(HasLine(lines, "not built yet: device placement check"));
+  EXPECT_TRUE(HasLine(lines, "not built yet: the device part, grid")) << "the page checks still to come";
 }
 
 }  // namespace

@@ -5,10 +5,21 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <algorithm>
+#include <map>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include <tabulon.h>
+#include <tabulon_testing.h>
+
 #include "checks/check_run.h"
+#include "host/page_host.h"
+#include "libs/sheet/logical_page.h"
+#include "libs/sheet/logical_page_store.h"
+#include "run/analysis_run.h"
 #include "common/devices/device_model.h"
 #include "common/pages/page_runs.h"
 #include "common/project/project_store.h"
@@ -44,6 +55,7 @@ class DeviceChecksTest : public DatabaseCheckFixture {
       DevicePartRecord& p = s.parts.parts[i];
       p.symbolNumber = static_cast<int16_t>(3 + i);
       p.state = i < used ? 2 : 0;
+      p.placeNumber = 1;
       p.pageNumber = 1;
       p.column = static_cast<int16_t>(10 + 10 * i);
       p.row = 5;
@@ -51,6 +63,7 @@ class DeviceChecksTest : public DatabaseCheckFixture {
     for (int q = 0; q < boxes; ++q) {
       DeviceBoxPart& b = s.boxes.boxes[q];
       b.state = 2;
+      b.placeNumber = 1;
       b.pageNumber = 2;
       b.column = static_cast<int16_t>(30 + 10 * q);
       b.row = 8;
@@ -97,6 +110,227 @@ TEST_F(DeviceChecksTest, AStopEndsTheListBeforeTheNextGroup) {
   StoreDevice(1, -1, 1, 1, 0);
   ond->OperationRunFlag = 0;
   EXPECT_EQ(CountLines(Run(), ":[ 750]:"), 0);
+}
+
+}  // namespace
+}  // namespace analyratest
+
+namespace analyratest {
+namespace {
+
+// The grids of the placement tests' pages (grid only: halo and leir), and the pages whose grid
+// cannot be read.
+struct PlacementTestPages {
+  std::map<int, std::pair<std::vector<uint32_t>, std::vector<uint32_t>>> grids;
+  std::set<int> unreadable;
+  std::vector<int> loads;
+};
+PlacementTestPages& PlacementPagesOfTest() {
+  static PlacementTestPages pages;
+  return pages;
+}
+int PlacementTestLoad(int page) {
+  PlacementTestPages& t = PlacementPagesOfTest();
+  t.loads.push_back(page);
+  LogicalGridPlanes& g = sheet::Planes();
+  std::fill(g.halo, g.halo + kGridCells, 0u);
+  std::fill(g.leir, g.leir + kGridCells, 0u);
+  if (t.unreadable.count(page)) return sheet::kStoreFailed;
+  auto found = t.grids.find(page);
+  if (found != t.grids.end()) {
+    std::copy(found->second.first.begin(), found->second.first.end(), g.halo);
+    std::copy(found->second.second.begin(), found->second.second.end(), g.leir);
+  }
+  return sheet::kStoreDone;
+}
+int PlacementTestNoPage(int) { return sheet::kStoreFailed; }
+
+class DevicePlacementsTest : public DeviceChecksTest {
+ protected:
+  void SetUp() override {
+    DeviceChecksTest::SetUp();
+    PlacementPagesOfTest() = PlacementTestPages();
+    analyra::Pages() = {PlacementTestNoPage, PlacementTestLoad, PlacementTestNoPage, PlacementTestNoPage};
+    analyra::AnalysisRun() = analyra::AnalysisRunState();
+    analyra::AnalysisRun().pageCount = 3;
+  }
+  void TearDown() override {
+    analyra::Pages() = analyra::HostPages();
+    analyra::AnalysisRun() = analyra::AnalysisRunState();
+    tabulon::testing::FailWrite(Unit(), 0);
+    DeviceChecksTest::TearDown();
+  }
+  static int Unit() { return common::Stores().fieldUnit; }
+  // Part `part` (1-based) of the device anchored at the cell of the page.
+  static void PlaceOnGrid(int page, int device, int part, int column, int row) {
+    auto& grid = PlacementPagesOfTest().grids[page];
+    grid.first.resize(kGridCells);
+    grid.second.resize(kGridCells);
+    grid.first[sheet::CellIndex(column, row)] = 1u | (1u << 17);
+    grid.second[sheet::CellIndex(column, row)] = static_cast<uint32_t>((device * 256 + part) * 2);
+  }
+  // Each part's drawing segment given bytes, as a placed part has them.
+  static void GiveDrawings(int device, int parts) {
+    const char drawing[16] = "part drawing";
+    for (int p = 1; p <= parts; ++p) ASSERT_GE(DataBaseSegmensWrite(Unit(), 3, device, p + 3, drawing, sizeof drawing), 0);
+  }
+  static int SegmentLength(int device, int segment) {
+    int count = 0, sizes[512] = {};
+    if (DataBaseGetSegmens(Unit(), 3, device, &count, sizes, 512) < 0 || count < segment) return -1;
+    return sizes[segment - 1];
+  }
+  static bool DeviceExists(int device) {
+    int count = 0;
+    return DataBaseGetSegmens(Unit(), 3, device, &count, nullptr, 0) >= 0 && count > 0;
+  }
+  static std::vector<DesignationGroupItem> GroupItems() {
+    ReadDeviceGroupItems(Unit(), 1);
+    const common::DeviceModelState& s = common::Devices();
+    return std::vector<DesignationGroupItem>(s.group, s.group + s.groupCount);
+  }
+  static bool GroupNames(int device) {
+    for (const DesignationGroupItem& i : GroupItems())
+      if (i.device == device) return true;
+    return false;
+  }
+  std::vector<std::string> RunPlacements() {
+    ReadGroupIndexTable(Unit());
+    analyra::CheckDevicePlacements();
+    return Report();
+  }
+};
+
+TEST_F(DevicePlacementsTest, FindingAPartLooksAtItsCellThenAtTheAnchorCellsAndNeverOffTheGrid) {
+  struct Case {
+    const char* why;
+    int column, row;  // where the part is placed on the grid; -1 nowhere
+    int anchored;     // the cell is an anchor cell
+    int askColumn, askRow;
+    int result;
+  };
+  const Case kCases[] = {
+      {"at its cell", 10, 5, 1, 10, 5, 1},
+      {"at another anchor cell", 30, 7, 1, 10, 5, 2},
+      {"at another cell that is no anchor", 30, 7, 0, 10, 5, -1},
+      {"nowhere", -1, -1, 0, 10, 5, -1},
+      {"column 80: the next row's first cell is not looked at", 0, 6, 1, 80, 5, -1},
+      {"row 50: one past the grid", 10, 49, 1, 10, 50, -1},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.why);
+    std::fill(planes[0].begin(), planes[0].end(), 0u);
+    std::fill(planes[1].begin(), planes[1].end(), 0u);
+    if (c.column >= 0) {
+      Halo(c.column, c.row) = 1u | (c.anchored ? 1u << 17 : 0u);
+      Leir(c.column, c.row) = (4 * 256 + 2) * 2;
+    }
+    EXPECT_EQ(analyra::FindDevicePartOnPage(c.askRow, c.askColumn, 1, 4), c.result);
+  }
+}
+
+TEST_F(DevicePlacementsTest, ADeviceWhosePartsAreAllGoneLosesThePositionsAndIsDeleted) {
+  StoreDevice(1, 5, 2, 2, 0);
+  GiveDrawings(1, 2);
+  StoreDevice(2, 5, 1, 1, 0);
+  PlaceOnGrid(1, 2, 1, 10, 5);
+  const std::vector<std::string> lines = RunPlacements();
+  EXPECT_EQ(CountLines(lines, ":[ 645]:"), 2);
+  EXPECT_EQ(CountLines(lines, ":[ 646]:"), 1);
+  EXPECT_FALSE(DeviceExists(1));
+  EXPECT_FALSE(GroupNames(1));
+  EXPECT_TRUE(DeviceExists(2)) << "its part is where its record says";
+  EXPECT_TRUE(GroupNames(2));
+  EXPECT_EQ(PlacementPagesOfTest().loads, (std::vector<int>{1})) << "each page loaded once";
+}
+
+TEST_F(DevicePlacementsTest, ALostPartOfAPlacedDeviceHasItsPositionAndDrawingCleared) {
+  StoreDevice(1, 5, 2, 2, 0);
+  GiveDrawings(1, 2);
+  PlaceOnGrid(1, 1, 1, 10, 5);
+  const std::vector<std::string> lines = RunPlacements();
+  EXPECT_EQ(CountLines(lines, ":[ 645]:"), 1);
+  EXPECT_EQ(CountLines(lines, ":[ 646]:"), 0);
+  ASSERT_GE(ReadDeviceWorkRecord(Unit(), 1, 1, 1), 0);
+  const DevicePartRecord& lost = common::CurrentParts().parts[1];
+  EXPECT_EQ(lost.state, 0);
+  EXPECT_EQ(lost.pageNumber, 0);
+  EXPECT_EQ(lost.column, 0);
+  EXPECT_EQ(SegmentLength(1, 5), 0) << "the lost part's drawing";
+  EXPECT_GT(SegmentLength(1, 4), 0) << "the placed part's drawing";
+}
+
+TEST_F(DevicePlacementsTest, ARecordedColumnOf80IsOffTheGridAndTheDeviceStaysOnASingleLinePage) {
+  StoreDevice(1, 5, 1, 1, 0);
+  common::Devices().parts.parts[0].column = 80;
+  common::Devices().work.singleLineSymbol = 3;
+  common::Devices().work.equipmentPage = 2;
+  StoreCurrentDevice(1);
+  PlaceOnGrid(1, 1, 1, 0, 6);  // the cell a column of 80 would have read
+  const std::vector<std::string> lines = RunPlacements();
+  EXPECT_EQ(CountLines(lines, ":[ 645]:"), 1);
+  EXPECT_EQ(CountLines(lines, ":[ 646]:"), 0);
+  EXPECT_TRUE(DeviceExists(1));
+}
+
+TEST_F(DevicePlacementsTest, PartsThatAllLieInAnotherPlaceMoveTheDeviceThere) {
+  StoreDevice(1, 5, 2, 2, 0);
+  for (DevicePartRecord& p : common::Devices().parts.parts) p.placeNumber = 2;
+  StoreCurrentDevice(1);
+  PlaceOnGrid(1, 1, 1, 10, 5);
+  PlaceOnGrid(1, 1, 2, 20, 5);
+  const std::vector<std::string> lines = RunPlacements();
+  EXPECT_EQ(CountLines(lines, ":[ 640]:"), 2);
+  EXPECT_EQ(CountLines(lines, ":[ 450]:"), 1);
+  ASSERT_GE(ReadDeviceWorkRecord(Unit(), 1, 0, 0), 0);
+  EXPECT_EQ(common::CurrentDevice().placeNumber, 2);
+  const std::vector<DesignationGroupItem> items = GroupItems();
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_EQ(items[0].place, 2);
+}
+
+TEST_F(DevicePlacementsTest, PartsInDifferentPlacesAreReportedButDecideNothing) {
+  StoreDevice(1, 5, 2, 2, 0);
+  common::Devices().parts.parts[0].placeNumber = 2;
+  StoreCurrentDevice(1);
+  PlaceOnGrid(1, 1, 1, 10, 5);
+  PlaceOnGrid(1, 1, 2, 20, 5);
+  const std::vector<std::string> lines = RunPlacements();
+  EXPECT_EQ(CountLines(lines, ":[ 640]:"), 1);
+  EXPECT_EQ(CountLines(lines, ":[ 450]:"), 0);
+  ASSERT_GE(ReadDeviceWorkRecord(Unit(), 1, 0, 0), 0);
+  EXPECT_EQ(common::CurrentDevice().placeNumber, 1);
+}
+
+TEST_F(DevicePlacementsTest, APartOnAPageWhoseGridCannotBeReadKeepsItsDevice) {
+  StoreDevice(1, 5, 1, 1, 0);
+  common::Devices().parts.parts[0].pageNumber = 2;
+  StoreCurrentDevice(1);
+  GiveDrawings(1, 1);
+  StoreDevice(2, 5, 1, 1, 0);
+  common::Devices().parts.parts[0].pageNumber = 2;
+  StoreCurrentDevice(2);
+  PlacementPagesOfTest().unreadable.insert(2);
+  const std::vector<std::string> lines = RunPlacements();
+  EXPECT_EQ(CountLines(lines, ":[3998]:"), 1) << "the page named once";
+  EXPECT_EQ(CountLines(lines, "   -2. lap"), 1);
+  EXPECT_EQ(CountLines(lines, ":[ 645]:"), 0);
+  EXPECT_EQ(CountLines(lines, ":[ 646]:"), 0);
+  EXPECT_TRUE(DeviceExists(1));
+  EXPECT_TRUE(DeviceExists(2));
+  EXPECT_GT(SegmentLength(1, 4), 0);
+}
+
+TEST_F(DevicePlacementsTest, AFailedWriteNeverLeavesAGroupItemNamingADeletedDevice) {
+  for (int k = 1; k <= 6; ++k) {
+    SCOPED_TRACE(k);
+    Restart();
+    StoreDevice(1, 5, 1, 1, 0);
+    tabulon::testing::FailWrite(Unit(), k);
+    RunPlacements();
+    tabulon::testing::FailWrite(Unit(), 0);
+    for (const DesignationGroupItem& item : GroupItems())
+      if (item.device > 0) EXPECT_TRUE(DeviceExists(item.device)) << item.device;
+  }
 }
 
 }  // namespace

@@ -110,6 +110,22 @@ void CheckDevicePlacements();
 // Where part `part` (0-based) of the device lies on the loaded page: 1 at the recorded cell, 2 at
 // another anchor cell, -1 nowhere or a cell off the grid.
 int FindDevicePartOnPage(int row, int column, int part, int device);
+// The device part repair of the loaded page (bit 0x1): every part anchored on it has its recorded
+// page, cell and rotation taken from the grid and its frame cells marked again; a part its device
+// does not have leaves the grid; a page connection with a target page and no field gets the
+// current field. One progress step.
+void RepairDevicePartsOnPage();
+// The repair of the part anchored at the cell (rowBase = row x 80).
+void RepairDevicePartAtCell(int rowBase, int column, int row);
+// The cells of the part's frame (part index 0-based) around its anchor cell marked again; a cell
+// taken from another device's part is reported with both.
+void RepairDevicePartArea(int device, int partIndex, int rowBase, int column, int row);
+// Message 643 at the cell with the device line.
+void ReportDevicePartCell(int device, int rowBase, int column, int row);
+// One cell of a device part (part 1-based): element, anchor, rotation and border or box flags.
+void SetCellDevicePart(int device, int part, int anchor, int border, int box, int rotation, int column, int row);
+// The rectangle of the part's cells around the cell cleared, with text 434 (435 for a box).
+void RemoveDevicePartFromGrid(int device, int part, int rowBase, int column, int row);
 // The devices without a device type (bit 0x2): each with the positions of its used symbol and
 // box parts. One progress step per device group.
 void CheckDevicesWithoutType();

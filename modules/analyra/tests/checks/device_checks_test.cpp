@@ -16,7 +16,10 @@
 #include <tabulon_testing.h>
 
 #include "checks/check_run.h"
+#include "common/masterdata/symbol_frames.h"
+#include "common/masterdata/symbol_graphics.h"
 #include "host/page_host.h"
+#include "libs/sheet/cell_bits.h"
 #include "libs/sheet/logical_page.h"
 #include "libs/sheet/logical_page_store.h"
 #include "run/analysis_run.h"
@@ -331,6 +334,109 @@ TEST_F(DevicePlacementsTest, AFailedWriteNeverLeavesAGroupItemNamingADeletedDevi
     for (const DesignationGroupItem& item : GroupItems())
       if (item.device > 0) EXPECT_TRUE(DeviceExists(item.device)) << item.device;
   }
+}
+
+}  // namespace
+}  // namespace analyratest
+
+namespace analyratest {
+namespace {
+
+class DevicePartRepairTest : public DeviceChecksTest {
+ protected:
+  void SetUp() override {
+    DeviceChecksTest::SetUp();
+    common::FillDefaultSymbolFrame(&frame);
+  }
+  // The cells of a part whose frame is the default one (the 3 x 3 cells around its anchor), as a
+  // placed part leaves them: the anchor cell with the rotation, the border cells flagged.
+  void MarkPart(int device, int part, int column, int row, int rotation) {
+    for (int r = row - 1; r <= row + 1; ++r)
+      for (int c = column - 1; c <= column + 1; ++c) {
+        const bool anchor = c == column && r == row;
+        Halo(c, r) = 1u | (static_cast<uint32_t>(rotation) << 18) | (anchor ? 1u << 17 : 0u);
+        Leir(c, r) = static_cast<uint32_t>((device * 256 + part) * 2) | (anchor ? 0u : 0x800000u);
+      }
+  }
+  // Device `device` of `parts` parts, part `part` (1-based) recorded at the cell of page 1.
+  void StorePart(int device, int parts, int part, int column, int row, int rotation) {
+    StoreDevice(device, 5, parts, parts, 0);
+    DevicePartRecord& p = common::Devices().parts.parts[part - 1];
+    p.column = static_cast<int16_t>(column);
+    p.row = static_cast<int16_t>(row);
+    p.rotation = static_cast<int16_t>(rotation);
+    StoreCurrentDevice(device);
+  }
+  std::vector<std::string> Repair() {
+    analyra::RepairDevicePartsOnPage();
+    return Report();
+  }
+  SymbolFrameRecord frame = {};
+};
+
+TEST_F(DevicePartRepairTest, ATurnedPartTakesTheRotationOfItsCell) {
+  StorePart(3, 1, 1, 20, 20, 0);
+  MarkPart(3, 1, 20, 20, 1);
+  const std::vector<std::string> lines = Repair();
+  EXPECT_EQ(CountLines(lines, ":[ 643]:"), 1);
+  EXPECT_EQ(CountLines(lines, " /(1) ---> Forgat\xe1s \xe9rt\xe9k jav\xedt\xe1sa!"), 1);
+  EXPECT_EQ(CountLines(lines, ":[ 647]:"), 0);
+  ASSERT_GE(ReadDeviceWorkRecord(common::Stores().fieldUnit, 3, 1, 0), 0);
+  const DevicePartRecord& p = common::CurrentParts().parts[0];
+  EXPECT_EQ(p.rotation, 1);
+  EXPECT_EQ(p.rect[0], frame.frame.left[1]);
+  EXPECT_EQ(p.terminals[0].x, frame.connectPoints[0].position[1][0]);
+  EXPECT_EQ(p.terminals[0].y, frame.connectPoints[0].position[1][1]);
+}
+
+TEST_F(DevicePartRepairTest, APartAsItsRecordSaysIsLeftAlone) {
+  StorePart(3, 1, 1, 20, 20, 0);
+  MarkPart(3, 1, 20, 20, 0);
+  const std::vector<uint32_t> halo = planes[0], leir = planes[1];
+  EXPECT_EQ(CountLines(Repair(), ":[ 643]:"), 0);
+  EXPECT_EQ(planes[0], halo);
+  EXPECT_EQ(planes[1], leir);
+}
+
+TEST_F(DevicePartRepairTest, OverlappingFramesGoToThePartRepairedLaterAndBothAreReported) {
+  StorePart(1, 1, 1, 20, 20, 0);
+  StorePart(2, 1, 1, 20, 22, 0);
+  MarkPart(1, 1, 20, 20, 0);
+  MarkPart(2, 1, 20, 22, 0);  // row 21 is the overlap, marked for device 2 last
+  const std::vector<std::string> lines = Repair();
+  EXPECT_EQ(CountLines(lines, "   El\xf5z\xf5 k\xe9sz\xfcl\xe9k Id=2. R\xe9sz:1."), 3) << "device 1 took row 21";
+  EXPECT_EQ(CountLines(lines, "   El\xf5z\xf5 k\xe9sz\xfcl\xe9k Id=1. R\xe9sz:1."), 3) << "device 2 took it back";
+  EXPECT_EQ(CountLines(lines, "     T\xfal k\xf6zel vannak egym\xe1shoz!"), 6);
+  for (int c = 19; c <= 21; ++c) EXPECT_EQ(schemora::CellDevice(c, 21), 2) << c;
+  EXPECT_EQ(schemora::CellDevice(20, 20), 1);
+}
+
+TEST_F(DevicePartRepairTest, ACellOfAPartTheDeviceDoesNotHaveIsClearedFromTheGrid) {
+  StorePart(5, 10, 1, 10, 10, 0);
+  MarkPart(5, 1, 10, 10, 0);
+  MarkPart(5, 12, 30, 30, 0);
+  const std::vector<std::string> lines = Repair();
+  EXPECT_EQ(CountLines(lines, ":[ 647]:"), 1);
+  EXPECT_EQ(CountLines(lines, Text(434)), 1);
+  for (int r = 29; r <= 31; ++r)
+    for (int c = 29; c <= 31; ++c) {
+      EXPECT_EQ(Leir(c, r), 0u) << c << "," << r;
+      EXPECT_EQ(Halo(c, r) & (1u | 0xFu << 16), 0u) << c << "," << r;
+    }
+  EXPECT_EQ(schemora::CellDevice(10, 10), 5) << "the part the device has";
+}
+
+TEST_F(DevicePartRepairTest, APageConnectionWithATargetPageButNoFieldGetsTheCurrentField) {
+  Halo(40, 10) = 1u;
+  Leir(40, 10) = 506;
+  Wire(40, 10) = 3u << 7;
+  Halo(40, 12) = 1u;
+  Leir(40, 12) = 506;  // no target page: left as it is
+  const std::vector<std::string> lines = Repair();
+  EXPECT_EQ(Wire(40, 10), (3u << 7) | 7u) << "field 7, the current one";
+  EXPECT_EQ(Kieg(40, 10) >> 31, 0u);
+  EXPECT_EQ(Wire(40, 12), 0u);
+  EXPECT_EQ(ond->error_count, 0) << "no line";
 }
 
 }  // namespace

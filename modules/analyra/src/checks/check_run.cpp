@@ -140,16 +140,17 @@ int RunChecks() {
   return CheckRunStopped() ? 1 : 0;
 }
 
-// The page checks of the page just loaded: the device part repair; the grid and drawing-record
-// checks come with later work, and a run that needs them says so once in its report.
+// The page checks of the page just loaded: the device part repair and the grid checks; the
+// drawing-record checks come with later work, and a run that needs them says so once in its
+// report.
 void RunPageChecks() {
   CheckRunState& c = CheckRun();
   const int32_t mask = CheckMask();
   if (mask & kCheckDeviceParts) RepairDevicePartsOnPage();
-  const bool grid = (mask & (kCheckGridCells | kCheckGridBusWires | kCheckGridTerminals)) != 0;
-  if (c.pageChecksNoted || !(grid || WantsRecordChecks(mask))) return;
+  if (mask & (kCheckGridCells | kCheckGridBusWires | kCheckGridTerminals)) CheckPageGrid();
+  if (c.pageChecksNoted || !WantsRecordChecks(mask)) return;
   c.pageChecksNoted = true;
-  WriteCheckNotBuilt("the grid and drawing-record checks of the pages");
+  WriteCheckNotBuilt("the drawing-record checks of the pages");
 }
 
 void RunSelectedChecks() {

@@ -110,6 +110,10 @@ void CheckDevicePlacements();
 // Where part `part` (0-based) of the device lies on the loaded page: 1 at the recorded cell, 2 at
 // another anchor cell, -1 nowhere or a cell off the grid.
 int FindDevicePartOnPage(int row, int column, int part, int device);
+// The grid checks of the loaded page (bits 0x4, 0x8, 0x10): symbols placed without a device (751),
+// terminals of strips that are not defined (752), bus wires without an order number (753, once
+// per run of cells of one bus wire). One progress step per chosen bit.
+void CheckPageGrid();
 // The device part repair of the loaded page (bit 0x1): every part anchored on it has its recorded
 // page, cell and rotation taken from the grid and its frame cells marked again; a part its device
 // does not have leaves the grid; a page connection with a target page and no field gets the

@@ -252,8 +252,8 @@ TEST_F(CheckRunTest, PageChecksThatAreNotBuiltYetAreNamedOnceInARunUncounted) {
   analyra::CheckMask() = 0x2005;
   EXPECT_EQ(analyra::RunChecks(), 0);
   int lines = 0;
-  for (const std::string& l : Report()) lines += l.find("not built yet: the grid and drawing-record") != std::string::npos;
-  EXPECT_EQ(lines, 1) << "two pages, two page checks still to come";
+  for (const std::string& l : Report()) lines += l.find("not built yet: the drawing-record checks") != std::string::npos;
+  EXPECT_EQ(lines, 1) << "two pages, a drawing-record check still to come";
 }
 
 TEST_F(CheckRunTest, ADeviceListThatCannotBeOpenedIsReportedAndTheRunGoesOn) {
@@ -270,7 +270,7 @@ TEST_F(CheckRunTest, TheDevicePartChecksAreBuiltBesideThePageChecks) {
   EXPECT_EQ(analyra::RunChecks(), 0);
   const std::vector<std::string> lines = Report();
   EXPECT_FALSE(HasLine(lines, "not built yet: device placement check"));
-  EXPECT_FALSE(HasLine(lines, "not built yet: the grid")) << "no grid or drawing-record check chosen";
+  EXPECT_FALSE(HasLine(lines, "not built yet: the drawing-record")) << "no drawing-record check chosen";
 }
 
 }  // namespace

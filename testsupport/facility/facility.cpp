@@ -546,6 +546,23 @@ bool TerminalStore(const std::string& path) {
   return ok;
 }
 
+// The project's cabinet symbol store "Szekreny.Msf" as the symbol editor lays it out: the
+// symbol list of level 0 and cabinet symbol 1 "Szekreny 600x800".
+#pragma pack(push, 1)
+struct CabinetSymbolItem { int16_t number; char name[36]; };
+#pragma pack(pop)
+static_assert(sizeof(CabinetSymbolItem) == 38, "symbol list item");
+
+bool CabinetStore(const std::string& path) {
+  const short levels[] = {2, 1024, 255, 0};
+  if (!NewStore(path, levels, "FieldSymbolData for Brinvexo STROVAN V9.3")) return false;
+  if (DataBaseUnitOpen(kUnit, path.c_str(), 1) < 0) return false;
+  const bool ok = DataBaseSetSegmens(kUnit, 0, 1, 3) >= 0 && DeviceElement(1, 1, "Szekreny 600x800", 0, 6) &&
+                  DeviceList<CabinetSymbolItem>(0, 1, {{1, "Szekreny 600x800"}}, "", 0);
+  DataBaseUnitClose(kUnit);
+  return ok;
+}
+
 // A maker's certified terminal catalogue "WAGO-Sorkapoc.Msf" in the manufacturers folder: the
 // terminal store's content with the identity of the maker and the catalogue format mark.
 bool MakerTerminalStore() {
@@ -2412,6 +2429,7 @@ extern "C" __attribute__((visibility("default"))) int SchemoraMakeAnalysisPages(
 extern "C" __attribute__((visibility("default"))) int SchemoraMakeAnalysisFacility(void) {
   if (MakeAnalysisPages(true) != 0) return 1;
   if (MakeCableSearchFields() != 0) return 1;
+  if (!CabinetStore(std::string(kProjects) + "Demo.All\\Szekreny.Msf")) return 1;
   return WriteFirstMountingPlace();
 }
 // ---- End of the plan analysis block ----
@@ -3184,7 +3202,11 @@ bool StoreSourcePage(const char* store, int page, const std::vector<uint32_t>& h
 struct SourceCable {
   int number, start, end, cores, breakLetter;
   const char* name;
-  int construction = 0;  // element of level 2 of the cable store
+  // A cable of a type: its type and construction elements with their names, and its core names.
+  int type = 0, construction = 0;
+  const char* typeName = "";
+  const char* constructionName = "";
+  std::vector<const char*> coreNames = {};
 };
 bool WriteCableFile(const std::string& path, const std::vector<SourceCable>& cables) {
   std::vector<uint8_t> file(kCableHeaderSize + (kCableEntries + 1) * sizeof(CableTableEntry), 0);
@@ -3206,9 +3228,16 @@ bool WriteCableFile(const std::string& path, const std::vector<SourceCable>& cab
     buffer.record.construction_index = static_cast<int16_t>(c.construction);
     buffer.record.mark = ' ';
     snprintf(buffer.record.field_id, sizeof buffer.record.field_id, "%s", c.name);
+    buffer.record.type_index = static_cast<int16_t>(c.type);
+    buffer.record.construction_index = static_cast<int16_t>(c.construction);
+    snprintf(buffer.record.type_name, sizeof buffer.record.type_name, "%s", c.typeName);
+    snprintf(buffer.record.construction_name, sizeof buffer.record.construction_name, "%s", c.constructionName);
     for (int k = 0; k < c.cores; ++k) {
       buffer.cores[k].used = 1;
-      snprintf(buffer.cores[k].name, sizeof buffer.cores[k].name, "%i", k + 1);
+      if (static_cast<size_t>(k) < c.coreNames.size())
+        snprintf(buffer.cores[k].name, sizeof buffer.cores[k].name, "%s", c.coreNames[static_cast<size_t>(k)]);
+      else
+        snprintf(buffer.cores[k].name, sizeof buffer.cores[k].name, "%i", k + 1);
     }
     const auto* bytes = reinterpret_cast<const uint8_t*>(&buffer);
     file.insert(file.end(), bytes, bytes + sizeof buffer.record + c.cores * sizeof(CableCoreRecord));
@@ -3518,3 +3547,134 @@ bool StoreFieldPlanTables(const std::vector<MountingPlaceRecord>& places, const 
 bool WriteFacilityFile(const char* path, const void* bytes, size_t size) { return WriteWholeFile(path, bytes, size); }
 
 }  // namespace facility
+
+// ---- Plan analysis VII: the check run's database checks ----
+namespace {
+
+// Device `number` of type 1 named `typeName`, from maker `maker` (empty: the project's own data)
+// at the version `version`, at mounting place 1 and on single-line page 1, filed in group "K" of
+// the open field store.
+bool StoreCheckDevice(int number, const char* designation, const char* typeName, const char* maker, int version) {
+  common::DeviceModelState& s = common::Devices();
+  s = common::DeviceModelState();
+  ResetDeviceWorkRecords(1, 1, 1);
+  DeviceWorkRecord& w = common::CurrentDevice();
+  snprintf(w.designation, sizeof w.designation, "%s", designation);
+  snprintf(w.designationCode, sizeof w.designationCode, "K");
+  snprintf(w.typeName, sizeof w.typeName, "%s", typeName);
+  w.typeReference = 1;
+  w.placeNumber = 1;
+  w.symbolPartCount = w.terminalPointCount = 0;  // no parts: only the type and its database compared
+  // Placed on a single-line page only: the placement check keeps it.
+  w.singleLineSymbol = 1;
+  w.equipmentPage = 1;
+  ManufacturerRef source = {};
+  snprintf(source.name, sizeof source.name, "%s", maker);
+  source.version = version;
+  memcpy(w.typeSource, &source, sizeof source);
+  bool ok = DataBaseSetSegmens(kUnit, 3, number, 499) >= 0 && WriteDeviceWorkRecord(kUnit, number, 1, 1, 1) >= 0;
+  ReadGroupIndexTable(kUnit);
+  int group = 0;
+  for (int i = 0; i < s.codeCount; ++i)
+    if (strcmp(s.codes[i].code, "K") == 0) group = s.codes[i].groupElement;
+  if (group == 0) {
+    if (s.codeCount >= DESIGNATION_CODES) return false;
+    group = 200;
+    s.codes[s.codeCount] = DesignationCodeEntry();
+    s.codes[s.codeCount].groupElement = static_cast<int16_t>(group);
+    snprintf(s.codes[s.codeCount].code, sizeof s.codes[0].code, "K");
+    ++s.codeCount;
+    ok = ok && DataBaseSetSegmens(kUnit, 2, group, 2) >= 0 && WriteGroupIndexTable(kUnit) >= 0;
+    s.groupCount = 0;
+  } else {
+    ok = ok && ReadDeviceGroupItems(kUnit, group) >= 0;
+  }
+  if (s.groupCount >= DESIGNATION_GROUP_ITEMS) return false;
+  DesignationGroupItem& item = s.group[s.groupCount++];
+  item = DesignationGroupItem();
+  item.device = number;
+  item.place = 1;
+  snprintf(item.designation, sizeof item.designation, "%s", designation);
+  return ok && WriteDeviceGroupItems(kUnit, group) >= 0;
+}
+
+bool MakerDeviceContent() { return DeviceElement(3, 1, "WAGO-RELAY", 0, 12); }
+bool MakerCableContent() {
+  return DeviceElement(1, 1, "NYY", 0, 3) && CableConstruction(1, "3x1.5", 3, {"BK", "BN", "GY"});
+}
+bool MakerCabinetContent() { return DeviceElement(1, 1, "WAGO-BOX", 0, 6); }
+
+// A maker's certified database "WAGO-<word>.Msf" in the manufacturers folder: the identity of
+// maker "WAGO" (its data at version 1), the versions of the certified symbols it was made with
+// (1 each, written by the central library's own writer) and its content.
+bool MakerStore(const char* word, const char* signature, const short* levels, bool (*content)()) {
+  struct Central {
+    HMODULE module = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\Hubrix.Dll");
+    ~Central() {
+      if (module) FreeLibrary(module);
+    }
+  } central;
+  using WriteVersionsFn = int (*)(int, QualifiedVersions);
+  const auto writeVersions =
+      central.module
+          ? reinterpret_cast<WriteVersionsFn>(reinterpret_cast<void*>(GetProcAddress(central.module, "WriteQualifiedDataVersions")))
+          : nullptr;
+  if (!writeVersions) return false;
+  const std::string path = std::string(kManufacturers) + "WAGO-" + word + ".Msf";
+  if (!NewStore(path, levels, signature)) return false;
+  if (DataBaseUnitOpen(kUnit, path.c_str(), 1) < 0) return false;
+  QualifiedVersions versions = {};
+  memcpy(versions.version, "V10.0", 6);
+  for (int32_t& n : versions.numbers) n = 1;
+  const bool ok = CertifiedIdentity("WAGO") && writeVersions(kUnit, versions) >= 0 && content();
+  DataBaseUnitClose(kUnit);
+  return ok;
+}
+
+// On the analysis facility: device 20 "-K20" of TYPE-A, renamed "TYPE-A2" in the project's device
+// store since, and device 21 "-K21" of type "WAGO-RELAY" from the maker database "WAGO" at its
+// version 3, where the maker's device database is at version 1; cable 1 of field 1 ("=W20", NYY
+// 3x1.5 with the cores "BK", "BN", "GY" between the ends of place 1), whose construction's cores
+// are named "L1", "L2", "L3" in the project's cable store since; the maker databases of "WAGO" for
+// cabinet symbols, devices and cables beside its terminal catalogue, and the project's terminal
+// store.
+int MakeCheckDatabases() {
+  const std::string folder = std::string(kProjects) + "Demo.All\\";
+  if (DataBaseUnitOpen(kUnit, kFieldStore, 1) < 0) return 1;
+  bool ok = StoreCheckDevice(20, "-K20", "TYPE-A", "", 0) && StoreCheckDevice(21, "-K21", "WAGO-RELAY", "WAGO", 3);
+  DataBaseUnitClose(kUnit);
+  if (!ok) return 1;
+
+  if (DataBaseUnitOpen(kUnit, (folder + "Keszulek.Msf").c_str(), 1) < 0) return 1;
+  ok = DataBaseNameWrite(kUnit, 3, 1, "TYPE-A2") >= 0;
+  DataBaseUnitClose(kUnit);
+  if (!ok) return 1;
+
+  SourceCable cable = {1, 1, 1, 3, 0, "=W20"};
+  cable.type = cable.construction = 1;
+  cable.typeName = "NYY";
+  cable.constructionName = "3x1.5";
+  cable.coreNames = {"BK", "BN", "GY"};
+  if (!WriteCableFile(folder + "MEZO_1\\Kabelok.1", {cable})) return 1;
+  if (DataBaseUnitOpen(kUnit, (folder + "Kabelek.Msf").c_str(), 1) < 0) return 1;
+  ok = CableConstruction(1, "3x1.5", 3, {"L1", "L2", "L3"});
+  DataBaseUnitClose(kUnit);
+  if (!ok) return 1;
+
+  const short deviceLevels[] = {129, 512, 2048, 8192, 16000, 0};
+  const short cableLevels[] = {1, 128, 2048, 0};
+  const short cabinetLevels[] = {2, 1024, 255, 0};
+  ok = MakerStore("Keszulek", "AparatDataBase for Brinvexo STROVAN V9.3", deviceLevels, MakerDeviceContent) &&
+       MakerStore("Kabelek", "KabelDataBase for Brinvexo STROVAN V9.3", cableLevels, MakerCableContent) &&
+       MakerStore("Szekreny", "FieldSymbolData for Brinvexo STROVAN V9.3", cabinetLevels, MakerCabinetContent) &&
+       MakerTerminalStore() && TerminalStore(folder + "Sorkapoc.Msf");
+  return ok ? 0 : 1;
+}
+
+}  // namespace
+
+// 0 done, 1 when a store or the cable file could not be written.
+extern "C" __attribute__((visibility("default"))) int SchemoraMakeCheckDatabases(void) {
+  return WithConverter(MakeCheckDatabases);
+}
+// ---- End of the check run's database checks block ----

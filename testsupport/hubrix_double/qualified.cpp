@@ -199,7 +199,11 @@ int LoadPlanQualifiedVersions(int planUnit, QualifiedVersions* versions) {
 
 int LoadQualifiedDataVersions(int masterUnit, QualifiedVersions* versions) {
   Record("LoadQualifiedDataVersions", {masterUnit});
-  if (versions) memset(versions, 0, sizeof *versions);
+  if (versions) {
+    memset(versions, 0, sizeof *versions);
+    for (int k = 0; k < 3; ++k)
+      versions->numbers[k] = static_cast<int32_t>(Result(("LoadQualifiedDataVersions[" + std::to_string(k) + "]").c_str(), 0));
+  }
   return static_cast<int>(Result("LoadQualifiedDataVersions", 1));
 }
 

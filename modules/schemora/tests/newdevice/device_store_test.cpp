@@ -13,10 +13,10 @@
 
 #include "common/devices/device_model.h"
 #include "common/project/plan_data_segments.h"
-#include "devices/device_work_state.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "../devices/device_store_fixture.h"
-#include "devices/designation_groups.h"
-#include "newdevice/device_store.h"
+#include "libs/devicedialogs/designation_groups.h"
+#include "libs/devicedialogs/device_store.h"
 #include "testsupport/kill_rounds.h"
 
 namespace schemoratest {

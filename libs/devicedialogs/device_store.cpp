@@ -1,5 +1,5 @@
 // The device store of the new-device dialogs (see device_store.h).
-#include "device_store.h"
+#include "libs/devicedialogs/device_store.h"
 
 #include <string.h>
 
@@ -14,10 +14,10 @@
 #include "common/project/designation_tools.h"
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_store.h"
-#include "devices/designation_groups.h"
-#include "devices/designation_picker.h"
-#include "devices/device_work_state.h"
-#include "frame/circuit_state.h"
+#include "libs/devicedialogs/designation_groups.h"
+#include "libs/devicedialogs/designation_picker.h"
+#include "libs/devicedialogs/device_work_state.h"
+#include "libs/devicedialogs/dialog_host.h"
 #include "records/plan_state_record.h"
 
 namespace schemora {
@@ -142,7 +142,7 @@ int SaveDeviceRecordAndParts(int column, int row, int symbolFlag, int boxFlag, i
   if (d.device == kDeviceBeingEntered) {
     const int device = FreeDeviceElement(unit);
     if (!device) {
-      StrovanBoxQuestion(MainWindow(), Resources(), kMsgNoFreeDeviceNumber, "", 16, 0);
+      StrovanBoxQuestion(DialogMainWindow(), DialogResources(), kMsgNoFreeDeviceNumber, "", 16, 0);
       return undo();
     }
     if (DataBaseSetSegmens(unit, kDeviceLevel, device, kDeviceElementSegments) < 0) return undo();
@@ -199,7 +199,7 @@ int SaveDeviceRecordAndParts(int column, int row, int symbolFlag, int boxFlag, i
     w.equipmentPage = e.value45;
     e.values47[2] = NormalisedAngle(e.values47[2]);
     memcpy(w.equipmentPlacement, e.values47, sizeof w.equipmentPlacement);
-    const PlanStateRecord* plan = PlanState();
+    const PlanStateRecord* plan = DialogPlanState();
     w.equipmentPlanKind = plan ? plan->plan_kind : 0;
     memcpy(w.labelTextStyle, e.block87, sizeof w.labelTextStyle);
     memcpy(w.ownLineAttributes, e.bytes285, sizeof w.ownLineAttributes);
@@ -257,11 +257,11 @@ void LoadDeviceForEntry(HWND dialog, int loadFlag, int symbolFlag, int boxFlag, 
     int free = -1;
     for (int i = 0; i < DEVICE_BOX_PARTS && free < 0; ++i)
       if (common::CurrentBoxes().boxes[i].state <= 0) free = i;
-    if (free < 0) StrovanBoxQuestion(dialog, Resources(), kMsgNoFreeBoxPart, "", 16, 0);
+    if (free < 0) StrovanBoxQuestion(dialog, DialogResources(), kMsgNoFreeBoxPart, "", 16, 0);
     e.selectedPart = free;
   }
   if (warnFlag && d.device > 0 && (w.placeNumber != d.cellPlace || w.panelNumber != d.cellPanel))
-    StrovanBoxQuestion(dialog, Resources(), kMsgDeviceOtherPlace, w.designation, 48, 0);
+    StrovanBoxQuestion(dialog, DialogResources(), kMsgDeviceOtherPlace, w.designation, 48, 0);
 }
 
 int CheckDevicePartsPlaced(int a, int b) {

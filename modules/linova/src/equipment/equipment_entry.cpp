@@ -110,6 +110,10 @@ void LoadEquipmentDevice(HWND dialog) {
     memcpy(d.typeName, w.typeName, sizeof d.typeName - 1);
     memcpy(d.nominalText, w.nominalText, sizeof d.nominalText - 1);
   } else {
+    // A new device starts from an empty record: the one of the device shown before holds its
+    // placement, which the reset of the part tables leaves.
+    memset(&m.work, 0, sizeof m.work);
+    m.work.panelPosition = -1;
     ResetDeviceWorkRecords(1, 1, 1);
     memcpy(d.typeName, m.work.typeName, sizeof d.typeName - 1);
     d.typeNumber = m.work.typeReference;

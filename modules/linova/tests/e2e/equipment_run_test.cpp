@@ -142,4 +142,26 @@ TEST_F(EquipmentInTheHost, ADeviceAlreadyOnAPageIsRefusedByThePlacementCheck) {
   EXPECT_EQ(groups, 1u) << records;
 }
 
+// 13603 on a line of the equipment (the installation asks no questions before deleting): the group goes,
+// and its device, placed nowhere else, with it; Escape ends the command.
+TEST_F(EquipmentInTheHost, TheDeleteCommandTakesTheEquipmentAndItsDeviceOffThePage) {
+  ASSERT_EQ(Run(std::string(kEntry) +
+                "command 13603\n"
+                "click 100 44\n"
+                "escape\n"
+                "command 1003\n" +
+                kListAndClose),
+            host::kExitOk)
+      << err.str() << out.str();
+  const std::string records = EquipmentReadAll(root.Host("ZarvoWin32/Tmp/Equipment.txt"));
+  EXPECT_EQ(records.find("640000"), std::string::npos) << records;
+  ASSERT_GE(DataBaseUnitOpen(31, "C:\\ZarvoWin32\\Projects\\Demo.All\\MEZO_1\\Mezo.Dat", 0), 0);
+  DeviceWorkRecord w;
+  memset(&w, 0, sizeof w);
+  int length = 0;
+  const int read = DataBaseSegmensRead(31, DEVICE_LEVEL, 1, 1, &w, sizeof w, &length);
+  DataBaseUnitClose(31);
+  EXPECT_TRUE(read < 0 || length == 0) << "a device with nothing else placed goes with its equipment";
+}
+
 }  // namespace

@@ -28,6 +28,12 @@ constexpr int kNothingFoundMessage = 402, kDeleteQuestion = 587;
 constexpr int kSingleLineKind = 5;
 constexpr int kHeadMirrorFlags = 136;
 
+// The plain symbol group the last pick found (its address on the sheet), null when none.
+char*& PickedPlainGroup() {
+  static char* group = nullptr;
+  return group;
+}
+
 const SystemStateBlock* SystemState() {
   const Ond* ond = common::Module().ond;
   return ond ? ond->system_state : nullptr;
@@ -81,8 +87,8 @@ bool ModifyPlainSymbol() {
   c.mirror = reinterpret_cast<const uint8_t*>(head)[kHeadMirrorFlags] & 3;
   c.apparatus = 0;
   c.designationOn = false;
-  char text2[64] = {0}, text3[64] = {0};
-  recordgroups::GetGroupTexts(c.name, text2, text3);
+  memset(c.name, 0, sizeof c.name);
+  memcpy(c.name, reinterpret_cast<const uint8_t*>(head) + recordgroups::kSymbolHeadName, sizeof c.name - 1);
   if (!LoadCurrentSymbolGraphics()) return false;
   BuildSymbolPasteBlock(c.mirror);
   const DrawingSettingsBlock* s = Drawing();
@@ -129,13 +135,16 @@ int IdentifySingleLineElement(double x, double y) {
   DrawingSettingsBlock* s = Drawing();
   if (!s) return kNoSingleLineElement;
   DrawingDataAdress(1);
+  PickedPlainGroup() = nullptr;
   s->currentPoint = {x, y};
   if (SearchExistItem(DC_REC_GROUP_HEAD) != DC_REC_GROUP_HEAD || !record_data_read(DC_REC_GROUP_HEAD))
     return kNoSingleLineElement;
   const int graphicType = GetGrafikType();
   if (graphicType == kEquipmentGraphicType) return kEquipmentElement;
-  if (graphicType == kPlainSymbolGraphicType && recordgroups::GroupHeadSymbol().kind == kSingleLineKind)
+  if (graphicType == kPlainSymbolGraphicType && recordgroups::GroupHeadSymbol().kind == kSingleLineKind) {
+    PickedPlainGroup() = get_record_adress(DC_ADDRESS_CURRENT);
     return kPlainSymbolElement;
+  }
   return kNoSingleLineElement;
 }
 
@@ -153,10 +162,13 @@ int DeleteSingleLineElement(int kind, int buttons) {
   return 1;
 }
 
-void DeletePlainSymbolAt(double x, double y) {
-  if (IdentifySingleLineElement(x, y) != kPlainSymbolElement) return;
+void DeletePickedPlainSymbol() {
+  char* group = PickedPlainGroup();
+  PickedPlainGroup() = nullptr;
+  DrawingDataAdress(1);
+  if (!recordgroups::ReadGroupHeadAt(group) || GetGrafikType() != kPlainSymbolGraphicType) return;
   CommandTypeChange();
-  DbEDelFromDraw(251);
+  recordgroups::DeleteGroupAt(group);
 }
 
 void StartEquipmentPlaceCommand() { PlaceEquipmentSymbolCommand(); }

@@ -11,13 +11,14 @@ namespace linova {
 enum SingleLineElementKind { kNoSingleLineElement = 0, kEquipmentElement = 1, kPlainSymbolElement = 2 };
 
 // The element group under the point: an equipment (graphic type 640000), a plain single-line
-// symbol (200000 of symbol kind 5) or nothing; the found group is the current record.
+// symbol (200000 of symbol kind 5, remembered for DeletePickedPlainSymbol) or nothing; the found
+// group is the current record.
 int IdentifySingleLineElement(double x, double y);
 // The current element deleted after question 587 (three buttons) while confirmations are on: 1
 // goes on with the command (deleted, or No), 0 ends it. An equipment's device loses its
 // placement on the page when its number is positive.
 int DeleteSingleLineElement(int kind, int buttons);
-// The plain single-line symbol under the point deleted (nothing when there is none).
-void DeletePlainSymbolAt(double x, double y);
+// The plain single-line symbol the last pick found deleted (nothing when the pick found none).
+void DeletePickedPlainSymbol();
 
 }  // namespace linova

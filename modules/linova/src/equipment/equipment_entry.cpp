@@ -69,6 +69,8 @@ double LabelDirection(const uint8_t* block) {
   return direction;
 }
 
+void EnableOffsetSteps(HWND dialog);
+
 void ShowOffsets(HWND dialog) {
   EquipmentEntryState& e = EquipmentEntry();
   char text[48] = {0};
@@ -79,6 +81,12 @@ void ShowOffsets(HWND dialog) {
   SetDlgItemTextA(dialog, kOffsetYEdit, text);
   e.settingText = false;
   SetLabelOffsetTrackbars(e.horizontal, e.vertical, e.offsetX, e.offsetY);
+  EnableOffsetSteps(dialog);
+}
+
+// The step buttons of an offset: plus while below 15, minus while above -15.
+void EnableOffsetSteps(HWND dialog) {
+  const EquipmentEntryState& e = EquipmentEntry();
   EnableWindow(GetDlgItem(dialog, kOffsetXPlus), e.partEnabled && LabelOffsetStepAllowed(e.offsetX, 1));
   EnableWindow(GetDlgItem(dialog, kOffsetXMinus), e.partEnabled && LabelOffsetStepAllowed(e.offsetX, -1));
   EnableWindow(GetDlgItem(dialog, kOffsetYPlus), e.partEnabled && LabelOffsetStepAllowed(e.offsetY, 1));
@@ -267,6 +275,7 @@ bool EntryCommand(HWND dialog, int id, int code) {
       GetDlgItemTextA(dialog, id, text, sizeof text);
       if (TakeTypedLabelOffset(text, id == kOffsetXEdit ? &e.offsetX : &e.offsetY)) {
         SetLabelOffsetTrackbars(e.horizontal, e.vertical, e.offsetX, e.offsetY);
+        EnableOffsetSteps(dialog);
         LabelChanged(dialog);
       }
       return true;
@@ -458,7 +467,7 @@ int OpenEquipmentEntryDialog(int placed, int plainSymbol, int symbol, double ang
   memcpy(entry.values47, placement, sizeof entry.values47);
   memcpy(entry.block87, e.labelBlock, sizeof entry.block87);
   if (!StoreSinglPlacedDevice(0, 0, 0, 0, 1, CurrentSymbol().name)) return 1;
-  if (e.plainSymbol) DeletePlainSymbolAt(x, y);
+  if (e.plainSymbol) DeletePickedPlainSymbol();
   if (e.labelChanged && settings) {
     memcpy(&settings->free_text_style_1, e.labelBlock, sizeof e.labelBlock);
     memcpy(&settings->equipment_label_offset_x, &e.offsetX, sizeof e.offsetX);

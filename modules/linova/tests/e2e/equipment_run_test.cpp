@@ -48,14 +48,8 @@ class EquipmentInTheHost : public linova_e2e::LinovaHostRun {
   }
 };
 
-// The demo facility made, the module loaded, and equipment Q1 entered at (100, 50).
+// Equipment Q1 entered at (100, 50).
 const char kEntry[] =
-    "clock 2024-02-12 10:00:00\n"
-    "start\n"
-    "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-    "stop\n"
-    "start\n"
-    "command 32110\n"
     "command 13601\n"
     "dialog SzimbolPozicioBox click 1106\n"
     "dialog EgyvonalasMegadBox click 1511 text 10409 \"Main breaker\" select 10410 1 answer ok\n"
@@ -70,7 +64,7 @@ const char kListAndClose[] =
     "dialog StrovanBox answer ok\n";
 
 TEST_F(EquipmentInTheHost, AnEnteredEquipmentIsOneGroupOnThePageAndItsDeviceInTheFieldStore) {
-  ASSERT_EQ(Run(std::string(kEntry) +
+  ASSERT_EQ(Run(std::string(linova_e2e::kFacilityAndModule) + kEntry +
                 "command 1003\n"
                 "command 31999\n"
                 "command 32110\n" +
@@ -123,7 +117,7 @@ TEST_F(EquipmentInTheHost, AnEnteredEquipmentIsOneGroupOnThePageAndItsDeviceInTh
 // The device Q1 entered again: its symbol and page make message 401 name them; the dialog's
 // Cancel stores nothing, and the page keeps its one equipment.
 TEST_F(EquipmentInTheHost, ADeviceAlreadyOnAPageIsRefusedByThePlacementCheck) {
-  ASSERT_EQ(Run(std::string(kEntry) +
+  ASSERT_EQ(Run(std::string(linova_e2e::kFacilityAndModule) + kEntry +
                 "command 13601\n"
                 "dialog SzimbolPozicioBox click 1106\n"
                 "dialog EgyvonalasMegadBox click 1511 select 10408 0 answer cancel\n"
@@ -145,7 +139,7 @@ TEST_F(EquipmentInTheHost, ADeviceAlreadyOnAPageIsRefusedByThePlacementCheck) {
 // 13603 on a line of the equipment (the installation asks no questions before deleting): the group goes,
 // and its device, placed nowhere else, with it; Escape ends the command.
 TEST_F(EquipmentInTheHost, TheDeleteCommandTakesTheEquipmentAndItsDeviceOffThePage) {
-  ASSERT_EQ(Run(std::string(kEntry) +
+  ASSERT_EQ(Run(std::string(linova_e2e::kFacilityAndModule) + kEntry +
                 "command 13603\n"
                 "click 100 44\n"
                 "escape\n"
@@ -162,6 +156,28 @@ TEST_F(EquipmentInTheHost, TheDeleteCommandTakesTheEquipmentAndItsDeviceOffThePa
   const int read = DataBaseSegmensRead(31, DEVICE_LEVEL, 1, 1, &w, sizeof w, &length);
   DataBaseUnitClose(31);
   EXPECT_TRUE(read < 0 || length == 0) << "a device with nothing else placed goes with its equipment";
+}
+
+// A plain symbol placed with 13014 and picked with 13602 becomes equipment: the entry stores its
+// device, and the page holds an equipment group at the symbol's point instead of the symbol.
+TEST_F(EquipmentInTheHost, APlainSymbolPickedForModificationBecomesEquipmentInItsPlace) {
+  ASSERT_EQ(Run(std::string(linova_e2e::kFacilityAndModule) +
+                "command 13014\n"
+                "dialog SzimbolPozicioBox click 1\n"
+                "click 100 50\n"
+                "escape\n"
+                "command 13602\n"
+                "dialog EgyvonalasMegadBox click 1511 answer ok\n"
+                "dialog TervjelMegadBox text 1511 Q answer ok\n"
+                "click 100 44\n"
+                "escape\n"
+                "command 1003\n" +
+                kListAndClose),
+            host::kExitOk)
+      << err.str() << out.str();
+  const std::string records = EquipmentReadAll(root.Host("ZarvoWin32/Tmp/Equipment.txt"));
+  EXPECT_EQ(records.find("248 200000 "), std::string::npos) << records;
+  EXPECT_NE(records.find("248 640000 1 100,50 angle 0 symbol 7 kind 5 device 1 QF"), std::string::npos) << records;
 }
 
 }  // namespace

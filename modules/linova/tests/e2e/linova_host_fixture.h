@@ -15,6 +15,16 @@
 
 namespace linova_e2e {
 
+// The start of a run: the fixed clock, the demo facility made, the system started again and the
+// module loaded.
+constexpr char kFacilityAndModule[] =
+    "clock 2024-02-12 10:00:00\n"
+    "start\n"
+    "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
+    "stop\n"
+    "start\n"
+    "command 32110\n";
+
 class LinovaHostRun : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -16,7 +16,10 @@
 #include "common/project/project_store.h"
 #include "equipment/single_line_devices.h"
 #include "frame/frame_fixture.h"
+#include "common/base/user_ini.h"
+#include "common/project/designation_tools.h"
 #include "libs/devicedialogs/designation_picker.h"
+#include "libs/devicedialogs/device_type_change.h"
 #include "libs/devicedialogs/device_work_state.h"
 #include "records/ond.h"
 #include "records/system_state_block.h"
@@ -259,6 +262,57 @@ TEST_F(SinglDevices, ThePlacementCheckNamesThePageAndPositionOfAPlacedEquipment)
     memcpy(w.equipmentPlacement, at, sizeof at);
     EXPECT_EQ(EquipmentPlacedText(w), c.text) << c.symbol << " " << c.page;
   }
+}
+
+TEST_F(SinglDevices, TheSymbolOrBoxSettingsDecideWithoutAQuestion) {
+  struct Case {
+    int project, user, answer;
+    const char* why;
+  };
+  constexpr int kOn = 0x1, kSymbol = 0x2, kBox = 0x4;
+  const Case cases[] = {
+      {kSymbol, kBox, 7, "the project's switch off: the user's part, whatever its switch"},
+      {kBox, kSymbol | kOn, 6, "the project's part does not count while its switch is off"},
+      {kOn | kSymbol, kBox | kOn, 6, "the project's switch on decides"},
+      {kOn | kBox, kSymbol, 7, "the project's switch on decides"},
+  };
+  for (const Case& c : cases) {
+    WriteSymbolOrBoxSetting(nullptr, c.project);
+    WriteSymbolOrBoxSetting(common::UserIniPath(), c.user);
+    EXPECT_EQ(ChooseSinglSymbolOrBox(MainWindow()), c.answer) << c.why;
+  }
+  EXPECT_TRUE(hubrix_double::CallsOf("StrovanBoxQuestion").empty());
+  EXPECT_TRUE(standin::ui::Events().empty()) << "no question";
+}
+
+TEST_F(SinglDevices, ADeviceWithoutPartsBecomesTypelessWithoutAQuestionAndCancelChangesNothing) {
+  DeviceWorkRecord& w = common::CurrentDevice();
+  auto typedDevice = [&w](int parts) {
+    common::Devices() = common::DeviceModelState();
+    w.typeReference = 12;
+    w.nominalReference = 3;
+    w.symbolPartCount = static_cast<int16_t>(parts);
+    snprintf(w.typeName, sizeof w.typeName, "C16");
+    snprintf(w.nominalText, sizeof w.nominalText, "16A\t230V");
+    snprintf(w.attributeTexts[0], sizeof w.attributeTexts[0], "In");
+    snprintf(w.attributeTexts[1], sizeof w.attributeTexts[1], "Un");
+    snprintf(w.attributeTexts[2], sizeof w.attributeTexts[2], "?");
+  };
+  typedDevice(0);
+  EXPECT_EQ(schemora::MakeDeviceTypeless(nullptr), 0);
+  EXPECT_TRUE(hubrix_double::CallsOf("StrovanBoxQuestion").empty()) << "no question";
+  EXPECT_STREQ(w.typeName, "T\xedpus n\xe9lk\xfcl");
+  EXPECT_EQ(w.typeReference, -1);
+  EXPECT_EQ(w.nominalReference, -1);
+  EXPECT_STREQ(w.nominalText, "");
+  for (const char* text : w.attributeTexts) EXPECT_TRUE(text[0] == 0 || strcmp(text, "?") == 0) << text;
+
+  typedDevice(1);
+  const DeviceWorkRecord before = w;
+  hubrix_double::SetResult("StrovanBoxQuestion", IDCANCEL);
+  EXPECT_EQ(schemora::MakeDeviceTypeless(nullptr), 1);
+  EXPECT_EQ(hubrix_double::CallsOf("StrovanBoxQuestion").size(), 1u);
+  EXPECT_EQ(memcmp(&before, &w, sizeof w), 0) << "Cancel changes nothing";
 }
 
 }  // namespace

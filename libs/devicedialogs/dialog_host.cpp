@@ -32,4 +32,16 @@ int MatchPartsToNewDeviceType(HWND dialog) {
   return CarrierDeviceDialogHooks().matchPartsToNewType ? CarrierDeviceDialogHooks().matchPartsToNewType(dialog) : 0;
 }
 
+int ShowTypelessSymbolStructure(HWND owner) {
+  return CarrierDeviceDialogHooks().showSymbolStructure ? CarrierDeviceDialogHooks().showSymbolStructure(owner) : 0;
+}
+
+int ShowTypelessBoxStructure(HWND owner) {
+  return CarrierDeviceDialogHooks().showBoxStructure ? CarrierDeviceDialogHooks().showBoxStructure(owner) : 0;
+}
+
+void RefreshTypelessPartLists(bool parts, bool points) {
+  if (CarrierDeviceDialogHooks().refreshPartLists) CarrierDeviceDialogHooks().refreshPartLists(parts, points);
+}
+
 }  // namespace schemora

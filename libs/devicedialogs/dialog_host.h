@@ -30,6 +30,12 @@ struct DeviceDialogHooks {
   // parts matched to it (0 the change goes ahead, above 0 refused; null: goes ahead).
   void (*noteNewType)(int type, const char* name, const char* nominalText, const char labels[3][21]);
   int (*matchPartsToNewType)(HWND dialog);
+  // The typeless settings' structure dialogs of the symbol parts and of the box terminal points
+  // (above 0 when something changed; null: the module has none), and the module's windows that
+  // list the parts or points renewed after they changed (null: none).
+  int (*showSymbolStructure)(HWND owner);
+  int (*showBoxStructure)(HWND owner);
+  void (*refreshPartLists)(bool parts, bool points);
 };
 // Defined by the carrying module.
 const DeviceDialogHooks& CarrierDeviceDialogHooks();
@@ -39,5 +45,8 @@ void RedrawDeviceDialogParts();
 int ChooseSymbolOrBoxParts(HWND owner);
 void NoteNewDeviceType(int type, const char* name, const char* nominalText, const char labels[3][21]);
 int MatchPartsToNewDeviceType(HWND dialog);
+int ShowTypelessSymbolStructure(HWND owner);
+int ShowTypelessBoxStructure(HWND owner);
+void RefreshTypelessPartLists(bool parts, bool points);
 
 }  // namespace schemora

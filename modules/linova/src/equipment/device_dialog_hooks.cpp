@@ -1,6 +1,7 @@
 // The single-line module's steps in the shared device-dialog services: the dialogs' help of the
 // system help file "Logical", the symbol-or-box decision without a question; no parts to redraw on
-// a logical grid and no part comparison of a type change.
+// a logical grid, no part comparison of a type change, and a typeless settings dialog without the
+// structure dialogs.
 #include <htmlhelp.h>
 #include <drawcore.h>
 
@@ -19,8 +20,8 @@ void OpenSinglDeviceHelp(HWND dialog, int topic) {
 }  // namespace
 
 const DeviceDialogHooks& CarrierDeviceDialogHooks() {
-  static const DeviceDialogHooks hooks = {OpenSinglDeviceHelp, nullptr, linova::ChooseSinglSymbolOrBox, nullptr,
-                                          nullptr};
+  static const DeviceDialogHooks hooks = {
+      OpenSinglDeviceHelp, nullptr, linova::ChooseSinglSymbolOrBox, nullptr, nullptr, nullptr, nullptr, nullptr};
   return hooks;
 }
 

@@ -28,6 +28,7 @@
 #include "libs/devicedialogs/device_identity_texts.h"
 #include "libs/devicedialogs/device_type_change.h"
 #include "libs/devicedialogs/device_work_state.h"
+#include "libs/devicedialogs/typeless_settings_dialog.h"
 #include "libs/drawmodule/command_rows.h"
 #include "records/plan_state_record.h"
 #include "records/project_settings_record.h"
@@ -249,12 +250,13 @@ bool EntryCommand(HWND dialog, int id, int code) {
       return true;
     case kTypelessButtonId:
       if (locked || common::IsDevicePlacedInParts()) return true;
-      if (schemora::MakeDeviceTypeless(dialog) == 0) {
+      // A typeless device gets its settings; a typed one is made typeless.
+      if (common::CurrentDevice().typeReference <= 0) {
+        if (schemora::ShowWithoutTypeDeviceSetBox(dialog)) SetDlgItemTextA(dialog, 1722, d.typeName);
+      } else if (schemora::MakeDeviceTypeless(dialog) == 0) {
         SetDlgItemTextA(dialog, 1722, common::CurrentDevice().typeName);
         d.typeNumber = common::CurrentDevice().typeReference;
         d.nominalNumber = common::CurrentDevice().nominalReference;
-      } else {
-        drawmodule::ReportNotBuilt(id, "typeless settings \"WithoutTypeDeviceSetBox\"");
       }
       UpdateTypelessButton(dialog, e.partEnabled);
       return true;

@@ -21,6 +21,7 @@
 #include "libs/devicedialogs/designation_picker.h"
 #include "libs/devicedialogs/device_type_change.h"
 #include "libs/devicedialogs/device_work_state.h"
+#include "libs/devicedialogs/typeless_settings_dialog.h"
 #include "records/ond.h"
 #include "records/system_state_block.h"
 #include "testsupport/hubrix_double/hubrix_double.h"
@@ -313,6 +314,30 @@ TEST_F(SinglDevices, ADeviceWithoutPartsBecomesTypelessWithoutAQuestionAndCancel
   EXPECT_EQ(schemora::MakeDeviceTypeless(nullptr), 1);
   EXPECT_EQ(hubrix_double::CallsOf("StrovanBoxQuestion").size(), 1u);
   EXPECT_EQ(memcmp(&before, &w, sizeof w), 0) << "Cancel changes nothing";
+}
+
+// The typeless settings: with attribute 1 named and attribute 2 taken back to "?", only the first
+// value stays in the nominal text; Cancel changes nothing.
+TEST_F(SinglDevices, TheTypelessSettingsKeepAsManyValuesAsLeadingAttributeNames) {
+  DeviceWorkRecord& w = common::CurrentDevice();
+  w.typeReference = -1;
+  snprintf(w.typeName, sizeof w.typeName, "T\xedpus n\xe9lk\xfcl");
+  snprintf(w.attributeTexts[0], sizeof w.attributeTexts[0], "In");
+  snprintf(w.attributeTexts[1], sizeof w.attributeTexts[1], "Un");
+  snprintf(w.attributeTexts[2], sizeof w.attributeTexts[2], "?");
+  snprintf(w.nominalText, sizeof w.nominalText, "16A\t230V");
+  const DeviceWorkRecord before = w;
+  standin::ui::AnswerNextDialog("WithoutTypeDeviceSetBox", IDCANCEL, {standin::ui::TypeText(1665, "20A")});
+  EXPECT_EQ(schemora::ShowWithoutTypeDeviceSetBox(nullptr), 0);
+  EXPECT_EQ(memcmp(&before, &w, sizeof w), 0) << "Cancel changes nothing";
+
+  standin::ui::AnswerNextDialog("WithoutTypeDeviceSetBox", IDOK,
+                                {standin::ui::TypeText(1629, "?"), standin::ui::TypeText(1665, "20A"),
+                                 standin::ui::TypeText(1666, "400V")});
+  EXPECT_EQ(schemora::ShowWithoutTypeDeviceSetBox(nullptr), 1);
+  EXPECT_STREQ(w.nominalText, "20A");
+  EXPECT_STREQ(w.attributeTexts[0], "In");
+  EXPECT_STREQ(w.attributeTexts[1], "?");
 }
 
 }  // namespace

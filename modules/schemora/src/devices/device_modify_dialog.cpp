@@ -30,7 +30,7 @@
 #include "part_move.h"
 #include "label_plate_dialog.h"
 #include "panel_position_dialog.h"
-#include "typeless_settings_dialog.h"
+#include "libs/devicedialogs/typeless_settings_dialog.h"
 #include "libs/devicedialogs/nominal_data.h"
 #include "sub_device_append.h"
 #include "symbol_functions_dialog.h"

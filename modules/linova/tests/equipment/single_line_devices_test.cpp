@@ -4,6 +4,8 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,7 @@
 #include "records/ond.h"
 #include "records/system_state_block.h"
 #include "testsupport/hubrix_double/hubrix_double.h"
+#include "testsupport/scratch.h"
 
 namespace linovatest {
 namespace {
@@ -338,6 +341,26 @@ TEST_F(SinglDevices, TheTypelessSettingsKeepAsManyValuesAsLeadingAttributeNames)
   EXPECT_STREQ(w.nominalText, "20A");
   EXPECT_STREQ(w.attributeTexts[0], "In");
   EXPECT_STREQ(w.attributeTexts[1], "?");
+}
+
+// A type of a maker's database whose unit does not open (11 or less) is refused: the type choice
+// answers 0 and neither the work record nor the store changes.
+TEST_F(SinglDevices, ATypeWhoseMakersDatabaseDoesNotOpenIsRefused) {
+  std::ifstream library(testsupport::InstallationDir() + "/../lib/libPickoraDouble.so", std::ios::binary);
+  root->WriteFile("ZarvoWin32/Strovan/Pickora.Dll", std::string(std::istreambuf_iterator<char>(library), {}));
+  root->WriteFile("PickoraAnswer.ini", "[SetKeszulekTipus]\nChosen=1\nType=3\nMakerName=ACME\n");
+  hubrix_double::SetResult("GetSelectedQualifiedDataBase_ManufacturerUnit", 11);
+  EnterNewDevice("Q");
+  const DeviceWorkRecord before = common::CurrentDevice();
+  tabulon::testing::SetCallLogging(true);
+  tabulon::testing::ClearCallLog();
+  EXPECT_EQ(schemora::SelectDeviceTypeFromMaster(MainWindow(), 0, 0, 1), 0);
+  EXPECT_EQ(tabulon::testing::CountCalls("DataBaseSegmensWrite"), 0);
+  tabulon::testing::SetCallLogging(false);
+  EXPECT_EQ(hubrix_double::CallsOf("GetSelectedQualifiedDataBase_ManufacturerUnit").size(), 1u)
+      << "the picked maker's database was asked for";
+  EXPECT_EQ(memcmp(&before, &common::CurrentDevice(), sizeof before), 0);
+  EXPECT_EQ(DeviceDialog().typeNumber, 0);
 }
 
 }  // namespace

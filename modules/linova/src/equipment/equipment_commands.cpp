@@ -23,9 +23,9 @@ namespace linova {
 namespace {
 
 constexpr int kModifyCommand = 13602, kDeleteCommand = 13603;
-constexpr int kModifyPrompt = 586, kDeletePrompt = 585, kPointMessage = 114;
+constexpr int kModifyPrompt = 586, kDeletePrompt = 585, kPickMessage = 114;
 constexpr int kNothingFoundMessage = 402, kDeleteQuestion = 587;
-constexpr int kSingleLineKind = 5;
+constexpr int kSingleLineSymbolKind = 5;
 constexpr int kHeadMirrorFlags = 136;
 
 // The plain symbol group the last pick found (its address on the sheet), null when none.
@@ -51,7 +51,7 @@ void StartPickCommand(int command, int prompt, DrawStepProc step) {
 bool PickedPoint(int command, DrawPoint* at) {
   const int input = GetPoint(at);
   ProcessClear();
-  MessageLine(kPointMessage, nullptr);
+  MessageLine(kPickMessage, nullptr);
   if (input != 1) {
     EnabledToolBarAll();
     return false;
@@ -82,7 +82,7 @@ bool ModifyPlainSymbol() {
   memcpy(&at, &head->insertion, sizeof at);
   memcpy(&angle, &head->angle, sizeof angle);
   CurrentSymbolState& c = CurrentSymbol();
-  c.kind = kSingleLineKind;
+  c.kind = kSingleLineSymbolKind;
   c.number = symbol.number;
   c.mirror = reinterpret_cast<const uint8_t*>(head)[kHeadMirrorFlags] & 3;
   c.apparatus = 0;
@@ -141,7 +141,7 @@ int IdentifySingleLineElement(double x, double y) {
     return kNoSingleLineElement;
   const int graphicType = GetGrafikType();
   if (graphicType == kEquipmentGraphicType) return kEquipmentElement;
-  if (graphicType == kPlainSymbolGraphicType && recordgroups::GroupHeadSymbol().kind == kSingleLineKind) {
+  if (graphicType == kPlainSymbolGraphicType && recordgroups::GroupHeadSymbol().kind == kSingleLineSymbolKind) {
     PickedPlainGroup() = get_record_adress(DC_ADDRESS_CURRENT);
     return kPlainSymbolElement;
   }

@@ -16,6 +16,7 @@
 #include "common/devices/device_status.h"
 #include "common/lists/list_control.h"
 #include "common/pages/page_manager.h"
+#include "common/project/designation_tools.h"
 #include "common/project/project_store.h"
 #include "drawing/drawing_kit.h"
 #include "drawing/equipment_positions.h"
@@ -26,6 +27,7 @@
 #include "libs/devicedialogs/designation_entry.h"
 #include "libs/devicedialogs/designation_picker.h"
 #include "libs/devicedialogs/device_identity_texts.h"
+#include "libs/devicedialogs/device_record_ops.h"
 #include "libs/devicedialogs/device_type_change.h"
 #include "libs/devicedialogs/device_work_state.h"
 #include "libs/devicedialogs/typeless_settings_dialog.h"
@@ -43,7 +45,7 @@ constexpr int kNameCombo = 10409, kStateCombo = 10410, kTypeButton = 1635, kPlac
 constexpr int kOffsetXEdit = 12041, kOffsetYEdit = 12016;
 constexpr int kOffsetXPlus = 12042, kOffsetXMinus = 12043, kOffsetYPlus = 12017, kOffsetYMinus = 12018;
 constexpr int kDirection = 353, kTextAttributes = 302, kFirstAnchor = 2051, kLastAnchor = 2059;
-constexpr int kMirrorY = 10332, kMirrorX = 10333, kOwnLine = 10329, kLineSample = 10328, kLineChooser = 10330;
+constexpr int kMirrorYCheck = 10332, kMirrorXCheck = 10333, kOwnLine = 10329, kLineSample = 10328, kLineChooser = 10330;
 constexpr int kFollowAngle = 1501, kSymbolChange = 10323, kHelpButton = 2082;
 constexpr int kNameAdd = 2071, kNameDelete = 2072;
 constexpr int kNoTemplate = 4004, kMatchedTemplate = 4005, kSaveTemplate = 4006, kChooseTemplate = 4007;
@@ -54,9 +56,9 @@ constexpr char kNameSection[] = "AparatNames";
 constexpr char kNameFile[] = "TerminalsName.Ini";
 
 // The controls the placement check switches with the dialog's part.
-constexpr int kPartControls[] = {kSymbolChange, IDOK, kStateCombo, kMirrorY, kMirrorX, kDirection, 2050, 2051, 2052,
-                                 2053, 2054, 2055, 2056, 2057, 2058, 2059, kTextAttributes, kNoTemplate,
-                                 kOffsetXEdit, kOffsetYEdit};
+constexpr int kPartControls[] = {kSymbolChange, IDOK, kStateCombo, kMirrorYCheck, kMirrorXCheck, kDirection,
+                                 2050, 2051, 2052, 2053, 2054, 2055, 2056, 2057, 2058, 2059, kTextAttributes,
+                                 kNoTemplate, kOffsetXEdit, kOffsetYEdit};
 
 int LabelAnchor(const uint8_t* block) {
   int32_t anchor = 0;
@@ -132,6 +134,10 @@ void LoadEquipmentDevice(HWND dialog) {
   SetDlgItemTextA(dialog, kNameCombo, d.name);
   SendDlgItemMessageA(dialog, kStateCombo, CB_SETCURSEL, std::min(std::max(d.state, 0), 4), 0);
   SetDlgItemTextA(dialog, 1722, d.typeName);
+  // The maker with its logo (4102, 4104), the attribute names and the nominal values.
+  schemora::ShowDeviceTypeAndMaker(dialog);
+  schemora::SetNominalDataLabels(dialog, m.work.attributeTexts, 1628, 1629, 1630);
+  schemora::ShowNominalDataValues(dialog, m.work.nominalText);
   ShowSinglDeviceHeading(dialog);
   UpdateTypelessButton(dialog, EquipmentEntry().partEnabled);
 }
@@ -173,8 +179,8 @@ void InitEntryDialog(HWND dialog) {
   schemora::SelectPlanSignCode(dialog);
   schemora::ShowDesignationWithCode(dialog);
   RefreshEquipmentDevice(dialog);
-  CheckDlgButton(dialog, kMirrorY, (CurrentSymbol().mirror & 2) ? BST_CHECKED : BST_UNCHECKED);
-  CheckDlgButton(dialog, kMirrorX, (CurrentSymbol().mirror & 1) ? BST_CHECKED : BST_UNCHECKED);
+  CheckDlgButton(dialog, kMirrorYCheck, (CurrentSymbol().mirror & 2) ? BST_CHECKED : BST_UNCHECKED);
+  CheckDlgButton(dialog, kMirrorXCheck, (CurrentSymbol().mirror & 1) ? BST_CHECKED : BST_UNCHECKED);
 }
 
 bool EntryCommand(HWND dialog, int id, int code) {
@@ -313,9 +319,9 @@ bool EntryCommand(HWND dialog, int id, int code) {
       s->currentTextStyle = kept;
       return true;
     }
-    case kMirrorX:
-    case kMirrorY:
-      CurrentSymbol().mirror ^= id == kMirrorX ? 1 : 2;
+    case kMirrorXCheck:
+    case kMirrorYCheck:
+      CurrentSymbol().mirror ^= id == kMirrorXCheck ? kMirrorX : kMirrorY;
       BuildSymbolPasteBlock(CurrentSymbol().mirror);
       return true;
     case kOwnLine:
@@ -415,6 +421,15 @@ INT_PTR CALLBACK EgyvonalasMegadDlg(HWND dialog, UINT message, WPARAM wParam, LP
       const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
       const int id = static_cast<int>(wParam);
       if (id >= 2050 && id <= kLastAnchor) DrawAnchorButton(item);
+      if (id == kLabelSampleControl) {
+        const EquipmentEntryState& e = EquipmentEntry();
+        char label[64] = {0};
+        if (e.symbol > 0) {
+          AppendDeviceSign(label);
+          strncat(label, schemora::DeviceDialog().designation, sizeof label - strlen(label) - 1);
+        }
+        DrawLabelSample(item, e.offsetX, e.offsetY, label);
+      }
       return TRUE;
     }
     case WM_HELP:

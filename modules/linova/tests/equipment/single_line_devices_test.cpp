@@ -210,6 +210,7 @@ TEST_F(SinglDevices, TheStoredAngleIsBroughtIntoZeroTo360) {
 TEST_F(SinglDevices, AFailedStoreLeavesNoElementGroupOrEntryBehind) {
   // A full code table: system message 100 and nothing made.
   common::DeviceModelState& m = common::Devices();
+  int d2 = 0;
   m.codeCount = DESIGNATION_CODES;
   for (int i = 0; i < DESIGNATION_CODES; ++i) {
     m.codes[i].groupElement = static_cast<int16_t>(i + 1);
@@ -224,25 +225,40 @@ TEST_F(SinglDevices, AFailedStoreLeavesNoElementGroupOrEntryBehind) {
   ReadGroupIndexTable(Unit());
   EXPECT_EQ(common::Devices().codeCount, DESIGNATION_CODES);
 
-  // The device element's segments refused: the code's list keeps no entry of the device.
-  m = common::DeviceModelState();
-  ASSERT_GE(WriteGroupIndexTable(Unit()), 0);
-  EnterNewDevice("Q");
-  ASSERT_EQ(StoreSinglPlacedDevice(0, 0, 0, 0, 1, "QF"), 1);
-  EnterNewDevice("Q");
-  snprintf(DeviceDialog().designation, sizeof DeviceDialog().designation, "Q2");
-  // The store's writes: the group's items would come after the element's segments, the first write.
-  tabulon::testing::FailWrite(Unit(), 1);
-  EXPECT_EQ(StoreSinglPlacedDevice(0, 0, 0, 0, 1, "QF"), 0);
-  tabulon::testing::FailWrite(Unit(), 0);
-  EXPECT_EQ(DeviceDialog().device, schemora::kDeviceBeingEntered);
-  ReadGroupIndexTable(Unit());
-  ASSERT_EQ(common::Devices().codeCount, 1);
-  ASSERT_GE(ReadDeviceGroupItems(Unit(), common::Devices().codes[0].groupElement), 0);
-  int listed = 0;
-  for (int i = 0; i < common::Devices().groupCount; ++i) listed += common::Devices().group[i].device > 0;
-  EXPECT_EQ(listed, 1) << "only the first device is listed";
-  EXPECT_EQ(Segments(DEVICE_LEVEL, 2), 0);
+  // Each write of the store refused in turn (a new code, then a new device of a known code): every
+  // failed store leaves no listed device without its record, no element and no code behind.
+  for (const char* code : {"Q", "K"}) {
+    for (int k = 1;; ++k) {
+      SCOPED_TRACE(std::string(code) + ": write " + std::to_string(k) + " refused");
+      m = common::DeviceModelState();
+      ASSERT_GE(WriteGroupIndexTable(Unit()), 0);
+      if (code[0] == 'K') {
+        EnterNewDevice("K");
+        ASSERT_EQ(StoreSinglPlacedDevice(0, 0, 0, 0, 1, "QF"), 1);
+        snprintf(DeviceDialog().designation, sizeof DeviceDialog().designation, "K2");
+        d2 = DeviceDialog().device;
+      }
+      EnterNewDevice(code);
+      tabulon::testing::FailWrite(Unit(), k);
+      const int stored = StoreSinglPlacedDevice(0, 0, 0, 0, 1, "QF");
+      tabulon::testing::FailWrite(Unit(), 0);
+      ReadGroupIndexTable(Unit());
+      const int codes = m.codeCount;
+      for (int i = 0; i < codes; ++i) {
+        ASSERT_GE(ReadGroupIndexTable(Unit()), 0);
+        ASSERT_GE(ReadDeviceGroupItems(Unit(), m.codes[i].groupElement), 0);
+        const std::vector<DesignationGroupItem> items(m.group, m.group + m.groupCount);
+        for (const DesignationGroupItem& item : items)
+          if (item.device > 0) EXPECT_GE(ReadDeviceWorkRecord(Unit(), item.device, 0, 0), 0) << item.designation;
+      }
+      if (stored) break;
+      EXPECT_EQ(DeviceDialog().device, schemora::kDeviceBeingEntered);
+      ReadGroupIndexTable(Unit());
+      EXPECT_EQ(m.codeCount, code[0] == 'K' ? 1 : 0) << "no code made by the failed store";
+      EXPECT_EQ(Segments(DEVICE_LEVEL, code[0] == 'K' ? d2 + 1 : 1), 0) << "no element made by the failed store";
+      ASSERT_LT(k, 20);
+    }
+  }
 }
 
 TEST_F(SinglDevices, ThePlacementCheckNamesThePageAndPositionOfAPlacedEquipment) {

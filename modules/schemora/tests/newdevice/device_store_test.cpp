@@ -234,8 +234,8 @@ class NewDeviceStoreKill : public NewDeviceStore {
 
 // A child stores new devices round after round and is killed (SIGKILL) in the middle: whenever the
 // kill lands, the store opens, the code table reads with each code once, each group reads, every
-// device filed has its element, at most the device under way is lost (filed without its record, it
-// reads as no device) and the next store goes on.
+// device filed has its element and its record (a new device is filed only after its record is
+// written), at most the device under way is lost and the next store goes on.
 TEST_F(NewDeviceStoreKill, AKilledStoreLosesAtMostTheDeviceUnderWayAndTheNextStoreGoesOn) {
   Filed filed;
   int round = 1;
@@ -250,7 +250,7 @@ TEST_F(NewDeviceStoreKill, AKilledStoreLosesAtMostTheDeviceUnderWayAndTheNextSto
     round += started;
     const Filed now = FiledDevices();
     EXPECT_GE(now.whole, filed.whole + started - 1) << "a stored device was lost";
-    EXPECT_LE(now.unwritten, filed.unwritten + 1) << "more than the device under way left unwritten";
+    EXPECT_EQ(now.unwritten, 0) << "a device filed without its record";
     ASSERT_TRUE(StoreRound(round++)) << "the store does not go on after the kill";
     filed = FiledDevices();
     EXPECT_EQ(filed.whole, now.whole + 1);

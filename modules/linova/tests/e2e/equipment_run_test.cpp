@@ -150,12 +150,10 @@ TEST_F(EquipmentInTheHost, TheDeleteCommandTakesTheEquipmentAndItsDeviceOffThePa
   const std::string records = EquipmentReadAll(root.Host("ZarvoWin32/Tmp/Equipment.txt"));
   EXPECT_EQ(records.find("640000"), std::string::npos) << records;
   ASSERT_GE(DataBaseUnitOpen(31, "C:\\ZarvoWin32\\Projects\\Demo.All\\MEZO_1\\Mezo.Dat", 0), 0);
-  DeviceWorkRecord w;
-  memset(&w, 0, sizeof w);
-  int length = 0;
-  const int read = DataBaseSegmensRead(31, DEVICE_LEVEL, 1, 1, &w, sizeof w, &length);
+  int segments = -1;
+  DataBaseGetSegmens(31, DEVICE_LEVEL, 1, &segments, nullptr, 0);
   DataBaseUnitClose(31);
-  EXPECT_TRUE(read < 0 || length == 0) << "a device with nothing else placed goes with its equipment";
+  EXPECT_LE(segments, 0) << "a device with nothing else placed goes with its equipment";
 }
 
 // A plain symbol placed with 13014 and picked with 13602 becomes equipment: the entry stores its

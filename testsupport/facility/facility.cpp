@@ -418,7 +418,9 @@ int MakePotentialWirePage() {
 // The facility's device store "Keszulek.Msf", written with the record database as the device
 // editor lays it out: main group "Rel\xe9k", group "Kontaktorok", device name "Kontaktor" (headers
 // "U", "I", "?", sign code "K") with the types TYPE-A (symbols 1 and 2) and TYPE-B (symbols 1, 2,
-// 2) and TYPE-B's nominal data "230V\t10A" and "24V\t16A".
+// 2) and TYPE-B's nominal data "230V\t10A" and "24V\t16A"; and device name "Breaker" (headers
+// "In", "Un", "?", sign code "Q") with the type "C16" (element 4, symbol 1) and its nominal data
+// "16A\t230V" (element 3).
 #pragma pack(push, 1)
 struct DeviceNameItem { int16_t element; char name[37]; };
 struct DeviceTypeItem { int16_t element; char name[37]; int32_t flags; };
@@ -459,9 +461,14 @@ bool DeviceStore(const std::string& path) {
   strcpy(attributes + 37, "I");
   strcpy(attributes + 58, "?");
   const char code[4] = "K";
-  // The root's name-code index: one entry, device name 1 with "K".
-  const int16_t codes = 1;
-  const char codeEntry[6] = {1, 0, 'K', 0, 0, 0};
+  char breakerAttributes[79] = "Attribute_V10.0";
+  strcpy(breakerAttributes + 16, "In");
+  strcpy(breakerAttributes + 37, "Un");
+  strcpy(breakerAttributes + 58, "?");
+  const char breakerCode[4] = "Q";
+  // The root's name-code index: device name 1 with "K", device name 2 with "Q".
+  const int16_t codes = 2;
+  const char codeEntry[12] = {1, 0, 'K', 0, 0, 0, 2, 0, 'Q', 0, 0, 0};
   const bool ok =
       DataBaseSetSegmens(kUnit, 0, 1, 5) >= 0 && DataBaseSegmensWrite(kUnit, 0, 1, 2, &codes, sizeof codes) >= 0 &&
       DataBaseSegmensWrite(kUnit, 0, 1, 3, codeEntry, sizeof codeEntry) >= 0 &&
@@ -470,9 +477,15 @@ bool DeviceStore(const std::string& path) {
       DataBaseSegmensWrite(kUnit, 2, 1, 4, code, sizeof code) >= 0 && DeviceElement(3, 1, "TYPE-A", 1, 12) &&
       DeviceElement(3, 2, "TYPE-B", 1, 12) && DeviceSymbols(1, {1, 2}) && DeviceSymbols(2, {1, 2, 2}) &&
       DeviceElement(4, 1, "230V\t10A", 2, 3) && DeviceElement(4, 2, "24V\t16A", 2, 3) &&
+      DeviceElement(2, 2, "Breaker", 1, 5) &&
+      DataBaseSegmensWrite(kUnit, 2, 2, 3, breakerAttributes, sizeof breakerAttributes) >= 0 &&
+      DataBaseSegmensWrite(kUnit, 2, 2, 4, breakerCode, sizeof breakerCode) >= 0 &&
+      DeviceElement(3, 4, "C16", 2, 12) && DeviceSymbols(4, {1}) && DeviceElement(4, 3, "16A\t230V", 4, 3) &&
       DeviceList<DeviceNameItem>(0, 1, {{2, "Rel\xe9k"}}, "NameList_V10.0", 15) &&
       DeviceList<DeviceNameItem>(0, 2, {{1, "Kontaktorok"}}, "NameList_V10.0", 15) &&
-      DeviceList<DeviceNameItem>(1, 1, {{1, "Kontaktor"}}, "NameList_V10.0", 15) &&
+      DeviceList<DeviceNameItem>(1, 1, {{1, "Kontaktor"}, {2, "Breaker"}}, "NameList_V10.0", 15) &&
+      DeviceList<DeviceTypeItem>(2, 2, {{4, "C16", 0}}, "TypeList_V10.0", 15) &&
+      DeviceList<DeviceNominalItem>(3, 4, {{3, "16A\t230V", 0}}, "NominalList_V10.0", 18) &&
       DeviceList<DeviceTypeItem>(2, 1, {{1, "TYPE-A", 0}, {2, "TYPE-B", 0}}, "TypeList_V10.0", 15) &&
       DeviceList<DeviceNominalItem>(3, 1, {}, "NominalList_V10.0", 18) &&
       DeviceList<DeviceNominalItem>(3, 2, {{1, "230V\t10A", 0}, {2, "24V\t16A", 0}}, "NominalList_V10.0", 18);

@@ -12,7 +12,7 @@
 #include "common/devices/device_model.h"
 #include "common/project/plan_data_records.h"
 #include "device_modify_dialog.h"
-#include "device_work_state.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "frame/circuit_state.h"
 #include "libs/sheet/logical_page.h"
 #include "records/project_settings_record.h"

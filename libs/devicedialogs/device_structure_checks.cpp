@@ -1,15 +1,16 @@
 // The structure checks of the current device (see device_structure_checks.h).
-#include "device_structure_checks.h"
+#include "libs/devicedialogs/device_structure_checks.h"
 
 #include <string.h>
 
 #include <algorithm>
 
+#include <drawcore.h>
+
 #include "common/devices/device_model.h"
 #include "common/project/project_store.h"
-#include "designation_groups.h"
-#include "device_work_state.h"
-#include "host/drawing_host.h"
+#include "libs/devicedialogs/designation_groups.h"
+#include "libs/devicedialogs/device_work_state.h"
 
 namespace schemora {
 
@@ -66,12 +67,12 @@ int UpdateAttributeLevelControls(HWND dialog) {
 
 int SymbolPartsChanged() {
   const int n = Clamp(common::CurrentDevice().symbolPartCount, DEVICE_SYMBOL_PARTS);
-  return n > 0 && BlocksDiffer(WorkPartList(), common::CurrentParts().parts, n * DEVICE_PART_RECORD_BYTES) ? 1 : 0;
+  return n > 0 && IsDifferenceInThis(WorkPartList(), common::CurrentParts().parts, n * DEVICE_PART_RECORD_BYTES) == 0 ? 1 : 0;
 }
 
 int TerminalPointsChanged() {
   const int n = Clamp(common::CurrentDevice().terminalPointCount, DEVICE_TERMINAL_POINTS);
-  return n > 0 && BlocksDiffer(WorkTerminalList(), common::CurrentBoxes().points, n * DEVICE_POINT_RECORD_BYTES) ? 1
+  return n > 0 && IsDifferenceInThis(WorkTerminalList(), common::CurrentBoxes().points, n * DEVICE_POINT_RECORD_BYTES) == 0 ? 1
                                                                                                                  : 0;
 }
 

@@ -1,5 +1,5 @@
 // The designation picker (see designation_picker.h).
-#include "designation_picker.h"
+#include "libs/devicedialogs/designation_picker.h"
 
 #include <stdio.h>
 #include <stdlib.h>
@@ -20,12 +20,11 @@
 #include "common/pages/page_manager.h"
 #include "common/project/designation_tools.h"
 #include "common/project/project_store.h"
-#include "designation_groups.h"
-#include "designation_rows.h"
-#include "device_modify_dialog.h"
-#include "device_record_ops.h"
-#include "device_work_state.h"
-#include "frame/circuit_state.h"
+#include "libs/devicedialogs/designation_groups.h"
+#include "libs/devicedialogs/designation_rows.h"
+#include "libs/devicedialogs/device_record_ops.h"
+#include "libs/devicedialogs/device_work_state.h"
+#include "libs/devicedialogs/dialog_host.h"
 
 namespace schemora {
 
@@ -211,7 +210,7 @@ INT_PTR EntryDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, int
       }
       return 0;
     case WM_HELP:
-      OpenDeviceHelp(nullptr, kEntryHelp);
+      OpenDeviceDialogHelp(nullptr, kEntryHelp);
       return 1;
     default:
       return 0;
@@ -220,7 +219,7 @@ INT_PTR EntryDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, int
 
 int EnterTervBoxDesignationCode(HWND dialog, int anchor) {
   DeviceDialogState& d = DeviceDialog();
-  const INT_PTR result = DialogBoxParamA(Resources(), "TervjelMegadBox", dialog, TervjelMegadDlg,
+  const INT_PTR result = DialogBoxParamA(DialogResources(), "TervjelMegadBox", dialog, TervjelMegadDlg,
                                          reinterpret_cast<LPARAM>(GetDlgItem(dialog, anchor)));
   if (result && d.enteredText[0] && strcmp(d.enteredText, d.designationCode) != 0) {
     memset(d.designationCode, 0, sizeof d.designationCode);
@@ -232,7 +231,7 @@ int EnterTervBoxDesignationCode(HWND dialog, int anchor) {
 
 int EnterTervBoxDesignationNumber(HWND dialog, int anchor) {
   DeviceDialogState& d = DeviceDialog();
-  const INT_PTR result = DialogBoxParamA(Resources(), "TervjelSorszamBox", dialog, TervjelSorszamMegadDlg,
+  const INT_PTR result = DialogBoxParamA(DialogResources(), "TervjelSorszamBox", dialog, TervjelSorszamMegadDlg,
                                          reinterpret_cast<LPARAM>(GetDlgItem(dialog, anchor)));
   if (!result || !d.enteredText[0] || strcmp(d.enteredText, d.designationNumber) == 0) return 0;
   if (CheckDesignationUnique(d.enteredText, dialog)) return 0;
@@ -284,7 +283,7 @@ void InitPicker(HWND dialog) {
   CheckDlgButton(dialog, kShowFree, d.showFree ? BST_CHECKED : BST_UNCHECKED);
   SetDlgItemTextA(dialog, kNumberButton, d.designationNumber);
   memset(&P().tips, 0, sizeof P().tips);
-  SetModulRc(Resources());
+  SetModulRc(DialogResources());
   SetToolTipWindow(&P().tips, dialog, kCodeButton, 4602, TOOLTIP_SOURCE_MODULE);
   SetToolTipWindow(&P().tips, dialog, kNumberButton, 4603, TOOLTIP_SOURCE_MODULE);
 }
@@ -317,7 +316,7 @@ void AssignDesignationNumberSlot(HWND dialog, int makeNumber) {
       memset(&m.group[slot], 0, sizeof m.group[slot]);
     }
     if (slot < 0) {
-      StrovanBoxQuestion(dialog, Resources(), kFullGroupMessage, d.designationCode, 16, 0);
+      StrovanBoxQuestion(dialog, DialogResources(), kFullGroupMessage, d.designationCode, 16, 0);
       d.validCode = 0;
       d.slot = 0;
       SetDesignation("???");
@@ -363,7 +362,7 @@ void ProposeDeviceDesignationNumber(HWND dialog, int propose) {
     if (d.deviceList[i].device < 1) entry = i;
   if (entry < 0) {
     if (d.deviceListCount >= DESIGNATION_GROUP_ITEMS) {
-      StrovanBoxQuestion(dialog, Resources(), kFullGroupMessage, d.designationCode, 16, 0);
+      StrovanBoxQuestion(dialog, DialogResources(), kFullGroupMessage, d.designationCode, 16, 0);
       d.currentListEntry = 0;
       memset(d.designation, 0, sizeof d.designation);
       memset(d.designationNumber, 0, sizeof d.designationNumber);
@@ -414,7 +413,7 @@ int ShowKeszulekTervBox(HWND dialog) {
   const int codeIndex = d.codeIndex, codeElement = d.codeElement, slot = d.slot;
   const int first = d.designationFirstChange;
   const int startCode = d.startCode, startElement = d.startElement, startSlot = d.startSlot;
-  const INT_PTR result = DialogBoxParamA(Resources(), "KeszulekTervBox", dialog, KeszulekTervBoxProc, 0);
+  const INT_PTR result = DialogBoxParamA(DialogResources(), "KeszulekTervBox", dialog, KeszulekTervBoxProc, 0);
   common::CurrentDevice() = *saved;
   common::MemFree(&saved);
   if (result == 1) {

@@ -1,5 +1,5 @@
 // The device store of the new-device dialogs (see device_store.h).
-#include "device_store.h"
+#include "libs/devicedialogs/device_store.h"
 
 #include <string.h>
 
@@ -14,10 +14,10 @@
 #include "common/project/designation_tools.h"
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_store.h"
-#include "devices/designation_groups.h"
-#include "devices/designation_picker.h"
-#include "devices/device_work_state.h"
-#include "frame/circuit_state.h"
+#include "libs/devicedialogs/designation_groups.h"
+#include "libs/devicedialogs/designation_picker.h"
+#include "libs/devicedialogs/device_work_state.h"
+#include "libs/devicedialogs/dialog_host.h"
 #include "records/plan_state_record.h"
 
 namespace schemora {
@@ -68,9 +68,11 @@ double NormalisedAngle(double angle) {
 // The store takes several record-database calls, each a transaction of its own. What this call
 // makes before a later step fails (the code's group element, its code table entry, the device's
 // element and number) is taken out again before it answers 0, so that no empty group, no entry
-// without a group and no element without a record stays behind. A program stopped between two
-// calls may leave an empty group or element: the next store of the same code finds the group
-// again, and an element without its record segment reads as no device.
+// without a group and no element without a record stays behind. A new device's record is written
+// before its code's list names it, so that a listed device always has its record. A program
+// stopped between two calls may leave an empty group, or a device element that no list names (it
+// is not empty, so its number is not handed out again): the next store of the same code finds
+// the group again.
 int SaveDeviceRecordAndParts(int column, int row, int symbolFlag, int boxFlag, int fullFlag) {
   DeviceDialogState& d = DeviceDialog();
   DeviceDialogState::NewDeviceEntry& e = d.entry;
@@ -81,7 +83,7 @@ int SaveDeviceRecordAndParts(int column, int row, int symbolFlag, int boxFlag, i
   if (d.device == 0 || (d.device < 0 && d.device != kDeviceBeingEntered)) return 0;
 
   int madeGroup = 0, madeDevice = 0;
-  bool madeEntry = false;
+  bool madeEntry = false, madeItem = false;
   const int codeIndex = d.codeIndex, codeElement = d.codeElement;
   auto undo = [&]() {
     if (madeDevice) {
@@ -142,7 +144,7 @@ int SaveDeviceRecordAndParts(int column, int row, int symbolFlag, int boxFlag, i
   if (d.device == kDeviceBeingEntered) {
     const int device = FreeDeviceElement(unit);
     if (!device) {
-      StrovanBoxQuestion(MainWindow(), Resources(), kMsgNoFreeDeviceNumber, "", 16, 0);
+      StrovanBoxQuestion(DialogMainWindow(), DialogResources(), kMsgNoFreeDeviceNumber, "", 16, 0);
       return undo();
     }
     if (DataBaseSetSegmens(unit, kDeviceLevel, device, kDeviceElementSegments) < 0) return undo();
@@ -159,8 +161,7 @@ int SaveDeviceRecordAndParts(int column, int row, int symbolFlag, int boxFlag, i
     memcpy(item.designation, d.designation, strnlen(d.designation, 16));
     if (slot >= m.groupCount) m.groupCount = slot + 1;
     d.slot = slot;
-    if (WriteDeviceGroupItems(unit, d.codeElement) < 0) return undo();
-    SaveDeviceNumberRegister();
+    madeItem = true;
     w.placeNumber = static_cast<int16_t>(d.cellPlace);
     w.panelNumber = static_cast<int16_t>(d.cellPanel);
     CopyText(w.designationCode, sizeof w.designationCode, d.designationCode);
@@ -199,7 +200,7 @@ int SaveDeviceRecordAndParts(int column, int row, int symbolFlag, int boxFlag, i
     w.equipmentPage = e.value45;
     e.values47[2] = NormalisedAngle(e.values47[2]);
     memcpy(w.equipmentPlacement, e.values47, sizeof w.equipmentPlacement);
-    const PlanStateRecord* plan = PlanState();
+    const PlanStateRecord* plan = DialogPlanState();
     w.equipmentPlanKind = plan ? plan->plan_kind : 0;
     memcpy(w.labelTextStyle, e.block87, sizeof w.labelTextStyle);
     memcpy(w.ownLineAttributes, e.bytes285, sizeof w.ownLineAttributes);
@@ -216,16 +217,11 @@ int SaveDeviceRecordAndParts(int column, int row, int symbolFlag, int boxFlag, i
   w.value_14269 = static_cast<uint8_t>(d.options1501);
   w.panelPosition = static_cast<int16_t>(d.panelPosition);
   w.panelByte = static_cast<uint8_t>(d.panelNumber);
-  if (WriteDeviceWorkRecord(unit, d.device, 1, writeParts ? 1 : 0, writeBoxes ? 1 : 0) < 0) {
-    // The device's new group item goes with its element.
-    if (madeDevice && ReadDeviceGroupItems(unit, d.codeElement) >= 0) {
-      const int slot = FindDeviceInTypeList(madeDevice);
-      if (slot >= 0) {
-        m.group[slot].device = kDeviceBeingEntered;
-        WriteDeviceGroupItems(unit, d.codeElement);
-      }
-    }
-    return undo();
+  if (WriteDeviceWorkRecord(unit, d.device, 1, writeParts ? 1 : 0, writeBoxes ? 1 : 0) < 0) return undo();
+  // A new device is filed under its code only once its record is there.
+  if (madeItem) {
+    if (WriteDeviceGroupItems(unit, d.codeElement) < 0) return undo();
+    SaveDeviceNumberRegister();
   }
   if (symbolFlag) StoreSymbolPartGraphic(d.device, d.partIndex);
   if (boxFlag && e.selectedPart >= 0) StoreBoxPartGraphic(d.device, e.selectedPart);
@@ -257,11 +253,11 @@ void LoadDeviceForEntry(HWND dialog, int loadFlag, int symbolFlag, int boxFlag, 
     int free = -1;
     for (int i = 0; i < DEVICE_BOX_PARTS && free < 0; ++i)
       if (common::CurrentBoxes().boxes[i].state <= 0) free = i;
-    if (free < 0) StrovanBoxQuestion(dialog, Resources(), kMsgNoFreeBoxPart, "", 16, 0);
+    if (free < 0) StrovanBoxQuestion(dialog, DialogResources(), kMsgNoFreeBoxPart, "", 16, 0);
     e.selectedPart = free;
   }
   if (warnFlag && d.device > 0 && (w.placeNumber != d.cellPlace || w.panelNumber != d.cellPanel))
-    StrovanBoxQuestion(dialog, Resources(), kMsgDeviceOtherPlace, w.designation, 48, 0);
+    StrovanBoxQuestion(dialog, DialogResources(), kMsgDeviceOtherPlace, w.designation, 48, 0);
 }
 
 int CheckDevicePartsPlaced(int a, int b) {

@@ -1,5 +1,5 @@
 // The identity texts of the device dialogs (see device_identity_texts.h).
-#include "device_identity_texts.h"
+#include "libs/devicedialogs/device_identity_texts.h"
 
 #include <string.h>
 
@@ -10,8 +10,8 @@
 #include "common/devices/device_status.h"
 #include "common/masterdata/element_records.h"
 #include "common/project/designation_tools.h"
-#include "device_work_state.h"
-#include "frame/circuit_state.h"
+#include "libs/devicedialogs/device_work_state.h"
+#include "libs/devicedialogs/dialog_host.h"
 
 namespace schemora {
 
@@ -41,8 +41,8 @@ const char* TypeButtonLabel(int which) {
   static char labels[2][32] = {};
   static bool loaded = false;
   if (!loaded) {
-    if (!LoadStringA(Resources(), 193, labels[0], sizeof labels[0])) strcpy(labels[0], "T\xedpus m\xf3" "dos\xedt..");
-    if (!LoadStringA(Resources(), 194, labels[1], sizeof labels[1])) strcpy(labels[1], "Hozz\xe1" "f\xfbz.....");
+    if (!LoadStringA(DialogResources(), 193, labels[0], sizeof labels[0])) strcpy(labels[0], "T\xedpus m\xf3" "dos\xedt..");
+    if (!LoadStringA(DialogResources(), 194, labels[1], sizeof labels[1])) strcpy(labels[1], "Hozz\xe1" "f\xfbz.....");
     loaded = true;
   }
   return labels[which];

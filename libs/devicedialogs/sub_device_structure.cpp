@@ -1,5 +1,5 @@
 // The sub-device structure (see sub_device_structure.h).
-#include "sub_device_structure.h"
+#include "libs/devicedialogs/sub_device_structure.h"
 
 #include <string.h>
 
@@ -9,8 +9,8 @@
 
 #include "common/base/memory_blocks.h"
 #include "common/devices/device_model.h"
-#include "device_work_state.h"
-#include "frame/circuit_state.h"
+#include "libs/devicedialogs/device_work_state.h"
+#include "libs/devicedialogs/dialog_host.h"
 
 namespace schemora {
 
@@ -76,7 +76,7 @@ int RenumberBoxParts(HWND owner, MoveSource& source, const PartSet& set, DeviceT
     int m = 0;
     while (m < DEVICE_BOX_PARTS && target.boxes[m].state > 0) ++m;
     if (m == DEVICE_BOX_PARTS) {
-      StrovanBoxQuestion(owner, Resources(), kNoFreeBoxPartMessage, "", 16, 0);
+      StrovanBoxQuestion(owner, DialogResources(), kNoFreeBoxPartMessage, "", 16, 0);
       return 1;
     }
     target.boxes[m] = source.boxes.boxes[j];
@@ -152,7 +152,7 @@ int AppendSourceAsSubDevice(HWND owner, int slot) {
   const DeviceWorkRecord& s = source->record;
   const PartSet set = SetOf(*source);
   if (!Fits(set)) {
-    if (set.whole) StrovanBoxQuestion(owner, Resources(), 290, "", 16, 0);
+    if (set.whole) StrovanBoxQuestion(owner, DialogResources(), 290, "", 16, 0);
     return 1;
   }
   if (set.whole) {

@@ -1,5 +1,5 @@
 // The device dialogs' working state and the part operations (see device_work_state.h).
-#include "device_work_state.h"
+#include "libs/devicedialogs/device_work_state.h"
 
 #include <stdio.h>
 #include <string.h>
@@ -17,9 +17,9 @@
 #include "common/masterdata/symbol_graphics.h"
 #include "common/pages/page_manager.h"
 #include "common/project/project_store.h"
-#include "designation_groups.h"
-#include "device_structure_checks.h"
-#include "frame/circuit_state.h"
+#include "libs/devicedialogs/designation_groups.h"
+#include "libs/devicedialogs/device_structure_checks.h"
+#include "libs/devicedialogs/dialog_host.h"
 
 namespace schemora {
 
@@ -199,7 +199,7 @@ int UnplaceDeviceSymbolPart(int device, int part, int kind) {
   } else if (kind == kSymbolPart) {
     DevicePartRecord& p = common::CurrentParts().parts[index];
     if (w.typeReference > 0 ||
-        StrovanBoxQuestion(MainWindow(), Resources(), 0, kKeepTypelessSymbol, 16, 4) == IDYES) {
+        StrovanBoxQuestion(DialogMainWindow(), DialogResources(), 0, kKeepTypelessSymbol, 16, 4) == IDYES) {
       ClearPartPlacement(p);
     } else {
       memset(&p, 0, sizeof p);

@@ -1,5 +1,5 @@
 // A device made typeless (see device_type_change.h).
-#include "device_type_change.h"
+#include "libs/devicedialogs/device_type_change.h"
 
 #include <stdio.h>
 #include <string.h>
@@ -12,18 +12,18 @@
 #include <hubrix/qualified.h>
 #include <tabulon.h>
 
+#include "common/base/user_ini.h"
 #include "common/devices/device_model.h"
 #include "common/masterdata/connect_points.h"
 #include "common/masterdata/element_records.h"
 #include "common/masterdata/masterdata_files.h"
-#include "device_identity_texts.h"
-#include "device_pickers.h"
-#include "device_record_ops.h"
-#include "device_work_state.h"
-#include "frame/circuit_state.h"
-#include "frame/command_table.h"
-#include "sub_device_structure.h"
-#include "type_change_check.h"
+#include "common/project/designation_tools.h"
+#include "libs/devicedialogs/device_identity_texts.h"
+#include "libs/devicedialogs/device_pickers.h"
+#include "libs/devicedialogs/device_record_ops.h"
+#include "libs/devicedialogs/device_work_state.h"
+#include "libs/devicedialogs/dialog_host.h"
+#include "libs/devicedialogs/sub_device_structure.h"
 
 namespace schemora {
 
@@ -32,6 +32,7 @@ const char kTypelessName[] = "T\xedpus n\xe9lk\xfcl";
 namespace {
 
 constexpr int kKeepPartsQuestion = 407;
+constexpr int kSymbolOrBoxSymbolParts = 0x2;
 const char kKeepNominalQuestion[] = "A t\xedpus n\xe9lk\xfcli k\xe9sz\xfcl\xe9k megtartsa a n\xe9vleges adatokat?";
 
 int Clamp(int value, int limit) { return std::min(std::max(value, 0), limit); }
@@ -53,6 +54,14 @@ struct Records {
 
 }  // namespace
 
+int ReadSymbolOrBoxChoice(int which) {
+  if (which == 0) {
+    const int flags = ReadSymbolOrBoxSetting(nullptr);
+    return flags ? flags : kSymbolOrBoxSymbolParts;  // not a current project: not fixed, symbol parts
+  }
+  return ReadSymbolOrBoxSetting(common::UserIniPath());
+}
+
 PartMatchMaps& PartMatches() {
   static PartMatchMaps maps;
   return maps;
@@ -69,9 +78,9 @@ int MakeDeviceTypeless(HWND dialog) {
   int answer = IDNO;
   if (oldParts > 0 || oldPoints > 0) {
     if (!AnyPartPlaced() && w.nominalReference > 0)
-      answer = StrovanBoxQuestion(dialog, Resources(), 0, kKeepNominalQuestion, 16, 3);
+      answer = StrovanBoxQuestion(dialog, DialogResources(), 0, kKeepNominalQuestion, 16, 3);
     else
-      answer = StrovanBoxQuestion(dialog, Resources(), kKeepPartsQuestion, "", 16, 3);
+      answer = StrovanBoxQuestion(dialog, DialogResources(), kKeepPartsQuestion, "", 16, 3);
     if (answer == IDCANCEL || answer == 0) return 1;
   }
   std::unique_ptr<Records> kept(new (std::nothrow) Records);
@@ -175,19 +184,19 @@ int Representation(HWND owner, int variant, uint8_t forced, uint8_t current) {
   if (variant == kFirstChoice) {
     if (forced & 2) return kAnswerSymbol;
     if (forced & 4) return kAnswerBox;
-    return AskSymbolOrBoxParts(owner);
+    return ChooseSymbolOrBoxParts(owner);
   }
   if (variant == kRebuild) {
     const int user = ReadSymbolOrBoxChoice(1);
     if (user & 2) return kAnswerSymbol;
     if (user & 4) return kAnswerBox;
-    const int answer = AskSymbolOrBoxParts(owner);
+    const int answer = ChooseSymbolOrBoxParts(owner);
     return answer == kAnswerSymbol || answer == kAnswerCancel ? answer : kAnswerBox;
   }
   const bool symbols = AnySymbolPartPlaced(), boxes = AnyPointOnBox();
   if (symbols && !boxes) return kAnswerSymbol;
   if (boxes && !symbols) return kAnswerBox;
-  return AskSymbolOrBoxParts(owner);
+  return ChooseSymbolOrBoxParts(owner);
 }
 
 // The type's names, texts and lists read from the unit, and one kind of parts kept for a type of
@@ -345,7 +354,7 @@ int SelectDeviceTypeFromMaster(HWND dialog, int requireCurrentSymbol, int unused
   const uint8_t forced = d.forcedRepresentation;
   d.forcedRepresentation = 0;
   if (checkPlaced && d.device != kDeviceBeingEntered && (AnySymbolPartPlaced() || AnyPointOnBox())) {
-    StrovanBoxQuestion(dialog, Resources(), kPlacedLocked, "", 16, 0);
+    StrovanBoxQuestion(dialog, DialogResources(), kPlacedLocked, "", 16, 0);
     return 0;
   }
   ChosenType t;
@@ -359,7 +368,7 @@ int SelectDeviceTypeFromMaster(HWND dialog, int requireCurrentSymbol, int unused
     bool found = false;
     for (int i = 0; i < symbols.count && !found; ++i) found = symbols.items[i].symbol_number == d.symbol;
     if (!found) {
-      StrovanBoxQuestion(dialog, Resources(), kSymbolMissing, "", 16, 0);
+      StrovanBoxQuestion(dialog, DialogResources(), kSymbolMissing, "", 16, 0);
       snprintf(d.typeName, sizeof d.typeName, "%s", kNoType);
       memset(d.nominalText, 0, sizeof d.nominalText);
       return 1;
@@ -408,15 +417,15 @@ int ChangeDeviceType(HWND dialog) {
   w.symbolPartCount = static_cast<int16_t>(ownParts);
   w.terminalPointCount = static_cast<int16_t>(ownPoints);
   d.typeNumber = t.type;
-  NoteTypeChangeNewType(t.type, t.typeName, t.nominalText, t.labels);
-  if (MatchDeviceSymbolsToNewType(dialog) > 0) return refuse(0);
+  NoteNewDeviceType(t.type, t.typeName, t.nominalText, t.labels);
+  if (MatchPartsToNewDeviceType(dialog) > 0) return refuse(0);
   const ::DeviceConnectPointList& symbols = common::DeviceConnectPoints();
   const BoxConnectPointList& boxes = common::BoxConnectPoints();
   const int newParts = symbols.count, newPoints = boxes.count;
   int subParts = 0, subPoints = 0;
   for (int i = 0; i < UsedSubDeviceSlots(w); ++i) subParts += w.subPartCounts[i], subPoints += w.subPointCounts[i];
   if (subParts + newParts > DEVICE_SYMBOL_PARTS || subPoints + newPoints > DEVICE_TERMINAL_POINTS) {
-    StrovanBoxQuestion(dialog, Resources(), kTooManyParts, "", 16, 0);
+    StrovanBoxQuestion(dialog, DialogResources(), kTooManyParts, "", 16, 0);
     return refuse(0);
   }
   *aside = s.parts;

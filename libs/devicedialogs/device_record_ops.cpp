@@ -1,5 +1,5 @@
 // The record operations of the device dialogs (see device_record_ops.h).
-#include "device_record_ops.h"
+#include "libs/devicedialogs/device_record_ops.h"
 
 #include <stdio.h>
 #include <string.h>
@@ -9,9 +9,8 @@
 #include "common/devices/device_model.h"
 #include "common/masterdata/element_records.h"
 #include "common/project/project_store.h"
-#include "device_part_bookkeeping.h"
-#include "device_work_state.h"
-#include "frame/circuit_state.h"
+#include "libs/devicedialogs/device_work_state.h"
+#include "libs/devicedialogs/dialog_host.h"
 #include "records/ond.h"
 #include "records/system_state_block.h"
 
@@ -36,7 +35,7 @@ bool Take(Field& field, Value value) {
 }
 
 bool ConfirmSwitchOn() {
-  const Ond* ond = TheOnd();
+  const Ond* ond = DialogOnd();
   return ond && ond->system_state && ond->system_state->confirm_questions != 0;
 }
 
@@ -88,9 +87,9 @@ int ApplyDeviceDialogToRecord(HWND dialog, int ask) {
   if (ask && ConfirmSwitchOn()) {
     char designation[18] = {};
     memcpy(designation, w.designation, sizeof w.designation);
-    if (StrovanBoxQuestion(dialog, Resources(), kConfirmChangeMessage, designation, 32, 4) != IDYES) return 1;
+    if (StrovanBoxQuestion(dialog, DialogResources(), kConfirmChangeMessage, designation, 32, 4) != IDYES) return 1;
   }
-  if (d.structureChanged) RedrawChangedDeviceParts();
+  if (d.structureChanged) RedrawDeviceDialogParts();
   for (DevicePartRecord& p : common::CurrentParts().parts) p.placedIndex = 0;
   WriteDeviceWorkRecord(common::Stores().fieldUnit, d.device, 1, d.symbolPartsEdited, d.terminalPointsChanged);
   return 0;
@@ -147,7 +146,7 @@ int CheckDesignationUnique(const char* number, HWND owner) {
     const DesignationGroupItem& e = d.deviceList[i];
     if (strncmp(e.designation, designation, sizeof e.designation) == 0 && e.place == d.cellPlace &&
         e.panel == d.cellPanel && e.device != d.device) {
-      StrovanBoxQuestion(owner, Resources(), kDesignationTakenMessage, "", 16, 0);
+      StrovanBoxQuestion(owner, DialogResources(), kDesignationTakenMessage, "", 16, 0);
       return 1;
     }
   }
@@ -172,7 +171,7 @@ int WarnDeviceAlreadyUsed(HWND owner, int partIndex, int symbolCheck) {
     message = kOtherSymbolMessage;
   }
   if (!message) return 0;
-  StrovanBoxQuestion(owner, Resources(), message, "", 16, 0);
+  StrovanBoxQuestion(owner, DialogResources(), message, "", 16, 0);
   return 1;
 }
 

@@ -1,5 +1,5 @@
 // The designation-code list and the device list rows of the device dialogs (see designation_rows.h).
-#include "designation_rows.h"
+#include "libs/devicedialogs/designation_rows.h"
 
 #include <string.h>
 
@@ -14,9 +14,9 @@
 #include "common/masterdata/element_records.h"
 #include "common/project/designation_tools.h"
 #include "common/project/project_store.h"
-#include "device_record_ops.h"
-#include "device_work_state.h"
-#include "frame/circuit_state.h"
+#include "libs/devicedialogs/device_record_ops.h"
+#include "libs/devicedialogs/device_work_state.h"
+#include "libs/devicedialogs/dialog_host.h"
 
 namespace schemora {
 
@@ -32,7 +32,7 @@ std::string Bounded(const char* text, size_t size) { return std::string(text, st
 
 std::string Caption(int id, const char* fallback) {
   char text[64] = {};
-  if (!Resources() || LoadStringA(Resources(), id, text, sizeof text) <= 0) return fallback;
+  if (!DialogResources() || LoadStringA(DialogResources(), id, text, sizeof text) <= 0) return fallback;
   return text;
 }
 

@@ -1,5 +1,5 @@
 // The designation groups of the device commands (see designation_groups.h).
-#include "designation_groups.h"
+#include "libs/devicedialogs/designation_groups.h"
 
 #include <stdio.h>
 #include <string.h>

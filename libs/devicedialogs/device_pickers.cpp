@@ -1,4 +1,4 @@
-#include "devices/device_pickers.h"
+#include "libs/devicedialogs/device_pickers.h"
 
 #include <string.h>
 

@@ -1,5 +1,5 @@
 // The typeless device settings (see typeless_settings_dialog.h).
-#include "typeless_settings_dialog.h"
+#include "libs/devicedialogs/typeless_settings_dialog.h"
 
 #include <stdio.h>
 #include <string.h>
@@ -15,16 +15,11 @@
 #include "common/masterdata/element_records.h"
 #include "common/pages/page_manager.h"
 #include "common/project/project_store.h"
-#include "device_identity_texts.h"
-#include "device_modify_dialog.h"
-#include "device_record_ops.h"
-#include "device_structure_checks.h"
-#include "device_work_state.h"
-#include "frame/circuit_state.h"
-#include "frame/command_table.h"
-#include "symbol_structure_dialog.h"
-#include "terminal_list_window.h"
-#include "typeless_structure_boxes.h"
+#include "libs/devicedialogs/device_identity_texts.h"
+#include "libs/devicedialogs/device_record_ops.h"
+#include "libs/devicedialogs/device_structure_checks.h"
+#include "libs/devicedialogs/device_work_state.h"
+#include "libs/devicedialogs/dialog_host.h"
 
 namespace schemora {
 
@@ -125,7 +120,6 @@ void InitDialog(HWND dialog) {
   TypelessRun& r = R();
   const AttributeLevelChoice& a = AttributeLevels();
   PlaceDialogRightOfAnchor(dialog);
-  SymbolStructureBoxRunner() = RunSzimbolFelepitBox;
   r.writing = 1;
   SendDlgItemMessageA(dialog, kTypeCombo, CB_LIMITTEXT, kTypeChars, 0);
   LoadComboHistory(dialog, kTypeCombo, kTypeSection, kHistoryFile);
@@ -140,7 +134,7 @@ void InitDialog(HWND dialog) {
   r.writing = 0;
   ApplyAttributeChain(dialog);
   memset(&r.tips, 0, sizeof r.tips);
-  SetModulRc(Resources());
+  SetModulRc(DialogResources());
   const int tips[][3] = {{kTypeAdd, 15001, TOOLTIP_SOURCE_HUBRIX}, {kTypeDelete, 15002, TOOLTIP_SOURCE_HUBRIX},
                          {kNameAdd[0], 15001, TOOLTIP_SOURCE_HUBRIX}, {kNameAdd[1], 15001, TOOLTIP_SOURCE_HUBRIX},
                          {kNameAdd[2], 15001, TOOLTIP_SOURCE_HUBRIX}, {kNameDelete[0], 15002, TOOLTIP_SOURCE_HUBRIX},
@@ -190,10 +184,10 @@ void OnCommand(HWND dialog, int id, int code) {
       if (code == BN_CLICKED) History(dialog, kTypeCombo, kTypeSection, 37, id == kTypeAdd);
       return;
     case kSymbolStructure:
-      if (code == BN_CLICKED && ShowSzimbolFelepitBox(dialog) > 0) EnableTypelessDeviceOk(dialog);
+      if (code == BN_CLICKED && ShowTypelessSymbolStructure(dialog) > 0) EnableTypelessDeviceOk(dialog);
       return;
     case kBoxStructure:
-      if (code == BN_CLICKED && ShowDobozFelepitBox(dialog) > 0) EnableTypelessDeviceOk(dialog);
+      if (code == BN_CLICKED && ShowTypelessBoxStructure(dialog) > 0) EnableTypelessDeviceOk(dialog);
       return;
     case IDOK:
       EndDialog(dialog, 1);
@@ -202,7 +196,7 @@ void OnCommand(HWND dialog, int id, int code) {
       EndDialog(dialog, 0);
       return;
     case kHelpButton:
-      OpenDeviceHelp(dialog, kHelpTopic);
+      OpenDeviceDialogHelp(dialog, kHelpTopic);
       return;
     default:
       return;
@@ -316,7 +310,7 @@ INT_PTR CALLBACK WithoutTypeDeviceSetBoxProc(HWND dialog, UINT message, WPARAM w
       OnCommand(dialog, LOWORD(wParam), HIWORD(wParam));
       return TRUE;
     case WM_HELP:
-      OpenDeviceHelp(dialog, kHelpTopic);
+      OpenDeviceDialogHelp(dialog, kHelpTopic);
       return TRUE;
     case WM_TIMER:
       if (wParam == TOOLTIP_TIMER) CallTimerToolTipWindow(&R().tips, dialog);
@@ -356,7 +350,7 @@ int ShowWithoutTypeDeviceSetBox(HWND owner) {
 
   HWND anchor = owner ? GetDlgItem(owner, kAnchor) : nullptr;
   SetDialogAnchor(anchor ? anchor : owner);
-  const INT_PTR result = DialogBoxParamA(Resources(), "WithoutTypeDeviceSetBox", owner, WithoutTypeDeviceSetBoxProc, 0);
+  const INT_PTR result = DialogBoxParamA(DialogResources(), "WithoutTypeDeviceSetBox", owner, WithoutTypeDeviceSetBoxProc, 0);
   SetDialogAnchor(nullptr);
   if (result != 1) return 0;
 
@@ -366,8 +360,7 @@ int ShowWithoutTypeDeviceSetBox(HWND owner) {
   if (partsChanged) d.symbolPartsChanged = 1;
   if (pointsChanged) d.boxPartsChanged = 1;
   // The owner's symbol list and box terminal list windows show the new names.
-  if (partsChanged) RefreshDeviceSymbolListWindow();
-  if (pointsChanged) RefreshDobozKapocsListaBox();
+  RefreshTypelessPartLists(partsChanged, pointsChanged);
   return 1;
 }
 

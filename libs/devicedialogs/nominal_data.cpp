@@ -1,5 +1,5 @@
 // The nominal data selection (see nominal_data.h).
-#include "nominal_data.h"
+#include "libs/devicedialogs/nominal_data.h"
 
 #include <string.h>
 
@@ -8,12 +8,11 @@
 #include "common/base/module_state.h"
 #include "common/devices/device_model.h"
 #include "common/masterdata/masterdata_files.h"
-#include "device_identity_texts.h"
-#include "device_record_ops.h"
-#include "device_work_state.h"
-#include "devices/device_pickers.h"
-#include "frame/circuit_state.h"
-#include "host/strovan_libraries.h"
+#include "libs/devicedialogs/device_identity_texts.h"
+#include "libs/devicedialogs/device_record_ops.h"
+#include "libs/devicedialogs/device_work_state.h"
+#include "libs/devicedialogs/device_pickers.h"
+#include "libs/devicedialogs/dialog_host.h"
 #include "records/ond.h"
 
 namespace schemora {
@@ -27,7 +26,7 @@ constexpr int kTypelessMessage = 126;
 int SelectDeviceNominalData(HWND dialog) {
   DeviceWorkRecord& w = common::CurrentDevice();
   if (w.typeReference <= 0) {
-    StrovanBoxQuestion(dialog, Resources(), kTypelessMessage, "", 16, 0);
+    StrovanBoxQuestion(dialog, DialogResources(), kTypelessMessage, "", 16, 0);
     return 0;
   }
   DeviceDialogState& d = DeviceDialog();

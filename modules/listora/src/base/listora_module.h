@@ -12,6 +12,10 @@ struct ApplDllVezMu;
 struct Ond;
 
 namespace listora {
+
+// The module's version in its About boxes.
+constexpr char kListsModuleVersion[] = "V10.1.231121";
+
 struct ModuleShell {
   unsigned char moduleOpen = 0;  // the resource library is loaded; the close runs CloseListsModule
   char helpPath[260] = {0};

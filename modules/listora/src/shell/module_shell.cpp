@@ -26,6 +26,7 @@
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/system_state_block.h"
+#include "settings/data_lists_dialog.h"
 #include "store/list_page_store.h"
 #include "store/list_state.h"
 
@@ -86,6 +87,7 @@ void StartListsModule() {
   Shell() = ModuleShell();
   Store() = ListStore();
   ResetListState();
+  Hub() = DataListHub();
   ModuleShell& s = Shell();
   char name[260] = {0};
   SetSystemRcName("\\ZarvoWin32\\Strovan\\DataLists", name, sizeof name);

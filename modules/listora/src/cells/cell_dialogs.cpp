@@ -18,8 +18,8 @@
 
 #include "base/listora_module.h"
 #include "cells/cell_layout.h"
-#include "cells/scale_table.h"
-#include "settings/list_page_frame.h"
+#include "store/scale_table.h"
+#include "cells/list_page_frame.h"
 #include "store/list_state.h"
 
 namespace listora {

@@ -27,7 +27,7 @@
 #include "records/system_state_block.h"
 #include "settings/data_list_kinds.h"
 #include "settings/line_settings_dialog.h"
-#include "settings/list_page_frame.h"
+#include "cells/list_page_frame.h"
 #include "store/list_page_store.h"
 #include "store/list_state.h"
 

@@ -4,7 +4,7 @@
 #include <math.h>
 #include <string.h>
 
-#include "cells/scale_table.h"
+#include "store/scale_table.h"
 
 namespace listora {
 namespace {

@@ -19,7 +19,7 @@
 #include "fuzz_support.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/plan_state_record.h"
-#include "settings/data_list_kinds.h"
+#include "store/data_list_kinds.h"
 #include "store/list_page_store.h"
 #include "store/list_state.h"
 

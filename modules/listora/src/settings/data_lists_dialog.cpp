@@ -25,7 +25,7 @@
 #include "records/ond.h"
 #include "records/project_settings_record.h"
 #include "records/system_state_block.h"
-#include "settings/data_list_kinds.h"
+#include "store/data_list_kinds.h"
 #include "settings/line_settings_dialog.h"
 #include "cells/list_page_frame.h"
 #include "store/list_page_store.h"

@@ -95,10 +95,6 @@ std::string ArrangementMark(bool typePresent, int n, int t) {
 
 }  // namespace
 
-bool ListRunGoesOn() {
-  const Ond* ond = common::Module().ond;
-  return !ond || ond->OperationRunFlag != 0;
-}
 
 namespace {
 #pragma pack(push, 1)
@@ -151,10 +147,6 @@ std::string TerminalSizeText(const uint8_t* terminalType, int axis) {
   return text;
 }
 
-ListLineInput& LineInput() {
-  static ListLineInput input;
-  return input;
-}
 
 void ElementDatePair(int unit, int level, int element, const char* format, char* created, char* modified, int size,
                      const char* sameMark) {

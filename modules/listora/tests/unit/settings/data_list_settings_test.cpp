@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "listora_fixture.h"
-#include "settings/data_list_kinds.h"
+#include "store/data_list_kinds.h"
 #include "store/list_page_store.h"
 #include "store/list_state.h"
 

@@ -17,7 +17,7 @@
 #include "listora_fixture.h"
 #include "records/ond.h"
 #include "records/project_settings_record.h"
-#include "settings/data_list_kinds.h"
+#include "store/data_list_kinds.h"
 #include "settings/data_lists_dialog.h"
 #include "store/list_state.h"
 

@@ -1,5 +1,5 @@
 // The list kinds of the lists main dialog and the availability rule of their groups.
-#include "settings/data_list_kinds.h"
+#include "store/data_list_kinds.h"
 
 namespace listora {
 namespace {

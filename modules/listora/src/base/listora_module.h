@@ -44,6 +44,11 @@ std::string InstallFolder();
 std::string ChoicePath();  // "ZarvoWin32\Strovan\Tabulon.Sta"
 int CurrentScope();
 
+// A text of the module's resource library, or of the central library's strings; the built-in text
+// where the library has none.
+std::string ModuleText(int id, const char* builtIn = "");
+std::string CentralText(int id, const char* builtIn = "");
+
 // The module root toolbars after the edit right of the list pages changed.
 void UpdateModulRootBars();
 

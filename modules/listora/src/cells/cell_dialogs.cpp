@@ -139,11 +139,6 @@ void SetPictureAt(size_t member, double value) {
 }
 bool ScaledMode() { return Scaled() && CellIntAt(Scaled()->scaledMode) != 0; }
 
-std::string ModuleText(int id) {
-  char text[256] = {0};
-  if (Resources()) LoadStringA(Resources(), static_cast<UINT>(id), text, sizeof text);
-  return text;
-}
 void SetText(HWND dialog, int control, const std::string& text) { SetDlgItemTextA(dialog, control, text.c_str()); }
 std::string Millimetres(double value) {
   char text[32];

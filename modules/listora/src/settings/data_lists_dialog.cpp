@@ -20,11 +20,11 @@
 #include "common/report/error_report.h"
 #include "libs/datascope/data_scope.h"
 #include "libs/dbase/code_page_conversion.h"
-#include "libs/drawmodule/command_rows.h"
 #include "libs/listmakers/data_list_makers.h"
 #include "records/ond.h"
 #include "records/project_settings_record.h"
 #include "records/system_state_block.h"
+#include "run/list_run.h"
 #include "store/data_list_kinds.h"
 #include "settings/line_settings_dialog.h"
 #include "cells/list_page_frame.h"
@@ -108,7 +108,7 @@ void EnableReportControls(HWND dialog) {
   for (int id : {kReportNameEdit, kOverwriteBox, 11801, 11802, kOpenReportButton}) Enable(dialog, id, on);
 }
 
-void ShowSounds(HWND dialog) { Check(dialog, kSoundsBox, Hub().sounds != 0); }
+void ShowSounds(HWND dialog) { Check(dialog, kSoundsBox, ListRun().sounds != 0); }
 
 void ShowHubHelp() { HtmlHelpA(GetDesktopWindow(), Shell().helpPath, HH_HELP_CONTEXT, kHubHelpTopic); }
 
@@ -178,7 +178,7 @@ void CloseHub(HWND dialog, int result) {
 void HubCommand(HWND dialog, WPARAM wParam) {
   const int id = LOWORD(wParam);
   const int code = HIWORD(wParam);
-  if (Hub().runBusy) {
+  if (ListRun().busy) {
     // A command (not a focus or edit notification) is refused while a list run goes on.
     if (code == BN_CLICKED || (id == kScopeComboId && code == CBN_SELCHANGE))
       StrovanBoxQuestion(dialog, Resources(), kBusyMessage, "", kStopIcon, 0);
@@ -207,7 +207,7 @@ void HubCommand(HWND dialog, WPARAM wParam) {
   }
   if (const DataListKind* k = DataListKindOfControl(id)) {
     if (id == k->checkBox) ToggleKindSwitch(dialog, *k);
-    else if (id == k->runButton) StartListRun(dialog, k->kind);
+    else if (id == k->runButton) ::StartListRun(dialog, k->kind);
     else OpenKindSettings(dialog, *k);
     return;
   }
@@ -228,7 +228,7 @@ void HubCommand(HWND dialog, WPARAM wParam) {
     case 11801: ToggleErrorSummaryOption(dialog); return;
     case 11803: ShowErrorSummaryDialog(dialog); return;
     case kSoundsBox:
-      Hub().sounds = Hub().sounds ? 0 : 1;
+      ListRun().sounds = ListRun().sounds ? 0 : 1;
       ShowSounds(dialog);
       return;
     case kPropertyButton: ShowDataListManufacturerProperty(dialog); return;
@@ -250,10 +250,6 @@ DataListHub& Hub() {
   return hub;
 }
 
-void ScopeAvailability(int values[7]) {
-  const listmakers::DataListMakerState& m = listmakers::DataListMakers();
-  for (int i = 0; i < kDataListGroups; ++i) values[i] = m.units[i];
-}
 
 bool MayEditScope() {
   const Ond* ond = Application();
@@ -359,10 +355,6 @@ INT_PTR ScopePanelMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
   }
 }
 
-void StartListRun(HWND, int kind) {
-  const DataListKind* k = FindDataListKind(kind);
-  drawmodule::ReportNotBuilt(k ? k->runButton : 0, "list run");
-}
 
 }  // namespace listora
 
@@ -404,13 +396,13 @@ int DataListDlg(HWND owner) {
   DataListHub& hub = Hub();
   if (!hub.soundsRead) {
     int32_t fallback = 1;
-    ReadUserIniInt("Sounds", "DataList", &hub.sounds, &fallback, 0, 1);
-    hub.soundsStored = hub.sounds;
+    ReadUserIniInt("Sounds", "DataList", &ListRun().sounds, &fallback, 0, 1);
+    hub.soundsStored = ListRun().sounds;
     hub.soundsRead = true;
   }
   const INT_PTR result = DialogBoxParamA(Resources(), "DataListsGeneral", owner, DataListsGeneralDlgProc, 0);
-  WriteUserIniInt("Sounds", "DataList", hub.soundsStored, hub.sounds);
-  hub.soundsStored = hub.sounds;
+  WriteUserIniInt("Sounds", "DataList", hub.soundsStored, ListRun().sounds);
+  hub.soundsStored = ListRun().sounds;
   hub.owner = nullptr;
   return static_cast<int>(result);
 }

@@ -19,22 +19,17 @@ constexpr int kReportNameEdit = 1707;
 constexpr int kSoundsBox = 32120;
 constexpr int kLogoButton = 4104;
 
-// The hub's state of one module load: the Sounds option of User.ini (read at the first opening),
-// the busy flag of a list run, the dialog that owns list runs.
+// The hub's state of one module load: whether the Sounds option of User.ini (kept with the run)
+// was read at the first opening and its value as last read or written, the dialog that owns list
+// runs.
 struct DataListHub {
   bool soundsRead = false;
-  int32_t sounds = 1;
-  int32_t soundsStored = 1;  // as last read or written
-  bool runBusy = false;
+  int32_t soundsStored = 1;
   bool filling = false;  // the dialog sets its own controls: their notifications change nothing
   HWND owner = nullptr;
 };
 DataListHub& Hub();
 
-// The seven availability values of the scope (symbols, arrangement, cabinets, devices, cables,
-// terminals, other materials): in the manufacturer scope the units the chosen maker's databases
-// opened as (without a maker the symbols 1, the others 0); outside it every group is available.
-void ScopeAvailability(int values[7]);
 // True when the user may edit in the scope (the application record's edit permission).
 bool MayEditScope();
 
@@ -59,9 +54,6 @@ bool ChooseDataListManufacturer(HWND dialog);
 // The messages the dialogs with a scope panel share: the manufacturer logo 4104 drawn, the
 // tooltips driven and destroyed with the dialog. -1 when the message is none of them.
 INT_PTR ScopePanelMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, ToolTipSet& tips);
-
-// A list run of a kind (1 every switched-on kind), from the dialog that owns it.
-void StartListRun(HWND dialog, int kind);
 
 }  // namespace listora
 

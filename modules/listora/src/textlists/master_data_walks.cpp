@@ -43,24 +43,29 @@ const MasterDataList kTextLists[] = {
 
 using namespace listora;
 
-WIN32_API int ListoraWriteTextList(int unit, const char* database) {
+bool listora::WriteMasterDataTextList(int unit, const char* database) {
   const MasterDataList* kind = nullptr;
   for (const MasterDataList& k : kTextLists)
     if (database && strcmp(database, k.database) == 0) kind = &k;
-  if (!kind) return 2;
+  if (!kind) return false;
+  CreateDirectoryA(ListSubfolder().c_str(), nullptr);
+  LoadListCompanyLines();
+  if (!OpenTextListFile(ListSubfolder() + kind->file)) return false;
+  kind->begin();
+  kind->walk(unit, kind->line);
+  WriteListPageFoot();
+  return CloseTextListFile();
+}
+
+WIN32_API int ListoraWriteTextList(int unit, const char* database) {
+  bool known = false;
+  for (const MasterDataList& k : kTextLists) known = known || (database && strcmp(database, k.database) == 0);
+  if (!known) return 2;
   const std::string folder = Store().listFolder;
   if (DataBaseUnitOpen(unit, (folder + database + ".Msf").c_str(), 0) < 0) return 3;
-  CreateDirectoryA(ListSubfolder().c_str(), nullptr);
   // A run starts with its continue flag set, as the list run's progress dialog sets it.
   if (Ond* ond = common::Module().ond) ond->OperationRunFlag = 1;
-  LoadListCompanyLines();
-  bool ok = OpenTextListFile(ListSubfolder() + kind->file);
-  if (ok) {
-    kind->begin();
-    kind->walk(unit, kind->line);
-    WriteListPageFoot();
-    ok = CloseTextListFile();
-  }
+  const bool ok = WriteMasterDataTextList(unit, database);
   DataBaseUnitClose(unit);
   return ok ? 0 : 1;
 }

@@ -146,12 +146,9 @@ void SetArticleCode(ListLineInput& in, const char* code) {
 
 // The progress item text: the kind word (a shared string, else the built-in one) and the branch.
 void ShowBranch(int wordId, const char* word, const char* format, const std::string& a, const std::string& b) {
-  char kind[64] = {0};
-  snprintf(kind, sizeof kind, "%s", word);
-  VrSysString(wordId, kind, sizeof kind);
   char text[192];
   snprintf(text, sizeof text, format, a.c_str(), b.c_str());
-  SetProgressItemText((std::string(kind) + text).c_str());
+  SetProgressItemText((CentralText(wordId, word) + text).c_str());
 }
 
 int ScopeOfWalk() { return CurrentScope(); }
@@ -440,11 +437,7 @@ void WalkSymbolDataBase(int kind, const char* baseName, const char* signature, i
 namespace {
 
 int CountWith(int messageId, void (*walk)(RecordOperation)) {
-  if (messageId) {
-    char text[128] = {0};
-    if (Resources()) LoadStringA(Resources(), static_cast<UINT>(messageId), text, sizeof text);
-    SetProgressMessageText(text);
-  }
+  if (messageId) SetProgressMessageText(ModuleText(messageId).c_str());
   walk(nullptr);
   return WalkState().recordCount;
 }

@@ -18,6 +18,7 @@
 #include "records/ond.h"
 #include "records/project_settings_record.h"
 #include "store/data_list_kinds.h"
+#include "run/list_run.h"
 #include "settings/data_lists_dialog.h"
 #include "store/list_state.h"
 
@@ -228,17 +229,13 @@ TEST_F(DataListsHub, TheLineAndCellSettingsOpenFromTheirButtons) {
   EXPECT_EQ(standin::ui::Pending(), 0u);
 }
 
-TEST_F(DataListsHub, TheRunButtonsSayNotBuiltYetAndABusyRunRefusesEveryCommand) {
+TEST_F(DataListsHub, ABusyRunRefusesEveryCommand) {
   WriteScopeChoice(0);
   Enter();
-  Open({ClickOn(16333)});
-  ASSERT_FALSE(drawcore::MessageLog().empty());
-  EXPECT_EQ(drawcore::MessageLog().back().text, "16333: list run - not built yet");
-
   hubrix_double::Reset();
-  listora::Hub().runBusy = true;
+  listora::ListRun().busy = true;
   AnswerNextDialog("DataListsGeneral", 0,
-                   {ClickOn(16304), ClickOn(IDOK), RunCode([](HWND) { listora::Hub().runBusy = false; }), ClickOn(IDOK)});
+                   {ClickOn(16304), ClickOn(IDOK), RunCode([](HWND) { listora::ListRun().busy = false; }), ClickOn(IDOK)});
   EXPECT_EQ(Command(13751), 0);
   EXPECT_EQ(listora::DataListKindSwitch(listora::State(), 3), 1);
   const std::vector<hubrix_double::Call> boxes = hubrix_double::CallsOf("StrovanBoxQuestion");

@@ -174,4 +174,34 @@ TEST(ListoraInTheHost, TheHubsSettingsAreKeptInTheWorkspacesListState) {
   EXPECT_EQ(intAt(615), 50);
 }
 
+// A run from the hub on the workspace's data folder: the device element list (16333) and, by
+// run-all (1623) with the hub's defaults, every text, cost and dBase list of the workspace, written
+// into its list folder with the run's report; the progress window is played to its end.
+TEST(ListoraInTheHost, ARunFromTheHubWritesTheListsIntoTheScopesListFolder) {
+  const std::string missing = MissingLibrary();
+  if (!missing.empty()) GTEST_SKIP() << missing << " is not built";
+  testsupport::ScratchRoot root;
+  PrepareWorkspace(root);
+  ASSERT_TRUE(testsupport::RunHostScript(root, "strict on\n"
+                                               "start\n"
+                                               "call ProjexaDataSet.Dll ProjexaMakeDataFolder = 0\n"
+                                               "command 32115\n"
+                                               "dialog DataListsGeneral click 16333 answer ok\n"
+                                               "dialog Elemzes settle click 2\n"
+                                               "command 13751\n"
+                                               "expect-file C:\\ZarvoWin32\\Data\\List\\KeszulekElem.Txt\n"
+                                               "expect-file C:\\ZarvoWin32\\Data\\List\\DataListError.txt\n"
+                                               "dialog DataListsGeneral click 1623 answer ok\n"
+                                               "dialog Elemzes settle click 2\n"
+                                               "command 13751\n"
+                                               "expect-file C:\\ZarvoWin32\\Data\\List\\KabelElem.Txt\n"
+                                               "expect-file C:\\ZarvoWin32\\Data\\List\\KeszulekKoltseg.Txt\n"
+                                               "expect-file C:\\ZarvoWin32\\Data\\List\\KabelKoltseg.Txt\n"
+                                               "expect-file C:\\ZarvoWin32\\Data\\List\\EgyebElem.Dbf\n"
+                                               "command 31999\n"
+                                               "stop\n"));
+  const std::string report = ReadAll(root.Host("ZarvoWin32/Data/List/DataListError.txt"));
+  EXPECT_NE(report.find("graphic list 2 - not built yet"), std::string::npos) << report;
+}
+
 }  // namespace

@@ -16,6 +16,7 @@
 #include "common/base/module_state.h"
 #include "records/ond.h"
 #include "store/list_page_store.h"
+#include "textlists/device_check.h"
 #include "textlists/text_list_lines.h"
 #include "textlists/text_list_pages.h"
 #include "walkers/list_walkers.h"
@@ -54,6 +55,13 @@ bool listora::WriteMasterDataTextList(int unit, const char* database) {
   kind->begin();
   kind->walk(unit, kind->line);
   WriteListPageFoot();
+  // The device list is followed by the check of the device database's links.
+  if (kind->walk == WalkDevices && ListRunGoesOn()) CheckDeviceDataBaseLinks(unit);
+  // A stopped list is not put in place: the earlier one stays.
+  if (!ListRunGoesOn()) {
+    DiscardTextListFile();
+    return false;
+  }
   return CloseTextListFile();
 }
 

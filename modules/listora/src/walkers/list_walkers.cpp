@@ -42,6 +42,10 @@ const ListDatabase kCircuitSymbolDatabase = {"Radadevo", 4, 2, "LogikalSymbolDat
 const ListDatabase kSingleLineDatabase = {"Egyvonal", 5, 3, "SingleSymbolData for Brinvexo STROVAN V8.4", kGroupSymbols};
 const ListDatabase kArrangementDatabase = {"Elrendez", 6, 4, "PlaceSymbolData for Brinvexo STROVAN V8.4",
                                            kGroupArrangement};
+const NameListKind kDeviceNameList = {"NameList_V10.0", 39, 128, 5046};
+const NameListKind kDeviceTypeList = {"TypeList_V10.0", 43, 128, 5562};
+const NameListKind kNominalList = {"NominalList_V10.0", 69, 128, 8919};
+
 const ListDatabase kCabinetDatabase = {"Szekreny", 7, MASTERDATA_CABINET_SYMBOLS,
                                        "FieldSymbolData for Brinvexo STROVAN V9.3", kGroupCabinets};
 
@@ -49,15 +53,8 @@ namespace {
 
 constexpr int kManufacturerUnitAbove = 16;
 
-// A name list kind: its tag (none: an untagged list), item size, largest count and buffer size.
-struct NameListKind {
-  const char* tag;
-  int itemSize;
-  int largestCount;
-  int bufferSize;
-};
-const NameListKind kNames = {"NameList_V10.0", 39, 128, 5046};
-const NameListKind kTypes = {"TypeList_V10.0", 43, 128, 5562};
+const NameListKind& kNames = kDeviceNameList;
+const NameListKind& kTypes = kDeviceTypeList;
 const NameListKind kMaterials = {"Material_V10.0", 47, 64, 3070};
 const NameListKind kCableTypes = {"CableType_V10.0", 31, 128, 4015};
 const NameListKind kConstructions = {"CableConstruct_V10.0", 31, 128, 4020};
@@ -69,36 +66,6 @@ constexpr int kMaterialNameLength = 41;
 constexpr int kCableNameLength = 25;
 constexpr int kDeviceNameLength = 37;
 constexpr int kTerminalNameLength = 21;
-
-// One item of a name list: its position in the list, the element it names (0 or below: none) and
-// the text after the number.
-struct ListItem {
-  int index;
-  int element;
-  std::string text;
-};
-
-// The items an element lists in its segment 1, in list order, at most the kind's largest count.
-std::vector<ListItem> ItemsOf(int unit, int level, int owner, const NameListKind& kind) {
-  std::vector<ListItem> out;
-  std::vector<char> buffer(static_cast<size_t>(kind.bufferSize), 0);
-  int count = 0;
-  const int tagLength = kind.tag ? static_cast<int>(strlen(kind.tag)) + 1 : 0;
-  const int result =
-      kind.tag ? DataNameListBE_Version(unit, level, kind.bufferSize, kind.itemSize, kind.largestCount, buffer.data(),
-                                        owner, &count, kind.tag, tagLength)
-               : DataNameListBE(unit, level, kind.bufferSize, kind.itemSize, kind.largestCount, buffer.data(), owner,
-                                &count);
-  if (result < 0) return out;
-  if (count > kind.largestCount) count = kind.largestCount;
-  for (int i = 0; i < count && tagLength + (i + 1) * kind.itemSize <= kind.bufferSize; ++i) {
-    const char* item = buffer.data() + tagLength + i * kind.itemSize;
-    int16_t element = 0;
-    memcpy(&element, item, sizeof element);
-    out.push_back({i, element, std::string(item + 2, strnlen(item + 2, static_cast<size_t>(kind.itemSize - 2)))});
-  }
-  return out;
-}
 
 // The walk's start: the state cleared, the line input on the unit.
 ListLineInput& StartWalk(int unit, int kind) {
@@ -157,6 +124,27 @@ std::string ScopeFolder() { return Store().listFolder; }
 
 }  // namespace
 
+std::vector<NameListItem> NameListItems(int unit, int level, int owner, const NameListKind& kind) {
+  std::vector<NameListItem> out;
+  std::vector<char> buffer(static_cast<size_t>(kind.bufferSize), 0);
+  int count = 0;
+  const int tagLength = kind.tag ? static_cast<int>(strlen(kind.tag)) + 1 : 0;
+  const int result =
+      kind.tag ? DataNameListBE_Version(unit, level, kind.bufferSize, kind.itemSize, kind.largestCount, buffer.data(),
+                                        owner, &count, kind.tag, tagLength)
+               : DataNameListBE(unit, level, kind.bufferSize, kind.itemSize, kind.largestCount, buffer.data(), owner,
+                                &count);
+  if (result < 0) return out;
+  if (count > kind.largestCount) count = kind.largestCount;
+  for (int i = 0; i < count && tagLength + (i + 1) * kind.itemSize <= kind.bufferSize; ++i) {
+    const char* item = buffer.data() + tagLength + i * kind.itemSize;
+    int16_t element = 0;
+    memcpy(&element, item, sizeof element);
+    out.push_back({i, element, std::string(item + 2, strnlen(item + 2, static_cast<size_t>(kind.itemSize - 2)))});
+  }
+  return out;
+}
+
 int OpenListDatabase(const ListDatabase& db) {
   ListWalkState& w = WalkState();
   w.ownsUnit = false;
@@ -182,15 +170,15 @@ void WalkDevices(int unit, RecordOperation entry) {
   ListLineInput& in = StartWalk(unit, MASTERDATA_DEVICES);
   ListWalkState& w = WalkState();
   const bool named = entry != nullptr;
-  for (const ListItem& main : ItemsOf(unit, 0, 1, kNames)) {
+  for (const NameListItem& main : NameListItems(unit, 0, 1, kNames)) {
     if (!ListRunGoesOn()) return;
     if (main.element <= 0) continue;
     EnterLevel(in, 0, main.element, kDeviceNameLength, named);
-    for (const ListItem& group : ItemsOf(unit, 0, main.element, kNames)) {
+    for (const NameListItem& group : NameListItems(unit, 0, main.element, kNames)) {
       if (!ListRunGoesOn()) return;
       if (group.element <= 0) continue;
       EnterLevel(in, 1, group.element, kDeviceNameLength, named);
-      for (const ListItem& device : ItemsOf(unit, 1, group.element, kNames)) {
+      for (const NameListItem& device : NameListItems(unit, 1, group.element, kNames)) {
         if (!ListRunGoesOn()) return;
         if (device.element <= 0) continue;
         EnterLevel(in, 2, device.element, kDeviceNameLength, named);
@@ -202,9 +190,9 @@ void WalkDevices(int unit, RecordOperation entry) {
           ReadAttributeTexts(unit, device.element);
           memcpy(in.attributes, common::ElementRecords().attributes.texts, sizeof in.attributes);
         }
-        const std::vector<ListItem> types = ItemsOf(unit, 2, device.element, kTypes);
+        const std::vector<NameListItem> types = NameListItems(unit, 2, device.element, kTypes);
         if (types.empty()) EmptyBranch(entry);
-        for (const ListItem& type : types) {
+        for (const NameListItem& type : types) {
           if (!ListRunGoesOn()) return;
           if (type.element <= 0) continue;
           ShowBranch(158, "K\xe9sz\xfcl\xe9k....", "=%s / %s ", device.text, type.text);
@@ -222,21 +210,21 @@ void WalkMaterials(int unit, RecordOperation entry) {
   ListLineInput& in = StartWalk(unit, MASTERDATA_MATERIALS);
   ListWalkState& w = WalkState();
   const bool named = entry != nullptr;
-  for (const ListItem& group : ItemsOf(unit, 0, 1, kMaterials)) {
+  for (const NameListItem& group : NameListItems(unit, 0, 1, kMaterials)) {
     if (!ListRunGoesOn()) return;
     if (group.element <= 0) continue;
     EnterLevel(in, 1, group.element, kMaterialNameLength, named);
-    const std::vector<ListItem> subgroups = ItemsOf(unit, 1, group.element, kMaterials);
+    const std::vector<NameListItem> subgroups = NameListItems(unit, 1, group.element, kMaterials);
     if (subgroups.empty()) EmptyBranch(entry);
-    for (const ListItem& subgroup : subgroups) {
+    for (const NameListItem& subgroup : subgroups) {
       if (!ListRunGoesOn()) return;
       if (subgroup.element <= 0) continue;
       EnterLevel(in, 2, subgroup.element, kMaterialNameLength, named);
       w.parent = static_cast<int16_t>(subgroup.element);
       ShowBranch(162, "Anyag....", "=%s / %s ", group.text, subgroup.text);
-      const std::vector<ListItem> materials = ItemsOf(unit, 2, subgroup.element, kMaterials);
+      const std::vector<NameListItem> materials = NameListItems(unit, 2, subgroup.element, kMaterials);
       if (materials.empty()) EmptyBranch(entry);
-      for (const ListItem& material : materials) {
+      for (const NameListItem& material : materials) {
         if (!ListRunGoesOn()) return;
         if (material.element <= 0) continue;
         EnterLevel(in, 3, material.element, kMaterialNameLength, named);
@@ -256,15 +244,15 @@ void WalkCables(int unit, RecordOperation entry) {
   ListLineInput& in = StartWalk(unit, MASTERDATA_CABLES);
   ListWalkState& w = WalkState();
   const bool named = entry != nullptr;
-  for (const ListItem& type : ItemsOf(unit, 0, 1, kCableTypes)) {
+  for (const NameListItem& type : NameListItems(unit, 0, 1, kCableTypes)) {
     if (!ListRunGoesOn()) return;
     if (type.element <= 0) continue;
     EnterLevel(in, 1, type.element, kCableNameLength, named);
     w.parent = static_cast<int16_t>(type.element);
     ShowBranch(161, "K\xe1" "bel....", "=%s", type.text, "");
-    const std::vector<ListItem> cables = ItemsOf(unit, 1, type.element, kConstructions);
+    const std::vector<NameListItem> cables = NameListItems(unit, 1, type.element, kConstructions);
     if (cables.empty()) EmptyBranch(entry);
-    for (const ListItem& cable : cables) {
+    for (const NameListItem& cable : cables) {
       if (!ListRunGoesOn()) return;
       if (cable.element <= 0) continue;
       EnterLevel(in, 2, cable.element, kCableNameLength, named);
@@ -284,14 +272,14 @@ void WalkTerminals(int unit, RecordOperation entry) {
   ListLineInput& in = StartWalk(unit, MASTERDATA_TERMINALS);
   ListWalkState& w = WalkState();
   const bool named = entry != nullptr;
-  for (const ListItem& group : ItemsOf(unit, 0, 1, kTerminalGroups)) {
+  for (const NameListItem& group : NameListItems(unit, 0, 1, kTerminalGroups)) {
     if (!ListRunGoesOn()) return;
     if (group.element <= 0) continue;
     EnterLevel(in, 1, group.element, kTerminalNameLength, named);
     w.parent = static_cast<int16_t>(group.element);
-    const std::vector<ListItem> types = ItemsOf(unit, 1, group.element, kTerminalGroups);
+    const std::vector<NameListItem> types = NameListItems(unit, 1, group.element, kTerminalGroups);
     if (types.empty()) EmptyBranch(entry);
-    for (const ListItem& type : types) {
+    for (const NameListItem& type : types) {
       if (!ListRunGoesOn()) return;
       if (type.element <= 0) continue;
       EnterLevel(in, 2, type.element, kTerminalNameLength, named);
@@ -301,9 +289,9 @@ void WalkTerminals(int unit, RecordOperation entry) {
         ReadTerminalTypeData(unit, type.element);
         memcpy(in.terminalType, common::MasterData().terminalType, sizeof in.terminalType);
       }
-      const std::vector<ListItem> codes = ItemsOf(unit, 2, type.element, kTerminalCodes);
+      const std::vector<NameListItem> codes = NameListItems(unit, 2, type.element, kTerminalCodes);
       if (codes.empty()) EmptyBranch(entry);
-      for (const ListItem& code : codes) {
+      for (const NameListItem& code : codes) {
         if (!ListRunGoesOn()) return;
         if (code.element <= 0) continue;
         // A terminal is named by its list item.

@@ -5,6 +5,9 @@
 // pass that reads no names or records. The run's continue flag is tested before every item.
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace listora {
 
 using RecordOperation = void (*)(int index);
@@ -27,6 +30,26 @@ extern const ListDatabase kCircuitSymbolDatabase;
 extern const ListDatabase kSingleLineDatabase;
 extern const ListDatabase kArrangementDatabase;
 extern const ListDatabase kCabinetDatabase;
+
+// A name list kind: its tag (none: an untagged list), item size, largest count and buffer size.
+struct NameListKind {
+  const char* tag;
+  int itemSize;
+  int largestCount;
+  int bufferSize;
+};
+extern const NameListKind kDeviceNameList;     // main groups, groups, devices
+extern const NameListKind kDeviceTypeList;     // the types of a device
+extern const NameListKind kNominalList;        // the nominal records of a type
+// One item of a name list: its position in the list, the element it names (0 or below: none) and
+// the text after the number.
+struct NameListItem {
+  int index;
+  int element;
+  std::string text;
+};
+// The items an element lists in its segment 1, in list order, at most the kind's largest count.
+std::vector<NameListItem> NameListItems(int unit, int level, int owner, const NameListKind& kind);
 
 // The unit of a database of the scope: scopes 0 to 2 open it read-only from the scope's folder (the
 // walk closes it); scope 3 takes the chosen maker's unit of the database's group, which must be above

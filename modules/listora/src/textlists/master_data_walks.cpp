@@ -13,6 +13,9 @@
 #include "common/masterdata/element_records.h"
 #include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/name_lists.h"
+#include "common/pages/page_runs.h"
+#include "common/report/error_report.h"
+#include "base/listora_module.h"
 #include "common/base/module_state.h"
 #include "records/ond.h"
 #include "store/list_page_store.h"
@@ -28,15 +31,17 @@ namespace {
 struct MasterDataList {
   const char* database;
   const char* file;
+  int progressText;   // module strings: the list's progress text and its open-error text
+  int openErrorText;
   void (*begin)(void);
   void (*walk)(int unit, RecordOperation entry);
   RecordOperation line;
 };
 const MasterDataList kTextLists[] = {
-    {"Keszulek", "KeszulekElem.Txt", BeginDeviceTextList, WalkDevices, WriteDeviceListEntry},
-    {"Kabelek", "KabelElem.Txt", BeginCableTextList, WalkCables, WriteCableListLine},
-    {"Sorkapoc", "SorkapocsElem.Txt", BeginTerminalTextList, WalkTerminals, WriteTerminalListLine},
-    {"Anyagok", "EgyebElem.Txt", BeginMaterialTextList, WalkMaterials, WriteMaterialListLine},
+    {"Keszulek", "KeszulekElem.Txt", 167, 175, BeginDeviceTextList, WalkDevices, WriteDeviceListEntry},
+    {"Kabelek", "KabelElem.Txt", 168, 176, BeginCableTextList, WalkCables, WriteCableListLine},
+    {"Sorkapoc", "SorkapocsElem.Txt", 169, 177, BeginTerminalTextList, WalkTerminals, WriteTerminalListLine},
+    {"Anyagok", "EgyebElem.Txt", 170, 178, BeginMaterialTextList, WalkMaterials, WriteMaterialListLine},
 };
 
 }  // namespace
@@ -49,9 +54,16 @@ bool listora::WriteMasterDataTextList(int unit, const char* database) {
   for (const MasterDataList& k : kTextLists)
     if (database && strcmp(database, k.database) == 0) kind = &k;
   if (!kind) return false;
+  // The list's progress text, also in the run's report.
+  const std::string progress = ModuleText(kind->progressText, kind->file);
+  SetProgressMessageText(progress.c_str());
+  WriteErrorReportLine(REPORT_CONTINUATION, ("       " + progress).c_str());
   CreateDirectoryA(ListSubfolder().c_str(), nullptr);
   LoadListCompanyLines();
-  if (!OpenTextListFile(ListSubfolder() + kind->file)) return false;
+  if (!OpenTextListFile(ListSubfolder() + kind->file)) {
+    WriteErrorReportLine(REPORT_CONTINUATION, ModuleText(kind->openErrorText, kind->file).c_str());
+    return false;
+  }
   kind->begin();
   kind->walk(unit, kind->line);
   WriteListPageFoot();

@@ -10,6 +10,7 @@
 
 #include <drawcore/host_blocks.h>
 #include <gtest/gtest.h>
+#include <standin/fault.h>
 #include <tabulon.h>
 
 #include "common/pages/page_runs.h"
@@ -19,6 +20,7 @@
 #include "run/list_run.h"
 #include "store/data_list_kinds.h"
 #include "store/list_state.h"
+#include "textlists/text_list_pages.h"
 #include "walkers/list_walkers.h"
 
 namespace listoratest {
@@ -135,6 +137,32 @@ TEST_F(ListRunTest, ASecondStartWhileARunGoesOnOnlyBeeps) {
   EXPECT_EQ(listora::ListRun().kind, 5) << "the running run's code is kept";
   EXPECT_EQ(ond->OperationRunFlag, 1) << "the running run is not stopped";
   listora::ListRun().busy = false;
+}
+
+TEST_F(ListRunTest, AListThatIsNotPutInPlaceKeepsItsEarlierFileAndIsNamed) {
+  unit = listora::kCableDatabase.unit;
+  NewStore("Kabelek");
+  ASSERT_GE(DataBaseNameWrite(unit, 0, 1, listora::kCableDatabase.signature), 0);
+  List(0, 1, "CableType_V10.0", 31, {{2, "NYY"}});
+  DataBaseUnitClose(unit);
+  root->WriteFile("ZarvoWin32/Data/List/KabelElem.Txt", "the earlier list");
+  standin::ResetFileFaults();
+  standin::FailNthFileCall(standin::FileCall::Move, 1);
+  Run(9);
+  standin::ResetFileFaults();
+  EXPECT_EQ(FileBytes("C:\\ZarvoWin32\\Data\\List\\KabelElem.Txt"), "the earlier list");
+  const std::string report = FileBytes(kRunReport);
+  EXPECT_NE(report.find("Kabelek (9)"), std::string::npos) << report;
+  EXPECT_NE(report.find("--- > C:\\ZarvoWin32\\Data\\List\\KabelElem.Txt"), std::string::npos) << report;
+  EXPECT_TRUE(Played("ElemzesHiba.Wav")) << "the failure counts as an error";
+
+  // A list stopped while it is written is not put in place either.
+  ond->OperationRunFlag = 0;
+  unit = listora::kCableDatabase.unit;
+  ASSERT_GE(DataBaseUnitOpen(unit, "C:\\ZarvoWin32\\Data\\Kabelek.Msf", 0), 0);
+  EXPECT_FALSE(listora::WriteMasterDataTextList(unit, "Kabelek"));
+  DataBaseUnitClose(unit);
+  EXPECT_EQ(FileBytes("C:\\ZarvoWin32\\Data\\List\\KabelElem.Txt"), "the earlier list");
 }
 
 }  // namespace

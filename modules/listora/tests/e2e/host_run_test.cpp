@@ -174,9 +174,11 @@ TEST(ListoraInTheHost, TheHubsSettingsAreKeptInTheWorkspacesListState) {
   EXPECT_EQ(intAt(615), 50);
 }
 
-// A run from the hub on the workspace's data folder: the device element list (16333) and, by
-// run-all (1623) with the hub's defaults, every text, cost and dBase list of the workspace, written
-// into its list folder with the run's report; the progress window is played to its end.
+// A run from the hub on the workspace's data folder with the lists' demo scope: the device element
+// list (16333) alone, then run-all (1623) with the hub's defaults, every text, cost and dBase list
+// of the workspace written into its list folder with the run's report; the progress window played
+// to its end. The device list holds its lines in walk order with each group's name once and, after
+// its last foot, the conflicts of the group linked under two main groups, which the report counts.
 TEST(ListoraInTheHost, ARunFromTheHubWritesTheListsIntoTheScopesListFolder) {
   const std::string missing = MissingLibrary();
   if (!missing.empty()) GTEST_SKIP() << missing << " is not built";
@@ -185,12 +187,12 @@ TEST(ListoraInTheHost, ARunFromTheHubWritesTheListsIntoTheScopesListFolder) {
   ASSERT_TRUE(testsupport::RunHostScript(root, "strict on\n"
                                                "start\n"
                                                "call ProjexaDataSet.Dll ProjexaMakeDataFolder = 0\n"
+                                               "call ListoraFacility.Dll ListoraMakeScope = 0\n"
                                                "command 32115\n"
                                                "dialog DataListsGeneral click 16333 answer ok\n"
                                                "dialog Elemzes settle click 2\n"
                                                "command 13751\n"
                                                "expect-file C:\\ZarvoWin32\\Data\\List\\KeszulekElem.Txt\n"
-                                               "expect-file C:\\ZarvoWin32\\Data\\List\\DataListError.txt\n"
                                                "dialog DataListsGeneral click 1623 answer ok\n"
                                                "dialog Elemzes settle click 2\n"
                                                "command 13751\n"
@@ -198,10 +200,33 @@ TEST(ListoraInTheHost, ARunFromTheHubWritesTheListsIntoTheScopesListFolder) {
                                                "expect-file C:\\ZarvoWin32\\Data\\List\\KeszulekKoltseg.Txt\n"
                                                "expect-file C:\\ZarvoWin32\\Data\\List\\KabelKoltseg.Txt\n"
                                                "expect-file C:\\ZarvoWin32\\Data\\List\\EgyebElem.Dbf\n"
+                                               "expect-file C:\\ZarvoWin32\\Data\\List\\DataListError.txt\n"
                                                "command 31999\n"
                                                "stop\n"));
-  const std::string report = ReadAll(root.Host("ZarvoWin32/Data/List/DataListError.txt"));
+  const std::string list = root.Host("ZarvoWin32/Data/List/");
+  const std::string report = ReadAll(list + "DataListError.txt");
   EXPECT_NE(report.find("graphic list 2 - not built yet"), std::string::npos) << report;
+  size_t conflicts = 0;
+  for (size_t at = report.find(":[ 224]: "); at != std::string::npos; at = report.find(":[ 224]: ", at + 1)) ++conflicts;
+  EXPECT_EQ(conflicts, 2u) << "the group under two main groups, both orders";
+
+  const std::string devices = ReadAll(list + "KeszulekElem.Txt");
+  const size_t shared = devices.find("K\xf6z\xf6s");
+  const size_t machines = devices.find("G\xe9pek");
+  ASSERT_NE(shared, std::string::npos) << devices;
+  ASSERT_NE(machines, std::string::npos);
+  EXPECT_LT(shared, machines) << "walk order";
+  EXPECT_EQ(devices.find("G\xe9pek", machines + 1), std::string::npos) << "a group's name once";
+  const size_t heading = devices.find("Csoport t\xf6" "bb f\xf5" "csoport alatt:");
+  ASSERT_NE(heading, std::string::npos) << "the conflicts after the last foot";
+  EXPECT_GT(heading, devices.find("DS12")) << "after the lines";
+
+  const std::string costs = ReadAll(list + "KeszulekKoltseg.Txt");
+  for (const char* code : {"DS12-09", "DS12-12", "DS12-18"}) EXPECT_NE(costs.find(code), std::string::npos) << code << costs;
+  EXPECT_NE(costs.find("4500.00"), std::string::npos) << costs;
+  const std::string cableCosts = ReadAll(list + "KabelKoltseg.Txt");
+  EXPECT_NE(cableCosts.find("NYY-425"), std::string::npos) << cableCosts;
+  EXPECT_NE(cableCosts.find("1250.00"), std::string::npos);
 }
 
 }  // namespace

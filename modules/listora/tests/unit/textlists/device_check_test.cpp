@@ -14,6 +14,7 @@
 #include "master_data_stores.h"
 #include "records/ond.h"
 #include "textlists/device_check.h"
+#include "textlists/text_list_lines.h"
 #include "textlists/text_list_pages.h"
 
 namespace listoratest {
@@ -139,6 +140,17 @@ TEST_F(DeviceCheck, TheTableHoldsEveryPathWithTheMissingElementsEmpty) {
   EXPECT_NE(report.find("[ 222]"), std::string::npos) << report;
   EXPECT_NE(FileBytes(kCheckList).find("4 / 5"), std::string::npos) << "the rows checked of the paths";
   EXPECT_TRUE(listora::DevicePaths().rows.empty()) << "freed after the check";
+  DataBaseUnitClose(unit);
+}
+
+// The nominal list's items are 69 bytes, as the master-data module stores them: every record of
+// a type is found, not only the first.
+TEST_F(DeviceCheck, EveryNominalRecordOfATypeIsFound) {
+  const short levels[] = {8, 8, 8, 8, 8, 0};
+  DeleteFileA("C:\\ZarvoWin32\\Data\\Keszulek.Msf");
+  ASSERT_EQ(DataBaseUnitNewOpen(unit, "C:\\ZarvoWin32\\Data\\Keszulek.Msf", levels), 0);
+  List(3, 2, "NominalList_V10.0", 69, {{3, "9 A\t230 V\t"}, {5, "12 A\t230 V\t"}, {7, "18 A\t400 V\t"}}, false);
+  EXPECT_EQ(listora::NominalElements(unit, 2), (std::vector<int>{3, 5, 7}));
   DataBaseUnitClose(unit);
 }
 

@@ -147,6 +147,8 @@ bool BuildingPass() {
   bool dbaseRequested = false;
   for (const RunList& list : kDbaseOrder) dbaseRequested = dbaseRequested || Requested(list.kind);
   if (!dbaseRequested) return true;
+  // The conversion settings as they stand now; converted through Confix when they say so.
+  dbase::LoadDbaseTxtKonvert();
   dbase::ConfixBinding binding;
   binding.Bind(true);
   for (const RunList& list : kDbaseOrder) {

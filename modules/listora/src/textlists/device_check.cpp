@@ -6,6 +6,7 @@
 #include <string.h>
 
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 #include <tabulon.h>
@@ -146,20 +147,26 @@ int CheckDeviceDataBaseLinks(int unit) {
     snprintf(line, sizeof line, ModuleText(kTableFullLine, "%i / %i").c_str(), static_cast<int>(rows.size()), t.paths);
     ConflictLine(line);
   }
+  // Rows in conflict share a key (the element, or the type name, they are compared by): each row is
+  // compared with the rows of its key only, in table order, which gives the pairs in the order of
+  // the pairs of all rows.
   struct Pass {
     int heading, message;
+    std::string (*key)(const DevicePathRow& r);
     bool (*conflict)(const DevicePathRow& a, const DevicePathRow& b);
     std::string (*head)(const DevicePathRow& a);
     std::string (*row)(const DevicePathRow& r);
   };
   const Pass passes[] = {
       {206, kLinkMessage,
+       [](const DevicePathRow& r) { return std::to_string(r.group); },
        [](const DevicePathRow& a, const DevicePathRow& b) { return a.group > 0 && a.group == b.group && a.mainGroup != b.mainGroup; },
        [](const DevicePathRow& a) {
          return Format(ModuleText(207, "%s (%i)").c_str(), ROW_TEXT(a, groupName).c_str(), static_cast<int>(a.group));
        },
        [](const DevicePathRow& r) { return Format(ModuleText(208, "%s").c_str(), ROW_TEXT(r, mainGroupName).c_str()); }},
       {209, kLinkMessage,
+       [](const DevicePathRow& r) { return std::to_string(r.device); },
        [](const DevicePathRow& a, const DevicePathRow& b) { return a.device > 0 && a.device == b.device && a.group != b.group; },
        [](const DevicePathRow& a) {
          return Format(ModuleText(210, "%s (%i)").c_str(), ROW_TEXT(a, deviceName).c_str(), static_cast<int>(a.device));
@@ -169,6 +176,7 @@ int CheckDeviceDataBaseLinks(int unit) {
                        ROW_TEXT(r, groupName).c_str());
        }},
       {212, kLinkMessage,
+       [](const DevicePathRow& r) { return std::to_string(r.type); },
        [](const DevicePathRow& a, const DevicePathRow& b) { return a.type > 0 && a.type == b.type && a.device != b.device; },
        [](const DevicePathRow& a) {
          return Format(ModuleText(213, "%s (%i)").c_str(), ROW_TEXT(a, typeName).c_str(), static_cast<int>(a.type));
@@ -178,6 +186,7 @@ int CheckDeviceDataBaseLinks(int unit) {
                        ROW_TEXT(r, groupName).c_str(), ROW_TEXT(r, deviceName).c_str());
        }},
       {215, kLinkMessage,
+       [](const DevicePathRow& r) { return std::to_string(r.nominal); },
        [](const DevicePathRow& a, const DevicePathRow& b) { return a.nominal >= 1 && a.nominal == b.nominal && a.type != b.type; },
        [](const DevicePathRow& a) {
          char v1[64] = {0}, v2[64] = {0}, v3[64] = {0};
@@ -190,6 +199,7 @@ int CheckDeviceDataBaseLinks(int unit) {
                        ROW_TEXT(r, groupName).c_str(), ROW_TEXT(r, deviceName).c_str(), ROW_TEXT(r, typeName).c_str());
        }},
       {218, kTypeNameMessage,
+       [](const DevicePathRow& r) { return ROW_TEXT(r, typeName); },
        [](const DevicePathRow& a, const DevicePathRow& b) {
          if (a.type <= 0 || a.device == b.device) return false;
          const std::string name = ROW_TEXT(a, typeName);
@@ -207,8 +217,10 @@ int CheckDeviceDataBaseLinks(int unit) {
   };
   for (const Pass& pass : passes) {
     bool headed = false;
+    std::unordered_map<std::string, std::vector<size_t>> rowsOfKey;
+    for (size_t r = 0; r < rows.size(); ++r) rowsOfKey[pass.key(rows[r])].push_back(r);
     for (size_t a = 0; a < rows.size(); ++a)
-      for (size_t b = 0; b < rows.size(); ++b) {
+      for (size_t b : rowsOfKey[pass.key(rows[a])]) {
         if (a == b || !pass.conflict(rows[a], rows[b])) continue;
         if (!ListRunGoesOn()) {
           FreeDevicePathTable();

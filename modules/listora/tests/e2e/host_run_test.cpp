@@ -190,7 +190,8 @@ TEST(ListoraInTheHost, ARunFromTheHubWritesTheListsIntoTheScopesListFolder) {
                                                "call ListoraFacility.Dll ListoraMakeScope = 0\n"
                                                "command 32115\n"
                                                "dialog DataListsGeneral click 16333 answer ok\n"
-                                               "dialog Elemzes settle click 2\n"
+                                               // The result: the link check's two conflicts.
+                                               "dialog Elemzes settle shows 1824 \"  2.\" click 2\n"
                                                "command 13751\n"
                                                "expect-file C:\\ZarvoWin32\\Data\\List\\KeszulekElem.Txt\n"
                                                "dialog DataListsGeneral click 1623 answer ok\n"

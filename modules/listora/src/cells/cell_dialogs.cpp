@@ -150,8 +150,8 @@ double EditNumber(HWND dialog, int control) {
   GetDlgItemTextA(dialog, control, text, sizeof text);
   return strtod(text, nullptr);
 }
-void Enable(HWND dialog, int control, bool on) { EnableWindow(GetDlgItem(dialog, control), on ? TRUE : FALSE); }
-void Show(HWND dialog, int control, bool on) { ShowWindow(GetDlgItem(dialog, control), on ? SW_SHOW : SW_HIDE); }
+void CellEnable(HWND dialog, int control, bool on) { EnableWindow(GetDlgItem(dialog, control), on ? TRUE : FALSE); }
+void CellShow(HWND dialog, int control, bool on) { ShowWindow(GetDlgItem(dialog, control), on ? SW_SHOW : SW_HIDE); }
 
 void ShowCellHelp(int topic) { HtmlHelpA(GetDesktopWindow(), Shell().helpPath, HH_HELP_CONTEXT, static_cast<DWORD_PTR>(topic)); }
 
@@ -189,18 +189,18 @@ void AfterOptionChange(HWND dialog) {
 void EnableDeviceSections(HWND dialog) {
   const KeszulekListSettings d = Cells().values.keszulekCells;
   const bool symbols = d.symbolsSection != 0, single = d.singleLineSection != 0, arrangement = d.arrangementSection != 0;
-  for (int id : {16064, 16014, 16021, 16026, 1663}) Enable(dialog, id, symbols);
-  for (int id : {16011, 16012, 16013}) Enable(dialog, id, symbols && d.symbolName);
-  for (int id : {16023, 16024, 16025}) Enable(dialog, id, symbols && d.frameName);
-  for (int id : {16066, 16071}) Enable(dialog, id, single);
-  for (int id : {16068, 16069, 16070}) Enable(dialog, id, single && d.singleLineName);
+  for (int id : {16064, 16014, 16021, 16026, 1663}) CellEnable(dialog, id, symbols);
+  for (int id : {16011, 16012, 16013}) CellEnable(dialog, id, symbols && d.symbolName);
+  for (int id : {16023, 16024, 16025}) CellEnable(dialog, id, symbols && d.frameName);
+  for (int id : {16066, 16071}) CellEnable(dialog, id, single);
+  for (int id : {16068, 16069, 16070}) CellEnable(dialog, id, single && d.singleLineName);
   for (int id : {16201, 16206, 16030, 16031, 16033, 16034, 16020, 16032, kScaledModeBox, kWidthEdit, 16045, 16046,
                  kHeightEdit, 16048, 16049, kOffsetAEdit, 16051, 16052, kOffsetBEdit, 16054, 16055})
-    Enable(dialog, id, arrangement);
-  for (int id : {16203, 16204, 16205}) Enable(dialog, id, arrangement && d.arrangementNameChoice);
-  Enable(dialog, kScaleCombo, arrangement && d.scaledMode);
+    CellEnable(dialog, id, arrangement);
+  for (int id : {16203, 16204, 16205}) CellEnable(dialog, id, arrangement && d.arrangementNameChoice);
+  CellEnable(dialog, kScaleCombo, arrangement && d.scaledMode);
   for (const MarginEdit& m : kMarginEdits)
-    for (int id : {m.edit, m.up, m.down}) Enable(dialog, id, arrangement && d.dimensionLines);
+    for (int id : {m.edit, m.up, m.down}) CellEnable(dialog, id, arrangement && d.dimensionLines);
 }
 
 void InitCellDialog(HWND dialog) {
@@ -480,7 +480,7 @@ void ShowCellSizes(HWND dialog) {
   const bool scaled = ScaledMode();
   const double limit = Cells().widthLimit;
   CheckDlgButton(dialog, kScaledModeBox, scaled ? BST_CHECKED : BST_UNCHECKED);
-  Enable(dialog, kScaleCombo, scaled);
+  CellEnable(dialog, kScaleCombo, scaled);
   char bound[48];
   if (scaled) {
     SetText(dialog, kScaledModeBox, ModuleText(144));
@@ -496,7 +496,7 @@ void ShowCellSizes(HWND dialog) {
       SendDlgItemMessageA(dialog, kScaleCombo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ScaleTable()[row].name));
     SendDlgItemMessageA(dialog, kScaleCombo, CB_SETCURSEL,
                         static_cast<WPARAM>(ScaleRowOfFactor(PictureAt(offsetof(ScaledPictureSettings, scale)))), 0);
-    Show(dialog, kScaleCombo, true);
+    CellShow(dialog, kScaleCombo, true);
   } else {
     SetText(dialog, kScaledModeBox, ModuleText(150));
     SetText(dialog, kScaledModeText, "");
@@ -504,7 +504,7 @@ void ShowCellSizes(HWND dialog) {
     SetText(dialog, kSizeLabels[1], ModuleText(152) + "[10-210]:");
     SetText(dialog, kSizeLabels[2], ModuleText(148) + "[0-105]:");
     SetText(dialog, kSizeLabels[3], ModuleText(149) + "[0-105]:");
-    Show(dialog, kScaleCombo, false);
+    CellShow(dialog, kScaleCombo, false);
   }
   for (const SizeEdit& e : kSizeEdits) SetText(dialog, e.edit, Millimetres(PictureAt(scaled ? e.realMember : e.fixedMember)));
 }
@@ -513,7 +513,7 @@ void ShowCellMargins(HWND dialog) {
   const ScaledCellFields* f = Scaled();
   const bool on = f && CellIntAt(f->dimensionLines) != 0;
   for (const MarginEdit& m : kMarginEdits) {
-    for (int id : {m.edit, m.up, m.down}) Enable(dialog, id, on);
+    for (int id : {m.edit, m.up, m.down}) CellEnable(dialog, id, on);
     SetText(dialog, m.edit, Millimetres(PictureAt(m.member)));
   }
 }

@@ -82,8 +82,8 @@ ToolTipSet& HubTips() {
 }
 
 ProjectSettingsRecord* Settings() { return common::Module().settings; }
-void Enable(HWND dialog, int control, bool on) { EnableWindow(GetDlgItem(dialog, control), on ? TRUE : FALSE); }
-void Check(HWND dialog, int control, bool on) { CheckDlgButton(dialog, control, on ? BST_CHECKED : BST_UNCHECKED); }
+void HubEnable(HWND dialog, int control, bool on) { EnableWindow(GetDlgItem(dialog, control), on ? TRUE : FALSE); }
+void HubCheck(HWND dialog, int control, bool on) { CheckDlgButton(dialog, control, on ? BST_CHECKED : BST_UNCHECKED); }
 
 std::string FieldText(const char* text, size_t width) { return text ? std::string(text, strnlen(text, width)) : ""; }
 
@@ -105,10 +105,10 @@ std::string ScopeText(int scope) {
 void EnableReportControls(HWND dialog) {
   const ProjectSettingsRecord* r = Settings();
   const bool on = r && r->run_write_report;
-  for (int id : {kReportNameEdit, kOverwriteBox, 11801, 11802, kOpenReportButton}) Enable(dialog, id, on);
+  for (int id : {kReportNameEdit, kOverwriteBox, 11801, 11802, kOpenReportButton}) HubEnable(dialog, id, on);
 }
 
-void ShowSounds(HWND dialog) { Check(dialog, kSoundsBox, ListRun().sounds != 0); }
+void ShowSounds(HWND dialog) { HubCheck(dialog, kSoundsBox, ListRun().sounds != 0); }
 
 void ShowHubHelp() { HtmlHelpA(GetDesktopWindow(), Shell().helpPath, HH_HELP_CONTEXT, kHubHelpTopic); }
 
@@ -137,9 +137,9 @@ void ToggleKindSwitch(HWND dialog, const DataListKind& k) {
   ListState& s = State();
   const int on = DataListKindSwitch(s, k.kind) ? 0 : 1;
   SetDataListKindSwitch(s, k.kind, on);
-  Check(dialog, k.checkBox, on != 0);
-  Enable(dialog, k.runButton, on != 0);
-  if (k.settingsButton) Enable(dialog, k.settingsButton, on != 0);
+  HubCheck(dialog, k.checkBox, on != 0);
+  HubEnable(dialog, k.runButton, on != 0);
+  if (k.settingsButton) HubEnable(dialog, k.settingsButton, on != 0);
   s.marker = kStateChanged;
 }
 
@@ -198,7 +198,7 @@ void HubCommand(HWND dialog, WPARAM wParam) {
     if (box.control != id || !r) continue;
     r->*box.option = r->*box.option ? 0 : 1;
     r->change_marker = 1;
-    Check(dialog, id, r->*box.option != 0);
+    HubCheck(dialog, id, r->*box.option != 0);
     if (id == kReportSwitch) {
       EnableReportControls(dialog);
       EnableErrorReportButtons(dialog);
@@ -293,7 +293,7 @@ void FillDataListScopeCombo(HWND dialog) {
     SendDlgItemMessageA(dialog, kScopeComboId, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entries[i].text));
     if (entries[i].scope == CurrentScope()) SendDlgItemMessageA(dialog, kScopeComboId, CB_SETCURSEL, static_cast<WPARAM>(i), 0);
   }
-  Enable(dialog, kScopeComboId, !single);
+  HubEnable(dialog, kScopeComboId, !single);
 }
 
 void ChangeDataListScope(HWND dialog, void (*refresh)(HWND)) {
@@ -365,7 +365,7 @@ void RefreshDataListChecks(HWND dialog) {
   const bool filling = hub.filling;
   hub.filling = true;
   const ProjectSettingsRecord* r = Settings();
-  for (const RunOptionBox& box : kRunOptionBoxes) Check(dialog, box.control, r && r->*box.option);
+  for (const RunOptionBox& box : kRunOptionBoxes) HubCheck(dialog, box.control, r && r->*box.option);
   SetDlgItemTextA(dialog, kReportNameEdit, FieldText(State().reportName, sizeof State().reportName).c_str());
   EnableReportControls(dialog);
 
@@ -381,13 +381,13 @@ void RefreshDataListChecks(HWND dialog) {
     // The dBase lists write no page: they stay available to a user who may not edit.
     const bool enabled = dbase ? available : mayEdit && available;
     const bool set = enabled && DataListKindSwitch(s, kind);
-    Check(dialog, k.checkBox, set);
-    Enable(dialog, k.checkBox, enabled);
-    Enable(dialog, k.runButton, set);
-    if (k.settingsButton) Enable(dialog, k.settingsButton, set);
+    HubCheck(dialog, k.checkBox, set);
+    HubEnable(dialog, k.checkBox, enabled);
+    HubEnable(dialog, k.runButton, set);
+    if (k.settingsButton) HubEnable(dialog, k.settingsButton, set);
   }
-  for (int id = 1701; id <= 1707; ++id) Enable(dialog, id, mayEdit);
-  Enable(dialog, kRunAllButton, mayEdit);
+  for (int id = 1701; id <= 1707; ++id) HubEnable(dialog, id, mayEdit);
+  HubEnable(dialog, kRunAllButton, mayEdit);
   hub.filling = filling;
 }
 

@@ -2,6 +2,7 @@
 // 80 lines, written through the line writer with its paging into a file beside its target that is
 // renamed into place: the time grows with the pages, 512 pages within 10 times of 64; and the link
 // check of the device database that follows the list.
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <unistd.h>

@@ -3,6 +3,7 @@
 // left out, nothing for a database without conflicts, and a full table reported as an incomplete
 // check.
 #include <stdint.h>
+#include <stdio.h>
 #include <string.h>
 
 #include <string>
@@ -22,7 +23,7 @@ namespace {
 
 constexpr const char* kCheckList = "C:\\ZarvoWin32\\Data\\List\\Check.Txt";
 
-listora::DevicePathRow Row(int main, int group, int device, int type, const char* typeName, int nominal) {
+listora::DevicePathRow PathRow(int main, int group, int device, int type, const char* typeName, int nominal) {
   listora::DevicePathRow row;
   memset(&row, 0, sizeof row);
   row.mainGroup = static_cast<int16_t>(main);
@@ -75,18 +76,18 @@ TEST_F(DeviceCheck, EachPassReportsEveryOrderedPairOnce) {
     int conflicts;
     const char* heading;  // the pass's heading in the list file, null: none
   } cases[] = {
-      {"a group under two main groups", {Row(2, 4, 5, 6, "T", 7), Row(3, 4, 5, 6, "T", 7)}, 2,
+      {"a group under two main groups", {PathRow(2, 4, 5, 6, "T", 7), PathRow(3, 4, 5, 6, "T", 7)}, 2,
        "Csoport t\xf6" "bb f\xf5" "csoport alatt:"},
-      {"a device under two groups", {Row(2, 4, 5, 6, "T", 7), Row(2, 8, 5, 6, "T", 7)}, 2,
+      {"a device under two groups", {PathRow(2, 4, 5, 6, "T", 7), PathRow(2, 8, 5, 6, "T", 7)}, 2,
        "K\xe9sz\xfcl\xe9k t\xf6" "bb csoport alatt:"},
-      {"a nominal record under two types", {Row(2, 4, 5, 6, "T", 7), Row(2, 4, 5, 9, "U", 7)}, 2,
+      {"a nominal record under two types", {PathRow(2, 4, 5, 6, "T", 7), PathRow(2, 4, 5, 9, "U", 7)}, 2,
        "N\xe9vleges adat t\xf6" "bb t\xedpus alatt:"},
-      {"a type name under two devices", {Row(2, 4, 5, 6, "Same", 7), Row(2, 4, 8, 9, "Same", 10)}, 2,
+      {"a type name under two devices", {PathRow(2, 4, 5, 6, "Same", 7), PathRow(2, 4, 8, 9, "Same", 10)}, 2,
        "Azonos nev\xfb t\xedpusok k\xfcl\xf6nb\xf6z\xf5 k\xe9sz\xfcl\xe9kek alatt:"},
-      {"placeholder type names", {Row(2, 4, 5, 6, "Ismeretlen", 7), Row(2, 4, 8, 9, "Ismeretlen", 10),
-                                  Row(2, 4, 11, 12, "nincs adat", 13), Row(2, 4, 14, 15, "nincs adat", 16)},
+      {"placeholder type names", {PathRow(2, 4, 5, 6, "Ismeretlen", 7), PathRow(2, 4, 8, 9, "Ismeretlen", 10),
+                                  PathRow(2, 4, 11, 12, "nincs adat", 13), PathRow(2, 4, 14, 15, "nincs adat", 16)},
        0, nullptr},
-      {"no conflicts", {Row(2, 4, 5, 6, "T", 7), Row(2, 4, 5, 6, "T", 8), Row(3, 9, -1, -1, "", -1)}, 0, nullptr},
+      {"no conflicts", {PathRow(2, 4, 5, 6, "T", 7), PathRow(2, 4, 5, 6, "T", 8), PathRow(3, 9, -1, -1, "", -1)}, 0, nullptr},
   };
   for (const Case& c : cases) {
     std::vector<std::string> lines;

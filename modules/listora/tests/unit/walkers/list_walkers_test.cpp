@@ -22,17 +22,17 @@
 namespace listoratest {
 namespace {
 
-std::vector<int>& Handed() {
+std::vector<int>& WalkHanded() {
   static std::vector<int> handed;
   return handed;
 }
-void RecordHandOver(int index) { Handed().push_back(index); }
+void RecordHandOver(int index) { WalkHanded().push_back(index); }
 // Stops the run at the first record.
 void StopAtFirst(int index) {
-  Handed().push_back(index);
+  WalkHanded().push_back(index);
   common::Module().ond->OperationRunFlag = 0;
 }
-bool UnitOpen(int unit) {
+bool WalkUnitOpen(int unit) {
   long lost = 0, size = 0;
   return DataBaseGetLostSpace(unit, &lost, &size) >= 0;
 }
@@ -44,7 +44,7 @@ class ListWalkers : public MasterDataStores {
  protected:
   void SetUp() override {
     MasterDataStores::SetUp();
-    Handed().clear();
+    WalkHanded().clear();
     ond->OperationRunFlag = 1;
   }
   // A new store of the data folder (the device stores keep their main groups on level 0 too).
@@ -114,9 +114,9 @@ TEST_F(ListWalkers, WhatReachesTheOperationAndIsCounted) {
   for (const Case& c : cases) {
     FreshStore(c.base);
     c.make(*this);
-    Handed().clear();
+    WalkHanded().clear();
     c.walk(unit, RecordHandOver);
-    EXPECT_EQ(Handed(), c.handed) << c.what;
+    EXPECT_EQ(WalkHanded(), c.handed) << c.what;
     EXPECT_EQ(listora::WalkState().recordCount, c.count) << c.what;
     // The count pass counts alike and hands nothing over.
     c.walk(unit, nullptr);
@@ -154,17 +154,17 @@ TEST_F(ListWalkers, AStoppedDeviceWalkClosesEveryUnitItOpened) {
     DataBaseUnitClose(symbols->unit);
   }
   WalkDeviceDataBase(StopAtFirst);
-  EXPECT_EQ(Handed(), std::vector<int>{-1}) << "the second device is not reached";
-  for (int u : {2, 4, 5, 6}) EXPECT_FALSE(UnitOpen(u)) << "unit " << u;
+  EXPECT_EQ(WalkHanded(), std::vector<int>{-1}) << "the second device is not reached";
+  for (int u : {2, 4, 5, 6}) EXPECT_FALSE(WalkUnitOpen(u)) << "unit " << u;
 
   // Without the symbol stores an operation gets nothing; a count pass needs none of them.
   DeleteFileA("C:\\ZarvoWin32\\Data\\Elrendez.Msf");
   ond->OperationRunFlag = 1;
-  Handed().clear();
+  WalkHanded().clear();
   WalkDeviceDataBase(RecordHandOver);
-  EXPECT_TRUE(Handed().empty());
+  EXPECT_TRUE(WalkHanded().empty());
   EXPECT_EQ(CountDeviceRecords(), 2);
-  for (int u : {2, 4, 5}) EXPECT_FALSE(UnitOpen(u)) << "unit " << u;
+  for (int u : {2, 4, 5}) EXPECT_FALSE(WalkUnitOpen(u)) << "unit " << u;
 }
 
 TEST_F(ListWalkers, AStoreOfAnotherSignatureIsNotWalked) {
@@ -174,7 +174,7 @@ TEST_F(ListWalkers, AStoreOfAnotherSignatureIsNotWalked) {
   List(0, 1, "CableType_V10.0", 31, {{2, "NYY"}});
   DataBaseUnitClose(unit);
   EXPECT_EQ(CountCableRecords(), 0);
-  EXPECT_FALSE(UnitOpen(listora::kCableDatabase.unit));
+  EXPECT_FALSE(WalkUnitOpen(listora::kCableDatabase.unit));
 }
 
 TEST_F(ListWalkers, TheManufacturerScopeWalksTheMakersUnitWhenItIsUsable) {
@@ -186,7 +186,7 @@ TEST_F(ListWalkers, TheManufacturerScopeWalksTheMakersUnitWhenItIsUsable) {
   EXPECT_EQ(CountCableRecords(), 0) << "a unit of 12 is no maker database";
   listmakers::DataListMakers().units[4] = makerUnit;
   EXPECT_EQ(CountCableRecords(), 2);
-  EXPECT_TRUE(UnitOpen(makerUnit)) << "the maker's unit stays open";
+  EXPECT_TRUE(WalkUnitOpen(makerUnit)) << "the maker's unit stays open";
   DataBaseUnitClose(makerUnit);
 }
 

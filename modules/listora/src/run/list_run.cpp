@@ -6,14 +6,18 @@
 
 #include <string>
 
+#include <drawcore.h>
 #include <drawcore/host_blocks.h>
+#include <drawcore/view.h>
 #include <hubrix/messages.h>
 #include <mmsystem.h>
 #include <tabulon.h>
 
 #include "base/listora_module.h"
 #include "common/base/module_state.h"
+#include "common/pages/page_manager.h"
 #include "common/pages/page_runs.h"
+#include "common/titleblock/emblem_pages.h"
 #include "common/report/error_report.h"
 #include "costlists/cost_lists.h"
 #include "dbase/dbase_element_lists.h"
@@ -189,9 +193,33 @@ void StoppedEnd(bool reportOpen) {
   if (progress) PostMessageA(progress, WM_COMMAND, common::kRunEndedCommand, 0);
 }
 
+// After a run with a graphic list the drawing shows the page set's page that was current before.
+void ShowListPageAgain() {
+  bool graphic = false;
+  for (int kind = 2; kind <= 7; ++kind) graphic = graphic || Requested(kind);
+  PlanStateRecord* plan = common::Module().planState;
+  if (!graphic || !plan) return;
+  const int set = State().listKind;
+  const int page = ListRun().page;
+  plan->technical_plan_number = static_cast<int16_t>(set);
+  plan->current_page = static_cast<int16_t>(page);
+  plan->plan_kind = kListPlanKind;
+  LoadEmblemPage(kListPlanKind, page, 1);
+  BuildListPageTitle();
+  LoadGraphicListPageState(set);
+  LoadListTitleBlock();
+  LoadGraphicListPageTitles(set);
+  LoadPlanPage(page);
+  SetDrawingSize();
+  ViewSet();
+  WindowRedraw();
+  if (MainWindow()) InvalidateRect(MainWindow(), nullptr, TRUE);
+}
+
 void NormalEnd() {
   const int errors = CloseErrorReport();
   DataBaseSetErrorMapping(nullptr);
+  ShowListPageAgain();
   HWND progress = common::PageRun().progress;
   if (progress) {
     char count[300];

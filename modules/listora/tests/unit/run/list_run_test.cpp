@@ -19,6 +19,7 @@
 #include "records/ond.h"
 #include "run/list_run.h"
 #include "store/data_list_kinds.h"
+#include "store/list_page_store.h"
 #include "store/list_state.h"
 #include "textlists/text_list_pages.h"
 #include "walkers/list_walkers.h"
@@ -163,6 +164,22 @@ TEST_F(ListRunTest, AListThatIsNotPutInPlaceKeepsItsEarlierFileAndIsNamed) {
   EXPECT_FALSE(listora::WriteMasterDataTextList(unit, "Kabelek"));
   DataBaseUnitClose(unit);
   EXPECT_EQ(FileBytes("C:\\ZarvoWin32\\Data\\List\\KabelElem.Txt"), "the earlier list");
+}
+
+TEST_F(ListRunTest, ARunWithAGraphicListShowsThePageOfBeforeAgain) {
+  listora::State().listKind = 4;
+  plan.current_page = 3;
+  plan.plan_kind = 1;
+  Run(2);
+  EXPECT_EQ(plan.plan_kind, listora::kListPlanKind);
+  EXPECT_EQ(plan.technical_plan_number, 4);
+  EXPECT_EQ(plan.current_page, 3);
+  EXPECT_NE(FileBytes(kRunReport).find("graphic list 2 - not built yet"), std::string::npos);
+
+  // A run of text lists only leaves the drawing alone.
+  plan.plan_kind = 1;
+  Run(8);
+  EXPECT_EQ(plan.plan_kind, 1);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The usable area of a graphic list page.
-#include "settings/list_page_frame.h"
+#include "cells/list_page_frame.h"
 
 #include <stdint.h>
 #include <string.h>

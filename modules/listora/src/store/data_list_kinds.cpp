@@ -1,5 +1,7 @@
 // The list kinds of the lists main dialog and the availability rule of their groups.
-#include "settings/data_list_kinds.h"
+#include "store/data_list_kinds.h"
+
+#include "libs/listmakers/data_list_makers.h"
 
 namespace listora {
 namespace {
@@ -63,6 +65,11 @@ void SetDataListKindSwitch(ListState& state, int kind, int on) {
   const DataListKind* k = FindDataListKind(kind);
   if (!k || k->switchOffset == 0) return;
   SetListStateIntAt(state, k->switchOffset, on ? 1 : 0);
+}
+
+void ScopeAvailability(int values[kDataListGroups]) {
+  const listmakers::DataListMakerState& m = listmakers::DataListMakers();
+  for (int i = 0; i < kDataListGroups; ++i) values[i] = m.units[i];
 }
 
 }  // namespace listora

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "cells/scale_table.h"
+#include "store/scale_table.h"
 
 namespace listoratest {
 namespace {

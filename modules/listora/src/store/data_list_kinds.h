@@ -54,4 +54,8 @@ bool DataListGroupAvailable(int scope, DataListGroup group, const int values[kDa
 int DataListKindSwitch(const ListState& state, int kind);
 void SetDataListKindSwitch(ListState& state, int kind, int on);
 
+// The seven availability values of the scope, in the order of the groups: in the manufacturer scope
+// the units the chosen maker's databases opened as (without a maker the symbols 1, the others 0).
+void ScopeAvailability(int values[kDataListGroups]);
+
 }  // namespace listora

@@ -1,5 +1,5 @@
 // The scale table of the scaled graphic list cells.
-#include "cells/scale_table.h"
+#include "store/scale_table.h"
 
 namespace listora {
 namespace {

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "records/appl_dll_vez_mu.h"
-#include "settings/list_page_frame.h"
+#include "cells/list_page_frame.h"
 
 namespace listoratest {
 namespace {

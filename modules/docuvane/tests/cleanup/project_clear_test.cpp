@@ -1,0 +1,320 @@
+// The project folder cleanup through its dialog: the inventory of the fields' facility with files
+// of its own added (unclassified files, a folder holding only a dot-file, an empty folder tree,
+// two record stores, a link that leads out of the project), the marks, the settings and the run.
+#include <stdio.h>
+#include <string.h>
+#include <unistd.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <standin/call_log.h>
+#include <standin/fault.h>
+#include <standin/ui_script.h>
+#include <tabulon.h>
+
+#include "cleanup/clear_dialog.h"
+#include "cleanup/project_inventory.h"
+#include "common/base/sent_message_wait.h"
+#include "core/docuvane_state.h"
+#include "fields/fields_fixture.h"
+#include "records/ond.h"
+
+namespace docuvanetest {
+namespace {
+
+using standin::ui::AnswerNextDialog;
+using standin::ui::RunCode;
+
+constexpr char kAll[] = "Projects/Doc.All/";
+
+class ProjectClearTest : public FieldsFixture {
+ protected:
+  void SetUp() override {
+    FieldsFixture::SetUp();
+    Write("notes.txt", "notes");
+    Write("archive.TXT.bak", "old");
+    CreateDirectoryA("C:\\Projects\\Doc.All\\Keep", nullptr);
+    Write("Keep/.keep", "");
+    CreateDirectoryA("C:\\Projects\\Doc.All\\Empty", nullptr);
+    CreateDirectoryA("C:\\Projects\\Doc.All\\Empty\\Inner", nullptr);
+    Write("MEZO_2/Materials.Lis", "materials of field 2");
+    // The field store of field 1 under a name in other letter case.
+    ASSERT_EQ(rename(root->Host(std::string(kAll) + "MEZO_1/Mezo.Dat").c_str(),
+                     root->Host(std::string(kAll) + "MEZO_1/mezo.dat").c_str()),
+              0);
+    // Outside the project, reached from inside it through two links.
+    CreateDirectoryA("C:\\Elsewhere", nullptr);
+    FILE* f = fopen(root->Host("Elsewhere/secret.txt").c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    fputs("not the project's", f);
+    fclose(f);
+    ASSERT_EQ(symlink(root->Host("Elsewhere").c_str(), root->Host(std::string(kAll) + "Linked").c_str()), 0);
+    ASSERT_EQ(symlink(root->Host("Elsewhere/secret.txt").c_str(), root->Host(std::string(kAll) + "link.txt").c_str()), 0);
+    // A store with lost space and one without.
+    MakeStore("Keretek.Msf", true);
+    MakeStore("Egyvonal.Msf", false);
+  }
+  void TearDown() override {
+    docuvane::ResetProjectInventory();
+    docuvane::Cleanup().stop = 0;
+    docuvane::Cleanup().running = 0;
+    FieldsFixture::TearDown();
+  }
+
+  void Write(const std::string& relative, const std::string& text) {
+    FILE* f = fopen(root->Host(kAll + relative).c_str(), "wb");
+    ASSERT_NE(f, nullptr) << relative;
+    fwrite(text.data(), 1, text.size(), f);
+    fclose(f);
+  }
+  bool HostExists(const std::string& relative) { return access(root->Host(relative).c_str(), F_OK) == 0; }
+  // A record's file below the scratch root (the walk roots of these tests are the project's).
+  static std::string HostRelative(const docuvane::ProjectFileRecord& r) {
+    return std::string(kAll) + std::string(r.Folder) + r.Name;
+  }
+  std::string HostOf(const docuvane::ProjectFileRecord& r) {
+    std::string path = root->Host(HostRelative(r));
+    for (char& c : path)
+      if (c == '\\') c = '/';
+    return path;
+  }
+
+  void MakeStore(const char* name, bool withLostSpace) {
+    const std::string path = std::string("C:\\Projects\\Doc.All\\") + name;
+    const short levels[] = {256, 256, 0};
+    ASSERT_EQ(DataBaseUnitNewOpen(9, path.c_str(), levels), 0);
+    DataBaseNameWrite(9, 0, 1, "Master data for Brinvexo STROVAN V10.0");
+    const std::string block(20000, 'S');
+    for (int e = 1; e <= 12; ++e) DataBaseSegmensWrite(9, 1, e, 1, block.data(), static_cast<int>(block.size()));
+    if (withLostSpace)
+      for (int e = 1; e <= 10; ++e) DataBaseDeleteElem(9, 1, e);
+    DataBaseUnitClose(9);
+  }
+
+  // Waits for the dialog's worker and delivers what it posted.
+  static void Settle() {
+    if (HANDLE worker = docuvane::State().ModuleWorkerThread) common::WaitDeliveringSentMessages(worker, 30000);
+    MSG m;
+    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
+  }
+  // The list's first drawing starts the inventory.
+  static void TakeInventory(HWND dialog) {
+    UpdateWindow(GetDlgItem(dialog, 1651));
+    Settle();
+  }
+
+  // The record of a file by its name (and folder), or null.
+  static const docuvane::ProjectFileRecord* Record(const std::string& name, const std::string& folder = "") {
+    for (const docuvane::ProjectFileRecord& r : docuvane::Cleanup().files)
+      if (name == r.Name && folder == r.Folder) return &r;
+    return nullptr;
+  }
+  static size_t IndexOf(const std::string& name, const std::string& folder = "") {
+    const auto& files = docuvane::Cleanup().files;
+    for (size_t i = 0; i < files.size(); ++i)
+      if (name == files[i].Name && folder == files[i].Folder) return i;
+    return files.size();
+  }
+
+  // Opens the cleanup dialog from the main dialog, plays the code in it and ends it with the button.
+  void RunClear(std::function<void(HWND)> code, INT_PTR button = IDCANCEL) {
+    RunMainDialog({RunCode([&](HWND dialog) {
+      AnswerNextDialog("ProjectClearBox", button, {RunCode(code)});
+      PressOn(dialog, docuvane::kProjectCleanupButton);
+    })});
+    Unload();
+  }
+
+  std::string UserIni() { return ReadAll(root->Host("ZarvoWin32/UserSettings/User.ini")); }
+};
+
+TEST_F(ProjectClearTest, TheInventoryJudgesTheFilesOfEveryFieldAndFollowsNoLink) {
+  std::vector<docuvane::ProjectFileRecord> files;
+  RunClear([&](HWND d) {
+    TakeInventory(d);
+    files = docuvane::Cleanup().files;
+    const docuvane::ProjectFileRecord* store = Record("mezo.dat", "MEZO_1\\");
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->Flags, 0x0021) << "a catalogue name matches in any letter case";
+    EXPECT_EQ(store->Origin, 1);
+    const docuvane::ProjectFileRecord* notes = Record("notes.txt");
+    ASSERT_NE(notes, nullptr);
+    EXPECT_EQ(notes->Flags, docuvane::kFileKindTxt) << "unclassified, of the text kind";
+    EXPECT_STREQ(notes->Description, "");
+    EXPECT_EQ(notes->Size, 5);
+    ASSERT_NE(Record("archive.TXT.bak"), nullptr);
+    EXPECT_EQ(Record("archive.TXT.bak")->Flags, 0) << "no kind: the extension is .bak";
+    const docuvane::ProjectFileRecord* other = Record("Materials.Lis", "MEZO_2\\");
+    ASSERT_NE(other, nullptr) << "field 2 is walked as a field";
+    EXPECT_EQ(other->Origin, 2);
+    EXPECT_TRUE(other->Flags & docuvane::kFileNeeded) << "and its files are judged, not left to the kind rule";
+    const docuvane::ProjectFileRecord* technical = Record("Muszaki.Dat", "MEZO_1\\");
+    ASSERT_NE(technical, nullptr);
+    EXPECT_EQ(technical->Flags, 0x4002) << "neither technical plan has a title: none is in use";
+    EXPECT_EQ(Record("Keretek.Msf")->Flags, 0x0021);
+    for (const docuvane::ProjectFileRecord& r : files) {
+      EXPECT_STRNE(r.Name, "secret.txt") << "the linked folder is not walked";
+      EXPECT_STRNE(r.Name, "link.txt") << "a linked file is not listed";
+      EXPECT_EQ(std::string(r.Folder).find("Linked"), std::string::npos);
+    }
+    EXPECT_TRUE(IsOn(d, 32111)) << "the options are on once the inventory ended";
+    char text[64];
+    GetDlgItemTextA(d, 32207, text, sizeof text);
+    EXPECT_NE(std::string(text).find(std::to_string(files.size())), std::string::npos) << text;
+  });
+  EXPECT_FALSE(files.empty());
+  EXPECT_EQ(UserIni().find("[ProjectClear]"), std::string::npos) << "Cancel writes no settings";
+}
+
+TEST_F(ProjectClearTest, MarkingRules) {
+  RunClear([&](HWND d) {
+    TakeInventory(d);
+    const size_t store = IndexOf("Keretek.Msf");
+    const int beeps = Beeps();
+    docuvane::ToggleProjectFileMark(store);
+    EXPECT_EQ(Beeps(), beeps + 1) << "a needed file beeps";
+    EXPECT_FALSE(docuvane::Cleanup().files[store].Flags & docuvane::kFileMarkedForDelete);
+    PressOn(d, 32120);
+    const auto& files = docuvane::Cleanup().files;
+    EXPECT_TRUE(files[IndexOf("archive.TXT.bak")].Flags & docuvane::kFileMarkedForDelete);
+    EXPECT_FALSE(files[IndexOf("notes.txt")].Flags & docuvane::kFileMarkedForDelete) << "its kind decides";
+    EXPECT_FALSE(files[IndexOf("Muszaki.Dat", "MEZO_1\\")].Flags & docuvane::kFileMarkedForDelete)
+        << "a part of a plan kind not in use follows its setting";
+    for (const docuvane::ProjectFileRecord& r : files)
+      if (r.Flags & docuvane::kFileNeeded) EXPECT_FALSE(r.Flags & docuvane::kFileMarkedForDelete) << r.Name;
+    EXPECT_TRUE(IsOn(d, 32122));
+    PressOn(d, 32122);
+    for (const docuvane::ProjectFileRecord& r : docuvane::Cleanup().files)
+      EXPECT_FALSE(r.Flags & docuvane::kFileMarkedForDelete) << r.Name;
+    // With the project store not writable nothing may be started.
+    docuvane::TheOnd()->project_writable = 0;
+    docuvane::UpdateCleanupTotals();
+    EXPECT_FALSE(IsOn(d, IDOK));
+    docuvane::TheOnd()->project_writable = 1;
+    docuvane::UpdateCleanupTotals();
+    EXPECT_TRUE(IsOn(d, IDOK)) << "the default kinds delete notes.txt";
+  });
+}
+
+TEST_F(ProjectClearTest, AFreshSectionReadsAsTheTableDefaultsAndTheAnswersDecideTheWrite) {
+  EXPECT_EQ(docuvane::LoadProjectClearSettings(), 0x9F9) << "no plan parts deleted by default";
+  // Answer 7 of the question box returns to the dialog and writes nothing.
+  RunClear([&](HWND d) {
+    TakeInventory(d);
+    AnswerNextDialog("QuestionForBarBox", 7);
+    PressOn(d, IDOK);
+    EXPECT_EQ(UserIni().find("[ProjectClear]"), std::string::npos);
+    PressOn(d, 32116);  // no .Dbf deletion
+  });
+  EXPECT_EQ(UserIni().find("[ProjectClear]"), std::string::npos) << "Cancel keeps nothing";
+  // Answer 2 keeps the settings and closes.
+  RunClear([&](HWND d) {
+    TakeInventory(d);
+    PressOn(d, 32116);
+    AnswerNextDialog("QuestionForBarBox", IDCANCEL);
+    PressOn(d, IDOK);
+  }, IDCANCEL);
+  const std::string ini = UserIni();
+  EXPECT_NE(ini.find("[ProjectClear]"), std::string::npos);
+  EXPECT_NE(ini.find("DBF-Delete=-"), std::string::npos) << ini;
+  EXPECT_EQ(docuvane::LoadProjectClearSettings(), 0x9F9 & ~0x100) << "read back under the other spelling";
+  EXPECT_TRUE(HostExists(std::string(kAll) + "notes.txt")) << "nothing deleted";
+}
+
+TEST_F(ProjectClearTest, TheRunRecyclesTheMarkedFilesRemovesEmptyFoldersAndCompactsStores) {
+  const std::string untouched = ReadAll(root->Host(std::string(kAll) + "Egyvonal.Msf"));
+  const long before = static_cast<long>(ReadAll(root->Host(std::string(kAll) + "Keretek.Msf")).size());
+  std::string notesText, folderText;
+  RunClear([&](HWND d) {
+    TakeInventory(d);
+    docuvane::ToggleProjectFileMark(IndexOf("archive.TXT.bak"));
+    AnswerNextDialog("QuestionForBarBox", IDOK);
+    PressOn(d, IDOK);
+    Settle();
+    notesText = docuvane::Cleanup().files[IndexOf("notes.txt")].Description;
+    const size_t folder = IndexOf("Empty\\Inner", "<Root>");
+    ASSERT_LT(folder, docuvane::Cleanup().files.size()) << "the inner folder has a record";
+    EXPECT_TRUE(docuvane::Cleanup().files[folder].Flags & docuvane::kFileDeleted);
+    EXPECT_LT(IndexOf("Empty", "<Root>"), docuvane::Cleanup().files.size()) << "then the folder above it";
+    EXPECT_EQ(IndexOf("Keep", "<Root>"), docuvane::Cleanup().files.size()) << "a folder holding a dot-file stays";
+    EXPECT_NE(std::string(docuvane::Cleanup().files[IndexOf("Keretek.Msf")].Description).find("%]"), std::string::npos);
+    char result[512];
+    GetDlgItemTextA(d, 1653, result, sizeof result);
+    folderText = result;
+    const int beeps = Beeps();
+    docuvane::ToggleProjectFileMark(IndexOf("archive.TXT.bak"));
+    EXPECT_EQ(Beeps(), beeps + 1) << "no marking after a run";
+  }, IDOK);
+  EXPECT_EQ(notesText.size() >= 17 ? notesText.substr(notesText.size() - 17) : notesText, " -T\xf6r\xf6lve!!!.....");
+  EXPECT_FALSE(HostExists(std::string(kAll) + "notes.txt"));
+  EXPECT_FALSE(HostExists(std::string(kAll) + "archive.TXT.bak"));
+  bool recycled = false;
+  for (int n = 0; n < 20 && !recycled; ++n)
+    recycled = HostExists("ZarvoWin32/RecycleBin/" + std::to_string(n) + "/notes.txt");
+  EXPECT_TRUE(recycled) << "to the recycle bin, by the default setting";
+  EXPECT_FALSE(HostExists(std::string(kAll) + "Empty"));
+  EXPECT_TRUE(HostExists(std::string(kAll) + "Keep/.keep"));
+  EXPECT_TRUE(HostExists("Elsewhere/secret.txt")) << "nothing outside the project is touched";
+  EXPECT_TRUE(HostExists(std::string(kAll) + "MEZO_2/Materials.Lis"));
+  EXPECT_EQ(ReadAll(root->Host(std::string(kAll) + "Egyvonal.Msf")), untouched) << "no lost space: not rewritten";
+  EXPECT_LT(static_cast<long>(ReadAll(root->Host(std::string(kAll) + "Keretek.Msf")).size()), before);
+  EXPECT_FALSE(HostExists(std::string(kAll) + "Keretek.Tmp"));
+  ASSERT_EQ(DataBaseUnitOpen(9, "C:\\Projects\\Doc.All\\Keretek.Msf", 0), 0) << "the compacted store opens";
+  char name[64] = {0};
+  EXPECT_EQ(DataBaseNameRead(9, 0, 1, name, sizeof name), 0);
+  EXPECT_STREQ(name, "Master data for Brinvexo STROVAN V10.0");
+  DataBaseUnitClose(9);
+  EXPECT_NE(UserIni().find("[ProjectClear]"), std::string::npos) << "answer 1 keeps the settings";
+  EXPECT_FALSE(folderText.empty());
+}
+
+TEST_F(ProjectClearTest, AFailedRenameOfTheCompactedCopyLeavesTheStoreAndNoCopy) {
+  std::map<std::string, std::string> before;
+  std::vector<docuvane::ProjectFileRecord> after;
+  RunClear([&](HWND d) {
+    TakeInventory(d);
+    PressOn(d, 32111);  // keep notes.txt: nothing is deleted, only the stores are compacted
+    for (const docuvane::ProjectFileRecord& r : docuvane::Cleanup().files)
+      if (r.Flags & docuvane::kFileDataBaseFile) before[r.Name] = ReadAll(HostOf(r));
+    AnswerNextDialog("QuestionForBarBox", IDOK);
+    standin::FailNthFileCall(standin::FileCall::Move, 1);
+    PressOn(d, IDOK);
+    Settle();
+    after = docuvane::Cleanup().files;
+  }, IDOK);
+  standin::FailNthFileCall(standin::FileCall::Move, 0);
+  int failed = 0, compacted = 0;
+  for (const docuvane::ProjectFileRecord& r : after) {
+    if (!(r.Flags & docuvane::kFileDataBaseFile) || !(r.Flags & docuvane::kFileCompressed)) continue;
+    const std::string text = r.Description;
+    EXPECT_FALSE(HostExists(HostRelative(r).substr(0, HostRelative(r).size() - 3) + "Tmp")) << r.Name;
+    if (text.find("%]") != std::string::npos) ++compacted;
+    if (text.find(" :") == std::string::npos) continue;
+    ++failed;
+    EXPECT_EQ(ReadAll(HostOf(r)), before[r.Name]) << r.Name << ": the store as it was";
+  }
+  EXPECT_EQ(failed, 1) << "the one rename that failed";
+  EXPECT_GE(compacted, 1) << "Keretek.Msf at least has lost space";
+}
+
+TEST_F(ProjectClearTest, WithoutTheRecycleBinFilesGoForGood) {
+  RunClear([&](HWND d) {
+    TakeInventory(d);
+    PressOn(d, 32123);
+    AnswerNextDialog("QuestionForBarBox", IDOK);
+    PressOn(d, IDOK);
+    Settle();
+    EXPECT_TRUE(docuvane::Cleanup().files[IndexOf("notes.txt")].Flags & docuvane::kFileDeleted);
+  }, IDOK);
+  EXPECT_FALSE(HostExists(std::string(kAll) + "notes.txt"));
+  EXPECT_FALSE(HostExists("ZarvoWin32/RecycleBin/1/notes.txt"));
+  EXPECT_FALSE(HostExists(std::string(kAll) + "Empty")) << "empty folders are removed";
+  EXPECT_TRUE(HostExists(std::string(kAll) + "Keep/.keep"));
+}
+
+}  // namespace
+}  // namespace docuvanetest

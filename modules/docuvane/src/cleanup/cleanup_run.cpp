@@ -9,6 +9,7 @@
 #include <shellapi.h>
 #include <tabulon.h>
 
+#include "cleanup/page_list_pruning.h"
 #include "cleanup/project_inventory.h"
 #include "common/masterdata/masterdata_files.h"
 #include "common/project/project_paths.h"
@@ -26,11 +27,11 @@ constexpr FILEOP_FLAGS kRecycleFlags = FOF_SILENT | FOF_NOCONFIRMATION | FOF_ALL
 
 bool CleanupStopped() { return Cleanup().stop.load() != 0; }
 
-void ShowStatus(int control, const std::string& text) {
+void ShowCleanupStatus(int control, const std::string& text) {
   if (Cleanup().dialog) SetDlgItemTextA(Cleanup().dialog, control, text.c_str());
 }
 
-std::string UpperAscii(std::string text) {
+std::string CleanupUpper(std::string text) {
   FoldAsciiUpper(&text[0]);
   return text;
 }
@@ -39,9 +40,9 @@ std::string UpperAscii(std::string text) {
 // a link: a deletion never reaches outside the folders the inventory walked.
 bool InsideWalkedFolders(const std::string& path) {
   const CleanupState& c = Cleanup();
-  const std::string upper = UpperAscii(path);
+  const std::string upper = CleanupUpper(path);
   for (const std::string& root : {c.projectFolder, c.dataListFolder}) {
-    if (root.empty() || upper.size() <= root.size() || upper.compare(0, root.size(), UpperAscii(root)) != 0) continue;
+    if (root.empty() || upper.size() <= root.size() || upper.compare(0, root.size(), CleanupUpper(root)) != 0) continue;
     std::string part = root;
     const std::string rest = path.substr(root.size());
     bool linked = rest.find("..") != std::string::npos;
@@ -66,7 +67,7 @@ bool InsideWalkedFolders(const std::string& path) {
   return false;
 }
 
-ProjectFileRecord FolderRecord(const std::string& relative) {
+ProjectFileRecord EmptyFolderRecord(const std::string& relative) {
   ProjectFileRecord r;
   r.Flags = kFileDirectory | kFileMarkedForDelete;
   r.Origin = kOriginProject;
@@ -85,15 +86,15 @@ ProjectFileRecord FolderRecord(const std::string& relative) {
 }
 
 // Appends the folder's record with its list row and removes it.
-void RemoveFolder(const std::string& relative) {
+void RemoveEmptyFolder(const std::string& relative) {
   CleanupState& c = Cleanup();
-  AppendProjectFileRecord(FolderRecord(relative));
+  AppendProjectFileRecord(EmptyFolderRecord(relative));
   const size_t index = c.files.size() - 1;
   if (c.list && c.desc) ListControlAppendItem(c.list, c.desc, static_cast<LPARAM>(index));
   DeleteProjectFile(c.projectFolder + relative, index, true);
 }
 
-void ReopenProjectStore(int32_t writableBefore) {
+void ReopenCleanedProjectStore(int32_t writableBefore) {
   char path[MAX_PATH] = {0};
   MakeProjectAllFilePath(CurrentProjectName(), ".Let", path);
   DataBaseSetNoError(TABULON_ERROR_MISSING_FILE);
@@ -104,11 +105,11 @@ void ReopenProjectStore(int32_t writableBefore) {
 }
 
 // Compacts one store; the record's text says what came of it.
-void CompressStore(size_t index) {
+void CompressCleanupStore(size_t index) {
   CleanupState& c = Cleanup();
   ProjectFileRecord& r = c.files[index];
   const std::string path = ProjectFilePath(r);
-  ShowStatus(32225, path);
+  ShowCleanupStatus(32225, path);
   DataBaseSetNoError(TABULON_ERROR_MISSING_FILE);
   if (DataBaseUnitOpen(kCompressUnit, path.c_str(), 1) != 0) {
     CloseDataBaseUnitQuiet(kCompressUnit);
@@ -156,7 +157,7 @@ DWORD WINAPI ProjectCleanupThread(LPVOID) {
 bool DeleteProjectFile(const std::string& path, size_t index, bool folder) {
   CleanupState& c = Cleanup();
   if (index >= c.files.size()) return false;
-  ShowStatus(32225, path);
+  ShowCleanupStatus(32225, path);
   bool ok = false;
   if (path.size() < MAX_PATH && InsideWalkedFolders(path)) {
     if (c.settings & kToRecycle) {
@@ -198,8 +199,8 @@ bool DeleteProjectFile(const std::string& path, size_t index, bool folder) {
 
 void DeleteMarkedProjectFiles() {
   CleanupState& c = Cleanup();
-  ShowStatus(32324, CleanupText(1194, "\xc1llom\xe1nyok t\xf6rl\xe9se..."));
-  ShowStatus(32109, CleanupText(1195, "T\xf6r\xf6lve:"));
+  ShowCleanupStatus(32324, CleanupText(1194, "\xc1llom\xe1nyok t\xf6rl\xe9se..."));
+  ShowCleanupStatus(32109, CleanupText(1195, "T\xf6r\xf6lve:"));
   c.totals.deleteBytes = c.totals.deleteCount = 0;
   ShowCleanupTotals();
   for (size_t i = 0; i < c.files.size() && !CleanupStopped(); ++i) {
@@ -231,14 +232,14 @@ int RemoveEmptySubfolders(const std::string& folder, const std::string& relative
     if (RemoveEmptySubfolders(folder + name + "\\", relative + name + "\\"))
       holds = 1;
     else
-      RemoveFolder(relative + name);
+      RemoveEmptyFolder(relative + name);
   }
   return holds;
 }
 
 void RemoveEmptyProjectFolders() {
   CleanupState& c = Cleanup();
-  ShowStatus(32324, CleanupText(1302, "\xdcres mapp\xe1k t\xf6rl\xe9se..."));
+  ShowCleanupStatus(32324, CleanupText(1302, "\xdcres mapp\xe1k t\xf6rl\xe9se..."));
   WIN32_FIND_DATAA data;
   HANDLE find = FindFirstFileA((c.projectFolder + "*.*").c_str(), &data);
   if (find == INVALID_HANDLE_VALUE) return;
@@ -251,13 +252,13 @@ void RemoveEmptyProjectFolders() {
   FindClose(find);
   for (const std::string& name : folders) {
     if (CleanupStopped()) return;
-    if (!RemoveEmptySubfolders(c.projectFolder + name + "\\", name + "\\")) RemoveFolder(name);
+    if (!RemoveEmptySubfolders(c.projectFolder + name + "\\", name + "\\")) RemoveEmptyFolder(name);
   }
 }
 
 void CompressProjectDataBases() {
   CleanupState& c = Cleanup();
-  ShowStatus(32324, CleanupText(1199, "T\xe1rak t\xf6m\xf6r\xedt\xe9se..."));
+  ShowCleanupStatus(32324, CleanupText(1199, "T\xe1rak t\xf6m\xf6r\xedt\xe9se..."));
   HCURSOR cursor = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
   Ond* ond = TheOnd();
   const int32_t writable = ond ? ond->project_writable : 0;
@@ -267,8 +268,8 @@ void CompressProjectDataBases() {
   }
   if (ond) ond->project_writable = 0;
   for (size_t i = 0; i < c.files.size() && !CleanupStopped(); ++i)
-    if ((c.files[i].Flags & 0x78) == kFileDataBaseFile) CompressStore(i);
-  ReopenProjectStore(writable);
+    if ((c.files[i].Flags & 0x78) == kFileDataBaseFile) CompressCleanupStore(i);
+  ReopenCleanedProjectStore(writable);
   SetCursor(cursor);
 }
 
@@ -279,6 +280,7 @@ void RunProjectCleanup() {
   DeleteMarkedProjectFiles();
   if (!CleanupStopped()) RemoveEmptyProjectFolders();
   if (!CleanupStopped() && c.list) RedrawListVisibleItems(c.list);
+  if (!CleanupStopped()) ClearUnusedPageLists();
   if (!CleanupStopped()) CompressProjectDataBases();
   if (c.list) RedrawListVisibleItems(c.list);
 }

@@ -24,13 +24,13 @@ namespace docuvane {
 
 namespace {
 
-constexpr char kSection[] = "ProjectClear";
-constexpr int kFileList = 1651;
+constexpr char kClearSection[] = "ProjectClear";
+constexpr int kClearFileList = 1651;
 constexpr int kQuestionPicture = 32102;
 constexpr int kResultText = 1653;
 constexpr int kResultIcon = 1656;
 
-struct ClearKey {
+struct ProjectClearKey {
   const char* readKey;
   const char* writeKey;
   char defaultSign;
@@ -39,7 +39,7 @@ struct ClearKey {
 };
 // The bit 0x100 is read as "Dbf-Delete" and written as "DBF-Delete"; the keys of an INI file match
 // without regard to case, so both name one key.
-constexpr ClearKey kClearKeys[] = {
+constexpr ProjectClearKey kClearKeys[] = {
     {"AllWiew", "AllWiew", '+', kViewAll, 32103},
     {"NoPlanPartsWiew", "NoPlanPartsWiew", '-', kViewUnclassified, 32104},
     {"DeleteWiew", "DeleteWiew", '-', kViewDeleted, 32105},
@@ -57,11 +57,11 @@ constexpr ClearKey kClearKeys[] = {
 ListControlDesc& ClearListDesc() {
   static ListControlDesc desc = [] {
     ListControlDesc d{};
-    snprintf(d.section, sizeof d.section, "%s", kSection);
+    snprintf(d.section, sizeof d.section, "%s", kClearSection);
     d.column_count = 6;
     d.current_item = -1;
     d.first_title_id = 20601;
-    d.control_id = kFileList;
+    d.control_id = kClearFileList;
     const int32_t widths[6] = {54, 70, 202, 254, 100, 66};
     const int32_t align[6] = {1, 0, 0, 0, 0, 2};
     for (int i = 0; i < 6; ++i) {
@@ -73,21 +73,21 @@ ListControlDesc& ClearListDesc() {
   return desc;
 }
 
-bool ProjectStoreWritable() {
+bool ClearStoreWritable() {
   const Ond* ond = TheOnd();
   return ond && ond->project_writable != 0;
 }
 
-void EnableControl(HWND dialog, int id, bool on) {
+void EnableClearControl(HWND dialog, int id, bool on) {
   if (HWND control = GetDlgItem(dialog, id)) EnableWindow(control, on ? TRUE : FALSE);
 }
 
-void ShowControl(HWND dialog, int id, bool on) {
+void ShowClearControl(HWND dialog, int id, bool on) {
   if (HWND control = GetDlgItem(dialog, id)) ShowWindow(control, on ? SW_SHOW : SW_HIDE);
 }
 
 void ShowSettingsInDialog(HWND dialog, int32_t settings) {
-  for (const ClearKey& k : kClearKeys)
+  for (const ProjectClearKey& k : kClearKeys)
     CheckDlgButton(dialog, k.control, (settings & k.bit) ? BST_CHECKED : BST_UNCHECKED);
 }
 
@@ -116,7 +116,7 @@ void RefreshProjectFileList() {
   UpdateCleanupTotals();
 }
 
-std::vector<size_t> SelectedRecords() {
+std::vector<size_t> SelectedProjectFiles() {
   std::vector<size_t> out;
   CleanupState& c = Cleanup();
   if (!c.list) return out;
@@ -131,14 +131,14 @@ std::vector<size_t> SelectedRecords() {
   return out;
 }
 
-void MarkSelected(bool mark) {
-  const std::vector<size_t> rows = SelectedRecords();
+void MarkSelectedProjectFiles(bool mark) {
+  const std::vector<size_t> rows = SelectedProjectFiles();
   SetProjectFileMarks(rows.data(), rows.size(), mark);
 }
 
 // ---- Drawing ----
 
-std::string OriginText(int16_t origin) {
+std::string ProjectFileOriginText(int16_t origin) {
   if (origin == kOriginProject) return "<Root>";
   if (origin == kOriginDataList) return "<" + CleanupText(1131, "Adatlista....") + ">";
   if (origin == 255) return "<Project>";
@@ -151,7 +151,7 @@ std::string OriginText(int16_t origin) {
 }
 
 // The state mark of the first column.
-const char* StateMark(const ProjectFileRecord& r, int32_t settings) {
+const char* ProjectFileStateMark(const ProjectFileRecord& r, int32_t settings) {
   if (r.Flags & kFileCompressed) return "[C]";
   if (r.Flags & kFileNeeded) return "[+]";
   if (r.Flags & kFileDeleted) return "[x]";
@@ -198,8 +198,8 @@ void DrawProjectFileRow(const DRAWITEMSTRUCT* item) {
     return;
   }
   char cells[6][400] = {};
-  snprintf(cells[0], sizeof cells[0], "%s", StateMark(r, c.settings));
-  snprintf(cells[1], sizeof cells[1], "%s", OriginText(r.Origin).c_str());
+  snprintf(cells[0], sizeof cells[0], "%s", ProjectFileStateMark(r, c.settings));
+  snprintf(cells[1], sizeof cells[1], "%s", ProjectFileOriginText(r.Origin).c_str());
   if (r.Flags & kFileDirectory)
     snprintf(cells[2], sizeof cells[2], "%s", r.Name);
   else
@@ -261,7 +261,7 @@ std::string CleanupResultText() {
 // ---- The confirmation box ----
 
 // The lines of the box, each with its colour.
-std::vector<std::pair<std::string, COLORREF>> QuestionLines() {
+std::vector<std::pair<std::string, COLORREF>> CleanupQuestionLines() {
   const CleanupState& c = Cleanup();
   auto counted = [](int id, const char* fallback, int32_t count, int32_t bytes) {
     char n[48], b[48];
@@ -300,7 +300,7 @@ int PaintCleanupQuestion(HWND box, bool draw) {
   RECT client{};
   GetClientRect(picture, &client);
   int y = 4;
-  for (const auto& line : QuestionLines()) {
+  for (const auto& line : CleanupQuestionLines()) {
     RECT r{client.left + 40, y, client.right - 4, y + 200};
     DrawTextA(dc, line.first.c_str(), -1, &r, DT_LEFT | DT_WORDBREAK | DT_CALCRECT);
     if (draw) {
@@ -362,38 +362,38 @@ void SaveClearDialogState(HWND dialog) {
   }
 }
 
-void InventoryEnded(HWND dialog) {
+void ClearInventoryEnded(HWND dialog) {
   CleanupState& c = Cleanup();
-  for (int id : {32103, 32104, 32105, 32111, 32112, 32113, 32114, 32115, 32116, 32117, 32118}) EnableControl(dialog, id, true);
-  ShowControl(dialog, 32122, true);
+  for (int id : {32103, 32104, 32105, 32111, 32112, 32113, 32114, 32115, 32116, 32117, 32118}) EnableClearControl(dialog, id, true);
+  ShowClearControl(dialog, 32122, true);
   const int32_t view = c.settings & kViewBits;
   CheckRadioButton(dialog, 32103, 32105, view == kViewUnclassified ? 32104 : view == kViewDeleted ? 32105 : 32103);
   FillProjectFileList();
   UpdateCleanupTotals();
 }
 
-void CleanupEnded(HWND dialog) {
+void ClearRunEnded(HWND dialog) {
   SetDlgItemTextA(dialog, IDOK, "OK");
-  for (int id : {32224, 32324, 32225, 32325}) ShowControl(dialog, id, false);
-  ShowControl(dialog, kResultIcon, true);
-  ShowControl(dialog, kResultText, true);
+  for (int id : {32224, 32324, 32225, 32325}) ShowClearControl(dialog, id, false);
+  ShowClearControl(dialog, kResultIcon, true);
+  ShowClearControl(dialog, kResultText, true);
   SetDlgItemTextA(dialog, kResultText, CleanupResultText().c_str());
   if (Cleanup().list) RedrawListVisibleItems(Cleanup().list);
 }
 
 void StartCleanupRun(HWND dialog) {
   for (int id : {32102, 32103, 32104, 32105, 32110, 32111, 32112, 32113, 32114, 32115, 32116, 32117, 32118, 32120, 32122})
-    ShowControl(dialog, id, false);
-  EnableControl(dialog, 32123, false);
-  for (int id : {32224, 32324, 32225, 32325}) ShowControl(dialog, id, true);
+    ShowClearControl(dialog, id, false);
+  EnableClearControl(dialog, 32123, false);
+  for (int id : {32224, 32324, 32225, 32325}) ShowClearControl(dialog, id, true);
   for (int id : {IDCANCEL, 7}) {
-    EnableControl(dialog, id, false);
-    ShowControl(dialog, id, false);
+    EnableClearControl(dialog, id, false);
+    ShowClearControl(dialog, id, false);
   }
   StartProjectCleanup();
 }
 
-INT_PTR ClearCommand(HWND dialog, int id) {
+INT_PTR ProjectClearCommand(HWND dialog, int id) {
   CleanupState& c = Cleanup();
   switch (id) {
     case IDOK:
@@ -458,35 +458,35 @@ INT_PTR ClearCommand(HWND dialog, int id) {
       return TRUE;
     case 32220:
     case 32222:
-      MarkSelected(id == 32220);
+      MarkSelectedProjectFiles(id == 32220);
       return TRUE;
     case kInventoryDoneCommand:
-      InventoryEnded(dialog);
+      ClearInventoryEnded(dialog);
       return TRUE;
     case kCleanupDoneCommand:
-      CleanupEnded(dialog);
+      ClearRunEnded(dialog);
       return TRUE;
   }
   return FALSE;
 }
 
-void OnRowDoubleClick(HWND) {
-  const std::vector<size_t> rows = SelectedRecords();
+void OnProjectFileDoubleClick(HWND) {
+  const std::vector<size_t> rows = SelectedProjectFiles();
   if (!rows.empty()) ToggleProjectFileMark(rows.front());
 }
-void OnDeleteKey(HWND) { MarkSelected(true); }
-void OnInsertKey(HWND) { MarkSelected(false); }
+void OnProjectFileDeleteKey(HWND) { MarkSelectedProjectFiles(true); }
+void OnProjectFileInsertKey(HWND) { MarkSelectedProjectFiles(false); }
 
 void ShowProjectFileMenu(HWND dialog) {
   CleanupState& c = Cleanup();
-  const std::vector<size_t> rows = SelectedRecords();
+  const std::vector<size_t> rows = SelectedProjectFiles();
   bool canMark = false, anyMarked = false;
   for (size_t i : rows) {
     const uint16_t f = c.files[i].Flags;
     canMark = canMark || !(f & (kFileNeeded | kFileMarkedForDelete));
     anyMarked = anyMarked || (f & kFileMarkedForDelete);
   }
-  const CleanupCount count = CountCleanup(c.files, c.settings, ProjectStoreWritable(), nullptr);
+  const CleanupCount count = CountCleanup(c.files, c.settings, ClearStoreWritable(), nullptr);
   const bool frozen = c.running || c.done;
   HMENU menu = CreatePopupMenu();
   auto add = [&](int id, const std::string& text, bool on) {
@@ -511,7 +511,7 @@ void InitClearDialog(HWND dialog) {
   c.stop = 0;
   c.settings = LoadProjectClearSettings();
   SetNewHwnd(dialog);
-  for (int id : {32122, 32224, 32324, 32225, 32325, kResultIcon, kResultText}) ShowControl(dialog, id, false);
+  for (int id : {32122, 32224, 32324, 32225, 32325, kResultIcon, kResultText}) ShowClearControl(dialog, id, false);
   c.list = InitListControlColumns(dialog, Resources(), c.desc, kUserListIni);
   ListControlResetItems(c.list, c.desc, 0, -1);
   ListControlShowSelected(c.list, c.desc);
@@ -519,7 +519,7 @@ void InitClearDialog(HWND dialog) {
   if (p.Stored()) MoveWindow(dialog, p.left, p.top, p.width, p.height, FALSE);
   CheckRadioButton(dialog, 32103, 32105, 32103);
   ShowSettingsInDialog(dialog, c.settings & ~kViewBits);
-  EnableControl(dialog, IDOK, false);
+  EnableClearControl(dialog, IDOK, false);
 }
 
 bool g_inventoryStarted = false;
@@ -533,7 +533,7 @@ INT_PTR CALLBACK ProjectClearDlgProc(HWND dialog, UINT message, WPARAM wParam, L
       return TRUE;
     case WM_DRAWITEM: {
       const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-      if (!item || static_cast<int>(item->CtlID) != kFileList) return FALSE;
+      if (!item || static_cast<int>(item->CtlID) != kClearFileList) return FALSE;
       // The inventory starts at the list's first drawing, once the dialog is on the screen.
       if (!g_inventoryStarted) {
         g_inventoryStarted = true;
@@ -544,8 +544,8 @@ INT_PTR CALLBACK ProjectClearDlgProc(HWND dialog, UINT message, WPARAM wParam, L
     }
     case WM_NOTIFY: {
       const NMHDR* n = reinterpret_cast<const NMHDR*>(lParam);
-      if (!n || static_cast<int>(n->idFrom) != kFileList) return FALSE;
-      ListControlNotify(dialog, kFileList, n, c.desc, nullptr, OnDeleteKey, OnInsertKey, OnRowDoubleClick,
+      if (!n || static_cast<int>(n->idFrom) != kClearFileList) return FALSE;
+      ListControlNotify(dialog, kClearFileList, n, c.desc, nullptr, OnProjectFileDeleteKey, OnProjectFileInsertKey, OnProjectFileDoubleClick,
                         ShowProjectFileMenu, 0);
       return TRUE;
     }
@@ -557,7 +557,7 @@ INT_PTR CALLBACK ProjectClearDlgProc(HWND dialog, UINT message, WPARAM wParam, L
       return FALSE;
     }
     case WM_COMMAND:
-      return ClearCommand(dialog, LOWORD(wParam));
+      return ProjectClearCommand(dialog, LOWORD(wParam));
     case WM_HELP:
       dialogmodule::OpenModuleHelpTopic(207);
       return TRUE;
@@ -574,7 +574,7 @@ INT_PTR CALLBACK ProjectClearDlgProc(HWND dialog, UINT message, WPARAM wParam, L
 
 int32_t LoadProjectClearSettings() {
   int32_t settings = 0;
-  for (const ClearKey& k : kClearKeys) ExchangeUserIniFlag(kSection, k.readKey, k.defaultSign, &settings, 0, k.bit);
+  for (const ProjectClearKey& k : kClearKeys) ExchangeUserIniFlag(kClearSection, k.readKey, k.defaultSign, &settings, 0, k.bit);
   // One view at a time: a word that names none or several shows every file.
   const int32_t view = settings & kViewBits;
   if (view != kViewAll && view != kViewUnclassified && view != kViewDeleted) settings = (settings & ~kViewBits) | kViewAll;
@@ -582,7 +582,7 @@ int32_t LoadProjectClearSettings() {
 }
 
 void SaveProjectClearSettings(int32_t settings) {
-  for (const ClearKey& k : kClearKeys) ExchangeUserIniFlag(kSection, k.writeKey, k.defaultSign, &settings, 1, k.bit);
+  for (const ProjectClearKey& k : kClearKeys) ExchangeUserIniFlag(kClearSection, k.writeKey, k.defaultSign, &settings, 1, k.bit);
 }
 
 ProjectClearPlacement LoadProjectClearPlacement() {
@@ -599,17 +599,17 @@ ProjectClearPlacement LoadProjectClearPlacement() {
               {"Size.Y", &p.height, 100, yMax}};
   for (const Key& k : keys) {
     int32_t fallback = -16384;
-    ReadUserIniInt(kSection, k.name, k.value, &fallback, k.min, k.max);
+    ReadUserIniInt(kClearSection, k.name, k.value, &fallback, k.min, k.max);
   }
   return p;
 }
 
 void SaveProjectClearPlacement(const ProjectClearPlacement& p) {
   const ProjectClearPlacement old = LoadProjectClearPlacement();
-  WriteUserIniInt(kSection, "Point.X", old.left, p.left);
-  WriteUserIniInt(kSection, "Point.Y", old.top, p.top);
-  WriteUserIniInt(kSection, "Size.X", old.width, p.width);
-  WriteUserIniInt(kSection, "Size.Y", old.height, p.height);
+  WriteUserIniInt(kClearSection, "Point.X", old.left, p.left);
+  WriteUserIniInt(kClearSection, "Point.Y", old.top, p.top);
+  WriteUserIniInt(kClearSection, "Size.X", old.width, p.width);
+  WriteUserIniInt(kClearSection, "Size.Y", old.height, p.height);
 }
 
 void ToggleProjectFileMark(size_t index) {
@@ -662,15 +662,15 @@ bool ProjectFileShownInView(size_t index, int32_t settings) {
 
 void UpdateCleanupTotals() {
   CleanupState& c = Cleanup();
-  const CleanupCount count = CountCleanup(c.files, c.settings, ProjectStoreWritable(), &c.stop);
+  const CleanupCount count = CountCleanup(c.files, c.settings, ClearStoreWritable(), &c.stop);
   c.totals.notNeededBytes = count.notNeededBytes;
   c.totals.notNeededCount = count.notNeededCount;
   c.totals.deleteBytes = count.deleteBytes;
   c.totals.deleteCount = count.deleteCount;
   if (!c.dialog) return;
-  EnableControl(c.dialog, IDOK, count.willDelete);
-  EnableControl(c.dialog, 32120, count.canMark);
-  EnableControl(c.dialog, 32122, count.anyMarked);
+  EnableClearControl(c.dialog, IDOK, count.willDelete);
+  EnableClearControl(c.dialog, 32120, count.canMark);
+  EnableClearControl(c.dialog, 32122, count.anyMarked);
   ShowCleanupTotals();
 }
 

@@ -32,7 +32,7 @@ std::unordered_map<std::string, size_t>& InventoryPathIndex() {
   return index;
 }
 
-std::string FoldedPath(const std::string& path) {
+std::string InventoryFoldedPath(const std::string& path) {
   std::string out = path;
   for (char& c : out)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
@@ -41,7 +41,7 @@ std::string FoldedPath(const std::string& path) {
 
 bool InventoryStopped() { return Cleanup().stop.load() != 0; }
 
-void ShowCount(int control, int32_t value, const char* unit) {
+void ShowCleanupCount(int control, int32_t value, const char* unit) {
   CleanupState& c = Cleanup();
   if (!c.dialog) return;
   char number[48];
@@ -66,7 +66,7 @@ constexpr MaterialListLayout kMaterialListLayouts[] = {
 constexpr size_t kMaterialListBytes = 2302;
 constexpr size_t kListStateBytes = 59;
 
-void TakeListName(char (&name)[22], const unsigned char* from) {
+void TakeMaterialListName(char (&name)[22], const unsigned char* from) {
   memcpy(name, from, sizeof name);
   name[sizeof name - 1] = 0;
 }
@@ -74,12 +74,12 @@ void TakeListName(char (&name)[22], const unsigned char* from) {
 // ---- The catalogue ----
 
 // The catalogue entry of a file by its folder and name.
-void Judge(const std::string& folder, const std::string& name, uint16_t flags, const std::string& text) {
+void JudgeProjectFile(const std::string& folder, const std::string& name, uint16_t flags, const std::string& text) {
   ClassifyProjectFile((folder + name).c_str(), flags, text.c_str());
 }
 
-void JudgeText(const std::string& folder, const std::string& name, uint16_t flags, int id, const char* fallback) {
-  Judge(folder, name, flags, CleanupText(id, fallback));
+void JudgeProjectFileText(const std::string& folder, const std::string& name, uint16_t flags, int id, const char* fallback) {
+  JudgeProjectFile(folder, name, flags, CleanupText(id, fallback));
 }
 
 // The sixteen title-block files: the prefix and stamp number of plan kinds 1..16.
@@ -95,82 +95,62 @@ void JudgeTitleBlockFiles(const std::string& folder, int id, const char* fallbac
   for (const auto& t : kTitleBlockFiles) {
     char name[40];
     snprintf(name, sizeof name, "%s%-1i%s", t.prefix, t.number, ".Emb");
-    JudgeText(folder, name, kFileNeeded, id, fallback);
+    JudgeProjectFileText(folder, name, kFileNeeded, id, fallback);
   }
 }
 
 void InventoryProjectFiles(const std::string& p, const std::string& project) {
-  JudgeText(p, project + ".Let", kFileNeeded | kFileDataBaseFile, 1143, "L\xe9tes\xedtm\xe9ny t\xe1ra");
-  JudgeText(p, project + ".sqlite", kFileNeeded | kFileDataBaseFile | kFileCompressed, 1143, "L\xe9tes\xedtm\xe9ny t\xe1ra");
-  JudgeText(p, project + ".Sta", kFileNeeded, 1144, "L\xe9tes\xedtm\xe9ny \xe1llapota");
-  JudgeText(p, project + ".Srk", kFileNeeded, 1145, "L\xe9tes\xedtm\xe9ny sorkapcsai");
+  JudgeProjectFileText(p, project + ".Let", kFileNeeded | kFileDataBaseFile, 1143, "L\xe9tes\xedtm\xe9ny t\xe1ra");
+  JudgeProjectFileText(p, project + ".sqlite", kFileNeeded | kFileDataBaseFile | kFileCompressed, 1143, "L\xe9tes\xedtm\xe9ny t\xe1ra");
+  JudgeProjectFileText(p, project + ".Sta", kFileNeeded, 1144, "L\xe9tes\xedtm\xe9ny \xe1llapota");
+  JudgeProjectFileText(p, project + ".Srk", kFileNeeded, 1145, "L\xe9tes\xedtm\xe9ny sorkapcsai");
   for (const char* base : {"Keretek", "Radadevo", "Egyvonal", "Elrendez", "Szekreny", "Keszulek", "Sorkapoc",
                            "Kabelek", "Anyagok"}) {
-    JudgeText(p, std::string(base) + ".Msf", kFileNeeded | kFileDataBaseFile, 1146, "T\xf6rzsadatb\xe1zis");
-    JudgeText(p, std::string(base) + ".Sta", kFileNeeded, 1147, "T\xf6rzsadatb\xe1zis \xe1llapota");
-    JudgeText(p, std::string(base) + ".Ini", kFileNeeded, 1148, "Be\xe1ll\xedt\xe1sok");
+    JudgeProjectFileText(p, std::string(base) + ".Msf", kFileNeeded | kFileDataBaseFile, 1146, "T\xf6rzsadatb\xe1zis");
+    JudgeProjectFileText(p, std::string(base) + ".Sta", kFileNeeded, 1147, "T\xf6rzsadatb\xe1zis \xe1llapota");
+    JudgeProjectFileText(p, std::string(base) + ".Ini", kFileNeeded, 1148, "Be\xe1ll\xedt\xe1sok");
   }
-  JudgeText(p, "Tabulon.Ini", kFileNeeded, 1148, "Be\xe1ll\xedt\xe1sok");
-  JudgeText(p, "Cegjel.dat", kFileNeeded, 1149, "C\xe9gjel");
-  JudgeText(p, "GrfSymbol.Dat", kFileNeeded, 1150, "Grafikus szimb\xf3lumok");
+  JudgeProjectFileText(p, "Tabulon.Ini", kFileNeeded, 1148, "Be\xe1ll\xedt\xe1sok");
+  JudgeProjectFileText(p, "Cegjel.dat", kFileNeeded, 1149, "C\xe9gjel");
+  JudgeProjectFileText(p, "GrfSymbol.Dat", kFileNeeded, 1150, "Grafikus szimb\xf3lumok");
   JudgeTitleBlockFiles(p, 1151, "Rajzpecs\xe9t");
-  JudgeText(p, "UserSettings.ini", kFileNeeded, 1152, "Felhaszn\xe1l\xf3i be\xe1ll\xedt\xe1sok");
+  JudgeProjectFileText(p, "UserSettings.ini", kFileNeeded, 1152, "Felhaszn\xe1l\xf3i be\xe1ll\xedt\xe1sok");
   for (const char* maker : {"Weidmuller", "WAGO", "Phoenix_Contact"})
-    Judge(p, std::string(maker) + "-Terminal.Term", kFileNeeded | kFileDataBaseFile,
+    JudgeProjectFile(p, std::string(maker) + "-Terminal.Term", kFileNeeded | kFileDataBaseFile,
           "'Gy\xe1rt\xf3i' sorkapocs tartoz\xe9k kiv\xe1laszt\xe1s be\xe1ll\xedt\xe1sok");
 }
 
-// The title of the page list the selectors made current, with its page count.
-struct PageListInfo {
-  bool inUse = false;  // a title that is neither empty nor "?"
-  bool questioned = false;
-  int pages = 0;
-};
-
-PageListInfo CurrentPageList() {
-  LoadPlanPageCounts();
-  LoadPlanStampData();
-  PageListInfo info;
-  const PlanStampData& stamp = common::PlanStamp();
-  const size_t n = strnlen(stamp.drawing_number, sizeof stamp.drawing_number);
-  const std::string title(stamp.drawing_number, n);
-  info.questioned = title == "?";
-  info.inUse = !title.empty() && !info.questioned;
-  info.pages = common::Pages().pageCount;
-  return info;
-}
-
-void SetCurrentPlanKind(int kind) {
+void SetInventoryPlanKind(int kind) {
   if (PlanStateRecord* plan = PlanState()) plan->plan_kind = static_cast<uint8_t>(kind);
 }
 
-int CurrentKind() {
+int InventoryPlanKind() {
   const PlanStateRecord* plan = PlanState();
   return plan ? plan->plan_kind : 255;
 }
 
-std::string KindLabel(int kind) {
+std::string InventoryKindLabel(int kind) {
   std::string label = common::PlanPagePrefix(kind);
   if (!label.empty() && label.back() == '_') label.pop_back();
   return label.empty() ? std::to_string(kind) : label;
 }
 
 // Every page file of the current page list, with the flags and the format's label.
-void JudgePages(int pages, uint16_t flags, const std::string& label) {
+void JudgeInventoryPages(int pages, uint16_t flags, const std::string& label) {
   const std::string pageWord = CleanupText(1155, "grafikus lap....");
   for (int j = 1; j <= pages && !InventoryStopped(); ++j) {
     char folder[MAX_PATH] = {0}, name[MAX_PATH] = {0};
     MakePlanPageFileName(j, folder, name);
     char text[200];
     snprintf(text, sizeof text, "%s: '%i.' - %s", label.c_str(), j, pageWord.c_str());
-    Judge(folder, name, flags, text);
+    JudgeProjectFile(folder, name, flags, text);
   }
 }
 
 void InventoryDataListFiles(const std::string& p) {
   const std::string list = p + "List\\";
-  JudgeText(list, "DataList.Sta", kFileNotNeeded | kFileRemakeable, 1153, "Adatlista \xe1llapota");
-  JudgeText(list, "DataList.Dat", kFileNotNeeded | kFileRemakeable | kFileDataBaseFile, 1154, "Adatlist\xe1k t\xe1ra");
+  JudgeProjectFileText(list, "DataList.Sta", kFileNotNeeded | kFileRemakeable, 1153, "Adatlista \xe1llapota");
+  JudgeProjectFileText(list, "DataList.Dat", kFileNotNeeded | kFileRemakeable | kFileDataBaseFile, 1154, "Adatlist\xe1k t\xe1ra");
   DataBaseSetNoError(10);
   if (DataBaseUnitOpen(common::kTechnicalPlanUnit, (list + "DataList.Dat").c_str(), 0) != 0) return;
   const int savedUnit = common::TechnicalPlanUnit();
@@ -182,12 +162,12 @@ void InventoryDataListFiles(const std::string& p) {
     common::SetTechnicalPlanUnit(common::kTechnicalPlanUnit);
     SetPageListKind12(i);
     if (plan) plan->technical_plan_number = static_cast<int16_t>(i);
-    SetCurrentPlanKind(14);
-    const PageListInfo info = CurrentPageList();
+    SetInventoryPlanKind(14);
+    const PageListState info = CurrentPageListState();
     char label[64];
     snprintf(label, sizeof label, "%s %i", word.c_str(), i);
-    JudgePages(info.pages, info.inUse ? (kFileNotNeeded | kFileRemakeable)
-                                      : (kFileNotNeeded | kFileRemakeable | kFilePlanKindNotInUse),
+    JudgeInventoryPages(info.pages, PageListUnused(info, false) ? (kFileNotNeeded | kFileRemakeable | kFilePlanKindNotInUse)
+                                                      : (kFileNotNeeded | kFileRemakeable),
                label);
   }
   if (plan) plan->technical_plan_number = savedPlan;
@@ -197,43 +177,44 @@ void InventoryDataListFiles(const std::string& p) {
 
 void InventoryListFiles(const std::string& p) {
   char material[64] = {0};
-  JudgeText(p, "AnyagLista.Sta", kFileNeeded, 1136, "Anyaglista \xe1llapota");
+  JudgeProjectFileText(p, "AnyagLista.Sta", kFileNeeded, 1136, "Anyaglista \xe1llapota");
   if (ReadListStateName((p + "AnyagLista.Sta").c_str(), material, sizeof material) && material[0]) {
-    JudgeText(p, std::string(material) + ".Lis", kFileNeeded, 1137, "Anyaglista");
+    JudgeProjectFileText(p, std::string(material) + ".Lis", kFileNeeded, 1137, "Anyaglista");
     MaterialListNames names;
     if (ReadMaterialListNames((p + material + ".Lis").c_str(), &names)) {
-      if (names.cables[0]) JudgeText(p, std::string(names.cables) + ".Kab", kFileNeeded, 1138, "K\xe1" "bellista");
-      if (names.devices[0]) JudgeText(p, std::string(names.devices) + ".Kes", kFileNeeded, 1139, "K\xe9sz\xfcl\xe9klista");
-      if (names.others[0]) JudgeText(p, std::string(names.others) + ".Mis", kFileNeeded, 1140, "Egy\xe9" "b anyagok");
+      if (names.cables[0]) JudgeProjectFileText(p, std::string(names.cables) + ".Kab", kFileNeeded, 1138, "K\xe1" "bellista");
+      if (names.devices[0]) JudgeProjectFileText(p, std::string(names.devices) + ".Kes", kFileNeeded, 1139, "K\xe9sz\xfcl\xe9klista");
+      if (names.others[0]) JudgeProjectFileText(p, std::string(names.others) + ".Mis", kFileNeeded, 1140, "Egy\xe9" "b anyagok");
     }
   }
   char cables[64] = {0};
-  JudgeText(p, "KabelLists.Sta", kFileNeeded, 1141, "K\xe1" "bellist\xe1k \xe1llapota");
+  JudgeProjectFileText(p, "KabelLists.Sta", kFileNeeded, 1141, "K\xe1" "bellist\xe1k \xe1llapota");
   if (ReadListStateName((p + "KabelLists.Sta").c_str(), cables, sizeof cables) && cables[0])
-    JudgeText(p, std::string(cables) + ".Kab", kFileNeeded, 1138, "K\xe1" "bellista");
+    JudgeProjectFileText(p, std::string(cables) + ".Kab", kFileNeeded, 1138, "K\xe1" "bellista");
   for (const char* state : {"ChanelAnyalyze.Sta", "ChanelSablon.Sta", "ChanelPlaceSablon.Sta", "ChanelCombSablon.Sta",
                             "ChanelTableSablon.Sta", "ChanelGrafik.Sta", "ChanelPlaceGrafik.Sta",
                             "ChanelCombGrafik.Sta", "ChanelTableGrafik.Sta", "ChanelWayGrafik.Sta"})
-    JudgeText(p, state, kFileNeeded, 1138, "K\xe1" "bellista");
+    JudgeProjectFileText(p, state, kFileNeeded, 1138, "K\xe1" "bellista");
 }
 
-// The page lists of the field whose store is open. Which of the field's devices use circuit or
-// single-line pages is not read: a list titled "?" is kept either way.
+// The page lists of the field whose store is open, each page file judged by its list's use. The
+// common plans field (255) has no circuit and no places of its own: those lists are kept.
 void InventoryFieldPageLists(int field) {
   const uint16_t kept = kFileNeeded, unused = kFileNotNeeded | kFilePlanKindNotInUse;
+  const int use = FieldDeviceUse();
   SetPageListKind16();
-  PageListInfo info = CurrentPageList();
-  JudgePages(info.pages, info.inUse || info.questioned ? kept : unused, KindLabel(16));
+  PageListState info = CurrentPageListState();
+  JudgeInventoryPages(info.pages, PageListUnused(info, use & 1) ? unused : kept, InventoryKindLabel(16));
   SetPageListKind1To4(1);
-  const PageListInfo circuit = CurrentPageList();
+  const bool circuitUnused = field != 255 && PageListUnused(CurrentPageListState(), use & 1);
   for (int kind = 1; kind <= 4 && !InventoryStopped(); ++kind) {
     SetPageListKind1To4(kind);
-    info = CurrentPageList();
-    JudgePages(info.pages, circuit.inUse || circuit.questioned ? kept : unused, KindLabel(kind));
+    info = CurrentPageListState();
+    JudgeInventoryPages(info.pages, circuitUnused ? unused : kept, InventoryKindLabel(kind));
   }
   SetPageListKind6();
-  info = CurrentPageList();
-  JudgePages(info.pages, info.inUse || info.questioned ? kept : unused, KindLabel(6));
+  info = CurrentPageListState();
+  JudgeInventoryPages(info.pages, PageListUnused(info, use & 2) ? unused : kept, InventoryKindLabel(6));
   if (LoadSzerhelyRecords() == 2) {
     BuildSzerhelyIndex();
     for (int kind : {10, 8}) {
@@ -241,21 +222,20 @@ void InventoryFieldPageLists(int field) {
         const MountingPlaceRecord* r = common::PlaceAt(common::PlanData().placeIndex[number]);
         if (!r || r->place_number < 1 || !r->planned_flag) continue;
         if (!common::SelectPlacePageList(kind, number, r)) continue;
-        info = CurrentPageList();
+        info = CurrentPageListState();
         const std::string label =
-            KindLabel(kind) + " +" + std::string(r->name, strnlen(r->name, sizeof r->name));
-        JudgePages(info.pages, info.inUse ? kept : unused, label);
+            InventoryKindLabel(kind) + " +" + std::string(r->name, strnlen(r->name, sizeof r->name));
+        JudgeInventoryPages(info.pages, field != 255 && PageListUnused(info, false) ? unused : kept, label);
       }
     }
     FreeSzerhelyRecords();
   }
   SetPageListKind18();
-  info = CurrentPageList();
-  JudgePages(info.pages, info.inUse ? kept : unused, KindLabel(18));
+  info = CurrentPageListState();
+  JudgeInventoryPages(info.pages, PageListUnused(info, false) ? unused : kept, InventoryKindLabel(18));
   SetPageListKind20();
-  info = CurrentPageList();
-  JudgePages(info.pages, info.inUse ? kept : unused, KindLabel(20));
-  (void)field;
+  info = CurrentPageListState();
+  JudgeInventoryPages(info.pages, PageListUnused(info, false) ? unused : kept, InventoryKindLabel(20));
 }
 
 // Returns false when a store of the field would not open (the inventory then stops).
@@ -273,24 +253,24 @@ bool InventoryTechnicalPlans(const std::string& f) {
       const int number = plans.plans[i];
       SetPageListKind12(number);
       if (plan) plan->technical_plan_number = static_cast<int16_t>(number);
-      const PageListInfo info = CurrentPageList();
-      const bool inUse = info.inUse && info.pages > 0;
+      const PageListState info = CurrentPageListState();
+      const bool inUse = info.titled && info.pages > 0;
       used += inUse ? 1 : 0;
       const uint16_t flags = inUse ? kFileNeeded : (kFileNotNeeded | kFilePlanKindNotInUse);
-      JudgePages(info.pages, flags, KindLabel(12));
-      const std::string listText = KindLabel(12) + ": " + CleanupText(1172, "a terv list\xe1i");
+      JudgeInventoryPages(info.pages, flags, InventoryKindLabel(12));
+      const std::string listText = InventoryKindLabel(12) + ": " + CleanupText(1172, "a terv list\xe1i");
       for (const auto& l : {std::make_pair("KabelList", "Kab"), std::make_pair("PlaceList", "Chn"),
                             std::make_pair("ChanelList", "Chn")}) {
         char name[64];
         snprintf(name, sizeof name, "%s-%i.%s", l.first, number, l.second);
-        Judge(f, name, flags, listText);
+        JudgeProjectFile(f, name, flags, listText);
       }
     }
   }
   const uint16_t store = count == 0 ? kFileNotNeeded
                          : used > 0 ? (kFileNeeded | kFileDataBaseFile)
                                     : (kFileNotNeeded | kFilePlanKindNotInUse);
-  JudgeText(f, "Muszaki.Dat", store, 1171, "M\xfbszaki tervek t\xe1ra");
+  JudgeProjectFileText(f, "Muszaki.Dat", store, 1171, "M\xfbszaki tervek t\xe1ra");
   CloseDataBaseUnitQuiet(common::TechnicalPlanUnit());
   common::TechnicalPlans().open = false;
   return true;
@@ -298,7 +278,7 @@ bool InventoryTechnicalPlans(const std::string& f) {
 
 // Catalogue part of one field (made current, its folder f with its backslash).
 void InventoryFieldFiles(int field, const std::string& f) {
-  JudgeText(f, "Mezo.Sta", kFileNeeded, 1157, "Mez\xf5 \xe1llapota");
+  JudgeProjectFileText(f, "Mezo.Sta", kFileNeeded, 1157, "Mez\xf5 \xe1llapota");
   const common::ProjectStoreState& st = common::Stores();
   int16_t emblemField = 0;
   memcpy(&emblemField, st.fieldTable.reserved_5361 + 2 * (field - 1), sizeof emblemField);
@@ -325,8 +305,8 @@ void InventoryFieldFiles(int field, const std::string& f) {
       {"Materials.Lis", kFileNeeded | kFileDataBaseFile, 1137, "Anyaglista"},
       {"Document.Dat", kFileNeeded | kFileDataBaseFile, 1170, "Csatolt dokumentumok"},
   };
-  for (const Fixed& x : fixed) JudgeText(f, x.name, x.flags, x.id, x.fallback);
-  Judge(f, "Junction.Inf", kFileNeeded | kFileDataBaseFile, CleanupText(1169, "Sorkapocslista") + " [V7.00]");
+  for (const Fixed& x : fixed) JudgeProjectFileText(f, x.name, x.flags, x.id, x.fallback);
+  JudgeProjectFile(f, "Junction.Inf", kFileNeeded | kFileDataBaseFile, CleanupText(1169, "Sorkapocslista") + " [V7.00]");
   if (InventoryStopped()) return;
   if (!InventoryTechnicalPlans(f)) {
     Cleanup().stop = 1;
@@ -336,7 +316,7 @@ void InventoryFieldFiles(int field, const std::string& f) {
     Cleanup().stop = 1;
     return;
   }
-  JudgeText(f, "Mezo.Dat", kFileNeeded | kFileDataBaseFile, 1156, "Mez\xf5 t\xe1ra");
+  JudgeProjectFileText(f, "Mezo.Dat", kFileNeeded | kFileDataBaseFile, 1156, "Mez\xf5 t\xe1ra");
   InventoryFieldPageLists(field);
   // The cable files of the places' letters: every numbered one is kept, the common one re-made.
   const std::string cableText = CleanupText(1173, "K\xe1" "belek");
@@ -351,10 +331,10 @@ void InventoryFieldFiles(int field, const std::string& f) {
   CloseFieldStore();
 }
 
-bool FieldPlanned(int number) { return common::Stores().descriptions.field_state[number - 1] == 2; }
+bool InventoryFieldPlanned(int number) { return common::Stores().descriptions.field_state[number - 1] == 2; }
 
 // The folder of a field (relative name with its backslash), the field made current for the moment.
-std::string FieldFolderName(int field) {
+std::string InventoryFieldFolder(int field) {
   ProjectSettingsRecord* settings = Settings();
   if (!settings) return "";
   const int32_t saved = settings->current_field;
@@ -383,6 +363,24 @@ CleanupState& Cleanup() {
   return state;
 }
 
+PageListState CurrentPageListState() {
+  LoadPlanPageCounts();
+  LoadPlanStampData();
+  PageListState info;
+  const PlanStampData& stamp = common::PlanStamp();
+  const std::string title(stamp.drawing_number, strnlen(stamp.drawing_number, sizeof stamp.drawing_number));
+  info.questioned = title == "?";
+  info.titled = !title.empty() && !info.questioned;
+  info.pages = common::Pages().pageCount;
+  return info;
+}
+
+bool PageListUnused(const PageListState& list, bool devicesUseIt) {
+  return !list.titled && !(list.questioned && devicesUseIt);
+}
+
+int FieldDeviceUse() { return 3; }
+
 std::string CleanupText(int id, const char* fallback) {
   char text[256] = {0};
   if (Resources() && LoadStringA(Resources(), static_cast<UINT>(id), text, sizeof text) > 0 && text[0]) return text;
@@ -398,7 +396,7 @@ void ResetProjectInventory() {
 int AppendProjectFileRecord(const ProjectFileRecord& record) {
   CleanupState& c = Cleanup();
   c.files.push_back(record);
-  InventoryPathIndex().emplace(FoldedPath(ProjectFilePath(record)), c.files.size() - 1);
+  InventoryPathIndex().emplace(InventoryFoldedPath(ProjectFilePath(record)), c.files.size() - 1);
   return static_cast<int>(c.files.size());
 }
 
@@ -438,7 +436,7 @@ std::string ProjectFilePath(const ProjectFileRecord& r) { return std::string(r.F
 void ClassifyProjectFile(const char* path, uint16_t flags, const char* description) {
   if (!path || InventoryStopped()) return;
   const auto& index = InventoryPathIndex();
-  const auto found = index.find(FoldedPath(path));
+  const auto found = index.find(InventoryFoldedPath(path));
   if (found == index.end()) return;
   CleanupState& c = Cleanup();
   ProjectFileRecord& r = c.files[found->second];
@@ -498,7 +496,7 @@ void WalkProjectFolder(const std::string& folder, const std::string& relative, i
     if (InventoryStopped()) return;
     const std::string sub = folder + name + "\\";
     bool skip = false;
-    for (const std::string& s : skipped) skip = skip || FoldedPath(s) == FoldedPath(sub);
+    for (const std::string& s : skipped) skip = skip || InventoryFoldedPath(s) == InventoryFoldedPath(sub);
     if (!skip) WalkProjectFolder(sub, relative + name + "\\", origin, {});
   }
 }
@@ -514,32 +512,32 @@ void RunProjectInventory() {
   ProjectSettingsRecord* settings = Settings();
   const int savedField = settings ? settings->current_field : 0;
   const bool fieldWasOpen = common::Stores().fieldOpen;
-  const int savedKind = CurrentKind();
-  SetCurrentPlanKind(14);
+  const int savedKind = InventoryPlanKind();
+  SetInventoryPlanKind(14);
   char dataList[MAX_PATH] = {0};
   GetFieldFolderPath(dataList);
-  SetCurrentPlanKind(savedKind);
+  SetInventoryPlanKind(savedKind);
   c.dataListFolder = std::string(dataList) + "\\";
   // The data list folder and every planned field's folder are walked on their own.
   std::vector<std::string> separate = {c.dataListFolder};
   std::vector<int> fields;
   for (int n = 1; n <= 255; ++n)
-    if (FieldPlanned(n)) {
+    if (InventoryFieldPlanned(n)) {
       fields.push_back(n);
-      separate.push_back(p + FieldFolderName(n));
+      separate.push_back(p + InventoryFieldFolder(n));
     }
   if (fieldWasOpen) CloseFieldStore();
   WalkProjectFolder(p, "", kOriginProject, separate);
   if (!InventoryStopped()) InventoryProjectFiles(p, project);
   if (!InventoryStopped()) {
-    SetCurrentPlanKind(14);
+    SetInventoryPlanKind(14);
     WalkProjectFolder(c.dataListFolder, "List\\", kOriginDataList, {});
-    SetCurrentPlanKind(savedKind);
+    SetInventoryPlanKind(savedKind);
   }
   if (!InventoryStopped()) {
-    SetCurrentPlanKind(14);
+    SetInventoryPlanKind(14);
     InventoryDataListFiles(p);
-    SetCurrentPlanKind(savedKind);
+    SetInventoryPlanKind(savedKind);
   }
   if (!InventoryStopped()) InventoryListFiles(p);
   const std::string fieldWord = CleanupText(20621, "Mez\xf5....");
@@ -552,15 +550,15 @@ void RunProjectInventory() {
       SetDlgItemTextA(c.dialog, 32120, caption);
     }
     if (settings) settings->current_field = n;
-    const std::string folder = FieldFolderName(n);
+    const std::string folder = InventoryFieldFolder(n);
     WalkProjectFolder(p + folder, folder, static_cast<int16_t>(n), {});
     if (!InventoryStopped()) InventoryFieldFiles(n, p + folder);
     CloseFieldStore();
   }
   if (c.dialog) SetDlgItemTextA(c.dialog, 32120, CleanupText(1142, "Minden t\xf6r\xf6lhet\xf5 kijel\xf6l\xe9se").c_str());
-  SetCurrentPlanKind(savedKind);
+  SetInventoryPlanKind(savedKind);
   if (settings) settings->current_field = savedField;
-  if (savedField >= 1 && savedField <= 255 && FieldPlanned(savedField)) {
+  if (savedField >= 1 && savedField <= 255 && InventoryFieldPlanned(savedField)) {
     if (OpenFieldData(c.dialog, savedField) == 0) LoadFieldPlanState(0);
     if (!fieldWasOpen) CloseFieldStore();
   }
@@ -577,12 +575,12 @@ void ShowCleanupTotals() {
   CleanupState& c = Cleanup();
   if (!c.dialog) return;
   const std::string pieces = CleanupText(1128, "darab....");
-  ShowCount(32207, c.totals.allCount, pieces.c_str());
-  ShowCount(32307, c.totals.allBytes, "byte ");
-  ShowCount(32208, c.totals.notNeededCount, pieces.c_str());
-  ShowCount(32308, c.totals.notNeededBytes, "byte ");
-  ShowCount(32209, c.totals.deleteCount, pieces.c_str());
-  ShowCount(32309, c.totals.deleteBytes, "byte ");
+  ShowCleanupCount(32207, c.totals.allCount, pieces.c_str());
+  ShowCleanupCount(32307, c.totals.allBytes, "byte ");
+  ShowCleanupCount(32208, c.totals.notNeededCount, pieces.c_str());
+  ShowCleanupCount(32308, c.totals.notNeededBytes, "byte ");
+  ShowCleanupCount(32209, c.totals.deleteCount, pieces.c_str());
+  ShowCleanupCount(32309, c.totals.deleteBytes, "byte ");
 }
 
 void RedrawProjectFileRow(size_t index) {
@@ -602,9 +600,9 @@ int ParseMaterialListNames(const unsigned char* data, size_t size, MaterialListN
     const size_t headerBytes = strlen(l.header) + 1;
     if (size < headerBytes || memcmp(data, l.header, headerBytes) != 0) continue;
     // A file shorter than its layout keeps the defaults of the names it does not hold.
-    if (size >= l.names + 22) TakeListName(names->cables, data + l.names);
-    if (size >= l.names + 44) TakeListName(names->devices, data + l.names + 22);
-    if (size >= l.names + 66) TakeListName(names->others, data + l.names + 44);
+    if (size >= l.names + 22) TakeMaterialListName(names->cables, data + l.names);
+    if (size >= l.names + 44) TakeMaterialListName(names->devices, data + l.names + 22);
+    if (size >= l.names + 66) TakeMaterialListName(names->others, data + l.names + 44);
     return 1;
   }
   names->cables[0] = names->devices[0] = names->others[0] = 0;

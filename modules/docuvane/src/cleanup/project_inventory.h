@@ -72,6 +72,22 @@ void RunProjectInventory();
 // Starts RunProjectInventory on a worker (a beep when it cannot be started).
 void StartProjectInventory();
 
+// ---- Page lists not in use ----
+
+// The page list the selectors made current: its counts and stamp data loaded.
+struct PageListState {
+  bool titled = false;      // a title that is neither empty nor "?"
+  bool questioned = false;  // the title is "?"
+  int pages = 0;
+};
+PageListState CurrentPageListState();
+// A list is not in use when it has no title, or "?" while no device of the field uses its pages.
+// The inventory judges its page files by this rule and the cleanup empties the same lists.
+bool PageListUnused(const PageListState& list, bool devicesUseIt);
+// Which pages the field's devices use: bit 1 circuit pages, bit 2 single-line pages. The devices
+// are not read: both bits are given, so that a list titled "?" is always kept.
+int FieldDeviceUse();
+
 // ---- The list files the catalogue reads ----
 
 struct MaterialListNames {

@@ -17,8 +17,11 @@
 #include <tabulon.h>
 
 #include "cleanup/clear_dialog.h"
+#include "cleanup/page_list_pruning.h"
 #include "cleanup/project_inventory.h"
 #include "common/base/sent_message_wait.h"
+#include "common/pages/technical_plan_store.h"
+#include "common/titleblock/stamp_data.h"
 #include "core/docuvane_state.h"
 #include "fields/fields_fixture.h"
 #include "records/ond.h"
@@ -314,6 +317,112 @@ TEST_F(ProjectClearTest, WithoutTheRecycleBinFilesGoForGood) {
   EXPECT_FALSE(HostExists("ZarvoWin32/RecycleBin/1/notes.txt"));
   EXPECT_FALSE(HostExists(std::string(kAll) + "Empty")) << "empty folders are removed";
   EXPECT_TRUE(HostExists(std::string(kAll) + "Keep/.keep"));
+}
+
+}  // namespace
+}  // namespace docuvanetest
+
+namespace docuvanetest {
+namespace {
+
+TEST(TechnicalPlanEntries, OneEntryMovesAndTheOthersShift) {
+  struct Case {
+    int from, to, result;
+    std::vector<int16_t> after;
+  };
+  const Case kCases[] = {
+      {0, 2, 0, {20, 30, 10, 40}}, {3, 1, 0, {10, 40, 20, 30}}, {1, 1, 1, {10, 20, 30, 40}},
+      {-1, 2, 1, {10, 20, 30, 40}}, {0, 4, 1, {10, 20, 30, 40}},
+  };
+  common::TechnicalPlanState& plans = common::TechnicalPlans();
+  const common::TechnicalPlanState kept = plans;
+  for (const Case& c : kCases) {
+    plans.count = 4;
+    const int16_t start[4] = {10, 20, 30, 40};
+    memcpy(plans.plans, start, sizeof start);
+    EXPECT_EQ(docuvane::MoveTechnicalPlanEntry(c.from, c.to), c.result) << c.from << "->" << c.to;
+    EXPECT_EQ(std::vector<int16_t>(plans.plans, plans.plans + 4), c.after) << c.from << "->" << c.to;
+  }
+  plans = kept;
+}
+
+class UnusedPlansTest : public ProjectClearTest {
+ protected:
+  // Field 1's technical plans become the given ones: each entry the plan's pages and title.
+  static void SetTechnicalPlans(const std::vector<std::pair<int16_t, const char*>>& plans) {
+    const char* path = "C:\\Projects\\Doc.All\\MEZO_1\\Muszaki.Dat";
+    ASSERT_GE(DataBaseUnitOpen(9, path, 1), 0);
+    const int16_t count = static_cast<int16_t>(plans.size());
+    DataBaseJellemzoWrite(9, 0, 1, &count, 1);
+    std::vector<int16_t> list;
+    for (size_t i = 0; i < plans.size(); ++i) {
+      const int16_t number = static_cast<int16_t>(i + 1);
+      list.push_back(number);
+      const int16_t pages[5] = {plans[i].first, 0, 0, 0, 0};
+      DataBaseSegmensWrite(9, 1, number, 2, pages, sizeof pages);
+      if (plans[i].second) {
+        PlanStampData stamp;
+        memset(&stamp, 0, sizeof stamp);
+        memcpy(stamp.version, "V8.10", 6);
+        stamp.record_size = sizeof stamp;
+        strcpy(stamp.drawing_number, plans[i].second);
+        DataBaseSegmensWrite(9, 1, number, 1, &stamp, sizeof stamp);
+      }
+    }
+    DataBaseSegmensWrite(9, 0, 1, 1, list.data(), static_cast<int>(list.size() * 2));
+    DataBaseUnitClose(9);
+  }
+  // The stored plan list of field 1.
+  static std::vector<int16_t> StoredPlans() {
+    std::vector<int16_t> list(8, 0);
+    if (DataBaseUnitOpen(9, "C:\\Projects\\Doc.All\\MEZO_1\\Muszaki.Dat", 0) < 0) return {-1};
+    int16_t count = 0;
+    DataBaseJellemzoRead(9, 0, 1, &count, 1);
+    int length = 0;
+    DataBaseSegmensRead(9, 0, 1, 1, list.data(), 16, &length);
+    DataBaseUnitClose(9);
+    list.resize(count > 0 && count <= 8 ? static_cast<size_t>(count) : 0);
+    return list;
+  }
+  void RunWithPlanDeletion() {
+    RunClear([&](HWND d) {
+      TakeInventory(d);
+      PressOn(d, 32111);  // only the plan parts go
+      PressOn(d, 32117);
+      AnswerNextDialog("QuestionForBarBox", IDOK);
+      PressOn(d, IDOK);
+      Settle();
+    }, IDOK);
+  }
+};
+
+TEST_F(UnusedPlansTest, PlansNotInUseAreDroppedAndTheLastOneKept) {
+  SetTechnicalPlans({{2, nullptr}, {1, "?"}, {1, "T3"}});
+  RunWithPlanDeletion();
+  EXPECT_EQ(StoredPlans(), std::vector<int16_t>{3}) << "the two plans before the used one go";
+  ASSERT_GE(DataBaseUnitOpen(9, "C:\\Projects\\Doc.All\\MEZO_1\\Muszaki.Dat", 0), 0);
+  EXPECT_LT(DataBaseCheck(9, 1, 1), 0) << "plan 1 deleted from the store";
+  EXPECT_LT(DataBaseCheck(9, 1, 2), 0);
+  DataBaseUnitClose(9);
+}
+
+TEST_F(UnusedPlansTest, ALonePlanNotInUseStaysWithoutPages) {
+  // A run deletes the store of a field without a plan in use before it prunes; the pruning alone
+  // on a store that is still there keeps the last plan.
+  SetTechnicalPlans({{2, nullptr}, {3, nullptr}});
+  RunMainDialog({RunCode([&](HWND) {
+    docuvane::Cleanup().settings = docuvane::kDefaultClearSettings | docuvane::kDeleteNoPlan;
+    docuvane::Cleanup().projectFolder = docuvane::State().ProjectFolderPath;
+    docuvane::ClearUnusedPageLists();
+  })});
+  Unload();
+  EXPECT_EQ(StoredPlans(), std::vector<int16_t>{2}) << "the first dropped, the last one kept";
+  int16_t pages[5] = {9, 9, 9, 9, 9};
+  int length = 0;
+  ASSERT_GE(DataBaseUnitOpen(9, "C:\\Projects\\Doc.All\\MEZO_1\\Muszaki.Dat", 0), 0);
+  DataBaseSegmensRead(9, 1, 2, 2, pages, sizeof pages, &length);
+  DataBaseUnitClose(9);
+  EXPECT_EQ(pages[0], 0) << "a plan not in use keeps no pages";
 }
 
 }  // namespace

@@ -160,6 +160,37 @@ const char* ProjectFileStateMark(const ProjectFileRecord& r, int32_t settings) {
   return "[ ]";
 }
 
+// The text of a column of a record's row: the place it was found, the file, its description, its
+// time and its size. The first column shows the file's state as a picture; its text is the file.
+void ProjectFileCellText(const ProjectFileRecord& r, int column, char* out, size_t size) {
+  switch (column) {
+    case 1:
+      snprintf(out, size, "%s", ProjectFileOriginText(r.Origin).c_str());
+      return;
+    case 3:
+      snprintf(out, size, "%s", r.Description);
+      return;
+    case 4:
+    {
+      char date[64] = {0};
+      DateString(date, r.Modified, 9);
+      snprintf(out, size, "%s", date);
+      return;
+    }
+    case 5:
+      if (r.Flags & kFileDirectory)
+        snprintf(out, size, "%s", "<Dir>");
+      else
+        FormatGroupedNumber(out, r.Size, size);
+      return;
+    default:
+      if (r.Flags & kFileDirectory)
+        snprintf(out, size, "%s", r.Name);
+      else
+        snprintf(out, size, "%s%s", r.Folder, r.Name);
+  }
+}
+
 void DrawProjectFileRow(const DRAWITEMSTRUCT* item) {
   CleanupState& c = Cleanup();
   ListControlDesc& desc = *c.desc;
@@ -198,19 +229,8 @@ void DrawProjectFileRow(const DRAWITEMSTRUCT* item) {
     return;
   }
   char cells[6][400] = {};
+  for (int col = 0; col < 6; ++col) ProjectFileCellText(r, col, cells[col], sizeof cells[col]);
   snprintf(cells[0], sizeof cells[0], "%s", ProjectFileStateMark(r, c.settings));
-  snprintf(cells[1], sizeof cells[1], "%s", ProjectFileOriginText(r.Origin).c_str());
-  if (r.Flags & kFileDirectory)
-    snprintf(cells[2], sizeof cells[2], "%s", r.Name);
-  else
-    snprintf(cells[2], sizeof cells[2], "%s%s", r.Folder, r.Name);
-  snprintf(cells[3], sizeof cells[3], "%s", r.Description);
-  snprintf(cells[4], sizeof cells[4], "%04u.%02u.%02u %02u:%02u", r.Modified.wYear, r.Modified.wMonth, r.Modified.wDay,
-           r.Modified.wHour, r.Modified.wMinute);
-  if (r.Flags & kFileDirectory)
-    snprintf(cells[5], sizeof cells[5], "%s", "<Dir>");
-  else
-    FormatGroupedNumber(cells[5], r.Size, sizeof cells[5]);
   int x = row.left;
   for (int col = 0; col < 6; ++col) {
     RECT cell{x + 2, row.top, x + desc.current_widths[col] - 2, row.bottom};
@@ -524,11 +544,21 @@ void InitClearDialog(HWND dialog) {
 
 bool g_inventoryStarted = false;
 
+struct ClearBrushes {
+  HBRUSH white = nullptr, green = nullptr, red = nullptr;
+};
+ClearBrushes& TheClearBrushes() {
+  static ClearBrushes brushes;
+  return brushes;
+}
+
 INT_PTR CALLBACK ProjectClearDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   CleanupState& c = Cleanup();
   switch (message) {
     case WM_INITDIALOG:
       g_inventoryStarted = false;
+      TheClearBrushes() = {CreateSolidBrush(RGB(255, 255, 255)), CreateSolidBrush(RGB(228, 255, 228)),
+                           CreateSolidBrush(RGB(255, 228, 228))};
       InitClearDialog(dialog);
       return TRUE;
     case WM_DRAWITEM: {
@@ -545,16 +575,55 @@ INT_PTR CALLBACK ProjectClearDlgProc(HWND dialog, UINT message, WPARAM wParam, L
     case WM_NOTIFY: {
       const NMHDR* n = reinterpret_cast<const NMHDR*>(lParam);
       if (!n || static_cast<int>(n->idFrom) != kClearFileList) return FALSE;
+      if (n->code == LVN_GETDISPINFOA) {
+        NMLVDISPINFOA* info = reinterpret_cast<NMLVDISPINFOA*>(lParam);
+        if ((info->item.mask & LVIF_TEXT) && info->item.pszText && info->item.cchTextMax > 0) {
+          info->item.pszText[0] = 0;
+          if (info->item.lParam >= 0 && static_cast<size_t>(info->item.lParam) < c.files.size())
+            ProjectFileCellText(c.files[static_cast<size_t>(info->item.lParam)], info->item.iSubItem, info->item.pszText,
+                                static_cast<size_t>(info->item.cchTextMax));
+        }
+        return TRUE;
+      }
+      // A click into the first column of a row flips its mark.
+      if (n->code == NM_CLICK) {
+        const NMITEMACTIVATE* click = reinterpret_cast<const NMITEMACTIVATE*>(lParam);
+        if (click->iItem >= 0 && click->iSubItem == 0 && !c.running) {
+          LVITEMA item{};
+          item.mask = LVIF_PARAM;
+          item.iItem = click->iItem;
+          if (ListView_GetItem(c.list, &item) && item.lParam != kListPlaceholderItem)
+            ToggleProjectFileMark(static_cast<size_t>(item.lParam));
+        }
+        return TRUE;
+      }
       ListControlNotify(dialog, kClearFileList, n, c.desc, nullptr, OnProjectFileDeleteKey, OnProjectFileInsertKey, OnProjectFileDoubleClick,
                         ShowProjectFileMenu, 0);
       return TRUE;
     }
     case WM_CTLCOLORSTATIC: {
+      // The totals in black, green and dark red on white; the result on green, or on red after a
+      // stop or a failed deletion.
       const int id = GetDlgCtrlID(reinterpret_cast<HWND>(lParam));
       HDC dc = reinterpret_cast<HDC>(wParam);
-      if (id == 32208 || id == 32308) SetTextColor(dc, RGB(0, 128, 0));
-      if (id == 32209 || id == 32309) SetTextColor(dc, RGB(128, 0, 0));
-      return FALSE;
+      ClearBrushes& b = TheClearBrushes();
+      COLORREF text = RGB(0, 0, 0);
+      HBRUSH brush = b.white;
+      COLORREF back = RGB(255, 255, 255);
+      if (id == 32208 || id == 32308) {
+        text = RGB(0, 128, 0);
+      } else if (id == 32209 || id == 32309) {
+        text = RGB(128, 0, 0);
+      } else if (id == kResultText) {
+        const bool bad = c.stop || c.totals.failedFiles > 0 || c.totals.failedFolders > 0;
+        brush = bad ? b.red : b.green;
+        back = bad ? RGB(255, 228, 228) : RGB(228, 255, 228);
+      } else if (id != 32207 && id != 32307) {
+        return FALSE;
+      }
+      SetTextColor(dc, text);
+      SetBkColor(dc, back);
+      return reinterpret_cast<INT_PTR>(brush);
     }
     case WM_COMMAND:
       return ProjectClearCommand(dialog, LOWORD(wParam));
@@ -565,6 +634,9 @@ INT_PTR CALLBACK ProjectClearDlgProc(HWND dialog, UINT message, WPARAM wParam, L
       c.stop = 1;
       if (c.list) CloseListControl(&c.list, c.desc, kUserListIni);
       c.list = nullptr;
+      for (HBRUSH brush : {TheClearBrushes().white, TheClearBrushes().green, TheClearBrushes().red})
+        if (brush) DeleteObject(brush);
+      TheClearBrushes() = ClearBrushes();
       return FALSE;
   }
   return FALSE;

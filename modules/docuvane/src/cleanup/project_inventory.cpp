@@ -19,6 +19,7 @@
 #include "common/project/project_store.h"
 #include "common/titleblock/stamp_data.h"
 #include "core/docuvane_state.h"
+#include "libs/planregistry/document_store.h"
 #include "records/plan_state_record.h"
 #include "records/project_settings_record.h"
 
@@ -307,6 +308,10 @@ void InventoryFieldFiles(int field, const std::string& f) {
   };
   for (const Fixed& x : fixed) JudgeProjectFileText(f, x.name, x.flags, x.id, x.fallback);
   JudgeProjectFile(f, "Junction.Inf", kFileNeeded | kFileDataBaseFile, CleanupText(1169, "Sorkapocslista") + " [V7.00]");
+  // The field's attached documents that lie in the project folder are the project's own.
+  const std::string attached = CleanupText(2301, "'Csatolt dokumentum'......");
+  for (const std::string& document : planregistry::AttachedDocumentProjectFiles())
+    ClassifyProjectFile(document.c_str(), kFileNeeded, attached.c_str());
   if (InventoryStopped()) return;
   if (!InventoryTechnicalPlans(f)) {
     Cleanup().stop = 1;

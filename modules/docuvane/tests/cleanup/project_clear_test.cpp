@@ -24,6 +24,7 @@
 #include "common/titleblock/stamp_data.h"
 #include "core/docuvane_state.h"
 #include "fields/fields_fixture.h"
+#include "libs/planregistry/document_store.h"
 #include "records/ond.h"
 
 namespace docuvanetest {
@@ -173,6 +174,32 @@ TEST_F(ProjectClearTest, TheInventoryJudgesTheFilesOfEveryFieldAndFollowsNoLink)
   EXPECT_EQ(UserIni().find("[ProjectClear]"), std::string::npos) << "Cancel writes no settings";
 }
 
+TEST_F(ProjectClearTest, AnAttachedDocumentInTheProjectFolderIsTheProjects) {
+  CreateDirectoryA("C:\\Projects\\Doc.All\\Docs", nullptr);
+  Write("Docs/Manual.pdf", "manual");
+  Write("Docs/Other.pdf", "not attached");
+  const short levels[] = {1, 128, 0};
+  ASSERT_EQ(DataBaseUnitNewOpen(9, "C:\\Projects\\Doc.All\\MEZO_1\\Document.Dat", levels), 0);
+  DataBaseNameWrite(9, 0, 1, planregistry::kDocumentStoreSignature);
+  const int16_t count = 1, list[1] = {1};
+  DataBaseJellemzoWrite(9, 0, 1, &count, 1);
+  DataBaseSegmensWrite(9, 0, 1, 1, list, sizeof list);
+  planregistry::DocumentRecord record;
+  planregistry::MakeNewDocumentRecord(record);
+  strcpy(record.fileName, "Manual.pdf");
+  strcpy(record.folder, "Docs\\");
+  record.relative = 1;
+  DataBaseSegmensWrite(9, 1, 1, 1, &record, sizeof record);
+  DataBaseUnitClose(9);
+  RunClear([&](HWND d) {
+    TakeInventory(d);
+    ASSERT_NE(Record("Manual.pdf", "Docs\\"), nullptr);
+    EXPECT_EQ(Record("Manual.pdf", "Docs\\")->Flags, docuvane::kFileNeeded);
+    EXPECT_EQ(Record("Other.pdf", "Docs\\")->Flags, 0) << "a file no document names stays unclassified";
+    EXPECT_EQ(Record("Document.Dat", "MEZO_1\\")->Flags, 0x0021);
+  });
+}
+
 TEST_F(ProjectClearTest, MarkingRules) {
   RunClear([&](HWND d) {
     TakeInventory(d);
@@ -191,6 +218,12 @@ TEST_F(ProjectClearTest, MarkingRules) {
       if (r.Flags & docuvane::kFileNeeded) EXPECT_FALSE(r.Flags & docuvane::kFileMarkedForDelete) << r.Name;
     EXPECT_TRUE(IsOn(d, 32122));
     PressOn(d, 32122);
+    // A row picked in the list (a click into its first column) flips its mark; the row is found
+    // by the file's name.
+    ASSERT_TRUE(standin::ui::Play(d, {standin::ui::PickRowText(1651, "notes.txt")}));
+    EXPECT_TRUE(docuvane::Cleanup().files[IndexOf("notes.txt")].Flags & docuvane::kFileMarkedForDelete);
+    ASSERT_TRUE(standin::ui::Play(d, {standin::ui::PickRowText(1651, "notes.txt")}));
+    EXPECT_FALSE(docuvane::Cleanup().files[IndexOf("notes.txt")].Flags & docuvane::kFileMarkedForDelete);
     for (const docuvane::ProjectFileRecord& r : docuvane::Cleanup().files)
       EXPECT_FALSE(r.Flags & docuvane::kFileMarkedForDelete) << r.Name;
     // With the project store not writable nothing may be started.

@@ -107,7 +107,7 @@ void ReopenCleanedProjectStore(int32_t writableBefore) {
 // Compacts one store; the record's text says what came of it.
 void CompressCleanupStore(size_t index) {
   CleanupState& c = Cleanup();
-  ProjectFileRecord& r = c.files[index];
+  ProjectFileRecord r = ProjectFileAt(index);
   const std::string path = ProjectFilePath(r);
   ShowCleanupStatus(32225, path);
   DataBaseSetNoError(TABULON_ERROR_MISSING_FILE);
@@ -139,6 +139,7 @@ void CompressCleanupStore(size_t index) {
     ShowCleanupTotals();
   }
   r.Flags |= kFileCompressed;
+  SetProjectFileFlags(index, r.Flags, r.Description);
   RedrawProjectFileRow(index);
 }
 
@@ -173,7 +174,7 @@ bool DeleteProjectFile(const std::string& path, size_t index, bool folder) {
       ok = folder ? RemoveDirectoryA(path.c_str()) != 0 : DeleteFileA(path.c_str()) != 0;
     }
   }
-  ProjectFileRecord& r = c.files[index];
+  ProjectFileRecord r = ProjectFileAt(index);
   if (!ok) {
     AppendFileDescription(r, (" :" + CleanupText(1196, "Sikertelen") + "!!!").c_str());
     r.Flags |= kFileDeleteFailed;
@@ -193,6 +194,7 @@ bool DeleteProjectFile(const std::string& path, size_t index, bool folder) {
     AppendFileDescription(r, (" -" + CleanupText(1197, "T\xf6r\xf6lve") + "!!!.....").c_str());
     r.Flags |= kFileDeleted;
   }
+  SetProjectFileFlags(index, r.Flags, r.Description);
   RedrawProjectFileRow(index);
   return ok;
 }

@@ -197,7 +197,7 @@ void DrawProjectFileRow(const DRAWITEMSTRUCT* item) {
   ReadListColumnWidths(item, &desc);
   ProjectFileRecord r;
   const bool placeholder = item->itemData == static_cast<ULONG_PTR>(kListPlaceholderItem);
-  if (item->itemData < c.files.size()) r = c.files[item->itemData];
+  if (!placeholder) r = ProjectFileAt(item->itemData);
   COLORREF back = GetSysColor(COLOR_WINDOW), text = RGB(0, 0, 0);
   if (item->itemState & ODS_SELECTED) {
     back = RGB(0, 0, 127);
@@ -499,15 +499,17 @@ void OnProjectFileInsertKey(HWND) { MarkSelectedProjectFiles(false); }
 
 void ShowProjectFileMenu(HWND dialog) {
   CleanupState& c = Cleanup();
-  const std::vector<size_t> rows = SelectedProjectFiles();
+  // While a worker runs or after a run every item is grey: the records are not even looked at.
+  const bool frozen = c.running || c.done;
+  const std::vector<size_t> rows = frozen ? std::vector<size_t>() : SelectedProjectFiles();
   bool canMark = false, anyMarked = false;
   for (size_t i : rows) {
-    const uint16_t f = c.files[i].Flags;
+    const uint16_t f = ProjectFileAt(i).Flags;
     canMark = canMark || !(f & (kFileNeeded | kFileMarkedForDelete));
     anyMarked = anyMarked || (f & kFileMarkedForDelete);
   }
-  const CleanupCount count = CountCleanup(c.files, c.settings, ClearStoreWritable(), nullptr);
-  const bool frozen = c.running || c.done;
+  const CleanupCount count =
+      frozen ? CleanupCount() : CountCleanup(c.files, c.settings, ClearStoreWritable(), nullptr);
   HMENU menu = CreatePopupMenu();
   auto add = [&](int id, const std::string& text, bool on) {
     AppendMenuA(menu, MF_STRING | (on && !frozen ? MF_ENABLED : MF_GRAYED), static_cast<UINT_PTR>(id), text.c_str());
@@ -579,9 +581,9 @@ INT_PTR CALLBACK ProjectClearDlgProc(HWND dialog, UINT message, WPARAM wParam, L
         NMLVDISPINFOA* info = reinterpret_cast<NMLVDISPINFOA*>(lParam);
         if ((info->item.mask & LVIF_TEXT) && info->item.pszText && info->item.cchTextMax > 0) {
           info->item.pszText[0] = 0;
-          if (info->item.lParam >= 0 && static_cast<size_t>(info->item.lParam) < c.files.size())
-            ProjectFileCellText(c.files[static_cast<size_t>(info->item.lParam)], info->item.iSubItem, info->item.pszText,
-                                static_cast<size_t>(info->item.cchTextMax));
+          if (info->item.lParam >= 0)
+            ProjectFileCellText(ProjectFileAt(static_cast<size_t>(info->item.lParam)), info->item.iSubItem,
+                                info->item.pszText, static_cast<size_t>(info->item.cchTextMax));
         }
         return TRUE;
       }

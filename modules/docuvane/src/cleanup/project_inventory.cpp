@@ -393,6 +393,7 @@ std::string CleanupText(int id, const char* fallback) {
 }
 
 void ResetProjectInventory() {
+  std::lock_guard<std::mutex> hold(Cleanup().lock);
   Cleanup().files.clear();
   Cleanup().cursor = 0;
   InventoryPathIndex().clear();
@@ -400,6 +401,7 @@ void ResetProjectInventory() {
 
 int AppendProjectFileRecord(const ProjectFileRecord& record) {
   CleanupState& c = Cleanup();
+  std::lock_guard<std::mutex> hold(c.lock);
   c.files.push_back(record);
   InventoryPathIndex().emplace(InventoryFoldedPath(ProjectFilePath(record)), c.files.size() - 1);
   return static_cast<int>(c.files.size());
@@ -428,8 +430,15 @@ int NextProjectFile(ProjectFileRecord* out) {
   return 1;
 }
 
+ProjectFileRecord ProjectFileAt(size_t index) {
+  CleanupState& c = Cleanup();
+  std::lock_guard<std::mutex> hold(c.lock);
+  return index < c.files.size() ? c.files[index] : ProjectFileRecord();
+}
+
 int SetProjectFileFlags(size_t index, uint16_t flags, const char* description) {
   CleanupState& c = Cleanup();
+  std::lock_guard<std::mutex> hold(c.lock);
   if (index >= c.files.size()) return 0;
   c.files[index].Flags = flags;
   SetFileDescription(c.files[index], description);

@@ -9,6 +9,7 @@
 #include <stdint.h>
 
 #include <atomic>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ namespace docuvane {
 // The cleanup's module-wide state: the inventory, its totals, the settings word and the flags that
 // the dialog and its one worker at a time share (plain words polled by the worker).
 struct CleanupState {
+  // The worker appends records and changes them while the dialog thread draws their rows: both
+  // take the lock for the records, never across a message to a window.
+  std::mutex lock;
   std::vector<ProjectFileRecord> files;
   size_t cursor = 0;
   CleanupTotals totals;
@@ -54,6 +58,8 @@ int GetProjectFileRecord(size_t index, ProjectFileRecord* out);
 int RewindProjectFiles();
 int NextProjectFile(ProjectFileRecord* out);
 int SetProjectFileFlags(size_t index, uint16_t flags, const char* description);
+// A copy of the record of that index (an empty one beyond the end), taken under the lock.
+ProjectFileRecord ProjectFileAt(size_t index);
 // The full path of a record: the folder it was found in and its name.
 std::string ProjectFilePath(const ProjectFileRecord& r);
 

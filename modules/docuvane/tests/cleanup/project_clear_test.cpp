@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <standin/call_log.h>
 #include <standin/fault.h>
+#include <standin/threads.h>
 #include <standin/ui_script.h>
 #include <tabulon.h>
 
@@ -198,6 +199,37 @@ TEST_F(ProjectClearTest, AnAttachedDocumentInTheProjectFolderIsTheProjects) {
     EXPECT_EQ(Record("Other.pdf", "Docs\\")->Flags, 0) << "a file no document names stays unclassified";
     EXPECT_EQ(Record("Document.Dat", "MEZO_1\\")->Flags, 0x0021);
   });
+}
+
+TEST_F(ProjectClearTest, CancelDuringTheInventoryClosesOnceTheWorkerHasSeenIt) {
+  bool stayedWhileHeld = false;
+  RunClear([&](HWND d) {
+    standin::ThreadStartHold hold;
+    UpdateWindow(GetDlgItem(d, 1651));
+    PressOn(d, IDCANCEL);
+    MSG m;
+    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
+    stayedWhileHeld = IsWindow(d) && docuvane::Cleanup().running && docuvane::Cleanup().stop == 2;
+    hold.Release();
+    Settle();
+  }, IDOK);
+  EXPECT_TRUE(stayedWhileHeld) << "Cancel only asks the worker to stop";
+  INT_PTR answer = -1;
+  for (const standin::ui::Event& e : standin::ui::Events())
+    if (e.name == "ProjectClearBox") answer = e.answer;
+  EXPECT_EQ(answer, 0) << "the worker's posted Cancel ended the dialog, before the script's OK";
+  EXPECT_EQ(UserIni().find("[ProjectClear]"), std::string::npos);
+}
+
+TEST_F(ProjectClearTest, KeepClosesAndWritesTheSettings) {
+  RunClear([&](HWND d) {
+    TakeInventory(d);
+    PressOn(d, 32123);
+    PressOn(d, 7);
+  }, IDCANCEL);
+  const std::string ini = UserIni();
+  EXPECT_NE(ini.find("To-Recycle=-"), std::string::npos) << ini;
+  EXPECT_TRUE(HostExists(std::string(kAll) + "notes.txt"));
 }
 
 TEST_F(ProjectClearTest, MarkingRules) {

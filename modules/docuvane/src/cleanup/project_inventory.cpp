@@ -8,6 +8,7 @@
 
 #include <tabulon.h>
 
+#include "common/devices/device_model.h"
 #include "common/fieldfiles/cable_file.h"
 #include "common/masterdata/masterdata_files.h"
 #include "common/pages/page_manager.h"
@@ -384,7 +385,37 @@ bool PageListUnused(const PageListState& list, bool devicesUseIt) {
   return !list.titled && !(list.questioned && devicesUseIt);
 }
 
-int FieldDeviceUse() { return 3; }
+int FieldDeviceUse() {
+  // Every device of the field's designation code groups is read: a placed single-line equipment
+  // says by its page's kind which pages it uses, a placed box or symbol part uses circuit pages.
+  const int unit = common::Stores().fieldUnit;
+  common::DeviceModelState& d = common::Devices();
+  int use = 0;
+  if (ReadGroupIndexTable(unit) < 0) return use;
+  const int codes = d.codeCount < 0 ? 0 : (d.codeCount > DESIGNATION_CODES ? DESIGNATION_CODES : d.codeCount);
+  std::vector<int16_t> groups;
+  for (int k = 0; k < codes; ++k) groups.push_back(d.codes[k].groupElement);
+  for (int16_t group : groups) {
+    if (InventoryStopped() || use == 3) break;
+    if (ReadDeviceGroupItems(unit, group) < 0) continue;
+    const int items = d.groupCount < 0 ? 0 : (d.groupCount > DESIGNATION_GROUP_ITEMS ? DESIGNATION_GROUP_ITEMS : d.groupCount);
+    std::vector<int32_t> devices;
+    for (int i = 0; i < items; ++i)
+      if (d.group[i].device > 0) devices.push_back(d.group[i].device);
+    for (int32_t device : devices) {
+      if (InventoryStopped() || use == 3) break;
+      if (ReadDeviceWorkRecord(unit, device, 1, 1) < 0) continue;
+      const DeviceWorkRecord& w = d.work;
+      if (w.singleLineSymbol > 0 && w.equipmentPage != 0) use |= w.equipmentPlanKind == 1 ? 1 : 2;
+      for (const DeviceBoxPart& box : d.boxes.boxes)
+        if (box.state > 0) use |= 1;
+      const int parts = w.symbolPartCount < 0 ? 0 : (w.symbolPartCount > DEVICE_SYMBOL_PARTS ? DEVICE_SYMBOL_PARTS : w.symbolPartCount);
+      for (int i = 0; i < parts; ++i)
+        if (d.parts.parts[i].state > 0) use |= 1;
+    }
+  }
+  return use;
+}
 
 std::string CleanupText(int id, const char* fallback) {
   char text[256] = {0};

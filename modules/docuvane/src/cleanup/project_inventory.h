@@ -90,8 +90,8 @@ PageListState CurrentPageListState();
 // A list is not in use when it has no title, or "?" while no device of the field uses its pages.
 // The inventory judges its page files by this rule and the cleanup empties the same lists.
 bool PageListUnused(const PageListState& list, bool devicesUseIt);
-// Which pages the field's devices use: bit 1 circuit pages, bit 2 single-line pages. The devices
-// are not read: both bits are given, so that a list titled "?" is always kept.
+// Which pages the devices of the open field store use: bit 1 circuit pages, bit 2 single-line
+// pages (the stop flag ends the reading).
 int FieldDeviceUse();
 
 // ---- The list files the catalogue reads ----

@@ -21,6 +21,7 @@
 #include "cleanup/page_list_pruning.h"
 #include "cleanup/project_inventory.h"
 #include "common/base/sent_message_wait.h"
+#include "common/devices/device_model.h"
 #include "common/pages/technical_plan_store.h"
 #include "common/titleblock/stamp_data.h"
 #include "core/docuvane_state.h"
@@ -230,6 +231,45 @@ TEST_F(ProjectClearTest, KeepClosesAndWritesTheSettings) {
   const std::string ini = UserIni();
   EXPECT_NE(ini.find("To-Recycle=-"), std::string::npos) << ini;
   EXPECT_TRUE(HostExists(std::string(kAll) + "notes.txt"));
+}
+
+// A circuit plan titled "?" (its title block never set) is kept while a device of the field is
+// placed on circuit pages, and judged not in use when none is.
+TEST_F(ProjectClearTest, AQuestionedCircuitPlanFollowsTheFieldsDevices) {
+  Write("MEZO_1/Aram_1.Grf", "page");
+  struct Case {
+    bool device;
+    uint16_t flags;
+  };
+  for (const Case& c : {Case{false, 0x4002}, Case{true, 0x0001}}) {
+    if (c.device) {
+      ASSERT_GE(DataBaseUnitOpen(9, "C:\\Projects\\Doc.All\\MEZO_1\\Mezo.Dat", 1), 0);
+      common::DeviceModelState& d = common::Devices();
+      ResetDeviceWorkRecords(1, 1, 1);
+      d.work.symbolPartCount = 1;
+      d.parts.parts[0].state = 2;
+      ASSERT_GE(WriteDeviceWorkRecord(9, 1, 1, 1, 1), 0);
+      d.codeCount = 1;
+      d.codes[0].groupElement = 1;
+      memcpy(d.codes[0].code, "K", 2);
+      ASSERT_GE(WriteGroupIndexTable(9), 0);
+      d.groupCount = 1;
+      d.group[0].device = 1;
+      ASSERT_GE(WriteDeviceGroupItems(9, 1), 0);
+      DataBaseUnitClose(9);
+    }
+    uint16_t flags = 0;
+    RunClear([&](HWND d) {
+      TakeInventory(d);
+      const docuvane::ProjectFileRecord* page = Record("Aram_1.Grf", "MEZO_1\\");
+      ASSERT_NE(page, nullptr);
+      flags = page->Flags;
+    });
+    EXPECT_EQ(flags, c.flags) << (c.device ? "with a placed device" : "without devices");
+  }
+  // The device model is the library's: left as a fresh one finds it.
+  ResetDeviceWorkRecords(1, 1, 1);
+  common::Devices().codeCount = common::Devices().groupCount = 0;
 }
 
 TEST_F(ProjectClearTest, MarkingRules) {

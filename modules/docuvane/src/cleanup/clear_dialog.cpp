@@ -369,6 +369,18 @@ INT_PTR CALLBACK QuestionForBarDlgProc(HWND box, UINT message, WPARAM wParam, LP
 
 // ---- The dialog ----
 
+// The system menu's item that puts back the template's place and size and the built-in widths.
+constexpr int kClearDefaultSizeItem = 397;
+struct ClearDefaults {
+  bool kept = false;
+  RECT window = {};
+  int32_t widths[kListMaxColumns] = {};
+};
+ClearDefaults& TheClearDefaults() {
+  static ClearDefaults defaults;
+  return defaults;
+}
+
 void SaveClearDialogState(HWND dialog) {
   SaveProjectClearSettings(Cleanup().settings);
   RECT r{};
@@ -527,6 +539,18 @@ void ShowProjectFileMenu(HWND dialog) {
 
 void InitClearDialog(HWND dialog) {
   CleanupState& c = Cleanup();
+  ClearDefaults& defaults = TheClearDefaults();
+  if (!defaults.kept) {
+    GetWindowRect(dialog, &defaults.window);
+    memcpy(defaults.widths, ClearListDesc().saved_widths, sizeof defaults.widths);
+    defaults.kept = true;
+  }
+  if (HMENU menu = GetSystemMenu(dialog, FALSE)) {
+    char text[128] = "Alap\xe9rtelmezett m\xe9ret";
+    VrSysString(1536, text, sizeof text);
+    InsertMenuA(menu, 0, MF_BYPOSITION | MF_SEPARATOR, 0, nullptr);
+    InsertMenuA(menu, 0, MF_BYPOSITION | MF_STRING, kClearDefaultSizeItem, text);
+  }
   c.dialog = dialog;
   c.desc = &ClearListDesc();
   c.runStarted = c.done = false;
@@ -545,6 +569,7 @@ void InitClearDialog(HWND dialog) {
 }
 
 bool g_inventoryStarted = false;
+
 
 struct ClearBrushes {
   HBRUSH white = nullptr, green = nullptr, red = nullptr;
@@ -631,6 +656,14 @@ INT_PTR CALLBACK ProjectClearDlgProc(HWND dialog, UINT message, WPARAM wParam, L
       return ProjectClearCommand(dialog, LOWORD(wParam));
     case WM_HELP:
       dialogmodule::OpenModuleHelpTopic(207);
+      return TRUE;
+    case WM_SYSCOMMAND:
+      if (LOWORD(wParam) != kClearDefaultSizeItem) return FALSE;
+      {
+        const RECT& w = TheClearDefaults().window;
+        MoveWindow(dialog, w.left, w.top, w.right - w.left, w.bottom - w.top, TRUE);
+        if (c.list) SetListControlColumnWidths(c.list, *c.desc, TheClearDefaults().widths);
+      }
       return TRUE;
     case WM_DESTROY:
       c.stop = 1;

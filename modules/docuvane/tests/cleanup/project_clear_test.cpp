@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <commctrl.h>
 #include <standin/call_log.h>
 #include <standin/fault.h>
 #include <standin/threads.h>
@@ -270,6 +271,31 @@ TEST_F(ProjectClearTest, AQuestionedCircuitPlanFollowsTheFieldsDevices) {
   // The device model is the library's: left as a fresh one finds it.
   ResetDeviceWorkRecords(1, 1, 1);
   common::Devices().codeCount = common::Devices().groupCount = 0;
+}
+
+TEST_F(ProjectClearTest, PlacementKeptOnKeepAndTheTemplatePlaceOnTheSystemMenu) {
+  RECT first{}, restored{};
+  int width = 0;
+  RunClear([&](HWND d) {
+    GetWindowRect(d, &first);
+    MoveWindow(d, first.left + 40, first.top + 30, 700, 500, TRUE);
+    ListView_SetColumnWidth(GetDlgItem(d, 1651), 0, 150);
+    SendMessageA(d, WM_SYSCOMMAND, 397, 0);
+    GetWindowRect(d, &restored);
+    width = ListView_GetColumnWidth(GetDlgItem(d, 1651), 0);
+    MoveWindow(d, first.left + 40, first.top + 30, 700, 500, TRUE);
+    TakeInventory(d);
+    PressOn(d, 7);
+  }, IDCANCEL);
+  EXPECT_EQ(restored.left, first.left);
+  EXPECT_EQ(restored.right - restored.left, first.right - first.left);
+  EXPECT_EQ(width, 54) << "the built-in width of the first column";
+  const std::string ini = UserIni();
+  EXPECT_NE(ini.find("Size.X=700"), std::string::npos) << ini;
+  RECT again{};
+  RunClear([&](HWND d) { GetWindowRect(d, &again); });
+  EXPECT_EQ(again.left, first.left + 40) << "opened where it was kept";
+  EXPECT_EQ(again.right - again.left, 700);
 }
 
 TEST_F(ProjectClearTest, MarkingRules) {

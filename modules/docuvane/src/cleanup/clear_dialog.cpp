@@ -404,8 +404,14 @@ void ClearInventoryEnded(HWND dialog) {
   UpdateCleanupTotals();
 }
 
+// The OK button's caption from a central text (the template's stays when the text is missing).
+void SetClearOkCaption(HWND dialog, int id) {
+  char text[64] = {0};
+  if (VrSysString(id, text, sizeof text) > 0 && text[0]) SetDlgItemTextA(dialog, IDOK, text);
+}
+
 void ClearRunEnded(HWND dialog) {
-  SetDlgItemTextA(dialog, IDOK, "OK");
+  SetClearOkCaption(dialog, 153);
   for (int id : {32224, 32324, 32225, 32325}) ShowClearControl(dialog, id, false);
   ShowClearControl(dialog, kResultIcon, true);
   ShowClearControl(dialog, kResultText, true);
@@ -422,6 +428,7 @@ void StartCleanupRun(HWND dialog) {
     EnableClearControl(dialog, id, false);
     ShowClearControl(dialog, id, false);
   }
+  SetClearOkCaption(dialog, 481);
   StartProjectCleanup();
 }
 

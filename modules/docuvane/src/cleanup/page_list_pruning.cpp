@@ -81,7 +81,9 @@ void PruneDataLists() {
 
 // The technical plans of the current field: a plan not in use is deleted and dropped from the
 // list while another remains; the last one stays, its pages emptied.
-void PruneTechnicalPlans() {
+// The plan state of the field is the one its opening loaded: the plan kind the selectors changed
+// is put back before it is saved.
+void PruneTechnicalPlans(int fieldKind) {
   if (OpenTechnicalPlanDataBase(Cleanup().dialog, 0, 1) != 0 || !common::TechnicalPlans().open) return;
   SetPageListKind12(1);
   LoadTechnicalPlanList(0);
@@ -108,11 +110,12 @@ void PruneTechnicalPlans() {
     --plans.count;
   }
   if (changed && plans.count > 0) {
+    SaveTechnicalPlanList();
     if (plan) {
       plan->technical_plan_number = plans.plans[0];
       plan->change_marker = 1;
     }
-    SaveTechnicalPlanList();
+    PruningPlanKind(fieldKind);
     SaveFieldPlanState();
   }
   CloseDataBaseUnitQuiet(common::TechnicalPlanUnit());
@@ -193,13 +196,17 @@ void ClearUnusedPageLists() {
       c.stop = 1;
       break;
     }
+    const int fieldKind = plan ? plan->plan_kind : 255;
     PruneFieldLists(field);
-    if (!PruningStopped()) PruneTechnicalPlans();
+    if (!PruningStopped()) PruneTechnicalPlans(fieldKind);
     CloseFieldStore();
   }
+  // The user's field again, with its own plan state (opening a field loads it).
   if (settings) settings->current_field = savedField;
+  if (savedField >= 1 && savedField <= 255 && common::Stores().descriptions.field_state[savedField - 1] == 2 &&
+      OpenFieldData(c.dialog, savedField) == 0 && !fieldWasOpen)
+    CloseFieldStore();
   PruningPlanKind(savedKind);
-  if (fieldWasOpen && savedField >= 1 && OpenFieldData(c.dialog, savedField) == 0) LoadFieldPlanState(0);
 }
 
 }  // namespace docuvane

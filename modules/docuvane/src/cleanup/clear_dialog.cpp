@@ -4,7 +4,9 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <commctrl.h>
@@ -14,6 +16,7 @@
 #include "cleanup/cleanup_run.h"
 #include "cleanup/project_inventory.h"
 #include "common/base/user_ini.h"
+#include "common/base/dialog_placement.h"
 #include "common/base/sent_message_wait.h"
 #include "common/lists/list_control.h"
 #include "core/docuvane_state.h"
@@ -369,6 +372,55 @@ INT_PTR CALLBACK QuestionForBarDlgProc(HWND box, UINT message, WPARAM wParam, LP
 
 // ---- The dialog ----
 
+// The dialog's layout as its template laid it out: the client size and every control's place.
+// A new size gives the list what the window grew by; the options, totals and buttons below it move
+// down with the bottom edge, and those in the right half move right with the right edge.
+struct ClearLayout {
+  SIZE client = {};
+  std::vector<std::pair<HWND, RECT>> controls;
+};
+ClearLayout& TheClearLayout() {
+  static ClearLayout layout;
+  return layout;
+}
+
+BOOL CALLBACK RememberClearControl(HWND control, LPARAM dialog) {
+  if (GetParent(control) != reinterpret_cast<HWND>(dialog)) return TRUE;
+  RECT r{};
+  GetWindowRect(control, &r);
+  POINT corner{r.left, r.top}, far{r.right, r.bottom};
+  ScreenToClient(reinterpret_cast<HWND>(dialog), &corner);
+  ScreenToClient(reinterpret_cast<HWND>(dialog), &far);
+  TheClearLayout().controls.push_back({control, RECT{corner.x, corner.y, far.x, far.y}});
+  return TRUE;
+}
+
+void RememberClearLayout(HWND dialog) {
+  ClearLayout& l = TheClearLayout();
+  l.controls.clear();
+  RECT client{};
+  GetClientRect(dialog, &client);
+  l.client = SIZE{client.right, client.bottom};
+  EnumChildWindows(dialog, RememberClearControl, reinterpret_cast<LPARAM>(dialog));
+}
+
+void LayoutProjectClearDialog(HWND dialog) {
+  const ClearLayout& l = TheClearLayout();
+  RECT client{};
+  if (l.controls.empty() || !GetClientRect(dialog, &client)) return;
+  const int dx = static_cast<int>(std::max<long>(0, client.right - l.client.cx));
+  const int dy = static_cast<int>(std::max<long>(0, client.bottom - l.client.cy));
+  for (const auto& [control, r] : l.controls) {
+    if (GetDlgCtrlID(control) == kClearFileList) {
+      MoveWindow(control, r.left, r.top, r.right - r.left + dx, r.bottom - r.top + dy, TRUE);
+      continue;
+    }
+    const int x = r.left + (r.left > l.client.cx / 2 ? dx : 0);
+    MoveWindow(control, x, r.top + dy, r.right - r.left, r.bottom - r.top, TRUE);
+  }
+}
+
+
 // The system menu's item that puts back the template's place and size and the built-in widths.
 constexpr int kClearDefaultSizeItem = 397;
 struct ClearDefaults {
@@ -568,8 +620,10 @@ void InitClearDialog(HWND dialog) {
   c.list = InitListControlColumns(dialog, Resources(), c.desc, kUserListIni);
   ListControlResetItems(c.list, c.desc, 0, -1);
   ListControlShowSelected(c.list, c.desc);
+  RememberClearLayout(dialog);
   const ProjectClearPlacement p = LoadProjectClearPlacement();
-  if (p.Stored()) MoveWindow(dialog, p.left, p.top, p.width, p.height, FALSE);
+  if (p.Stored()) PlaceDialogAtRememberedRect(dialog, p.left, p.top, p.width, p.height);
+  LayoutProjectClearDialog(dialog);
   CheckRadioButton(dialog, 32103, 32105, 32103);
   ShowSettingsInDialog(dialog, c.settings & ~kViewBits);
   EnableClearControl(dialog, IDOK, false);
@@ -664,6 +718,18 @@ INT_PTR CALLBACK ProjectClearDlgProc(HWND dialog, UINT message, WPARAM wParam, L
     case WM_HELP:
       dialogmodule::OpenModuleHelpTopic(207);
       return TRUE;
+    case WM_SIZE:
+      LayoutProjectClearDialog(dialog);
+      return FALSE;
+    case WM_GETMINMAXINFO: {
+      // Never smaller than the template.
+      const RECT& w = TheClearDefaults().window;
+      if (TheClearDefaults().kept) {
+        MINMAXINFO* info = reinterpret_cast<MINMAXINFO*>(lParam);
+        GetMinTrackSizeFromRect(dialog, w.left, w.top, w.right, w.bottom, &info->ptMinTrackSize);
+      }
+      return FALSE;
+    }
     case WM_SYSCOMMAND:
       if (LOWORD(wParam) != kClearDefaultSizeItem) return FALSE;
       {

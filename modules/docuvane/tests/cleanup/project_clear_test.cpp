@@ -298,6 +298,29 @@ TEST_F(ProjectClearTest, PlacementKeptOnKeepAndTheTemplatePlaceOnTheSystemMenu) 
   EXPECT_EQ(again.right - again.left, 700);
 }
 
+TEST_F(ProjectClearTest, ALargerWindowGivesTheListTheRoomAndMovesTheButtons) {
+  RECT list0{}, list1{}, ok0{}, ok1{}, radio0{}, radio1{};
+  int grownBy = 0;
+  RunClear([&](HWND d) {
+    GetWindowRect(GetDlgItem(d, 1651), &list0);
+    GetWindowRect(GetDlgItem(d, IDOK), &ok0);
+    GetWindowRect(GetDlgItem(d, 32103), &radio0);
+    RECT w{};
+    GetWindowRect(d, &w);
+    grownBy = 120;
+    MoveWindow(d, w.left, w.top, w.right - w.left + grownBy, w.bottom - w.top + grownBy, TRUE);
+    GetWindowRect(GetDlgItem(d, 1651), &list1);
+    GetWindowRect(GetDlgItem(d, IDOK), &ok1);
+    GetWindowRect(GetDlgItem(d, 32103), &radio1);
+  });
+  EXPECT_EQ(list1.right - list1.left, list0.right - list0.left + grownBy);
+  EXPECT_EQ(list1.bottom - list1.top, list0.bottom - list0.top + grownBy);
+  EXPECT_EQ(ok1.left - ok0.left, grownBy) << "OK keeps its place at the right";
+  EXPECT_EQ(ok1.top - ok0.top, grownBy);
+  EXPECT_EQ(radio1.left, radio0.left) << "the views stay at the left";
+  EXPECT_EQ(radio1.top - radio0.top, grownBy);
+}
+
 TEST_F(ProjectClearTest, MarkingRules) {
   RunClear([&](HWND d) {
     TakeInventory(d);

@@ -858,8 +858,11 @@ INT_PTR OpenProjectClear(HWND owner) {
   CleanupState& c = Cleanup();
   const INT_PTR result = DialogBoxParamA(Resources(), "ProjectClearBox", owner, ProjectClearDlgProc, 0);
   // A worker still running when the dialog went away is stopped and awaited: it uses the records.
+  // It ends at its next look at the stop flag; the records are emptied only after it has.
   c.stop = 1;
-  if (State().ModuleWorkerThread && c.running) common::WaitDeliveringSentMessages(State().ModuleWorkerThread, 60000);
+  while (State().ModuleWorkerThread && c.running &&
+         !common::WaitDeliveringSentMessages(State().ModuleWorkerThread, 60000)) {
+  }
   c.running = 0;
   c.dialog = nullptr;
   c.list = nullptr;

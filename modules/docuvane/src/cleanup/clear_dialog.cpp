@@ -317,6 +317,7 @@ HFONT g_questionFont = nullptr;
 int PaintCleanupQuestion(HWND box, bool draw) {
   HWND picture = GetDlgItem(box, kQuestionPicture);
   if (!picture) return 0;
+  if (draw) UpdateWindow(picture);
   HDC dc = GetDC(picture);
   if (!dc) return 0;
   HGDIOBJ old = g_questionFont ? SelectObject(dc, g_questionFont) : nullptr;
@@ -344,9 +345,13 @@ INT_PTR CALLBACK QuestionForBarDlgProc(HWND box, UINT message, WPARAM wParam, LP
       g_questionFont = CreateFontA(6, 6, 0, 0, 600, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "MS Sans Serif");
       PaintCleanupQuestion(box, false);
       return TRUE;
-    case WM_PAINT:
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      BeginPaint(box, &paint);
+      EndPaint(box, &paint);
       PaintCleanupQuestion(box, true);
-      return FALSE;
+      return TRUE;
+    }
     case WM_COMMAND:
       switch (LOWORD(wParam)) {
         case IDOK:

@@ -499,6 +499,12 @@ INT_PTR ProjectClearCommand(HWND dialog, int id) {
         EndDialog(dialog, 1);
         return TRUE;
       }
+      // An inventory that was stopped judged only some files: the files it did not reach would
+      // pass for unclassified ones, so no run starts on it and OK only closes.
+      if (!c.inventoryComplete) {
+        EndDialog(dialog, 0);
+        return TRUE;
+      }
       switch (DialogBoxParamA(Resources(), "QuestionForBarBox", dialog, QuestionForBarDlgProc, 0)) {
         case IDOK:
           SaveClearDialogState(dialog);
@@ -617,7 +623,7 @@ void InitClearDialog(HWND dialog) {
   }
   c.dialog = dialog;
   c.desc = &ClearListDesc();
-  c.runStarted = c.done = false;
+  c.runStarted = c.done = c.inventoryComplete = false;
   c.stop = 0;
   c.settings = LoadProjectClearSettings();
   SetNewHwnd(dialog);
@@ -631,7 +637,6 @@ void InitClearDialog(HWND dialog) {
   LayoutProjectClearDialog(dialog);
   CheckRadioButton(dialog, 32103, 32105, 32103);
   ShowSettingsInDialog(dialog, c.settings & ~kViewBits);
-  EnableClearControl(dialog, IDOK, false);
 }
 
 bool g_inventoryStarted = false;

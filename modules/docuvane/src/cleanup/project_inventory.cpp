@@ -358,6 +358,7 @@ DWORD WINAPI ProjectInventoryThread(LPVOID) {
   State().ModuleWorkerBusy = 0;
   const int stop = c.stop.load();
   if (c.dialog && stop > 1) PostMessageA(c.dialog, WM_COMMAND, static_cast<WPARAM>(stop), 0);
+  c.inventoryComplete = stop == 0;
   if (c.dialog && stop == 0) PostMessageA(c.dialog, WM_COMMAND, kInventoryDoneCommand, 0);
   return 0;
 }

@@ -34,6 +34,7 @@ struct CleanupState {
   std::atomic<int> stop{0};
   std::atomic<int> running{0};  // a worker runs
   bool runStarted = false;
+  bool inventoryComplete = false;  // the inventory ended without a stop: only then may a run start
   bool done = false;            // a cleanup run has ended: no more marking
   HWND dialog = nullptr;        // the cleanup dialog (null: no window to show anything in)
   HWND list = nullptr;          // its file list

@@ -223,6 +223,21 @@ TEST_F(ProjectClearTest, CancelDuringTheInventoryClosesOnceTheWorkerHasSeenIt) {
   EXPECT_EQ(UserIni().find("[ProjectClear]"), std::string::npos);
 }
 
+TEST_F(ProjectClearTest, AStoppedInventoryStartsNoRun) {
+  RunClear([&](HWND d) {
+    standin::ThreadStartHold hold;
+    UpdateWindow(GetDlgItem(d, 1651));
+    PressOn(d, IDOK);  // the stop
+    hold.Release();
+    Settle();
+    EXPECT_FALSE(IsOn(d, 32111)) << "the options stay off";
+  }, IDOK);
+  for (const standin::ui::Event& e : standin::ui::Events())
+    EXPECT_NE(e.name, "QuestionForBarBox") << "OK after a stop only closes";
+  EXPECT_TRUE(HostExists(std::string(kAll) + "notes.txt"));
+  EXPECT_TRUE(HostExists(std::string(kAll) + "MEZO_2/Materials.Lis"));
+}
+
 TEST_F(ProjectClearTest, KeepClosesAndWritesTheSettings) {
   RunClear([&](HWND d) {
     TakeInventory(d);

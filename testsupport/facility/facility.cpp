@@ -3691,3 +3691,47 @@ extern "C" __attribute__((visibility("default"))) int SchemoraMakeCheckDatabases
   return WithConverter(MakeCheckDatabases);
 }
 // ---- End of the check run's database checks block ----
+
+// ---- The project folder cleanup block: after SchemoraMakeDocumentFacility, files of the project
+// folder that the cleanup finds ("notes.txt" of the text kind, "archive.TXT.bak" of none), a
+// folder holding only ".keep", an empty folder, and the master frame store "Keretek.Msf" with
+// lost space (ten of its twelve segments deleted). ----
+namespace {
+
+bool WriteSmallFile(const std::string& path, const char* text) {
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  DWORD written = 0;
+  const DWORD size = static_cast<DWORD>(strlen(text));
+  const bool ok = WriteFile(file, text, size, &written, nullptr) && written == size;
+  CloseHandle(file);
+  return ok;
+}
+
+int MakeCleanupFiles() {
+  const std::string project = std::string(kProjects) + "Demo.All\\";
+  CreateDirectoryA((project + "Keep").c_str(), nullptr);
+  CreateDirectoryA((project + "Empty").c_str(), nullptr);
+  if (!WriteSmallFile(project + "notes.txt", "notes of the facility") ||
+      !WriteSmallFile(project + "archive.TXT.bak", "an old copy") || !WriteSmallFile(project + "Keep\\.keep", ""))
+    return 1;
+  const short levels[] = {256, 256, 0};
+  const std::string store = project + "Keretek.Msf";
+  if (!NewStore(store, levels, "FrameData for Brinvexo STROVAN V10.0") || DataBaseUnitOpen(kUnit, store.c_str(), 1) < 0)
+    return 1;
+  const std::string block(20000, 'F');
+  bool ok = true;
+  for (int e = 1; e <= 12 && ok; ++e)
+    ok = DataBaseSegmensWrite(kUnit, 1, e, 1, block.data(), static_cast<int>(block.size())) >= 0;
+  for (int e = 1; e <= 10 && ok; ++e) ok = DataBaseDeleteElem(kUnit, 1, e) >= 0;
+  DataBaseUnitClose(kUnit);
+  return ok ? 0 : 1;
+}
+
+}  // namespace
+
+// 0 done, 1 when a file or the store could not be written.
+extern "C" __attribute__((visibility("default"))) int SchemoraMakeDocumentCleanupFiles(void) {
+  return MakeCleanupFiles();
+}
+// ---- End of the project folder cleanup block ----

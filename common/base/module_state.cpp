@@ -2,11 +2,19 @@
 // visibility, so each library has its own instance of this state.
 #include "common/base/module_state.h"
 
+#include "records/appl_dll_vez_mu.h"
+
 namespace common {
 
 ModuleState& Module() {
   static ModuleState state;
   return state;
+}
+
+const char* HostText(int n) {
+  const ApplDllVezMu* host = Module().host;
+  const char* const* table = host ? static_cast<const char* const*>(host->text_table) : nullptr;
+  return table && n >= 0 && n < kHostTextCount && table[n] ? table[n] : "";
 }
 
 }  // namespace common

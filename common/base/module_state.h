@@ -24,4 +24,9 @@ struct ModuleState {
 // The library's module state.
 ModuleState& Module();
 
+// The host's text table (ApplDllVezMu +9810) holds this many texts.
+constexpr int kHostTextCount = 4096;
+// Host text n: the text at position n of the host's text table ("" outside it or without one).
+const char* HostText(int n);
+
 }  // namespace common

@@ -10,8 +10,9 @@
 //   5 text            TextStyleData, point, int32 length, the text's bytes
 //   1, 4 symbol       SymbolStyleData, point, factors, double angle
 //   8 bitmap          21-byte name, lower-left corner, double width, double height
-//   21 ellipse        LineStyleData, centre, radii, double angle
-//   22 filled ellipse LineStyleData, FillStyleData, centre, radii, double angle
+//   21 ellipse        LineStyleData, centre, radii, double angle; an elliptic arc adds its flags
+//                     byte, its start and end parameter angles (doubles) and int32 fill mode
+//   22 filled ellipse LineStyleData, FillStyleData, centre, radii, double angle; the same arc tail
 //   247, 248, 249, 250  the bytes of the attribute buffer, the group head buffer, 4 zero bytes, and
 //                     the 9 bytes of the current drawing record
 
@@ -164,7 +165,14 @@ bool DecodePayload(int type, const uint8_t* payload, int bytes, Element& e) {
       r.Get(e.centre);
       r.Get(e.radii);
       r.Get(e.ellipseAngle);
-      return r.ok() && Finite(e.centre) && Finite(e.radii) && Finite({e.ellipseAngle});
+      if (r.ok() && r.Left() > 0) {
+        r.Get(e.ellipseFlags);
+        r.Get(e.ellipseArcStart);
+        r.Get(e.ellipseArcEnd);
+        r.Get(e.arcFillMode);
+      }
+      return r.ok() && Finite(e.centre) && Finite(e.radii) &&
+             Finite({e.ellipseAngle, e.ellipseArcStart, e.ellipseArcEnd});
     case DC_REC_GROUP_HEAD:
     case DC_REC_ATTRIBUTE:
       if (bytes < (type == DC_REC_GROUP_HEAD ? DC_GROUP_HEAD_BYTES : kAttributeFixedBytes)) return false;
@@ -224,6 +232,12 @@ std::vector<uint8_t> EncodePayload(const Element& e, bool& ok) {
       w.Put(e.centre);
       w.Put(e.radii);
       w.Put(e.ellipseAngle);
+      if (e.ellipseFlags & 1) {  // a whole ellipse keeps the short form
+        w.Put(e.ellipseFlags);
+        w.Put(e.ellipseArcStart);
+        w.Put(e.ellipseArcEnd);
+        w.Put(e.arcFillMode);
+      }
       break;
     case DC_REC_ATTRIBUTE:
     case DC_REC_GROUP_HEAD:
@@ -254,6 +268,9 @@ Element ElementFromBuffer(int type) {
   e.centre = s.elementEllipseCentre;
   e.radii = s.elementEllipseRadii;
   e.ellipseAngle = s.elementEllipseAngle;
+  e.ellipseArcStart = s.elementEllipseArcStart;
+  e.ellipseArcEnd = s.elementEllipseArcEnd;
+  e.ellipseFlags = s.elementEllipseFlags;
   e.textStyle = s.elementTextStyle;
   e.textPoint = s.elementTextPoint;
   int len = s.elementTextLength;
@@ -331,6 +348,10 @@ void ElementToBuffer(const Element& e) {
       s.elementEllipseCentre = e.centre;
       s.elementEllipseRadii = e.radii;
       s.elementEllipseAngle = e.ellipseAngle;
+      s.elementEllipseArcStart = e.ellipseArcStart;
+      s.elementEllipseArcEnd = e.ellipseArcEnd;
+      s.elementEllipseFlags = e.ellipseFlags;
+      s.elementArcFillMode = e.arcFillMode;
       break;
     case DC_REC_GROUP_HEAD: {
       uint8_t* head = GroupBuffer();

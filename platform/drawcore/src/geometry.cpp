@@ -299,6 +299,7 @@ WIN32_API void SetEllipse(const LineStyleData* style, const DrawPoint* centre, c
   if (centre) s.elementEllipseCentre = *centre;
   if (radii) s.elementEllipseRadii = *radii;
   s.elementEllipseAngle = angle;
+  s.elementEllipseFlags = 0;  // a whole ellipse; a caller makes it an arc in the element buffer
 }
 
 WIN32_API void SetText(const TextStyleData* style, int length, const DrawPoint* point, const char* text) {

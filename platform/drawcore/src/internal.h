@@ -92,6 +92,8 @@ struct Element {
   int32_t arcFillMode = 0;
   DrawPoint centre{}, radii{};    // ellipses
   double ellipseAngle = 0;
+  double ellipseArcStart = 0, ellipseArcEnd = 0;  // parameter angles (radians) of an elliptic arc
+  uint8_t ellipseFlags = 0;                       // bit 0: an elliptic arc
   TextStyleData textStyle{};
   DrawPoint textPoint{};
   std::string text;

@@ -312,3 +312,35 @@ TEST_F(DrawcoreTest, TheWalkGuardRecordsASecondWalkWhileOneRuns) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DrawcoreTest, AnEllipticArcKeepsItsAnglesAndFillModeAndAWholeEllipseStaysWhole) {
+  const LineStyleData style{0, 2, 1};
+  const DrawPoint centre{10, 20}, radii{8, 4};
+  SetEllipse(&style, &centre, &radii, 30);
+  ASSERT_EQ(record_write(DC_REC_ELLIPSE), 1);
+  SetEllipse(&style, &centre, &radii, 30);
+  settings().elementEllipseFlags = 1;
+  settings().elementEllipseArcStart = -1.25;
+  settings().elementEllipseArcEnd = 2.5;
+  settings().elementArcFillMode = 1;
+  ASSERT_EQ(record_write(DC_REC_ELLIPSE), 1);
+  SetEllipse(&style, &centre, &radii, 30);
+  EXPECT_EQ(+settings().elementEllipseFlags, 0) << "a new ellipse is whole";
+
+  rewind_record();
+  ASSERT_EQ(next_record(DC_WALK_ALL, 1), DC_REC_ELLIPSE);
+  settings().elementEllipseFlags = 1;
+  ASSERT_EQ(record_data_read(DC_REC_ELLIPSE), 1);
+  EXPECT_EQ(+settings().elementEllipseFlags, 0) << "the whole ellipse read back";
+  ASSERT_EQ(next_record(DC_WALK_ALL, 1), DC_REC_ELLIPSE);
+  ASSERT_EQ(record_data_read(DC_REC_ELLIPSE), 1);
+  EXPECT_EQ(+settings().elementEllipseFlags, 1);
+  EXPECT_EQ(+settings().elementEllipseArcStart, -1.25);
+  EXPECT_EQ(+settings().elementEllipseArcEnd, 2.5);
+  EXPECT_EQ(+settings().elementArcFillMode, 1);
+  EXPECT_EQ(+settings().elementEllipseAngle, 30);
+}
+
+}  // namespace

@@ -60,10 +60,7 @@ void PrepareCheckRun(int first) {
   }
   const int pages = AnalysisRun().pageCount;
   common::PageRunState& run = common::PageRun();
-  if (first) {
-    run.counter = run.total = 0;
-    c.pageChecksNoted = false;
-  }
+  if (first) run.counter = run.total = 0;
   if (CheckMask() & (kCheckDeviceParts | kCheckUntypedDevices | kCheckDeviceDataBase)) {
     ReadGroupIndexTable(common::Stores().fieldUnit);
     c.groupCount = common::Devices().codeCount;

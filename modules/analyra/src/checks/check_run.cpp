@@ -140,17 +140,13 @@ int RunChecks() {
   return CheckRunStopped() ? 1 : 0;
 }
 
-// The page checks of the page just loaded: the device part repair and the grid checks; the
-// drawing-record checks come with later work, and a run that needs them says so once in its
-// report.
+// The page checks of the page just loaded: the device part repair, the grid checks and the
+// drawing-record checks.
 void RunPageChecks() {
-  CheckRunState& c = CheckRun();
   const int32_t mask = CheckMask();
   if (mask & kCheckDeviceParts) RepairDevicePartsOnPage();
   if (mask & (kCheckGridCells | kCheckGridBusWires | kCheckGridTerminals)) CheckPageGrid();
-  if (c.pageChecksNoted || !WantsRecordChecks(mask)) return;
-  c.pageChecksNoted = true;
-  WriteCheckNotBuilt("the drawing-record checks of the pages");
+  if (WantsRecordChecks(mask)) CheckPageRecords();
 }
 
 void RunSelectedChecks() {

@@ -58,7 +58,6 @@ struct CheckRunState {
   int repairTargets[2] = {};   // the layers the repairs of 0x4000 and 0x8000 move records to
   int checkMode = 0;
   int groupCount = 0;          // the entries of the field store's group index, as last read
-  bool pageChecksNoted = false;  // the page checks still to come were named in this run's report
   char expectedNames[4][32] = {};
   bool namesLoaded = false;
 };
@@ -114,6 +113,11 @@ int FindDevicePartOnPage(int row, int column, int part, int device);
 // terminals of strips that are not defined (752), bus wires without an order number (753, once
 // per run of cells of one bus wire). One progress step per chosen bit.
 void CheckPageGrid();
+// The drawing-record checks of the loaded page (bits 0x20, 0x2000, 0x4000, 0x8000): wire lines of
+// removed wire types (754), records on a layer unfit for their graphic type (758..769), on layer 3
+// (755) or on an unnamed layer (756), each with the record's description; with the repair bits
+// such a record moves to its layer (757 when there is none). One progress step per chosen bit.
+void CheckPageRecords();
 // The device part repair of the loaded page (bit 0x1): every part anchored on it has its recorded
 // page, cell and rotation taken from the grid and its frame cells marked again; a part its device
 // does not have leaves the grid; a page connection with a target page and no field gets the

@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include <drawcore.h>
 #include <drawcore/host_blocks.h>
 
 #include "../search/search_fixture.h"
 #include "checks/check_run.h"
+#include "common/base/drawing_records.h"
 #include "common/pages/page_runs.h"
 #include "common/project/plan_data_segments.h"
 #include "host/page_host.h"
@@ -248,12 +250,25 @@ TEST_F(CheckRunTest, AStopInThePagePassSkipsThePlaceElementsAndTheWholePlanCheck
   EXPECT_FALSE(HasLine(Report(), "against the cable database"));
 }
 
-TEST_F(CheckRunTest, PageChecksThatAreNotBuiltYetAreNamedOnceInARunUncounted) {
-  analyra::CheckMask() = 0x2005;
+TEST_F(CheckRunTest, TheDrawingRecordChecksLookAtEveryPageOfTheRun) {
+  // The stand-in page loads leave the sheet's records as they are: each page holds this text.
+  DrawingDataAdress(1);
+  TextStyleData style{};
+  style.TextHeigth = 2.5;
+  ASSERT_EQ(WriteTextRecord(style, 20, 30, 0, 0, "on layer 3") + 0, 1);
+  rewind_record();
+  ASSERT_EQ(next_record(DC_WALK_ALL, 1), DC_REC_TEXT);
+  host->drawing_settings->elementLayer = 3;
+  SetWriteLayer(3);
+  set_record_sign(0, get_record_adress(DC_ADDRESS_CURRENT));
+  record_data_read(DC_REC_TEXT);
+  ASSERT_EQ(record_write(DC_REC_TEXT), 1);
+  SetWriteLayer(0);
+  analyra::CheckMask() = 0x4005;
   EXPECT_EQ(analyra::RunChecks(), 0);
-  int lines = 0;
-  for (const std::string& l : Report()) lines += l.find("not built yet: the drawing-record checks") != std::string::npos;
-  EXPECT_EQ(lines, 1) << "two pages, a drawing-record check still to come";
+  int found = 0;
+  for (const std::string& l : Report()) found += l.find(":[ 755]:") != std::string::npos;
+  EXPECT_EQ(found, 2) << "two pages, the record on layer 3 reported on each";
 }
 
 TEST_F(CheckRunTest, ADeviceListThatCannotBeOpenedIsReportedAndTheRunGoesOn) {
@@ -270,7 +285,6 @@ TEST_F(CheckRunTest, TheDevicePartChecksAreBuiltBesideThePageChecks) {
   EXPECT_EQ(analyra::RunChecks(), 0);
   const std::vector<std::string> lines = Report();
   EXPECT_FALSE(HasLine(lines, "not built yet: device placement check"));
-  EXPECT_FALSE(HasLine(lines, "not built yet: the drawing-record")) << "no drawing-record check chosen";
 }
 
 }  // namespace

@@ -25,11 +25,7 @@ namespace {
 constexpr int kMakerTestUnit = 20;
 const char kTerminalSignature[] = "SwichPointDataBase for Brinvexo STROVAN V9.1";
 
-int CountLines(const std::vector<std::string>& lines, const std::string& text) {
-  int n = 0;
-  for (const std::string& l : lines) n += !text.empty() && l.find(text) != std::string::npos;
-  return n;
-}
+using analyra::CountLines;
 
 class TerminalVersionsTest : public SearchFixture {
  protected:

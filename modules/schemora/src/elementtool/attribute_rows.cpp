@@ -25,13 +25,6 @@ void AddAttributeRow(HWND list, ListControlDesc& desc, uint32_t flags, const cha
   ++desc.item_count;
 }
 
-const char* HostText(int n) {
-  constexpr int kHostTexts = 4096;
-  const ApplDllVezMu* host = Host();
-  const char* const* table = host ? static_cast<const char* const*>(host->text_table) : nullptr;
-  return table && n >= 0 && n < kHostTexts && table[n] ? table[n] : "";
-}
-
 void SharedRowText(int id, char* out, int size) {
   if (size < 1) return;
   out[0] = 0;

@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include "common/base/module_state.h"
 #include "common/lists/list_control.h"
 
 namespace schemora {
@@ -17,8 +18,7 @@ constexpr uint32_t kRowClosingHeading = 0xC002;
 // Appends the row at the descriptor's item count, which grows by one.
 void AddAttributeRow(HWND list, ListControlDesc& desc, uint32_t flags, const char* label, const char* value);
 
-// Host text n: the text at position n of the host's text table ("" outside it).
-const char* HostText(int n);
+using common::HostText;
 // The central library's shared text of string id n, and the same followed by ":".
 void SharedRowText(int id, char* out, int size);
 void SharedRowLabel(int id, char* out, int size);

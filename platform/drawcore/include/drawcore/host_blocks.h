@@ -34,7 +34,9 @@ enum {
 //   5         text (9546), length (9674), insertion point (9678), text style (9694)
 //   1, 4      symbol style (9922), insertion point (9958), factors (9974), angle (9990)
 //   8         bitmap name (9998, 21 bytes), lower-left corner (10019), width, height
-//   21, 22    line style, centre (9882), radii (9898), angle (9914); 22 adds the fill style
+//   21, 22    line style, centre (9882), radii (9898), angle (9914, degrees), the arc's start and
+//             end parameter angles (10058, radians) and its flags (10074, bit 0: an elliptic arc,
+//             clear a whole ellipse); 22 adds the fill style and the arc fill mode (9878)
 //   248       the group head buffer that groupHead points to
 //   247       the attribute record buffer that attributeRecord points to
 //   250       the 9 bytes of the current drawing record
@@ -121,7 +123,10 @@ struct DrawingSettingsBlock {
   // 10057: the state of what is being drawn (13, 16 and 6 are states the host paints in colours of
   // its own: highlighted, erased, preview)
   uint8_t elementState;
-  uint8_t reserved_10058[56];
+  double elementEllipseArcStart;        // 10058
+  double elementEllipseArcEnd;          // 10066
+  uint8_t elementEllipseFlags;          // 10074
+  uint8_t reserved_10075[39];
   FillStyleData currentFillStyle;       // 10114: fill chooser slot (SetFilling)
   uint8_t reserved_10130[52];
   SymbolStyleData currentSymbolStyle;   // 10182: symbol chooser slot, point-symbol settings
@@ -268,6 +273,8 @@ DC_AT(DrawingSettingsBlock, elementBitmapName, 9998);
 DC_AT(DrawingSettingsBlock, elementType, 10051);
 DC_AT(DrawingSettingsBlock, elementGraphicType, 10053);
 DC_AT(DrawingSettingsBlock, elementState, 10057);
+DC_AT(DrawingSettingsBlock, elementEllipseArcStart, 10058);
+DC_AT(DrawingSettingsBlock, elementEllipseFlags, 10074);
 DC_AT(DrawingSettingsBlock, currentFillStyle, 10114);
 DC_AT(DrawingSettingsBlock, currentSymbolStyle, 10182);
 DC_AT(DrawingSettingsBlock, currentDimensionStyle, 10218);

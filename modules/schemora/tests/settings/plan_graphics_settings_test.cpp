@@ -11,7 +11,7 @@
 
 #include "common/base/user_ini.h"
 #include "common/project/project_settings.h"
-#include "settings/plan_graphics_settings.h"
+#include "libs/circuitsettings/plan_graphics_settings.h"
 #include "settings_fixture.h"
 #include "whole_files.h"
 

@@ -11,5 +11,14 @@ namespace setvane {
 // Hub button 15004: the analysis settings "SetElemzesBox" with the cable sign mode and the gland
 // selection reached from it. 1 after OK (the record saved to the project), 0 otherwise.
 int OpenAnalysisSettings(HWND owner);
+// Hub button 15003: the plan graphics settings "SetTervGrafBox" of the circuit module. 1 after OK
+// (the record saved to the project), 0 otherwise.
+int OpenPlanGraphicsSettings(HWND owner);
+// What the carried circuit settings dialogs are told at the module's start: they stay where their
+// templates put them over the hub.
+void NameCircuitSettingsCarrier();
 
 }  // namespace setvane
+
+// The plan graphics settings' dialog procedure, exported by name.
+WIN32_API INT_PTR CALLBACK SetTervGrafDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

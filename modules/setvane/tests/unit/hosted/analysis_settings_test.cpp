@@ -30,10 +30,7 @@ class HostedAnalysisSettingsTest : public SetvaneFixture {
  protected:
   void SetUp() override {
     SetvaneFixture::SetUp();
-    EnterWithProject();
-    SetProjectSettingsDefaults();
-    settings.current_field = 1;
-    settings.change_marker = 255;
+    EnterWithDefaultSettings();
     analysissettings::GlandSelection() = analysissettings::GlandSelectionState();
     CreateDirectoryA("C:\\ZarvoWin32\\UserSettings", nullptr);
   }

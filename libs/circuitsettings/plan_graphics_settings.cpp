@@ -1,6 +1,6 @@
 // The plan graphics settings: every style control names its kind and its place in the settings
 // record, so one chooser routine serves the 31 styles and the two sample fills.
-#include "plan_graphics_settings.h"
+#include "libs/circuitsettings/plan_graphics_settings.h"
 
 #include <stddef.h>
 #include <stdio.h>
@@ -12,12 +12,12 @@
 
 #include "common/base/module_state.h"
 #include "common/project/project_settings.h"
-#include "frame/circuit_state.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
-#include "settings_controls.h"
+#include "libs/circuitsettings/circuit_settings_carrier.h"
+#include "libs/circuitsettings/settings_controls.h"
 
-namespace schemora {
+namespace circuitsettings {
 
 namespace {
 
@@ -310,7 +310,7 @@ void DrawFillSample(HWND dialog, int control) {
   UnLockPageMemoryAll(&sample);
 }
 
-int ShowTervGrafSettings() {
+int ShowTervGrafSettings(HWND owner) {
   ProjectSettingsRecord* r = common::Settings();
   DrawingSettingsBlock* host = HostStyles();
   if (!r || !host) return 0;
@@ -320,7 +320,7 @@ int ShowTervGrafSettings() {
   const FillStyleData fill = host->currentFillStyle;
   GraphicsRun& g = G();
   g = GraphicsRun();
-  const INT_PTR result = DialogBoxParamA(Resources(), "SetTervGrafBox", MainWindow(), TervGrafSettingsDlgProc, 0);
+  const INT_PTR result = DialogBoxParamA(common::Module().resources, "SetTervGrafBox", owner, TervGrafSettingsDlgProc, 0);
   if (g.used[0]) host->currentLineStyle = line;
   if (g.used[1]) host->currentTextStyle = text;
   if (g.used[2]) host->currentFillStyle = fill;
@@ -332,14 +332,14 @@ INT_PTR CALLBACK TervGrafSettingsDlgProc(HWND dialog, UINT message, WPARAM wPara
   GraphicsRun& g = G();
   switch (message) {
     case WM_INITDIALOG:
-      DialogBoxKozepre(MainWindow(), dialog);
+      CentreOverHostWhereTheCarrierDoes(dialog);
       for (const Dimension& d : kDimensions) SendDlgItemMessageA(dialog, d.edit, EM_LIMITTEXT, 10, 0);
       ShowTervGrafDimensions(dialog);
       EnableProjectButtons(dialog);
       NormalisePlanDrawingMode();
       ShowMode(dialog);
       memset(&g.tips, 0, sizeof g.tips);
-      SetModulRc(Resources());
+      SetModulRc(common::Module().resources);
       SetToolTipWindow(&g.tips, dialog, 32105, 6056, TOOLTIP_SOURCE_MODULE);
       SetToolTipWindow(&g.tips, dialog, 32106, 6056, TOOLTIP_SOURCE_MODULE);
       SetToolTipWindow(&g.tips, dialog, 32107, 6057, TOOLTIP_SOURCE_MODULE);
@@ -382,4 +382,4 @@ INT_PTR CALLBACK TervGrafSettingsDlgProc(HWND dialog, UINT message, WPARAM wPara
   }
 }
 
-}  // namespace schemora
+}  // namespace circuitsettings

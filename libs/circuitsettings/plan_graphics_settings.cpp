@@ -296,8 +296,20 @@ void DrawFillSample(HWND dialog, int control) {
   const int store = DrawingDataAdress(0);
   Sort_grafik_layers_clear();
   const DrawPoint viewMin = s->viewWindowMin, viewMax = s->viewWindowMax;
+  int32_t viewRect[4];
+  memcpy(viewRect, s->viewRect, sizeof viewRect);
+  const double unitsPerPixel = s->unitsPerPixel, magnification = s->magnification;
   s->viewWindowMin = DrawPoint{0, 0};
   s->viewWindowMax = DrawPoint{180, 10};
+  // The view maps the sample's window onto the control's own client area, not the sheet's.
+  RECT client{};
+  if (HWND item = GetDlgItem(dialog, control); item && GetClientRect(item, &client) && client.right > 0) {
+    s->viewRect[0] = 0;
+    s->viewRect[1] = 0;
+    s->viewRect[2] = client.right;
+    s->viewRect[3] = client.bottom;
+  }
+  ViewSet();
   const DrawPoint outline[5] = {{-20, -20}, {200, -20}, {200, 24}, {-20, 24}, {-20, -20}};
   SetLine(&s->currentLineStyle, 5, outline);
   SetBrush(control == kSampleA ? &r->marker_fill_style_a : &r->marker_fill_style_b);
@@ -305,6 +317,9 @@ void DrawFillSample(HWND dialog, int control) {
   ExamplePaint(dialog, control, 0);
   s->viewWindowMin = viewMin;
   s->viewWindowMax = viewMax;
+  memcpy(s->viewRect, viewRect, sizeof viewRect);
+  s->unitsPerPixel = unitsPerPixel;
+  s->magnification = magnification;
   DrawingDataAdress(store);
   PasteDataAdressExt(paste, 1);
   UnLockPageMemoryAll(&sample);

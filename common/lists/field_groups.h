@@ -203,6 +203,12 @@ FieldSelection& Selection();
 // into the working copy (0); the committing form refuses an invalid number with message 195, puts
 // the previous number back and gives 1.
 int ValidateFieldNumberEdit(HWND dialog, int commit);
+// The texts of a field row below a field list: 2021 "%2i." of the row, 2022 and 2023 the field's
+// name and description, 2032 its designation, 2024 its type; "?", the central library's "none"
+// text, the sign with "ME??" and no type for an index that names no field.
+void ShowFieldRowTexts(HWND dialog, int index);
+// True when the mouse cursor lies in the cell of `column` in row `item` of the list.
+bool CursorInListCell(HWND list, int item, int column);
 // The field selection list: the project's fields limited to the selected group, in mode 1 only
 // the marked ones, the selected field current.
 void FillFieldListView(HWND list, ListControlDesc* desc);

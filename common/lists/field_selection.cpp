@@ -247,11 +247,9 @@ INT_PTR CALLBACK FieldSelectionDialogProc(HWND dialog, UINT message, WPARAM wPar
   }
 }
 
-}  // namespace common::fieldgroups
 
-int ShowSelectedFieldData(HWND dialog) {
-  const int index = SelectedIndex();
-  const bool known = index >= 0 && FieldType(index) != 0;
+void ShowFieldRowTexts(HWND dialog, int index) {
+  const bool known = index >= 0 && index < kFields && FieldType(index) != 0;
   char text[64];
   if (known) snprintf(text, sizeof text, "%2i.", index + 1);
   else snprintf(text, sizeof text, "?");
@@ -271,6 +269,25 @@ int ShowSelectedFieldData(HWND dialog) {
   SetDlgItemTextA(dialog, kDesignationText, text);
   FieldTypeText(known ? FieldType(index) : 0, text, sizeof text);
   SetDlgItemTextA(dialog, kTypeText, text);
+}
+
+bool CursorInListCell(HWND list, int item, int column) {
+  RECT row;
+  POINT cursor;
+  if (!list || item < 0 || !ListView_GetItemRect(list, item, &row, LVIR_BOUNDS) || !GetCursorPos(&cursor) ||
+      !ScreenToClient(list, &cursor))
+    return false;
+  int left = row.left;
+  for (int c = 0; c < column; ++c) left += ListView_GetColumnWidth(list, c);
+  const int right = left + ListView_GetColumnWidth(list, column);
+  return cursor.x >= left && cursor.x < right && cursor.y >= row.top && cursor.y < row.bottom;
+}
+
+}  // namespace common::fieldgroups
+
+int ShowSelectedFieldData(HWND dialog) {
+  const int index = SelectedIndex();
+  ShowFieldRowTexts(dialog, index);
   if (index >= 0) SetNumberEdit(dialog, Selection().numbers[index]);
   return Selection().selected;
 }
@@ -296,19 +313,10 @@ void OnFieldListRowSelected(HWND dialog, LPARAM itemData) {
 
 void OnFieldListDoubleClick(HWND dialog) {
   SelectionDialogState& d = D();
-  if (Selection().editAllowed && d.list && d.desc.current_item >= 0) {
-    RECT row;
-    POINT cursor;
-    if (ListView_GetItemRect(d.list, d.desc.current_item, &row, LVIR_BOUNDS) && GetCursorPos(&cursor) &&
-        ScreenToClient(d.list, &cursor)) {
-      int left = row.left;
-      for (int c = 0; c < kNumberColumn; ++c) left += ListView_GetColumnWidth(d.list, c);
-      const int right = left + ListView_GetColumnWidth(d.list, kNumberColumn);
-      if (cursor.x >= left && cursor.x < right && cursor.y >= row.top && cursor.y < row.bottom) {
-        EditNumberCell(dialog);
-        return;
-      }
-    }
+  if (Selection().editAllowed && d.list && d.desc.current_item >= 0 &&
+      CursorInListCell(d.list, d.desc.current_item, kNumberColumn)) {
+    EditNumberCell(dialog);
+    return;
   }
   PostDialogOk(dialog);
 }

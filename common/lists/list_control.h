@@ -102,6 +102,8 @@ int ListControlIsMultiSelect(HWND list, ListControlDesc* desc);
 // VK_DOWN scrolls down a row while the item's bottom is below the client area, VK_UP scrolls up
 // a row while its top is above the first visible row; other keys nothing.
 void ListControlKeyScroll(HWND list, int item, int key);
+// Redraws the rows of the list view from its top row over one page (every module's list dialogs
+// share it).
 void RedrawListVisibleItems(HWND list);
 
 // ---- Drawing ----

@@ -54,8 +54,12 @@ void MarkSheetChanged() {
   Host()->logical_page_state = kLogicalPageChanged;
 }
 
+// A page's logical page lies on level 4 of the field store under the page's number. Only a module
+// that keeps logical pages (its save hook installed) owns those elements: for the plans without a
+// grid the element of that number is a circuit page's, which their page commands leave alone.
 void DeletePageRecord(int page) {
-  if (Stores().fieldOpen) DataBaseDeleteElem(Stores().fieldUnit, kLogicalPageLevel, page);
+  if (Stores().fieldOpen && PageHooks().saveLogicalPage)
+    DataBaseDeleteElem(Stores().fieldUnit, kLogicalPageLevel, page);
 }
 
 void DeletePageFiles(int page) {

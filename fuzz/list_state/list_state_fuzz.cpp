@@ -1,7 +1,10 @@
 // The list state "DataList.Sta" as the database lists module reads it at the open of its list page
 // store: any bytes are taken, every field brought into its range (list kind, text list, page, the
-// report name ended within its field, switches 0/1, lines per page 10..256), and the plan state set
-// to the list page kind with that kind and page.
+// report name ended within its field, switches 0/1, lines per page 10..256, the cell settings of the
+// graphic lists: name lengths 5..36, cells per row at least 1, every size a number in its range and
+// every scale one of the table), the plan state set to the list page kind with that kind and page,
+// and the layout of each graphic list computed from the block without a division by zero.
+#include <math.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -10,11 +13,13 @@
 #include <drawcore/testing.h>
 #include <hubrix/state_files.h>
 
+#include "cells/cell_layout.h"
+#include "store/scale_table.h"
 #include "common/base/module_state.h"
 #include "fuzz_support.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/plan_state_record.h"
-#include "settings/data_list_kinds.h"
+#include "store/data_list_kinds.h"
 #include "store/list_page_store.h"
 #include "store/list_state.h"
 
@@ -58,6 +63,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   const PlanStateRecord& p = Plan();
   if (p.plan_kind != listora::kListPlanKind || p.current_page != s.page || p.technical_plan_number != s.listKind) abort();
+  const uint8_t* bytes = reinterpret_cast<const uint8_t*>(&s);
+  for (size_t offset : {114u, 140u, 153u, 175u, 181u, 303u, 429u, 438u, 456u, 469u})
+    if (bytes[offset] < listora::kMinNameLength || bytes[offset] > listora::kMaxNameLength) abort();
+  for (size_t offset : {139u, 174u, 180u, 302u, 412u})
+    if (bytes[offset] < 1) abort();
+  for (size_t picture : {214u, 324u, 502u}) {
+    double values[11];
+    memcpy(values, bytes + picture, sizeof values);
+    for (double v : values)
+      if (isnan(v) || isinf(v) || v < 0) abort();
+    if (listora::ScaleTable()[listora::ScaleRowOfFactor(values[0])].factor != values[0]) abort();
+  }
+  for (int kind = listora::kCellFrames; kind <= listora::kCellDevices; ++kind) {
+    listora::LoadCell(kind);
+    const int limit = listora::CalcCell(410);
+    const listora::CellLayout& c = listora::Cells();
+    if (limit < 1 || isnan(c.cellWidth) || isnan(c.columnWidth) || isinf(c.columnWidth)) abort();
+  }
   return 0;
 }
 
@@ -85,4 +108,22 @@ void WriteSeeds(fuzz::Seeds& seeds) {
   s.marker = listora::kStateChanged;
   SaveDataState("C:\\ZarvoWin32\\Data\\List\\DataList.Sta", &s, sizeof s);
   seeds.push_back({"text_list_settings.sta", fuzz::ReadFile(kState)});
+  // Every cell setting changed as its dialog leaves it: texts and views off, long names, fixed
+  // pictures at their bounds, another scale, more cells in a row.
+  s.keretCells = {36, 0, 1, 0, {0, 1, 0}, 3};
+  s.szimbolCells = {20, 0, 0, 1, 36, 0, 1, {1, 0, 0}, 2};
+  s.egyvonalCells = {36, 0, 8};
+  s.elrendezCells.scaledMode = 0;
+  s.elrendezCells.dimensionLines = 0;
+  s.elrendezCells.picture = {0.066666, 1200, 100, 600, 0, 210, 10, 105, 0, 20, 0};
+  s.elrendezCells.cellsPerRow = 4;
+  s.szekrenyCells.picture = {0.0002, 2400, 2400, 1200, 1200, 10, 210, 0, 105, 0, 20};
+  s.szekrenyCells.cellsPerRow = 5;
+  s.keszulekCells.symbolsSection = 0;
+  s.keszulekCells.arrangementNameLength = 36;
+  s.keszulekCells.picture.scale = 5.0;
+  s.keszulekCells.onePerPage = 0;
+  s.marker = listora::kStateChanged;
+  SaveDataState("C:\\ZarvoWin32\\Data\\List\\DataList.Sta", &s, sizeof s);
+  seeds.push_back({"cell_settings.sta", fuzz::ReadFile(kState)});
 }

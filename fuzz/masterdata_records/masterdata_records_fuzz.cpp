@@ -2,7 +2,7 @@
 // it to the readers: its name and its segments. The element is written as element 1 of every
 // level of a fresh unit, and every record reader of the master data reads it (article codes, cost
 // data, cable types, attribute texts, material properties, terminal types, connection points,
-// symbol lists and groups).
+// symbol lists and groups, a device type's nominal list and option record).
 //
 // Input: an element in the layout of fuzz::ElementInput.
 #include <stdio.h>
@@ -19,6 +19,7 @@
 #include "common/masterdata/element_records.h"
 #include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/masterdata_writers.h"
+#include "common/masterdata/name_lists.h"
 #include "fuzz_support.h"
 #include "store_element.h"
 #include "records/appl_dll_vez_mu.h"
@@ -61,6 +62,11 @@ void ReadAll() {
   ReadDeviceBoxConnectPoints(kUnit, 1);
   ReadDeviceSymbolConnectPoints(kUnit, 1);
   ReadDeviceSingleLineConnectPoints(kUnit, 1);
+  static unsigned char nominals[8919];
+  int count = 0;
+  DataNameListBE_Version(kUnit, 3, sizeof nominals, 69, 128, nominals, 1, &count, "NominalList_V10.0", 18);
+  unsigned char options[DEVICE_TYPE_OPTIONS_BYTES];
+  ReadDeviceTypeOptions(kUnit, 3, 1, 12, options);
   for (int kind : {0, 1}) {
     ResetSymbolChoice();
     LoadSymbolList(kUnit, kind);
@@ -121,4 +127,32 @@ void WriteSeeds(fuzz::Seeds& seeds) {
   const fuzz::ElementInput construction = fuzz::ReadStoreElement(kUnit, 2, 1);
   DataBaseUnitClose(kUnit);
   seeds.push_back({"cable_construction.bin", fuzz::ElementInputBytes(construction)});
+  // A device type as the device check reads it: its nominal list of one item, its option record
+  // offering the choice of points, and the attributes of its device name.
+  fuzz::RemoveFile("ZarvoWin32/Data/Seed.Msf");
+  DataBaseUnitNewOpen(kUnit, "C:\\ZarvoWin32\\Data\\Seed.Msf", kLevelSizes);
+  DataBaseSetSegmens(kUnit, 3, 1, 12);
+  DataBaseNameWrite(kUnit, 3, 1, "TYPE-A");
+  unsigned char list[18 + 2 * 69] = {};
+  memcpy(list, "NominalList_V10.0", 18);
+  const short nominal = 1;
+  memcpy(list + 18, &nominal, sizeof nominal);
+  memcpy(list + 20, "230V\t10A", 9);
+  DataNameListKI_Version(kUnit, 3, 69, list, 1, 1, "NominalList_V10.0", 18);
+  unsigned char optionRecord[DEVICE_TYPE_OPTIONS_BYTES] = {};
+  optionRecord[6] = 1;
+  WriteDeviceTypeOptions(kUnit, 3, 1, 12, optionRecord);
+  const fuzz::ElementInput deviceType = fuzz::ReadStoreElement(kUnit, 3, 1);
+  DataBaseSetSegmens(kUnit, 2, 1, 5);
+  DataBaseNameWrite(kUnit, 2, 1, "Kontaktor");
+  AttributeTexts& attributes = common::ElementRecords().attributes;
+  memset(&attributes, 0, sizeof attributes);
+  strcpy(attributes.texts[0], "U");
+  strcpy(attributes.texts[1], "I");
+  strcpy(attributes.texts[2], "?");
+  WriteAttributeTexts(kUnit, 1);
+  const fuzz::ElementInput name = fuzz::ReadStoreElement(kUnit, 2, 1);
+  DataBaseUnitClose(kUnit);
+  seeds.push_back({"device_type_nominals.bin", fuzz::ElementInputBytes(deviceType)});
+  seeds.push_back({"device_name_attributes.bin", fuzz::ElementInputBytes(name)});
 }

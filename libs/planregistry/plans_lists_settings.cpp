@@ -245,6 +245,14 @@ int IsRegistryFieldSelected(int n) {
   return (settings->registry_field_selection[n / 8] >> (n % 8)) & 1;
 }
 
+void SetRegistryFieldSelected(int n, int selected) {
+  ProjectSettingsRecord* settings = common::Module().settings;
+  if (!settings || n < 0 || n > 254) return;
+  const uint8_t bit = static_cast<uint8_t>(1u << (n % 8));
+  uint8_t& byte = settings->registry_field_selection[n / 8];
+  byte = static_cast<uint8_t>(selected ? (byte | bit) : (byte & ~bit));
+}
+
 void TextOrDash(char* out, size_t size, const char* text) {
   if (!out || size == 0) return;
   Copy(out, size, text && text[0] ? text : "   -");

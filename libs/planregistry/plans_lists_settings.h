@@ -102,6 +102,8 @@ int ShownRegistryColumn(const PlansListsSettings& settings, int position);
 
 // 1 when field index n (0..254) is in the registry's field selection; 0 outside.
 int IsRegistryFieldSelected(int n);
+// Sets or clears field index n's bit of the registry's field selection (nothing outside 0..254).
+void SetRegistryFieldSelected(int n, int selected);
 // The text, or "   -" for an empty one, cut to size - 1.
 void TextOrDash(char* out, size_t size, const char* text);
 

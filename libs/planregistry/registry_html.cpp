@@ -3,6 +3,7 @@
 
 #include <stdio.h>
 #include <string.h>
+#include <strings.h>
 
 #include "common/base/module_state.h"
 #include "common/xml/xml_file.h"
@@ -365,6 +366,26 @@ void RegistryHtmlFile::EntryRow(int, const RegistryEntry& entry, int) {
   End("table");
 }
 
+std::string RegistryLinkTarget(const std::string& target) {
+  for (const char* scheme : {"mailto:", "http://", "https://"}) {
+    const size_t n = strlen(scheme);
+    if (target.size() > n && strncasecmp(target.c_str(), scheme, n) == 0) return target;
+  }
+  return std::string();
+}
+
+void RegistryHtmlFile::LinkCell(const std::string& cell, const std::string& target, const std::string& text) {
+  // Without a target the text stands alone: an empty link is no link.
+  const std::string href = RegistryLinkTarget(target);
+  Begin("td", cell);
+  if (!href.empty()) Begin("a", HtmlAttribute("href", HtmlEscaped(href)));
+  Begin("font", HtmlAttribute("size", "2"));
+  Text(HtmlEscaped(text));
+  End("font");
+  if (!href.empty()) End("a");
+  End("td");
+}
+
 bool RegistryHtmlFile::Finish() {
   if (!open_) return false;
   DoubleBar();
@@ -394,6 +415,26 @@ bool RegistryHtmlFile::Finish() {
   Text(HtmlEscaped(options_.street));
   End("font");
   End("td");
+  End("tr");
+  End("table");
+  Bar();
+  // The link table.
+  const RegistryHtmlOptions::Links& links = options_.links;
+  WideTable();
+  Begin("tr", "");
+  LinkCell(cell, links.mailTarget, links.mailText);
+  Begin("td", MiddleCell("center"));
+  Begin("font", HtmlAttribute("size", "2"));
+  Begin("strong", "");
+  Text(HtmlEscaped(links.name));
+  End("strong");
+  Text("<br>");
+  Text(HtmlEscaped(links.line1));
+  Text("<br>");
+  Text(HtmlEscaped(links.line2));
+  End("font");
+  End("td");
+  LinkCell(cell, links.webTarget, links.webText);
   End("tr");
   End("table");
   Bar();

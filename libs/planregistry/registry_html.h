@@ -40,7 +40,18 @@ struct RegistryHtmlOptions {
   std::function<std::string(int field)> fieldDesignation;
   char fieldSign = '=';
   char placeSign = '+';
+  // The link table under the footer: a mail link, a name with two lines, a web link (all empty by
+  // default). A target that is not a "mailto:", "http://" or "https://" address is left out, and
+  // a link without a target is its text alone.
+  struct Links {
+    std::string mailTarget, mailText;
+    std::string name, line1, line2;
+    std::string webTarget, webText;
+  } links;
 };
+
+// The link target as written: the target when it is a mail or web address, else empty.
+std::string RegistryLinkTarget(const std::string& target);
 
 // W: the sum of the shown columns' ColumnSize x 4 (each truncated), at least 500.
 int ComputeRegistryTableWidth(const PlansListsSettings& settings);
@@ -77,6 +88,7 @@ class RegistryHtmlFile : public RegistryRowSink {
   void End(const char* name);
   void Text(const std::string& escapedText);
   void WideTable();
+  void LinkCell(const std::string& cell, const std::string& target, const std::string& text);
   std::string path_;
   RegistryHtmlOptions options_;
   int width_ = 500;

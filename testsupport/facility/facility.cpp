@@ -20,6 +20,7 @@
 #include <drawcore.h>
 #include <unfurl/packing.h>
 #include <hubrix/qualified.h>
+#include <standin/debug_output.h>
 #include <standin/path_map.h>
 #include <tabulon.h>
 #include <windows.h>
@@ -27,11 +28,14 @@
 #include "common/devices/device_model.h"
 #include "common/fieldfiles/cable_file.h"
 #include "common/fieldfiles/cable_records.h"
+#include "common/fieldfiles/list_file_records.h"
 #include "common/masterdata/element_lists.h"
 #include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/symbol_records.h"
 #include "common/pages/page_manager.h"
 #include "common/titleblock/emblem_pages.h"
+#include "common/titleblock/stamp_data.h"
+#include "libs/planregistry/document_store.h"
 #include "testsupport/include/testsupport/single_line_symbols.h"
 #include "testsupport/include/testsupport/symbol_frames.h"
 #include "common/project/plan_data_records.h"
@@ -40,10 +44,12 @@
 #include "records/plan_state_record.h"
 #include "testsupport/include/testsupport/analysis_lists.h"
 #include "testsupport/include/testsupport/analysis_pages.h"
+#include "testsupport/include/testsupport/gland_stores.h"
+#include "testsupport/facility/facility_stores.h"
 
 namespace {
 
-constexpr int kUnit = 9;
+constexpr int kUnit = facility::kBuilderUnit;
 const char kProjects[] = "C:\\ZarvoWin32\\Projects\\";
 const char kManufacturers[] = "C:\\ZarvoWin32\\Manufacturers\\";
 
@@ -412,7 +418,9 @@ int MakePotentialWirePage() {
 // The facility's device store "Keszulek.Msf", written with the record database as the device
 // editor lays it out: main group "Rel\xe9k", group "Kontaktorok", device name "Kontaktor" (headers
 // "U", "I", "?", sign code "K") with the types TYPE-A (symbols 1 and 2) and TYPE-B (symbols 1, 2,
-// 2) and TYPE-B's nominal data "230V\t10A" and "24V\t16A".
+// 2) and TYPE-B's nominal data "230V\t10A" and "24V\t16A"; and device name "Breaker" (headers
+// "In", "Un", "?", sign code "Q") with the type "C16" (element 4, symbol 1) and its nominal data
+// "16A\t230V" (element 3).
 #pragma pack(push, 1)
 struct DeviceNameItem { int16_t element; char name[37]; };
 struct DeviceTypeItem { int16_t element; char name[37]; int32_t flags; };
@@ -453,9 +461,14 @@ bool DeviceStore(const std::string& path) {
   strcpy(attributes + 37, "I");
   strcpy(attributes + 58, "?");
   const char code[4] = "K";
-  // The root's name-code index: one entry, device name 1 with "K".
-  const int16_t codes = 1;
-  const char codeEntry[6] = {1, 0, 'K', 0, 0, 0};
+  char breakerAttributes[79] = "Attribute_V10.0";
+  strcpy(breakerAttributes + 16, "In");
+  strcpy(breakerAttributes + 37, "Un");
+  strcpy(breakerAttributes + 58, "?");
+  const char breakerCode[4] = "Q";
+  // The root's name-code index: device name 1 with "K", device name 2 with "Q".
+  const int16_t codes = 2;
+  const char codeEntry[12] = {1, 0, 'K', 0, 0, 0, 2, 0, 'Q', 0, 0, 0};
   const bool ok =
       DataBaseSetSegmens(kUnit, 0, 1, 5) >= 0 && DataBaseSegmensWrite(kUnit, 0, 1, 2, &codes, sizeof codes) >= 0 &&
       DataBaseSegmensWrite(kUnit, 0, 1, 3, codeEntry, sizeof codeEntry) >= 0 &&
@@ -464,9 +477,15 @@ bool DeviceStore(const std::string& path) {
       DataBaseSegmensWrite(kUnit, 2, 1, 4, code, sizeof code) >= 0 && DeviceElement(3, 1, "TYPE-A", 1, 12) &&
       DeviceElement(3, 2, "TYPE-B", 1, 12) && DeviceSymbols(1, {1, 2}) && DeviceSymbols(2, {1, 2, 2}) &&
       DeviceElement(4, 1, "230V\t10A", 2, 3) && DeviceElement(4, 2, "24V\t16A", 2, 3) &&
+      DeviceElement(2, 2, "Breaker", 1, 5) &&
+      DataBaseSegmensWrite(kUnit, 2, 2, 3, breakerAttributes, sizeof breakerAttributes) >= 0 &&
+      DataBaseSegmensWrite(kUnit, 2, 2, 4, breakerCode, sizeof breakerCode) >= 0 &&
+      DeviceElement(3, 4, "C16", 2, 12) && DeviceSymbols(4, {1}) && DeviceElement(4, 3, "16A\t230V", 4, 3) &&
       DeviceList<DeviceNameItem>(0, 1, {{2, "Rel\xe9k"}}, "NameList_V10.0", 15) &&
       DeviceList<DeviceNameItem>(0, 2, {{1, "Kontaktorok"}}, "NameList_V10.0", 15) &&
-      DeviceList<DeviceNameItem>(1, 1, {{1, "Kontaktor"}}, "NameList_V10.0", 15) &&
+      DeviceList<DeviceNameItem>(1, 1, {{1, "Kontaktor"}, {2, "Breaker"}}, "NameList_V10.0", 15) &&
+      DeviceList<DeviceTypeItem>(2, 2, {{4, "C16", 0}}, "TypeList_V10.0", 15) &&
+      DeviceList<DeviceNominalItem>(3, 4, {{3, "16A\t230V", 0}}, "NominalList_V10.0", 18) &&
       DeviceList<DeviceTypeItem>(2, 1, {{1, "TYPE-A", 0}, {2, "TYPE-B", 0}}, "TypeList_V10.0", 15) &&
       DeviceList<DeviceNominalItem>(3, 1, {}, "NominalList_V10.0", 18) &&
       DeviceList<DeviceNominalItem>(3, 2, {{1, "230V\t10A", 0}, {2, "24V\t16A", 0}}, "NominalList_V10.0", 18);
@@ -536,6 +555,23 @@ bool TerminalStore(const std::string& path) {
   if (!NewStore(path, levels, "SwichPointDataBase for Brinvexo STROVAN V9.1")) return false;
   if (DataBaseUnitOpen(kUnit, path.c_str(), 1) < 0) return false;
   const bool ok = DataBaseSetSegmens(kUnit, 0, 1, 3) >= 0 && TerminalContent();
+  DataBaseUnitClose(kUnit);
+  return ok;
+}
+
+// The project's cabinet symbol store "Szekreny.Msf" as the symbol editor lays it out: the
+// symbol list of level 0 and cabinet symbol 1 "Szekreny 600x800".
+#pragma pack(push, 1)
+struct CabinetSymbolItem { int16_t number; char name[36]; };
+#pragma pack(pop)
+static_assert(sizeof(CabinetSymbolItem) == 38, "symbol list item");
+
+bool CabinetStore(const std::string& path) {
+  const short levels[] = {2, 1024, 255, 0};
+  if (!NewStore(path, levels, "FieldSymbolData for Brinvexo STROVAN V9.3")) return false;
+  if (DataBaseUnitOpen(kUnit, path.c_str(), 1) < 0) return false;
+  const bool ok = DataBaseSetSegmens(kUnit, 0, 1, 3) >= 0 && DeviceElement(1, 1, "Szekreny 600x800", 0, 6) &&
+                  DeviceList<CabinetSymbolItem>(0, 1, {{1, "Szekreny 600x800"}}, "", 0);
   DataBaseUnitClose(kUnit);
   return ok;
 }
@@ -2406,6 +2442,7 @@ extern "C" __attribute__((visibility("default"))) int SchemoraMakeAnalysisPages(
 extern "C" __attribute__((visibility("default"))) int SchemoraMakeAnalysisFacility(void) {
   if (MakeAnalysisPages(true) != 0) return 1;
   if (MakeCableSearchFields() != 0) return 1;
+  if (!CabinetStore(std::string(kProjects) + "Demo.All\\Szekreny.Msf")) return 1;
   return WriteFirstMountingPlace();
 }
 // ---- End of the plan analysis block ----
@@ -2537,7 +2574,10 @@ extern "C" __attribute__((visibility("default"))) int SchemoraMakeTerminalAnalys
 // with a pattern bitmap; a single-line page
 // (kind 6); mounting place "NE" (number 2) with one layout page (kind 10); and the title blocks of
 // the three kinds: a frame, the plan number ("E 101", "E 201", "E 301") and, on the circuit pages,
-// the field's id as a title-block text (graphic type 660000 + 9).
+// the field's id as a title-block text (graphic type 660000 + 9); the plans' title-block data with
+// the same plan numbers (the circuit plan's with the change entries "a", "b" and "c"), and the
+// field's attached documents "Document.Dat" (two of group "A" in front of the plans, one of "B"
+// behind them in a folder of the project).
 namespace {
 
 void DocumentSheetSettings(DrawingSizeBlock& z) {
@@ -2779,6 +2819,86 @@ bool WriteCurrentCircuitPage(const std::string& path) {
   return WriteWholeFile(path.c_str(), &p, sizeof p);
 }
 
+// A plan's title-block data (a `PlanStampData` in the current layout) with its plan number and
+// the change entries of the marks given, written where the plan kind keeps it.
+bool StorePlanStamp(int level, int element, int segment, const char* number, const char* name,
+                    const std::vector<const char*>& changes) {
+  PlanStampData stamp;
+  memset(&stamp, 0, sizeof stamp);
+  memcpy(stamp.version, "V8.10", 6);
+  stamp.record_size = sizeof stamp;
+  snprintf(stamp.drawing_number, sizeof stamp.drawing_number, "%s", number);
+  snprintf(stamp.drawing_code, sizeof stamp.drawing_code, "%s", "DEMO");
+  snprintf(stamp.date, sizeof stamp.date, "%s", "2024.02.01.");
+  snprintf(stamp.plan_name, sizeof stamp.plan_name, "%s", name);
+  snprintf(stamp.plan_kind, sizeof stamp.plan_kind, "%s", "Kiviteli terv");
+  snprintf(stamp.plan_type, sizeof stamp.plan_type, "%s", "Villamos");
+  stamp.change_count = static_cast<int16_t>(changes.size());
+  for (size_t i = 0; i < changes.size() && i < static_cast<size_t>(kPlanChangeEntries); ++i) {
+    PlanChangeEntry& c = stamp.changes[i];
+    snprintf(c.mark, sizeof c.mark, "%s", changes[i]);
+    snprintf(c.date, sizeof c.date, "2024.02.%02u.", static_cast<unsigned>(i + 5));
+    snprintf(c.content, sizeof c.content, "Change %s", changes[i]);
+  }
+  if (DataBaseUnitOpen(kUnit, kFieldStore, 1) < 0) return false;
+  bool ok = DataBaseSegmensWrite(kUnit, level, element, segment, &stamp, sizeof stamp) >= 0;
+  if (!ok) {
+    DataBaseSetSegmens(kUnit, level, element, 14);
+    ok = DataBaseSegmensWrite(kUnit, level, element, segment, &stamp, sizeof stamp) >= 0;
+  }
+  DataBaseUnitClose(kUnit);
+  return ok;
+}
+
+// Field 1's attached documents ("Document.Dat", the plan registry module's layout): two of group
+// "A" in front of the plans and one of group "B" behind them, the last one in a folder inside the
+// project folder.
+bool StoreDocumentAttachments(const std::string& field) {
+  struct Attached {
+    const char* file;
+    const char* folder;
+    const char* group;
+    int16_t position, pages, relative;
+    const char* number;
+  };
+  const Attached documents[] = {
+      {"Leiras.pdf", "C:\\ZarvoWin32\\Docs\\", "A", planregistry::kBeforePlans, 2, 0, "D 001"},
+      {"Szamitas.pdf", "C:\\ZarvoWin32\\Docs\\", "A", planregistry::kBeforePlans, 1, 0, "D 002"},
+      {"Meres.pdf", "Docs\\", "B", planregistry::kAfterPlans, 3, 1, "D 003"},
+  };
+  const std::string path = field + "Document.Dat";
+  DeleteFileA(path.c_str());
+  constexpr int kStoreUnit = planregistry::kDocumentUnit;
+  const short levels[] = {1, planregistry::kMaxDocuments, 0};
+  if (DataBaseUnitNewOpen(kStoreUnit, path.c_str(), levels) < 0) return false;
+  bool ok = DataBaseNameWrite(kStoreUnit, 0, 1, planregistry::kDocumentStoreSignature) >= 0;
+  const int16_t count = 3;
+  const int16_t order[3] = {1, 2, 3};
+  ok = ok && DataBaseJellemzoWrite(kStoreUnit, 0, 1, &count, 1) >= 0 &&
+       DataBaseSegmensWrite(kStoreUnit, 0, 1, 1, order, sizeof order) >= 0;
+  for (int i = 0; i < 3 && ok; ++i) {
+    const Attached& d = documents[i];
+    planregistry::DocumentRecord r;
+    memset(&r, 0, sizeof r);
+    memcpy(r.version, planregistry::kDocumentVersion, sizeof planregistry::kDocumentVersion);
+    snprintf(r.fileName, sizeof r.fileName, "%s", d.file);
+    snprintf(r.folder, sizeof r.folder, "%s", d.folder);
+    snprintf(r.name, sizeof r.name, "%s", d.group);
+    r.position = d.position;
+    r.page = d.pages;
+    r.relative = d.relative;
+    PlanStampData stamp;
+    memset(&stamp, 0, sizeof stamp);
+    memcpy(stamp.version, "V8.10", 6);
+    stamp.record_size = sizeof stamp;
+    snprintf(stamp.drawing_number, sizeof stamp.drawing_number, "%s", d.number);
+    snprintf(stamp.plan_name, sizeof stamp.plan_name, "%s", d.file);
+    ok = DataBaseSegmensWrite(kStoreUnit, 1, i + 1, 1, &r, sizeof r) >= 0 &&
+         DataBaseSegmensWrite(kStoreUnit, 1, i + 1, planregistry::kDocumentStampSegment, &stamp, sizeof stamp) >= 0;
+  }
+  return DataBaseUnitClose(kStoreUnit) >= 0 && ok;
+}
+
 // Field 1 planned in the project's field descriptions, as the documentation's field lists ask.
 bool StoreDocumentFieldDescriptions() {
   const std::string folder = std::string(kProjects) + "Demo.All\\";
@@ -2820,6 +2940,12 @@ int MakeDocumentFacility() {
         !WriteSheet(folder, "Egyvonal_1.Emb", common::kEmblemSignature, DrawSingleLineTitleBlock) ||
         !WriteSheet(folder, "Elrendez_1.Emb", common::kEmblemSignature, DrawLayoutTitleBlock))
       return 1;
+  // The plans' title-block data: the circuit plan with three change entries, the single-line
+  // plan and the layout plan of "NE"; and the field's attached documents.
+  if (!StorePlanStamp(0, 5, 1, "E 101", "Demo", {"a", "b", "c"}) ||
+      !StorePlanStamp(0, 6, 1, "E 201", "Single line", {}) || !StorePlanStamp(1, 2, 7, "E 301", "Layout", {}) ||
+      !StoreDocumentAttachments(field))
+    return 1;
   // The field's plan state: circuit page 1 is its current page.
   if (!WriteCurrentCircuitPage(field + "Mezo.Sta")) return 1;
   // The circuit symbol database of the data folder, which a documentation run checks first.
@@ -3089,6 +3215,11 @@ bool StoreSourcePage(const char* store, int page, const std::vector<uint32_t>& h
 struct SourceCable {
   int number, start, end, cores, breakLetter;
   const char* name;
+  // A cable of a type: its type and construction elements with their names, and its core names.
+  int type = 0, construction = 0;
+  const char* typeName = "";
+  const char* constructionName = "";
+  std::vector<const char*> coreNames = {};
 };
 bool WriteCableFile(const std::string& path, const std::vector<SourceCable>& cables) {
   std::vector<uint8_t> file(kCableHeaderSize + (kCableEntries + 1) * sizeof(CableTableEntry), 0);
@@ -3107,11 +3238,19 @@ bool WriteCableFile(const std::string& path, const std::vector<SourceCable>& cab
     memcpy(buffer.record.marker, "##V9.3$$", 9);
     memcpy(buffer.record.core_tag, "V8.00", 6);
     buffer.record.core_count = static_cast<uint8_t>(c.cores);
+    buffer.record.construction_index = static_cast<int16_t>(c.construction);
     buffer.record.mark = ' ';
     snprintf(buffer.record.field_id, sizeof buffer.record.field_id, "%s", c.name);
+    buffer.record.type_index = static_cast<int16_t>(c.type);
+    buffer.record.construction_index = static_cast<int16_t>(c.construction);
+    snprintf(buffer.record.type_name, sizeof buffer.record.type_name, "%s", c.typeName);
+    snprintf(buffer.record.construction_name, sizeof buffer.record.construction_name, "%s", c.constructionName);
     for (int k = 0; k < c.cores; ++k) {
       buffer.cores[k].used = 1;
-      snprintf(buffer.cores[k].name, sizeof buffer.cores[k].name, "%i", k + 1);
+      if (static_cast<size_t>(k) < c.coreNames.size())
+        snprintf(buffer.cores[k].name, sizeof buffer.cores[k].name, "%s", c.coreNames[static_cast<size_t>(k)]);
+      else
+        snprintf(buffer.cores[k].name, sizeof buffer.cores[k].name, "%i", k + 1);
     }
     const auto* bytes = reinterpret_cast<const uint8_t*>(&buffer);
     file.insert(file.end(), bytes, bytes + sizeof buffer.record + c.cores * sizeof(CableCoreRecord));
@@ -3300,3 +3439,299 @@ extern "C" __attribute__((visibility("default"))) int SchemoraMakeAppendSource(v
   return MakeSourceFacility() && MakeAppendTarget() ? 0 : 1;
 }
 // ---- End of the plan append block ----
+
+// ---- Plan analysis: glands and cabinets per mounting place ----
+// On the analysis cables facility: place 1 "P1" of class IP54 and place 2 "P2" of class IP41, both
+// planned; field 1's cable file with cable 1 (construction 1, 16.0 mm) and cable 2 (construction
+// 2, 9.5 mm) from P1 to P2 and cable 3 (construction 1) from P2 to P1; the project's cable store
+// with those two diameters and its material store with the glands "PG16" (13.0-16.0 mm, "G-16")
+// and "PG11" (4.0-10.0 mm, "G-11"); cabinet "Box 600" ("B-600") in place 2's first placed-device
+// list; the project's gland selection taking the project's material data.
+namespace {
+
+const char kPlaceAparatFile[] = "C:\\ZarvoWin32\\Projects\\Demo.All\\MEZO_1\\PlaceAparat.Inf";
+
+bool MarkGlandPlaces() {
+  MountingPlaceRecord places[2];
+  int length = 0;
+  if (DataBaseUnitOpen(kUnit, kFieldStore, 1) < 0) return false;
+  bool ok = DataBaseSegmensRead(kUnit, 0, 2, 2, places, sizeof places, &length) >= 0 && length == sizeof places;
+  const int classes[2] = {testsupport::GlandIp(5, 4), testsupport::GlandIp(4, 1)};
+  for (int i = 0; i < 2; ++i) {
+    places[i].planned_flag = 1;
+    places[i].protection_class = classes[i];
+  }
+  ok = ok && DataBaseSegmensWrite(kUnit, 0, 2, 2, places, sizeof places) >= 0;
+  DataBaseUnitClose(kUnit);
+  return ok;
+}
+
+// "PlaceAparat.Inf" as the analysis of devices per place writes it, with the one cabinet.
+bool StoreGlandCabinet() {
+  const short levels[] = {1, 255, 0, 0, 0, 0};
+  DeleteFileA(kPlaceAparatFile);
+  if (DataBaseUnitNewOpen(kUnit, kPlaceAparatFile, levels) < 0) return false;
+  static PlacedDeviceBuffer list;
+  memset(&list, 0, sizeof list);
+  list.count = 1;
+  memcpy(list.version, "V9.00", 6);
+  list.items[0].deviceType = 4;
+  list.items[0].arrangement = 21;
+  snprintf(list.items[0].symbolName, sizeof list.items[0].symbolName, "Box 600");
+  snprintf(list.items[0].dataText, sizeof list.items[0].dataText, "B-600");
+  const bool ok = DataBaseNameWrite(kUnit, 0, 1, "PlaceAparats for Brinvexo STROVAN V8.4") >= 0 &&
+                  DataBaseSetSegmens(kUnit, 1, 2, 1) >= 0 &&
+                  DataBaseSegmensWrite(kUnit, 1, 2, 1, &list, kPlacedDeviceItemsAt + static_cast<int>(sizeof(PlacedDeviceItem))) >= 0;
+  DataBaseUnitClose(kUnit);
+  return ok;
+}
+
+int MakeGlandFacility() {
+  if (MakeAnalysisCables() != 0 || !MarkGlandPlaces()) return 1;
+  const std::string folder = std::string(kProjects) + "Demo.All\\";
+  if (!WriteCableFile(folder + "MEZO_1\\Kabelok.1", {{1, 1, 2, 3, 0, "=W1", 1}, {2, 1, 2, 3, 0, "=W2", 2},
+                                                      {3, 2, 1, 3, 0, "=W3", 1}}))
+    return 1;
+  if (!testsupport::WriteGlandCableStore(folder, {{1, 16.0}, {2, 9.5}})) return 1;
+  if (!testsupport::WriteGlandMaterialStore(folder, {{11, "PG16", "G-16", 13.0, 16.0, 16.0, 3},
+                                                     {12, "PG11", "G-11", 4.0, 10.0, 11.0, 3}}))
+    return 1;
+  if (!StoreGlandCabinet()) return 1;
+  return WritePrivateProfileStringA("PlaceCables", "Select.ProjectDataSet", "1",
+                                    (folder + "UserSettings.ini").c_str())
+             ? 0
+             : 1;
+}
+
+// A place's material list as the gland step writes it (segment 15 of the place's element on
+// level 1 of the field store): the tag "V10.0", the row count at byte 6, then 238-byte rows with
+// the quantity at 30, the unit at 38 and the article code at 49.
+int PrintPlaceMaterials(int place) {
+  if (DataBaseUnitOpen(kUnit, kFieldStore, 0) < 0) return 1;
+  std::vector<uint8_t> segment(8 + 238 * 1024, 0);
+  int length = 0;
+  const int read = DataBaseSegmensRead(kUnit, 1, place, 15, segment.data(), static_cast<int>(segment.size()), &length);
+  DataBaseUnitClose(kUnit);
+  if (read < 0 || length < 8 || memcmp(segment.data(), "V10.0", 6) != 0) return 1;
+  uint16_t count = 0;
+  memcpy(&count, segment.data() + 6, sizeof count);
+  char line[160];
+  for (int i = 0; i < count && 8 + (i + 1) * 238 <= length; ++i) {
+    const uint8_t* row = segment.data() + 8 + i * 238;
+    double quantity = 0;
+    memcpy(&quantity, row + 30, sizeof quantity);
+    char unit[12] = {}, code[16] = {};
+    memcpy(unit, row + 38, 11);
+    memcpy(code, row + 49, 15);
+    snprintf(line, sizeof line, "Place %i material row %i: %.1f %s %s", place, i + 1, quantity, unit, code);
+    OutputDebugStringA(line);
+  }
+  return 0;
+}
+
+}  // namespace
+
+// 0 done, 1 when a store or a file could not be written.
+extern "C" __attribute__((visibility("default"))) int SchemoraMakeGlandFacility(void) { return MakeGlandFacility(); }
+// Each material row of the place as a line of the debug output ("Place 1 material row 1: 2.0 db
+// G-16"); 0 done, 1 when the place has no material list.
+extern "C" __attribute__((visibility("default"))) int SchemoraPrintPlaceMaterials(int place) {
+  return PrintPlaceMaterials(place);
+}
+// ---- End of the plan analysis glands block ----
+// The store writers for the builder's other source files (facility_stores.h).
+namespace facility {
+
+const char* FieldOneStore() { return kFieldStore; }
+
+bool StoreFieldPage(const std::vector<uint32_t>& halo, const std::vector<uint32_t>& kieg,
+                    const std::vector<uint32_t>& leir, const std::vector<uint32_t>& wire,
+                    const std::vector<uint32_t>& term, int page) {
+  return StorePage(halo, kieg, leir, wire, term, page);
+}
+
+bool StoreFieldPageCounts(int circuitPages) { return StorePageCounts(circuitPages); }
+
+bool StoreFieldPlanTables(const std::vector<MountingPlaceRecord>& places, const BusWireTable& bus,
+                          const TerminalStripList& strips) {
+  return StorePlanTables(places, bus, strips);
+}
+
+bool WriteFacilityFile(const char* path, const void* bytes, size_t size) { return WriteWholeFile(path, bytes, size); }
+
+}  // namespace facility
+
+// ---- Plan analysis VII: the check run's database checks ----
+namespace {
+
+// Device `number` of type 1 named `typeName`, from maker `maker` (empty: the project's own data)
+// at the version `version`, at mounting place 1 and on single-line page 1, filed in group "K" of
+// the open field store.
+bool StoreCheckDevice(int number, const char* designation, const char* typeName, const char* maker, int version) {
+  common::DeviceModelState& s = common::Devices();
+  s = common::DeviceModelState();
+  ResetDeviceWorkRecords(1, 1, 1);
+  DeviceWorkRecord& w = common::CurrentDevice();
+  snprintf(w.designation, sizeof w.designation, "%s", designation);
+  snprintf(w.designationCode, sizeof w.designationCode, "K");
+  snprintf(w.typeName, sizeof w.typeName, "%s", typeName);
+  w.typeReference = 1;
+  w.placeNumber = 1;
+  w.symbolPartCount = w.terminalPointCount = 0;  // no parts: only the type and its database compared
+  // Placed on a single-line page only: the placement check keeps it.
+  w.singleLineSymbol = 1;
+  w.equipmentPage = 1;
+  ManufacturerRef source = {};
+  snprintf(source.name, sizeof source.name, "%s", maker);
+  source.version = version;
+  memcpy(w.typeSource, &source, sizeof source);
+  bool ok = DataBaseSetSegmens(kUnit, 3, number, 499) >= 0 && WriteDeviceWorkRecord(kUnit, number, 1, 1, 1) >= 0;
+  ReadGroupIndexTable(kUnit);
+  int group = 0;
+  for (int i = 0; i < s.codeCount; ++i)
+    if (strcmp(s.codes[i].code, "K") == 0) group = s.codes[i].groupElement;
+  if (group == 0) {
+    if (s.codeCount >= DESIGNATION_CODES) return false;
+    group = 200;
+    s.codes[s.codeCount] = DesignationCodeEntry();
+    s.codes[s.codeCount].groupElement = static_cast<int16_t>(group);
+    snprintf(s.codes[s.codeCount].code, sizeof s.codes[0].code, "K");
+    ++s.codeCount;
+    ok = ok && DataBaseSetSegmens(kUnit, 2, group, 2) >= 0 && WriteGroupIndexTable(kUnit) >= 0;
+    s.groupCount = 0;
+  } else {
+    ok = ok && ReadDeviceGroupItems(kUnit, group) >= 0;
+  }
+  if (s.groupCount >= DESIGNATION_GROUP_ITEMS) return false;
+  DesignationGroupItem& item = s.group[s.groupCount++];
+  item = DesignationGroupItem();
+  item.device = number;
+  item.place = 1;
+  snprintf(item.designation, sizeof item.designation, "%s", designation);
+  return ok && WriteDeviceGroupItems(kUnit, group) >= 0;
+}
+
+bool MakerDeviceContent() { return DeviceElement(3, 1, "WAGO-RELAY", 0, 12); }
+bool MakerCableContent() {
+  return DeviceElement(1, 1, "NYY", 0, 3) && CableConstruction(1, "3x1.5", 3, {"BK", "BN", "GY"});
+}
+bool MakerCabinetContent() { return DeviceElement(1, 1, "WAGO-BOX", 0, 6); }
+
+// A maker's certified database "WAGO-<word>.Msf" in the manufacturers folder: the identity of
+// maker "WAGO" (its data at version 1), the versions of the certified symbols it was made with
+// (1 each, written by the central library's own writer) and its content.
+bool MakerStore(const char* word, const char* signature, const short* levels, bool (*content)()) {
+  struct Central {
+    HMODULE module = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\Hubrix.Dll");
+    ~Central() {
+      if (module) FreeLibrary(module);
+    }
+  } central;
+  using WriteVersionsFn = int (*)(int, QualifiedVersions);
+  const auto writeVersions =
+      central.module
+          ? reinterpret_cast<WriteVersionsFn>(reinterpret_cast<void*>(GetProcAddress(central.module, "WriteQualifiedDataVersions")))
+          : nullptr;
+  if (!writeVersions) return false;
+  const std::string path = std::string(kManufacturers) + "WAGO-" + word + ".Msf";
+  if (!NewStore(path, levels, signature)) return false;
+  if (DataBaseUnitOpen(kUnit, path.c_str(), 1) < 0) return false;
+  QualifiedVersions versions = {};
+  memcpy(versions.version, "V10.0", 6);
+  for (int32_t& n : versions.numbers) n = 1;
+  const bool ok = CertifiedIdentity("WAGO") && writeVersions(kUnit, versions) >= 0 && content();
+  DataBaseUnitClose(kUnit);
+  return ok;
+}
+
+// On the analysis facility: device 20 "-K20" of TYPE-A, renamed "TYPE-A2" in the project's device
+// store since, and device 21 "-K21" of type "WAGO-RELAY" from the maker database "WAGO" at its
+// version 3, where the maker's device database is at version 1; cable 1 of field 1 ("=W20", NYY
+// 3x1.5 with the cores "BK", "BN", "GY" between the ends of place 1), whose construction's cores
+// are named "L1", "L2", "L3" in the project's cable store since; the maker databases of "WAGO" for
+// cabinet symbols, devices and cables beside its terminal catalogue, and the project's terminal
+// store.
+int MakeCheckDatabases() {
+  const std::string folder = std::string(kProjects) + "Demo.All\\";
+  if (DataBaseUnitOpen(kUnit, kFieldStore, 1) < 0) return 1;
+  bool ok = StoreCheckDevice(20, "-K20", "TYPE-A", "", 0) && StoreCheckDevice(21, "-K21", "WAGO-RELAY", "WAGO", 3);
+  DataBaseUnitClose(kUnit);
+  if (!ok) return 1;
+
+  if (DataBaseUnitOpen(kUnit, (folder + "Keszulek.Msf").c_str(), 1) < 0) return 1;
+  ok = DataBaseNameWrite(kUnit, 3, 1, "TYPE-A2") >= 0;
+  DataBaseUnitClose(kUnit);
+  if (!ok) return 1;
+
+  SourceCable cable = {1, 1, 1, 3, 0, "=W20"};
+  cable.type = cable.construction = 1;
+  cable.typeName = "NYY";
+  cable.constructionName = "3x1.5";
+  cable.coreNames = {"BK", "BN", "GY"};
+  if (!WriteCableFile(folder + "MEZO_1\\Kabelok.1", {cable})) return 1;
+  if (DataBaseUnitOpen(kUnit, (folder + "Kabelek.Msf").c_str(), 1) < 0) return 1;
+  ok = CableConstruction(1, "3x1.5", 3, {"L1", "L2", "L3"});
+  DataBaseUnitClose(kUnit);
+  if (!ok) return 1;
+
+  const short deviceLevels[] = {129, 512, 2048, 8192, 16000, 0};
+  const short cableLevels[] = {1, 128, 2048, 0};
+  const short cabinetLevels[] = {2, 1024, 255, 0};
+  ok = MakerStore("Keszulek", "AparatDataBase for Brinvexo STROVAN V9.3", deviceLevels, MakerDeviceContent) &&
+       MakerStore("Kabelek", "KabelDataBase for Brinvexo STROVAN V9.3", cableLevels, MakerCableContent) &&
+       MakerStore("Szekreny", "FieldSymbolData for Brinvexo STROVAN V9.3", cabinetLevels, MakerCabinetContent) &&
+       MakerTerminalStore() && TerminalStore(folder + "Sorkapoc.Msf");
+  return ok ? 0 : 1;
+}
+
+}  // namespace
+
+// 0 done, 1 when a store or the cable file could not be written.
+extern "C" __attribute__((visibility("default"))) int SchemoraMakeCheckDatabases(void) {
+  return WithConverter(MakeCheckDatabases);
+}
+// ---- End of the check run's database checks block ----
+
+// ---- The project folder cleanup block: after SchemoraMakeDocumentFacility, files of the project
+// folder that the cleanup finds ("notes.txt" of the text kind, "archive.TXT.bak" of none), a
+// folder holding only ".keep", an empty folder, and the master frame store "Keretek.Msf" with
+// lost space (ten of its twelve segments deleted). ----
+namespace {
+
+bool WriteSmallFile(const std::string& path, const char* text) {
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  DWORD written = 0;
+  const DWORD size = static_cast<DWORD>(strlen(text));
+  const bool ok = WriteFile(file, text, size, &written, nullptr) && written == size;
+  CloseHandle(file);
+  return ok;
+}
+
+int MakeCleanupFiles() {
+  const std::string project = std::string(kProjects) + "Demo.All\\";
+  CreateDirectoryA((project + "Keep").c_str(), nullptr);
+  CreateDirectoryA((project + "Empty").c_str(), nullptr);
+  if (!WriteSmallFile(project + "notes.txt", "notes of the facility") ||
+      !WriteSmallFile(project + "archive.TXT.bak", "an old copy") || !WriteSmallFile(project + "Keep\\.keep", ""))
+    return 1;
+  const short levels[] = {256, 256, 0};
+  const std::string store = project + "Keretek.Msf";
+  if (!NewStore(store, levels, "FrameData for Brinvexo STROVAN V10.0") || DataBaseUnitOpen(kUnit, store.c_str(), 1) < 0)
+    return 1;
+  const std::string block(20000, 'F');
+  bool ok = true;
+  for (int e = 1; e <= 12 && ok; ++e)
+    ok = DataBaseSegmensWrite(kUnit, 1, e, 1, block.data(), static_cast<int>(block.size())) >= 0;
+  for (int e = 1; e <= 10 && ok; ++e) ok = DataBaseDeleteElem(kUnit, 1, e) >= 0;
+  DataBaseUnitClose(kUnit);
+  return ok ? 0 : 1;
+}
+
+}  // namespace
+
+// 0 done, 1 when a file or the store could not be written.
+extern "C" __attribute__((visibility("default"))) int SchemoraMakeDocumentCleanupFiles(void) {
+  return MakeCleanupFiles();
+}
+// ---- End of the project folder cleanup block ----

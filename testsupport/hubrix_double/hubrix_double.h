@@ -26,6 +26,7 @@ ZARVO_EXPORT int CountOf(const std::string& name);
 // Forgets the calls, the canned results, the strings and the host record.
 ZARVO_EXPORT void Reset();
 // The result a function gives from now on (those without one give 0, NewVersionDetectedError 1).
+// "LoadQualifiedDataVersions[k]" (k 0..2) are the versions that call reads (0 unless set).
 ZARVO_EXPORT void SetResult(const std::string& name, long long value);
 // The texts VrSysString and PlanString give for an id (others: 0 and the buffer unchanged).
 ZARVO_EXPORT void SetSharedString(int id, const std::string& text);

@@ -17,3 +17,9 @@ void* SetMainGrafikFunkction(void* function) {
   Record("SetMainGrafikFunkction", {Ptr(function)});
   return function;
 }
+
+// Every slot filled unless a test sets the result ("IsModuleSlotFilled" 0).
+int IsModuleSlotFilled(int command) {
+  Record("IsModuleSlotFilled", {command});
+  return static_cast<int>(Result("IsModuleSlotFilled", 1));
+}

@@ -29,9 +29,12 @@ int UnitNumber_From_SymbolNumber(int defaultUnit, int symbolNumber, int kind) {
 
 int OpenQualifiedDataBase_Manufacturer(HWND owner, int kind, const char* name, int report) {
   Record("OpenQualifiedDataBase_Manufacturer", {Ptr(owner), kind, report}, {Text(name)});
-  // A test may answer per maker ("OpenQualifiedDataBase_Manufacturer.<name>").
+  // A test may answer per maker ("OpenQualifiedDataBase_Manufacturer.<name>") and per maker and
+  // kind ("OpenQualifiedDataBase_Manufacturer.<name>.<kind>").
   const std::string perMaker = std::string("OpenQualifiedDataBase_Manufacturer.") + (name ? name : "");
-  return static_cast<int>(Result(perMaker.c_str(), Result("OpenQualifiedDataBase_Manufacturer", -1)));
+  const std::string perKind = perMaker + "." + std::to_string(kind);
+  return static_cast<int>(
+      Result(perKind.c_str(), Result(perMaker.c_str(), Result("OpenQualifiedDataBase_Manufacturer", -1))));
 }
 
 int GetOpenedQualifiedDataBase_Manufacturer(HWND owner, int kind, const char* name) {
@@ -199,7 +202,11 @@ int LoadPlanQualifiedVersions(int planUnit, QualifiedVersions* versions) {
 
 int LoadQualifiedDataVersions(int masterUnit, QualifiedVersions* versions) {
   Record("LoadQualifiedDataVersions", {masterUnit});
-  if (versions) memset(versions, 0, sizeof *versions);
+  if (versions) {
+    memset(versions, 0, sizeof *versions);
+    for (int k = 0; k < 3; ++k)
+      versions->numbers[k] = static_cast<int32_t>(Result(("LoadQualifiedDataVersions[" + std::to_string(k) + "]").c_str(), 0));
+  }
   return static_cast<int>(Result("LoadQualifiedDataVersions", 1));
 }
 

@@ -209,8 +209,8 @@ extern "C" ZARVO_EXPORT int KeszulekTipusKiv(HWND, int* element, char* typeName,
 }
 
 // The device type and nominal-data pickers answer with sections "SetKeszulekTipus" (Chosen, Type,
-// Nominal, Terminal; Store, a path left open as unit 12 as the library leaves the local device
-// store) and "KeszulekAdatKivalaszt" (Chosen, Nominal) and record what they were given
+// Nominal, Terminal; MakerName, a type of that maker's database; Store, a path left open as unit
+// 12 as the library leaves the local device store) and "KeszulekAdatKivalaszt" (Chosen, Nominal) and record what they were given
 // (SignCode, Symbol, Scope, Maker; Type, Folder, Maker and the nominal it was opened on as Started;
 // Text names the chosen text). The build without them
 // (PICKORA_DOUBLE_WITHOUT_DEVICE_PICKERS) stands for a library that lacks the entries.
@@ -242,6 +242,10 @@ extern "C" ZARVO_EXPORT int SetKeszulekTipus(HWND, const char* signCode, int sym
   if (type) *type = static_cast<int>(GetPrivateProfileIntA(s, "Type", 1, kAnswers));
   if (nominal) *nominal = static_cast<int>(GetPrivateProfileIntA(s, "Nominal", -1, kAnswers));
   if (record) record[0] = static_cast<unsigned char>(GetPrivateProfileIntA(s, "Terminal", 0, kAnswers));
+  // A type of a maker's certified database: the maker's name in the identity behind the flag.
+  char makerName[33] = {0};
+  GetPrivateProfileStringA(s, "MakerName", "", makerName, sizeof makerName, kAnswers);
+  if (record && makerName[0]) memcpy(record + 1, makerName, strnlen(makerName, 32));
   char store[260] = {0};
   GetPrivateProfileStringA(s, "Store", "", store, sizeof store, kAnswers);
   if (store[0] && DataBaseUnitOpen(12, store, 0) < 0) return 0;

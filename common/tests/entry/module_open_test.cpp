@@ -373,4 +373,39 @@ TEST_F(ModuleOpenTest, PagesInsertedInTheModuleAreThereWhenItOpensAgain) {
   Leave();
 }
 
+// The field switch of the modules' page commands to the field already current: no save of the
+// page, no change marks, the page stays.
+std::string StoredPageBytes(const char* path) {
+  std::string bytes;
+  HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return bytes;
+  char buffer[4096];
+  DWORD read = 0;
+  while (ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read > 0) bytes.append(buffer, read);
+  CloseHandle(file);
+  return bytes;
+}
+
+TEST_F(ModuleOpenTest, SwitchingToTheCurrentFieldDoesNothingNotEvenASave) {
+  MakePages(2);
+  ReleaseStores();
+  ASSERT_EQ(Enter(), 0);
+  Command(8801, 2);
+  ASSERT_EQ(plan.current_page, 2);
+  char path[MAX_PATH];
+  MakePlanPageFilePath(2, path);
+  const std::string before = StoredPageBytes(path);
+  ASSERT_FALSE(before.empty());
+  PutText("not saved", 40, 40);
+  ond->plan_changed = 1;
+  plan.change_marker = 255;
+  settings.change_marker = 255;
+  ModuleOpenProc<void (*)(int, int)>(module, "TestModulSwitchToField")(1, 1);
+  EXPECT_EQ(plan.current_page, 2);
+  EXPECT_EQ(plan.change_marker, 255);
+  EXPECT_EQ(settings.change_marker, 255);
+  EXPECT_EQ(StoredPageBytes(path), before) << "the page was not saved";
+  Leave();
+}
+
 }  // namespace

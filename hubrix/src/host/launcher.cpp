@@ -187,6 +187,12 @@ void LastCommand(int command) {
   if (Host()) Host()->last_command = command;
 }
 
+int IsModuleSlotFilled(int command) {
+  const int slot = command - kFirstModuleCommand;
+  if (slot < 0 || slot >= static_cast<int>(sizeof kModuleTable / sizeof kModuleTable[0])) return 0;
+  return strcmp(kModuleTable[slot], "---") != 0 ? 1 : 0;
+}
+
 int SetBaseCheckMouseSkip(int value) {
   if (!Host()) return 0;
   int previous = Host()->mouse_skip;

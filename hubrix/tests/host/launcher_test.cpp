@@ -3,6 +3,7 @@
 // window procedure closes it before its library goes), missing libraries and entries, and a start
 // that fails.
 #include <drawcore/testing.h>
+#include <hubrix/launcher.h>
 
 #include "hubrix_fixture.h"
 
@@ -35,6 +36,15 @@ TEST_F(LauncherTest, ModuleIsLoadedStartedAndCheckedOnce) {
   SubSystemFukction(32106);
   EXPECT_EQ(ModuleLog().size(), 1u) << "the module already loaded is not loaded again";
   EXPECT_EQ(host->module_command_id, 32106);
+}
+
+TEST_F(LauncherTest, OnlyTheSlotsOfTheTableWithALibraryAreFilled) {
+  struct Case {
+    int command, filled;
+  };
+  const Case kCases[] = {{32100, 1}, {32102, 1}, {32106, 1}, {32110, 1}, {32117, 1}, {32108, 0}, {32109, 0},
+                         {32111, 0}, {32113, 0}, {32120, 0}, {32099, 0}, {32121, 0}, {31999, 0}};
+  for (const Case& c : kCases) EXPECT_EQ(IsModuleSlotFilled(c.command), c.filled) << c.command;
 }
 
 TEST_F(LauncherTest, UnloadLetsTheModuleCloseBeforeItsLibraryGoes) {

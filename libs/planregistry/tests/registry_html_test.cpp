@@ -88,12 +88,38 @@ TEST_F(RegistryHtmlTest, TheHeadNamesTheListAndItsVersion) {
   EXPECT_NE(t.find("<!--       List time: 2026.12.30 08:00 -->"), std::string::npos);
   EXPECT_NE(t.find("Office &amp; Co"), std::string::npos);
   EXPECT_NE(t.find("Brinvexo STROVAN V10.1"), std::string::npos);
-  // The double bars of head and footer, two in the made-on cell, two in the company's.
-  EXPECT_EQ(Count(t, "<br>"), 6u) << "no second facility name: no break in its cell";
+  // The double bars of head and footer, two in the made-on cell, two in the company's, two in the
+  // link table's name cell.
+  EXPECT_EQ(Count(t, "<br>"), 8u) << "no second facility name: no break in its cell";
   EXPECT_NE(t.find("\r\n</html>"), std::string::npos);
   strcpy(options.project.second_name, "Hall B");
   ASSERT_TRUE(Write());
-  EXPECT_EQ(Count(Text(), "<br>"), 7u);
+  EXPECT_EQ(Count(Text(), "<br>"), 9u);
+}
+
+// The link table under the footer: mail and web addresses as link targets, the texts escaped; a
+// target of any other kind (a script) is left out, and its text stands without a link.
+TEST_F(RegistryHtmlTest, TheLinkTableTakesOnlyMailAndWebTargets) {
+  struct Case {
+    const char* target;
+    const char* written;
+  };
+  for (const Case& c : {Case{"mailto:office@example.com", "href=\"mailto:office@example.com\""},
+                        Case{"https://example.com/?a=1&b=2", "href=\"https://example.com/?a=1&amp;b=2\""},
+                        Case{"javascript:alert(1)", nullptr}, Case{"", nullptr}}) {
+    options.links.mailTarget = c.target;
+    options.links.mailText = "Write <us>";
+    options.links.name = "Office & Co";
+    ASSERT_TRUE(Write());
+    const std::string t = Text();
+    EXPECT_EQ(t.find("javascript"), std::string::npos);
+    EXPECT_LT(t.find("Brinvexo STROVAN V10.1"), t.find("Write &lt;us&gt;")) << "the link table follows the footer";
+    if (!c.written) {
+      EXPECT_EQ(t.find("<a "), std::string::npos) << c.target;
+      continue;
+    }
+    EXPECT_NE(t.find(c.written), std::string::npos) << c.target;
+  }
 }
 
 TEST_F(RegistryHtmlTest, RowsToggleTheirColourFromEachFieldHeading) {

@@ -366,19 +366,30 @@ WIN32_API int RajzHatarKeres(DrawPoint* lowest, DrawPoint* highest, int reserved
 }
 
 // The record nearest to the current point within the search distance; later records win ties
-// (they lie on top).
+// (they lie on top). A search for a group head (an element) finds the outermost group whose member
+// lies nearest, as the host finds an element by any of its lines.
 static int SearchAtCurrentPoint(int type) {
   constexpr double kSearchDistance = 1.0;
   StoreRef s = CurrentStore();
   const DrawPoint p = Settings().currentPoint;
   int32_t best = -1;
   double bestDistance = kSearchDistance;
+  std::vector<int32_t> openGroups;
   ForEachRecord(s, [&](int32_t off, DrawRecordHeader* h, const uint8_t*, int) {
-    if ((type == 0 && IsDrawable(h->type)) || h->type == type) {
+    if (h->type == DC_REC_GROUP_HEAD) {
+      openGroups.push_back(off);
+      return true;
+    }
+    if (h->type == DC_REC_GROUP_TAIL) {
+      if (!openGroups.empty()) openGroups.pop_back();
+      return true;
+    }
+    const bool element = type == DC_REC_GROUP_HEAD && !openGroups.empty() && IsDrawable(h->type);
+    if ((type == 0 && IsDrawable(h->type)) || h->type == type || element) {
       const double d = ElementDistance(ElementOfRecord(h), p);
       if (d <= bestDistance) {
         bestDistance = d;
-        best = off;
+        best = element ? openGroups.front() : off;
       }
     }
     return true;

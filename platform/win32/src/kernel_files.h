@@ -43,10 +43,6 @@ bool MatchesWildcard(std::string_view pattern, std::string_view name);
 bool HasWildcard(std::string_view name);
 
 // One entry of a folder listing.
-// A found entry that is a symbolic link, as Windows marks one.
-#ifndef FILE_ATTRIBUTE_REPARSE_POINT
-#define FILE_ATTRIBUTE_REPARSE_POINT 0x00000400
-#endif
 
 struct FoundEntry {
   std::string name;  // Windows-1250

@@ -31,20 +31,24 @@ inline void PrepareHostInstallation(ScratchRoot& root, const std::string& extraS
   root.WriteFile("ZarvoWin32/Zarvo.ini", "[system]\nStandard=*\n[User]\nName=Kiss Anna\nPassword=No\n" + extraSettings);
 }
 
-// The root's "test.script" run by the host; a failed run says what the host printed.
-inline ::testing::AssertionResult RunHostScript(const ScratchRoot& root) {
+// The root's "test.script" run by the host; a failed run says what the host printed. With a trace
+// given, it gets the run's trace (every action and the notes, the debug output among them).
+inline ::testing::AssertionResult RunHostScript(const ScratchRoot& root, std::string* trace = nullptr) {
   host::HostOptions options;
   options.root = root.path();
   options.scriptPath = root.Host("test.script");
   std::ostringstream out, err;
-  if (host::RunHost(options, out, err) == host::kExitOk) return ::testing::AssertionSuccess();
+  const int exit = host::RunHost(options, out, err);
+  if (trace) *trace = out.str();
+  if (exit == host::kExitOk) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << err.str() << out.str();
 }
 
 // The script written to the root's "test.script" and run.
-inline ::testing::AssertionResult RunHostScript(ScratchRoot& root, const std::string& script) {
+inline ::testing::AssertionResult RunHostScript(ScratchRoot& root, const std::string& script,
+                                                std::string* trace = nullptr) {
   root.WriteFile("test.script", script);
-  return RunHostScript(static_cast<const ScratchRoot&>(root));
+  return RunHostScript(static_cast<const ScratchRoot&>(root), trace);
 }
 
 }  // namespace testsupport

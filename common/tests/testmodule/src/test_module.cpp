@@ -145,6 +145,7 @@ WIN32_API void TestModulSetPageDialogAnswers(int insertCount, int moveTarget, in
   testpages::S().chosenPage = chosenPage;
 }
 // The log viewer's jump (command 2051) of the library.
+WIN32_API void TestModulSwitchToField(int field, int page) { SwitchToField(field, page); }
 WIN32_API int TestModulLogViewerGoTo(const char* commandText) {
   return common::OnLogViewerGoTo(commandText);
 }

@@ -140,15 +140,17 @@ int RunChecks() {
   return CheckRunStopped() ? 1 : 0;
 }
 
-// The page checks of the page just loaded. The device part repair and the grid and drawing-record
-// checks come with later work; a run that needs them says so once in its report.
+// The page checks of the page just loaded: the device part repair and the grid checks; the
+// drawing-record checks come with later work, and a run that needs them says so once in its
+// report.
 void RunPageChecks() {
   CheckRunState& c = CheckRun();
   const int32_t mask = CheckMask();
-  const bool grid = (mask & (kCheckGridCells | kCheckGridBusWires | kCheckGridTerminals)) != 0;
-  if (c.pageChecksNoted || !((mask & kCheckDeviceParts) || grid || WantsRecordChecks(mask))) return;
+  if (mask & kCheckDeviceParts) RepairDevicePartsOnPage();
+  if (mask & (kCheckGridCells | kCheckGridBusWires | kCheckGridTerminals)) CheckPageGrid();
+  if (c.pageChecksNoted || !WantsRecordChecks(mask)) return;
   c.pageChecksNoted = true;
-  WriteCheckNotBuilt("the device part, grid and drawing-record checks of the pages");
+  WriteCheckNotBuilt("the drawing-record checks of the pages");
 }
 
 void RunSelectedChecks() {
@@ -168,11 +170,12 @@ void RunSelectedChecks() {
       WriteErrorReportLine(REPORT_CONTINUATION,
                            "Nincs elv\xe9gezve a k\xe9sz\xfcl\xe9kek csatlakoz\xe1si pontjainak az ellen\xf5rz\xe9se!");
     }
-    WriteCheckNotBuilt("device placement check");
+    if (CheckRunStopped()) return;
+    CheckDevicePlacements();
     if (CheckRunStopped()) return;
   }
   if (mask & kCheckUntypedDevices) {
-    WriteCheckNotBuilt("devices without a device type");
+    CheckDevicesWithoutType();
     if (CheckRunStopped()) return;
   }
   struct WholePlanCheck {
@@ -181,10 +184,10 @@ void RunSelectedChecks() {
     const char* subject;  // a check still to come: named in the report
   };
   const WholePlanCheck kDataBaseChecks[] = {
-      {kCheckDeviceDataBase, nullptr, "devices against the device database"},
+      {kCheckDeviceDataBase, CheckPlanDevices, nullptr},
       {kCheckCableDataBase, CheckPlanCables, nullptr},
       {kCheckTerminalDataBase, CheckTerminalDataBaseVersions, nullptr},
-      {kCheckCabinetDataBase, nullptr, "cabinet symbols against the cabinet symbol database"},
+      {kCheckCabinetDataBase, CheckCabinetSymbolVersions, nullptr},
   };
   for (const WholePlanCheck& check : kDataBaseChecks) {
     if (!(mask & check.bit)) continue;

@@ -6,7 +6,13 @@
 
 #include <stdint.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include <windows.h>
+
+#include "common/devices/device_records.h"
 
 struct DrawingSizeBlock;
 
@@ -84,6 +90,51 @@ DWORD WINAPI CheckWorkerThread(LPVOID);
 int RunChecks();
 void RunPageChecks();
 void RunSelectedChecks();
+
+// One designation group of the plan as a check walks it: its element and a copy of its items,
+// which the check may change (and then marks changed, for afterGroup to write back).
+struct CheckDeviceGroup {
+  int element = 0;
+  std::vector<DesignationGroupItem> items;
+  bool changed = false;
+};
+// Every item of a device number above 0 of the plan's designation groups (the group index as last
+// read) given to `visit`, `afterGroup` called after each group (also one a stop cut short); false
+// when the run flag stopped it before a group or a device.
+bool ForEachCheckDevice(const std::function<void(CheckDeviceGroup& group, DesignationGroupItem& item)>& visit,
+                        const std::function<void(CheckDeviceGroup& group)>& afterGroup);
+// The mounting places of the parts of every device against the page grids (bit 0x1, after the
+// page pass): lost positions cleared, the device's place taken from its parts, and a device left
+// with nothing placed deleted.
+void CheckDevicePlacements();
+// Where part `part` (0-based) of the device lies on the loaded page: 1 at the recorded cell, 2 at
+// another anchor cell, -1 nowhere or a cell off the grid.
+int FindDevicePartOnPage(int row, int column, int part, int device);
+// The grid checks of the loaded page (bits 0x4, 0x8, 0x10): symbols placed without a device (751),
+// terminals of strips that are not defined (752), bus wires without an order number (753, once
+// per run of cells of one bus wire). One progress step per chosen bit.
+void CheckPageGrid();
+// The device part repair of the loaded page (bit 0x1): every part anchored on it has its recorded
+// page, cell and rotation taken from the grid and its frame cells marked again; a part its device
+// does not have leaves the grid; a page connection with a target page and no field gets the
+// current field. One progress step.
+void RepairDevicePartsOnPage();
+// The repair of the part anchored at the cell (rowBase = row x 80).
+void RepairDevicePartAtCell(int rowBase, int column, int row);
+// The cells of the part's frame (part index 0-based) around its anchor cell marked again; a cell
+// taken from another device's part is reported with both.
+void RepairDevicePartArea(int device, int partIndex, int rowBase, int column, int row);
+// Message 643 at the cell with the device line.
+void ReportDevicePartCell(int device, int rowBase, int column, int row);
+// One cell of a device part (part 1-based): element, anchor, rotation and border or box flags.
+void SetCellDevicePart(int device, int part, int anchor, int border, int box, int rotation, int column, int row);
+// The rectangle of the part's cells around the cell cleared, with text 434 (435 for a box).
+void RemoveDevicePartFromGrid(int device, int part, int rowBase, int column, int row);
+// The devices without a device type (bit 0x2): each with the positions of its used symbol and
+// box parts. One progress step per device group.
+void CheckDevicesWithoutType();
+// "<device label>: +<place and panel> - <device name>", the line that names a device of a check.
+std::string CheckDeviceLine(const DeviceWorkRecord& device);
 
 // The order checks of the plan data segments and their repairs.
 void ListTerminalStripOrder(int textId);

@@ -15,7 +15,9 @@
 #include "cables/cable_defaults.h"
 #include "checks/check_run.h"
 #include "dialog/cable_type.h"
+#include "dialog/field_cable_list.h"
 #include "dialog/main_dialog_rules.h"
+#include "dialog/terminal_position.h"
 #include "libs/analysissettings/analysis_settings.h"
 #include "libs/analysissettings/cable_sign_mode.h"
 #include "libs/analysissettings/gland_selection.h"
@@ -37,7 +39,8 @@ namespace {
 
 constexpr int kReportName = 1707;
 constexpr int kCableIdentifier = 1805;
-constexpr int kDefaultTerminalPosition = 502;
+constexpr int kFieldCableList = 1512;
+constexpr int kDefaultTerminalPositionButton = 503;
 constexpr int kCoreLabel = 1802;
 constexpr int kCoreUp = 1803;
 constexpr int kCoreDown = 1804;
@@ -65,16 +68,6 @@ void ShowCoreLabel(HWND dialog, const ProjectSettingsRecord& s) {
   Enable(dialog, kCoreDown, s.cable_current_core > 0);
   Enable(dialog, kCoreUp, s.cable_current_core + 1 < s.cable_core_count);
 }
-
-namespace {
-
-void ShowDefaultTerminalPosition(HWND dialog, const ProjectSettingsRecord& s) {
-  char text[64];
-  FormatDefaultTerminalPosition(s, text, sizeof text);
-  SetDlgItemTextA(dialog, kDefaultTerminalPosition, text);
-}
-
-}  // namespace
 
 // The maker, type and construction names of the field cable type.
 void ShowCableType(HWND dialog, const ProjectSettingsRecord& s) {
@@ -113,6 +106,12 @@ void EndMainDialog(HWND dialog, INT_PTR result) {
     PostMessageA(main, WM_COMMAND, dialogmodule::kCloseModuleCommand, 0);
   Module().mainDialog = nullptr;
   DefaultCableDialog() = DefaultCableDialogItems();
+}
+
+void ShowFieldCableIdentifier(HWND dialog, const ProjectSettingsRecord& s) {
+  char identifier[sizeof s.current_field_cable_identifier + 1] = {0};
+  memcpy(identifier, s.current_field_cable_identifier, sizeof s.current_field_cable_identifier);
+  SetDlgItemTextA(dialog, kCableIdentifier, identifier);
 }
 
 void TakeReportName(HWND dialog, ProjectSettingsRecord& s) {
@@ -222,6 +221,12 @@ INT_PTR Command(HWND dialog, int id) {
     case 1733:
       analysissettings::TomszelenceModDlg(dialog);
       return 0;
+    case kFieldCableList:
+      if (ShowFieldCableListDialog(dialog)) ShowFieldCableIdentifier(dialog, s);
+      return 0;
+    case kDefaultTerminalPositionButton:
+      ShowTerminalPositionDialog(dialog);
+      return 0;
     case 1822:
       OpenSearchSelectionDialog();
       return 0;
@@ -256,10 +261,8 @@ void RefreshAnalysisDialog(HWND dialog) {
   ShowCableType(dialog, s);
   if (s.current_field > 0) ReloadCurrentFieldCableIdentifier(*Settings());
   ShowCoreLabel(dialog, s);
-  char identifier[sizeof s.current_field_cable_identifier + 1] = {0};
-  memcpy(identifier, s.current_field_cable_identifier, sizeof s.current_field_cable_identifier);
-  SetDlgItemTextA(dialog, kCableIdentifier, identifier);
-  ShowDefaultTerminalPosition(dialog, s);
+  ShowFieldCableIdentifier(dialog, s);
+  ShowDefaultTerminalPosition(dialog);
   const Ond* ond = common::Module().ond;
   if (!ond || !ond->project_writable)
     for (int c : kSqliteWorkControls) Enable(dialog, c, false);

@@ -95,12 +95,12 @@ void FormatCoreLabel(int core, char* buffer, size_t size) {
 }
 
 void FormatDefaultTerminalPosition(const ProjectSettingsRecord& s, char* buffer, size_t size) {
-  const int position = s.default_terminal_position;
-  char where[24];
-  if (position <= 0) snprintf(where, sizeof where, "%s", AnalysisText('H', 229));
-  else if (position == kStripEnd) snprintf(where, sizeof where, "%s", AnalysisText('H', 230));
-  else snprintf(where, sizeof where, "%4i.", position);
-  snprintf(buffer, size, "%-2i.%s/%s", s.default_terminal_strip + 1, AnalysisText('H', 180), where);
+  panelposition::FormatDefaultTerminalPosition(s.default_terminal_strip, s.default_terminal_position,
+                                               TerminalPositionWords(), buffer, size);
+}
+
+panelposition::PanelWords TerminalPositionWords() {
+  return {AnalysisText('H', 180), AnalysisText('H', 229), AnalysisText('H', 230)};
 }
 
 }  // namespace analyra

@@ -6,6 +6,7 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include "libs/panelposition/panel_position.h"
 #include "records/project_settings_record.h"
 
 namespace analyra {
@@ -48,7 +49,8 @@ void FormatCoreLabel(int core, char* buffer, size_t size);
 // The default terminal position of terminals without their own (+225 strip index, +221 position):
 // "%-2i.%s" of the strip number and the strip word (H 180), "/", then the beginning word (H 229)
 // for a position of 0 or below, the end word (H 230) for the end, else "%4i." of the position.
-constexpr int kStripEnd = 9999;
 void FormatDefaultTerminalPosition(const ProjectSettingsRecord& s, char* buffer, size_t size);
+// The strip word and the start and end words of this module's panel position texts.
+panelposition::PanelWords TerminalPositionWords();
 
 }  // namespace analyra

@@ -205,7 +205,8 @@ int OpticalRun(int firstPage, int lastPage, const char* switches) {
   OpenErrorReport(nullptr, settings->current_field, settings->report_name, "Plan analysis");
   OpticalLists& o = Optical();
   o.trace = switches && strstr(switches, "trace");
-  o.display = switches && strstr(switches, "display");
+  const bool display = AnalysisDisplaySwitch();
+  AnalysisDisplaySwitch() = switches && strstr(switches, "display");
   BeginOpticalAnalysis();
   LoadPlanPageCounts();
   for (int page = firstPage; page <= lastPage && common::PageRunMayGoOn() && !o.failed; ++page) {
@@ -215,7 +216,8 @@ int OpticalRun(int firstPage, int lastPage, const char* switches) {
   LinkOpticalConnections();
   const bool complete = !o.failed;
   EndOpticalAnalysis();
-  o.trace = o.display = false;
+  o.trace = false;
+  AnalysisDisplaySwitch() = display;
   CloseErrorReport();
   memcpy(settings->report_name, reportName, sizeof reportName);
   frame.Close();

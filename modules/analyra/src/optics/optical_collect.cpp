@@ -17,12 +17,14 @@
 #include "connect/link_texts.h"
 #include "connect/page_link.h"
 #include "connect/wire_end.h"
+#include "devices/device_references.h"
 #include "libs/sheet/cell_bits.h"
 #include "libs/sheet/logical_page.h"
 #include "libs/sheet/wire_trace.h"
 #include "optics/cable_reads.h"
 #include "optics/optical_lists.h"
 #include "optics/optical_step.h"
+#include "potentials/connection_walk.h"
 #include "records/project_settings_record.h"
 
 namespace analyra {
@@ -72,6 +74,15 @@ void OpticalCopyCut(char (&out)[N], const char* text, size_t room) {
   const size_t n = strnlen(text, room < N - 1 ? room : N - 1);
   memcpy(out, text, n);
   out[n] = 0;
+}
+
+// With the analysis display switch on, what the step takes is drawn on the sheet.
+void OpticalHighlight(void (*drawer)(int mode, int column, int row), int column, int row) {
+  if (AnalysisDisplaySwitch() && drawer) drawer(1, column, row);
+}
+void OpticalDrawRun(int column, int row, int direction) {
+  if (AnalysisDisplaySwitch() && Drawings().wireRun && sheet::IsWireDirection(direction))
+    Drawings().wireRun(column, row, direction);
 }
 
 // The cable table of the field (1-based) loaded and cable `number`'s record read: 2, or -1. The
@@ -153,6 +164,8 @@ void CollectOpticalCableCore(int page, int column, int row) {
   const int field = sheet::GetCellCableField(column, row);
   if (ReadOpticalCable(field, cable, 2) != 2) return;
   const int direction = sheet::GetNextWireDirection(column, row, 16);
+  OpticalHighlight(Drawings().cableMark, column, row);
+  OpticalDrawRun(column, row, direction);
   OpticalCore c;
   c.mark = OpticalAt(page, column, row);
   c.start = FollowCoreEnd(page, column, row, direction, &c.startOpen);
@@ -176,6 +189,7 @@ void CollectOpticalLink(int page, int column, int row) {
   l.start = OpticalAt(page, column, row);
   int c = column, r = row;
   const int direction = sheet::GetNextWireDirection(column, row, 16);
+  OpticalDrawRun(column, row, direction);
   if (sheet::IsWireDirection(direction)) sheet::FollowWireToEnd(&c, &r, direction);
   l.end = OpticalAt(page, c, r);
   AppendOptical(Optical().links, l);
@@ -207,6 +221,11 @@ namespace {
 int CountPortConnections(int page, int column, int row, const char* deviceName) {
   if (sheet::OnGrid(column, row) && (CellWord(Plane::Halo, column, row) & kOpticalHaloConnect))
     return CountOpticalPointWires(page, column, row);
+  if (AnalysisDisplaySwitch() && DeviceReferenceDrawings().errorMarker) {
+    double x, y;
+    PageGridCellToPoint(column, row, &x, &y);
+    DeviceReferenceDrawings().errorMarker(x, y);
+  }
   WriteErrorReportMessage(650, page, column, row);
   char line[256];
   snprintf(line, sizeof line, "%s %s", LinkModuleString(kTextDeviceLine).c_str(), deviceName);
@@ -318,6 +337,7 @@ void CollectDeviceOpticalPorts(int page, int column, int row) {
   const int part = static_cast<int>((leir >> 1) & 0xFF);
   const int device = static_cast<int>((leir >> 9) & 0xFFF);
   const bool box = (leir & kOpticalLeirBox) != 0;
+  if (AnalysisDisplaySwitch() && Drawings().cellSymbol) Drawings().cellSymbol(column, row);
   if (ReadDeviceWorkRecord(common::kFieldStoreUnit, device, box ? 0 : 1, box ? 1 : 0) < 0) return;
   if (Optical().trace) {
     const DeviceWorkRecord& w = common::Devices().work;
@@ -418,6 +438,7 @@ void CollectOpticalTerminal(int page, int column, int row) {
     count = CountOpticalPointWires(page, column, row);
     if (count > 2) WriteErrorReportMessage(794, page, column, row);
   }
+  OpticalHighlight(Drawings().connectPoint, column, row);
   int panel = 0;
   const int place = sheet::GetCellPlaceNumber(row * kGridColumns, column, nullptr, &panel);
   char own[5] = {};

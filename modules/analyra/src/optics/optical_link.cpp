@@ -4,6 +4,8 @@
 #include <string.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/pages/page_runs.h"
 #include "common/project/designation_tools.h"
@@ -115,9 +117,9 @@ void OpticalPlainLine(const char* text) { WriteErrorReportLine(REPORT_CONTINUATI
 
 bool FollowCoreEndOverLink(OpticalPosition* end) {
   OpticalLists& o = Optical();
-  auto at = o.linksAt.find(*end);
-  if (at == o.linksAt.end()) return false;
-  for (int i : at->second) {
+  const std::vector<int>* at = OpticalLinksAt(*end);
+  if (!at) return false;
+  for (int i : *at) {
     OpticalLink& l = o.links[i];
     if (l.marks & 1) continue;
     *end = l.end == *end ? l.start : l.end;
@@ -151,9 +153,9 @@ void CheckTerminalAgainstCoreEnd(const OpticalTerminal& t, int slot, const Optic
 // The first free core at x taken for the chain of s: its far end in *far.
 bool TakeCoreAtPoint(const OpticalPort& s, const OpticalPosition& x, OpticalPosition* far) {
   OpticalLists& o = Optical();
-  auto at = o.coresAt.find(x);
-  if (at == o.coresAt.end()) return false;
-  for (int i : at->second) {
+  const std::vector<int>* at = OpticalCoresAt(x);
+  if (!at) return false;
+  for (int i : *at) {
     OpticalCore& core = o.cores[i];
     if (core.marks & 1) continue;
     core.marks |= 1;
@@ -189,9 +191,9 @@ void CheckChainEndPorts(const OpticalPort& s, const OpticalPort& e) {
 // The first free port at p whose fibre code is set (fibre) or not set (!fibre).
 int FirstFreePortAt(const OpticalPosition& p, bool fibre) {
   OpticalLists& o = Optical();
-  auto at = o.portsAt.find(p);
-  if (at == o.portsAt.end()) return -1;
-  for (int i : at->second)
+  const std::vector<int>* at = OpticalPortsAt(p);
+  if (!at) return -1;
+  for (int i : *at)
     if (o.ports[i].Free() && HasOpticalFiber(o.ports[i].fibre) == fibre) return i;
   return -1;
 }
@@ -214,9 +216,9 @@ bool CloseChainAtFibrePort(const OpticalPort& s, const OpticalPosition& p) {
 // 1 the chain goes on from *p, 0 no terminal slot at p, -1 the chain stops.
 int PassTerminalAtPoint(const OpticalPort& s, OpticalPosition* p) {
   OpticalLists& o = Optical();
-  auto at = o.slotsAt.find(*p);
-  if (at == o.slotsAt.end()) return 0;
-  for (const auto& slotAt : at->second) {
+  const std::vector<std::pair<int, int>>* at = OpticalSlotsAt(*p);
+  if (!at) return 0;
+  for (const auto& slotAt : *at) {
     OpticalTerminal& t = o.terminals[slotAt.first];
     const int j = slotAt.second;
     if (t.slotMarks[j] != 0) continue;
@@ -297,9 +299,9 @@ void CheckOpticalEndTypes() {
   OpticalLists& o = Optical();
   IndexOpticalElements();
   for (int p = 0; p < o.ports.Count() && OpticalRunGoesOn(); ++p) {
-    auto at = o.coresAt.find(o.ports[p].position);
-    if (at == o.coresAt.end()) continue;
-    for (int i : at->second) {
+    const std::vector<int>* at = OpticalCoresAt(o.ports[p].position);
+    if (!at) continue;
+    for (int i : *at) {
       const OpticalCore& core = o.cores[i];
       CheckPortAgainstCoreEnd(o.ports[p], core, core.start == o.ports[p].position ? 1 : 0);
     }
@@ -307,9 +309,9 @@ void CheckOpticalEndTypes() {
   for (int t = 0; t < o.terminals.Count() && OpticalRunGoesOn(); ++t) {
     const OpticalTerminal& terminal = o.terminals[t];
     for (int s = 0; s < terminal.slotCount; ++s) {
-      auto at = o.coresAt.find(terminal.slots[s].position);
-      if (at == o.coresAt.end()) continue;
-      for (int i : at->second) {
+      const std::vector<int>* at = OpticalCoresAt(terminal.slots[s].position);
+      if (!at) continue;
+      for (int i : *at) {
         const OpticalCore& core = o.cores[i];
         CheckTerminalAgainstCoreEnd(terminal, s, core, core.start == terminal.slots[s].position ? 1 : 0);
       }

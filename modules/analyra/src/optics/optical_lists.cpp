@@ -10,7 +10,35 @@ uint16_t OpticalHalf(int32_t value, int half) {
   return static_cast<uint16_t>((static_cast<uint32_t>(value) >> (16 * half)) & 0xFFFF);
 }
 
+template <class Index>
+const typename Index::mapped_type* OpticalIndexed(const Index& index, const OpticalPosition& p) {
+  auto at = index.find(p);
+  return at == index.end() ? nullptr : &at->second;
+}
+
 }  // namespace
+
+OpticalLookups& OpticalLookupsInPlaceOfIndexes() {
+  static OpticalLookups lookups;
+  return lookups;
+}
+
+const std::vector<int>* OpticalLinksAt(const OpticalPosition& p) {
+  const OpticalLookups& l = OpticalLookupsInPlaceOfIndexes();
+  return l.links ? l.links(p) : OpticalIndexed(Optical().linksAt, p);
+}
+const std::vector<int>* OpticalCoresAt(const OpticalPosition& p) {
+  const OpticalLookups& l = OpticalLookupsInPlaceOfIndexes();
+  return l.cores ? l.cores(p) : OpticalIndexed(Optical().coresAt, p);
+}
+const std::vector<int>* OpticalPortsAt(const OpticalPosition& p) {
+  const OpticalLookups& l = OpticalLookupsInPlaceOfIndexes();
+  return l.ports ? l.ports(p) : OpticalIndexed(Optical().portsAt, p);
+}
+const std::vector<std::pair<int, int>>* OpticalSlotsAt(const OpticalPosition& p) {
+  const OpticalLookups& l = OpticalLookupsInPlaceOfIndexes();
+  return l.slots ? l.slots(p) : OpticalIndexed(Optical().slotsAt, p);
+}
 
 bool SameOpticalFiber(const OpticalFiberDescription& a, const OpticalFiberDescription& b) {
   return OpticalHalf(a.fibre_code, 0) == OpticalHalf(b.fibre_code, 0) &&

@@ -111,12 +111,27 @@ struct OpticalLists {
   // The positions of the elements, in list order (built for the linking and the tracing).
   std::map<OpticalPosition, std::vector<int>> linksAt, coresAt, portsAt;
   std::map<OpticalPosition, std::vector<std::pair<int, int>>> slotsAt;  // terminal, slot
-  // The step's switches: the trace lines of the chains, the highlighting of the elements met.
+  // The step's trace switch: the trace lines of the chains (the elements met are drawn
+  // highlighted by the analysis display switch, AnalysisDisplaySwitch).
   bool trace = false;
-  bool display = false;
   int messageNumber = 16000;
 };
 OpticalLists& Optical();
+
+// The elements at a position in list order, as the linking and the tracing look them up (null
+// when none is there): from the indexes, unless a test has put scans of the lists in their place
+// to compare the two (OpticalLookupsInPlaceOfIndexes).
+struct OpticalLookups {
+  const std::vector<int>* (*links)(const OpticalPosition& p) = nullptr;
+  const std::vector<int>* (*cores)(const OpticalPosition& p) = nullptr;
+  const std::vector<int>* (*ports)(const OpticalPosition& p) = nullptr;
+  const std::vector<std::pair<int, int>>* (*slots)(const OpticalPosition& p) = nullptr;  // terminal, slot
+};
+OpticalLookups& OpticalLookupsInPlaceOfIndexes();
+const std::vector<int>* OpticalLinksAt(const OpticalPosition& p);
+const std::vector<int>* OpticalCoresAt(const OpticalPosition& p);
+const std::vector<int>* OpticalPortsAt(const OpticalPosition& p);
+const std::vector<std::pair<int, int>>* OpticalSlotsAt(const OpticalPosition& p);
 
 // Every list emptied (storage kept).
 void ClearOpticalLists();

@@ -189,7 +189,7 @@ int AnalysisProgressTotal(const ProjectSettingsRecord& s, int stepCode, int P, i
   return total;
 }
 
-void LoadAnalysisPage(int page, int full, int tick) {
+int LoadAnalysisPage(int page, int full, int tick) {
   AnalysisRunState& run = AnalysisRun();
   Ond* ond = App();
   ApplDllVezMu* host = common::Module().host;
@@ -202,9 +202,10 @@ void LoadAnalysisPage(int page, int full, int tick) {
     if (HWND dialog = Module().mainDialog) CheckDlgButton(dialog, common::kShowPagesBox, BST_CHECKED);
   }
   DrawingDataAdress(1);
+  int loaded = 0;
   if (run.displayActive) {
     set_draw_maszk(1);
-    Pages().loadPlanPage(page);
+    loaded = Pages().loadPlanPage(page);
     ViewSet();
     SetDrawLight();
     FastWindowRedraw();
@@ -213,13 +214,14 @@ void LoadAnalysisPage(int page, int full, int tick) {
     if (PlanStateRecord* plan = common::Module().planState) plan->current_page = static_cast<int16_t>(page);
     if (full) {
       if (host) host->system_flags |= kFullLoadFlag;
-      Pages().loadPlanPage(page);
+      loaded = Pages().loadPlanPage(page);
       if (host) host->system_flags &= ~kFullLoadFlag;
     } else {
-      Pages().loadLogicalPage(page);
+      loaded = Pages().loadLogicalPage(page);
     }
   }
   if (tick) StepPageProgressBar(1);
+  return loaded;
 }
 
 void SaveAnalysisPage(int page, int full) {

@@ -31,7 +31,8 @@ int AnalysisProgressTotal(const ProjectSettingsRecord& s, int stepCode, int page
 void RunAnalysisStep(int step);
 // The driver; 0 completed, 1 stopped.
 int RunAnalysisSteps(int full);
-void LoadAnalysisPage(int page, int full, int tick);
+// The page's load result (the page store's: 2 when its grid could not be read).
+int LoadAnalysisPage(int page, int full, int tick);
 void SaveAnalysisPage(int page, int full);
 DWORD WINAPI AnalysisWorkerThread(LPVOID);
 

@@ -1,5 +1,5 @@
 // The seams of what later work fills: the dialogs
-// behind the main dialog's settings and list buttons. Until then each says "not built yet" on the
+// behind the main dialog's maker data button. Until then each says "not built yet" on the
 // message line.
 #pragma once
 

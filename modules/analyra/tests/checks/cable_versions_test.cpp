@@ -12,7 +12,7 @@
 #include <tabulon.h>
 #include "testsupport/hubrix_double/hubrix_double.h"
 
-#include "../search/search_fixture.h"
+#include "database_check_fixture.h"
 #include "checks/database_checks.h"
 #include "common/base/module_state.h"
 #include "common/fieldfiles/cable_file.h"
@@ -27,21 +27,10 @@ namespace {
 constexpr int kCableField = 7;
 constexpr int kCableMakerUnit = 21;
 
-int CountCableLines(const std::vector<std::string>& lines, const std::string& text) {
-  int n = 0;
-  for (const std::string& l : lines) n += !text.empty() && l.find(text) != std::string::npos;
-  return n;
-}
-
-class CableVersionsTest : public SearchFixture {
+class CableVersionsTest : public DatabaseCheckFixture {
  protected:
   void SetUp() override {
-    SearchFixture::SetUp();
-    Places({1, 2});
-    root->CopyInstallation();
-    resources = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\AnalyraHunRc.dll");
-    ASSERT_NE(resources, nullptr);
-    common::Module().resources = resources;
+    SetUpChecks({1, 2});
     const short levels[] = {256, 255, 255, 0};
     ASSERT_GE(CreateMasterDataFile(analyra::kCableDataBaseUnit, common::MasterDataFolder(), "Kabelek", levels,
                                    common::kCableSignature),
@@ -51,9 +40,7 @@ class CableVersionsTest : public SearchFixture {
   }
   void TearDown() override {
     CloseDataBaseUnitQuiet(kCableMakerUnit);
-    common::Module().resources = nullptr;
-    if (resources) FreeLibrary(resources);
-    SearchFixture::TearDown();
+    DatabaseCheckFixture::TearDown();
   }
   // Type 4 "NYY" with construction 6 "4x2.5" of `cores` cores named "C1".. in the open unit.
   void Construction(int unit, int cores) {
@@ -111,21 +98,19 @@ class CableVersionsTest : public SearchFixture {
     analyra::CheckPlanCables();
     return Report();
   }
-  std::string Text(int id) { return analyra::SearchModuleText(id, ""); }
-  HMODULE resources = nullptr;
 };
 
 TEST_F(CableVersionsTest, CoreNamesThatDifferAreReportedPerCoreAndRepairedInTheCableFile) {
   Cable(4, "NYY", 6, "4x2.5", {"C1", "X2", "C3", "Y4"});
   const std::vector<std::string> lines = Run();
   EXPECT_EQ(ond->error_count, 1);
-  EXPECT_EQ(CountCableLines(lines, Text(774)), 1);
-  EXPECT_EQ(CountCableLines(lines, "'X2' -> 'C2'"), 1);
-  EXPECT_EQ(CountCableLines(lines, "'Y4' -> 'C4'"), 1);
-  EXPECT_EQ(CountCableLines(lines, " -> "), 2 + 1) << "two cores and the ends of the cable line";
-  EXPECT_EQ(CountCableLines(lines, Text(524)), 1);
-  EXPECT_EQ(CountCableLines(lines, "Adatb\xe1zis: [<L\xe9tes\xedtm\xe9ny>]"), 1);
-  EXPECT_EQ(CountCableLines(lines, ": NYY / 4x2.5"), 1);
+  EXPECT_EQ(CountLines(lines, Text(774)), 1);
+  EXPECT_EQ(CountLines(lines, "'X2' -> 'C2'"), 1);
+  EXPECT_EQ(CountLines(lines, "'Y4' -> 'C4'"), 1);
+  EXPECT_EQ(CountLines(lines, " -> "), 2 + 1) << "two cores and the ends of the cable line";
+  EXPECT_EQ(CountLines(lines, Text(524)), 1);
+  EXPECT_EQ(CountLines(lines, "Adatb\xe1zis: [<L\xe9tes\xedtm\xe9ny>]"), 1);
+  EXPECT_EQ(CountLines(lines, ": NYY / 4x2.5"), 1);
   EXPECT_EQ(StoredCores(), (std::vector<std::string>{"C1", "C2", "C3", "C4"}));
 }
 
@@ -153,9 +138,7 @@ TEST_F(CableVersionsTest, EachDifferenceGivesItsFindingAndLeavesTheCoresAlone) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.why);
-    CloseErrorReport();
-    analyra::OpenTestReport(settings);
-    ond->error_count = 0;
+    Restart();
     std::vector<std::string> cores;
     for (int k = 0; k < c.cores; ++k) cores.push_back("Q" + std::to_string(k + 1));
     Cable(c.type, c.typeName, c.construction, c.constructionName, cores);
@@ -163,11 +146,11 @@ TEST_F(CableVersionsTest, EachDifferenceGivesItsFindingAndLeavesTheCoresAlone) {
     const bool coresChecked = c.finding == 0;
     EXPECT_EQ(ond->error_count, 1) << "one finding, or the core names";
     for (int finding : {684, 685, 686, 687, 688, 689, 742, 773})
-      EXPECT_EQ(CountCableLines(lines, Text(finding)), finding == c.finding ? 1 : 0) << finding;
-    if (c.databaseLine) EXPECT_EQ(CountCableLines(lines, c.databaseLine), 1);
+      EXPECT_EQ(CountLines(lines, Text(finding)), finding == c.finding ? 1 : 0) << finding;
+    if (c.databaseLine) EXPECT_EQ(CountLines(lines, c.databaseLine), 1);
     if (c.finding == 773) {
-      EXPECT_EQ(CountCableLines(lines, Text(2006) + ": 5"), 1);
-      EXPECT_EQ(CountCableLines(lines, Text(2007) + ": 4"), 1);
+      EXPECT_EQ(CountLines(lines, Text(2006) + ": 5"), 1);
+      EXPECT_EQ(CountLines(lines, Text(2007) + ": 4"), 1);
     }
     // Only a cable whose type and construction match has its core names repaired.
     if (coresChecked)
@@ -197,11 +180,11 @@ TEST_F(CableVersionsTest, AMakersDatabaseIsUsedAndAnOlderOneOrOneThatWillNotOpen
     const std::vector<std::string> lines = Run();
     char line[120];
     snprintf(line, sizeof line, "   -K\xe1" "bel megad\xe1skori verzi\xf3: 5 <---> K\xe1" "bel adatb\xe1zis verzi\xf3= %i", c.inDataBase);
-    EXPECT_EQ(CountCableLines(lines, line), c.older ? 1 : 0);
-    EXPECT_EQ(CountCableLines(lines, ":[ 562]:"), c.unopened ? 1 : 0) << "the message, not the summary";
-    EXPECT_EQ(CountCableLines(lines, "Adatb\xe1zis: [Gyarto]"), c.unopened ? 1 : 1 + (c.older ? 1 : 0));
+    EXPECT_EQ(CountLines(lines, line), c.older ? 1 : 0);
+    EXPECT_EQ(CountLines(lines, ":[ 562]:"), c.unopened ? 1 : 0) << "the message, not the summary";
+    EXPECT_EQ(CountLines(lines, "Adatb\xe1zis: [Gyarto]"), c.unopened ? 1 : 1 + (c.older ? 1 : 0));
     // The maker's construction has two cores where the project's has four: no 773.
-    EXPECT_EQ(CountCableLines(lines, Text(773)), 0);
+    EXPECT_EQ(CountLines(lines, Text(773)), 0);
     EXPECT_EQ(StoredCores(), c.unopened ? (std::vector<std::string>{"Q1", "Q2"}) : (std::vector<std::string>{"C1", "C2"}));
   }
 }
@@ -212,8 +195,8 @@ TEST_F(CableVersionsTest, ACableThatCannotBeWrittenIsCountedAndKeepsItsOldNames)
   const std::vector<std::string> lines = Run();
   ond->field_store_writable = 1;
   EXPECT_EQ(ond->error_count, 2) << "the difference and the failed write";
-  EXPECT_EQ(CountCableLines(lines, ":[3999]:"), 1);
-  EXPECT_EQ(CountCableLines(lines, Text(2008)), 1);
+  EXPECT_EQ(CountLines(lines, ":[3999]:"), 1);
+  EXPECT_EQ(CountLines(lines, Text(2008)), 1);
   EXPECT_EQ(StoredCores(), (std::vector<std::string>{"C1", "X2", "C3", "C4"}));
 }
 
@@ -221,7 +204,7 @@ TEST_F(CableVersionsTest, AStopEndsTheCheckBeforeTheNextCable) {
   Cable(4, "NYY", 6, "4x2.5", {"C1", "X2", "C3", "C4"});
   ond->OperationRunFlag = 0;
   const std::vector<std::string> lines = Run();
-  EXPECT_EQ(CountCableLines(lines, Text(774)), 0);
+  EXPECT_EQ(CountLines(lines, Text(774)), 0);
   EXPECT_EQ(StoredCores(), (std::vector<std::string>{"C1", "X2", "C3", "C4"}));
 }
 

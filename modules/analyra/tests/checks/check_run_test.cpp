@@ -252,8 +252,8 @@ TEST_F(CheckRunTest, PageChecksThatAreNotBuiltYetAreNamedOnceInARunUncounted) {
   analyra::CheckMask() = 0x2005;
   EXPECT_EQ(analyra::RunChecks(), 0);
   int lines = 0;
-  for (const std::string& l : Report()) lines += l.find("not built yet: the device part, grid") != std::string::npos;
-  EXPECT_EQ(lines, 1) << "two pages, three page checks";
+  for (const std::string& l : Report()) lines += l.find("not built yet: the drawing-record checks") != std::string::npos;
+  EXPECT_EQ(lines, 1) << "two pages, a drawing-record check still to come";
 }
 
 TEST_F(CheckRunTest, ADeviceListThatCannotBeOpenedIsReportedAndTheRunGoesOn) {
@@ -262,15 +262,15 @@ TEST_F(CheckRunTest, ADeviceListThatCannotBeOpenedIsReportedAndTheRunGoesOn) {
   EXPECT_EQ(ond->OperationRunFlag, 1);
   const std::vector<std::string> lines = Report();
   EXPECT_TRUE(HasLine(lines, "Nincs elv\xe9gezve a k\xe9sz\xfcl\xe9kek csatlakoz\xe1si pontjainak az ellen\xf5rz\xe9se!"));
-  EXPECT_TRUE(HasLine(lines, "not built yet: device placement check"));
-  EXPECT_TRUE(HasLine(lines, "not built yet: cabinet symbols against the cabinet symbol database"));
+  EXPECT_FALSE(HasLine(lines, "not built yet: cabinet")) << "the cabinet symbol check is built";
 }
 
-TEST_F(CheckRunTest, AWholePlanCheckThatIsNotBuiltYetWritesOneUncountedLine) {
-  analyra::CheckMask() = 0x200;
+TEST_F(CheckRunTest, TheDevicePartChecksAreBuiltBesideThePageChecks) {
+  analyra::CheckMask() = 0x1;
   EXPECT_EQ(analyra::RunChecks(), 0);
-  EXPECT_EQ(ond->error_count, 0);
-  EXPECT_TRUE(HasLine(Report(), "not built yet: cabinet symbols against the cabinet symbol database"));
+  const std::vector<std::string> lines = Report();
+  EXPECT_FALSE(HasLine(lines, "not built yet: device placement check"));
+  EXPECT_FALSE(HasLine(lines, "not built yet: the drawing-record")) << "no drawing-record check chosen";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include <testsupport/dialog_module_fixture.h>
 
+#include "dialog/analysis_dialog_fixture.h"
 #include "records/ond.h"
 #include "records/project_settings_record.h"
 #include "shell/analysis_module.h"
@@ -19,25 +20,15 @@
 namespace analyra {
 namespace {
 
-class AnalysisDialogTest : public testsupport::DialogModuleFixture {
+class AnalysisDialogTest : public AnalysisDialogFixture {
  protected:
   void SetUp() override {
-    DialogModuleFixture::SetUp();
-    root->CopyInstallation();
+    AnalysisDialogFixture::SetUp();
     RecordMainWindowCommands();
-    resources = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\AnalyraHunRc.dll");
-    ASSERT_NE(resources, nullptr);
-    common::Module().resources = resources;
-    ond->project_writable = 1;
-    ond->field_store_writable = 1;
-    settings.change_marker = 255;
-    Module() = AnalysisModule();
   }
   void TearDown() override {
     if (dialog) DestroyWindow(dialog);
-    common::Module().resources = nullptr;
-    if (resources) FreeLibrary(resources);
-    DialogModuleFixture::TearDown();
+    AnalysisDialogFixture::TearDown();
   }
   void Open() {
     dialog = CreateDialogParamA(resources, "ApplDialogBox", mainWindow, AnalysisDlgProc, 0);
@@ -49,7 +40,6 @@ class AnalysisDialogTest : public testsupport::DialogModuleFixture {
   bool Enabled(int control) { return IsWindowEnabled(GetDlgItem(dialog, control)) != FALSE; }
   bool Ticked(int control) { return IsDlgButtonChecked(dialog, control) == BST_CHECKED; }
 
-  HMODULE resources = nullptr;
   HWND dialog = nullptr;
 };
 

@@ -5,11 +5,15 @@
 
 #include <string.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include <tabulon.h>
 
+#include "common/fieldfiles/cable_records.h"
 #include "common/project/plan_data_records.h"
+#include "facility_run.h"
 #include "testsupport/host_script.h"
 
 namespace {
@@ -76,6 +80,56 @@ TEST(AnalyraCheckRunInTheHost, TheDefaultSelectionIsNamedAndASharedStripOrderIsR
   ASSERT_TRUE(ReadCheckStrips(after));
   EXPECT_EQ(after.order[first], 1);
   EXPECT_EQ(after.order[second], 2);
+}
+
+// The core names of cable entry 0 of a cable file's bytes.
+std::vector<std::string> CheckCableCores(const std::string& file) {
+  std::vector<std::string> out;
+  if (file.size() < sizeof(PlaceCableTable)) return out;
+  PlaceCableTable table;
+  memcpy(&table, file.data(), sizeof table);
+  const size_t at = static_cast<size_t>(table.entries[0].record_offset);
+  if (table.entries[0].record_offset <= 0 || at + sizeof(CableRecord) > file.size()) return out;
+  CableRecordBuffer buffer;
+  memset(&buffer, 0, sizeof buffer);
+  memcpy(&buffer, file.data() + at, std::min(sizeof buffer, file.size() - at));
+  for (int k = 0; k < buffer.record.core_count && k < kCableCores; ++k)
+    out.emplace_back(buffer.cores[k].name, strnlen(buffer.cores[k].name, sizeof buffer.cores[k].name));
+  return out;
+}
+
+TEST(AnalyraCheckRunInTheHost, RenamedTypesAnOlderMakerDatabaseAndRenamedCableCoresAreFound) {
+  const std::string missing = testsupport::MissingHostLibrary({"Hubrix.Dll", "Analyra.Dll", "SchemoraFacility.Dll"});
+  if (!missing.empty()) GTEST_SKIP() << missing << " is not built";
+  testsupport::ScratchRoot root;
+  testsupport::PrepareHostInstallation(root);
+  ASSERT_TRUE(testsupport::RunHostScript(root, analyratest::FacilityRunStart("SchemoraMakeAnalysisFacility") +
+                                                   "call SchemoraFacility.Dll SchemoraMakeCheckDatabases = 0\n" + kCheckRun));
+  const std::string report = root.ReadFile("ZarvoWin32/Projects/Demo.All/MEZO_1/Check.txt");
+  EXPECT_NE(report.find("Ellen\xf5rz\xe9s jelent\xe9se"), std::string::npos) << report;
+  EXPECT_NE(report.find("   -K\xe9sz\xfcl\xe9kek a k\xe9sz\xfcl\xe9k adatb\xe1zissal"), std::string::npos) << "the head";
+  // The device: 654 with its lines, then 656 with the database's name.
+  const size_t device = report.find("A k\xe9sz\xfcl\xe9k adatai elt\xe9rnek az adatb\xe1zisbeliekt\xf5l:");
+  ASSERT_NE(device, std::string::npos) << report;
+  const size_t renamed = report.find("A k\xe9sz\xfcl\xe9k t\xedpus\xe1nak neve elt\xe9r az adatb\xe1zisbelit\xf5l!", device);
+  EXPECT_NE(report.find("-K20", device), std::string::npos);
+  ASSERT_NE(renamed, std::string::npos) << report;
+  EXPECT_NE(report.find(": TYPE-A2", renamed), std::string::npos);
+  // The maker's device database is at version 1, the device was entered from its version 3.
+  const size_t older = report.find("A gy\xe1rt\xf3i adatb\xe1zis r\xe9gebbi, mint az elem megad\xe1sakor!");
+  ASSERT_NE(older, std::string::npos) << report;
+  EXPECT_NE(report.find("Adatb\xe1zis: [WAGO]", older), std::string::npos);
+  EXPECT_NE(report.find("-K21", older), std::string::npos);
+  EXPECT_NE(report.find("   -K\xe9sz\xfcl\xe9k megad\xe1skori verzi\xf3: 3 <---> K\xe9sz\xfcl\xe9k adatb\xe1zis verzi\xf3= 1", older),
+            std::string::npos);
+  // The cable: 683 with its lines, 774 and one line per core.
+  const size_t cable = report.find("A k\xe1""bel adatai elt\xe9rnek az adatb\xe1zisbeliekt\xf5l:");
+  ASSERT_NE(cable, std::string::npos) << report;
+  EXPECT_NE(report.find("A k\xe1""bel ereinek neve elt\xe9r az adatb\xe1zisbeliekt\xf5l!", cable), std::string::npos);
+  for (const char* core : {"'BK' -> 'L1'", "'BN' -> 'L2'", "'GY' -> 'L3'"})
+    EXPECT_NE(report.find(core, cable), std::string::npos) << core;
+  EXPECT_EQ(CheckCableCores(root.ReadFile("ZarvoWin32/Projects/Demo.All/MEZO_1/Kabelok.1")),
+            (std::vector<std::string>{"L1", "L2", "L3"}));
 }
 
 }  // namespace

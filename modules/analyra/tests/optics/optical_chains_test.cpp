@@ -8,6 +8,7 @@
 
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../connect/connect_fixture.h"
@@ -348,6 +349,37 @@ TEST_F(OpticalChainsTest, WithoutTheOpticalListsNothingIsLinked) {
   EXPECT_EQ(Optical().ports.Count() + Optical().cores.Count() + Optical().cables.Count(), 0);
 }
 
+// The step's weight: 5 at its begin, 5 per page, 2 + 3 + 5 for the linking (nothing past 795) and 5
+// at its end.
+TEST_F(OpticalChainsTest, TheProgressAdvancesByTheStepsWeight) {
+  common::PageRunState& run = common::PageRun();
+  const int start = run.counter;
+  struct Step {
+    const char* what;
+    void (*call)();
+    int steps;
+  };
+  const Step steps[] = {
+      {"begin", [] { analyra::BeginOpticalAnalysis(); }, 5},
+      {"page 1", [] { analyra::AnalyzeOpticalPage(1); }, 5},
+      {"page 2", [] { analyra::AnalyzeOpticalPage(2); }, 5},
+      {"linking", [] { analyra::LinkOpticalConnections(); }, 10},
+      {"end", [] { analyra::EndOpticalAnalysis(); }, 5},
+      {"linking without the optical lists",
+       [] {
+         hubrix_double::SetResult("LoadOpticalDataBase", 0);
+         analyra::LinkOpticalConnections();
+       },
+       0},
+  };
+  for (const Step& step : steps) {
+    const int before = run.counter;
+    step.call();
+    EXPECT_EQ(run.counter - before, step.steps) << step.what;
+  }
+  run.counter = start;
+}
+
 // A list that cannot grow ends the run: nothing is written past its block, the linking is skipped
 // and the lists are emptied at the end.
 TEST_F(OpticalChainsTest, AFailedGrowthEndsTheRun) {
@@ -376,6 +408,157 @@ TEST_F(OpticalChainsTest, AFailedGrowthEndsTheRun) {
   EXPECT_FALSE(Optical().failed);
   EXPECT_EQ(Optical().cores.Count(), 0);
   EXPECT_EQ(Messages(Report(), 802), 0);
+}
+
+// The literal scans of the lists, in place of the position indexes: every element at the position,
+// in list order.
+// Links and cores: the elements with one of their two ends at the position.
+template <class List>
+const std::vector<int>* LiteralEndsAt(const List& list, const OpticalPosition& p, std::vector<int>* found) {
+  found->clear();
+  for (int i = 0; i < list.Count(); ++i)
+    if (list[i].start == p || list[i].end == p) found->push_back(i);
+  return found->empty() ? nullptr : found;
+}
+const std::vector<int>* LiteralLinksAt(const OpticalPosition& p) {
+  static std::vector<int> found;
+  return LiteralEndsAt(Optical().links, p, &found);
+}
+const std::vector<int>* LiteralCoresAt(const OpticalPosition& p) {
+  static std::vector<int> found;
+  return LiteralEndsAt(Optical().cores, p, &found);
+}
+const std::vector<int>* LiteralPortsAt(const OpticalPosition& p) {
+  static std::vector<int> found;
+  found.clear();
+  for (int i = 0; i < Optical().ports.Count(); ++i)
+    if (Optical().ports[i].position == p) found.push_back(i);
+  return found.empty() ? nullptr : &found;
+}
+const std::vector<std::pair<int, int>>* LiteralSlotsAt(const OpticalPosition& p) {
+  static std::vector<std::pair<int, int>> found;
+  found.clear();
+  for (int t = 0; t < Optical().terminals.Count(); ++t)
+    for (int k = 0; k < Optical().terminals[t].slotCount; ++k)
+      if (Optical().terminals[t].slots[k].position == p) found.emplace_back(t, k);
+  return found.empty() ? nullptr : &found;
+}
+
+// The lists of a generated field of `pages` pages as the page pass leaves them. Each page holds
+// chains of every kind the tracing knows, most of them sharing points with others so that the
+// order in which elements at a point are found decides the report: a splice terminal whose two
+// cores meet a third core at the same point, a passive part, a terminal of two occurrences, a core
+// leaving the page over a page connection with a second open core end competing for the same link,
+// and by page a fault: another fibre (801), another jack at a far end (800), both ends transmitting
+// (802), no class (803) or a cable that is not optical (796).
+class OpticalGeneratedField : public OpticalChainsTest {
+ protected:
+  void Generate(int pages) {
+    analyra::ClearOpticalLists();
+    Optical().trace = true;
+    const OpticalFiberDescription f = OptFibre(1, 2, 3);
+    const OpticalJackDescription j = OptJack(1, 1);
+    const OpticalFiberDescription none = {};
+    analyra::OpticalDevice d;
+    d.field = 6;
+    strcpy(d.place, "=F+P1");
+    strcpy(d.name, "U1");
+    Optical().devices.Append(d);
+    const int good = Cable(true, f, j, j);
+    const int otherFibre = Cable(true, OptFibre(1, 2, 4), j, j);
+    const int otherJack = Cable(true, f, j, OptJack(2, 1));
+    const int plain = Cable(false, none, j, j);
+    for (int page = 1; page <= pages; ++page) {
+      const int fault = page % 6;
+      const int next = page % pages + 1;
+      // Row 5: Tx - core - splice terminal - core - Rx, and a core from the splice point to a point
+      // of nothing listed before the one to Rx: the chain from Tx takes it and ends, the chain from
+      // Rx finds the splice's slot taken.
+      Port(0, "ATx", OptAt(page, 5, 5), f, j, 2);
+      Port(0, "ARx", OptAt(page, 40, 5), f, j, 1);
+      Terminal("=F+P1-X1:1", {OptAt(page, 20, 5)}, j);
+      Core(fault == 1 ? otherFibre : good, OptAt(page, 5, 5), OptAt(page, 20, 5));
+      Core(good, OptAt(page, 20, 5), OptAt(page, 30, 6));
+      Core(fault == 2 ? otherJack : good, OptAt(page, 20, 5), OptAt(page, 40, 5));
+      // Row 10: Tx - core - passive part (top to bottom) - core - Rx.
+      Port(0, "BTx", OptAt(page, 5, 10), f, j, fault == 4 ? 0 : 2);
+      Port(0, "1", OptAt(page, 20, 10), none, j, 0, analyra::kSideTop, 2);
+      Port(0, "2", OptAt(page, 20, 14), none, j, 0, analyra::kSideBottom, 2);
+      Port(0, "BRx", OptAt(page, 40, 10), f, j, fault == 4 ? 0 : 1);
+      Core(good, OptAt(page, 5, 10), OptAt(page, 20, 10));
+      Core(fault == 5 ? plain : good, OptAt(page, 40, 10), OptAt(page, 20, 14));
+      // Row 20: Tx - core - terminal of two occurrences - core - Rx.
+      Port(0, "CTx", OptAt(page, 5, 20), f, j, 2);
+      Port(0, "CRx", OptAt(page, 40, 20), f, j, fault == 3 ? 2 : 1);
+      Terminal("=F+P1-X1:2", {OptAt(page, 20, 20), OptAt(page, 25, 22)}, j);
+      Core(good, OptAt(page, 5, 20), OptAt(page, 20, 20));
+      Core(good, OptAt(page, 25, 22), OptAt(page, 40, 20));
+      // Row 30: Tx - core out through the page connection at (70, 30) to the Rx of the next page;
+      // a second core ends open at the same connection and finds its link taken.
+      Port(0, "DTx", OptAt(page, 5, 30), f, j, 2);
+      Port(0, "DRx", OptAt(page, 40, 30), f, j, 1);
+      Core(good, OptAt(page, 5, 30), OptAt(next, 70, 30), false, true);
+      Core(good, OptAt(page, 6, 31), OptAt(next, 70, 30), false, true);
+      analyra::OpticalLink l;
+      l.start = OptAt(page, 70, 30);
+      l.end = OptAt(page, 40, 30);
+      Optical().links.Append(l);
+    }
+  }
+  // The report from the linking's title to the summary, with the locators.
+  std::vector<std::string> LinkedReport() {
+    analyra::LinkOpticalConnections();
+    CloseErrorReport();
+    std::istringstream in(root->ReadFile("Reports/analysis.txt"));
+    std::vector<std::string> lines;
+    bool in_ = false;
+    for (std::string line; std::getline(in, line);) {
+      if (line.find("-------------- ") == 0) break;
+      if (line.find("Optikai kapcsolatok") != std::string::npos) in_ = true;
+      if (in_) lines.push_back(line);
+    }
+    OpenTestReport(settings);
+    return lines;
+  }
+  // Every element's marks and every core's two end points after the run.
+  static std::vector<int> Marks() {
+    std::vector<int> marks;
+    const auto& o = Optical();
+    for (int i = 0; i < o.ports.Count(); ++i) marks.push_back(o.ports[i].marks);
+    for (int i = 0; i < o.links.Count(); ++i) marks.push_back(o.links[i].marks);
+    for (int i = 0; i < o.cores.Count(); ++i) {
+      const analyra::OpticalCore& c = o.cores[i];
+      marks.insert(marks.end(), {c.marks, c.startOpen, c.endOpen, c.start.page, c.start.column, c.end.page, c.end.column});
+    }
+    for (int t = 0; t < o.terminals.Count(); ++t)
+      marks.insert(marks.end(), o.terminals[t].slotMarks, o.terminals[t].slotMarks + 4);
+    return marks;
+  }
+  void TearDown() override {
+    analyra::OpticalLookupsInPlaceOfIndexes() = analyra::OpticalLookups();
+    OpticalChainsTest::TearDown();
+  }
+};
+
+// The indexes answer every "first free element at a point" as the literal scans of the lists do:
+// the same report, line for line with the message numbers, and the same marks.
+TEST_F(OpticalGeneratedField, IndexesFindWhatTheLiteralScansFind) {
+  Generate(64);
+  const std::vector<std::string> indexed = LinkedReport();
+  const std::vector<int> indexedMarks = Marks();
+  Generate(64);
+  analyra::OpticalLookupsInPlaceOfIndexes() = {LiteralLinksAt, LiteralCoresAt, LiteralPortsAt, LiteralSlotsAt};
+  const std::vector<std::string> literal = LinkedReport();
+  ASSERT_EQ(indexed.size(), literal.size());
+  for (size_t i = 0; i < indexed.size(); ++i) ASSERT_EQ(indexed[i], literal[i]) << "line " << i;
+  EXPECT_EQ(indexedMarks, Marks());
+  // The field holds what it is made for: every kind of message, chains closed and one open end
+  // per page left without a link.
+  for (int id : {796, 800, 801, 802, 803}) EXPECT_GT(Messages(literal, id), 0) << id;
+  int open = 0;
+  for (int i = 0; i < Optical().cores.Count(); ++i) open += Optical().cores[i].endOpen;
+  EXPECT_EQ(open, 64);
+  EXPECT_GT(indexed.size(), 64u * 40u);
 }
 
 }  // namespace

@@ -4,14 +4,23 @@
 #include <gtest/gtest.h>
 #include <string.h>
 
+#include <stdio.h>
+
 #include <string>
 #include <vector>
+
+#include <drawcore.h>
+#include <tabulon.h>
+#include <testsupport/optical_part.h>
 
 #include "../cables/cable_run_setting.h"
 #include "../connect/connect_fixture.h"
 #include "../potentials/analysis_report.h"
 #include "common/fieldfiles/cable_file.h"
+#include "common/devices/device_model.h"
 #include "common/devices/device_records.h"
+#include "common/project/project_store.h"
+#include "devices/device_references.h"
 #include "common/project/plan_data_segments.h"
 #include "optics/optical_lists.h"
 #include "optics/optical_step.h"
@@ -269,6 +278,91 @@ TEST_F(OpticalCoresTest, AMarkWithoutCoreOrWithoutRecordGivesNothing) {
   CableMark(20, 10, 9, 1, 1);
   analyra::AnalyzeOpticalPage(1);
   EXPECT_EQ(Optical().cores.Count(), 0);
+}
+
+// What the step draws on the sheet while the analysis display switch is on, recorded.
+std::vector<std::string>& OpticalDrawn() {
+  static std::vector<std::string> drawn;
+  return drawn;
+}
+void OpticalDrawnAs(const char* what, int a, int b, int c = 0) {
+  char line[64];
+  snprintf(line, sizeof line, "%s %i %i %i", what, a, b, c);
+  OpticalDrawn().push_back(line);
+}
+
+// Cable 1's mark between the terminal and the page connection, with the terminal on an optical
+// strip, and device 3's optical part at (50, 20) with one port on a connection point (50, 18) and
+// one on none (50, 22).
+class OpticalDisplayTest : public OpticalCoresTest {
+ protected:
+  void SetUp() override {
+    OpticalCoresTest::SetUp();
+    hubrix_double::SetResult("IsOpticalJack", 1);
+    const int32_t jack = 1 | (1 << 16);
+    memcpy(common::PlanData().strips.optical_jack_codes[0], &jack, sizeof jack);
+    MakeFieldStore(7, "FieldData for Brinvexo STROVAN V100L");
+    ASSERT_GE(DataBaseUnitOpen(common::kFieldStoreUnit, (FieldFolder(7) + "\\Mezo.Dat").c_str(), 1), 0);
+    common::Stores().fieldOpen = true;
+    ond->field_store_writable = 1;
+    memset(&common::CurrentParts(), 0, sizeof(DevicePartTable));
+    memset(&common::CurrentDevice(), 0, sizeof(DeviceWorkRecord));
+    strcpy(common::CurrentDevice().designation, "U9");
+    common::CurrentDevice().symbolPartCount = 1;
+    const float rect[4] = {-5, -10, 5, 10};
+    testsupport::SetOpticalPart(common::CurrentParts().parts[0], rect, {{"1", 0, 10, false}, {"2", 0, -10, false}}, jack);
+    ASSERT_GE(WriteDeviceWorkRecord(common::kFieldStoreUnit, 3, 1, 1, 1), 0);
+    Halo(50, 20) |= kSymbol | kOrigin;
+    Leir(50, 20) = (1u << 1) | (3u << 9);
+    Halo(50, 18) |= kSymbol | kConnectPoint;
+    Leir(50, 18) = Leir(50, 20);
+    OpticalDrawn().clear();
+    analyra::Drawings().cableMark = [](int mode, int c, int r) { OpticalDrawnAs("mark", c, r, mode); };
+    analyra::Drawings().wireRun = [](int c, int r, int d) { OpticalDrawnAs("run", c, r, d); };
+    analyra::Drawings().cellSymbol = [](int c, int r) { OpticalDrawnAs("symbol", c, r); };
+    analyra::Drawings().connectPoint = [](int mode, int c, int r) { OpticalDrawnAs("point", c, r, mode); };
+    analyra::DeviceReferenceDrawings().errorMarker = [](double x, double y) {
+      OpticalDrawnAs("marker", static_cast<int>(x), static_cast<int>(y));
+    };
+  }
+  void TearDown() override {
+    analyra::Drawings() = analyra::PassDrawings();
+    analyra::DeviceReferenceDrawings() = analyra::DeviceReferenceDrawingHooks();
+    analyra::AnalysisDisplaySwitch() = false;
+    memset(common::PlanData().strips.optical_jack_codes[0], 0, 12);
+    memset(&common::CurrentParts(), 0, sizeof(DevicePartTable));
+    memset(&common::CurrentDevice(), 0, sizeof(DeviceWorkRecord));
+    DataBaseUnitClose(common::kFieldStoreUnit);
+    OpticalCoresTest::TearDown();
+  }
+  bool Drawn(const std::string& what) const {
+    for (const std::string& d : OpticalDrawn())
+      if (d == what) return true;
+    return false;
+  }
+};
+
+TEST_F(OpticalDisplayTest, TheElementsTakenAreDrawnWhileTheSwitchIsOn) {
+  analyra::AnalyzeOpticalPage(1);
+  EXPECT_TRUE(OpticalDrawn().empty()) << OpticalDrawn().front();
+  ASSERT_EQ(Optical().ports.Count(), 2);
+  analyra::ClearOpticalLists();
+
+  analyra::AnalysisDisplaySwitch() = true;
+  analyra::AnalyzeOpticalPage(1);
+  const struct {
+    const char* drawn;
+    const char* what;
+  } cases[] = {
+      {"mark 20 10 1", "the cable mark, highlighted"},
+      {"run 20 10 2", "the mark's run in its first direction"},
+      {"run 30 10 -2", "the page connection's wire"},
+      {"point 10 10 1", "the optical terminal's connection point"},
+      {"symbol 50 20 0", "the device's part"},
+      {"marker 250 135 0", "the port on no connection point"},
+  };
+  for (const auto& c : cases) EXPECT_TRUE(Drawn(c.drawn)) << c.what << ": " << c.drawn;
+  EXPECT_EQ(Messages(Report(), 650), 2) << "one for each pass";
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <testsupport/dialog_module_fixture.h>
 
 #include "common/base/user_ini.h"
+#include "dialog/analysis_dialog_fixture.h"
 #include "libs/analysissettings/gland_selection.h"
 #include "records/ond.h"
 #include "records/system_state_block.h"
@@ -31,28 +32,18 @@ using standin::ui::ClickOn;
 using standin::ui::PickRow;
 using standin::ui::RunCode;
 
-class AnalysisSettingsDialogTest : public testsupport::DialogModuleFixture {
+class AnalysisSettingsDialogTest : public AnalysisDialogFixture {
  protected:
   void SetUp() override {
-    DialogModuleFixture::SetUp();
-    root->CopyInstallation();
-    resources = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\AnalyraHunRc.dll");
-    ASSERT_NE(resources, nullptr);
-    common::Module().resources = resources;
-    ond->project_writable = 1;
-    ond->field_store_writable = 1;
-    settings.change_marker = 255;
+    AnalysisDialogFixture::SetUp();
     settings.merge_level_kind2 = 2;
     settings.cable_sign_mode = 0x1000 | 0x1;
-    Module() = AnalysisModule();
     dialog = CreateDialogParamA(resources, "ApplDialogBox", mainWindow, AnalysisDlgProc, 0);
     ASSERT_NE(dialog, nullptr);
   }
   void TearDown() override {
     if (dialog) DestroyWindow(dialog);
-    common::Module().resources = nullptr;
-    if (resources) FreeLibrary(resources);
-    DialogModuleFixture::TearDown();
+    AnalysisDialogFixture::TearDown();
   }
   void Press(int control) { SendMessageA(dialog, WM_COMMAND, static_cast<WPARAM>(control), 0); }
   static bool Enabled(HWND d, int control) { return IsWindowEnabled(GetDlgItem(d, control)) != FALSE; }
@@ -73,7 +64,6 @@ class AnalysisSettingsDialogTest : public testsupport::DialogModuleFixture {
     return false;
   }
 
-  HMODULE resources = nullptr;
   HWND dialog = nullptr;
 };
 

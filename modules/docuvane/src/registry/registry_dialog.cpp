@@ -4,26 +4,39 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <map>
+#include <string>
+
 #include <shellapi.h>
+#include <tabulon.h>
 
 #include <hubrix/messages.h>
 
 #include "common/base/module_state.h"
+#include "common/pages/page_source.h"
+#include "common/project/plan_data_segments.h"
+#include "common/pages/technical_plan_store.h"
 #include "common/project/project_records.h"
 #include "common/project/project_store.h"
 #include "common/titleblock/company_sign.h"
 #include "core/docuvane_state.h"
+#include "fields/field_dialogs.h"
 #include "libs/dbase/code_page_conversion.h"
-#include "libs/dialogmodule/dialog_module.h"
+#include "libs/pageoutput/page_selection.h"
 #include "libs/planregistry/plans_lists_settings.h"
 #include "libs/planregistry/registry_collect.h"
+#include "libs/planregistry/registry_entries.h"
 #include "libs/planregistry/registry_html.h"
 #include "libs/planregistry/registry_layout.h"
 #include "libs/planregistry/registry_volumes.h"
 #include "numbering/plan_numbering.h"
+#include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/project_settings_record.h"
 #include "records/system_state_block.h"
+#include "selection/page_selections.h"
+#include "registry/registry_fields.h"
+#include "registry/registry_walk.h"
 
 namespace docuvane {
 namespace {
@@ -52,6 +65,8 @@ constexpr int kNumbering = 29401;
 constexpr int kStartRegistryWorker = 21001;
 constexpr int kRegistryWorkerEnded = 21002;
 constexpr int kProgressField = 29016;
+constexpr int kRegistryProgressLine = 29017;
+constexpr int kRegistryInformationIcon = 64;
 
 struct RegistryDialogState {
   RegistryOptions edited;
@@ -138,6 +153,18 @@ void OpenRegistryFile(HWND dialog) {
   ShellExecuteA(dialog, "open", path.c_str(), nullptr, "ZarvoWin32\\Data\\", SW_SHOWNORMAL);
 }
 
+// The page selections edited for the registry's fields: the current field for scope 0, else every
+// field, for the time of the editor.
+void ChooseRegistryPages(HWND dialog) {
+  ProjectSettingsRecord* settings = Settings();
+  if (!settings) return;
+  const int32_t kept = settings->DocumentPageScope;
+  settings->DocumentPageScope = RegistryDialog().edited.scope == 0 ? 1 : 2;
+  PlanPageDifferencesCommand(dialog);
+  settings->DocumentPageScope = kept;
+  planregistry::MarkRegistryChanged();
+}
+
 void StartPlanRegistryRun(HWND dialog) {
   PlanRegistryRun& run = RegistryRun();
   if (run.busy || State().ModuleWorkerBusy) {
@@ -146,25 +173,103 @@ void StartPlanRegistryRun(HWND dialog) {
   }
   run.options = RegistryDialog().edited;
   run.path = MakeRegistryFileName(run.options);
-  if (run.options.scope != 0) {
-    dialogmodule::ReportNotBuilt(kPlanRegistryButton, "registry of several fields");
+  if (run.options.scope == 1 && CountSelectedRegistryFields() == 0) {
+    StrovanBoxQuestion(dialog, Resources(), kRegistryNoSelectedField, "", kRegistryInformationIcon, 0);
     return;
   }
-  if (run.options.outputKind != kRegistryHtml) {
-    dialogmodule::ReportNotBuilt(kPlanRegistryButton, "text and dBase registry");
-    return;
-  }
-  DialogBoxParamA(Resources(), "HTMLRegistryGenBox", dialog, PlanRegistryProgressDlgProc, 0);
+  const char* progress = run.options.outputKind == kRegistryHtml ? "HTMLRegistryGenBox" : "RajzjegyzekGenBox";
+  run.stopped = false;
+  DialogBoxParamA(Resources(), progress, dialog, PlanRegistryProgressDlgProc, 0);
+  if (run.stopped) StrovanBoxQuestion(dialog, Resources(), kRegistryRunStopped, run.path.c_str(), kRegistryInformationIcon, 0);
+}
+
+// The scope and the flags of the previous run (the registry is collected anew when they change).
+struct RegistryRunMemory {
+  int scope = -1;
+  uint8_t flags = 0;
+};
+RegistryRunMemory& LastRegistryRun() {
+  static RegistryRunMemory memory;
+  return memory;
 }
 
 DWORD WINAPI PlanRegistryThread(LPVOID) {
   PlanRegistryRun& run = RegistryRun();
-  run.failed = !WriteCurrentFieldHtmlRegistry(run.progress);
+  run.stopped = false;
+  // The run's scope and flags stand in the project settings while it runs; the stored ones are
+  // put back afterwards.
+  ProjectSettingsRecord* settings = Settings();
+  const int storedScope = settings ? settings->registry_field_scope : 0;
+  const uint8_t storedFlags = settings ? settings->registry_flags : 0;
+  RegistryRunMemory& last = LastRegistryRun();
+  if (last.scope != run.options.scope || storedFlags != run.options.flags) planregistry::MarkRegistryChanged();
+  if (settings) {
+    settings->registry_field_scope = run.options.scope;
+    settings->registry_flags = run.options.flags;
+  }
+  const bool written = run.options.outputKind == kRegistryHtml ? WriteHtmlRegistry(run.progress)
+                                                              : WriteLineRegistry(run.progress);
+  run.failed = !written;
+  last.scope = run.options.scope;
+  last.flags = run.options.flags;
+  if (settings) {
+    settings->registry_field_scope = storedScope;
+    settings->registry_flags = storedFlags;
+  }
   run.busy = 0;
   run.stop = 1;
   State().ModuleWorkerBusy = 0;
   if (HWND progress = run.progress) PostMessageA(progress, WM_COMMAND, kRegistryWorkerEnded, 0);
   return 0;
+}
+
+void ShowRegistryFileNotCreated(HWND owner) {
+  StrovanBoxQuestion(owner, Resources(), kRegistryFileNotCreated, RegistryRun().path.c_str(), kStopIcon, 0);
+}
+
+// Collects the registry of the run's fields, each field opened in turn (the one the run started
+// in is the home field of the registry pages' entry); the fields' heading texts are kept as they
+// are read. A list collected with the same settings is kept.
+void CollectRegistryFields(HWND owner, int scope, std::map<int, std::string>& headings) {
+  const int home = State().ShownFieldNumber;
+  // With selected pages only the entries carry the field's page selections.
+  const bool selectedOnly = (RegistryRun().options.flags & 1) != 0;
+  planregistry::SetRegistrySelectionSource([](int kind, int index) {
+    planregistry::RegistryPageChoice choice;
+    const pageoutput::PageSelectionRecord* record = SelectionOf(kind, index);
+    if (!record) return choice;
+    choice.state = record->head.state;
+    choice.chosen = [record](int page) { return pageoutput::IsPageSelected(page - 1, *record) != 0; };
+    return choice;
+  });
+  const bool current = planregistry::RegistryListCurrent();
+  if (!current) planregistry::ResetHighlightMarkerList();
+  // The host's walk flag is up while the fields are collected.
+  constexpr int kRegistryCollectFlag = 0x10;
+  ApplDllVezMu* host = Host();
+  if (host) host->system_flags |= kRegistryCollectFlag;
+  ForEachRegistryField(scope, [&](int field) {
+    if (OpenFieldData(owner, field) != 0) return;
+    ReadCurrentFieldHeader(common::kProjectStoreUnit);
+    headings[field] = RegistryFieldHeading(field);
+    SetDlgItemTextA(owner, kProgressField, RegistryProgressFieldText(field).c_str());
+    if (!current) {
+      // The technical plans come from the field's technical plan store, when it opens.
+      if (OpenTechnicalPlanDataBase(owner, 0, 0) == 0) LoadTechnicalPlanList(0);
+      else common::TechnicalPlans().open = false;
+      if (selectedOnly) {
+        LoadSzerhelyRecords();
+        LoadPageSelections(1);
+      }
+      planregistry::CollectRegistrySections(field, field == home);
+      if (common::TechnicalPlans().open) DataBaseUnitClose(common::TechnicalPlanUnit());
+      common::TechnicalPlans().open = false;
+    }
+    CloseFieldStore();
+  });
+  if (host) host->system_flags &= ~kRegistryCollectFlag;
+  const Ond* ond = TheOnd();
+  if (!current && (!ond || ond->OperationRunFlag) && !RegistryRun().stop) planregistry::RememberRegistrySettings();
 }
 
 }  // namespace
@@ -176,19 +281,14 @@ PlanRegistryRun& RegistryRun() {
 
 RegistryOptions& EditedRegistryOptions() { return RegistryDialog().edited; }
 
-bool WriteCurrentFieldHtmlRegistry(HWND owner) {
+bool WriteHtmlRegistry(HWND owner) {
   PlanRegistryRun& run = RegistryRun();
   run.stopped = false;
-  const int field = State().ShownFieldNumber;
   ReadProjectHeader(common::kProjectStoreUnit);
   common::LoadCompanySignFile(State().ProjectFolderPath);
   planregistry::LoadPlansListsForProject(false);
   const std::string projectSettings = std::string(State().ProjectFolderPath) + "UserSettings.ini";
   planregistry::LoadVolumeBreaks(projectSettings.c_str());
-  if (OpenFieldData(owner, field) != 0) return false;
-  ReadCurrentFieldHeader(common::kProjectStoreUnit);
-  const std::string heading = RegistryFieldHeading(field);
-  SetDlgItemTextA(owner, kProgressField, heading.c_str());
   // The collection and the layout go on while the run flag is set; the progress window's stop
   // clears it.
   Ond* ond = TheOnd();
@@ -201,7 +301,8 @@ bool WriteCurrentFieldHtmlRegistry(HWND owner) {
       if (ond) ond->OperationRunFlag = running;
     }
   } runFlagBack{ond, running};
-  planregistry::CollectCurrentFieldRegistry(field, true);
+  std::map<int, std::string> headings;
+  CollectRegistryFields(owner, run.options.scope, headings);
 
   planregistry::RegistryHtmlOptions options;
   options.project = common::Stores().header;
@@ -218,10 +319,13 @@ bool WriteCurrentFieldHtmlRegistry(HWND owner) {
   options.company = sign.company;
   options.town = sign.town;
   options.street = sign.street;
-  options.fieldHeading = [](int n) { return RegistryFieldHeading(n); };
+  options.fieldHeading = [&headings](int n) {
+    const auto found = headings.find(n);
+    return found == headings.end() ? std::to_string(n) + "." : found->second;
+  };
   planregistry::RegistryHtmlFile page(run.path, options);
   if (!page.Create()) {
-    StrovanBoxQuestion(owner, Resources(), kRegistryFileNotCreated, run.path.c_str(), kStopIcon, 0);
+    ShowRegistryFileNotCreated(owner);
     return false;
   }
   planregistry::RegistryLayoutOptions layout;
@@ -232,6 +336,55 @@ bool WriteCurrentFieldHtmlRegistry(HWND owner) {
     return page.FinishStopped();
   }
   return page.Finish();
+}
+
+bool WriteLineRegistry(HWND owner) {
+  PlanRegistryRun& run = RegistryRun();
+  run.stopped = false;
+  ReadProjectHeader(common::kProjectStoreUnit);
+  common::LoadCompanySignFile(State().ProjectFolderPath);
+  const planregistry::RegistryTexts& texts = planregistry::LoadRegistryTexts();
+  RegistryWalkOutput out;
+  out.progress = owner;
+  out.selectedOnly = (run.options.flags & 1) != 0;
+  bool written = false;
+  if (run.options.outputKind == kRegistryDbase) {
+    dbase::ConfixBinding conversion;
+    conversion.Bind(true);
+    planregistry::RegistryDbaseFile table(run.path, conversion.converter(), texts);
+    if (!table.Create()) {
+      ShowRegistryFileNotCreated(owner);
+      return false;
+    }
+    planregistry::RegistryOutput output(kRegistryDbase, nullptr, &table);
+    out.output = &output;
+    WriteRegistryFields(out, run.options.scope);
+    written = table.Finish();
+  } else {
+    planregistry::RegistryTextOptions options;
+    options.linesPerPage = run.options.linesPerPage;
+    options.formFeed = run.options.formFeed != 0;
+    options.newPagePerField = run.options.newPagePerField != 0;
+    options.texts = texts;
+    const common::CompanySignTexts& sign = common::CompanySign();
+    options.company = sign.company;
+    options.town = sign.town;
+    options.street = sign.street;
+    options.progress = [owner](const char* text) { SetDlgItemTextA(owner, kRegistryProgressLine, text); };
+    planregistry::RegistryTextFile file(run.path, options);
+    if (!file.Begin()) {
+      ShowRegistryFileNotCreated(owner);
+      return false;
+    }
+    planregistry::RegistryOutput output(kRegistryText, &file, nullptr);
+    out.output = &output;
+    out.text = &file;
+    WriteRegistryFields(out, run.options.scope);
+    written = file.Finish();
+  }
+  // A stopped walk still finishes its file whole.
+  run.stopped = run.stop.load() != 0;
+  return written;
 }
 
 void PlanRegistryCommand(HWND owner) {
@@ -286,10 +439,11 @@ INT_PTR CALLBACK PlanRegistryDlgProc(HWND dialog, UINT message, WPARAM wParam, L
           ShowRegistryScope(dialog);
           return TRUE;
         case kSelectFields:
-          dialogmodule::ReportNotBuilt(kSelectFields, "registry field selection");
+          SelectRegistryFields(dialog);
+          planregistry::MarkRegistryChanged();
           return TRUE;
         case kChoosePages:
-          dialogmodule::ReportNotBuilt(kChoosePages, "registry page selection");
+          ChooseRegistryPages(dialog);
           return TRUE;
         case kLinesPerPage:
           if (HIWORD(wParam) == EN_CHANGE && !d.filling) {

@@ -12,7 +12,7 @@ struct LaterCommand {
   const char* subject;
 };
 const LaterCommand kLater[] = {
-    {32104, "project folder cleanup"}, {32105, "external plan list"}, {32106, "text search"},
+    {32105, "external plan list"}, {32106, "text search"},
     {32108, "function list export"},
 };
 

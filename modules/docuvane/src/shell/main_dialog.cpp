@@ -16,6 +16,7 @@
 #include "records/plan_state_record.h"
 #include "records/project_settings_record.h"
 #include "batch/batch_dialogs.h"
+#include "cleanup/clear_dialog.h"
 #include "batch/print_list.h"
 #include "core/docuvane_state.h"
 #include "fields/field_dialogs.h"
@@ -157,6 +158,9 @@ INT_PTR Command(HWND dialog, int id) {
       return 0;
     case kPlanRegistryButton:
       PlanRegistryCommand(dialog);
+      return 0;
+    case kProjectCleanupButton:
+      OpenProjectClear(dialog);
       return 0;
     default:
       RunLaterCommand(dialog, id);

@@ -6,6 +6,7 @@
 // hold the choices.
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <stdio.h>
 #include <string.h>
 
@@ -437,6 +438,52 @@ TEST_F(DocuvaneInTheHost, TheProjectListsAreWrittenAndReadBack) {
   const std::string user = ReadAll(root.Host("ZarvoWin32/UserSettings/User.ini"));
   EXPECT_NE(user.find("[ProjectList]"), std::string::npos) << user;
   EXPECT_NE(user.find("Space=0"), std::string::npos) << user;
+}
+
+// The recycle bin's item folders that hold a file of that name.
+int RecycledCopies(const std::string& bin, const std::string& name) {
+  int found = 0;
+  if (DIR* d = opendir(bin.c_str())) {
+    while (dirent* e = readdir(d))
+      if (e->d_name[0] != '.' && Exists(bin + "/" + e->d_name + "/" + name)) ++found;
+    closedir(d);
+  }
+  return found;
+}
+
+// The project folder cleanup as the demo plays it: the documentation facility with its cleanup
+// files, the module's 32104, the row of "notes.txt" picked in the cleanup dialog, OK and the
+// confirmation box's OK; then the project folder, the recycle bin, the compacted store and the
+// user's settings are read.
+TEST_F(DocuvaneInTheHost, TheCleanupRecyclesTheMarkedFileAndCompactsTheStores) {
+  root.WriteFile("test.script",
+                 "clock 2024-02-12 10:00:00\n"
+                 "strict on\n"
+                 "start\n"
+                 "call SchemoraFacility.Dll SchemoraMakeDocumentFacility = 0\n"
+                 "call SchemoraFacility.Dll SchemoraMakeDocumentCleanupFiles = 0\n"
+                 "stop\n"
+                 "start\n"
+                 "dialog ApplDialogBoxLog click 32104 answer ok\n"
+                 "dialog ProjectClearBox settle select 1651 \"notes.txt\" click 1 settle answer ok\n"
+                 "dialog QuestionForBarBox answer ok\n"
+                 "command 32102\n"
+                 "dialog StrovanBox answer ok\n");
+  const std::string project = root.Host("ZarvoWin32/Projects/Demo.All/");
+  ASSERT_EQ(Run(), host::kExitOk) << err.str() << out.str();
+  EXPECT_FALSE(Exists(project + "notes.txt")) << out.str();
+  EXPECT_EQ(RecycledCopies(root.Host("ZarvoWin32/RecycleBin"), "notes.txt"), 1);
+  EXPECT_TRUE(Exists(project + "archive.TXT.bak")) << "neither marked nor of a kind";
+  EXPECT_TRUE(Exists(project + "Keep/.keep"));
+  EXPECT_FALSE(Exists(project + "Empty")) << "the empty folder is removed";
+  EXPECT_TRUE(Exists(project + "MEZO_1/Mezo.Dat"));
+  EXPECT_TRUE(Exists(project + "MEZO_1/Aram_1.Grf")) << "a page of the facility stays";
+  // Twelve segments of 20000 bytes, ten of them deleted: the compacted store holds about two.
+  const std::string store = ReadAll(project + "Keretek.Msf");
+  EXPECT_GT(store.size(), 0u);
+  EXPECT_LT(store.size(), 8u * 20000u) << "compacted";
+  EXPECT_FALSE(Exists(project + "Keretek.Tmp"));
+  EXPECT_NE(ReadAll(root.Host("ZarvoWin32/UserSettings/User.ini")).find("[ProjectClear]"), std::string::npos);
 }
 
 }  // namespace

@@ -12,9 +12,9 @@
 #include <standin/ui_script.h>
 #include <testsupport/html_reader.h>
 
-#include "../docuvane_fixture.h"
 #include "records/project_settings_record.h"
 #include "registry/registry_dialog.h"
+#include "registry_fixture.h"
 
 namespace docuvanetest {
 namespace {
@@ -23,25 +23,7 @@ using standin::ui::ClickOn;
 using standin::ui::RunCode;
 using standin::ui::TypeText;
 
-class RegistryDialogTest : public DocuvaneFixture {
- protected:
-  // The module entered, the main dialog opened, the module's project settings prepared, 29001
-  // pressed and the settings record copied after it; "RajzjegyzekBox" plays the actions and ends
-  // with the button; every "HTMLRegistryGenBox" waits for its run.
-  void OpenRegistry(const std::vector<standin::ui::ControlAction>& actions, INT_PTR button, int runs = 0) {
-    Enter();
-    PostedCommands();
-    standin::ui::AnswerNextDialog("ApplDialogBoxLog", IDOK,
-                                  {RunCode([this](HWND) { prepare(*docuvane::Settings()); }), ClickOn(29001),
-                                   RunCode([this](HWND) { after = *docuvane::Settings(); })});
-    standin::ui::AnswerNextDialog("RajzjegyzekBox", button, actions);
-    for (int r = 0; r < runs; ++r) standin::ui::AnswerNextDialog("HTMLRegistryGenBox", 0);
-    Command(21001);
-    Unload();
-  }
-  std::function<void(ProjectSettingsRecord&)> prepare = [](ProjectSettingsRecord&) {};
-  ProjectSettingsRecord after{};
-};
+class RegistryDialogTest : public RegistryDialogFixture {};
 
 TEST_F(RegistryDialogTest, TheStoredOptionsAreShownAndOkKeepsWhatChanged) {
   MakeFacility();
@@ -108,7 +90,7 @@ TEST_F(RegistryDialogTest, TheHtmlRegistryOfTheFieldIsWrittenAndReadByABrowser) 
                 RunCode([&openEnabledAfter](HWND dialog) {
                   openEnabledAfter = IsWindowEnabled(GetDlgItem(dialog, 29019)) != 0;
                 })},
-               IDOK, 1);
+               IDOK, HtmlRuns(1));
   EXPECT_TRUE(openEnabledAfter) << "the open button follows the written file";
   EXPECT_FALSE(docuvane::RegistryRun().failed);
   EXPECT_FALSE(docuvane::RegistryRun().stopped);

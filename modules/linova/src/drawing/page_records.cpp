@@ -18,8 +18,11 @@ std::string GroupHeadFields(const uint8_t* head, PageRecord* r) {
   const recordgroups::GroupSymbol symbol = recordgroups::GroupHeadSymbol();
   char name[37] = {0};
   memcpy(name, head + recordgroups::kSymbolHeadName, 36);
-  char text[96];
-  snprintf(text, sizeof text, "angle %g symbol %d kind %d %s", g.angle, symbol.number, symbol.kind, name);
+  char text[128];
+  // An equipment's head also names its device.
+  char device[24] = {0};
+  if (symbol.device > 0) snprintf(device, sizeof device, " device %d", static_cast<int>(symbol.device));
+  snprintf(text, sizeof text, "angle %g symbol %d kind %d%s %s", g.angle, symbol.number, symbol.kind, device, name);
   return text;
 }
 

@@ -2,6 +2,7 @@
 
 #include <math.h>
 #include <stdlib.h>
+#include <string.h>
 
 #include <initializer_list>
 
@@ -117,6 +118,43 @@ bool StepLabelOffset(double* offset, int direction) {
   }
   *offset = next;
   return true;
+}
+
+POINT LabelSamplePixel(const RECT& control, double x, double y) {
+  constexpr double kHalfWindow = 15.0;
+  const double width = control.right - control.left, height = control.bottom - control.top;
+  POINT p;
+  p.x = control.left + static_cast<LONG>((x + kHalfWindow) / (2 * kHalfWindow) * width + 0.5);
+  p.y = control.bottom - static_cast<LONG>((y + kHalfWindow) / (2 * kHalfWindow) * height + 0.5);
+  return p;
+}
+
+void DrawLabelSample(const DRAWITEMSTRUCT* item, double x, double y, const char* label) {
+  if (!item || !item->hDC) return;
+  HDC dc = item->hDC;
+  const RECT& r = item->rcItem;
+  FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  auto line = [dc, &r](double x0, double y0, double x1, double y1) {
+    const POINT a = LabelSamplePixel(r, x0, y0), b = LabelSamplePixel(r, x1, y1);
+    MoveToEx(dc, a.x, a.y, nullptr);
+    LineTo(dc, b.x, b.y);
+  };
+  HPEN axes = CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
+  HGDIOBJ kept = SelectObject(dc, axes);
+  line(-18, 0, 21, 0);
+  line(0, -18, 0, 21);
+  HPEN guides = CreatePen(PS_DOT, 1, RGB(0, 0, 255));
+  SelectObject(dc, guides);
+  line(x, -18, x, y);
+  line(21, y, x, y);
+  SelectObject(dc, kept);
+  DeleteObject(axes);
+  DeleteObject(guides);
+  if (label && label[0]) {
+    const POINT at = LabelSamplePixel(r, x, y);
+    SetBkMode(dc, TRANSPARENT);
+    TextOutA(dc, at.x, at.y, label, static_cast<int>(strlen(label)));
+  }
 }
 
 }  // namespace linova

@@ -39,6 +39,14 @@ LabelOffsetTrackbars CreateLabelOffsetTrackbars(HWND dialog, double x, double y)
 // Sets both trackbars' positions silently from the offsets.
 void SetLabelOffsetTrackbars(HWND horizontal, HWND vertical, double x, double y);
 
+// The label sample (control 1616) shows the world window -15..15 mm in both axes: the pixel of a
+// point (mm, y upwards) in the control's rectangle.
+POINT LabelSamplePixel(const RECT& control, double x, double y);
+// The sample: the two axes through the origin (from -18 to 21 mm), the guide lines of the label
+// point (up from the bottom edge, across from the right edge) and, when the equipment has a
+// symbol, the label text at the point.
+void DrawLabelSample(const DRAWITEMSTRUCT* item, double x, double y, const char* label);
+
 // A label offset typed into its edit (a number, optionally followed by the length unit): taken
 // when it lies in -15..15; otherwise a beep and the offset stays as it was. True when taken.
 bool TakeTypedLabelOffset(const char* text, double* offset);

@@ -10,6 +10,7 @@
 #include "drawing/block_move.h"
 #include "drawing/drawing_commands.h"
 #include "drawing/drawing_kit.h"
+#include "equipment_steps.h"
 #include "libs/drawmodule/module_window.h"
 #include "libs/drawmodule/page_rows.h"
 #include "linova_state.h"
@@ -80,6 +81,24 @@ CommandResult BlockMoveCommand(const Command&) {
   return Consumed();
 }
 
+// 13601..13604: the equipment commands.
+CommandResult EquipmentPlaceCommand(const Command&) {
+  StartEquipmentPlaceCommand();
+  return Consumed();
+}
+CommandResult EquipmentModifyCommand(const Command&) {
+  StartEquipmentModifyCommand();
+  return Consumed();
+}
+CommandResult EquipmentDeleteCommand(const Command&) {
+  StartEquipmentDeleteCommand();
+  return Consumed();
+}
+CommandResult EquipmentListCommand(const Command&) {
+  ShowEquipmentListDialog();
+  return Consumed();
+}
+
 // 13014: plain single-line symbols.
 CommandResult SingleLineSymbolCommand(const Command&) {
   PlaceSymbolCommand(5);
@@ -112,10 +131,10 @@ const CommandEntry kTable[] = {
     {13009, 13009, P::Own, 0, 0, ContextTextSelectCommand, "context text selection"},
     {13010, 13010, P::A, 0, 0, ContentsTableCommand, "contents dialog \"TartalomBox\""},
     {13014, 13014, P::A, kZero, 0, SingleLineSymbolCommand, "single-line symbol placement"},
-    {13601, 13601, P::A, kZero, 0, NotBuiltYet, "new single-line equipment"},
-    {13602, 13602, P::A, kZero, 0, NotBuiltYet, "modify single-line equipment"},
-    {13603, 13603, P::A, kZero, 0, NotBuiltYet, "delete single-line equipment"},
-    {13604, 13604, P::C, kZero, 0, NotBuiltYet, "equipment list \"EgyvonalasListaBox\""},
+    {13601, 13601, P::A, kZero, 0, EquipmentPlaceCommand, "new single-line equipment"},
+    {13602, 13602, P::A, kZero, 0, EquipmentModifyCommand, "modify single-line equipment"},
+    {13603, 13603, P::A, kZero, 0, EquipmentDeleteCommand, "delete single-line equipment"},
+    {13604, 13604, P::C, kZero, 0, EquipmentListCommand, "equipment list \"EgyvonalasListaBox\""},
     {13605, 13605, P::A, kZero, 0, ConnectionLineCommand, "connection line"},
     {13606, 13606, P::A, kZero, 0, NotBuiltYet, "bus-wire line"},
     {13607, 13608, P::A, kZero, 0, NotBuiltYet, "free text"},

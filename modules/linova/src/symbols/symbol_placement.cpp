@@ -32,6 +32,7 @@ namespace {
 
 constexpr int kPointPrompt = 352;
 constexpr int kPointMessage = 114;
+constexpr int kEquipmentCommand = 13601;
 constexpr int kBesideUnits = 15;
 constexpr double kSpinStep = 0.5;
 constexpr int kAngleTextLimit = 30;
@@ -398,6 +399,21 @@ void PlaceSymbolCommand(int kind) {
     EnabledToolBarAll();
 }
 
+void PlaceEquipmentSymbolCommand() {
+  SymbolPlacementState& p = SymbolPlacement();
+  p.buttonId = kEquipmentCommand;
+  PressedToolBar(p.buttonId);
+  CurrentSymbolState& c = CurrentSymbol();
+  c.kind = 5;
+  c.apparatus = 0;
+  c.designationOn = false;
+  p.equipmentContext = true;
+  if (ChooseSymbolWithPicker(OwnerWindow(), 1, 0, 1))
+    StartSymbolPlacement(0);
+  else
+    EnabledToolBarAll();
+}
+
 int ChooseSymbolWithPicker(HWND owner, int first, int options, int last) {
   CurrentSymbolState& c = CurrentSymbol();
   const common::SymbolStoreKind* kind = common::FindSymbolStoreKind(c.kind);
@@ -523,22 +539,27 @@ INT_PTR CALLBACK SymbolPositionDlgProc(HWND dialog, UINT message, WPARAM wParam,
 }
 
 void PlaceSymbolPasteBlock() {
+  const SymbolPlacementState& p = SymbolPlacement();
+  PlaceSymbolGroup(kPlainSymbolGraphicType, p.point, TransformAngle(), -1);
+}
+
+void PlaceSymbolGroup(int graphicType, const DrawPoint& at, double angle, int layer) {
   DrawingSettingsBlock* s = PlacementDrawing();
   if (!s) return;
-  const SymbolPlacementState& p = SymbolPlacement();
   const double keptX = s->scaleX, keptY = s->scaleY;
   s->scaleX = 1.0;
   s->scaleY = 1.0;
   CommandTypeChange();
   DrawingDataAdress(0);
-  s->writeGraphicType = kPlainSymbolGraphicType;
+  s->writeGraphicType = graphicType;
   ApplDllVezMu* host = HostRecord();
-  SetWriteLayer(host && host->drawing_size ? host->drawing_size->currentLayer : 0);
-  const double angle = TransformAngle();
-  SetTranszform(0, &p.point.x, &p.point.y, &angle);
+  const int current = host && host->drawing_size ? host->drawing_size->currentLayer : 0;
+  SetWriteLayer(layer >= 0 ? layer : current);
+  SetTranszform(0, &at.x, &at.y, &angle);
   recordgroups::PastePlaceOnScreenAndSheet(1, false);
   DrawingDataAdress(1);
   SetTranszform(0, nullptr, nullptr, nullptr);
+  if (layer >= 0) SetWriteLayer(current);
   s->writeGraphicType = 0;
   s->scaleX = keptX;
   s->scaleY = keptY;

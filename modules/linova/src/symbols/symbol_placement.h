@@ -41,6 +41,9 @@ POINT PositionBoxCorner(const POINT& rightAbove, const POINT& leftBelow, int wid
 
 // The plain symbol command of a kind (4..7); 13014 runs it with kind 5.
 void PlaceSymbolCommand(int kind);
+// The equipment command 13601: a single-line symbol chosen and placed in the equipment context,
+// where the position box's 1106 opens the equipment entry.
+void PlaceEquipmentSymbolCommand();
 // Binds the selection library and lets the user choose a symbol of the current kind; 1 when one
 // was chosen (its drawing then in the paste store, built into the symbol group). `first` is 1 for
 // the first choice of a command, `last` 1 for the plain command and the box's "choose again".
@@ -51,9 +54,12 @@ void SymbolPointStep();
 INT_PTR CALLBACK SymbolPositionDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 // The symbol group pasted at the point with the angle, as a plain symbol element (200000).
 void PlaceSymbolPasteBlock();
+// The paste store's group placed at a point with a (transform) angle as an element of the graphic
+// type, on the screen and the sheet, with the host's scale factors 1.0 meanwhile, on the layer
+// (below 0: the current one).
+void PlaceSymbolGroup(int graphicType, const DrawPoint& at, double angle, int layer);
 // The equipment entry at a point (the box's 1106 in the equipment context), the single-line
-// equipment's: non-zero ends the placement command. Until the equipment lands it says "not built
-// yet" on the message line and ends the command.
+// equipment's (equipment/): non-zero ends the placement command.
 int CreateEquipmentAtPoint(int symbolNumber, double angle, const DrawPoint& point);
 
 }  // namespace linova

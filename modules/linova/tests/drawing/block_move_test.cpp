@@ -21,6 +21,7 @@
 #include "drawing/equipment_positions.h"
 #include "drawing/page_records.h"
 #include "frame/frame_fixture.h"
+#include "frame/page_groups.h"
 #include "libs/recordgroups/record_groups.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/plan_state_record.h"
@@ -56,21 +57,7 @@ class BlockMoving : public FrameFixture {
     record_write(DC_REC_LINE);
   }
   // Equipment `device`: a group of graphic type 640000 at the point, one line its member.
-  static void Equipment(int device, DrawPoint at) {
-    recordgroups::ResetGroupHead();
-    memcpy(reinterpret_cast<uint8_t*>(recordgroups::GroupHead()) + 128, &device, sizeof device);
-    DrawingDataAdress(0);
-    grafik_layers_clear();
-    const LineStyleData style{0, 1, 1};
-    const DrawPoint points[2] = {{-2, 0}, {2, 0}};
-    SetLine(&style, 2, points);
-    record_write(DC_REC_LINE);
-    const double box[4] = {-2, 0, 2, 0}, place[3] = {at.x, at.y, 0};
-    recordgroups::SetGroupGeometry(box, place);
-    SetWriteGrafikType(linova::kEquipmentGraphicType);
-    recordgroups::PlaceGroupFromPaste(3);
-    SetWriteGrafikType(0);
-  }
+  static void Equipment(int device, DrawPoint at) { PlaceTestGroup(linova::kEquipmentGraphicType, device, 0, at); }
   static std::string Records() { return linova::FormatPageRecords(linova::ReadPageRecords()); }
   void StoreDevice(int device) {
     common::Devices() = common::DeviceModelState();

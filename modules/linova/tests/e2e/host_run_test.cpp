@@ -12,10 +12,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "host_program.h"
-#include "runner.h"
-#include "testsupport/host_script.h"
-#include "testsupport/scratch.h"
+#include "linova_host_fixture.h"
 
 namespace {
 
@@ -32,24 +29,9 @@ int16_t ShortAt(const std::string& bytes, size_t at) {
   return v;
 }
 
-class LinovaInTheHost : public ::testing::Test {
+class LinovaInTheHost : public linova_e2e::LinovaHostRun {
  protected:
-  void SetUp() override {
-    const std::string missing =
-        testsupport::MissingHostLibrary({"Hubrix.Dll", "Linova.Dll", "Schemora.Dll", "SchemoraFacility.Dll"});
-    if (!missing.empty()) GTEST_SKIP() << missing << " is not built";
-    testsupport::PrepareHostInstallation(root);
-  }
-  int Run(const std::string& script) {
-    root.WriteFile("test.script", script);
-    host::HostOptions options;
-    options.root = root.path();
-    options.scriptPath = root.Host("test.script");
-    return host::RunHost(options, out, err);
-  }
   std::string PlanState() { return ReadAll(root.Host("ZarvoWin32/Projects/Demo.All/MEZO_1/Mezo.Sta")); }
-  testsupport::ScratchRoot root;
-  std::ostringstream out, err;
 };
 
 TEST_F(LinovaInTheHost, TheLauncherLoadsTheModuleOnTheSingleLinePages) {

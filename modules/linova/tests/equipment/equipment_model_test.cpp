@@ -25,6 +25,23 @@ TEST(SinglEquipmentStates, ListTextsAreShortAndEmptyForNew) {
   EXPECT_STREQ(linova::EquipmentStateListText(-1), "");
 }
 
+TEST(SinglLabelSample, TheWorldWindowOfThirtyMillimetresFillsTheControl) {
+  const RECT control{10, 20, 110, 80};
+  const struct {
+    double x, y;
+    LONG px, py;
+    const char* why;
+  } cases[] = {{0, 0, 60, 50, "the origin in the middle"},
+               {15, 15, 110, 20, "+15 mm at the top right"},
+               {-15, -15, 10, 80, "-15 mm at the bottom left"},
+               {7.5, -7.5, 85, 65, "a quarter from the middle"}};
+  for (const auto& c : cases) {
+    const POINT p = linova::LabelSamplePixel(control, c.x, c.y);
+    EXPECT_EQ(p.x, c.px) << c.why;
+    EXPECT_EQ(p.y, c.py) << c.why;
+  }
+}
+
 TEST(SinglLabelOffsetTrackbars, PositionsRunAgainstTheYAxis) {
   const struct {
     double offset;

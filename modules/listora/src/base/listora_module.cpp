@@ -1,9 +1,11 @@
 // The database lists module's own state and the records it was bound to.
 #include "base/listora_module.h"
 
+#include <stdio.h>
 #include <string.h>
 
 #include <hubrix/menus_toolbars.h>
+#include <hubrix/messages.h>
 
 #include "common/base/module_state.h"
 #include "records/appl_dll_vez_mu.h"
@@ -33,6 +35,20 @@ std::string InstallFolder() {
 std::string ChoicePath() { return InstallFolder() + "Strovan\\Tabulon.Sta"; }
 
 int CurrentScope() { return Shell().choice.scope; }
+
+std::string ModuleText(int id, const char* builtIn) {
+  char text[256] = {0};
+  snprintf(text, sizeof text, "%s", builtIn ? builtIn : "");
+  if (Resources()) LoadStringA(Resources(), static_cast<UINT>(id), text, sizeof text);
+  return text;
+}
+
+std::string CentralText(int id, const char* builtIn) {
+  char text[256] = {0};
+  snprintf(text, sizeof text, "%s", builtIn ? builtIn : "");
+  VrSysString(id, text, sizeof text);
+  return text;
+}
 
 void UpdateModulRootBars() {
   const ApplDllVezMu* host = Host();

@@ -12,6 +12,10 @@ struct ApplDllVezMu;
 struct Ond;
 
 namespace listora {
+
+// The module's version in its About boxes.
+constexpr char kListsModuleVersion[] = "V10.1.231121";
+
 struct ModuleShell {
   unsigned char moduleOpen = 0;  // the resource library is loaded; the close runs CloseListsModule
   char helpPath[260] = {0};
@@ -39,6 +43,11 @@ HINSTANCE Resources();
 std::string InstallFolder();
 std::string ChoicePath();  // "ZarvoWin32\Strovan\Tabulon.Sta"
 int CurrentScope();
+
+// A text of the module's resource library, or of the central library's strings; the built-in text
+// where the library has none.
+std::string ModuleText(int id, const char* builtIn = "");
+std::string CentralText(int id, const char* builtIn = "");
 
 // The module root toolbars after the edit right of the list pages changed.
 void UpdateModulRootBars();

@@ -20,7 +20,7 @@
 #include "store/list_page_store.h"
 #include "store/list_state.h"
 #include "textlists/list_texts.h"
-#include "textlists/master_data_walks.h"
+#include "walkers/list_walkers.h"
 #include "textlists/text_list_lines.h"
 #include "textlists/text_list_pages.h"
 

@@ -23,7 +23,7 @@
 #include "libs/masterdialogs/terminal_records.h"
 #include "records/ond.h"
 #include "store/list_page_store.h"
-#include "textlists/master_data_walks.h"
+#include "walkers/list_walkers.h"
 #include "textlists/text_list_lines.h"
 
 namespace listora {

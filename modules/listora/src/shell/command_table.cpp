@@ -10,8 +10,10 @@
 #include "libs/drawmodule/module_window.h"
 #include "libs/drawmodule/page_rows.h"
 #include "records/appl_dll_vez_mu.h"
+#include "settings/data_lists_dialog.h"
 #include "shell/module_shell.h"
 #include "store/list_page_store.h"
+#include "viewdialogs/view_dialogs.h"
 
 namespace listora {
 namespace {
@@ -25,7 +27,6 @@ using namespace drawmodule;
 
 constexpr int kAboutTitle = 1;
 constexpr int kSheetRedraw = 4;
-const char kVersion[] = "V10.1.231121";
 
 const Binding& ListsBinding();
 
@@ -49,7 +50,7 @@ CommandResult HelpCommand(const Command&) {
   return Consumed();
 }
 CommandResult AboutCommand(const Command& c) {
-  BoxAbout(c.window, Resources(), kAboutTitle, kVersion);
+  BoxAbout(c.window, Resources(), kAboutTitle, kListsModuleVersion);
   return Consumed();
 }
 CommandResult RedrawCommand(const Command&) {
@@ -61,13 +62,19 @@ CommandResult SaveListPage(const Command&) {
   UpdatePageTool(common::CurrentPlanPage());
   return Consumed();
 }
-// 13751 to 13754: the dialogs of the lists, with their buttons around them; none is built yet.
+// 13751 to 13754: the dialogs of the lists, with their buttons around them; the printing of the
+// list pages is not built yet.
 CommandResult ListDialog(const Command& c) {
   DesignationWindowClear(0);
   LastCommand(c.id);
   DestroyRunningCommand();
   PressedToolBar(c.id);
-  ReportNotBuilt(c.id, c.entry->subject);
+  switch (c.id) {
+    case 13751: DataListDlg(c.window); break;
+    case 13752: DataListsGrafSetDlg(c.window); break;
+    case 13754: DataListsTextWiewDlg(c.window); break;
+    default: ReportNotBuilt(c.id, c.entry->subject); break;
+  }
   EnabledToolBarAll();
   return Consumed();
 }

@@ -26,6 +26,8 @@
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/system_state_block.h"
+#include "run/list_run.h"
+#include "settings/data_lists_dialog.h"
 #include "store/list_page_store.h"
 #include "store/list_state.h"
 
@@ -86,6 +88,8 @@ void StartListsModule() {
   Shell() = ModuleShell();
   Store() = ListStore();
   ResetListState();
+  Hub() = DataListHub();
+  ListRun() = ListRunState();
   ModuleShell& s = Shell();
   char name[260] = {0};
   SetSystemRcName("\\ZarvoWin32\\Strovan\\DataLists", name, sizeof name);

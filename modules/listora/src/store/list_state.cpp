@@ -3,6 +3,9 @@
 
 #include <string.h>
 
+#include <string>
+
+#include <hubrix/messages.h>
 #include <hubrix/state_files.h>
 #include <tabulon.h>
 
@@ -60,6 +63,8 @@ void SetDataListSettingsDefaults(ListState& s) {
   s.printOption = 1;
   s.runWindowX = s.runWindowY = kDefaultWindowPosition;
   s.printWindowX = s.printWindowY = kDefaultWindowPosition;
+  SetCellSettingsDefaults(s.keretCells, s.szimbolCells, s.egyvonalCells, s.elrendezCells, s.szekrenyCells,
+                          s.keszulekCells);
 }
 
 void ResetListState() { SetDataListSettingsDefaults(State()); }
@@ -97,6 +102,7 @@ bool CheckDataListSettings(ListState& state, int pageLimit) {
       changed = true;
     }
   }
+  if (CheckCellSettings(reinterpret_cast<uint8_t*>(&state), sizeof state)) changed = true;
   return changed;
 }
 
@@ -111,8 +117,12 @@ void LoadListState(void) {
     memset(s.reportName, 0, sizeof s.reportName);
     memcpy(s.reportName, name, strnlen(name, sizeof s.reportName - 1));
   }
-  LoadDataState(ListStatePath().c_str(), &s, sizeof s);
-  CheckDataListSettings(s, kListPageLimit);
+  const std::string path = ListStatePath();
+  // A block read from a file that had to be brought into range is named once in the system log.
+  if (LoadDataState(path.c_str(), &s, sizeof s) && CheckDataListSettings(s, kListPageLimit)) {
+    const std::string line = "File refused: " + path + " (fields out of range); the fields out of range were reset";
+    SystemLogMap(line.c_str(), "");
+  }
   if (PlanStateRecord* plan = common::Module().planState) {
     plan->technical_plan_number = s.listKind;
     plan->current_page = s.page;

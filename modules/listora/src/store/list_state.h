@@ -8,6 +8,8 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include "store/cell_settings.h"
+
 #pragma pack(push, 1)
 struct ListState {
   uint8_t marker;          // 255 unchanged since read or written, 2 changed
@@ -24,12 +26,12 @@ struct ListState {
   int32_t terminalCostLines;
   int32_t materialLines;
   int32_t costLines;
-  uint8_t keretCells[26];     // cell settings of the frame list
-  uint8_t szimbolCells[35];   // of the circuit symbol list
-  uint8_t egyvonalCells[6];   // of the single-line symbol list
-  uint8_t elrendezCells[122]; // of the arrangement symbol list
-  uint8_t szekrenyCells[110]; // of the cabinet list
-  uint8_t keszulekCells[185]; // of the device sheets
+  KeretListSettings keretCells;        // cell settings of the frame list
+  SzimbolListSettings szimbolCells;    // of the circuit symbol list
+  EgyvonalListSettings egyvonalCells;  // of the single-line symbol list
+  ElrendezListSettings elrendezCells;  // of the arrangement symbol list
+  SzekrenyListSettings szekrenyCells;  // of the cabinet list
+  KeszulekListSettings keszulekCells;  // of the device sheets
   uint8_t printPageSelection;  // page selection state of the module's printing
   int32_t printSelectedPages;
   int32_t printTotalPages;
@@ -102,12 +104,13 @@ void SetListStateIntAt(ListState& state, size_t offset, int32_t value);
 ListState& State();
 // The defaults of a block (no file): marker 255, page set 1, text list 1, page 1, report name
 // "DataListError", every switch on, 80 lines per page with form feed, printing option 1, both
-// progress windows at 50, 50; the cell settings zero until their dialogs fill them.
+// progress windows at 50, 50; the cell settings of the graphic lists at theirs.
 void SetDataListSettingsDefaults(ListState& state);
 // The module's block to its defaults.
 void ResetListState();
 // Brings every field of a read block into its range: page set 1..6, text list 1..5, page 1..limit,
-// the report name ended within its field, switches and form feeds 0/1 (else 1), lines 10..256.
+// the report name ended within its field, switches and form feeds 0/1 (else 1), lines 10..256,
+// the cell settings as CheckCellSettings brings them.
 // Returns true when a field had to be changed.
 bool CheckDataListSettings(ListState& state, int pageLimit);
 // The former name of the range check (page set and page), kept for its callers.

@@ -16,6 +16,7 @@
 #include "common/masterdata/symbol_graphics.h"
 #include "common/base/small_routines.h"
 #include "common/pages/page_runs.h"
+#include "libs/masterdialogs/device_records.h"
 #include "libs/masterdialogs/terminal_records.h"
 #include "records/ond.h"
 #include "textlists/text_list_pages.h"
@@ -95,19 +96,10 @@ std::string ArrangementMark(bool typePresent, int n, int t) {
 
 }  // namespace
 
-bool ListRunGoesOn() {
-  const Ond* ond = common::Module().ond;
-  return !ond || ond->OperationRunFlag != 0;
-}
 
 namespace {
-#pragma pack(push, 1)
-struct DeviceNominalItem {
-  int16_t element;
-  char name[37];
-  int32_t flags;
-};
-#pragma pack(pop)
+// An item of a device type's nominal list, as the master-data module stores it (69 bytes).
+using DeviceNominalItem = datora::NominalEntry;
 }  // namespace
 
 // The nominal values listed in segment 1 of a device type ("NominalList_V10.0" and the items).
@@ -115,7 +107,7 @@ std::vector<int> NominalElements(int unit, int type) {
   int16_t count = 0;
   std::vector<int> out;
   if (DataBaseJellemzoRead(unit, 3, type, &count, 1) < 0 || count <= 0) return out;
-  std::vector<char> bytes(18 + (static_cast<size_t>(count) + 1) * sizeof(DeviceNominalItem), 0);
+  std::vector<char> bytes(sizeof datora::NominalList::tag + (static_cast<size_t>(count) + 1) * sizeof(DeviceNominalItem), 0);
   int length = 0;
   if (DataBaseSegmensRead(unit, 3, type, 1, bytes.data(), static_cast<int>(bytes.size()), &length) < 0) return out;
   for (int i = 0; i < count && 18 + (i + 1) * static_cast<int>(sizeof(DeviceNominalItem)) <= length; ++i) {
@@ -151,10 +143,6 @@ std::string TerminalSizeText(const uint8_t* terminalType, int axis) {
   return text;
 }
 
-ListLineInput& LineInput() {
-  static ListLineInput input;
-  return input;
-}
 
 void ElementDatePair(int unit, int level, int element, const char* format, char* created, char* modified, int size,
                      const char* sameMark) {

@@ -9,31 +9,10 @@
 
 #include "common/masterdata/element_records.h"
 #include "common/masterdata/masterdata_files.h"
+#include "walkers/list_walk_state.h"
 
 namespace listora {
 
-constexpr int kLineLevels = 5;
-
-// The walker's hand-over for one line: the open master-data unit, the level names and element
-// numbers (-1: none at that level), the levels that changed since the previous line and the
-// article code read before the call.
-struct ListLineInput {
-  int unit = -1;
-  char names[kLineLevels][64] = {{0}};
-  int numbers[kLineLevels] = {-1, -1, -1, -1, -1};
-  bool isNew[kLineLevels] = {false, false, false, false, false};
-  char articleCode[16] = {0};
-  // Devices: the device's plan designation code and attribute texts, and what the entry writer
-  // read of the device type.
-  char designationCode[5] = {0};
-  char attributes[3][21] = {{0}};
-  int circuitSymbol = 0, boxSymbol = 0, singleLineSymbol = 0;
-  int typeArrangement = 0;
-  // Cables: the construction's cable type record; terminals: the terminal type record.
-  CableTypeRecord cable = {};
-  uint8_t terminalType[TERMINAL_TYPE_DATA_BYTES] = {0};
-};
-ListLineInput& LineInput();
 
 // The creation and modification fields of an element in the format given (" (%s)" or "(%s)"):
 // the mark (the text lists' "         -") for a modification equal to the creation to the minute,
@@ -41,8 +20,6 @@ ListLineInput& LineInput();
 void ElementDatePair(int unit, int level, int element, const char* format, char* created, char* modified, int size,
                      const char* sameMark = "         -");
 
-// False once the run's continue flag (Ond) was cleared.
-bool ListRunGoesOn();
 // The nominal values listed by a device type, in list order.
 std::vector<int> NominalElements(int unit, int type);
 // What the device entries read of the device type of the current line (its symbol numbers and

@@ -49,6 +49,10 @@ void DiscardTextListFile();
 // stops the list (nothing more is written, and it is not kept).
 void WriteListBytes(const char* data, size_t size);
 
+// The text list of a master database ("Keszulek", "Kabelek", "Sorkapoc", "Anyagok") on the open
+// unit, in its file of the list subfolder; true when the list was put in place.
+bool WriteMasterDataTextList(int unit, const char* database);
+
 }  // namespace listora
 
 using ListPageProc = void (*)(void);

@@ -4,6 +4,9 @@
 // commands run on the list pages (a new page 2 and back to page 1, so the list state is unchanged); the module's test entry writes the device text list, which must be
 // byte-equal to its golden file (Windows-1250, CR LF, the foot's date of the fixed clock); 32121
 // shows the About box and 31999 unloads the module.
+#include <stdint.h>
+#include <string.h>
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -109,6 +112,122 @@ TEST(ListoraInTheHost, TheWorkspacesTablesAndCostListsAreReadBack) {
   EXPECT_NE(costs.find("\r\n     CS-4060\r\n"), std::string::npos);
   EXPECT_NE(costs.find("Egys\xe9g\xe1r=         1250.75    "), std::string::npos);
   EXPECT_NE(costs.find("       CS-FED          Csatorna fed\xe9l"), std::string::npos);
+}
+
+// The hub on the workspace's data folder as the project manager's data-set library makes it: the
+// device element list's lines (16332, "ListaSorSet") and the circuit symbol list's 180-degree view
+// (16305, "SzimbolBeallit") changed from "DataListsGeneral", the arrangement page set chosen in
+// "DataListsGrafSet" and the cabinet text list in "DataListsTextWiew"; the module's unload writes
+// the list state, read back by offset.
+TEST(ListoraInTheHost, TheHubsSettingsAreKeptInTheWorkspacesListState) {
+  const std::string missing = MissingLibrary();
+  if (!missing.empty()) GTEST_SKIP() << missing << " is not built";
+  testsupport::ScratchRoot root;
+  PrepareWorkspace(root);
+  ASSERT_TRUE(testsupport::RunHostScript(
+      root, "strict on\n"
+            "start\n"
+            "call ProjexaDataSet.Dll ProjexaMakeDataFolder = 0\n"
+            "command 32115\n"
+            "dialog DataListsGeneral select 1111 \"WorkSpace...\" click 16332 click 16305 answer ok\n"
+            "dialog ListaSorSet text 1851 \"60\" answer ok\n"
+            "dialog SzimbolBeallit click 16208 answer ok\n"
+            "command 13751\n"
+            "dialog DataListsGrafSet select 16001 3 answer ok\n"
+            "command 13752\n"
+            "dialog DataListsTextWiew select 16001 4 answer ok\n"
+            "command 13754\n"
+            "command 31999\n"
+            "expect-file C:\\ZarvoWin32\\Data\\List\\DataList.Sta\n"
+            "stop\n"));
+  const std::string bytes = ReadAll(root.Host("ZarvoWin32/Data/List/DataList.Sta"));
+  ASSERT_EQ(bytes.size(), 695u);
+  const auto intAt = [&bytes](size_t offset) {
+    int32_t value = 0;
+    memcpy(&value, bytes.data() + offset, sizeof value);
+    return value;
+  };
+  const auto doubleAt = [&bytes](size_t offset) {
+    double value = 0;
+    memcpy(&value, bytes.data() + offset, sizeof value);
+    return value;
+  };
+  EXPECT_EQ(static_cast<uint8_t>(bytes[0]), 255) << "the change mark is not stored";
+  EXPECT_EQ(bytes[1], 4) << "page set";
+  EXPECT_EQ(bytes[2], 5) << "text list";
+  EXPECT_EQ(intAt(3) & 0xffff, 1) << "page";
+  EXPECT_EQ(std::string(bytes.data() + 5), "DataListError");
+  EXPECT_EQ(intAt(82), 60) << "lines of the device element list";
+  EXPECT_EQ(intAt(166), 0) << "the circuit symbols' 180-degree view";
+  // The rest at its defaults.
+  for (size_t offset = 26; offset <= 78; offset += 4) EXPECT_EQ(intAt(offset), 1) << offset;
+  for (size_t offset = 86; offset <= 110; offset += 4) EXPECT_EQ(intAt(offset), 80) << offset;
+  for (size_t offset = 627; offset <= 655; offset += 4) EXPECT_EQ(intAt(offset), 1) << offset;
+  for (size_t offset : {162u, 170u, 141u, 145u, 149u, 154u, 158u}) EXPECT_EQ(intAt(offset), 1) << offset;
+  EXPECT_EQ(bytes[140], 5);
+  EXPECT_EQ(bytes[174], 1);
+  EXPECT_DOUBLE_EQ(doubleAt(214), 0.2);
+  EXPECT_DOUBLE_EQ(doubleAt(324), 0.1);
+  for (size_t offset : {663u, 667u, 671u, 675u, 679u, 687u, 691u}) EXPECT_EQ(intAt(offset), 1) << offset;
+  EXPECT_EQ(intAt(683), 80);
+  EXPECT_EQ(intAt(611), 50);
+  EXPECT_EQ(intAt(615), 50);
+}
+
+// A run from the hub on the workspace's data folder with the lists' demo scope: the device element
+// list (16333) alone, then run-all (1623) with the hub's defaults, every text, cost and dBase list
+// of the workspace written into its list folder with the run's report; the progress window played
+// to its end. The device list holds its lines in walk order with each group's name once and, after
+// its last foot, the conflicts of the group linked under two main groups, which the report counts.
+TEST(ListoraInTheHost, ARunFromTheHubWritesTheListsIntoTheScopesListFolder) {
+  const std::string missing = MissingLibrary();
+  if (!missing.empty()) GTEST_SKIP() << missing << " is not built";
+  testsupport::ScratchRoot root;
+  PrepareWorkspace(root);
+  ASSERT_TRUE(testsupport::RunHostScript(root, "strict on\n"
+                                               "start\n"
+                                               "call ProjexaDataSet.Dll ProjexaMakeDataFolder = 0\n"
+                                               "call ListoraFacility.Dll ListoraMakeScope = 0\n"
+                                               "command 32115\n"
+                                               "dialog DataListsGeneral click 16333 answer ok\n"
+                                               // The result: the link check's two conflicts.
+                                               "dialog Elemzes settle shows 1824 \"  2.\" click 2\n"
+                                               "command 13751\n"
+                                               "expect-file C:\\ZarvoWin32\\Data\\List\\KeszulekElem.Txt\n"
+                                               "dialog DataListsGeneral click 1623 answer ok\n"
+                                               "dialog Elemzes settle click 2\n"
+                                               "command 13751\n"
+                                               "expect-file C:\\ZarvoWin32\\Data\\List\\KabelElem.Txt\n"
+                                               "expect-file C:\\ZarvoWin32\\Data\\List\\KeszulekKoltseg.Txt\n"
+                                               "expect-file C:\\ZarvoWin32\\Data\\List\\KabelKoltseg.Txt\n"
+                                               "expect-file C:\\ZarvoWin32\\Data\\List\\EgyebElem.Dbf\n"
+                                               "expect-file C:\\ZarvoWin32\\Data\\List\\DataListError.txt\n"
+                                               "command 31999\n"
+                                               "stop\n"));
+  const std::string list = root.Host("ZarvoWin32/Data/List/");
+  const std::string report = ReadAll(list + "DataListError.txt");
+  EXPECT_NE(report.find("graphic list 2 - not built yet"), std::string::npos) << report;
+  size_t conflicts = 0;
+  for (size_t at = report.find(":[ 224]: "); at != std::string::npos; at = report.find(":[ 224]: ", at + 1)) ++conflicts;
+  EXPECT_EQ(conflicts, 2u) << "the group under two main groups, both orders";
+
+  const std::string devices = ReadAll(list + "KeszulekElem.Txt");
+  const size_t shared = devices.find("K\xf6z\xf6s");
+  const size_t machines = devices.find("G\xe9pek");
+  ASSERT_NE(shared, std::string::npos) << devices;
+  ASSERT_NE(machines, std::string::npos);
+  EXPECT_LT(shared, machines) << "walk order";
+  EXPECT_EQ(devices.find("G\xe9pek", machines + 1), std::string::npos) << "a group's name once";
+  const size_t heading = devices.find("Csoport t\xf6" "bb f\xf5" "csoport alatt:");
+  ASSERT_NE(heading, std::string::npos) << "the conflicts after the last foot";
+  EXPECT_GT(heading, devices.find("DS12")) << "after the lines";
+
+  const std::string costs = ReadAll(list + "KeszulekKoltseg.Txt");
+  for (const char* code : {"DS12-09", "DS12-12", "DS12-18"}) EXPECT_NE(costs.find(code), std::string::npos) << code << costs;
+  EXPECT_NE(costs.find("4500.00"), std::string::npos) << costs;
+  const std::string cableCosts = ReadAll(list + "KabelKoltseg.Txt");
+  EXPECT_NE(cableCosts.find("NYY-425"), std::string::npos) << cableCosts;
+  EXPECT_NE(cableCosts.find("1250.00"), std::string::npos);
 }
 
 }  // namespace

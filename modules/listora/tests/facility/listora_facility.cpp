@@ -1,10 +1,13 @@
 // The list page store of the workspace for the stand-in host's scripts and the end-to-end tests
 // ("call ListoraFacility.Dll ..."): a store with the page count of a list kind written the way the
-// lists module lays it out, and the read-backs of the store and of the list state the module left.
+// lists module lays it out, master databases for the lists' runs, and the read-backs of the store
+// and of the list state the module left.
 // Nothing of this is part of the system.
+#include <stddef.h>
 #include <stdint.h>
 #include <string.h>
 
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -45,9 +48,105 @@ int PutMaterialChildren(int unit, int level, int owner, const std::pair<int16_t,
   return DataBaseSegmensWrite(unit, level, owner, 1, &bytes[0], static_cast<int>(sizeof tag) + count * kItem);
 }
 
+// A tagged child list of an element: the count in the element's word, the tag and the items
+// (element number and name) in its segment 1; each child named on its own level.
+struct Child {
+  int16_t element;
+  const char* name;
+};
+int PutChildren(int unit, int level, int owner, const char* tag, int itemSize, int childLevel,
+                std::initializer_list<Child> children) {
+  const size_t tagBytes = strlen(tag) + 1;
+  std::string bytes(tagBytes + (children.size() + 1) * static_cast<size_t>(itemSize), '\0');
+  memcpy(&bytes[0], tag, tagBytes);
+  size_t i = 0;
+  for (const Child& c : children) {
+    char* at = &bytes[tagBytes + i++ * static_cast<size_t>(itemSize)];
+    memcpy(at, &c.element, sizeof c.element);
+    strncpy(at + 2, c.name, static_cast<size_t>(itemSize - 3));
+    if (childLevel >= 0 && DataBaseNameWrite(unit, childLevel, c.element, c.name) < 0) return -1;
+  }
+  const int16_t stored = static_cast<int16_t>(children.size());
+  if (DataBaseJellemzoWrite(unit, level, owner, &stored, 1) < 0) return -1;
+  return DataBaseSegmensWrite(unit, level, owner, 1, &bytes[0],
+                              static_cast<int>(tagBytes + children.size() * static_cast<size_t>(itemSize)));
+}
+
+// A cost record as the cost entry stores it.
+int PutCost(int unit, int level, int element, double price, const char* maker) {
+  CostDataRecord cost = {};
+  strcpy(cost.tag, "CostData_V10.0");
+  cost.values[0] = price;
+  cost.values[1] = 0.5;
+  strcpy(cost.quantityUnit, "db");
+  strcpy(cost.text798, maker);
+  return DataBaseSegmensWrite(unit, level, element, 3, &cost, sizeof cost);
+}
+int PutArticleCode(int unit, int level, int element, const char* text) {
+  char code[ARTICLE_CODE_BYTES] = {0};
+  strncpy(code, text, sizeof code - 1);
+  return DataBaseSegmensWrite(unit, level, element, 1, code, sizeof code);
+}
+
 }  // namespace
 
 extern "C" {
+
+// The workspace's device and cable databases replaced by the lists' demo scope, written as the
+// master-data module lays them out: two main groups with a group linked under both (one device
+// with one type), a second group with a device of two types (one with three nominal records,
+// their article codes and cost records; one named "Ismeretlen"), another device with an
+// "Ismeretlen" type and a device without types; a cable type with two cables and their codes
+// and cost records. 0 when written, -1 otherwise.
+__attribute__((visibility("default"))) int32_t ListoraMakeScope(void) {
+  const char devices[] = "C:\\ZarvoWin32\\Data\\Keszulek.Msf";
+  DeleteFileA(devices);
+  const short deviceLevels[] = {16, 16, 16, 16, 16, 0};
+  if (DataBaseUnitNewOpen(kUnit, devices, deviceLevels) < 0) return -1;
+  int r = DataBaseNameWrite(kUnit, 0, 1, "AparatDataBase for Brinvexo STROVAN V9.3");
+  const char names[] = "NameList_V10.0";
+  if (r >= 0) r = PutChildren(kUnit, 0, 1, names, 39, 0, {{2, "F\xf5" "csoport A"}, {3, "F\xf5" "csoport B"}});
+  if (r >= 0) r = PutChildren(kUnit, 0, 2, names, 39, 1, {{4, "K\xf6z\xf6s"}, {5, "G\xe9pek"}});
+  if (r >= 0) r = PutChildren(kUnit, 0, 3, names, 39, 1, {{4, "K\xf6z\xf6s"}});
+  if (r >= 0) r = PutChildren(kUnit, 1, 4, names, 39, 2, {{6, "Rel\xe9"}});
+  if (r >= 0) r = PutChildren(kUnit, 1, 5, names, 39, 2, {{7, "M\xe1gneskapcsol\xf3"}, {8, "Kapcsol\xf3"}, {9, "\xdcres"}});
+  if (r >= 0) r = PutChildren(kUnit, 2, 6, "TypeList_V10.0", 43, 3, {{1, "R1"}});
+  if (r >= 0) r = PutChildren(kUnit, 2, 7, "TypeList_V10.0", 43, 3, {{2, "DS12"}, {3, "Ismeretlen"}});
+  if (r >= 0) r = PutChildren(kUnit, 2, 8, "TypeList_V10.0", 43, 3, {{4, "Ismeretlen"}});
+  if (r >= 0)
+    r = PutChildren(kUnit, 3, 2, "NominalList_V10.0", 69, 4,
+                    {{1, "9 A\t230 V\t"}, {2, "12 A\t230 V\t"}, {3, "18 A\t400 V\t"}});
+  const char* codes[] = {"DS12-09", "DS12-12", "DS12-18"};
+  for (int i = 0; i < 3 && r >= 0; ++i) {
+    r = PutArticleCode(kUnit, 4, i + 1, codes[i]);
+    if (r >= 0) r = PutCost(kUnit, 4, i + 1, 4500.0 + 1000 * i, "Brava Kft");
+  }
+  DataBaseUnitClose(kUnit);
+  if (r < 0) return -1;
+
+  const char cables[] = "C:\\ZarvoWin32\\Data\\Kabelek.Msf";
+  DeleteFileA(cables);
+  const short cableLevels[] = {1, 16, 16, 0, 0, 0};
+  if (DataBaseUnitNewOpen(kUnit, cables, cableLevels) < 0) return -1;
+  r = DataBaseNameWrite(kUnit, 0, 1, "KabelDataBase for Brinvexo STROVAN V9.3");
+  if (r >= 0) r = PutChildren(kUnit, 0, 1, "CableType_V10.0", 31, 1, {{1, "NYY"}});
+  if (r >= 0) r = PutChildren(kUnit, 1, 1, "CableConstruct_V10.0", 31, 2, {{2, "4x2.5"}, {3, "4x4"}});
+  const char* cableCodes[] = {"NYY-425", "NYY-44"};
+  for (int i = 0; i < 2 && r >= 0; ++i) {
+    CableTypeRecord cable;
+    memset(&cable, 0, sizeof cable);
+    strcpy(cable.tag, "V10.0");
+    strcpy(cable.texts[0], cableCodes[i]);
+    strcpy(cable.texts[1], "?");
+    strcpy(cable.texts[2], "?");
+    cable.coreCount = 4;
+    r = DataBaseSegmensWrite(kUnit, 2, i + 2, 1, &cable, static_cast<int>(offsetof(CableTypeRecord, cores)));
+    if (r >= 0) r = PutCost(kUnit, 2, i + 2, 850.0 + 400 * i, "Kabel Rt");
+  }
+  DataBaseUnitClose(kUnit);
+  return r >= 0 ? 0 : -1;
+}
+
 
 // The workspace's material database "Anyagok.Msf" replaced by one group with a material of two
 // names, each with its article code and cost record (prices, mounting time, maker and linked

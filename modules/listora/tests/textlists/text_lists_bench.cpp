@@ -1,11 +1,14 @@
 // The device text list of a generated device database whose list runs to 64 and to 512 pages of
 // 80 lines, written through the line writer with its paging into a file beside its target that is
-// renamed into place: the time grows with the pages, 512 pages within 10 times of 64.
+// renamed into place: the time grows with the pages, 512 pages within 10 times of 64; and the link
+// check of the device database that follows the list.
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <unistd.h>
 
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +16,7 @@
 #include <testsupport/scratch.h>
 
 #include "store/list_state.h"
+#include "textlists/device_check.h"
 #include "textlists/text_list_lines.h"
 #include "textlists/text_list_pages.h"
 
@@ -66,6 +70,42 @@ void BM_DeviceTextList(benchmark::State& state) {
 BENCHMARK(BM_DeviceTextList)
     ->Arg(testsupport::BenchmarkSize(64, 2))
     ->Arg(testsupport::BenchmarkSize(512, 4))
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(testsupport::SmokeRun);
+
+// The link check of a device database of that many paths (a nominal record each, ten to a type,
+// ten types to a device, ten devices to a group, each group's first path under a second main
+// group): every pass compares each row with the rows of its key, so the time grows with the rows
+// and not with their square, 16000 rows within 10 times of 2000.
+void BM_DeviceLinkCheck(benchmark::State& state) {
+  BenchFolders folders;
+  const int paths = static_cast<int>(state.range(0));
+  std::vector<listora::DevicePathRow> rows(static_cast<size_t>(paths));
+  for (int i = 0; i < paths; ++i) {
+    listora::DevicePathRow& r = rows[static_cast<size_t>(i)];
+    memset(&r, 0, sizeof r);
+    const int group = i / 1000 + 1;
+    r.mainGroup = static_cast<int16_t>(i % 1000 == 0 ? 2 : 1);
+    r.group = static_cast<int16_t>(group);
+    r.device = static_cast<int16_t>(i / 100 + 1);
+    r.type = static_cast<int16_t>(i / 10 + 1);
+    r.nominal = static_cast<int16_t>(i % 30000 + 1);
+    snprintf(r.typeName, sizeof r.typeName, "Type %i", i / 10);
+    snprintf(r.groupName, sizeof r.groupName, "Group %i", group);
+  }
+  int conflicts = 0;
+  for (auto _ : state) {
+    listora::OpenTextListFile("C:\\List\\KeszulekElem.Txt");
+    listora::DevicePaths().rows = rows;
+    conflicts = listora::CheckDeviceDataBaseLinks(-1);
+    listora::CloseTextListFile();
+  }
+  state.SetItemsProcessed(state.iterations() * paths);
+  state.counters["conflicts"] = conflicts;
+}
+BENCHMARK(BM_DeviceLinkCheck)
+    ->Arg(testsupport::BenchmarkSize(2000, 200))
+    ->Arg(testsupport::BenchmarkSize(16000, 1600))
     ->Unit(benchmark::kMillisecond)
     ->Apply(testsupport::SmokeRun);
 

@@ -10,6 +10,7 @@
 #include <tabulon.h>
 
 #include "common/lists/list_control.h"
+#include "common/lists/project_rows.h"
 #include "common/pages/comparison_marks.h"
 #include "common/project/project_paths.h"
 #include "common/project/project_store.h"

@@ -14,7 +14,7 @@
 #include "blocks/block_placement.h"
 #include "blocks/block_state.h"
 #include "common/base/memory_blocks.h"
-#include "devices/device_work_state.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "libs/sheet/cell_bits.h"
 #include "libs/sheet/cell_elements.h"
 #include "libs/sheet/place_borders.h"

@@ -20,7 +20,7 @@
 #include "blocks/redirect_row_previews.h"
 #include "common/base/small_routines.h"
 #include "common/lists/list_control.h"
-#include "devices/device_pickers.h"
+#include "libs/devicedialogs/device_pickers.h"
 #include "frame/circuit_state.h"
 #include "frame/module_frame.h"
 #include "placement/circuit_symbol_pick.h"

@@ -18,10 +18,6 @@ INT_PTR CALLBACK SymbolRotationBoxProc(HWND dialog, UINT message, WPARAM wParam,
 // The half turn of the element whose origin is the cell (device or library symbol number, part 0
 // for a library symbol): the box's result, 0 when nothing was done or the box was cancelled.
 int TurnElementHalf(int column, int row, int device, int part);
-// The part's placement in the current device's part table: the current page, the cell, the
-// rotation, and the frame's extent, device sign, page reference, free text and connection points
-// of that rotation (from the frame work record).
-void StorePartTurnedPlacement(int column, int row, int partIndex, int rotation);
 // The wire runs ending at the outline cells of the rectangle that are not connection points,
 // drawn with the pen (highlighted with the flag): their number.
 int CountBorderWireRuns(int left, int bottom, int right, int top, int pen, int highlight);

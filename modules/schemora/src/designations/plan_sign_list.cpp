@@ -22,9 +22,9 @@
 #include "common/project/designation_tools.h"
 #include "common/project/project_store.h"
 #include "designations/plan_sign_order_dialogs.h"
-#include "devices/designation_groups.h"
-#include "devices/designation_picker.h"
-#include "devices/device_work_state.h"
+#include "libs/devicedialogs/designation_groups.h"
+#include "libs/devicedialogs/designation_picker.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "frame/circuit_state.h"
 #include "newdevice/new_device_dialog.h"
 

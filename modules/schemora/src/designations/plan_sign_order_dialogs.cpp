@@ -10,8 +10,8 @@
 #include "common/devices/device_model.h"
 #include "designations/plan_sign_list.h"
 #include "designations/plan_sign_order.h"
-#include "devices/designation_groups.h"
-#include "devices/device_work_state.h"
+#include "libs/devicedialogs/designation_groups.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "frame/circuit_state.h"
 
 namespace schemora {

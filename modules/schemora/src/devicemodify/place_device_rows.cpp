@@ -18,7 +18,7 @@
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_store.h"
 #include "devices/device_part_bookkeeping.h"
-#include "devices/device_work_state.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "frame/circuit_state.h"
 #include "records/ond.h"
 #include "records/project_settings_record.h"

@@ -18,7 +18,7 @@
 #include "common/lists/example_window.h"
 #include "common/masterdata/data_system_state.h"
 #include "device_modify_dialog.h"
-#include "device_work_state.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "frame/circuit_state.h"
 #include "host/drawing_host.h"
 #include "records/appl_dll_vez_mu.h"

@@ -12,7 +12,7 @@
 #include "frame/circuit_state.h"
 #include "libs/sheet/sheet_drawing.h"
 #include "records/project_settings_record.h"
-#include "device_work_state.h"
+#include "libs/devicedialogs/device_work_state.h"
 
 namespace schemora {
 

@@ -9,7 +9,7 @@
 #include "common/pages/page_manager.h"
 #include "common/project/designation_tools.h"
 #include "common/project/project_store.h"
-#include "device_questions.h"
+#include "libs/devicedialogs/device_questions.h"
 #include "frame/circuit_state.h"
 #include "libs/sheet/cell_bits.h"
 #include "libs/sheet/cell_elements.h"

@@ -20,7 +20,7 @@
 #include "common/pages/page_manager.h"
 #include "devices/device_modify_dialog.h"
 #include "devices/device_terminal_question.h"
-#include "devices/device_work_state.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "devices/part_list_rows.h"
 #include "devices/templates/template_library.h"
 #include "devices/terminal_list_window.h"

@@ -17,10 +17,10 @@
 #include "common/devices/device_model.h"
 #include "common/pages/page_manager.h"
 #include "common/project/designation_tools.h"
-#include "device_identity_texts.h"
+#include "libs/devicedialogs/device_identity_texts.h"
 #include "device_modify_dialog.h"
-#include "device_record_ops.h"
-#include "device_work_state.h"
+#include "libs/devicedialogs/device_record_ops.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "frame/circuit_state.h"
 #include "terminal_list_window.h"
 

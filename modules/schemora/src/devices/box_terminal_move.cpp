@@ -12,7 +12,7 @@
 #include "common/pages/page_manager.h"
 #include "common/project/designation_tools.h"
 #include "common/project/project_store.h"
-#include "device_questions.h"
+#include "libs/devicedialogs/device_questions.h"
 #include "devices/terminal_lookups.h"
 #include "frame/circuit_state.h"
 #include "frame/module_frame.h"

@@ -12,7 +12,7 @@
 #include "box_terminal_list.h"
 #include "common/devices/device_model.h"
 #include "common/pages/page_manager.h"
-#include "device_work_state.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "terminal_list_window.h"
 
 namespace schemora {

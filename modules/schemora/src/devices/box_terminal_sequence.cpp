@@ -13,7 +13,7 @@
 #include "common/project/designation_tools.h"
 #include "common/project/project_store.h"
 #include "device_part_bookkeeping.h"
-#include "device_work_state.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
 #include "frame/module_frame.h"

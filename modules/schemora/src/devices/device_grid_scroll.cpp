@@ -13,7 +13,7 @@
 #include "common/masterdata/symbol_frames.h"
 #include "common/masterdata/symbol_graphics.h"
 #include "device_symbol_grid.h"
-#include "device_work_state.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "part_picture.h"
 #include "records/appl_dll_vez_mu.h"
 

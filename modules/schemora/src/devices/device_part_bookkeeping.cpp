@@ -12,7 +12,7 @@
 #include "common/devices/device_checks.h"
 #include "common/devices/device_model.h"
 #include "common/pages/page_manager.h"
-#include "device_work_state.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "frame/circuit_state.h"
 #include "libs/sheet/cell_elements.h"
 #include "cells/symbol_cell_marks.h"

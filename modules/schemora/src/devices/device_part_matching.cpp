@@ -1,5 +1,5 @@
 // The placed parts of a device matched to the symbol parts of a new type (see
-// device_type_change.h).
+// type_change_questions.h).
 #include <string.h>
 
 #include <algorithm>
@@ -10,7 +10,8 @@
 #include "common/devices/device_model.h"
 #include "common/masterdata/connect_points.h"
 #include "common/masterdata/symbol_graphics.h"
-#include "device_type_change.h"
+#include "libs/devicedialogs/device_type_change.h"
+#include "devices/type_change_questions.h"
 #include "type_change_check.h"
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"

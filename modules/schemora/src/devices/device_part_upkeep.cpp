@@ -11,9 +11,9 @@
 #include "common/devices/device_model.h"
 #include "common/pages/page_manager.h"
 #include "common/project/project_store.h"
-#include "designation_groups.h"
-#include "device_structure_checks.h"
-#include "device_work_state.h"
+#include "libs/devicedialogs/designation_groups.h"
+#include "libs/devicedialogs/device_structure_checks.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "frame/circuit_state.h"
 #include "cells/symbol_cell_marks.h"
 #include "libs/sheet/symbol_cells.h"
@@ -21,7 +21,7 @@
 #include "libs/sheet/logical_page_store.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/plan_state_record.h"
-#include "sub_device_structure.h"
+#include "libs/devicedialogs/sub_device_structure.h"
 #include "common/base/module_state.h"
 
 namespace schemora {

@@ -4,7 +4,7 @@
 #include <tabulon.h>
 
 #include "common/base/module_state.h"
-#include "devices/device_pickers.h"
+#include "libs/devicedialogs/device_pickers.h"
 #include "records/appl_dll_vez_mu.h"
 
 namespace {

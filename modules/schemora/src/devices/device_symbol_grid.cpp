@@ -16,8 +16,8 @@
 #include "common/pages/page_manager.h"
 #include "common/pages/picture_grid.h"
 #include "common/project/designation_tools.h"
-#include "device_structure_checks.h"
-#include "device_work_state.h"
+#include "libs/devicedialogs/device_structure_checks.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "placement_steps.h"
 #include "records/appl_dll_vez_mu.h"
 

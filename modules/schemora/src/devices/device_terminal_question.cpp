@@ -9,7 +9,7 @@
 #include "common/devices/device_checks.h"
 #include "common/devices/device_model.h"
 #include "device_modify_dialog.h"
-#include "device_work_state.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "frame/list_dialog_layout.h"
 #include "frame/circuit_state.h"
 

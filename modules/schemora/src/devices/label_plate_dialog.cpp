@@ -17,7 +17,7 @@
 #include "common/lists/list_control.h"
 #include "common/lists/list_editors.h"
 #include "devices/device_materials.h"
-#include "devices/device_work_state.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "devices/label_plate_drawing.h"
 #include "devices/label_plate_sizes.h"
 #include "frame/circuit_state.h"

@@ -13,7 +13,7 @@
 #include "common/devices/device_checks.h"
 #include "common/devices/device_model.h"
 #include "common/project/designation_tools.h"
-#include "devices/device_work_state.h"
+#include "libs/devicedialogs/device_work_state.h"
 
 namespace schemora {
 

@@ -1,24 +1,23 @@
-// The panel position dialogs: "NewSzerelesSorkapocsKeszBox", the panel and the position along it
-// that the project gives terminal-type devices by default (the project settings' default terminal
-// position and strip), and "SzerelesSorkapocsKeszBox", the strip of the current device's mounting
-// place and its position there (counted from the strip's first terminal number). A position is 0 for the start of the panel, 1..1022, or 9999 for its end;
-// the calling dialog's offset is added to every position shown or typed.
+// The circuit module's panel position dialogs on the shared one (libs/panelposition):
+// "NewSzerelesSorkapocsKeszBox", the panel and the position along it that the project gives
+// terminal-type devices by default (the project settings' default terminal position and strip),
+// and "SzerelesSorkapocsKeszBox", the strip of the current device's mounting place and its
+// position there (counted from the strip's first terminal number). The calling dialog's offset is
+// added to every position shown or typed.
 #pragma once
 
 #include <windows.h>
 
+#include "libs/panelposition/panel_position.h"
+
 namespace schemora {
 
-constexpr int kPanelStart = 0;
-constexpr int kPanelEnd = 9999;
-constexpr int kPanelLastPosition = 1022;
-constexpr int kPanelCount = 62;
-
-// The radios 500/501/502, field 503 and the arrows 504 (up) and 505 (down) for the position.
-void ShowPanelPositionChoice(HWND dialog, int position, int offset);
-// The arrows' steps; *beep set when the step is refused at an end.
-int PanelPositionUp(int position, bool* beep);
-int PanelPositionDown(int position, bool* beep);
+using panelposition::kPanelCount;
+using panelposition::kPanelEnd;
+using panelposition::kPanelLastPosition;
+using panelposition::kPanelStart;
+using panelposition::PanelPositionDown;
+using panelposition::PanelPositionUp;
 
 INT_PTR CALLBACK NewSzerelesSorkapocsKeszBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 // The dialog over the owner, placed right of the anchor control (the owner's 1404 when it has

@@ -17,7 +17,7 @@
 #include "common/pages/page_manager.h"
 #include "common/project/designation_tools.h"
 #include "devices/device_symbol_grid.h"
-#include "devices/device_work_state.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "devices/part_picture.h"
 #include "grid/grid_point_input.h"
 #include "records/appl_dll_vez_mu.h"

@@ -17,13 +17,13 @@
 #include "box_device_dialog.h"
 #include "box_device_geometry.h"
 #include "device_modify_dialog.h"
-#include "device_structure_checks.h"
-#include "device_work_state.h"
+#include "libs/devicedialogs/device_structure_checks.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
 #include "frame/later_parts.h"
 #include "records/appl_dll_vez_mu.h"
-#include "sub_device_structure.h"
+#include "libs/devicedialogs/sub_device_structure.h"
 
 namespace schemora {
 

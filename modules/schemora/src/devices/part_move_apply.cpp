@@ -16,7 +16,7 @@
 #include "box_terminal_sequence.h"
 #include "device_part_bookkeeping.h"
 #include "device_part_upkeep.h"
-#include "device_work_state.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
 #include "libs/sheet/cell_bits.h"
@@ -26,7 +26,7 @@
 #include "libs/sheet/logical_page.h"
 #include "part_move.h"
 #include "sub_device_lists.h"
-#include "sub_device_structure.h"
+#include "libs/devicedialogs/sub_device_structure.h"
 
 namespace schemora {
 

@@ -9,7 +9,7 @@
 
 #include "common/devices/device_checks.h"
 #include "common/project/designation_tools.h"
-#include "devices/device_record_ops.h"
+#include "libs/devicedialogs/device_record_ops.h"
 
 namespace schemora {
 

@@ -11,14 +11,14 @@
 #include "common/devices/device_model.h"
 #include "common/lists/list_control.h"
 #include "box_device_dialog.h"
-#include "designation_groups.h"
+#include "libs/devicedialogs/designation_groups.h"
 #include "device_modify_dialog.h"
-#include "device_work_state.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
 #include "part_move.h"
 #include "structure_previews.h"
-#include "sub_device_structure.h"
+#include "libs/devicedialogs/sub_device_structure.h"
 #include "panel_position_dialog.h"
 
 namespace schemora {

@@ -19,7 +19,7 @@
 #include "common/masterdata/symbol_graphics.h"
 #include "common/pages/picture_grid.h"
 #include "devices/device_symbol_grid.h"
-#include "devices/device_work_state.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/project_settings_record.h"
 

@@ -19,10 +19,10 @@
 #include "device_grid_scroll.h"
 #include "device_materials.h"
 #include "device_symbol_grid.h"
-#include "device_work_state.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "frame/circuit_state.h"
 #include "sub_device_lists.h"
-#include "sub_device_structure.h"
+#include "libs/devicedialogs/sub_device_structure.h"
 #include "symbol_list_lines.h"
 #include "terminal_list_window.h"
 

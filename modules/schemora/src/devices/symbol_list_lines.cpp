@@ -15,7 +15,7 @@
 #include "common/pages/page_manager.h"
 #include "common/project/designation_tools.h"
 #include "device_symbol_grid.h"
-#include "device_work_state.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "records/appl_dll_vez_mu.h"
 
 namespace schemora {

@@ -10,10 +10,11 @@
 #include "common/base/user_ini.h"
 #include "common/project/designation_tools.h"
 #include "device_modify_dialog.h"
-#include "device_type_change.h"
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
 #include "frame/feature_steps.h"
+#include "libs/devicedialogs/device_type_change.h"
+#include "type_change_questions.h"
 
 namespace schemora {
 
@@ -41,14 +42,6 @@ void ShowChoice(HWND dialog) {
 }
 
 }  // namespace
-
-int ReadSymbolOrBoxChoice(int which) {
-  if (which == 0) {
-    const int flags = ReadSymbolOrBoxSetting(nullptr);
-    return flags ? flags : kSymbolParts;  // not a current project: not fixed, symbol parts
-  }
-  return ReadSymbolOrBoxSetting(common::UserIniPath());
-}
 
 int AskSymbolOrBoxParts(HWND owner) {
   const int project = ReadSymbolOrBoxChoice(0);

@@ -18,7 +18,7 @@
 #include "devices/box_picture_dialog.h"
 #include "devices/box_picture_settings.h"
 #include "devices/device_modify_dialog.h"
-#include "devices/device_work_state.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "devices/part_picture.h"
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"

@@ -13,7 +13,7 @@
 #include "common/devices/device_model.h"
 #include "common/pages/page_manager.h"
 #include "devices/box_terminal_list.h"
-#include "devices/device_work_state.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "devices/part_list_rows.h"
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"

@@ -1,6 +1,6 @@
 // The check before a device takes another type: the short question, the side-by-side comparison
 // of the old and the new parts with their pairings, and the redirect of one pairing. The caller
-// (MatchDeviceSymbolsToNewType, device_type_change.h) has read the new type's symbol list and made
+// (MatchDeviceSymbolsToNewType, type_change_questions.h) has read the new type's symbol list and made
 // the first pass by identical symbols; CheckDeviceTypeChange (declared there) runs the rest.
 #pragma once
 

@@ -14,7 +14,7 @@
 #include "common/devices/device_model.h"
 #include "common/masterdata/symbol_frames.h"
 #include "common/masterdata/symbol_graphics.h"
-#include "device_type_change.h"
+#include "libs/devicedialogs/device_type_change.h"
 #include "part_picture.h"
 
 namespace schemora {

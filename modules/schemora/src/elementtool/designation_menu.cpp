@@ -12,7 +12,7 @@
 #include "cables/cable_modify.h"
 #include "common/base/small_routines.h"
 #include "devices/device_modify_dialog.h"
-#include "devices/device_questions.h"
+#include "libs/devicedialogs/device_questions.h"
 #include "elementtool/element_kinds.h"
 #include "elementtool/request_callback.h"
 #include "frame/circuit_state.h"

@@ -73,7 +73,6 @@ void LayoutListDialogHeight(HWND dialog, int listHeight, int flag) {
   MoveWindow(dialog, x, top, width, height, FALSE);
 }
 
-void RedrawVisibleListItems(HWND list) { RedrawListVisibleItems(list); }
 
 void LoadDropCursors() {
   DropCursors& c = Cursors();

@@ -1,6 +1,6 @@
 // Window services of the module's list dialogs: a list dialog given a new list height with the
-// button row below the list moved along, the rows of a list view on screen redrawn, and the two
-// drop cursors (accept and refuse) loaded once.
+// button row below the list moved along, and the two drop cursors (accept and refuse) loaded once.
+// The rows of a list view on screen are redrawn by common/lists' RedrawListVisibleItems.
 #pragma once
 
 #include <windows.h>
@@ -11,8 +11,6 @@ namespace schemora {
 // are moved when present. With the flag the box grows by a button row for 1810 above the buttons.
 // The dialog ends up centred on the host's main window.
 void LayoutListDialogHeight(HWND dialog, int listHeight, int flag);
-// Redraws the rows of the list view from its top row over one page.
-void RedrawVisibleListItems(HWND list);
 // The accept and refuse cursors "OkCursor" and "BadCursor" (loaded on the first call).
 void LoadDropCursors();
 HCURSOR AcceptCursor();

@@ -5,11 +5,11 @@
 
 #include "devices/box_device_dialog.h"
 #include "devices/box_device_geometry.h"
-#include "devices/designation_rows.h"
+#include "libs/devicedialogs/designation_rows.h"
 #include "devices/box_terminal_sequence.h"
-#include "devices/device_work_state.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "devices/part_move.h"
-#include "device_store.h"
+#include "libs/devicedialogs/device_store.h"
 #include "frame/feature_steps.h"
 #include "new_device_dialog.h"
 

@@ -5,10 +5,10 @@
 
 #include "common/devices/device_checks.h"
 #include "common/devices/device_model.h"
-#include "device_store.h"
+#include "libs/devicedialogs/device_store.h"
 #include "devices/device_part_bookkeeping.h"
 #include "devices/device_symbol_grid.h"
-#include "devices/device_work_state.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "devices/sub_device_append.h"
 #include "new_device_dialog.h"
 #include "new_device_grid.h"

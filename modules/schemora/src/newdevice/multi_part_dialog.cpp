@@ -18,7 +18,7 @@
 #include "common/lists/list_control.h"
 #include "common/masterdata/element_records.h"
 #include "devices/device_modify_dialog.h"
-#include "devices/device_work_state.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
 #include "multi_part_group.h"

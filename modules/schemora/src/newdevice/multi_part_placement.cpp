@@ -2,7 +2,7 @@
 #include "multi_part_placement.h"
 
 #include "common/devices/device_model.h"
-#include "devices/device_work_state.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "multi_part_selection.h"
 #include "new_device_dialog.h"
 #include "part_placement.h"

@@ -14,7 +14,7 @@
 #include "common/devices/device_model.h"
 #include "common/lists/example_window.h"
 #include "common/masterdata/symbol_graphics.h"
-#include "devices/device_work_state.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "devices/part_picture.h"
 #include "frame/circuit_state.h"
 #include "multi_part_group.h"

@@ -11,7 +11,7 @@
 
 #include "common/devices/device_model.h"
 #include "common/lists/field_groups.h"
-#include "devices/device_work_state.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "devices/part_picture.h"
 #include "devices/templates/template_pages.h"
 #include "multi_part_selection.h"

@@ -4,7 +4,7 @@
 #include <string.h>
 
 #include "common/devices/device_model.h"
-#include "devices/device_work_state.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "symbol_part_grid.h"
 
 namespace schemora {

@@ -27,16 +27,17 @@
 #include "common/project/designation_tools.h"
 #include "common/project/project_store.h"
 #include "devices/box_terminal_list.h"
-#include "devices/designation_groups.h"
-#include "devices/designation_picker.h"
-#include "devices/designation_rows.h"
-#include "devices/device_identity_texts.h"
+#include "libs/devicedialogs/designation_entry.h"
+#include "libs/devicedialogs/designation_groups.h"
+#include "libs/devicedialogs/designation_picker.h"
+#include "libs/devicedialogs/designation_rows.h"
+#include "libs/devicedialogs/device_identity_texts.h"
 #include "devices/device_modify_dialog.h"
 #include "devices/device_part_bookkeeping.h"
 #include "devices/device_symbol_grid.h"
 #include "devices/device_terminal_question.h"
-#include "devices/device_type_change.h"
-#include "devices/device_work_state.h"
+#include "libs/devicedialogs/device_type_change.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "devices/panel_position_dialog.h"
 #include "devices/symbol_functions_dialog.h"
 #include "devices/symbol_picture_settings.h"
@@ -48,7 +49,7 @@
 #include "symbol_part_grid.h"
 #include "part_placement.h"
 #include "placement/circuit_symbol_pick.h"
-#include "device_store.h"
+#include "libs/devicedialogs/device_store.h"
 #include "multi_part_dialog.h"
 #include "multi_part_group.h"
 #include "multi_part_placement.h"
@@ -177,28 +178,7 @@ void WritePositionKeys() {
 
 }  // namespace
 
-void FillPlanCodeList(HWND dialog) {
-  SendDlgItemMessageA(dialog, kCodeList, LB_RESETCONTENT, 0, 0);
-  for (int i = 0; i < M().codeCount && i < DESIGNATION_CODES; ++i) {
-    char code[4] = {};
-    memcpy(code, M().codes[i].code, 3);
-    SendDlgItemMessageA(dialog, kCodeList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(code));
-  }
-}
-
 namespace {
-
-// The device list of the current code: the code's group read (empty without one).
-void ReadCodeDevices() {
-  DeviceDialogState& d = DeviceDialog();
-  if (d.codeElement > 0 && ReadDeviceGroupItems(Unit(), d.codeElement) >= 0) {
-    memcpy(d.deviceList, M().group, sizeof d.deviceList);
-    d.deviceListCount = std::min(M().groupCount, DESIGNATION_GROUP_ITEMS);
-  } else {
-    memset(d.deviceList, 0, sizeof d.deviceList);
-    d.deviceListCount = 0;
-  }
-}
 
 void ShowDeviceFields(HWND dialog) {
   const DeviceDialogState& d = DeviceDialog();
@@ -516,36 +496,11 @@ void ShowDeviceEntryStatus(HWND dialog) {
 }
 
 int EnterDeviceDesignationCode(HWND dialog, int anchor) {
-  DeviceDialogState& d = DeviceDialog();
-  SetDialogAnchor(GetDlgItem(dialog, anchor));
-  memset(d.enteredText, 0, sizeof d.enteredText);
-  const INT_PTR result = DialogBoxParamA(Resources(), "TervjelMegadBox", dialog, TervjelMegadDlg,
-                                         reinterpret_cast<LPARAM>(GetDlgItem(dialog, anchor)));
-  if (!result || !d.enteredText[0] || strcmp(d.enteredText, d.designationCode) == 0) return 0;
-  memset(d.designationCode, 0, sizeof d.designationCode);
-  memcpy(d.designationCode, d.enteredText, strnlen(d.enteredText, 3));
-  ShowDesignationWithCode(dialog);
-  SelectPlanSignCode(dialog);
-  ReadCodeDevices();
-  ProposeDeviceDesignationNumber(dialog, 1);
-  FillDeviceListView(dialog);
-  ShowDeviceEntryStatus(dialog);
-  return 1;
+  return EnterDesignationCodeWith(dialog, anchor, {FillDeviceListView, ShowDeviceEntryStatus});
 }
 
 int EnterDeviceDesignationNumber(HWND dialog, int anchor) {
-  DeviceDialogState& d = DeviceDialog();
-  SetDialogAnchor(GetDlgItem(dialog, anchor));
-  memset(d.enteredText, 0, sizeof d.enteredText);
-  const INT_PTR result = DialogBoxParamA(Resources(), "TervjelSorszamBox", dialog, TervjelSorszamMegadDlg,
-                                         reinterpret_cast<LPARAM>(GetDlgItem(dialog, anchor)));
-  if (!result || !d.enteredText[0] || strcmp(d.enteredText, d.designationNumber) == 0) return 0;
-  memset(d.designationNumber, 0, sizeof d.designationNumber);
-  memcpy(d.designationNumber, d.enteredText, strnlen(d.enteredText, sizeof d.designationNumber - 1));
-  ProposeDeviceDesignationNumber(dialog, 0);
-  FillDeviceListView(dialog);
-  ShowDeviceEntryStatus(dialog);
-  return 1;
+  return EnterDesignationNumberWith(dialog, anchor, {FillDeviceListView, ShowDeviceEntryStatus});
 }
 
 void FillDeviceListView(HWND dialog) {

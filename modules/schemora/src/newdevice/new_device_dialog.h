@@ -7,6 +7,8 @@
 #include <stdint.h>
 #include <windows.h>
 
+#include "libs/devicedialogs/designation_entry.h"
+
 namespace schemora {
 
 void NewDeviceCommand();
@@ -28,8 +30,6 @@ void FillDeviceListView(HWND dialog);
 void SelectListedDevice(HWND dialog, int entry);
 // The same without the reload: 1 when row n has a device entry and it was taken, else 0.
 int TakeListedDeviceEntry(int row);
-// List box 10402: the plan's designation codes in table order.
-void FillPlanCodeList(HWND dialog);
 // After the current code changed: looked up in the plan (10402), the designation shown, its
 // devices read, a number proposed and the device list 10408 filled.
 void ShowDeviceDesignationChain(HWND dialog);

@@ -15,7 +15,7 @@
 #include "common/devices/device_model.h"
 #include "common/lists/example_window.h"
 #include "devices/device_modify_dialog.h"
-#include "devices/device_work_state.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "devices/symbol_picture_settings.h"
 #include "frame/circuit_state.h"
 #include "multi_part_settings.h"

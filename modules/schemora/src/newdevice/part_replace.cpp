@@ -19,7 +19,7 @@
 #include "devices/device_modify_dialog.h"
 #include "devices/device_part_bookkeeping.h"
 #include "devices/device_symbol_grid.h"
-#include "devices/device_work_state.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "frame/circuit_state.h"
 #include "libs/sheet/cell_bits.h"
 #include "libs/sheet/cell_elements.h"

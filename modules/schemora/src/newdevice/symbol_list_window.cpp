@@ -8,7 +8,7 @@
 #include "common/devices/device_model.h"
 #include "device_grid_scroll.h"
 #include "devices/device_symbol_grid.h"
-#include "devices/device_work_state.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "frame/circuit_state.h"
 #include "new_device_grid.h"
 #include "symbol_part_grid.h"

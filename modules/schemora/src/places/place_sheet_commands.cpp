@@ -14,7 +14,7 @@
 #include "common/project/designation_tools.h"
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_store.h"
-#include "devices/designation_groups.h"
+#include "libs/devicedialogs/designation_groups.h"
 #include "frame/circuit_state.h"
 #include "frame/dispatch.h"
 #include "libs/sheet/cell_bits.h"

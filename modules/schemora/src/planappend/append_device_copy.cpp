@@ -15,7 +15,7 @@
 #include "common/devices/device_model.h"
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_store.h"
-#include "devices/designation_groups.h"
+#include "libs/devicedialogs/designation_groups.h"
 #include "libs/sheet/cell_bits.h"
 #include "libs/sheet/logical_page.h"
 #include "libs/sheet/sheet_host.h"

@@ -13,7 +13,7 @@
 #include "common/devices/device_model.h"
 #include "common/pages/page_manager.h"
 #include "common/project/project_store.h"
-#include "devices/device_work_state.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "frame/circuit_state.h"
 #include "libs/sheet/cell_bits.h"
 #include "grid/highlight_markers.h"

@@ -15,7 +15,7 @@
 #include "common/pages/page_manager.h"
 #include "common/project/designation_tools.h"
 #include "common/devices/device_checks.h"
-#include "devices/device_work_state.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "frame/circuit_state.h"
 #include "devices/device_symbol_grid.h"
 #include "newdevice/device_grid_scroll.h"

@@ -14,7 +14,7 @@
 #include "common/base/user_ini.h"
 #include "common/project/designation_tools.h"
 #include "common/project/project_store.h"
-#include "devices/device_type_change.h"
+#include "libs/devicedialogs/device_type_change.h"
 #include "devices/type_change_matching.h"
 #include "frame/circuit_state.h"
 #include "records/ond.h"

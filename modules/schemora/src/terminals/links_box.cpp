@@ -8,7 +8,7 @@
 #include "common/base/plane_geometry.h"
 #include "common/base/small_routines.h"
 #include "common/project/designation_tools.h"
-#include "devices/device_questions.h"
+#include "libs/devicedialogs/device_questions.h"
 #include "frame/circuit_state.h"
 #include "libs/sheet/cell_bits.h"
 #include "grid/cell_pick.h"

@@ -283,8 +283,8 @@ void RefreshButtons(HWND dialog) {
 
 void RedrawRows() {
   DialogMemory& m = Memory();
-  if (m.terminals) RedrawVisibleListItems(m.terminals);
-  if (m.strips) RedrawVisibleListItems(m.strips);
+  if (m.terminals) RedrawListVisibleItems(m.terminals);
+  if (m.strips) RedrawListVisibleItems(m.strips);
 }
 
 // ---- Row painting ----
@@ -823,7 +823,7 @@ void SortListSelect(HWND dialog, LPARAM item) {
     std::vector<int> rows(StripEdit().rows, StripEdit().rows + StripEdit().rowCount);
     CollectDragRows(e, rows);
   }
-  if (HWND list = GetDlgItem(dialog, kTerminalList)) RedrawVisibleListItems(list);
+  if (HWND list = GetDlgItem(dialog, kTerminalList)) RedrawListVisibleItems(list);
 }
 
 INT_PTR CALLBACK TerminalStripSortDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -895,7 +895,7 @@ StripTypeEntry& CurrentTypeEntry() { return StripEdit().type->strips[StripEdit()
 void AfterTypeEdit(HWND dialog) {
   CheckStripTypes(StripEdit().strip);
   RedrawRows();
-  if (Memory().types) RedrawVisibleListItems(Memory().types);
+  if (Memory().types) RedrawListVisibleItems(Memory().types);
   RefreshButtons(dialog);
 }
 

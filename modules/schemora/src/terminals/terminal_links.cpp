@@ -5,7 +5,7 @@
 #include <windows.h>
 
 #include "common/project/designation_tools.h"
-#include "devices/device_questions.h"
+#include "libs/devicedialogs/device_questions.h"
 #include "frame/circuit_state.h"
 #include "libs/sheet/cell_bits.h"
 #include "libs/sheet/connect_point_drawing.h"

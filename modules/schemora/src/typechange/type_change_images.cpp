@@ -11,9 +11,9 @@
 #include "common/masterdata/element_records.h"
 #include "common/masterdata/symbol_frames.h"
 #include "common/masterdata/symbol_graphics.h"
-#include "devices/device_record_ops.h"
-#include "devices/device_type_change.h"
-#include "devices/device_work_state.h"
+#include "libs/devicedialogs/device_record_ops.h"
+#include "libs/devicedialogs/device_type_change.h"
+#include "libs/devicedialogs/device_work_state.h"
 
 namespace schemora {
 namespace {

@@ -11,7 +11,7 @@
 #include "common/project/designation_tools.h"
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_store.h"
-#include "devices/device_questions.h"
+#include "libs/devicedialogs/device_questions.h"
 #include "frame/circuit_state.h"
 #include "libs/sheet/cable_mark_drawing.h"
 #include "libs/sheet/potential_seam.h"

@@ -13,7 +13,7 @@
 #include "common/project/designation_tools.h"
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_store.h"
-#include "devices/device_questions.h"
+#include "libs/devicedialogs/device_questions.h"
 #include "devices/terminal_lookups.h"
 #include "frame/circuit_state.h"
 #include "grid/cell_pick.h"

@@ -5,6 +5,7 @@
 
 #include "block_fixture.h"
 #include "common/devices/device_model.h"
+#include "common/devices/part_placement.h"
 #include "common/masterdata/symbol_graphics.h"
 
 namespace {
@@ -87,7 +88,7 @@ TEST_F(SymbolHalfTurn, ThePartTakesTheFramesDataOfItsNewRotation) {
   f.connectPoints[1].position[2][0] = 5, f.connectPoints[1].position[2][1] = -10;
   f.connectPoints[1].name[2] = TextPlacement{6, -9, 90, 0};
   plan.current_page = 4;
-  StorePartTurnedPlacement(7, 9, 0, 2);
+  SetDevicePartPlacement(7, 9, 0, 2);
   const DevicePartRecord& p = common::CurrentParts().parts[0];
   EXPECT_EQ((std::vector<int>{p.pageNumber, p.column, p.row, p.rotation}), (std::vector<int>{4, 7, 9, 2}));
   EXPECT_EQ((std::vector<float>(p.rect, p.rect + 4)), (std::vector<float>{-3, -7, 4, 8}));

@@ -14,9 +14,9 @@
 #include <records/system_state_block.h>
 
 #include "designations/plan_sign_list.h"
-#include "devices/designation_groups.h"
+#include "libs/devicedialogs/designation_groups.h"
 #include "frame/circuit_state.h"
-#include "devices/device_work_state.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "testsupport/hubrix_double/hubrix_double.h"
 
 namespace schemoratest {

@@ -13,8 +13,8 @@
 #include "common/base/user_ini.h"
 #include "designations/plan_sign_order.h"
 #include "designations/plan_sign_order_dialogs.h"
-#include "devices/designation_groups.h"
-#include "devices/device_work_state.h"
+#include "libs/devicedialogs/designation_groups.h"
+#include "libs/devicedialogs/device_work_state.h"
 
 namespace schemoratest {
 namespace {

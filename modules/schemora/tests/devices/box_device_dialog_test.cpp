@@ -18,8 +18,8 @@
 #include "devices/box_device_geometry.h"
 #include "devices/box_terminal_list.h"
 #include "devices/box_terminal_sequence.h"
-#include "devices/device_work_state.h"
-#include "devices/sub_device_structure.h"
+#include "libs/devicedialogs/device_work_state.h"
+#include "libs/devicedialogs/sub_device_structure.h"
 #include "device_store_fixture.h"
 #include "frame/feature_steps.h"
 

@@ -12,7 +12,7 @@
 #include "common/devices/device_model.h"
 #include "common/project/plan_data_segments.h"
 #include "devices/box_device_geometry.h"
-#include "devices/device_work_state.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "libs/sheet/cell_bits.h"
 #include "cells/symbol_cell_marks.h"
 #include "libs/sheet/symbol_cells.h"

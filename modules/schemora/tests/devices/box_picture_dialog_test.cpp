@@ -13,7 +13,7 @@
 #include "common/devices/device_checks.h"
 #include "common/masterdata/data_system_state.h"
 #include "devices/box_picture_dialog.h"
-#include "devices/device_work_state.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "host/drawing_host.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/project_settings_record.h"

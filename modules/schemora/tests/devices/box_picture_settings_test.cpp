@@ -12,7 +12,7 @@
 #include "common/base/user_ini.h"
 #include "common/devices/device_checks.h"
 #include "devices/box_picture_settings.h"
-#include "devices/device_work_state.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "common/masterdata/data_system_state.h"
 #include "frame/circuit_state.h"
 #include "records/project_settings_record.h"

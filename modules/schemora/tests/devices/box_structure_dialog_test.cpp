@@ -14,7 +14,7 @@
 #include "device_store_fixture.h"
 #include "editor_steps.h"
 #include "devices/box_structure_dialog.h"
-#include "devices/device_work_state.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "frame/circuit_state.h"
 #include "common/lists/list_control.h"
 #include "records/appl_dll_vez_mu.h"

@@ -8,7 +8,7 @@
 
 #include "common/devices/device_model.h"
 #include "devices/box_terminal_reassign.h"
-#include "devices/device_work_state.h"
+#include "libs/devicedialogs/device_work_state.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "common/pages/page_hooks.h"
 #include "devices/box_device_geometry.h"
 #include "devices/box_terminal_sequence.h"
-#include "devices/device_work_state.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "libs/sheet/cell_bits.h"
 #include "grid/sheet_redraw.h"
 #include "frame/module_frame.h"

@@ -10,9 +10,9 @@
 #include <tabulon_testing.h>
 
 #include "common/devices/device_model.h"
-#include "devices/designation_picker.h"
+#include "libs/devicedialogs/designation_picker.h"
 #include "devices/device_modify_dialog.h"
-#include "devices/device_work_state.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "device_store_fixture.h"
 #include "cells/symbol_cell_marks.h"
 #include "libs/sheet/symbol_cells.h"

@@ -14,9 +14,9 @@
 #include <tabulon.h>
 
 #include "common/devices/device_model.h"
-#include "devices/designation_groups.h"
-#include "devices/designation_picker.h"
-#include "devices/device_work_state.h"
+#include "libs/devicedialogs/designation_groups.h"
+#include "libs/devicedialogs/designation_picker.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "device_store_fixture.h"
 #include "testsupport/kill_rounds.h"
 

@@ -7,8 +7,8 @@
 
 #include "common/devices/device_model.h"
 #include "device_store_fixture.h"
-#include "devices/designation_rows.h"
-#include "devices/device_work_state.h"
+#include "libs/devicedialogs/designation_rows.h"
+#include "libs/devicedialogs/device_work_state.h"
 
 namespace schemoratest {
 namespace {

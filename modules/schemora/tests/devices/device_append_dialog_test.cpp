@@ -12,7 +12,7 @@
 #include "common/lists/example_window.h"
 #include "devices/device_append_dialog.h"
 #include "devices/device_symbol_grid.h"
-#include "devices/device_work_state.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "devices/sub_device_append.h"
 #include "devices/sub_device_lists.h"
 #include "devices/symbol_list_lines.h"

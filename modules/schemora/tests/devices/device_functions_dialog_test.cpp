@@ -14,7 +14,7 @@
 #include "device_store_fixture.h"
 #include "editor_steps.h"
 #include "devices/device_functions_dialog.h"
-#include "devices/device_work_state.h"
+#include "libs/devicedialogs/device_work_state.h"
 
 namespace schemoratest {
 namespace {

@@ -6,9 +6,9 @@
 #include <standin/ui_script.h>
 
 #include "common/devices/device_model.h"
-#include "devices/designation_picker.h"
-#include "devices/device_identity_texts.h"
-#include "devices/device_work_state.h"
+#include "libs/devicedialogs/designation_picker.h"
+#include "libs/devicedialogs/device_identity_texts.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "device_store_fixture.h"
 #include "frame/circuit_state.h"
 

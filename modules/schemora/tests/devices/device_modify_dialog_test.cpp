@@ -9,7 +9,7 @@
 
 #include "common/devices/device_model.h"
 #include "devices/device_modify_dialog.h"
-#include "devices/device_work_state.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "devices/terminal_list_window.h"
 #include "device_store_fixture.h"
 #include "frame/feature_steps.h"

@@ -7,7 +7,8 @@
 
 #include "common/base/user_ini.h"
 #include "common/masterdata/connect_points.h"
-#include "devices/device_type_change.h"
+#include "libs/devicedialogs/device_type_change.h"
+#include "devices/type_change_questions.h"
 #include "device_store_fixture.h"
 #include "frame/circuit_state.h"
 

@@ -3,7 +3,7 @@
 #include <tabulon.h>
 
 #include "devices/device_part_upkeep.h"
-#include "devices/device_work_state.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "device_store_fixture.h"
 #include "frame/circuit_state.h"
 #include "cells/symbol_cell_marks.h"

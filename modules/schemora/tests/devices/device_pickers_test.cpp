@@ -14,7 +14,7 @@
 #include <testsupport/module_fixture.h>
 
 #include "common/masterdata/masterdata_files.h"
-#include "devices/device_pickers.h"
+#include "libs/devicedialogs/device_pickers.h"
 
 namespace schemoratest {
 namespace {

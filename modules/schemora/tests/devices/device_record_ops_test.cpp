@@ -6,8 +6,8 @@
 #include <tabulon_testing.h>
 
 #include "common/devices/device_model.h"
-#include "devices/device_record_ops.h"
-#include "devices/device_work_state.h"
+#include "libs/devicedialogs/device_record_ops.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "device_store_fixture.h"
 #include "records/system_state_block.h"
 

@@ -15,7 +15,7 @@
 
 #include "common/devices/device_model.h"
 #include "common/project/project_store.h"
-#include "devices/device_work_state.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "frame/frame_fixture.h"
 
 namespace schemoratest {

@@ -1,8 +1,8 @@
 // The structure checks of the current device: the sub-device of an index, the change checks of
 // the working lists, and the device moved to the place its placed parts agree on.
 #include "common/devices/device_model.h"
-#include "devices/device_structure_checks.h"
-#include "devices/device_work_state.h"
+#include "libs/devicedialogs/device_structure_checks.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "device_store_fixture.h"
 
 namespace schemoratest {

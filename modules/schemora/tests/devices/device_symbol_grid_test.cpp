@@ -10,7 +10,7 @@
 
 #include "common/devices/device_model.h"
 #include "devices/device_symbol_grid.h"
-#include "devices/device_work_state.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "device_store_fixture.h"
 
 namespace schemoratest {

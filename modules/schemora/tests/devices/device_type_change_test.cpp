@@ -4,8 +4,8 @@
 
 #include "common/devices/device_model.h"
 #include "devices/device_modify_dialog.h"
-#include "devices/device_type_change.h"
-#include "devices/device_work_state.h"
+#include "libs/devicedialogs/device_type_change.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "device_store_fixture.h"
 #include "cells/symbol_cell_marks.h"
 #include "libs/sheet/symbol_cells.h"

@@ -10,8 +10,8 @@
 #include "common/devices/device_model.h"
 #include "common/masterdata/symbol_graphics.h"
 #include "common/project/project_store.h"
-#include "devices/device_structure_checks.h"
-#include "devices/device_work_state.h"
+#include "libs/devicedialogs/device_structure_checks.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "device_store_fixture.h"
 
 namespace schemoratest {

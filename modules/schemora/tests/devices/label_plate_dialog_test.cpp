@@ -17,7 +17,7 @@
 #include "testsupport/hubrix_double/hubrix_double.h"
 #include "device_store_fixture.h"
 #include "devices/device_materials.h"
-#include "devices/device_work_state.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "common/project/designation_tools.h"
 #include "devices/label_plate_dialog.h"
 

@@ -10,8 +10,8 @@
 
 #include "common/devices/device_model.h"
 #include "devices/device_modify_dialog.h"
-#include "devices/device_work_state.h"
-#include "devices/nominal_data.h"
+#include "libs/devicedialogs/device_work_state.h"
+#include "libs/devicedialogs/nominal_data.h"
 #include "device_store_fixture.h"
 #include "records/system_state_block.h"
 

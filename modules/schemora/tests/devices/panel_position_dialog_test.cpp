@@ -1,4 +1,4 @@
-// The panel position dialog: the arrows' steps, a typed position out of range, and what goes into
+// The panel position dialogs of the circuit module: a typed position out of range, and what goes into
 // the project settings (only a changed choice marks them changed; a double click stores as OK).
 #include <standin/ui_script.h>
 
@@ -18,26 +18,6 @@ using standin::ui::FocusOn;
 using standin::ui::PickRow;
 using standin::ui::RunCode;
 using standin::ui::TypeText;
-
-TEST(PanelPosition, ArrowsStepBetweenTheStartTheNumbersAndTheEnd) {
-  struct Case {
-    int position;
-    bool up;
-    int result;
-    bool beep;
-    const char* why;
-  } cases[] = {
-      {kPanelStart, true, 1, false, "up from the start"},       {1, false, kPanelStart, false, "down from 1"},
-      {kPanelStart, false, kPanelStart, true, "down at the start"}, {500, true, 501, false, "up by one"},
-      {1022, true, kPanelEnd, false, "up past the last number"}, {kPanelEnd, true, kPanelEnd, true, "up at the end"},
-      {kPanelEnd, false, 1022, false, "down from the end"},     {2, false, 1, false, "down by one"},
-  };
-  for (const Case& c : cases) {
-    bool beep = !c.beep;
-    EXPECT_EQ(c.up ? PanelPositionUp(c.position, &beep) : PanelPositionDown(c.position, &beep), c.result) << c.why;
-    EXPECT_EQ(beep, c.beep) << c.why;
-  }
-}
 
 class PanelPositionDialog : public DeviceStoreFixture {
  protected:

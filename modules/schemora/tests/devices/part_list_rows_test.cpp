@@ -12,7 +12,7 @@
 #include "common/project/designation_tools.h"
 #include "common/devices/device_model.h"
 #include "devices/device_symbol_grid.h"
-#include "devices/device_work_state.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "devices/part_list_rows.h"
 #include "grid/grid_point_input.h"
 

@@ -15,9 +15,9 @@
 #include <tabulon.h>
 
 #include "common/devices/device_model.h"
-#include "devices/device_work_state.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "devices/part_move.h"
-#include "devices/sub_device_structure.h"
+#include "libs/devicedialogs/sub_device_structure.h"
 #include "device_store_fixture.h"
 #include "testsupport/kill_rounds.h"
 

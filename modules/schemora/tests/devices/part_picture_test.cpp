@@ -15,7 +15,7 @@
 #include "common/devices/device_model.h"
 #include "common/masterdata/symbol_graphics.h"
 #include "devices/device_symbol_grid.h"
-#include "devices/device_work_state.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "devices/part_picture.h"
 #include "records/appl_dll_vez_mu.h"
 

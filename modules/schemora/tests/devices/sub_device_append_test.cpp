@@ -12,7 +12,7 @@
 #include "common/devices/device_model.h"
 #include "devices/device_append_dialog.h"
 #include "devices/device_symbol_grid.h"
-#include "devices/device_work_state.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "devices/sub_device_append.h"
 #include "device_type_store_fixture.h"
 

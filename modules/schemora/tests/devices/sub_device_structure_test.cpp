@@ -14,8 +14,8 @@
 // module's names come in, so that a test compiled after this one in its unity file can use it.
 #include "common/masterdata/connect_points.h"
 #include "common/devices/device_model.h"
-#include "devices/device_work_state.h"
-#include "devices/sub_device_structure.h"
+#include "libs/devicedialogs/device_work_state.h"
+#include "libs/devicedialogs/sub_device_structure.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "common/pages/page_manager.h"
 #include "device_store_fixture.h"
 #include "editor_steps.h"
-#include "devices/device_work_state.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "devices/part_list_rows.h"
 #include "devices/symbol_functions_dialog.h"
 

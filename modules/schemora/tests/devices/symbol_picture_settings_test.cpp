@@ -12,7 +12,7 @@
 #include "common/devices/device_checks.h"
 #include "common/devices/device_model.h"
 #include "device_store_fixture.h"
-#include "devices/device_work_state.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "devices/symbol_picture_settings.h"
 #include "records/appl_dll_vez_mu.h"
 

@@ -10,7 +10,7 @@
 
 #include <standin/ui_script.h>
 
-#include "devices/device_work_state.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "devices/part_list_rows.h"
 #include "devices/symbol_structure_dialog.h"
 #include "devices/typeless_structure_boxes.h"

@@ -11,7 +11,7 @@
 #include "common/project/designation_tools.h"
 #include "device_store_fixture.h"
 #include "devices/box_terminal_list.h"
-#include "devices/device_work_state.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "devices/terminal_list_window.h"
 #include "frame/circuit_state.h"
 

@@ -9,7 +9,7 @@
 
 #include "common/devices/device_model.h"
 #include "common/masterdata/symbol_frames.h"
-#include "devices/device_type_change.h"
+#include "libs/devicedialogs/device_type_change.h"
 #include "devices/type_change_matching.h"
 
 namespace {

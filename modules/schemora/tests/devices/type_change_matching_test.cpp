@@ -9,7 +9,7 @@
 
 #include "common/base/user_ini.h"
 #include "common/masterdata/symbol_frames.h"
-#include "devices/device_type_change.h"
+#include "libs/devicedialogs/device_type_change.h"
 #include "devices/part_picture.h"
 #include "devices/type_change_matching.h"
 #include "device_store_fixture.h"

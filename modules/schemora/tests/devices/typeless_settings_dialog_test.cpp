@@ -10,10 +10,10 @@
 #include <standin/ui_script.h>
 
 #include "common/pages/page_manager.h"
-#include "devices/device_structure_checks.h"
+#include "libs/devicedialogs/device_structure_checks.h"
 #include "devices/device_symbol_grid.h"
 #include "devices/terminal_list_window.h"
-#include "devices/typeless_settings_dialog.h"
+#include "libs/devicedialogs/typeless_settings_dialog.h"
 #include "device_store_fixture.h"
 #include "frame/circuit_state.h"
 #include "frame/feature_steps.h"

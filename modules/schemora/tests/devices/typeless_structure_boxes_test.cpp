@@ -18,7 +18,7 @@
 #include "device_store_fixture.h"
 #include "editor_steps.h"
 #include "devices/box_structure_dialog.h"
-#include "devices/device_work_state.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "devices/part_list_rows.h"
 #include "devices/typeless_structure_boxes.h"
 #include "frame/circuit_state.h"

@@ -8,7 +8,7 @@
 #include "common/project/plan_data_segments.h"
 #include "devices/box_device_geometry.h"
 #include "devices/box_terminal_sequence.h"
-#include "devices/device_work_state.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "frame/feature_steps.h"
 #include "../devices/device_store_fixture.h"
 

@@ -7,7 +7,7 @@
 #include <standin/ui_script.h>
 
 #include "../devices/device_store_fixture.h"
-#include "devices/device_work_state.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "frame/circuit_state.h"
 #include "newdevice/device_append_run.h"
 

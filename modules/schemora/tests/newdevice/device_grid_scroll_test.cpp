@@ -14,7 +14,7 @@
 #include "common/masterdata/data_system_state.h"
 #include "common/masterdata/symbol_graphics.h"
 #include "devices/device_symbol_grid.h"
-#include "devices/device_work_state.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "newdevice/device_grid_scroll.h"
 #include "records/appl_dll_vez_mu.h"
 

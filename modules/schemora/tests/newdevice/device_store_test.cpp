@@ -13,10 +13,10 @@
 
 #include "common/devices/device_model.h"
 #include "common/project/plan_data_segments.h"
-#include "devices/device_work_state.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "../devices/device_store_fixture.h"
-#include "devices/designation_groups.h"
-#include "newdevice/device_store.h"
+#include "libs/devicedialogs/designation_groups.h"
+#include "libs/devicedialogs/device_store.h"
 #include "testsupport/kill_rounds.h"
 
 namespace schemoratest {
@@ -234,8 +234,8 @@ class NewDeviceStoreKill : public NewDeviceStore {
 
 // A child stores new devices round after round and is killed (SIGKILL) in the middle: whenever the
 // kill lands, the store opens, the code table reads with each code once, each group reads, every
-// device filed has its element, at most the device under way is lost (filed without its record, it
-// reads as no device) and the next store goes on.
+// device filed has its element and its record (a new device is filed only after its record is
+// written), at most the device under way is lost and the next store goes on.
 TEST_F(NewDeviceStoreKill, AKilledStoreLosesAtMostTheDeviceUnderWayAndTheNextStoreGoesOn) {
   Filed filed;
   int round = 1;
@@ -250,7 +250,7 @@ TEST_F(NewDeviceStoreKill, AKilledStoreLosesAtMostTheDeviceUnderWayAndTheNextSto
     round += started;
     const Filed now = FiledDevices();
     EXPECT_GE(now.whole, filed.whole + started - 1) << "a stored device was lost";
-    EXPECT_LE(now.unwritten, filed.unwritten + 1) << "more than the device under way left unwritten";
+    EXPECT_EQ(now.unwritten, 0) << "a device filed without its record";
     ASSERT_TRUE(StoreRound(round++)) << "the store does not go on after the kill";
     filed = FiledDevices();
     EXPECT_EQ(filed.whole, now.whole + 1);

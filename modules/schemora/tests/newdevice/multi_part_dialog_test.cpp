@@ -16,7 +16,7 @@
 #include "common/base/module_state.h"
 #include "common/devices/device_model.h"
 #include "records/appl_dll_vez_mu.h"
-#include "devices/device_work_state.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "libs/sheet/logical_page.h"
 #include "newdevice/multi_part_dialog.h"
 #include "newdevice/multi_part_rows.h"

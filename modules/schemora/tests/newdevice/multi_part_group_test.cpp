@@ -15,7 +15,7 @@
 #include "common/base/module_state.h"
 #include "common/devices/device_model.h"
 #include "common/masterdata/symbol_graphics.h"
-#include "devices/device_work_state.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "libs/sheet/logical_page.h"
 #include "newdevice/multi_part_group.h"
 #include "newdevice/multi_part_selection.h"

@@ -13,7 +13,7 @@
 #include "../devices/device_store_fixture.h"
 #include "common/devices/device_model.h"
 #include "common/masterdata/symbol_records.h"
-#include "devices/device_work_state.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "libs/sheet/logical_page.h"
 #include "newdevice/multi_part_selection.h"
 #include "newdevice/multi_part_settings.h"

@@ -11,7 +11,7 @@
 #include "common/devices/device_checks.h"
 #include "common/devices/device_model.h"
 #include "common/masterdata/symbol_graphics.h"
-#include "devices/device_work_state.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "newdevice/multi_part_group.h"
 #include "newdevice/multi_part_preview.h"
 #include "newdevice/multi_part_selection.h"

@@ -9,7 +9,7 @@
 #include <standin/ui_script.h>
 
 #include "../devices/device_store_fixture.h"
-#include "devices/device_work_state.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "newdevice/multi_part_settings.h"
 #include "newdevice/part_label_dialog.h"
 

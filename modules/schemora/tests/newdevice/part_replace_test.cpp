@@ -12,7 +12,7 @@
 #include "../devices/device_store_fixture.h"
 #include "common/devices/device_model.h"
 #include "common/masterdata/symbol_graphics.h"
-#include "devices/device_work_state.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "frame/circuit_state.h"
 #include "cells/symbol_cell_marks.h"
 #include "libs/sheet/symbol_cells.h"

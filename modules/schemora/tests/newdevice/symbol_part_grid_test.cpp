@@ -13,7 +13,7 @@
 #include "common/devices/device_model.h"
 #include "common/project/designation_tools.h"
 #include "devices/device_symbol_grid.h"
-#include "devices/device_work_state.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "frame/circuit_state.h"
 #include "../devices/device_grid_checks.h"
 #include "../devices/device_store_fixture.h"

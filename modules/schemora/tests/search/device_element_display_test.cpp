@@ -6,7 +6,7 @@
 
 #include "common/base/small_routines.h"
 #include "common/devices/device_model.h"
-#include "devices/device_work_state.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "search/device_element_display.h"
 #include "search_fixture.h"
 

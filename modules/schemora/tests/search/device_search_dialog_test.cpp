@@ -11,7 +11,7 @@
 #include "../devices/device_store_fixture.h"
 #include "common/devices/device_model.h"
 #include "common/lists/list_control.h"
-#include "devices/device_work_state.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "search/device_element_display.h"
 #include "search/device_search_dialog.h"
 #include "search/device_search_windows.h"

@@ -294,7 +294,7 @@ INT_PTR Command(HWND dialog, int id, int code) {
       return 1;
     case kChooseProject:
       SetDialogAnchor(GetDlgItem(dialog, kChooseProject));
-      if (ChooseBreakDownProject(dialog) == 1) {
+      if (ChooseBreakDownProject(dialog, b.compare_project) == 1) {
         char name[34] = {0};
         memcpy(name, b.compare_project, 32);
         SetDlgItemTextA(dialog, kName, name);

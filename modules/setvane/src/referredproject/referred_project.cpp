@@ -17,13 +17,13 @@
 #include "common/base/version_text.h"
 #include "common/lists/field_groups.h"
 #include "common/lists/list_control.h"
+#include "common/lists/project_rows.h"
 #include "common/project/designation_tools.h"
 #include "common/project/project_list.h"
 #include "common/project/project_paths.h"
 #include "common/project/project_settings.h"
 #include "common/project/project_store.h"
 #include "core/setvane_state.h"
-#include "plannature/breakdown_block.h"
 #include "records/ond.h"
 #include "records/project_settings_record.h"
 #include "records/system_state_block.h"
@@ -304,19 +304,18 @@ void DrawProjectChoiceItem(const DRAWITEMSTRUCT* item, HWND list, ListControlDes
   common::DrawProjectListRow(item, list, desc, false, nullptr);
 }
 
-int ChooseBreakDownProject(HWND owner) {
+int ChooseBreakDownProject(HWND owner, char* blockName) {
   ChoiceState& c = Choice();
   LoadKindNames();
-  PlanNatureMethod& block = BreakDownDialog().block;
   SystemStateBlock* system = SystemState();
   Ond* ond = TheOnd();
   ProjectSettingsRecord* settings = Settings();
   common::ProjectStoreState& stores = common::Stores();
   memset(c.openProject, 0, sizeof c.openProject);
   strncpy(c.openProject, CurrentProjectName(), 32);
-  if (block.compare_project[0]) {
+  if (blockName && blockName[0]) {
     char name[33] = {0};
-    memcpy(name, block.compare_project, 32);
+    memcpy(name, blockName, 32);
     SetProjectName(name);
   }
   // Kept aside: everything the reading of another project overwrites.
@@ -335,9 +334,9 @@ int ChooseBreakDownProject(HWND owner) {
     ond->project_settings_loaded = keptLoaded;
   }
   if (settings) *settings = keptSettings;
-  if (result == 1) {
-    memset(block.compare_project, 0, sizeof block.compare_project);
-    strncpy(block.compare_project, chosen, 32);
+  if (result == 1 && blockName) {
+    memset(blockName, 0, 33);
+    strncpy(blockName, chosen, 32);
   }
   if (system) SetProjectName(c.openProject);
   return result == 1 ? 1 : 0;

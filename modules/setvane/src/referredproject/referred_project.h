@@ -10,9 +10,9 @@ struct ListControlDesc;
 
 namespace setvane {
 
-// Runs the choice; on acceptance the edited block's name becomes the chosen project's. The dialog's
-// result (1 accepted).
-int ChooseBreakDownProject(HWND owner);
+// Runs the choice, starting at the project the block's name (33 bytes) gives when it is not
+// empty; on acceptance that name becomes the chosen project's. The dialog's result (1 accepted).
+int ChooseBreakDownProject(HWND owner, char* blockName);
 // Fills the project list with every project of the projects folder whose store opens read-only
 // and selects the current one (which reads it through the list's notification).
 void FillProjectChoiceList(HWND list, HWND dialog);

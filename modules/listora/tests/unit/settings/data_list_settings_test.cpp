@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "listora_fixture.h"
-#include "settings/data_list_kinds.h"
+#include "store/data_list_kinds.h"
 #include "store/list_page_store.h"
 #include "store/list_state.h"
 
@@ -49,6 +49,29 @@ TEST_F(DataListSettingsBlock, WithoutAFileTheDefaultsAreWrittenAtTheirOffsets) {
   EXPECT_EQ(IntAt(bytes, 607), 1);
   for (size_t offset : {611u, 615u, 619u, 623u}) EXPECT_EQ(IntAt(bytes, offset), 50) << "window at " << offset;
   EXPECT_EQ(IntAt(bytes, 659), 0);
+  // The cell settings of the graphic lists.
+  const auto doubleAt = [&bytes](size_t offset) {
+    double value = 0;
+    memcpy(&value, bytes.data() + offset, sizeof value);
+    return value;
+  };
+  for (size_t offset : {114u, 140u, 153u, 175u, 181u, 303u, 429u, 438u, 456u, 469u})
+    EXPECT_EQ(bytes[offset], 5) << "name length at " << offset;
+  for (size_t offset : {115u, 135u, 141u, 170u, 176u, 182u, 210u, 304u, 320u, 413u, 443u, 498u, 590u, 594u})
+    EXPECT_EQ(IntAt(bytes, offset), 1) << "switch at " << offset;
+  EXPECT_EQ(bytes[139], 1);
+  EXPECT_EQ(bytes[174], 1);
+  EXPECT_EQ(bytes[180], 4);
+  EXPECT_EQ(bytes[302], 2);
+  EXPECT_EQ(bytes[412], 1);
+  EXPECT_EQ(bytes[447], 20);
+  struct Size {
+    size_t offset;
+    double value;
+  } sizes[] = {{214, 0.2},  {222, 600},  {238, 100}, {254, 40},  {270, 10},  {286, 5},   {294, 5},
+               {324, 0.1},  {332, 1400}, {340, 2400}, {348, 300}, {356, 0},  {364, 80},  {404, 5},
+               {502, 0.2},  {510, 600},  {582, 5}};
+  for (const Size& size : sizes) EXPECT_DOUBLE_EQ(doubleAt(size.offset), size.value) << "size at " << size.offset;
 }
 
 TEST(DataListSettingsCheck, ADamagedBlockIsBroughtIntoItsRanges) {

@@ -1,8 +1,14 @@
 // The window procedure of the database lists module: the module switch, ids that go through the
-// table by their low word, commands the host keeps, the About box, the dialogs not built yet and
+// table by their low word, commands the host keeps, the About box, the lists' dialogs and
 // the refusal of every command while a print run is under way.
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <drawcore/testing.h>
 #include <listora/testing.h>
+
+#include <standin/ui_script.h>
 
 #include "listora_fixture.h"
 
@@ -62,18 +68,19 @@ TEST_F(Dispatch, AboutBoxShowsTheVersion) {
   EXPECT_EQ(about[0].texts[0], "V10.1.231121");
 }
 
-TEST_F(Dispatch, ListDialogsSayNotBuiltYetBetweenTheirButtons) {
+TEST_F(Dispatch, ListDialogsOpenTheirTemplatesAndThePrintingIsNotBuiltYet) {
   Ready();
-  const std::pair<WPARAM, const char*> rows[] = {
-      {13751, "13751: lists main dialog \"DataListsGeneral\" - not built yet"},
-      {13752, "13752: graphic list settings \"DataListsGrafSet\" - not built yet"},
-      {13753, "13753: printing of list pages - not built yet"},
-      {13754, "13754: text list viewer \"DataListsTextWiew\" - not built yet"},
-  };
-  for (const auto& row : rows) {
+  const std::pair<WPARAM, const char*> dialogs[] = {
+      {13751, "DataListsGeneral"}, {13752, "DataListsGrafSet"}, {13754, "DataListsTextWiew"}};
+  for (const auto& row : dialogs) {
+    standin::ui::ClearEvents();
     EXPECT_EQ(Command(row.first), 0);
-    EXPECT_EQ(MessageLine(), row.second);
+    const std::vector<standin::ui::Event> events = standin::ui::Events();
+    ASSERT_FALSE(events.empty()) << row.first;
+    EXPECT_EQ(events.front().name, row.second);
   }
+  EXPECT_EQ(Command(13753), 0);
+  EXPECT_EQ(MessageLine(), "13753: printing of list pages - not built yet");
   EXPECT_FALSE(Logged("host command"));
 }
 

@@ -68,7 +68,7 @@ class ReferredProjectTest : public SetvaneFixture {
   }
   INT_PTR Choose(INT_PTR button, const std::vector<ControlAction>& actions) {
     standin::ui::AnswerNextDialog("SetBreakDownProjectBox", button, actions);
-    return setvane::ChooseBreakDownProject(mainWindow);
+    return setvane::ChooseBreakDownProject(mainWindow, Block().compare_project);
   }
   static std::vector<std::string> Rows(HWND d) {
     std::vector<std::string> out;

@@ -1,0 +1,16 @@
+// The registry's field selection (button 2025 of "RajzjegyzekBox"): the dialog "SelectedField"
+// with every field of the facility in its groups, each marked or not; all, none and the inverse of
+// the fields of the selected group. OK takes the marks into the project settings' 255 selection
+// bits.
+#pragma once
+
+#include <windows.h>
+
+namespace docuvane {
+
+// The marks from the selection bits, the dialog, and on OK every bit whose mark differs set or
+// cleared (the settings record marked changed). True when a bit changed.
+bool SelectRegistryFields(HWND owner);
+INT_PTR CALLBACK SelectFieldsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
+}  // namespace docuvane

@@ -1,0 +1,48 @@
+// The equipment entry: the dialog "EgyvonalasMegadBox" after a single-line symbol was placed in
+// the equipment context, or when a plain single-line symbol becomes equipment. The user takes a
+// device of the plan by its designation or enters a new one, gives its name, state and label; OK
+// stores the device and draws the equipment as one group of graphic type 640000 that carries the
+// device number and the designation text.
+#pragma once
+
+#include <stdint.h>
+
+#include <windows.h>
+
+#include <string>
+
+namespace linova {
+
+// The dialog's working values besides the device dialogs' state (libs/devicedialogs).
+struct EquipmentEntryState {
+  bool placed = false;        // after the placement command
+  bool plainSymbol = false;   // a plain symbol made equipment: its group goes once the device is stored
+  int symbol = 0;
+  double angle = 0, x = 0, y = 0;
+  double offsetX = 0, offsetY = 0;
+  uint8_t labelBlock[52] = {};
+  bool labelChanged = false;
+  bool partEnabled = true;    // false while the device is shown on a page already
+  bool settingText = false;   // the dialog writes an offset edit itself: its change is not typed
+  HWND horizontal = nullptr, vertical = nullptr;
+};
+EquipmentEntryState& EquipmentEntry();
+
+// Opens the entry for the symbol (number, stored angle, point). 0 when the equipment was stored
+// and drawn; 1 when cancelled or the store failed (then the page and the field store are as
+// before; a plain symbol stays on its page).
+int OpenEquipmentEntryDialog(int placed, int plainSymbol, int symbol, double angle, double x, double y);
+INT_PTR CALLBACK EgyvonalasMegadDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
+// The device part of the dialog renewed: the code's devices read, a number proposed, the list
+// filled, the current device loaded and its heading shown, and the placement check.
+void RefreshEquipmentDevice(HWND dialog);
+// The placement check: a device with a symbol and a page gives message 401 naming them and the
+// dialog's part (OK among it) is disabled; otherwise enabled. True when the device may be stored.
+bool CheckEquipmentNotPlaced(HWND dialog);
+
+// The paste store's symbol group rebuilt for the current device (its number in the head, the
+// designation text at the label offsets) and placed at the entry's point as equipment (640000).
+void PlaceEquipmentDrawing(int layer);
+
+}  // namespace linova

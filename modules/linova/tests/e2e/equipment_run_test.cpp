@@ -1,0 +1,181 @@
+// Single-line equipment in the stand-in host with the real central library, on the facility the
+// facility library makes: 13601 with the selection library's double choosing "QF", a click at
+// (100, 50), the position box's 1106 opening "EgyvonalasMegadBox", the code "Q" entered, the name
+// and the state chosen, OK; the page saved and loaded again holds one equipment group; the field
+// store holds the device as the device model reads it back; a second entry of device Q1 is
+// refused by the placement check.
+#include <gtest/gtest.h>
+#include <string.h>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+#include <tabulon.h>
+
+#include "common/devices/device_records.h"
+
+#include "linova_host_fixture.h"
+
+namespace {
+
+std::string EquipmentReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+int16_t EquipmentShortAt(const uint8_t* bytes, size_t at) {
+  int16_t v = 0;
+  memcpy(&v, bytes + at, sizeof v);
+  return v;
+}
+
+double EquipmentDoubleAt(const uint8_t* bytes, size_t at) {
+  double v = 0;
+  memcpy(&v, bytes + at, sizeof v);
+  return v;
+}
+
+class EquipmentInTheHost : public linova_e2e::LinovaHostRun {
+ protected:
+  void SetUp() override {
+    LinovaHostRun::SetUp();
+    if (IsSkipped()) return;
+    root.WriteFile("ZarvoWin32/Strovan/Pickora.Dll",
+                   EquipmentReadAll(testsupport::InstallationDir() + "/../lib/libPickoraDouble.so"));
+    root.WriteFile("PickoraAnswer.ini", "[SetSzimbol]\nChosen=1\nNumber=7\nName=QF\n");
+  }
+};
+
+// Equipment Q1 entered at (100, 50).
+const char kEntry[] =
+    "command 13601\n"
+    "dialog SzimbolPozicioBox click 1106\n"
+    "dialog EgyvonalasMegadBox click 1511 text 10409 \"Main breaker\" select 10410 1 answer ok\n"
+    "dialog TervjelMegadBox text 1511 Q answer ok\n"
+    "click 100 50\n"
+    "escape\n";
+
+// The page's records listed, the module and the system closed.
+const char kListAndClose[] =
+    "call Linova.Dll LinovaPageRecords C:\\ZarvoWin32\\Tmp\\Equipment.txt\n"
+    "command 31999\n"
+    "dialog StrovanBox answer ok\n";
+
+TEST_F(EquipmentInTheHost, AnEnteredEquipmentIsOneGroupOnThePageAndItsDeviceInTheFieldStore) {
+  ASSERT_EQ(Run(std::string(linova_e2e::kFacilityAndModule) + kEntry +
+                "command 1003\n"
+                "command 31999\n"
+                "command 32110\n" +
+                kListAndClose),
+            host::kExitOk)
+      << err.str() << out.str();
+  const std::string records = EquipmentReadAll(root.Host("ZarvoWin32/Tmp/Equipment.txt"));
+  EXPECT_NE(records.find("248 640000 "), std::string::npos) << records << out.str();
+  EXPECT_NE(records.find("symbol 7 kind 5 device 1 QF"), std::string::npos) << records;
+  EXPECT_NE(records.find("-Q1"), std::string::npos) << "the designation text" << records;
+
+  // The field store as the device model wrote it.
+  ASSERT_GE(DataBaseUnitOpen(31, "C:\\ZarvoWin32\\Projects\\Demo.All\\MEZO_1\\Mezo.Dat", 0), 0);
+  int segments = 0;
+  EXPECT_GE(DataBaseGetSegmens(31, DEVICE_LEVEL, 1, &segments, nullptr, 0), 0);
+  EXPECT_EQ(segments, 499);
+  DeviceWorkRecord w;
+  memset(&w, 0, sizeof w);
+  int length = 0;
+  ASSERT_GE(DataBaseSegmensRead(31, DEVICE_LEVEL, 1, 1, &w, sizeof w, &length), 0);
+  const uint8_t* bytes = reinterpret_cast<const uint8_t*>(&w);
+  EXPECT_STREQ(w.version, "V10.0");
+  EXPECT_EQ(EquipmentShortAt(bytes, 35), 7) << "the single-line symbol";
+  EXPECT_EQ(bytes[40], 1) << "the state chosen: existing";
+  EXPECT_EQ(EquipmentShortAt(bytes, 45), 1) << "the page";
+  EXPECT_DOUBLE_EQ(EquipmentDoubleAt(bytes, 47), 100.0);
+  EXPECT_DOUBLE_EQ(EquipmentDoubleAt(bytes, 55), 50.0);
+  EXPECT_DOUBLE_EQ(EquipmentDoubleAt(bytes, 63), 0.0);
+  EXPECT_EQ(bytes[139], 6) << "the plan kind of the page";
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes + 140)), "Main breaker");
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes + 13391), 2), "QF");
+  // The code table (level 0, element 4) with "Q", and the code's list with the device.
+  int32_t count = 0;
+  ASSERT_GE(DataBaseSegmensRead(31, 0, 4, 1, &count, sizeof count, &length), 0);
+  ASSERT_EQ(count, 1);
+  DesignationCodeEntry code{};
+  ASSERT_GE(DataBaseSegmensRead(31, 0, 4, 2, &code, sizeof code, &length), 0);
+  EXPECT_STREQ(code.code, "Q");
+  ASSERT_GE(DataBaseSegmensRead(31, 2, code.groupElement, 1, &count, sizeof count, &length), 0);
+  ASSERT_EQ(count, 1);
+  DesignationGroupItem item{};
+  ASSERT_GE(DataBaseSegmensRead(31, 2, code.groupElement, 2, &item, sizeof item, &length), 0);
+  EXPECT_EQ(item.device, 1);
+  EXPECT_EQ(item.place, w.placeNumber);
+  EXPECT_EQ(item.panel, w.panelNumber);
+  EXPECT_STREQ(item.designation, "Q1");
+  DataBaseUnitClose(31);
+}
+
+// The device Q1 entered again: its symbol and page make message 401 name them; the dialog's
+// Cancel stores nothing, and the page keeps its one equipment.
+TEST_F(EquipmentInTheHost, ADeviceAlreadyOnAPageIsRefusedByThePlacementCheck) {
+  ASSERT_EQ(Run(std::string(linova_e2e::kFacilityAndModule) + kEntry +
+                "command 13601\n"
+                "dialog SzimbolPozicioBox click 1106\n"
+                "dialog EgyvonalasMegadBox click 1511 select 10408 0 answer cancel\n"
+                "dialog TervjelMegadBox text 1511 Q answer ok\n"
+                "dialog StrovanBox answer ok\n"
+                "click 140 50\n"
+                "expect-box \"Q1 -Egyvonalas- .... :1.lap..  (100.00, 50.00)\"\n"
+                "escape\n"
+                "command 1003\n" +
+                kListAndClose),
+            host::kExitOk)
+      << err.str() << out.str();
+  const std::string records = EquipmentReadAll(root.Host("ZarvoWin32/Tmp/Equipment.txt"));
+  size_t groups = 0;
+  for (size_t at = records.find("248 640000 "); at != std::string::npos; at = records.find("248 640000 ", at + 1)) ++groups;
+  EXPECT_EQ(groups, 1u) << records;
+}
+
+// 13603 on a line of the equipment (the installation asks no questions before deleting): the group goes,
+// and its device, placed nowhere else, with it; Escape ends the command.
+TEST_F(EquipmentInTheHost, TheDeleteCommandTakesTheEquipmentAndItsDeviceOffThePage) {
+  ASSERT_EQ(Run(std::string(linova_e2e::kFacilityAndModule) + kEntry +
+                "command 13603\n"
+                "click 100 44\n"
+                "escape\n"
+                "command 1003\n" +
+                kListAndClose),
+            host::kExitOk)
+      << err.str() << out.str();
+  const std::string records = EquipmentReadAll(root.Host("ZarvoWin32/Tmp/Equipment.txt"));
+  EXPECT_EQ(records.find("640000"), std::string::npos) << records;
+  ASSERT_GE(DataBaseUnitOpen(31, "C:\\ZarvoWin32\\Projects\\Demo.All\\MEZO_1\\Mezo.Dat", 0), 0);
+  int segments = -1;
+  DataBaseGetSegmens(31, DEVICE_LEVEL, 1, &segments, nullptr, 0);
+  DataBaseUnitClose(31);
+  EXPECT_LE(segments, 0) << "a device with nothing else placed goes with its equipment";
+}
+
+// A plain symbol placed with 13014 and picked with 13602 becomes equipment: the entry stores its
+// device, and the page holds an equipment group at the symbol's point instead of the symbol.
+TEST_F(EquipmentInTheHost, APlainSymbolPickedForModificationBecomesEquipmentInItsPlace) {
+  ASSERT_EQ(Run(std::string(linova_e2e::kFacilityAndModule) +
+                "command 13014\n"
+                "dialog SzimbolPozicioBox click 1\n"
+                "click 100 50\n"
+                "escape\n"
+                "command 13602\n"
+                "dialog EgyvonalasMegadBox click 1511 answer ok\n"
+                "dialog TervjelMegadBox text 1511 Q answer ok\n"
+                "click 100 44\n"
+                "escape\n"
+                "command 1003\n" +
+                kListAndClose),
+            host::kExitOk)
+      << err.str() << out.str();
+  const std::string records = EquipmentReadAll(root.Host("ZarvoWin32/Tmp/Equipment.txt"));
+  EXPECT_EQ(records.find("248 200000 "), std::string::npos) << records;
+  EXPECT_NE(records.find("248 640000 1 100,50 angle 0 symbol 7 kind 5 device 1 QF"), std::string::npos) << records;
+}
+
+}  // namespace

@@ -103,9 +103,39 @@ bool HasSegment(int unit, int level, int element, int segment) {
   return DataBaseGetSegmens(unit, level, element, &stored, nullptr, 0) >= 0 && stored >= segment;
 }
 
+namespace {
+
+// The units whose flushes are held, and those of them written since.
+struct HeldListFlushes {
+  static constexpr int kUnits = 64;
+  bool held[kUnits] = {};
+  bool pending[kUnits] = {};
+};
+HeldListFlushes& HeldFlushes() {
+  static HeldListFlushes state;
+  return state;
+}
+bool HeldUnitInRange(int unit) { return unit >= 0 && unit < HeldListFlushes::kUnits; }
+
+}  // namespace
+
 void FinishListWrite(int unit) {
-  DataBaseUnitCloseOpen(unit);
+  HeldListFlushes& h = HeldFlushes();
+  if (HeldUnitInRange(unit) && h.held[unit]) h.pending[unit] = true;
+  else DataBaseUnitCloseOpen(unit);
   if (Ond* ond = Module().ond) ond->plan_changed = 1;
+}
+
+void HoldListFlushes(int unit) {
+  if (HeldUnitInRange(unit)) HeldFlushes().held[unit] = true;
+}
+
+void ReleaseListFlushes(int unit, bool flush) {
+  if (!HeldUnitInRange(unit)) return;
+  HeldListFlushes& h = HeldFlushes();
+  const bool pending = h.held[unit] && h.pending[unit];
+  h.held[unit] = h.pending[unit] = false;
+  if (pending && flush) DataBaseUnitCloseOpen(unit);
 }
 
 void RefuseNewerList(int unit) {

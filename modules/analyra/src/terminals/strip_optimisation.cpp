@@ -76,14 +76,6 @@ void ShowStripProgress(int place, const MountingPlaceRecord& record, int strip, 
   SetProgressItemText(text);
 }
 
-// The strips stored for a place in the terminal connection list (its element's segments).
-int StoredStrips(int place) {
-  const int element = common::fieldfiles::PlaceListElement(place);
-  int stored = 0;
-  if (element < 1 || DataBaseGetSegmens(kConectionUnit, 1, element, &stored, nullptr, 0) < 0) return 0;
-  return stored;
-}
-
 int LevelCapacity(int unit, int level) {
   int capacity = 0;
   return GetHiearcElems(unit, level, &capacity) < 0 ? 0 : capacity;
@@ -184,7 +176,7 @@ void OptimizeTerminalStrips(int pageCount) {
       // A place without panels has all 62 rails, mostly without a strip: a rail above the place's
       // stored strips reads as an empty strip, which the buffer already holds when the rail before
       // was one too.
-      const int stored = StoredStrips(i);
+      const int stored = StoredTerminalStrips(i);
       for (int k = 1; k <= kMountingPlaceRails; ++k) {
         if (!StripInUse(*record, k)) continue;
         if (k <= stored || !emptyStrip) {

@@ -45,6 +45,13 @@ LoadedStripKey& LoadedTerminalStrip() {
   return key;
 }
 
+int StoredTerminalStrips(int place) {
+  const int element = common::fieldfiles::PlaceListElement(place);
+  int stored = 0;
+  if (element < 1 || DataBaseGetSegmens(kConectionUnit, 1, element, &stored, nullptr, 0) < 0) return 0;
+  return stored;
+}
+
 std::string TerminalListWorkPath(const char* base) { return common::fieldfiles::FieldListPath(base, ".Wrk"); }
 
 namespace {

@@ -34,13 +34,31 @@ std::string FieldListPath(const char* base, const char* extension) {
   return path;
 }
 
+namespace {
+
+// The units whose flushes are held, and those of them written since.
+struct HeldListFlushes {
+  static constexpr int kUnits = 64;
+  bool held[kUnits] = {};
+  bool pending[kUnits] = {};
+};
+HeldListFlushes& HeldFlushes() {
+  static HeldListFlushes state;
+  return state;
+}
+bool HeldUnitInRange(int unit) { return unit >= 0 && unit < HeldListFlushes::kUnits; }
+
+}  // namespace
+
 int OpenListUnitFile(int unit, const char* base) {
+  ReleaseListFlushes(unit, false);  // a hold ends with the file it was made for
   std::string path = FieldListPath(base, ".Inf");
   DataBaseSetNoError(TABULON_ERROR_MISSING_FILE);
   return DataBaseUnitOpen(unit, path.c_str(), 1);
 }
 
 bool CreateListUnitFile(int unit, const char* base, const char* signature) {
+  ReleaseListFlushes(unit, false);
   std::string path = FieldListPath(base, ".Inf");
   if (DataBaseUnitNewOpen(unit, path.c_str(), kListUnitLevels) < 0) return false;
   if (DataBaseNameWrite(unit, 0, 1, signature) < 0) {
@@ -52,6 +70,7 @@ bool CreateListUnitFile(int unit, const char* base, const char* signature) {
 }
 
 void CloseListUnit(int unit) {
+  ReleaseListFlushes(unit, false);
   DataBaseSetNoError(TABULON_ERROR_NOT_OPEN);
   DataBaseUnitClose(unit);
 }
@@ -103,21 +122,6 @@ bool HasSegment(int unit, int level, int element, int segment) {
   return DataBaseGetSegmens(unit, level, element, &stored, nullptr, 0) >= 0 && stored >= segment;
 }
 
-namespace {
-
-// The units whose flushes are held, and those of them written since.
-struct HeldListFlushes {
-  static constexpr int kUnits = 64;
-  bool held[kUnits] = {};
-  bool pending[kUnits] = {};
-};
-HeldListFlushes& HeldFlushes() {
-  static HeldListFlushes state;
-  return state;
-}
-bool HeldUnitInRange(int unit) { return unit >= 0 && unit < HeldListFlushes::kUnits; }
-
-}  // namespace
 
 void FinishListWrite(int unit) {
   HeldListFlushes& h = HeldFlushes();

@@ -57,7 +57,7 @@ void FinishListWrite(int unit);
 // the flush to the release, which flushes once when anything was written since (with flush; a unit
 // about to be closed or dropped is released without). Each flush makes the unit's file whole on
 // disk, which a work file that is put in place or dropped as a whole does not need after every
-// write.
+// write. The list files' own open, creation and close of the unit end its hold.
 void HoldListFlushes(int unit);
 void ReleaseListFlushes(int unit, bool flush);
 

@@ -258,6 +258,13 @@ TEST_F(ListFilesTest, HeldFlushesAreMadeOnceAtTheRelease) {
   common::fieldfiles::ReleaseListFlushes(13, false);
   EXPECT_EQ(tabulon::testing::CountCalls("DataBaseUnitCloseOpen"), 2) << "released for a close";
   EXPECT_EQ(SegmentLength(13, 1, 7, 5), 64 * 1162 + 12) << "the write itself is made";
+
+  // A hold left by a run that stopped ends when the list is closed: the next opening flushes again.
+  common::fieldfiles::HoldListFlushes(13);
+  common::fieldfiles::CloseListUnit(13);
+  ASSERT_EQ(OpenConectionFile(0, 0), -1);
+  SaveTerminalStrip(1, 6, 0);
+  EXPECT_EQ(tabulon::testing::CountCalls("DataBaseUnitCloseOpen"), 3);
   tabulon::testing::SetCallLogging(false);
 }
 

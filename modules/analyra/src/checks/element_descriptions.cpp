@@ -51,6 +51,8 @@ std::string Number(const char* format, double value) {
 }
 
 std::string Int(int value) { return std::to_string(value); }
+// A 0-based number of a record shown from 1 (any stored value).
+std::string Ordinal(int32_t value) { return std::to_string(static_cast<long long>(value) + 1); }
 
 void DescriptionLine(const std::string& text) { WriteErrorReportLine(REPORT_CONTINUATION_OF_LAST, text.c_str()); }
 
@@ -101,7 +103,7 @@ void WriteElementLayerLine(int layer) {
 
 void WriteLineAttributeLines(const DrawingSettingsBlock& s) {
   const LineStyleData& line = s.elementLineStyle;
-  DescriptionLine("    -" + Label(kLabelColour) + " (" + Int(line.LineColor + 1) + ".)");
+  DescriptionLine("    -" + Label(kLabelColour) + " (" + Ordinal(line.LineColor) + ".)");
   const int w = WidthIndex(line.LineWidht);
   DescriptionLine("    -" + Label(kLabelLineWidth) + " " + Number("%.2f", LineWidthMm(w)) + " [mm] (" + Int(w) + ".)");
   DescriptionLine("    -" + Label(kLabelLineType) + " '" + LineTypeName(line.LineStyle) + "' (" + Int(line.LineStyle) +
@@ -124,16 +126,16 @@ void WriteLinePointLines(const DrawingSettingsBlock& s) {
 
 void WriteFillAttributeLines(const DrawingSettingsBlock& s) {
   const BrushStyleData& brush = s.elementFillStyle.brush;
-  DescriptionLine("      -" + Label(kLabelColour) + " - (" + Int(brush.BrushColor + 1) + ".)");
+  DescriptionLine("      -" + Label(kLabelColour) + " - (" + Ordinal(brush.BrushColor) + ".)");
   const int pattern = brush.BrushStyle >= 0 && brush.BrushStyle <= 2 ? brush.BrushStyle : 3;
   DescriptionLine("      -" + Label(kLabelLineType) + " " + Label(kLabelFillPatterns + pattern));
 }
 
 void WriteSymbolAttributeLines(const DrawingSettingsBlock& s) {
   const SymbolStyleData& symbol = s.elementSymbolStyle;
-  DescriptionLine("      -" + Label(kLabelNumber1) + " " + Int(symbol.symbol_set + 1) + ".");
-  DescriptionLine("      -" + Label(kLabelNumber2) + " " + Int(symbol.symbol_number + 1) + ".");
-  DescriptionLine("      -" + Label(kLabelColour) + " - (" + Int(symbol.attributes[0] + 1) + ".)");
+  DescriptionLine("      -" + Label(kLabelNumber1) + " " + Ordinal(symbol.symbol_set) + ".");
+  DescriptionLine("      -" + Label(kLabelNumber2) + " " + Ordinal(symbol.symbol_number) + ".");
+  DescriptionLine("      -" + Label(kLabelColour) + " - (" + Ordinal(symbol.attributes[0]) + ".)");
   const int w = WidthIndex(symbol.attributes[1]);
   DescriptionLine("      -" + Label(kLabelLineWidth) + " " + Number(" %.2f [mm]", LineWidthMm(w)) + " (" +
                   Int(w) + ".)");
@@ -167,7 +169,7 @@ void WriteTextElementLines(DrawingSettingsBlock& s) {
   DescriptionLine(Label(kLabelText) + " " + s.elementText);
   PositionLines(Label(kLabelPosition), s.elementTextPoint.x, s.elementTextPoint.y, true);
   const TextStyleData& t = s.elementTextStyle;
-  DescriptionLine("      -" + Label(kLabelColour) + " - (" + Int(t.TextColor + 1) + ".)");
+  DescriptionLine("      -" + Label(kLabelColour) + " - (" + Ordinal(t.TextColor) + ".)");
   DescriptionLine("      -" + Label(kLabelTextSize1) + " " + Number("%.2f", t.TextWidht));
   DescriptionLine("      -" + Label(kLabelTextSize2) + " " + Number("%.2f", t.TextHeigth));
   DescriptionLine("      -" + Label(kLabelTextAngle) + " " + Number("%.2f", t.TextDirection) + "[" +

@@ -41,18 +41,18 @@ std::string DescriptionUnit() {
   return sizes ? std::string(sizes->unitText, strnlen(sizes->unitText, sizeof sizes->unitText)) : std::string();
 }
 
-std::string Label(int role) { return common::HostText(kDescriptionLabelBase + role); }
+std::string DescLabel(int role) { return common::HostText(kDescriptionLabelBase + role); }
 
 // One number in a printf format, through the report's number formatting.
-std::string Number(const char* format, double value) {
+std::string DescNumber(const char* format, double value) {
   char text[96] = {};
   qm_sprintf(text, format, value);
   return text;
 }
 
-std::string Int(int value) { return std::to_string(value); }
+std::string DescInt(int value) { return std::to_string(value); }
 // A 0-based number of a record shown from 1 (any stored value).
-std::string Ordinal(int32_t value) { return std::to_string(static_cast<long long>(value) + 1); }
+std::string DescOrdinal(int32_t value) { return std::to_string(static_cast<long long>(value) + 1); }
 
 void DescriptionLine(const std::string& text) { WriteErrorReportLine(REPORT_CONTINUATION_OF_LAST, text.c_str()); }
 
@@ -64,8 +64,8 @@ void DescriptionPointLine(const std::string& text, double x, double y) {
 // "...X: <x> [unit]" and "...Y: <y> [unit]", the second with the locator when asked.
 void PositionLines(const std::string& label, double x, double y, bool locator) {
   const std::string unit = DescriptionUnit();
-  DescriptionLine("      -" + label + " X: " + Number("%.2f", x) + " [" + unit + "]");
-  const std::string second = "      -" + label + " Y: " + Number("%.2f", y) + " [" + unit + "]";
+  DescriptionLine("      -" + label + " X: " + DescNumber("%.2f", x) + " [" + unit + "]");
+  const std::string second = "      -" + label + " Y: " + DescNumber("%.2f", y) + " [" + unit + "]";
   if (locator)
     DescriptionPointLine(second, x, y);
   else
@@ -73,7 +73,7 @@ void PositionLines(const std::string& label, double x, double y, bool locator) {
 }
 
 std::string AngleText(const char* separator, double degrees) {
-  return separator + Number("%.2f", degrees) + " [" + Label(kLabelAngleUnit) + "]";
+  return separator + DescNumber("%.2f", degrees) + " [" + DescLabel(kLabelAngleUnit) + "]";
 }
 
 int WidthIndex(int w) { return w < 0 || w >= kDescriptionLineWidths ? 0 : w; }
@@ -98,15 +98,15 @@ void WriteElementLayerLine(int layer) {
   std::string name;
   if (sizes && layer >= 1 && layer <= DC_LAYER_COUNT)
     name.assign(sizes->layerNames[layer - 1], strnlen(sizes->layerNames[layer - 1], 32));
-  DescriptionLine("    -" + Label(kLabelLayer) + " '" + name + "' (" + Int(layer) + ".)");
+  DescriptionLine("    -" + DescLabel(kLabelLayer) + " '" + name + "' (" + DescInt(layer) + ".)");
 }
 
 void WriteLineAttributeLines(const DrawingSettingsBlock& s) {
   const LineStyleData& line = s.elementLineStyle;
-  DescriptionLine("    -" + Label(kLabelColour) + " (" + Ordinal(line.LineColor) + ".)");
+  DescriptionLine("    -" + DescLabel(kLabelColour) + " (" + DescOrdinal(line.LineColor) + ".)");
   const int w = WidthIndex(line.LineWidht);
-  DescriptionLine("    -" + Label(kLabelLineWidth) + " " + Number("%.2f", LineWidthMm(w)) + " [mm] (" + Int(w) + ".)");
-  DescriptionLine("    -" + Label(kLabelLineType) + " '" + LineTypeName(line.LineStyle) + "' (" + Int(line.LineStyle) +
+  DescriptionLine("    -" + DescLabel(kLabelLineWidth) + " " + DescNumber("%.2f", LineWidthMm(w)) + " [mm] (" + DescInt(w) + ".)");
+  DescriptionLine("    -" + DescLabel(kLabelLineType) + " '" + LineTypeName(line.LineStyle) + "' (" + DescInt(line.LineStyle) +
                   ".)");
 }
 
@@ -126,30 +126,30 @@ void WriteLinePointLines(const DrawingSettingsBlock& s) {
 
 void WriteFillAttributeLines(const DrawingSettingsBlock& s) {
   const BrushStyleData& brush = s.elementFillStyle.brush;
-  DescriptionLine("      -" + Label(kLabelColour) + " - (" + Ordinal(brush.BrushColor) + ".)");
+  DescriptionLine("      -" + DescLabel(kLabelColour) + " - (" + DescOrdinal(brush.BrushColor) + ".)");
   const int pattern = brush.BrushStyle >= 0 && brush.BrushStyle <= 2 ? brush.BrushStyle : 3;
-  DescriptionLine("      -" + Label(kLabelLineType) + " " + Label(kLabelFillPatterns + pattern));
+  DescriptionLine("      -" + DescLabel(kLabelLineType) + " " + DescLabel(kLabelFillPatterns + pattern));
 }
 
 void WriteSymbolAttributeLines(const DrawingSettingsBlock& s) {
   const SymbolStyleData& symbol = s.elementSymbolStyle;
-  DescriptionLine("      -" + Label(kLabelNumber1) + " " + Ordinal(symbol.symbol_set) + ".");
-  DescriptionLine("      -" + Label(kLabelNumber2) + " " + Ordinal(symbol.symbol_number) + ".");
-  DescriptionLine("      -" + Label(kLabelColour) + " - (" + Ordinal(symbol.attributes[0]) + ".)");
+  DescriptionLine("      -" + DescLabel(kLabelNumber1) + " " + DescOrdinal(symbol.symbol_set) + ".");
+  DescriptionLine("      -" + DescLabel(kLabelNumber2) + " " + DescOrdinal(symbol.symbol_number) + ".");
+  DescriptionLine("      -" + DescLabel(kLabelColour) + " - (" + DescOrdinal(symbol.attributes[0]) + ".)");
   const int w = WidthIndex(symbol.attributes[1]);
-  DescriptionLine("      -" + Label(kLabelLineWidth) + " " + Number(" %.2f [mm]", LineWidthMm(w)) + " (" +
-                  Int(w) + ".)");
+  DescriptionLine("      -" + DescLabel(kLabelLineWidth) + " " + DescNumber(" %.2f [mm]", LineWidthMm(w)) + " (" +
+                  DescInt(w) + ".)");
   const int lineType = symbol.attributes[2];
-  DescriptionLine("      -" + Label(kLabelLineType) + " '" + LineTypeName(lineType) + "' (" + Int(lineType) + ".)");
+  DescriptionLine("      -" + DescLabel(kLabelLineType) + " '" + LineTypeName(lineType) + "' (" + DescInt(lineType) + ".)");
 }
 
 // The geometry lines of a placed symbol or element: its point, its angle and its two sizes.
 void WritePlacedGeometryLines(DrawPoint at, double angle, double size1, double size2) {
   const std::string unit = DescriptionUnit();
-  PositionLines(Label(kLabelPosition), at.x, at.y, true);
-  DescriptionLine("      -" + Label(kLabelAngle) + AngleText(": ", 0.0 - angle));
-  DescriptionLine("      -" + Label(kLabelSize1) + " " + Number("%5.2f", size1) + " [" + unit + "]");
-  DescriptionLine("      -" + Label(kLabelSize2) + " " + Number("%5.2f", size2) + " [" + unit + "]");
+  PositionLines(DescLabel(kLabelPosition), at.x, at.y, true);
+  DescriptionLine("      -" + DescLabel(kLabelAngle) + AngleText(": ", 0.0 - angle));
+  DescriptionLine("      -" + DescLabel(kLabelSize1) + " " + DescNumber("%5.2f", size1) + " [" + unit + "]");
+  DescriptionLine("      -" + DescLabel(kLabelSize2) + " " + DescNumber("%5.2f", size2) + " [" + unit + "]");
 }
 
 void WriteSymbolGeometryLines(const DrawingSettingsBlock& s) {
@@ -166,21 +166,21 @@ void WriteTextElementLines(DrawingSettingsBlock& s) {
   if (length < 0) length = 0;
   if (length > DC_MAX_TEXT_LENGTH) length = DC_MAX_TEXT_LENGTH;
   s.elementText[length] = 0;
-  DescriptionLine(Label(kLabelText) + " " + s.elementText);
-  PositionLines(Label(kLabelPosition), s.elementTextPoint.x, s.elementTextPoint.y, true);
+  DescriptionLine(DescLabel(kLabelText) + " " + s.elementText);
+  PositionLines(DescLabel(kLabelPosition), s.elementTextPoint.x, s.elementTextPoint.y, true);
   const TextStyleData& t = s.elementTextStyle;
-  DescriptionLine("      -" + Label(kLabelColour) + " - (" + Ordinal(t.TextColor) + ".)");
-  DescriptionLine("      -" + Label(kLabelTextSize1) + " " + Number("%.2f", t.TextWidht));
-  DescriptionLine("      -" + Label(kLabelTextSize2) + " " + Number("%.2f", t.TextHeigth));
-  DescriptionLine("      -" + Label(kLabelTextAngle) + " " + Number("%.2f", t.TextDirection) + "[" +
-                  Label(kLabelAngleUnit) + "]");
+  DescriptionLine("      -" + DescLabel(kLabelColour) + " - (" + DescOrdinal(t.TextColor) + ".)");
+  DescriptionLine("      -" + DescLabel(kLabelTextSize1) + " " + DescNumber("%.2f", t.TextWidht));
+  DescriptionLine("      -" + DescLabel(kLabelTextSize2) + " " + DescNumber("%.2f", t.TextHeigth));
+  DescriptionLine("      -" + DescLabel(kLabelTextAngle) + " " + DescNumber("%.2f", t.TextDirection) + "[" +
+                  DescLabel(kLabelAngleUnit) + "]");
   const bool styles[6] = {t.TextItalic != 0, t.TextBold != 0, t.TextUnderline != 0,
                           t.TextMeret != 0,  t.TextAtlatszo == 0, t.Atfordul != 0};
   for (int i = 0; i < 6; ++i)
-    DescriptionLine("      -" + Label(kLabelTextStyles + i) +
-                    (styles[i] ? " + " + Label(kLabelTextStylesOn + i) : std::string(" -")));
+    DescriptionLine("      -" + DescLabel(kLabelTextStyles + i) +
+                    (styles[i] ? " + " + DescLabel(kLabelTextStylesOn + i) : std::string(" -")));
   const int anchor = t.TextPosition >= 0 && t.TextPosition <= 8 ? t.TextPosition : 0;
-  DescriptionLine("      -" + Label(kLabelAnchor) + Label(kLabelAnchorNames + anchor));
+  DescriptionLine("      -" + DescLabel(kLabelAnchor) + DescLabel(kLabelAnchorNames + anchor));
 }
 
 // The sweep of an arc from a1: a2 raised by the full turn when it is not beyond a1, and once more
@@ -194,8 +194,8 @@ double RaisedEndAngle(double a1, double a2) {
 }
 
 void WriteArcAngleLines(double a1, double a2) {
-  DescriptionLine("      -" + Label(kLabelStartAngle) + AngleText(": ", a1 * kDescriptionDegrees));
-  DescriptionLine("      -" + Label(kLabelEndAngle) + AngleText(": ", a2 * kDescriptionDegrees));
+  DescriptionLine("      -" + DescLabel(kLabelStartAngle) + AngleText(": ", a1 * kDescriptionDegrees));
+  DescriptionLine("      -" + DescLabel(kLabelEndAngle) + AngleText(": ", a2 * kDescriptionDegrees));
 }
 
 void WriteCircleGeometryLines(const DrawingSettingsBlock& s, int kind) {
@@ -208,7 +208,7 @@ void WriteCircleGeometryLines(const DrawingSettingsBlock& s, int kind) {
   const bool circle = fabs(k - 1) < kDescriptionSmall;
   const bool closed = a2 == a1 || a2 == a1 + kDescriptionFullTurn;
   const std::string unit = DescriptionUnit();
-  PositionLines(Label(kLabelCentre), cx, cy, true);
+  PositionLines(DescLabel(kLabelCentre), cx, cy, true);
   const int fill = s.elementArcFillMode ? 1 : 0;
   int shape;
   if (closed)
@@ -217,9 +217,9 @@ void WriteCircleGeometryLines(const DrawingSettingsBlock& s, int kind) {
     shape = (circle ? kLabelFilledCircleArc : kLabelFilledEllipticArc) + fill;
   else
     shape = circle ? kLabelCircleArc : kLabelEllipticArc;
-  DescriptionLine(" " + Label(shape));
+  DescriptionLine(" " + DescLabel(shape));
   const auto sizeLine = [&unit](int label, double value) {
-    DescriptionLine("      -" + Label(label) + " " + Number("%.2f", value) + " [" + unit + "]");
+    DescriptionLine("      -" + DescLabel(label) + " " + DescNumber("%.2f", value) + " [" + unit + "]");
   };
   if (circle) {
     sizeLine(kLabelRadius, rx);
@@ -230,9 +230,9 @@ void WriteCircleGeometryLines(const DrawingSettingsBlock& s, int kind) {
   }
   if (closed) return;
   WriteArcAngleLines(a1, a2);
-  DescriptionLine("      -" + Label(kLabelSweep) + AngleText(" ", (a2 - a1) * kDescriptionDegrees));
-  PositionLines(Label(kLabelStartPoint), cx + rx * cos(a1), cy + ry * sin(a1), false);
-  PositionLines(Label(kLabelEndPoint), cx + rx * cos(a2), cy + ry * sin(a2), false);
+  DescriptionLine("      -" + DescLabel(kLabelSweep) + AngleText(" ", (a2 - a1) * kDescriptionDegrees));
+  PositionLines(DescLabel(kLabelStartPoint), cx + rx * cos(a1), cy + ry * sin(a1), false);
+  PositionLines(DescLabel(kLabelEndPoint), cx + rx * cos(a2), cy + ry * sin(a2), false);
 }
 
 // The parameter angle of an ellipse's point at angle t, in [0, full turn).
@@ -250,27 +250,27 @@ void WriteEllipseGeometryLines(const DrawingSettingsBlock& s, int kind) {
   const double theta = s.elementEllipseAngle / kDescriptionDegrees;
   const double cx = s.elementEllipseCentre.x, cy = s.elementEllipseCentre.y;
   const std::string unit = DescriptionUnit();
-  PositionLines(Label(kLabelCentre), cx, cy, true);
-  DescriptionLine("      -'X' " + Label(kLabelSemiAxis) + ": " + Number("%.2f", a) + " [" + unit + "]");
-  DescriptionLine("      -'Y' " + Label(kLabelSemiAxis) + ": " + Number("%.2f", a * ratio) + " [" + unit + "]");
-  DescriptionLine("      -" + Label(kLabelRotation) + AngleText(" ", (0.0 - theta) * kDescriptionDegrees));
-  DescriptionLine("      -" + Label(kLabelRatio) + " " + Number("%.2f", ratio));
+  PositionLines(DescLabel(kLabelCentre), cx, cy, true);
+  DescriptionLine("      -'X' " + DescLabel(kLabelSemiAxis) + ": " + DescNumber("%.2f", a) + " [" + unit + "]");
+  DescriptionLine("      -'Y' " + DescLabel(kLabelSemiAxis) + ": " + DescNumber("%.2f", a * ratio) + " [" + unit + "]");
+  DescriptionLine("      -" + DescLabel(kLabelRotation) + AngleText(" ", (0.0 - theta) * kDescriptionDegrees));
+  DescriptionLine("      -" + DescLabel(kLabelRatio) + " " + DescNumber("%.2f", ratio));
   const bool isArc = (s.elementEllipseFlags & 1) != 0;
   int shape = kLabelWholeEllipse;
   if (isArc) shape = kind == DC_REC_ELLIPSE ? kLabelEllipticArc : kLabelFilledEllipticArc + (s.elementArcFillMode ? 1 : 0);
-  DescriptionLine("      -" + Label(kLabelKindNames + DC_REC_ELLIPSE) + " " + Label(shape));
+  DescriptionLine("      -" + DescLabel(kLabelKindNames + DC_REC_ELLIPSE) + " " + DescLabel(shape));
   if (!isArc) return;
   const double u1 = EllipseParameter(s.elementEllipseArcStart, ratio);
   const double u2 = RaisedEndAngle(u1, EllipseParameter(s.elementEllipseArcEnd, ratio));
   WriteArcAngleLines(u1, u2);
-  DescriptionLine("      -" + Label(kLabelSweep) + AngleText(": ", (u2 - u1) * kDescriptionDegrees));
+  DescriptionLine("      -" + DescLabel(kLabelSweep) + AngleText(": ", (u2 - u1) * kDescriptionDegrees));
   const auto pointOf = [&](double u) {
     return DrawPoint{cx + a * cos(u) * cos(theta) + a * ratio * sin(u) * sin(theta),
                      cy + a * ratio * sin(u) * cos(theta) - a * cos(u) * sin(theta)};
   };
   const DrawPoint start = pointOf(u1), end = pointOf(u2);
-  PositionLines(Label(kLabelStartPoint), start.x, start.y, false);
-  PositionLines(Label(kLabelEndPoint), end.x, end.y, false);
+  PositionLines(DescLabel(kLabelStartPoint), start.x, start.y, false);
+  PositionLines(DescLabel(kLabelEndPoint), end.x, end.y, false);
 }
 
 const GroupHeadRecord* DescriptionBlock(const DrawingSettingsBlock& s) {
@@ -280,27 +280,27 @@ const GroupHeadRecord* DescriptionBlock(const DrawingSettingsBlock& s) {
 std::string BlockKindText(const GroupHeadRecord& head) {
   char name[kDescriptionNameBytes + 1] = {};
   memcpy(name, head.callerData, kDescriptionNameBytes);
-  if (static_cast<int8_t>(name[0]) <= 32) return Label(kLabelBlockUnnamed);
+  if (static_cast<int8_t>(name[0]) <= 32) return DescLabel(kLabelBlockUnnamed);
   static const char* const kNamedBlocks[] = {"DimensionBlokk-Line", "DimensionBlokk-Circ", "DimensionBlokk-Angle",
                                              "TextBlokk"};
   for (int i = 0; i < 4; ++i)
-    if (strcmp(name, kNamedBlocks[i]) == 0) return Label(kLabelBlockDimensionLine + i);
+    if (strcmp(name, kNamedBlocks[i]) == 0) return DescLabel(kLabelBlockDimensionLine + i);
   return name;
 }
 
 void WriteBlockGeometryLines(const GroupHeadRecord& head) {
   const std::string unit = DescriptionUnit();
-  PositionLines(Label(kLabelPosition), head.insertion.x, head.insertion.y, true);
+  PositionLines(DescLabel(kLabelPosition), head.insertion.x, head.insertion.y, true);
   double rotation = 0.0 - head.angle;
   if (rotation < 0) rotation += 360;
-  DescriptionLine("      -" + Label(kLabelAngle) + AngleText(": ", rotation));
+  DescriptionLine("      -" + DescLabel(kLabelAngle) + AngleText(": ", rotation));
   const struct {
     int name;
     DrawPoint at;
   } kCorners[] = {{kLabelAnchorNames + 0, head.boxMin}, {kLabelAnchorNames + 8, head.boxMax}};
   for (const auto& corner : kCorners) {
-    DescriptionLine("      -" + Label(corner.name) + " 'X':: " + Number("%5.2f", corner.at.x) + " [" + unit + "]");
-    DescriptionLine("      -" + Label(corner.name) + " 'Y':: " + Number("%5.2f", corner.at.y) + " [" + unit + "]");
+    DescriptionLine("      -" + DescLabel(corner.name) + " 'X':: " + DescNumber("%5.2f", corner.at.x) + " [" + unit + "]");
+    DescriptionLine("      -" + DescLabel(corner.name) + " 'Y':: " + DescNumber("%5.2f", corner.at.y) + " [" + unit + "]");
   }
 }
 
@@ -336,12 +336,12 @@ void WriteCheckElementDescription(int kind, int layer, int32_t graphicType) {
     case DC_REC_POINT: case DC_REC_LINE: case DC_REC_ARC: case DC_REC_SYMBOL: case DC_REC_TEXT:
     case DC_REC_FILLED: case DC_REC_FILLED_ARC: case DC_REC_BITMAP: case DC_REC_ELLIPSE:
     case DC_REC_FILLED_ELLIPSE:
-      DescriptionLine("   " + Label(kLabelKindNames + kind) + " " + GraphicTypeText(graphicType));
+      DescriptionLine("   " + DescLabel(kLabelKindNames + kind) + " " + GraphicTypeText(graphicType));
       break;
     case DC_REC_GROUP_HEAD: {
       const GroupHeadRecord* head = DescriptionBlock(s);
       if (!head) return;
-      DescriptionLine("   " + Label(kLabelBlock) + " " + BlockKindText(*head));
+      DescriptionLine("   " + DescLabel(kLabelBlock) + " " + BlockKindText(*head));
       WriteElementLayerLine(layer);
       WriteBlockGeometryLines(*head);
       return;

@@ -48,8 +48,8 @@ bool RecordLayerNamedHidden(int layer) {
   return RecordLayerNamed(layer) && layer <= 254 && sizes->layerStates[layer - 1] == 0;
 }
 
-bool InRange(int32_t g, int32_t from, int32_t to) { return g >= from && g <= to; }
-bool IsWireLineType(int32_t g) { return InRange(g, sheet::kWireLineGraphicType, sheet::kWireLineGraphicType + 127); }
+bool RecordTypeInRange(int32_t g, int32_t from, int32_t to) { return g >= from && g <= to; }
+bool IsWireLineType(int32_t g) { return RecordTypeInRange(g, sheet::kWireLineGraphicType, sheet::kWireLineGraphicType + 127); }
 
 // The record's reference point, from the element buffer of its kind.
 DrawPoint RecordReferencePoint(int kind) {
@@ -123,6 +123,11 @@ struct CheckedRecord {
 
 enum class LayerFit { kFine, kWrong, kReport };
 
+LayerFit ReportOnly(int* message, int id) {
+  *message = id;
+  return LayerFit::kReport;
+}
+
 // The layer check of a record by its graphic type: fine, on a wrong layer (with the message and
 // the repair target), or a finding that is only reported (the message).
 LayerFit FitRecordLayer(const CheckedRecord& r, const CheckRunState& c, int* message, int* target) {
@@ -137,7 +142,7 @@ LayerFit FitRecordLayer(const CheckedRecord& r, const CheckRunState& c, int* mes
     return LayerFit::kWrong;
   };
   if (g == 20004) {
-    if (expected[3] == 0) return *message = 762, LayerFit::kReport;
+    if (expected[3] == 0) return ReportOnly(message, 762);
     if (l == expected[3]) return LayerFit::kFine;
     *message = 766;
     *target = expected[3];
@@ -145,8 +150,8 @@ LayerFit FitRecordLayer(const CheckedRecord& r, const CheckRunState& c, int* mes
   }
   if (g == 32001) {
     const bool hidden = RecordLayerNamedHidden(l);
-    if (expected[1] == 0 && hidden) return *message = 764, LayerFit::kReport;
-    if (expected[0] == 0) return *message = 763, LayerFit::kReport;
+    if (expected[1] == 0 && hidden) return ReportOnly(message, 764);
+    if (expected[0] == 0) return ReportOnly(message, 763);
     if (l == expected[0] || l == expected[1]) return LayerFit::kFine;
     const bool second = hidden && expected[1] != 0;
     *message = second ? 768 : 767;
@@ -154,18 +159,18 @@ LayerFit FitRecordLayer(const CheckedRecord& r, const CheckRunState& c, int* mes
     return LayerFit::kWrong;
   }
   if (IsWireLineType(g)) {
-    if (expected[2] == 0) return *message = 765, LayerFit::kReport;
+    if (expected[2] == 0) return ReportOnly(message, 765);
     if (l == expected[2]) return LayerFit::kFine;
     *message = 769;
     *target = expected[2];
     return LayerFit::kWrong;
   }
-  if (InRange(g, 28000, 28064) || InRange(g, 30000, 30064)) {
+  if (RecordTypeInRange(g, 28000, 28064) || RecordTypeInRange(g, 30000, 30064)) {
     if (r.kind != DC_REC_LINE) return LayerFit::kFine;
-    return fixedLayer(16, InRange(g, 28000, 28064) ? 758 : 759);
+    return fixedLayer(16, RecordTypeInRange(g, 28000, 28064) ? 758 : 759);
   }
   if (g == 10000 || g == 10010) return fixedLayer(13, 760);
-  if (InRange(g, 20001, 20003)) return fixedLayer(17, 761);
+  if (RecordTypeInRange(g, 20001, 20003)) return fixedLayer(17, 761);
   return LayerFit::kFine;
 }
 

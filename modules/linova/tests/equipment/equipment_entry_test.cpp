@@ -5,10 +5,12 @@
 // properties, the tooltips and the current panel's default name.
 #include <gtest/gtest.h>
 
+#include <stdint.h>
 #include <stdio.h>
 #include <string.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <commctrl.h>

@@ -266,6 +266,24 @@ void FreeSzerhelyRecords(void) {
   s.placeRoom = 0;
 }
 
+namespace common {
+
+bool SetDefaultPanelName(MountingPlaceRecord* place, int panel) {
+  if (PlanData().placeCount < 1 || !place || panel < 1 || panel > kMountingPlaceRails || place->panel_kind == 0)
+    return false;
+  char* name = place->panel_names[panel - 1];
+  if (name[0] != '.') return false;
+  char fresh[sizeof place->panel_names[0]];
+  DefaultPanelName(panel - 1, fresh);
+  // The default letters follow the full stop and slash of the placeholder.
+  memset(name, 0, sizeof place->panel_names[0]);
+  memcpy(name, fresh + 2, strlen(fresh + 2));
+  SaveSzerhelyRecords(-1);
+  return true;
+}
+
+}  // namespace common
+
 void BuildSzerhelyIndex(void) {
   PlanDataState& s = PlanData();
   for (int& slot : s.placeIndex) slot = -1;

@@ -96,5 +96,9 @@ MountingPlaceRecord* PlaceAt(int position);
 // The record of place number 1..255 through the place index (BuildSzerhelyIndex), which holds
 // 1-based positions; null for a number the index has no entry for.
 MountingPlaceRecord* PlaceOfNumber(int number);
+// A panel (1..kMountingPlaceRails) of a panel place (kind other than 0) still named by its
+// placeholder (a name beginning with a full stop) gets its default letters (A..Z, AA..AZ, BA..BJ)
+// and the places are saved. Nothing without places, for no place or panel 0. True when named.
+bool SetDefaultPanelName(MountingPlaceRecord* place, int panel);
 
 }  // namespace common

@@ -286,6 +286,49 @@ TEST_F(PlanDataTest, SavedPlacesAreTheCurrentLayoutAndLoadAgain) {
   EXPECT_EQ(Read(2, 2).size(), 4722u);
 }
 
+// A panel still named by its placeholder gets its default letters, and the places are saved;
+// every other case leaves the name and the store alone.
+TEST_F(PlanDataTest, APlaceholderPanelGetsItsDefaultName) {
+  struct Case {
+    int kind, panel;
+    const char* before;
+    const char* after;
+  };
+  const Case cases[] = {
+      {3, 2, "./B", "B"},     {3, 27, "./AA", "AA"}, {5, 62, "./BJ", "BJ"},  // the placeholder renamed
+      {3, 2, "Main", "Main"},                                                // a given name stays
+      {0, 2, "./B", "./B"},                                                  // no panel place
+      {3, 0, "./B", "./B"},   {3, 63, "./B", "./B"},                         // outside the panels
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.before) + " panel " + std::to_string(c.panel) + " kind " + std::to_string(c.kind));
+    std::vector<uint8_t> records(4722, 0);
+    PutInt(records, 9, 4, 4);
+    records[13] = static_cast<uint8_t>(c.kind);
+    const int slot = c.panel >= 1 && c.panel <= 62 ? c.panel : 2;
+    Put(records, 64 + (slot - 1) * 17, c.before);
+    WriteHeader(1, "V10.0");
+    Write(2, 2, records);
+    ASSERT_EQ(LoadSzerhelyRecords(), 2);
+    MountingPlaceRecord* place = common::PlaceAt(1);
+    ASSERT_NE(place, nullptr);
+    const bool named = strcmp(c.before, c.after) != 0;
+    EXPECT_EQ(common::SetDefaultPanelName(place, c.panel), named);
+    EXPECT_STREQ(place->panel_names[slot - 1], c.after);
+    const std::vector<uint8_t> stored = Read(2, 2);
+    ASSERT_GE(stored.size(), 4722u);
+    EXPECT_STREQ(reinterpret_cast<const char*>(&stored[64 + (slot - 1) * 17]), c.after) << "saved only when named";
+  }
+  EXPECT_FALSE(common::SetDefaultPanelName(nullptr, 2));
+  FreeSzerhelyRecords();
+  common::PlanData() = common::PlanDataState();
+  MountingPlaceRecord alone{};
+  alone.panel_kind = 3;
+  strcpy(alone.panel_names[1], "./B");
+  EXPECT_FALSE(common::SetDefaultPanelName(&alone, 2)) << "without places nothing is named";
+  EXPECT_STREQ(alone.panel_names[1], "./B");
+}
+
 TEST_F(PlanDataTest, ThePlaceIndexMapsPlaceNumbers) {
   StoreNumberedPlaces();
   ASSERT_EQ(LoadSzerhelyRecords(), 2);

@@ -12,10 +12,12 @@
 #include <hubrix/messages.h>
 
 #include "common/base/combo_history.h"
+#include "common/base/dialog_tooltips.h"
 #include "common/devices/device_model.h"
 #include "common/devices/device_status.h"
 #include "common/lists/list_control.h"
 #include "common/pages/page_manager.h"
+#include "common/project/plan_data_segments.h"
 #include "common/project/designation_tools.h"
 #include "common/project/project_store.h"
 #include "drawing/drawing_kit.h"
@@ -46,7 +48,7 @@ constexpr int kOffsetXEdit = 12041, kOffsetYEdit = 12016;
 constexpr int kOffsetXPlus = 12042, kOffsetXMinus = 12043, kOffsetYPlus = 12017, kOffsetYMinus = 12018;
 constexpr int kDirection = 353, kTextAttributes = 302, kFirstAnchor = 2051, kLastAnchor = 2059;
 constexpr int kMirrorYCheck = 10332, kMirrorXCheck = 10333, kOwnLine = 10329, kLineSample = 10328, kLineChooser = 10330;
-constexpr int kFollowAngle = 1501, kSymbolChange = 10323, kHelpButton = 2082;
+constexpr int kFollowAngle = 1501, kSymbolChange = 10323, kHelpButton = 2082, kMakerProperties = 4103;
 constexpr int kNameAdd = 2071, kNameDelete = 2072;
 constexpr int kNoTemplate = 4004, kMatchedTemplate = 4005, kSaveTemplate = 4006, kChooseTemplate = 4007;
 constexpr int kHorizontalText = 238, kVerticalText = 239;
@@ -60,6 +62,18 @@ constexpr int kPartControls[] = {kSymbolChange, IDOK, kStateCombo, kMirrorYCheck
                                  2050, 2051, 2052, 2053, 2054, 2055, 2056, 2057, 2058, 2059, kTextAttributes,
                                  kNoTemplate, kOffsetXEdit, kOffsetYEdit};
 
+// The tooltips, texts of the module's resource library.
+constexpr common::ModuleToolTip kEntryTips[] = {
+    {kNameDelete, 15002},  {kNameAdd, 15001},      {kOwnLine, 4506},         {kLineSample, 4507},
+    {kLineChooser, 4507},  {kPlaceButton, 4601},   {kCodeButton, 4602},      {kNumberButton, 4603},
+    {kTextAttributes, 4701}, {kMirrorYCheck, 4508}, {kMirrorXCheck, 4509},   {kChooseTemplate, 597},
+    {kSaveTemplate, 598},  {kMakerProperties, 1673}};
+
+ToolTipSet& EntryTips() {
+  static ToolTipSet tips;
+  return tips;
+}
+
 int LabelAnchor(const uint8_t* block) {
   int32_t anchor = 0;
   memcpy(&anchor, block + kAnchorOffset, sizeof anchor);
@@ -70,6 +84,15 @@ double LabelDirection(const uint8_t* block) {
   double direction = 0;
   memcpy(&direction, block + kDirectionOffset, sizeof direction);
   return direction;
+}
+
+// The label sample follows the equipment's angle (less the view rotation) while 1501 is checked.
+double LabelSampleAngle() {
+  if (!SymbolLines().stored.exampleRotate) return 0;
+  double angle = EquipmentEntry().angle;
+  const DrawingSettingsBlock* s = Drawing();
+  if (s && s->rotationFlag) angle -= s->rotationAngle;
+  return angle;
 }
 
 void EnableOffsetSteps(HWND dialog);
@@ -181,6 +204,33 @@ void InitEntryDialog(HWND dialog) {
   RefreshEquipmentDevice(dialog);
   CheckDlgButton(dialog, kMirrorYCheck, (CurrentSymbol().mirror & 2) ? BST_CHECKED : BST_UNCHECKED);
   CheckDlgButton(dialog, kMirrorXCheck, (CurrentSymbol().mirror & 1) ? BST_CHECKED : BST_UNCHECKED);
+  CheckDlgButton(dialog, kOwnLine, SymbolLines().workingLineSet ? BST_CHECKED : BST_UNCHECKED);
+  CheckDlgButton(dialog, kFollowAngle, SymbolLines().stored.exampleRotate ? BST_CHECKED : BST_UNCHECKED);
+  common::RegisterModuleToolTips(&EntryTips(), dialog, kEntryTips);
+}
+
+// The symbol's drawing built again with the mirror flags and the own line attributes.
+void EntrySymbolChanged(HWND dialog) {
+  BuildSymbolPasteBlock(CurrentSymbol().mirror);
+  InvalidateRect(GetDlgItem(dialog, kLineSample), nullptr, TRUE);
+}
+
+// Another symbol chosen in the selection library; the own line attributes stay as they are
+// meanwhile, and a refused choice keeps the symbol.
+void ChangeEntrySymbol(HWND dialog) {
+  EquipmentEntryState& e = EquipmentEntry();
+  SymbolLineState& l = SymbolLines();
+  const int32_t lineSet = l.workingLineSet;
+  const LineStyleData style = l.workingStyle;
+  const int chosen = ChooseSymbolWithPicker(dialog, 0, 0, 0);
+  l.workingLineSet = lineSet;
+  l.workingStyle = style;
+  if (chosen) {
+    e.symbol = CurrentSymbol().number;
+    schemora::DeviceDialog().symbol = static_cast<int16_t>(e.symbol);
+  }
+  LoadCurrentSymbolGraphics();
+  EntrySymbolChanged(dialog);
 }
 
 bool EntryCommand(HWND dialog, int id, int code) {
@@ -322,14 +372,29 @@ bool EntryCommand(HWND dialog, int id, int code) {
     case kMirrorXCheck:
     case kMirrorYCheck:
       CurrentSymbol().mirror ^= id == kMirrorXCheck ? kMirrorX : kMirrorY;
-      BuildSymbolPasteBlock(CurrentSymbol().mirror);
+      EntrySymbolChanged(dialog);
       return true;
     case kOwnLine:
+      SymbolLines().workingLineSet = IsDlgButtonChecked(dialog, kOwnLine) == BST_CHECKED ? 1 : 0;
+      EntrySymbolChanged(dialog);
+      return true;
     case kLineSample:
     case kLineChooser:
-    case kFollowAngle:
-    case kSymbolChange:
+      if (ChooseSymbolLine(dialog)) EntrySymbolChanged(dialog);
       return true;
+    case kFollowAngle:
+      SymbolLines().stored.exampleRotate = IsDlgButtonChecked(dialog, kFollowAngle) == BST_CHECKED ? 1 : 0;
+      InvalidateRect(GetDlgItem(dialog, kLabelSampleControl), nullptr, FALSE);
+      return true;
+    case kSymbolChange:
+      ChangeEntrySymbol(dialog);
+      return true;
+    case kMakerProperties: {
+      ManufacturerRef maker{};
+      memcpy(&maker, common::CurrentDevice().typeSource, sizeof maker);
+      GetQualifiedDataBase_Property(dialog, maker, 5, kMakerProperties);
+      return true;
+    }
     case kHelpButton: {
       char path[MAX_PATH] = {0};
       SetSystemHelpName("CoverPage", path, sizeof path);
@@ -421,6 +486,7 @@ INT_PTR CALLBACK EgyvonalasMegadDlg(HWND dialog, UINT message, WPARAM wParam, LP
       const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
       const int id = static_cast<int>(wParam);
       if (id >= 2050 && id <= kLastAnchor) DrawAnchorButton(item);
+      if (id == kLineSample) PaintSymbolLinePreview(item);
       if (id == kLabelSampleControl) {
         const EquipmentEntryState& e = EquipmentEntry();
         char label[64] = {0};
@@ -428,7 +494,7 @@ INT_PTR CALLBACK EgyvonalasMegadDlg(HWND dialog, UINT message, WPARAM wParam, LP
           AppendDeviceSign(label);
           strncat(label, schemora::DeviceDialog().designation, sizeof label - strlen(label) - 1);
         }
-        DrawLabelSample(item, e.offsetX, e.offsetY, label);
+        DrawLabelSample(item, e.offsetX, e.offsetY, label, LabelSampleAngle());
       }
       return TRUE;
     }
@@ -436,7 +502,7 @@ INT_PTR CALLBACK EgyvonalasMegadDlg(HWND dialog, UINT message, WPARAM wParam, LP
       EntryCommand(dialog, kHelpButton, 0);
       return TRUE;
     default:
-      return FALSE;
+      return common::FeedToolTips(&EntryTips(), dialog, message, wParam, lParam) ? TRUE : FALSE;
   }
 }
 
@@ -469,22 +535,43 @@ int OpenEquipmentEntryDialog(int placed, int plainSymbol, int symbol, double ang
   d.device = schemora::kDeviceBeingEntered;
   d.codeIndex = d.codeElement = d.slot = -1;
   d.symbol = static_cast<int16_t>(symbol);
+  // A cancelled entry of a plain symbol (or of one not placed) gives the symbol back as it was.
+  const CurrentSymbolState keptSymbol = CurrentSymbol();
+  const int32_t keptLineSet = SymbolLines().workingLineSet;
   const INT_PTR result =
       DialogBoxParamA(Resources(), "EgyvonalasMegadBox", MainWindow(), EgyvonalasMegadDlg, 0);
   DrawingDataAdress(1);
-  if (result != 1) return 1;
+  if (result != 1) {
+    if (e.plainSymbol || !e.placed) {
+      CurrentSymbol() = keptSymbol;
+      SymbolLines().workingLineSet = keptLineSet;
+      LoadCurrentSymbolGraphics();
+      BuildSymbolPasteBlock(keptSymbol.mirror);
+    }
+    return 1;
+  }
 
   const DrawingSettingsBlock* s = Drawing();
   double stored = angle;
   if (s && s->rotationFlag) stored -= s->rotationAngle;
   schemora::DeviceDialogState::NewDeviceEntry& entry = d.entry;
-  entry.value35 = static_cast<int16_t>(symbol);
+  entry.value35 = static_cast<int16_t>(e.symbol);
   entry.value45 = static_cast<int16_t>(common::CurrentPlanPage());
   const double placement[5] = {x, y, stored, e.offsetX, e.offsetY};
   memcpy(entry.values47, placement, sizeof entry.values47);
   memcpy(entry.block87, e.labelBlock, sizeof entry.block87);
+  const SymbolLineState& l = SymbolLines();
+  const int mirror = CurrentSymbol().mirror;
+  entry.bytes285[0] = static_cast<uint8_t>((l.workingLineSet ? kOwnLineFlag : 0) | ((mirror & kMirrorX) ? kMirrorXFlag : 0) |
+                                           ((mirror & kMirrorY) ? kMirrorYFlag : 0));
+  entry.bytes285[1] = static_cast<uint8_t>(l.workingStyle.LineColor);
+  entry.bytes285[2] = 4;
+  entry.bytes285[3] = 0;
   if (!StoreSinglPlacedDevice(0, 0, 0, 0, 1, CurrentSymbol().name)) return 1;
   if (e.plainSymbol) DeletePickedPlainSymbol();
+  // The current panel (the plan state's place position and panel) named when it has no name yet.
+  if (const PlanStateRecord* plan = PlanState())
+    common::SetDefaultPanelName(common::PlaceAt(plan->place_number), plan->place_panel);
   if (e.labelChanged && settings) {
     memcpy(&settings->free_text_style_1, e.labelBlock, sizeof e.labelBlock);
     memcpy(&settings->equipment_label_offset_x, &e.offsetX, sizeof e.offsetX);

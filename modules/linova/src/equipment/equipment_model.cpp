@@ -129,7 +129,7 @@ POINT LabelSamplePixel(const RECT& control, double x, double y) {
   return p;
 }
 
-void DrawLabelSample(const DRAWITEMSTRUCT* item, double x, double y, const char* label) {
+void DrawLabelSample(const DRAWITEMSTRUCT* item, double x, double y, const char* label, double textAngle) {
   if (!item || !item->hDC) return;
   HDC dc = item->hDC;
   const RECT& r = item->rcItem;
@@ -153,7 +153,21 @@ void DrawLabelSample(const DRAWITEMSTRUCT* item, double x, double y, const char*
   if (label && label[0]) {
     const POINT at = LabelSamplePixel(r, x, y);
     SetBkMode(dc, TRANSPARENT);
+    // A turned label takes the dialog's font turned by the angle (tenths of a degree).
+    HFONT turned = nullptr;
+    HGDIOBJ keptFont = nullptr;
+    if (textAngle != 0) {
+      LOGFONTA font{};
+      GetObjectA(GetCurrentObject(dc, OBJ_FONT), sizeof font, &font);
+      font.lfEscapement = font.lfOrientation = static_cast<LONG>(lround(textAngle * 10));
+      turned = CreateFontIndirectA(&font);
+      keptFont = SelectObject(dc, turned);
+    }
     TextOutA(dc, at.x, at.y, label, static_cast<int>(strlen(label)));
+    if (turned) {
+      SelectObject(dc, keptFont);
+      DeleteObject(turned);
+    }
   }
 }
 

@@ -2,6 +2,8 @@
 // with the lists' short state texts, the typeless button and the two label-offset trackbars.
 #pragma once
 
+#include <stdint.h>
+
 #include <windows.h>
 
 namespace linova {
@@ -12,6 +14,10 @@ const char* EquipmentStateListText(int state);
 // Fills the state combo (control 10410) with the five states and selects the state (0 when outside
 // 0..4).
 void FillEquipmentStateCombo(HWND combo, int state);
+
+// The first byte of the device record's own line attributes (DeviceWorkRecord::ownLineAttributes):
+// own line attributes on, the symbol mirrored in X, in Y; the colour, 4 and 0 follow it.
+constexpr uint8_t kOwnLineFlag = 1, kMirrorXFlag = 2, kMirrorYFlag = 4;
 
 // Button 10205 for the current device: "Típus nélkül", or "Típus nélkül >>>" for a typeless device
 // (type 0 or less); enabled only while the dialog part is, nothing is placed in parts and the
@@ -44,8 +50,9 @@ void SetLabelOffsetTrackbars(HWND horizontal, HWND vertical, double x, double y)
 POINT LabelSamplePixel(const RECT& control, double x, double y);
 // The sample: the two axes through the origin (from -18 to 21 mm), the guide lines of the label
 // point (up from the bottom edge, across from the right edge) and, when the equipment has a
-// symbol, the label text at the point.
-void DrawLabelSample(const DRAWITEMSTRUCT* item, double x, double y, const char* label);
+// symbol, the label text at the point, turned by `textAngle` degrees (the equipment's angle when
+// the sample follows it, else 0).
+void DrawLabelSample(const DRAWITEMSTRUCT* item, double x, double y, const char* label, double textAngle);
 
 // A label offset typed into its edit (a number, optionally followed by the length unit): taken
 // when it lies in -15..15; otherwise a beep and the offset stays as it was. True when taken.

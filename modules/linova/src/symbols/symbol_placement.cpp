@@ -211,24 +211,25 @@ void ShowKindControls(HWND dialog) {
   CheckDlgButton(dialog, kMirrorYBox, (CurrentSymbol().mirror & kMirrorY) ? BST_CHECKED : BST_UNCHECKED);
 }
 
-// The line button: the working style through the host's line dialog; its colour taken with style 0
-// and width 4, the line set switched on.
-void ChooseLine(HWND dialog) {
+}  // namespace
+
+bool ChooseSymbolLine(HWND dialog) {
   DrawingSettingsBlock* s = PlacementDrawing();
-  if (!s) return;
+  if (!s) return false;
   SymbolLineState& l = SymbolLines();
   const LineStyleData kept = s->currentLineStyle;
   s->currentLineStyle = l.workingStyle;
-  if (SetLineAttrib(dialog)) {
+  const bool chosen = SetLineAttrib(dialog) != 0;
+  if (chosen) {
     l.workingStyle = {0, s->currentLineStyle.LineColor, 4};
     l.workingLineSet = 1;
     CheckDlgButton(dialog, kLineSet, BST_CHECKED);
-    SymbolChanged(dialog);
   }
   s->currentLineStyle = kept;
+  return chosen;
 }
 
-void PaintLinePreview(const DRAWITEMSTRUCT* item) {
+void PaintSymbolLinePreview(const DRAWITEMSTRUCT* item) {
   if (!item) return;
   const SymbolLineState& l = SymbolLines();
   const DrawingSettingsBlock* s = PlacementDrawing();
@@ -246,6 +247,8 @@ void PaintLinePreview(const DRAWITEMSTRUCT* item) {
   SelectObject(item->hDC, old);
   DeleteObject(pen);
 }
+
+namespace {
 
 // Without the equipment button the box ends below Cancel and OK.
 void FitHeight(HWND dialog) {
@@ -275,12 +278,10 @@ ToolTipSet& BoxTips() {
 }
 
 void RegisterBoxTips(HWND dialog) {
-  ToolTipSet& tips = BoxTips();
-  memset(&tips, 0, sizeof tips);
-  const int controls[][2] = {{20010, 4501},     {20011, 4502},     {20012, 4503},   {20013, 4504},
-                             {kMeasure, 4505},  {kLineSet, 4506},  {kLinePreview, 4507},
-                             {kLineButton, 4507}, {kMirrorYBox, 4508}, {kMirrorXBox, 4509}};
-  for (const auto& c : controls) SetToolTipWindow(&tips, dialog, c[0], c[1], TOOLTIP_SOURCE_MODULE);
+  static constexpr common::ModuleToolTip kBoxTips[] = {
+      {20010, 4501},      {20011, 4502},      {20012, 4503},        {20013, 4504},       {kMeasure, 4505},
+      {kLineSet, 4506},   {kLinePreview, 4507}, {kLineButton, 4507}, {kMirrorYBox, 4508}, {kMirrorXBox, 4509}};
+  common::RegisterModuleToolTips(&BoxTips(), dialog, kBoxTips);
 }
 
 BOOL InitBox(HWND dialog) {
@@ -326,7 +327,7 @@ BOOL BoxCommand(HWND dialog, int id, int code) {
       SymbolChanged(dialog);
       return TRUE;
     case kLineButton:
-      ChooseLine(dialog);
+      if (ChooseSymbolLine(dialog)) SymbolChanged(dialog);
       return TRUE;
     case kMirrorXBox:
     case kMirrorYBox:
@@ -523,7 +524,7 @@ INT_PTR CALLBACK SymbolPositionDlgProc(HWND dialog, UINT message, WPARAM wParam,
     case WM_DRAWITEM: {
       const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
       if (static_cast<int>(wParam) == kLinePreview) {
-        PaintLinePreview(item);
+        PaintSymbolLinePreview(item);
         return TRUE;
       }
       drawmodule::DrawIconButtonItem(dialog, static_cast<int>(wParam), item,

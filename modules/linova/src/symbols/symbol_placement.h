@@ -48,6 +48,12 @@ void PlaceEquipmentSymbolCommand();
 // was chosen (its drawing then in the paste store, built into the symbol group). `first` is 1 for
 // the first choice of a command, `last` 1 for the plain command and the box's "choose again".
 int ChooseSymbolWithPicker(HWND owner, int first, int options, int last);
+// The single-line colour of the symbol (line button 10330): the working style through the host's
+// line dialog, its colour taken with style 0 and width 4, the line set switched on and check 10329
+// checked. True when the user accepted; the host's own line style is left as it was.
+bool ChooseSymbolLine(HWND dialog);
+// The line sample (10328): the working colour while the line set is on, else grey.
+void PaintSymbolLinePreview(const DRAWITEMSTRUCT* item);
 // The rubber-band point input for the current symbol group; `repeat` after a placed symbol.
 void StartSymbolPlacement(int repeat);
 void SymbolPointStep();

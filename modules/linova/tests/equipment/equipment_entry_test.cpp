@@ -1,21 +1,29 @@
 // The equipment entry dialog "EgyvonalasMegadBox" on the frame's field store: the label offsets'
 // edits, steps and trackbars; the placement check of a device already on a page; a Cancel that
-// leaves the store as it was; and a plain symbol that stays when its device cannot be stored.
+// leaves the store as it was; a plain symbol that stays when its device cannot be stored; the own
+// line attributes and mirrors stored with the device; the sample's angle switch, the maker's
+// properties, the tooltips and the current panel's default name.
 #include <gtest/gtest.h>
 
+#include <stdint.h>
 #include <stdio.h>
 #include <string.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <commctrl.h>
 #include <drawcore.h>
+#include <drawcore/testing.h>
+#include <hubrix/qualified.h>
+#include <hubrix/tooltips.h>
 #include <standin/call_log.h>
 #include <standin/ui_script.h>
 #include <tabulon.h>
 
 #include "common/devices/device_model.h"
+#include "common/project/plan_data_segments.h"
 #include "common/project/project_store.h"
 #include "drawing/page_records.h"
 #include "equipment/equipment_entry.h"
@@ -24,6 +32,8 @@
 #include "frame/page_groups.h"
 #include "libs/devicedialogs/device_work_state.h"
 #include "records/appl_dll_vez_mu.h"
+#include "records/plan_state_record.h"
+#include "symbols/symbol_graphics.h"
 #include "symbols/symbol_placement.h"
 #include "testsupport/hubrix_double/hubrix_double.h"
 
@@ -43,8 +53,14 @@ class EquipmentEntryDialog : public FrameFixture {
     host->drawing_size->currentLayer = 3;
     common::Devices() = common::DeviceModelState();
     schemora::ResetDeviceDialogState();
+    linova::SymbolLines() = linova::SymbolLineState();
+    linova::CurrentSymbol() = linova::CurrentSymbolState();
   }
   void TearDown() override {
+    DrawcoreSetChooserAnswer(0);
+    DrawcoreSetChooserLineStyle(nullptr);
+    linova::SymbolLines() = linova::SymbolLineState();
+    linova::CurrentSymbol() = linova::CurrentSymbolState();
     schemora::ResetDeviceDialogState();
     common::Devices() = common::DeviceModelState();
     FrameFixture::TearDown();
@@ -77,6 +93,16 @@ class EquipmentEntryDialog : public FrameFixture {
     d.entry.values47[0] = 100;
     d.entry.values47[1] = 50;
     ASSERT_EQ(linova::StoreSinglPlacedDevice(0, 0, 0, 0, 1, "QF"), 1);
+  }
+  // A new device of code "Q" entered with the dialog's actions and OK; its record read back.
+  static DeviceWorkRecord EnterNewQ(std::vector<standin::ui::ControlAction> actions) {
+    snprintf(schemora::DeviceDialog().entry.lastCode, sizeof schemora::DeviceDialog().entry.lastCode, "Q");
+    standin::ui::AnswerNextDialog("EgyvonalasMegadBox", IDOK, actions);
+    EXPECT_EQ(linova::OpenEquipmentEntryDialog(1, 0, 7, 0, 100, 50), 0) << "stored";
+    const int device = schemora::DeviceDialog().device;
+    EXPECT_GT(device, 0);
+    EXPECT_GE(ReadDeviceWorkRecord(Unit(), device, 0, 0), 0);
+    return common::CurrentDevice();
   }
   static int Groups(int graphicType) {
     int n = 0;
@@ -150,6 +176,123 @@ TEST_F(EquipmentEntryDialog, APlainSymbolStaysWhenItsDeviceCannotBeStored) {
   EXPECT_EQ(linova::OpenEquipmentEntryDialog(1, 1, 7, 0, 100, 50), 1) << "a failed store answers as a cancel";
   EXPECT_EQ(Groups(linova::kPlainSymbolGraphicType), 1) << "the plain symbol is still there";
   EXPECT_EQ(Groups(linova::kEquipmentGraphicType), 0);
+}
+
+}  // namespace
+}  // namespace linovatest
+
+namespace linovatest {
+namespace {
+
+// The own line attributes and the mirrors chosen in the dialog go into the device record: the
+// flags (1 own line, 2 mirror in X, 4 mirror in Y), the colour, 4 and 0. The line dialog works on
+// the host's line style and gives it back as it was.
+TEST_F(EquipmentEntryDialog, TheOwnLineAndTheMirrorsAreStoredWithTheDevice) {
+  const LineStyleData hostStyle{2, 9, 1};
+  host->drawing_settings->currentLineStyle = hostStyle;
+  const LineStyleData chosen{3, 5, 2};
+  DrawcoreSetChooserLineStyle(&chosen);
+  struct Case {
+    int chooserAnswer;
+    std::vector<standin::ui::ControlAction> actions;
+    uint8_t flags, colour;
+    const char* why;
+  };
+  const Case cases[] = {
+      {1, {ClickOn(10330), ClickOn(10332)}, 1 | 4, 5, "the line button switches own lines on; mirror in Y"},
+      {1, {ClickOn(10328), ClickOn(10329), ClickOn(10333)}, 2, 5, "the line sample too; own lines off again; mirror in X"},
+      {0, {ClickOn(10330)}, 0, 0, "a refused line dialog changes nothing"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    linova::SymbolLines() = linova::SymbolLineState();
+    linova::CurrentSymbol() = linova::CurrentSymbolState();
+    DrawcoreSetChooserAnswer(c.chooserAnswer);
+    const DeviceWorkRecord w = EnterNewQ(c.actions);
+    EXPECT_EQ(w.singleLineSymbol, 7);
+    EXPECT_EQ(w.ownLineAttributes[0], c.flags);
+    EXPECT_EQ(w.ownLineAttributes[1], c.colour);
+    EXPECT_EQ(w.ownLineAttributes[2], 4);
+    EXPECT_EQ(w.ownLineAttributes[3], 0);
+    const LineStyleData after = host->drawing_settings->currentLineStyle;
+    EXPECT_EQ(after.LineStyle, hostStyle.LineStyle);
+    EXPECT_EQ(after.LineColor, hostStyle.LineColor);
+    EXPECT_EQ(after.LineWidht, hostStyle.LineWidht);
+  }
+}
+
+// 1501 is the switch of the sample following the equipment's angle: the next entry shows it as
+// left, and it goes to the user settings with the module's other symbol line keys.
+TEST_F(EquipmentEntryDialog, TheSampleFollowsTheAngleWhileItsSwitchIsOn) {
+  for (const int expected : {1, 0}) {
+    bool shown = false;
+    standin::ui::AnswerNextDialog("EgyvonalasMegadBox", IDCANCEL,
+                                  {ClickOn(1501), RunCode([&](HWND dialog) {
+                                     shown = IsDlgButtonChecked(dialog, 1501) == BST_CHECKED;
+                                   })});
+    linova::OpenEquipmentEntryDialog(1, 0, 7, 90, 100, 50);
+    EXPECT_EQ(linova::SymbolLines().stored.exampleRotate, expected);
+    EXPECT_EQ(shown, expected == 1);
+  }
+}
+
+// 4103 shows the properties of the type's certified database (kind 5, list 4103) for the maker
+// of the current device's type; the tooltips are registered from the module's texts and go with
+// the dialog.
+TEST_F(EquipmentEntryDialog, TheMakersPropertiesAndTheTooltips) {
+  standin::ui::AnswerNextDialog("EgyvonalasMegadBox", IDCANCEL, {RunCode([](HWND dialog) {
+                                  DeviceWorkRecord& w = common::Devices().work;
+                                  ManufacturerRef maker{};
+                                  snprintf(maker.name, sizeof maker.name, "Brinvexo");
+                                  maker.version = 17;
+                                  memcpy(w.typeSource, &maker, sizeof maker);
+                                  SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(4103, BN_CLICKED), 0);
+                                })});
+  linova::OpenEquipmentEntryDialog(1, 0, 7, 0, 100, 50);
+  const std::vector<hubrix_double::Call> shown = hubrix_double::CallsOf("GetQualifiedDataBase_Property");
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].numbers, (std::vector<long long>{5, 4103, 17}));
+
+  std::vector<std::pair<long long, long long>> tips;
+  for (const hubrix_double::Call& c : hubrix_double::CallsOf("SetToolTipWindow")) {
+    ASSERT_GE(c.numbers.size(), 5u);
+    EXPECT_EQ(c.numbers[4], TOOLTIP_SOURCE_MODULE);
+    tips.emplace_back(c.numbers[2], c.numbers[3]);
+  }
+  const std::vector<std::pair<long long, long long>> expected = {
+      {2072, 15002}, {2071, 15001}, {10329, 4506}, {10328, 4507}, {10330, 4507}, {10209, 4601}, {1511, 4602},
+      {10404, 4603}, {302, 4701},   {10332, 4508}, {10333, 4509}, {4007, 597},   {4006, 598},   {4103, 1673}};
+  EXPECT_EQ(tips, expected);
+  EXPECT_EQ(hubrix_double::CallsOf("DestroyToolTipWindow").size(), 1u) << "given back with the dialog";
+}
+
+// Once the equipment is stored, the current panel (the plan state's place and panel) is named by
+// its default letters when it still has its placeholder; a Cancel leaves it as it was.
+TEST_F(EquipmentEntryDialog, TheCurrentPanelGetsItsDefaultNameWhenTheEquipmentIsStored) {
+  FreeSzerhelyRecords();
+  std::vector<uint8_t> record(sizeof(MountingPlaceRecord), 0);
+  const int32_t number = 4;
+  memcpy(&record[9], &number, sizeof number);
+  record[13] = 3;  // a panel place
+  memcpy(&record[64 + 17], "./B", 3);
+  MountingPlaceHeader header{};
+  header.count = 1;
+  memcpy(header.version, "V10.0", 5);
+  ASSERT_GE(DataBaseSegmensWrite(Unit(), 0, 2, 1, &header, sizeof header), 0);
+  ASSERT_GE(DataBaseSegmensWrite(Unit(), 0, 2, 2, record.data(), static_cast<int>(record.size())), 0);
+  plan.place_number = 1;
+  plan.place_panel = 2;
+  ASSERT_EQ(LoadSzerhelyRecords(), 2);
+  ASSERT_NE(common::PlaceAt(1), nullptr);
+
+  standin::ui::AnswerNextDialog("EgyvonalasMegadBox", IDCANCEL, {});
+  linova::OpenEquipmentEntryDialog(1, 0, 7, 0, 100, 50);
+  EXPECT_STREQ(common::PlaceAt(1)->panel_names[1], "./B") << "cancelled: not named";
+
+  EnterNewQ({});
+  EXPECT_STREQ(common::PlaceAt(1)->panel_names[1], "B");
+  ASSERT_EQ(LoadSzerhelyRecords(), 2);
+  EXPECT_STREQ(common::PlaceAt(1)->panel_names[1], "B") << "and saved";
 }
 
 }  // namespace

@@ -10,9 +10,11 @@
 #include <string.h>
 
 #include <string>
+#include <vector>
 
 #include "common/devices/device_model.h"
 #include "standin/call_log.h"
+#include "standin/display_list.h"
 
 namespace {
 
@@ -40,6 +42,31 @@ TEST(SinglLabelSample, TheWorldWindowOfThirtyMillimetresFillsTheControl) {
     EXPECT_EQ(p.x, c.px) << c.why;
     EXPECT_EQ(p.y, c.py) << c.why;
   }
+}
+
+// The label text of the sample stands upright, or turned by the equipment's angle when the sample
+// follows it; the turned font is given back.
+TEST(SinglLabelSample, TheLabelTurnsWithTheAngleItIsGiven) {
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, 100, 60);
+  HGDIOBJ kept = SelectObject(dc, bitmap);
+  const size_t objects = standin::gdi::LiveObjectCount();
+  DRAWITEMSTRUCT item{};
+  item.hDC = dc;
+  item.rcItem = RECT{0, 0, 100, 60};
+  for (const double angle : {0.0, 90.0, 270.0}) {
+    linova::DrawLabelSample(&item, 2, 3, "-Q1", angle);
+    EXPECT_EQ(standin::gdi::LiveObjectCount(), objects) << "every object given back";
+  }
+  std::vector<LONG> escapements;
+  for (const standin::gdi::DrawOp& op : standin::gdi::BitmapPainting(bitmap).ops)
+    if (op.call == standin::gdi::Call::TextOut && op.text == "-Q1") escapements.push_back(op.font.escapement);
+  EXPECT_EQ(escapements, (std::vector<LONG>{0, 900, 2700}));
+  SelectObject(dc, kept);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  ReleaseDC(nullptr, screen);
 }
 
 TEST(SinglLabelOffsetTrackbars, PositionsRunAgainstTheYAxis) {

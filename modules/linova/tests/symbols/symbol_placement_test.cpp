@@ -19,8 +19,11 @@
 #include <tabulon.h>
 #include <testsupport/single_line_symbols.h>
 
+#include "common/devices/device_model.h"
+#include "equipment/equipment_entry.h"
 #include "frame/frame_fixture.h"
 #include "head_bytes.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "symbols/symbol_graphics.h"
@@ -31,6 +34,7 @@ namespace {
 
 using standin::ui::ClickOn;
 using standin::ui::ControlAction;
+using standin::ui::RunCode;
 using standin::ui::TypeText;
 
 const char kAnswers[] = "C:\\PickoraAnswer.ini";
@@ -223,6 +227,64 @@ TEST_F(SymbolPlacing, ACertifiedSingleLineChoiceIsStoredAbove2048) {
   EXPECT_EQ(linova::ChooseSymbolWithPicker(mainWindow, 0, 0, 1), 1);
   EXPECT_EQ(linova::CurrentSymbol().number, 12);
   EXPECT_EQ(Counted("SetSzimbol", "First"), 0) << "choosing again";
+}
+
+// The equipment entry's 10323 chooses another symbol again (not as a command's first choice): a
+// refused choice keeps the symbol, a chosen one is stored with its name; the own line attributes
+// stay as the entry had them meanwhile.
+TEST_F(SymbolPlacing, TheEquipmentEntryChangesItsSymbolAndKeepsItsOwnLine) {
+  common::Devices() = common::DeviceModelState();
+  schemora::ResetDeviceDialogState();
+  snprintf(schemora::DeviceDialog().entry.lastCode, sizeof schemora::DeviceDialog().entry.lastCode, "Q");
+  linova::CurrentSymbol().kind = 5;
+  linova::CurrentSymbol().number = 3;
+  snprintf(linova::CurrentSymbol().name, sizeof linova::CurrentSymbol().name, "Old");
+  linova::SymbolLines().workingLineSet = 1;
+  linova::SymbolLines().workingStyle = {0, 6, 4};
+  Answer("Chosen", "0");
+  int refusedKept = 0, chosen = 0;
+  bool ownLineChecked = false;
+  standin::ui::AnswerNextDialog(
+      "EgyvonalasMegadBox", IDOK,
+      {ClickOn(10323), RunCode([&](HWND) {
+         refusedKept = linova::EquipmentEntry().symbol;
+         Answer("Chosen", "1");
+       }),
+       ClickOn(10323), RunCode([&](HWND dialog) {
+         chosen = linova::EquipmentEntry().symbol;
+         ownLineChecked = IsDlgButtonChecked(dialog, 10329) == BST_CHECKED;
+       })});
+  ASSERT_EQ(linova::OpenEquipmentEntryDialog(1, 0, 3, 0, 100, 50), 0);
+  EXPECT_EQ(refusedKept, 3) << "a refused choice keeps the symbol";
+  EXPECT_EQ(chosen, 7);
+  EXPECT_TRUE(ownLineChecked);
+  EXPECT_EQ(Counted("SetSzimbol", "Calls"), 2);
+  EXPECT_EQ(Counted("SetSzimbol", "First"), 0) << "chosen again, not first";
+  ASSERT_GE(ReadDeviceWorkRecord(common::Stores().fieldUnit, schemora::DeviceDialog().device, 0, 0), 0);
+  const DeviceWorkRecord& w = common::CurrentDevice();
+  EXPECT_EQ(w.singleLineSymbol, 7);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(w.symbolName)), "QF");
+  EXPECT_EQ(w.ownLineAttributes[0], 1) << "own lines kept on";
+  EXPECT_EQ(w.ownLineAttributes[1], 6);
+  schemora::ResetDeviceDialogState();
+  common::Devices() = common::DeviceModelState();
+}
+
+// A plain symbol whose entry is cancelled keeps its symbol, mirrors and own line as they were
+// before the entry changed them.
+TEST_F(SymbolPlacing, ACancelledPlainSymbolEntryGivesTheSymbolBack) {
+  schemora::ResetDeviceDialogState();
+  linova::CurrentSymbol().kind = 5;
+  linova::CurrentSymbol().number = 3;
+  snprintf(linova::CurrentSymbol().name, sizeof linova::CurrentSymbol().name, "Old");
+  standin::ui::AnswerNextDialog("EgyvonalasMegadBox", IDCANCEL, {ClickOn(10323), ClickOn(10333), ClickOn(10329)});
+  EXPECT_EQ(linova::OpenEquipmentEntryDialog(1, 1, 3, 0, 100, 50), 1);
+  EXPECT_EQ(Counted("SetSzimbol", "Calls"), 1) << "the symbol was changed in the entry";
+  EXPECT_EQ(linova::CurrentSymbol().number, 3);
+  EXPECT_STREQ(linova::CurrentSymbol().name, "Old");
+  EXPECT_EQ(linova::CurrentSymbol().mirror, 0);
+  EXPECT_EQ(linova::SymbolLines().workingLineSet, 0);
+  schemora::ResetDeviceDialogState();
 }
 
 TEST_F(SymbolPlacing, TheAngleTypedSpunOrByButton) {

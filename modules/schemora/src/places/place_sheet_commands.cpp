@@ -26,7 +26,6 @@
 #include "libs/sheet/logical_page.h"
 #include "places/place_areas.h"
 #include "places/place_dialogs.h"
-#include "places/place_template_file.h"
 #include "pointing/pointing_later_parts.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/project_settings_record.h"
@@ -252,19 +251,8 @@ int UpdatePartPlaceFromCell(int column, int row) {
 }
 
 void SetDefaultPanelName() {
-  common::PlanDataState& p = common::PlanData();
   const sheet::LoadedPage& page = sheet::Loaded();
-  MountingPlaceRecord* place = common::PlaceAt(page.currentPlaceNumber);
-  const int panel = page.currentPlacePanel;
-  if (p.placeCount < 1 || panel < 1 || panel > kMountingPlaceRails || !place || place->panel_kind == 0) return;
-  char* name = place->panel_names[panel - 1];
-  if (name[0] != '.') return;
-  MountingPlaceRecord fresh{};
-  FillNewPlace(fresh, place->field_number, place->place_number, p.defaultPlaceName);
-  // The default letters follow the full stop and slash of the placeholder.
-  memset(name, 0, sizeof place->panel_names[0]);
-  strncpy(name, fresh.panel_names[panel - 1] + 2, sizeof place->panel_names[0] - 1);
-  SaveSzerhelyRecords(-1);
+  common::SetDefaultPanelName(common::PlaceAt(page.currentPlaceNumber), page.currentPlacePanel);
 }
 
 void StartPlacePageCommand() {

@@ -485,17 +485,9 @@ std::string AppendCentralText(int id) {
 
 }  // namespace
 
-std::string DescribeAppendCable(const AppendCableEntry& e, int filterMode, int filterPlace) {
+void AppendCableTargetTexts(const AppendCableEntry& e, int filterMode, int filterPlace, std::string* startText,
+                            std::string* endText) {
   const auto* record = reinterpret_cast<const CableRecord*>(e.cableRecord);
-  std::string text = AppendCentralText(AppendCableCopied(e) ? kCopiedCableText : kTargetCableText) + " " +
-                     AppendModuleText(kCableWordText) + " :";
-  char part[160];
-  snprintf(part, sizeof part, "%i. ", FirstCableNumber(e.field + 1) + e.number - 1);
-  text += part;
-  text.append(record->field_id, strnlen(record->field_id, sizeof record->field_id));
-  char letter[8] = {};
-  NumberToLetterCode(e.breakLetter, 1, letter, sizeof letter);
-  text += std::string(" (") + letter + " )";
   int startPlace = e.startPlace, startPanel = e.startPanel, endPlace = e.endPlace, endPanel = e.endPanel;
   if ((filterMode == 1 || filterMode == 2) && endPlace == filterPlace) {
     std::swap(startPlace, endPlace);
@@ -514,6 +506,24 @@ std::string DescribeAppendCable(const AppendCableEntry& e, int filterMode, int f
   BuildCableEndTargetText(record, 1, AppendTargetField(), endPlace, endPanel, 0, end);
   plan.places = places;
   plan.placeCount = count;
+  *startText = start;
+  *endText = end;
+}
+
+
+std::string DescribeAppendCable(const AppendCableEntry& e, int filterMode, int filterPlace) {
+  const auto* record = reinterpret_cast<const CableRecord*>(e.cableRecord);
+  std::string text = AppendCentralText(AppendCableCopied(e) ? kCopiedCableText : kTargetCableText) + " " +
+                     AppendModuleText(kCableWordText) + " :";
+  char part[160];
+  snprintf(part, sizeof part, "%i. ", FirstCableNumber(e.field + 1) + e.number - 1);
+  text += part;
+  text.append(record->field_id, strnlen(record->field_id, sizeof record->field_id));
+  char letter[8] = {};
+  NumberToLetterCode(e.breakLetter - 1, 1, letter, sizeof letter);
+  text += std::string(" (") + letter + " )";
+  std::string start, end;
+  AppendCableTargetTexts(e, filterMode, filterPlace, &start, &end);
   return text + start + " ->" + end;
 }
 

@@ -49,6 +49,10 @@ bool AppendSameEnds(const AppendCableEntry& a, const AppendCableEntry& b);
 void RebuildAppendCableSet();
 // A string of the module's resource library, empty when it is missing.
 std::string AppendModuleText(int id);
+// The start and end target texts of a cable entry in the copy's places (the ends swapped when
+// place filter `filterMode` 1 or 2 has the cable's end at `filterPlace`).
+void AppendCableTargetTexts(const AppendCableEntry& e, int filterMode, int filterPlace, std::string* start,
+                            std::string* end);
 // A clash question's line for the cable holding a number or a letter: whose it is (copied or the
 // target's), its display number, name, break letter and its two targets in the copy's places (the
 // ends shown from the other side when place filter `filterMode` 1 or 2 has its end at

@@ -118,6 +118,10 @@ WIN32_API int SchemoraCursorUserPoint(int axis);
 // redirections and no dialog: the new page's number, 0 when the copy did not run through. (The
 // facility's name comes last: a script's call carries its text as its last argument.)
 WIN32_API int SchemoraAppendCopyPage(int field, int page, const char* facility);
+// The cable set dialog over the cables of the last copy ("CableCopySetBox"): the cable set list
+// built again from the state's copied and target cables, the dialog run, the settings written. 1
+// after OK (the state saved with the choices), 0 after Cancel or without copied cables.
+WIN32_API int SchemoraAppendCableSet(void);
 // ---- End of the plan append ----
 
 WIN32_END_DECLS

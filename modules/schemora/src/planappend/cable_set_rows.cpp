@@ -51,11 +51,6 @@ std::string CableSetNumberText(int field, int number) {
   return text;
 }
 
-std::string CableSetLetterText(int letter, int mark) {
-  char text[8] = {};
-  if (letter >= 1) NumberToLetterCode(letter - 1, mark > 0 ? 1 : 0, text, sizeof text);
-  return text;
-}
 
 std::string CableSetRecordText(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
 
@@ -88,7 +83,7 @@ std::vector<CableSetCell> CableSetCells(const AppendCableEntry& e, COLORREF ink)
     if (e.flags & kCableNumberNotAsAsked) cells[2].text += "!!!";
   }
   if (letterChanged) {
-    cells[3].text = CableSetLetterText(e.newBreakLetter, e.newBreakMark);
+    cells[3].text = CableBreakLetterText(e.newBreakLetter, e.newBreakMark);
     if (e.flags & kCableBreakKept) cells[3].text += "->";
     if (e.flags & kCableBreakLetterChanged) cells[3].text += "!!!";
   }
@@ -98,7 +93,7 @@ std::vector<CableSetCell> CableSetCells(const AppendCableEntry& e, COLORREF ink)
   mark(5, (e.flags & kCableNameRenumbered) != 0);
   const CableSetView& view = CableSetDialog();
   AppendCableTargetTexts(e, view.placeMode, view.firstPlace, &cells[6].text, &cells[7].text);
-  cells[8].text = e.breakLetter == kNoBreakLetter ? "-" : CableSetLetterText(e.breakLetter, e.breakMark);
+  cells[8].text = CableBreakLetterText(e.breakLetter, e.breakMark);
   if (copied && (e.flags & kCableBreakKept)) cells[8].text += "<-";
   mark(8, letterChanged || (e.flags & kCableBreakRemoved));
   char maker[128] = {};
@@ -150,6 +145,13 @@ COLORREF CableBoxBackground(const AppendCableEntry& e, int row, bool chosen, COL
 
 }  // namespace
 
+std::string CableBreakLetterText(int letter, int mark) {
+  char text[8] = {};
+  if (letter == kNoBreakLetter) return "-";
+  if (letter >= 1) NumberToLetterCode(letter - 1, mark > 0 ? 1 : 0, text, sizeof text);
+  return text;
+}
+
 CableSetRowLook CableSetRowLookOf(int kind, int index, LPARAM data, bool selected) {
   CableSetRowLook look;
   const AppendCableList& list = PlanAppend().cableSets;
@@ -172,7 +174,7 @@ CableSetRowLook CableSetRowLookOf(int kind, int index, LPARAM data, bool selecte
     return look;
   }
   if (kind == kCableBreakListKind) {
-    std::string letter = index >= kAllBreakLettersHeld ? "-" : CableSetLetterText(index + 1, 1);
+    std::string letter = index >= kAllBreakLettersHeld ? "-" : CableBreakLetterText(index + 1, 1);
     if (held && (list.entries[data].flags & kCableBreakKept)) letter += "<-";
     look.cells.push_back({letter, look.text});
     if (!held) return look;

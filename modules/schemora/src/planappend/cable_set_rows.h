@@ -28,6 +28,10 @@ struct CableSetRowLook {
   std::vector<CableSetCell> cells;  // from column 0
 };
 
+// A break letter as the lists show it: the letter code of letter - 1, in capitals when the break
+// mark is above 0; "-" for no letter (63), empty for 0.
+std::string CableBreakLetterText(int letter, int mark);
+
 // The row `index` of a list of kind `kind` with item data `data` (a set list position, -1 no
 // cable, the placeholder 32000, in the number list kFreeNumberRows + number - 1; in the letter list
 // the row is the letter and the data its holder).

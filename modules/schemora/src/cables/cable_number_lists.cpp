@@ -203,6 +203,8 @@ INT_PTR CALLBACK CableNumberListDlgProc(HWND dialog, UINT message, WPARAM wParam
   CableNumberListState& c = s.choice;
   switch (message) {
     case WM_INITDIALOG:
+      // The template also carries the plan append's number list and its help button.
+      for (int id : {1828, 2082}) ShowWindow(GetDlgItem(dialog, id), SW_HIDE);
       SetDlgSysMenu(dialog);
       s.numberList = InitListControlColumns(dialog, Resources(), &CableNumberListDesc(), kUserListIni);
       FillCableNumberList(&s.numberList, &CableNumberListDesc(), dialog);

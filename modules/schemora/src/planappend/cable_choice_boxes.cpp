@@ -162,6 +162,8 @@ INT_PTR ChoiceBoxProc(int kind, HWND box, UINT message, WPARAM wParam, LPARAM lP
         memcpy(b.defaults, b.desc.saved_widths, sizeof b.defaults);
         b.measured = true;
       }
+      // The number box's template also carries the cable dialogs' number list.
+      if (kind == kCableNumberListKind) ShowWindow(GetDlgItem(box, 22026), SW_HIDE);
       SetDlgSysMenu(box);
       b.list = InitListControlColumns(box, Resources(), &b.desc, kUserListIni);
       if (kind == kCableNumberListKind) FillNumberBox(box);

@@ -593,11 +593,11 @@ void InitCableCopySetBox(HWND box) {
   }
   MeasureControlInDialog(box, IDOK, &w.okWidth, &w.okHeight, &w.okRight, &w.okBottom);
   const PlanAppendSettings& p = AppendSettings().values;
-  RECT now{};
-  GetWindowRect(box, &now);
   if (p.cableDialogX != kAppendNotPlaced && p.cableDialogY != kAppendNotPlaced && p.cableDialogW != kAppendNotPlaced &&
       p.cableDialogH != kAppendNotPlaced)
     LayoutCableCopySetBox(box, p.cableDialogX, p.cableDialogY, p.cableDialogW, p.cableDialogH);
+  else
+    RecordCableSetLayout(box);
   v.rememberedField = v.rememberedNumber = -1;
   BuildAppendPlaceTable(box, 1);
   for (int l = 0; l < kAllBreakLettersHeld; ++l) {

@@ -200,6 +200,9 @@ CableSetRowLook CableSetRowLookOf(int kind, int index, LPARAM data, bool selecte
   if (e.kind != kAppendCable) return look;
   CableSetCableColours(e, row, selected, &look);
   std::vector<CableSetCell> cells = CableSetCells(e, look.text);
+  // A selected row keeps its white text: dark red and red do not show on its dark background.
+  if (selected)
+    for (CableSetCell& cell : cells) cell.colour = look.text;
   if (kind == kCableSetListKind) {
     look.cells = std::move(cells);
     return look;

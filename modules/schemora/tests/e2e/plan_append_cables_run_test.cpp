@@ -13,17 +13,7 @@ namespace {
 
 using schemora_e2e::ReadAll;
 
-const char kCableSetRun[] =
-    "clock 2024-02-12 10:00:00\n"
-    "strict on\n"
-    "start\n"
-    "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-    "call SchemoraFacility.Dll SchemoraMakeAppendSource = 0\n"
-    "stop\n"
-    "start\n"
-    "command 32106\n"
-    "call Schemora.Dll SchemoraModuleReady = 1\n"
-    "call Schemora.Dll SchemoraAppendCopyPage 1 2 SRC = 2\n"
+const std::string kCableSetRun = schemora_e2e::kAppendSourcePageCopied +
     "dialog CableCopySetBox settle place 40 30 size 1300 640 select 1828 2 click 22032 paint 1828 "
     "C:\\ZarvoWin32\\Tmp\\CableSet.svg click 1\n"
     "dialog KabelSorSzamBox settle select 1828 9 click 1\n"

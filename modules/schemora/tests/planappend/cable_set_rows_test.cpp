@@ -59,6 +59,8 @@ TEST_F(CableSetRowsTest, EachKindOfRowHasItsColours) {
   EXPECT_EQ(look.cells[0].text, "???");
   EXPECT_EQ(look.cells[0].colour, kCableSetDarkRed);
   EXPECT_EQ(look.cells[5].colour, RGB(0, 0, 0));
+  EXPECT_EQ(CableSetRowLookOf(kCableSetListKind, 0, high, true).cells[0].colour, RGB(255, 255, 255))
+      << "a selected row keeps its marks readable";
   EXPECT_NE(CableSetRowLookOf(kCableSetListKind, 0, 0, false).wide.find("[1.]"), std::string::npos)
       << "the header names its field";
 }

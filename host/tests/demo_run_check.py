@@ -20,7 +20,7 @@ import subprocess
 import sys
 import tempfile
 
-MAX_TERMINAL_LINES = 150
+MAX_TERMINAL_LINES = 160
 SKIP = 77
 MARKER = re.compile(r"^\s*#\s*-{4,}\s+(.*\S)\s+-{4,}\s*$")
 

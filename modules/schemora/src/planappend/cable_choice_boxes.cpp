@@ -24,11 +24,11 @@ namespace schemora {
 
 namespace {
 
-constexpr int kChoiceHelpButton = 2082, kChoiceDefaultWidths = 1006;
-constexpr int kNumberBoxList = 1828, kNumberBoxTargets = 22052, kNumberBoxFree = 22053;
-constexpr int kLetterBoxList = 1651;
-constexpr int kNumberWidths[9] = {38, 15, 68, 110, 110, 28, 90, 60, 148};
-constexpr int kLetterWidths[10] = {45, 35, 15, 68, 110, 110, 28, 90, 60, 150};
+constexpr int kCableChoiceHelpButton = 2082, kCableChoiceDefaultWidths = 1006;
+constexpr int kCableNumberBoxList = 1828, kCableNumberBoxTargets = 22052, kCableNumberBoxFree = 22053;
+constexpr int kCableLetterBoxList = 1651;
+constexpr int kCableNumberBoxWidths[9] = {38, 15, 68, 110, 110, 28, 90, 60, 148};
+constexpr int kCableLetterBoxWidths[10] = {45, 35, 15, 68, 110, 110, 28, 90, 60, 150};
 
 // What tells the two boxes apart.
 struct CableChoiceBox {
@@ -44,9 +44,9 @@ struct CableChoiceBox {
   bool okOn = false;
 };
 
-CableChoiceBox& ChoiceBox(int kind) {
-  static CableChoiceBox boxes[2] = {{"SetNewCableToBreakInDlgBox", kLetterBoxList, kCableBreakListKind, 230},
-                                    {"KabelSorSzamBox", kNumberBoxList, kCableNumberListKind, 229}};
+CableChoiceBox& CableChoiceBoxOf(int kind) {
+  static CableChoiceBox boxes[2] = {{"SetNewCableToBreakInDlgBox", kCableLetterBoxList, kCableBreakListKind, 230},
+                                    {"KabelSorSzamBox", kCableNumberBoxList, kCableNumberListKind, 229}};
   static bool made = false;
   if (!made) {
     made = true;
@@ -54,7 +54,7 @@ CableChoiceBox& ChoiceBox(int kind) {
       const char* section;
       int columns, title;
       const int* widths;
-    } specs[2] = {{"CableBreakSet", 10, 20771, kLetterWidths}, {"CableNumber", 9, 20051, kNumberWidths}};
+    } specs[2] = {{"CableBreakSet", 10, 20771, kCableLetterBoxWidths}, {"CableNumber", 9, 20051, kCableNumberBoxWidths}};
     for (int k = 0; k < 2; ++k) {
       ListControlDesc& d = boxes[k].desc;
       strncpy(d.section, specs[k].section, sizeof d.section - 1);
@@ -88,10 +88,10 @@ void FillChoiceList(HWND box, CableChoiceBox& b, int selected) {
 }
 
 void FillNumberBox(HWND box) {
-  CableChoiceBox& b = ChoiceBox(kCableNumberListKind);
+  CableChoiceBox& b = CableChoiceBoxOf(kCableNumberListKind);
   const CableNumberBoxFlags& f = CableNumberFlags();
-  CheckDlgButton(box, kNumberBoxTargets, f.targetCables ? BST_CHECKED : BST_UNCHECKED);
-  CheckDlgButton(box, kNumberBoxFree, f.freeNumbers ? BST_CHECKED : BST_UNCHECKED);
+  CheckDlgButton(box, kCableNumberBoxTargets, f.targetCables ? BST_CHECKED : BST_UNCHECKED);
+  CheckDlgButton(box, kCableNumberBoxFree, f.freeNumbers ? BST_CHECKED : BST_UNCHECKED);
   int selected = -1;
   b.rows = CableNumberRows(&selected);
   FillChoiceList(box, b, selected);
@@ -100,7 +100,7 @@ void FillNumberBox(HWND box) {
 }
 
 void FillLetterBox(HWND box) {
-  CableChoiceBox& b = ChoiceBox(kCableBreakListKind);
+  CableChoiceBox& b = CableChoiceBoxOf(kCableBreakListKind);
   int selected = -1;
   b.rows = CableBreakRows(&selected);
   FillChoiceList(box, b, selected);
@@ -117,7 +117,7 @@ void FillLetterBox(HWND box) {
 }
 
 void OnNumberRowSelect(HWND box, LPARAM slot) {
-  CableChoiceBox& b = ChoiceBox(kCableNumberListKind);
+  CableChoiceBox& b = CableChoiceBoxOf(kCableNumberListKind);
   if (slot < 0 || slot >= static_cast<LPARAM>(b.rows.size())) {
     MessageBeep(0);
     SetChoiceOk(box, b, false);
@@ -134,14 +134,14 @@ void OnNumberRowSelect(HWND box, LPARAM slot) {
 }
 
 void OnLetterRowSelect(HWND box, LPARAM slot) {
-  CableChoiceBox& b = ChoiceBox(kCableBreakListKind);
+  CableChoiceBox& b = CableChoiceBoxOf(kCableBreakListKind);
   SetChoiceOk(box, b, CheckCableBreakChoice(static_cast<int>(slot)));
 }
 
 int SelectedChoiceSlot(const CableChoiceBox& b) { return ListView_GetNextItem(b.list, -1, LVNI_SELECTED); }
 
 void OnChoiceOk(HWND box, int kind) {
-  CableChoiceBox& b = ChoiceBox(kind);
+  CableChoiceBox& b = CableChoiceBoxOf(kind);
   const int slot = SelectedChoiceSlot(b);
   if (!b.okOn || slot < 0 || slot >= static_cast<int>(b.rows.size())) {
     MessageBeep(0);
@@ -154,8 +154,8 @@ void OnChoiceOk(HWND box, int kind) {
   if (!keep) EndDialog(box, IDOK);
 }
 
-INT_PTR ChoiceBoxProc(int kind, HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
-  CableChoiceBox& b = ChoiceBox(kind);
+INT_PTR CableChoiceBoxProc(int kind, HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
+  CableChoiceBox& b = CableChoiceBoxOf(kind);
   switch (message) {
     case WM_INITDIALOG:
       if (!b.measured) {
@@ -189,7 +189,7 @@ INT_PTR ChoiceBoxProc(int kind, HWND box, UINT message, WPARAM wParam, LPARAM lP
       return TRUE;
     }
     case WM_SYSCOMMAND:
-      if (LOWORD(wParam) == kChoiceDefaultWidths) {
+      if (LOWORD(wParam) == kCableChoiceDefaultWidths) {
         SetListControlColumnWidths(b.list, b.desc, b.defaults);
         return TRUE;
       }
@@ -201,13 +201,13 @@ INT_PTR ChoiceBoxProc(int kind, HWND box, UINT message, WPARAM wParam, LPARAM lP
       switch (LOWORD(wParam)) {
         case IDOK: OnChoiceOk(box, kind); return TRUE;
         case IDCANCEL: EndDialog(box, IDCANCEL); return TRUE;
-        case kChoiceHelpButton:
+        case kCableChoiceHelpButton:
           HtmlHelpA(box, Frame().helpPath, HH_HELP_CONTEXT, static_cast<DWORD_PTR>(b.help));
           return TRUE;
-        case kNumberBoxTargets:
-        case kNumberBoxFree:
+        case kCableNumberBoxTargets:
+        case kCableNumberBoxFree:
           if (kind != kCableNumberListKind) return FALSE;
-          if (LOWORD(wParam) == kNumberBoxTargets) CableNumberFlags().targetCables = !CableNumberFlags().targetCables;
+          if (LOWORD(wParam) == kCableNumberBoxTargets) CableNumberFlags().targetCables = !CableNumberFlags().targetCables;
           else CableNumberFlags().freeNumbers = !CableNumberFlags().freeNumbers;
           FillNumberBox(box);
           return TRUE;
@@ -219,10 +219,10 @@ INT_PTR ChoiceBoxProc(int kind, HWND box, UINT message, WPARAM wParam, LPARAM lP
 }
 
 INT_PTR CALLBACK CableNumberBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
-  return ChoiceBoxProc(kCableNumberListKind, box, message, wParam, lParam);
+  return CableChoiceBoxProc(kCableNumberListKind, box, message, wParam, lParam);
 }
 INT_PTR CALLBACK CableBreakBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
-  return ChoiceBoxProc(kCableBreakListKind, box, message, wParam, lParam);
+  return CableChoiceBoxProc(kCableBreakListKind, box, message, wParam, lParam);
 }
 
 }  // namespace

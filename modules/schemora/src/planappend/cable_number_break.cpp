@@ -24,7 +24,7 @@ constexpr int kLetterClashText = 4935, kLetterSwapText = 4937;
 constexpr int kLetterBoxStop = 16;
 constexpr int kLetterBoxOne = 0, kLetterBoxYesNoCancel = 3, kLetterBoxYesNo = 4;
 constexpr int kLetterAnswerCancel = 2, kLetterAnswerYes = 6;
-constexpr int kLetterRows = kAllBreakLettersHeld + 1;  // the letters and "-"
+constexpr int kCableLetterRows = kAllBreakLettersHeld + 1;  // the letters and "-"
 
 // The current row of the cable set dialog when it is a copied cable, else null.
 AppendCableEntry* CurrentCopiedSetEntry() {
@@ -86,8 +86,8 @@ int FindFreeCableNumber(int direction, int* number) {
 }
 
 std::vector<int> CableBreakRows(int* selected) {
-  std::vector<int> rows(kLetterRows, -1);
-  *selected = kLetterRows - 1;
+  std::vector<int> rows(kCableLetterRows, -1);
+  *selected = kCableLetterRows - 1;
   const AppendCableEntry* current = CurrentCopiedSetEntry();
   const AppendCableList& list = PlanAppend().cableSets;
   for (int i = 0; current && i < list.count; ++i) {
@@ -122,11 +122,11 @@ int TryCableBreakLetter(int row, int a, int* holder) {
 }  // namespace
 
 bool CheckCableBreakChoice(int row) {
-  if (row < 0 || row >= kLetterRows) {
+  if (row < 0 || row >= kCableLetterRows) {
     MessageBeep(0);
     return false;
   }
-  if (row == kLetterRows - 1) return true;
+  if (row == kCableLetterRows - 1) return true;
   const int current = CableSetDialog().currentRow;
   if (!CurrentCopiedSetEntry()) return false;
   int holder = -1;
@@ -136,11 +136,11 @@ bool CheckCableBreakChoice(int row) {
 
 int SetCableBreakLetter(HWND owner, int row, bool fromBox) {
   AppendCableEntry* wish = CopyEntryOfSetRow(CableSetDialog().currentRow);
-  if (!wish || row < 0 || row >= kLetterRows) {
+  if (!wish || row < 0 || row >= kCableLetterRows) {
     MessageBeep(0);
     return 0;
   }
-  if (row == kLetterRows - 1) {
+  if (row == kCableLetterRows - 1) {
     wish->newBreakLetter = kNoBreakLetter;
     RebuildAppendCableSet();
     return 0;

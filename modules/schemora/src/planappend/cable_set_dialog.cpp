@@ -35,59 +35,59 @@ namespace schemora {
 
 namespace {
 
-constexpr int kSetList = 1828;
-constexpr int kFirstPlaceList = 10402;
-constexpr int kSecondPlaceList = 10201;
-constexpr int kFirstPlaceFrame = 10405;
-constexpr int kSecondPlaceFrame = 10207;
-constexpr int kCableFrame = 32203;
-constexpr int kAllPlaces = 32104;
-constexpr int kOnePlace = 32105;
-constexpr int kTwoPlaces = 32106;
-constexpr int kAllFields = 32109;
-constexpr int kOpenField = 32110;
-constexpr int kChosenField = 32111;
-constexpr int kChooseField = 22023;
-constexpr int kChosenFieldText = 10202;
-constexpr int kUndoAll = 1615;
-constexpr int kUndoField = 1626;
-constexpr int kUndoNumber = 1637;
-constexpr int kUndoLetter = 1660;
-constexpr int kUndoSelected = 22027;
-constexpr int kMoveField = 23004;
-constexpr int kNewNumber = 22032;
-constexpr int kNextNumber = 1849;
-constexpr int kPreviousNumber = 1850;
-constexpr int kNewLetter = 22030;
-constexpr int kLetterCombo = 22021;
-constexpr int kHelpButton = 2082;
-constexpr int kRestoreSize = 397;
-constexpr int kFieldGroup = 32301;
-constexpr int kNumberGroup = 32303;
-constexpr int kLetterGroup = 32305;
-constexpr int kUndoGroup = 32307;
-constexpr int kOldField = 23001;
-constexpr int kFieldArrow = 23002;
-constexpr int kNewFieldText = 23003;
-constexpr int kOldNumber = 22035;
-constexpr int kNumberArrow = 22033;
-constexpr int kNewNumberText = 22034;
-constexpr int kOldLetter = 22024;
-constexpr int kLetterArrow = 22028;
-constexpr int kNewLetterText = 22025;
-constexpr int kIncrementTimer = 32000;
-constexpr int kSetHelp = 228;
-constexpr int kSetWidths[16] = {38, 64, 76, 60, 15, 68, 110, 110, 28, 90, 90, 72, 150, 54, 48, 52};
-constexpr int kPlaceWidths[7] = {46, 56, 182, 70, 50, 30, 70};
-constexpr int kAppendMarkByte = 4658;
+constexpr int kCableSetSetList = 1828;
+constexpr int kCableSetFirstPlaceList = 10402;
+constexpr int kCableSetSecondPlaceList = 10201;
+constexpr int kCableSetFirstPlaceFrame = 10405;
+constexpr int kCableSetSecondPlaceFrame = 10207;
+constexpr int kCableSetCableFrame = 32203;
+constexpr int kCableSetAllPlaces = 32104;
+constexpr int kCableSetOnePlace = 32105;
+constexpr int kCableSetTwoPlaces = 32106;
+constexpr int kCableSetAllFields = 32109;
+constexpr int kCableSetOpenField = 32110;
+constexpr int kCableSetChosenField = 32111;
+constexpr int kCableSetChooseField = 22023;
+constexpr int kCableSetChosenFieldText = 10202;
+constexpr int kCableSetUndoAll = 1615;
+constexpr int kCableSetUndoField = 1626;
+constexpr int kCableSetUndoNumber = 1637;
+constexpr int kCableSetUndoLetter = 1660;
+constexpr int kCableSetUndoSelected = 22027;
+constexpr int kCableSetMoveField = 23004;
+constexpr int kCableSetNewNumber = 22032;
+constexpr int kCableSetNextNumber = 1849;
+constexpr int kCableSetPreviousNumber = 1850;
+constexpr int kCableSetNewLetter = 22030;
+constexpr int kCableSetLetterCombo = 22021;
+constexpr int kCableSetHelpButton = 2082;
+constexpr int kCableSetRestoreSize = 397;
+constexpr int kCableSetFieldGroup = 32301;
+constexpr int kCableSetNumberGroup = 32303;
+constexpr int kCableSetLetterGroup = 32305;
+constexpr int kCableSetUndoGroup = 32307;
+constexpr int kCableSetOldField = 23001;
+constexpr int kCableSetFieldArrow = 23002;
+constexpr int kCableSetNewFieldText = 23003;
+constexpr int kCableSetOldNumber = 22035;
+constexpr int kCableSetNumberArrow = 22033;
+constexpr int kCableSetNewNumberText = 22034;
+constexpr int kCableSetOldLetter = 22024;
+constexpr int kCableSetLetterArrow = 22028;
+constexpr int kCableSetNewLetterText = 22025;
+constexpr int kCableSetIncrementTimer = 32000;
+constexpr int kCableSetSetHelp = 228;
+constexpr int kCableSetSetWidths[16] = {38, 64, 76, 60, 15, 68, 110, 110, 28, 90, 90, 72, 150, 54, 48, 52};
+constexpr int kCableSetPlaceWidths[7] = {46, 56, 182, 70, 50, 30, 70};
+constexpr int kCableSetAppendMarkByte = 4658;
 
 // The controls of each detail group, moved with it.
-constexpr int kGroupIds[4] = {kFieldGroup, kNumberGroup, kLetterGroup, kUndoGroup};
-const std::vector<int> kGroupChildren[4] = {
-    {32302, kOldField, kFieldArrow, kNewFieldText, kMoveField},
-    {32304, kOldNumber, kNumberArrow, kNewNumberText, kNextNumber, kPreviousNumber, kNewNumber},
-    {32306, kOldLetter, kLetterArrow, kNewLetterText, kLetterCombo, kNewLetter},
-    {kUndoSelected, kUndoAll},
+constexpr int kCableSetGroupIds[4] = {kCableSetFieldGroup, kCableSetNumberGroup, kCableSetLetterGroup, kCableSetUndoGroup};
+const std::vector<int> kCableSetGroupChildren[4] = {
+    {32302, kCableSetOldField, kCableSetFieldArrow, kCableSetNewFieldText, kCableSetMoveField},
+    {32304, kCableSetOldNumber, kCableSetNumberArrow, kCableSetNewNumberText, kCableSetNextNumber, kCableSetPreviousNumber, kCableSetNewNumber},
+    {32306, kCableSetOldLetter, kCableSetLetterArrow, kCableSetNewLetterText, kCableSetLetterCombo, kCableSetNewLetter},
+    {kCableSetUndoSelected, kCableSetUndoAll},
 };
 
 struct CableSetWindow {
@@ -113,7 +113,7 @@ struct CableSetWindow {
   bool menuLoaded = false;
 };
 
-CableSetWindow& W() {
+CableSetWindow& CableSetWin() {
   static CableSetWindow w;
   static bool made = false;
   if (!made) {
@@ -126,9 +126,9 @@ CableSetWindow& W() {
       d.control_id = id;
       for (int c = 0; c < columns; ++c) d.saved_widths[c] = widths[c];
     };
-    make(w.setDesc, "CableSet", kSetList, 16, 20751, kSetWidths);
-    make(w.firstDesc, "SetPlaceCable_Set", kFirstPlaceList, 7, 20961, kPlaceWidths);
-    make(w.secondDesc, "SetPlaceCable_Set", kSecondPlaceList, 7, 20961, kPlaceWidths);
+    make(w.setDesc, "CableSet", kCableSetSetList, 16, 20751, kCableSetSetWidths);
+    make(w.firstDesc, "SetPlaceCable_Set", kCableSetFirstPlaceList, 7, 20961, kCableSetPlaceWidths);
+    make(w.secondDesc, "SetPlaceCable_Set", kCableSetSecondPlaceList, 7, 20961, kCableSetPlaceWidths);
   }
   return w;
 }
@@ -141,7 +141,7 @@ int CableSetCurrentField() { return common::Module().settings ? common::Module()
 // The set list rows selected in the cable list.
 std::vector<int> SelectedSetRows() {
   std::vector<int> rows;
-  HWND list = W().list;
+  HWND list = CableSetWin().list;
   if (!list) return rows;
   for (int i = ListView_GetNextItem(list, -1, LVNI_SELECTED); i >= 0; i = ListView_GetNextItem(list, i, LVNI_SELECTED)) {
     LVITEMA item{};
@@ -158,8 +158,8 @@ bool AnySelectedCopied() {
   return false;
 }
 
-void SetText(HWND box, int id, const std::string& text) { SetDlgItemTextA(box, id, text.c_str()); }
-void Enable(HWND box, int id, bool on) { EnableWindow(GetDlgItem(box, id), on ? TRUE : FALSE); }
+void CableSetText(HWND box, int id, const std::string& text) { SetDlgItemTextA(box, id, text.c_str()); }
+void CableSetEnable(HWND box, int id, bool on) { EnableWindow(GetDlgItem(box, id), on ? TRUE : FALSE); }
 
 void ShowCableSetDetails(HWND box) {
   const CableSetView& v = CableSetDialog();
@@ -167,46 +167,46 @@ void ShowCableSetDetails(HWND box) {
   const bool any = v.currentRow >= 0 && AnySelectedCopied();
   const AppendCableEntry* e = any ? CopyEntryOfSetRow(v.currentRow) : nullptr;
   const AppendCableEntry* row = e ? &set.entries[v.currentRow] : nullptr;
-  for (int id : {kFieldGroup, 32302, kOldField, kFieldArrow, kNewFieldText, kMoveField, kUndoGroup}) Enable(box, id, any);
-  Enable(box, IDOK, CableChoicesChanged());
+  for (int id : {kCableSetFieldGroup, 32302, kCableSetOldField, kCableSetFieldArrow, kCableSetNewFieldText, kCableSetMoveField, kCableSetUndoGroup}) CableSetEnable(box, id, any);
+  CableSetEnable(box, IDOK, CableChoicesChanged());
   const bool numbers = row && !CableSetNumbersLocked(), letters = row && !CableSetLettersLocked();
-  Enable(box, kNumberGroup, row != nullptr);
-  for (int id : {32304, kOldNumber, kNumberArrow, kNewNumberText, kNewNumber}) Enable(box, id, numbers);
+  CableSetEnable(box, kCableSetNumberGroup, row != nullptr);
+  for (int id : {32304, kCableSetOldNumber, kCableSetNumberArrow, kCableSetNewNumberText, kCableSetNewNumber}) CableSetEnable(box, id, numbers);
   int found = 0;
-  Enable(box, kNextNumber, row && FindFreeCableNumber(1, &found));
-  Enable(box, kPreviousNumber, row && FindFreeCableNumber(-1, &found));
-  Enable(box, kLetterGroup, row != nullptr);
-  for (int id : {32306, kOldLetter, kLetterArrow, kNewLetterText, kLetterCombo, kNewLetter}) Enable(box, id, letters);
-  Enable(box, kUndoSelected, any && e && (e->newField || e->newNumber || e->newBreakLetter));
+  CableSetEnable(box, kCableSetNextNumber, row && FindFreeCableNumber(1, &found));
+  CableSetEnable(box, kCableSetPreviousNumber, row && FindFreeCableNumber(-1, &found));
+  CableSetEnable(box, kCableSetLetterGroup, row != nullptr);
+  for (int id : {32306, kCableSetOldLetter, kCableSetLetterArrow, kCableSetNewLetterText, kCableSetLetterCombo, kCableSetNewLetter}) CableSetEnable(box, id, letters);
+  CableSetEnable(box, kCableSetUndoSelected, any && e && (e->newField || e->newNumber || e->newBreakLetter));
   if (!row) {
-    for (int id : {kOldField, kFieldArrow, kNewFieldText, kOldNumber, kNumberArrow, kNewNumberText, kOldLetter,
-                   kLetterArrow, kNewLetterText})
-      SetText(box, id, "");
-    SendDlgItemMessageA(box, kLetterCombo, CB_SETCURSEL, kAllBreakLettersHeld, 0);
+    for (int id : {kCableSetOldField, kCableSetFieldArrow, kCableSetNewFieldText, kCableSetOldNumber, kCableSetNumberArrow, kCableSetNewNumberText, kCableSetOldLetter,
+                   kCableSetLetterArrow, kCableSetNewLetterText})
+      CableSetText(box, id, "");
+    SendDlgItemMessageA(box, kCableSetLetterCombo, CB_SETCURSEL, kAllBreakLettersHeld, 0);
     return;
   }
   char text[32];
-  SetText(box, kOldField, FieldSignText(row->newField + 1));
-  SetText(box, kFieldArrow, e->newField ? "->" : "");
-  SetText(box, kNewFieldText, e->newField ? FieldSignText(e->newField) : "");
+  CableSetText(box, kCableSetOldField, FieldSignText(row->newField + 1));
+  CableSetText(box, kCableSetFieldArrow, e->newField ? "->" : "");
+  CableSetText(box, kCableSetNewFieldText, e->newField ? FieldSignText(e->newField) : "");
   snprintf(text, sizeof text, "%i.", FirstCableNumber(row->newField + 1) + row->newNumber - 1);
-  SetText(box, kOldNumber, row->number > kCableEntries ? "???" : text);
+  CableSetText(box, kCableSetOldNumber, row->number > kCableEntries ? "???" : text);
   snprintf(text, sizeof text, "%i.", FirstCableNumber(row->field + 1) + row->number - 1);
   const bool numberMoved = row->number != row->newNumber || row->field != row->newField;
-  SetText(box, kNewNumberText, numberMoved ? text : "");
-  SetText(box, kNumberArrow, (row->flags & kCableNumberUserFixed) ? "->" : numberMoved ? "(->)" : "");
+  CableSetText(box, kCableSetNewNumberText, numberMoved ? text : "");
+  CableSetText(box, kCableSetNumberArrow, (row->flags & kCableNumberUserFixed) ? "->" : numberMoved ? "(->)" : "");
   const std::string before = CableBreakLetterText(row->newBreakLetter, row->newBreakMark);
   const std::string after = CableBreakLetterText(row->breakLetter, row->breakMark);
-  SetText(box, kOldLetter, before);
-  SetText(box, kNewLetterText, after != before ? after : "");
-  SetText(box, kLetterArrow, (row->flags & kCableBreakKept) ? "->" : after != before ? "(->)" : "");
+  CableSetText(box, kCableSetOldLetter, before);
+  CableSetText(box, kCableSetNewLetterText, after != before ? after : "");
+  CableSetText(box, kCableSetLetterArrow, (row->flags & kCableBreakKept) ? "->" : after != before ? "(->)" : "");
   const int letter = row->breakLetter >= 1 && row->breakLetter <= kAllBreakLettersHeld ? row->breakLetter - 1
                                                                                         : kAllBreakLettersHeld;
-  SendDlgItemMessageA(box, kLetterCombo, CB_SETCURSEL, letter, 0);
+  SendDlgItemMessageA(box, kCableSetLetterCombo, CB_SETCURSEL, letter, 0);
 }
 
 void FillCableSetList(HWND box) {
-  CableSetWindow& w = W();
+  CableSetWindow& w = CableSetWin();
   CableSetView& v = CableSetDialog();
   const AppendCableList& set = PlanAppend().cableSets;
   v.currentRow = -1;
@@ -244,21 +244,21 @@ void FillCableSetList(HWND box) {
 
 void ShowCableSetFilters(HWND box) {
   const CableSetView& v = CableSetDialog();
-  CheckRadioButton(box, kAllPlaces, kTwoPlaces, kAllPlaces + v.placeMode);
-  CheckRadioButton(box, kAllFields, kChosenField, kAllFields + v.fieldMode);
+  CheckRadioButton(box, kCableSetAllPlaces, kCableSetTwoPlaces, kCableSetAllPlaces + v.placeMode);
+  CheckRadioButton(box, kCableSetAllFields, kCableSetChosenField, kCableSetAllFields + v.fieldMode);
   CheckDlgButton(box, kCableSetInsideField, v.insideField ? BST_CHECKED : BST_UNCHECKED);
   CheckDlgButton(box, kCableSetLeavingField, v.leavingField ? BST_CHECKED : BST_UNCHECKED);
   CheckDlgButton(box, kCableSetExisting, v.existing ? BST_CHECKED : BST_UNCHECKED);
   CheckDlgButton(box, kCableSetCopied, v.copied ? BST_CHECKED : BST_UNCHECKED);
-  Enable(box, kCableSetInsideField, v.placeMode == 0);
-  Enable(box, kCableSetLeavingField, v.placeMode == 0);
+  CableSetEnable(box, kCableSetInsideField, v.placeMode == 0);
+  CableSetEnable(box, kCableSetLeavingField, v.placeMode == 0);
   const bool places = PlanAppend().mergedPlaceCount > 0;
-  Enable(box, kFirstPlaceList, places && v.placeMode >= 1);
-  Enable(box, kFirstPlaceFrame, v.placeMode >= 1);
-  Enable(box, kSecondPlaceList, places && v.placeMode == 2);
-  Enable(box, kSecondPlaceFrame, v.placeMode == 2);
-  Enable(box, kChosenFieldText, v.fieldMode == 2);
-  SetText(box, kChosenFieldText, FieldSignText(v.chosenField));
+  CableSetEnable(box, kCableSetFirstPlaceList, places && v.placeMode >= 1);
+  CableSetEnable(box, kCableSetFirstPlaceFrame, v.placeMode >= 1);
+  CableSetEnable(box, kCableSetSecondPlaceList, places && v.placeMode == 2);
+  CableSetEnable(box, kCableSetSecondPlaceFrame, v.placeMode == 2);
+  CableSetEnable(box, kCableSetChosenFieldText, v.fieldMode == 2);
+  CableSetText(box, kCableSetChosenFieldText, FieldSignText(v.chosenField));
 }
 
 void RefillCableSet(HWND box) {
@@ -266,7 +266,7 @@ void RefillCableSet(HWND box) {
 }
 
 void OnCableSetSelect(HWND box, LPARAM data) {
-  if (W().filling) return;
+  if (CableSetWin().filling || data == kListPlaceholderItem) return;
   const AppendCableList& set = PlanAppend().cableSets;
   if (data < 0 || data >= set.count) {
     MessageBeep(0);
@@ -280,7 +280,7 @@ void OnCableSetSelect(HWND box, LPARAM data) {
 }
 
 void MoveToAnotherField(HWND box) {
-  CableSetWindow& w = W();
+  CableSetWindow& w = CableSetWin();
   const CableSetView& v = CableSetDialog();
   if (w.busy) return;
   if (v.currentRow < 0 || !AnySelectedCopied()) {
@@ -295,7 +295,7 @@ void MoveToAnotherField(HWND box) {
 
 // 22032 and 22030: the box for the current copied cable unless its choices are locked.
 void OnCableSetChoiceBox(HWND box, bool locked, INT_PTR (*show)(HWND)) {
-  CableSetWindow& w = W();
+  CableSetWindow& w = CableSetWin();
   if (w.busy) return;
   if (!CurrentRowIsCopied() || locked) {
     MessageBeep(0);
@@ -324,7 +324,7 @@ void OnLetterComboChange(HWND box) {
     MessageBeep(0);
     return;
   }
-  const int chosen = static_cast<int>(SendDlgItemMessageA(box, kLetterCombo, CB_GETCURSEL, 0, 0));
+  const int chosen = static_cast<int>(SendDlgItemMessageA(box, kCableSetLetterCombo, CB_GETCURSEL, 0, 0));
   if (chosen < 0 || chosen > kAllBreakLettersHeld) {
     MessageBeep(0);
     return;
@@ -334,7 +334,7 @@ void OnLetterComboChange(HWND box) {
 }
 
 void ChooseFilterField(HWND box) {
-  CableSetWindow& w = W();
+  CableSetWindow& w = CableSetWin();
   if (w.busy) return;
   w.busy = true;
   const int field = SelectFieldDialog(box, 1, 1, CableSetDialog().chosenField);
@@ -353,15 +353,15 @@ void OnCableSetDelete(HWND box) {
 void OnCableSetInsert(HWND box) { MoveToAnotherField(box); }
 
 void OnCableSetDoubleClick(HWND box) {
-  const LVHITTESTINFO hit = ListHitAtCursor(W().list);
+  const LVHITTESTINFO hit = ListHitAtCursor(CableSetWin().list);
   const AppendCableList& set = PlanAppend().cableSets;
   const int row = CableSetDialog().currentRow;
   if (row < 0 || row >= set.count || set.entries[row].kind != kAppendCable) return;
   int command = 0;
   switch (hit.iSubItem) {
-    case 0: case 2: command = kNewNumber; break;
-    case 1: command = kMoveField; break;
-    case 3: case 8: command = kNewLetter; break;
+    case 0: case 2: command = kCableSetNewNumber; break;
+    case 1: command = kCableSetMoveField; break;
+    case 3: case 8: command = kCableSetNewLetter; break;
     default: return;
   }
   if (!CurrentRowIsCopied()) {
@@ -372,7 +372,7 @@ void OnCableSetDoubleClick(HWND box) {
 }
 
 void LoadCableSetMenuTexts() {
-  CableSetWindow& w = W();
+  CableSetWindow& w = CableSetWin();
   if (w.menuLoaded) return;
   w.menuLoaded = true;
   static const char* const kBuiltIn[8] = {
@@ -393,7 +393,7 @@ void LoadCableSetMenuTexts() {
 
 void ShowCableSetPopupMenu(HWND box) {
   LoadCableSetMenuTexts();
-  CableSetWindow& w = W();
+  CableSetWindow& w = CableSetWin();
   bool copied = false, field = false, number = false, letter = false, anyChoice = false;
   for (int row : SelectedSetRows())
     if (const AppendCableEntry* e = CopyEntryOfSetRow(row)) {
@@ -410,16 +410,16 @@ void ShowCableSetPopupMenu(HWND box) {
   auto add = [&](int command, const std::string& text, bool grey) {
     AppendMenuA(menu, MF_STRING | (grey ? MF_GRAYED : 0), command, text.c_str());
   };
-  add(kMoveField, std::string(w.menu[0]) + "\t  /Insert", !copied);
-  add(kNewNumber, w.menu[1], !copied || CableSetNumbersLocked() || !current);
-  add(kNewLetter, w.menu[2], !copied || CableSetLettersLocked() || !current);
+  add(kCableSetMoveField, std::string(w.menu[0]) + "\t  /Insert", !copied);
+  add(kCableSetNewNumber, w.menu[1], !copied || CableSetNumbersLocked() || !current);
+  add(kCableSetNewLetter, w.menu[2], !copied || CableSetLettersLocked() || !current);
   AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
-  add(kUndoField, w.menu[3], !field);
-  add(kUndoNumber, w.menu[4], !number);
-  add(kUndoLetter, w.menu[5], !letter);
-  add(kUndoSelected, std::string(w.menu[6]) + "\t  /Delete", !field && !number && !letter);
+  add(kCableSetUndoField, w.menu[3], !field);
+  add(kCableSetUndoNumber, w.menu[4], !number);
+  add(kCableSetUndoLetter, w.menu[5], !letter);
+  add(kCableSetUndoSelected, std::string(w.menu[6]) + "\t  /Delete", !field && !number && !letter);
   AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
-  add(kUndoAll, w.menu[7], !anyChoice);
+  add(kCableSetUndoAll, w.menu[7], !anyChoice);
   POINT at{};
   GetCursorPos(&at);
   TrackPopupMenu(menu, TPM_RIGHTBUTTON, at.x, at.y, 0, box, nullptr);
@@ -431,8 +431,8 @@ void ShowCableSetPopupMenu(HWND box) {
 void DrawAppendPlaceMarkColumn(HDC dc, const RECT* row, int place) {
   const PlanAppendState& s = PlanAppend();
   if (!s.mergedPlaces || place < 0 || place >= s.mergedPlaceCount) return;
-  if (reinterpret_cast<const uint8_t*>(&s.mergedPlaces[place])[kAppendMarkByte] != 2) return;
-  const ListControlDesc& d = W().firstDesc;
+  if (reinterpret_cast<const uint8_t*>(&s.mergedPlaces[place])[kCableSetAppendMarkByte] != 2) return;
+  const ListControlDesc& d = CableSetWin().firstDesc;
   RECT cell = *row;
   for (int c = 0; c < 6; ++c) cell.left += d.current_widths[c];
   cell.right = cell.left + d.current_widths[6];
@@ -451,7 +451,7 @@ void DrawAppendPlaceMarkColumn(HDC dc, const RECT* row, int place) {
 }
 
 void FillCableSetPlaceLists() {
-  CableSetWindow& w = W();
+  CableSetWindow& w = CableSetWin();
   const PlanAppendState& s = PlanAppend();
   w.placeIndexes.resize(std::max(0, s.mergedPlaceCount));
   for (int i = 0; i < s.mergedPlaceCount; ++i) w.placeIndexes[i] = i;
@@ -462,13 +462,13 @@ void FillCableSetPlaceLists() {
 
 void OnPlaceSelect(HWND box, int list, LPARAM data) {
   if (data < 0 || data >= PlanAppend().mergedPlaceCount) return;
-  int& place = list == kFirstPlaceList ? CableSetDialog().firstPlace : CableSetDialog().secondPlace;
+  int& place = list == kCableSetFirstPlaceList ? CableSetDialog().firstPlace : CableSetDialog().secondPlace;
   if (place == data + 1) return;
   place = static_cast<int>(data) + 1;
   FillCableSetList(box);
 }
-void OnFirstPlaceSelect(HWND box, LPARAM data) { OnPlaceSelect(box, kFirstPlaceList, data); }
-void OnSecondPlaceSelect(HWND box, LPARAM data) { OnPlaceSelect(box, kSecondPlaceList, data); }
+void OnFirstPlaceSelect(HWND box, LPARAM data) { OnPlaceSelect(box, kCableSetFirstPlaceList, data); }
+void OnSecondPlaceSelect(HWND box, LPARAM data) { OnPlaceSelect(box, kCableSetSecondPlaceList, data); }
 
 RECT CableSetRectIn(HWND box, int id) {
   RECT r{};
@@ -487,18 +487,18 @@ void CableSetMove(HWND box, int id, int left, int top, int width, int height) {
 // The template's records of the first layout: client height, place frame, the list's margins in
 // it and each group's size with its controls' offsets.
 void RecordCableSetLayout(HWND box) {
-  CableSetWindow& w = W();
+  CableSetWindow& w = CableSetWin();
   RECT client{};
   GetClientRect(box, &client);
   w.clientHeight = client.bottom;
-  const RECT frame = CableSetRectIn(box, kFirstPlaceFrame), list = CableSetRectIn(box, kFirstPlaceList);
+  const RECT frame = CableSetRectIn(box, kCableSetFirstPlaceFrame), list = CableSetRectIn(box, kCableSetFirstPlaceList);
   w.frame = SIZE{frame.right - frame.left, frame.bottom - frame.top};
   w.margins = RECT{list.left - frame.left, list.top - frame.top, frame.right - list.right, frame.bottom - list.bottom};
   for (int g = 0; g < 4; ++g) {
-    const RECT group = CableSetRectIn(box, kGroupIds[g]);
+    const RECT group = CableSetRectIn(box, kCableSetGroupIds[g]);
     w.groupSize[g] = POINT{group.right - group.left, group.bottom - group.top};
     w.childOffsets[g].clear();
-    for (int id : kGroupChildren[g]) {
+    for (int id : kCableSetGroupChildren[g]) {
       const RECT c = CableSetRectIn(box, id);
       w.childOffsets[g].push_back(POINT{c.left - group.left, c.top - group.top});
     }
@@ -510,7 +510,7 @@ void RecordCableSetLayout(HWND box) {
 
 void LayoutCableCopySetBox(HWND box, int x, int y, int width, int height) {
   if (x == kAppendNotPlaced || y == kAppendNotPlaced || width == kAppendNotPlaced || height == kAppendNotPlaced) return;
-  CableSetWindow& w = W();
+  CableSetWindow& w = CableSetWin();
   // Kept on the visible screen and not below the template's size.
   const int vx = GetSystemMetrics(SM_XVIRTUALSCREEN), vy = GetSystemMetrics(SM_YVIRTUALSCREEN);
   const int vw = GetSystemMetrics(SM_CXVIRTUALSCREEN), vh = GetSystemMetrics(SM_CYVIRTUALSCREEN);
@@ -527,10 +527,10 @@ void LayoutCableCopySetBox(HWND box, int x, int y, int width, int height) {
   // The place frames side by side.
   const double ratio = w.clientHeight > 0 ? static_cast<double>(ch) / w.clientHeight : 1.0;
   const int frameHeight = ratio > 1.25 ? static_cast<int>(w.frame.cy * (ratio - 0.25)) : w.frame.cy;
-  const RECT firstFrame = CableSetRectIn(box, kFirstPlaceFrame);
+  const RECT firstFrame = CableSetRectIn(box, kCableSetFirstPlaceFrame);
   const int free = cw - firstFrame.left - 4;
   int each = std::max(static_cast<int>(w.frame.cx), free / 2 - 2);
-  const int frames[2][2] = {{kFirstPlaceFrame, kFirstPlaceList}, {kSecondPlaceFrame, kSecondPlaceList}};
+  const int frames[2][2] = {{kCableSetFirstPlaceFrame, kCableSetFirstPlaceList}, {kCableSetSecondPlaceFrame, kCableSetSecondPlaceList}};
   for (int i = 0; i < 2; ++i) {
     const int left = firstFrame.left + i * (each + 4);
     CableSetMove(box, frames[i][0], left, firstFrame.top, each, frameHeight);
@@ -540,7 +540,7 @@ void LayoutCableCopySetBox(HWND box, int x, int y, int width, int height) {
   // The buttons at the bottom.
   const int bw = w.okWidth > 0 ? w.okWidth : 75, bh = w.okHeight > 0 ? w.okHeight : 23;
   const int buttonTop = ch - 4 - bh;
-  CableSetMove(box, kHelpButton, 4, buttonTop, bw, bh);
+  CableSetMove(box, kCableSetHelpButton, 4, buttonTop, bw, bh);
   CableSetMove(box, IDOK, cw - 8 - 2 * bw, buttonTop, bw, bh);
   CableSetMove(box, IDCANCEL, cw - 4 - bw, buttonTop, bw, bh);
   // The groups: on the button row when it holds them, else in their own row above it.
@@ -554,10 +554,10 @@ void LayoutCableCopySetBox(HWND box, int x, int y, int width, int height) {
   const int groupTop = onButtonRow ? ch - 4 - groupHeight : buttonTop - 4 - groupHeight;
   int left = onButtonRow ? 8 + bw : 4;
   for (int g = 0; g < 4; ++g) {
-    CableSetMove(box, kGroupIds[g], left, groupTop, w.groupSize[g].x, w.groupSize[g].y);
-    for (size_t c = 0; c < kGroupChildren[g].size(); ++c) {
-      const RECT r = CableSetRectIn(box, kGroupChildren[g][c]);
-      CableSetMove(box, kGroupChildren[g][c], left + w.childOffsets[g][c].x, groupTop + w.childOffsets[g][c].y,
+    CableSetMove(box, kCableSetGroupIds[g], left, groupTop, w.groupSize[g].x, w.groupSize[g].y);
+    for (size_t c = 0; c < kCableSetGroupChildren[g].size(); ++c) {
+      const RECT r = CableSetRectIn(box, kCableSetGroupChildren[g][c]);
+      CableSetMove(box, kCableSetGroupChildren[g][c], left + w.childOffsets[g][c].x, groupTop + w.childOffsets[g][c].y,
                    r.right - r.left, r.bottom - r.top);
     }
     left += w.groupSize[g].x + 4;
@@ -565,15 +565,15 @@ void LayoutCableCopySetBox(HWND box, int x, int y, int width, int height) {
   // The cable list between the place frames and the groups or buttons.
   const int top = firstFrame.top + frameHeight + 4;
   const int bottom = (onButtonRow ? std::min(groupTop, buttonTop) : groupTop) - 4;
-  CableSetMove(box, kCableFrame, 4, top, cw - 8, bottom - top);
-  CableSetMove(box, kSetList, 8, top + 8, cw - 16, bottom - top - 12);
+  CableSetMove(box, kCableSetCableFrame, 4, top, cw - 8, bottom - top);
+  CableSetMove(box, kCableSetSetList, 8, top + 8, cw - 16, bottom - top - 12);
   InvalidateRect(box, nullptr, TRUE);
 }
 
 namespace {
 
 void InitCableCopySetBox(HWND box) {
-  CableSetWindow& w = W();
+  CableSetWindow& w = CableSetWin();
   CableSetView& v = CableSetDialog();
   w.box = box;
   if (!w.measured) {
@@ -589,7 +589,7 @@ void InitCableCopySetBox(HWND box) {
     char central[128] = {};
     if (VrSysString(1536, central, sizeof central) > 0) snprintf(text, sizeof text, "%s", central);
     InsertMenuA(system, 0, MF_BYPOSITION | MF_SEPARATOR, 0, nullptr);
-    InsertMenuA(system, 0, MF_BYPOSITION | MF_STRING, kRestoreSize, text);
+    InsertMenuA(system, 0, MF_BYPOSITION | MF_STRING, kCableSetRestoreSize, text);
   }
   MeasureControlInDialog(box, IDOK, &w.okWidth, &w.okHeight, &w.okRight, &w.okBottom);
   const PlanAppendSettings& p = AppendSettings().values;
@@ -603,10 +603,10 @@ void InitCableCopySetBox(HWND box) {
   for (int l = 0; l < kAllBreakLettersHeld; ++l) {
     char text[8] = {};
     NumberToLetterCode(l, 1, text, sizeof text);
-    SendDlgItemMessageA(box, kLetterCombo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+    SendDlgItemMessageA(box, kCableSetLetterCombo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
   }
-  SendDlgItemMessageA(box, kLetterCombo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("-"));
-  SendDlgItemMessageA(box, kLetterCombo, CB_SETCURSEL, 0, 0);
+  SendDlgItemMessageA(box, kCableSetLetterCombo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("-"));
+  SendDlgItemMessageA(box, kCableSetLetterCombo, CB_SETCURSEL, 0, 0);
   w.second = InitListControlColumns(box, Resources(), &w.secondDesc, kUserListIni);
   w.first = InitListControlColumns(box, Resources(), &w.firstDesc, kUserListIni);
   FillCableSetPlaceLists();
@@ -619,18 +619,18 @@ void InitCableCopySetBox(HWND box) {
   ShowCableSetDetails(box);
   memset(&w.tips, 0, sizeof w.tips);
   SetModulRc(Resources());
-  SetToolTipWindow(&w.tips, box, kChooseField, 4803, 0);
-  SetToolTipWindow(&w.tips, box, kMoveField, 4927, 0);
-  SetToolTipWindow(&w.tips, box, kNewNumber, 4928, 0);
-  SetToolTipWindow(&w.tips, box, kNewLetter, 4929, 0);
-  SetToolTipWindow(&w.tips, box, kUndoSelected, 4639, 0);
+  SetToolTipWindow(&w.tips, box, kCableSetChooseField, 4803, 0);
+  SetToolTipWindow(&w.tips, box, kCableSetMoveField, 4927, 0);
+  SetToolTipWindow(&w.tips, box, kCableSetNewNumber, 4928, 0);
+  SetToolTipWindow(&w.tips, box, kCableSetNewLetter, 4929, 0);
+  SetToolTipWindow(&w.tips, box, kCableSetUndoSelected, 4639, 0);
 }
 
 // The two place lists share one section: both closed with the widths of the list in use (the
 // second in place mode 2, else the first), every column written, so that the section never holds
 // a mix of the two.
 void CloseCableSetPlaceLists() {
-  CableSetWindow& w = W();
+  CableSetWindow& w = CableSetWin();
   const bool second = CableSetDialog().placeMode == 2;
   HWND shown = second ? w.second : w.first;
   HWND other = second ? w.first : w.second;
@@ -647,7 +647,7 @@ void CloseCableSetPlaceLists() {
 }
 
 void RestoreCableSetSize(HWND box) {
-  CableSetWindow& w = W();
+  CableSetWindow& w = CableSetWin();
   PlanAppendSettings& p = AppendSettings().values;
   p.cableDialogX = w.firstRect.left;
   p.cableDialogY = w.firstRect.top;
@@ -662,8 +662,8 @@ void RestoreCableSetSize(HWND box) {
 void OnCableSetFilter(HWND box, int id) {
   CableSetView& v = CableSetDialog();
   switch (id) {
-    case kAllPlaces: case kOnePlace: case kTwoPlaces: v.placeMode = static_cast<uint8_t>(id - kAllPlaces); break;
-    case kAllFields: case kOpenField: case kChosenField: v.fieldMode = static_cast<uint8_t>(id - kAllFields); break;
+    case kCableSetAllPlaces: case kCableSetOnePlace: case kCableSetTwoPlaces: v.placeMode = static_cast<uint8_t>(id - kCableSetAllPlaces); break;
+    case kCableSetAllFields: case kCableSetOpenField: case kCableSetChosenField: v.fieldMode = static_cast<uint8_t>(id - kCableSetAllFields); break;
     default: SetCableSetFilterBox(id, IsDlgButtonChecked(box, id) != BST_CHECKED); break;
   }
   ShowCableSetFilters(box);
@@ -683,28 +683,28 @@ bool OnCableSetCommand(HWND box, int id, int code) {
       RestoreCableChoices();
       EndDialog(box, IDCANCEL);
       return true;
-    case kUndoAll:
+    case kCableSetUndoAll:
       if (UndoAllCableChanges()) RefillCableSet(box);
       return true;
-    case kUndoField: case kUndoNumber: case kUndoLetter: case kUndoSelected: {
-      const int what = id == kUndoField ? kUndoCableField : id == kUndoNumber ? kUndoCableNumber
-                       : id == kUndoLetter ? kUndoCableLetter : kUndoCableAll;
+    case kCableSetUndoField: case kCableSetUndoNumber: case kCableSetUndoLetter: case kCableSetUndoSelected: {
+      const int what = id == kCableSetUndoField ? kUndoCableField : id == kCableSetUndoNumber ? kUndoCableNumber
+                       : id == kCableSetUndoLetter ? kUndoCableLetter : kUndoCableAll;
       if (UndoCableChanges(SelectedSetRows(), what)) RefillCableSet(box);
       return true;
     }
-    case kNextNumber: StepCableNumber(box, 1); return true;
-    case kPreviousNumber: StepCableNumber(box, -1); return true;
-    case kMoveField: MoveToAnotherField(box); return true;
-    case kNewNumber: OnCableSetChoiceBox(box, CableSetNumbersLocked(), ShowCableNumberBox); return true;
-    case kNewLetter: OnCableSetChoiceBox(box, CableSetLettersLocked(), ShowCableBreakBox); return true;
-    case kLetterCombo:
+    case kCableSetNextNumber: StepCableNumber(box, 1); return true;
+    case kCableSetPreviousNumber: StepCableNumber(box, -1); return true;
+    case kCableSetMoveField: MoveToAnotherField(box); return true;
+    case kCableSetNewNumber: OnCableSetChoiceBox(box, CableSetNumbersLocked(), ShowCableNumberBox); return true;
+    case kCableSetNewLetter: OnCableSetChoiceBox(box, CableSetLettersLocked(), ShowCableBreakBox); return true;
+    case kCableSetLetterCombo:
       if (code == CBN_SELCHANGE) OnLetterComboChange(box);
       return true;
-    case kChooseField: ChooseFilterField(box); return true;
-    case kHelpButton:
-      HtmlHelpA(box, Frame().helpPath, HH_HELP_CONTEXT, static_cast<DWORD_PTR>(kSetHelp));
+    case kCableSetChooseField: ChooseFilterField(box); return true;
+    case kCableSetHelpButton:
+      HtmlHelpA(box, Frame().helpPath, HH_HELP_CONTEXT, static_cast<DWORD_PTR>(kCableSetSetHelp));
       return true;
-    case kAllPlaces: case kOnePlace: case kTwoPlaces: case kAllFields: case kOpenField: case kChosenField:
+    case kCableSetAllPlaces: case kCableSetOnePlace: case kCableSetTwoPlaces: case kCableSetAllFields: case kCableSetOpenField: case kCableSetChosenField:
     case kCableSetInsideField: case kCableSetLeavingField: case kCableSetExisting: case kCableSetCopied:
       OnCableSetFilter(box, id);
       return true;
@@ -715,7 +715,7 @@ bool OnCableSetCommand(HWND box, int id, int code) {
 }  // namespace
 
 INT_PTR CALLBACK CableCopySetDlgProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
-  CableSetWindow& w = W();
+  CableSetWindow& w = CableSetWin();
   switch (message) {
     case WM_INITDIALOG: InitCableCopySetBox(box); return TRUE;
     case WM_COMMAND: return OnCableSetCommand(box, LOWORD(wParam), HIWORD(wParam)) ? TRUE : FALSE;
@@ -723,12 +723,12 @@ INT_PTR CALLBACK CableCopySetDlgProc(HWND box, UINT message, WPARAM wParam, LPAR
       const NMHDR* n = reinterpret_cast<const NMHDR*>(lParam);
       if (!n) return FALSE;
       switch (static_cast<int>(n->idFrom)) {
-        case kSetList:
-          ListControlNotify(box, kSetList, n, &w.setDesc, OnCableSetSelect, OnCableSetDelete, OnCableSetInsert,
+        case kCableSetSetList:
+          ListControlNotify(box, kCableSetSetList, n, &w.setDesc, OnCableSetSelect, OnCableSetDelete, OnCableSetInsert,
                             OnCableSetDoubleClick, ShowCableSetPopupMenu, 0);
           return TRUE;
-        case kFirstPlaceList: ListControlNotifySimple(box, kFirstPlaceList, n, &w.firstDesc, OnFirstPlaceSelect, 0); return TRUE;
-        case kSecondPlaceList: ListControlNotifySimple(box, kSecondPlaceList, n, &w.secondDesc, OnSecondPlaceSelect, 0); return TRUE;
+        case kCableSetFirstPlaceList: ListControlNotifySimple(box, kCableSetFirstPlaceList, n, &w.firstDesc, OnFirstPlaceSelect, 0); return TRUE;
+        case kCableSetSecondPlaceList: ListControlNotifySimple(box, kCableSetSecondPlaceList, n, &w.secondDesc, OnSecondPlaceSelect, 0); return TRUE;
         default: return FALSE;
       }
     }
@@ -737,19 +737,19 @@ INT_PTR CALLBACK CableCopySetDlgProc(HWND box, UINT message, WPARAM wParam, LPAR
       if (!item) return FALSE;
       const int id = static_cast<int>(item->CtlID);
       const PlanAppendState& s = PlanAppend();
-      if (id == kNextNumber || id == kPreviousNumber) {
-        CheckIncrementButton(item, id == kNextNumber ? 1 : 2, box);
-      } else if (id == kSetList) {
+      if (id == kCableSetNextNumber || id == kCableSetPreviousNumber) {
+        CheckIncrementButton(item, id == kCableSetNextNumber ? 1 : 2, box);
+      } else if (id == kCableSetSetList) {
         if (!s.cableSets.entries) {
           BuildTargetCableList();
           RebuildAppendCableSet();
           FillCableSetList(box);
         }
         DrawCableSetItem(item, &w.setDesc, kCableSetListKind);
-      } else if (id == kFirstPlaceList || id == kSecondPlaceList) {
+      } else if (id == kCableSetFirstPlaceList || id == kCableSetSecondPlaceList) {
         const int mode = CableSetDialog().placeMode;
-        const bool active = id == kFirstPlaceList ? mode >= 1 : mode == 2;
-        DrawPlaceFieldListItem(item, id == kFirstPlaceList ? &w.firstDesc : &w.secondDesc, s.mergedPlaces,
+        const bool active = id == kCableSetFirstPlaceList ? mode >= 1 : mode == 2;
+        DrawPlaceFieldListItem(item, id == kCableSetFirstPlaceList ? &w.firstDesc : &w.secondDesc, s.mergedPlaces,
                                w.placeIndexes.data(), s.mergedPlaceCount, DrawAppendPlaceMarkColumn, active ? 1 : 0);
       } else {
         return FALSE;
@@ -757,7 +757,7 @@ INT_PTR CALLBACK CableCopySetDlgProc(HWND box, UINT message, WPARAM wParam, LPAR
       return TRUE;
     }
     case WM_TIMER:
-      if (wParam == kIncrementTimer) {
+      if (wParam == kCableSetIncrementTimer) {
         IncrementButtonTimer(0, box);
         return TRUE;
       }
@@ -790,19 +790,19 @@ INT_PTR CALLBACK CableCopySetDlgProc(HWND box, UINT message, WPARAM wParam, LPAR
       return FALSE;
     }
     case WM_SYSCOMMAND:
-      if (LOWORD(wParam) == kRestoreSize) {
+      if (LOWORD(wParam) == kCableSetRestoreSize) {
         RestoreCableSetSize(box);
         return TRUE;
       }
       return FALSE;
     case WM_HELP:
-      HtmlHelpA(box, Frame().helpPath, HH_HELP_CONTEXT, static_cast<DWORD_PTR>(kSetHelp));
+      HtmlHelpA(box, Frame().helpPath, HH_HELP_CONTEXT, static_cast<DWORD_PTR>(kCableSetSetHelp));
       return TRUE;
     case WM_SETCURSOR: CallToolTipWindow(&w.tips, box, wParam, lParam); return FALSE;
     case WM_MOUSEACTIVATE: CloseToolTipWindow(&w.tips, box); return FALSE;
     case WM_DESTROY:
       DestroyToolTipWindow(&w.tips, box);
-      KillTimer(box, kIncrementTimer);
+      KillTimer(box, kCableSetIncrementTimer);
       CloseListControl(&w.list, &w.setDesc, kUserListIni);
       CloseCableSetPlaceLists();
       w.box = nullptr;

@@ -115,7 +115,10 @@ std::vector<CableSetCell> CableSetCells(const AppendCableEntry& e, COLORREF ink)
   } else {
     qm_sprintf(text, "%8.2f m", r->length);
   }
+  // The format's padding means nothing in the list's proportional font and would push the length
+  // out of its narrow column.
   cells[14].text = text;
+  cells[14].text.erase(text[0] == '*' ? 1 : 0, strspn(text + (text[0] == '*' ? 1 : 0), " "));
   snprintf(text, sizeof text, "%i.%s", r->core_setting, kCoreWord);
   cells[15].text = text;
   return cells;

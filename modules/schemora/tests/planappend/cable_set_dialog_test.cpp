@@ -2,7 +2,9 @@
 // choices, its layout and stored place, and the shared section of its two place lists.
 #include <string.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>

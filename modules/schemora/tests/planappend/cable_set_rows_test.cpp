@@ -1,5 +1,6 @@
 // The rows of the plan append's cable lists: the colours of each kind of row, the cells of a cable
 // as the copy changed it, and the short rows of the number and letter boxes.
+#include <stdio.h>
 #include <string.h>
 
 #include <string>
@@ -93,12 +94,12 @@ TEST_F(CableSetRowsTest, AMovedCopyShowsWhereItCameFromAndTheRecordsData) {
   EXPECT_EQ(look.cells[5].text, "W7");
   EXPECT_EQ(look.cells[10].text, "NYM-J");
   EXPECT_EQ(look.cells[13].text, "");
-  EXPECT_EQ(look.cells[14].text, "   12.50 m");
+  EXPECT_EQ(look.cells[14].text, "12.50 m");
   EXPECT_EQ(look.cells[15].text.substr(0, 2), "5.");
   record = reinterpret_cast<CableRecord*>(PlanAppend().cableSets.entries[row].cableRecord);
   record->length_flags = 1;
   record->computed_length = 3.25;
-  EXPECT_EQ(CableSetRowLookOf(kCableSetListKind, 0, row, false).cells[14].text, "*    3.25 m");
+  EXPECT_EQ(CableSetRowLookOf(kCableSetListKind, 0, row, false).cells[14].text, "*3.25 m");
   // A target's cable: nothing of a change.
   const CableSetRowLook target = CableSetRowLookOf(kCableSetListKind, 0, TargetRow(7), false);
   EXPECT_EQ(target.cells[1].text, "");

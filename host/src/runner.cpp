@@ -448,6 +448,14 @@ ui::ControlAction ToControlAction(const DialogStep& s) {
         MoveWindow(dialog, x, y, r.right - r.left, r.bottom - r.top, TRUE);
       });
     }
+    case DialogStep::Size: {
+      const int width = s.value, height = s.extra;
+      return ui::RunCode([width, height](HWND dialog) {
+        RECT r{};
+        GetWindowRect(dialog, &r);
+        MoveWindow(dialog, r.left, r.top, width, height, TRUE);
+      });
+    }
     case DialogStep::Hover: {
       const int control = s.control;
       return ui::RunCode([control](HWND dialog) { RestMouseOn(dialog, control); });

@@ -255,6 +255,24 @@ bool ParseDialogSteps(const std::vector<Word>& w, size_t i, Action& out, std::st
       i += 2;
       continue;
     }
+    if (word == "size") {
+      // The user drags the dialog's frame to a size.
+      int v[2] = {};
+      if (i + 2 >= w.size()) {
+        error = "dialog: \"size\" needs a width and a height";
+        return false;
+      }
+      for (size_t k = 0; k < 2; ++k)
+        if (!ToInt(w[i + 1 + k].text, 1, 65535, v[k])) {
+          error = "dialog: \"" + w[i + 1 + k].text + "\" is not a size for \"size\"";
+          return false;
+        }
+      step.kind = DialogStep::Size;
+      step.value = v[0], step.extra = v[1];
+      out.steps.push_back(step);
+      i += 3;
+      continue;
+    }
     if (word == "place" || word == "width") {
       // The user drags the dialog to a screen point, or a list column's divider.
       const bool place = word == "place";

@@ -90,7 +90,8 @@ enum class ActionKind {
 
 // One step inside a dialog; the runner turns it into the UI script's ControlAction.
 struct DialogStep {
-  // Place: "place <x> <y>", the dialog dragged to that screen point; Width: "width <control>
+  // Place: "place <x> <y>", the dialog dragged to that screen point; Size: "size <width>
+  // <height>", the dialog's frame dragged to that size (its corner kept); Width: "width <control>
   // <column> <pixels>", a list view column's divider dragged to that width. Hover: "hover
   // <control>", the mouse rests on the control's middle for a second (the dialog gets its
   // WM_SETCURSOR and the control its mouse move, and the dialog's hover timers run). Shows: "shows
@@ -109,7 +110,7 @@ struct DialogStep {
   // text (the dialog's worker waits meanwhile), once; value is the button.
   enum Kind {
     Text, Check, SelectIndex, SelectText, Click, Focus, Settle, HoldShift, HoldCtrl, HoldThreads, Release, Place, Width,
-    Hover, Shows, Greyed, Paint, File, Call, Toolbar, OnText
+    Size, Hover, Shows, Greyed, Paint, File, Call, Toolbar, OnText
   };
   Kind kind = Click;
   int control = 0;

@@ -227,6 +227,15 @@ TEST(ScriptParser, ReadsDialogSteps) {
   EXPECT_EQ(a.steps[1].value, 2);
   EXPECT_EQ(a.steps[1].extra, 90);
   EXPECT_EQ(a.steps[2].control, 1);
+  // The dialog's frame dragged to a size; a size needs two positive numbers.
+  ASSERT_TRUE(host::ParseLine("dialog CableCopySetBox size 900 520 click 1", 4, a, error)) << error;
+  ASSERT_EQ(a.steps.size(), 2u);
+  EXPECT_EQ(a.steps[0].kind, DialogStep::Size);
+  EXPECT_EQ(a.steps[0].value, 900);
+  EXPECT_EQ(a.steps[0].extra, 520);
+  for (const char* bad : {"dialog CableCopySetBox size 900", "dialog CableCopySetBox size 0 520 click 1",
+                          "dialog CableCopySetBox size wide 520 click 1"})
+    EXPECT_FALSE(host::ParseLine(bad, 4, a, error)) << bad;
 
   // The mouse rests on a grid cell, then the popup it opens and a list are pictured into files.
   ASSERT_TRUE(host::ParseLine("dialog NewKeszulekMegadBox hover 31000 paint 0 \"C:\\Tmp\\Hover.txt\" paint 1663 "

@@ -118,6 +118,17 @@ WIN32_API int SchemoraCursorUserPoint(int axis);
 // redirections and no dialog: the new page's number, 0 when the copy did not run through. (The
 // facility's name comes last: a script's call carries its text as its last argument.)
 WIN32_API int SchemoraAppendCopyPage(int field, int page, const char* facility);
+// The cable set dialog over the cables of the last copy ("CableCopySetBox"), with the append
+// dialog's options "KabelRogzites" and "KabelTores" set to clearFixing and clearBreak (0 or 1) as
+// its check boxes set them: the cable set list built again from the state's copied and target
+// cables, the dialog run, the settings written. 1 after OK (the state saved with the choices), 0
+// after Cancel or without copied cables.
+WIN32_API int SchemoraAppendCableSet(int clearFixing, int clearBreak);
+// What the saved append state holds of copied cable `copy` (0-based, in the copy list): `what` 0
+// the chosen number (0 automatic), 1 the chosen break letter (0 keep, 63 none), 2 the chosen field
+// (0 keep), 3 the flags of its entry in the cable set list, 4 its number there; -1 when there is
+// no such cable.
+WIN32_API int SchemoraAppendCableChoice(int copy, int what);
 // ---- End of the plan append ----
 
 WIN32_END_DECLS

@@ -56,6 +56,14 @@ const char* CableListOnceText(char* buffer, int chars, bool* loaded, int id, con
   return buffer[0] ? buffer : fallback;
 }
 
+void DrawCableRowBackground(const DRAWITEMSTRUCT* item, COLORREF background, COLORREF text) {
+  HBRUSH brush = CreateSolidBrush(background);
+  FillRect(item->hDC, &item->rcItem, brush);
+  DeleteObject(brush);
+  SetBkMode(item->hDC, TRANSPARENT);
+  SetTextColor(item->hDC, text);
+}
+
 void DrawCableColumnText(HDC dc, const char* text, RECT rect) {
   char buffer[260];
   snprintf(buffer, sizeof buffer, "%s", text);

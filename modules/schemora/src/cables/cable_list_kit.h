@@ -27,6 +27,8 @@ int CablePlaceOfListRow(const std::vector<int>& indexes, LPARAM item);
 // A text of the module's resource library read once per module run into buffer (at most chars
 // characters); the fallback while it is missing.
 const char* CableListOnceText(char* buffer, int chars, bool* loaded, int id, const char* fallback);
+// An owner-drawn row filled with its background, its text drawn transparent in `text`.
+void DrawCableRowBackground(const DRAWITEMSTRUCT* item, COLORREF background, COLORREF text);
 // A column text of an owner-drawn cable list, two pixels in, shortened with dots to the cell.
 void DrawCableColumnText(HDC dc, const char* text, RECT rect);
 // The text of a free cable number's row ("Nem használt...", module string 158) from the left edge

@@ -83,14 +83,6 @@ void Check(HWND dialog, int id, int on) {
   if (dialog) CheckDlgButton(dialog, id, on ? BST_CHECKED : BST_UNCHECKED);
 }
 
-void DrawRowBackground(const DRAWITEMSTRUCT* item, COLORREF background, COLORREF text) {
-  HBRUSH brush = CreateSolidBrush(background);
-  FillRect(item->hDC, &item->rcItem, brush);
-  DeleteObject(brush);
-  SetBkMode(item->hDC, TRANSPARENT);
-  SetTextColor(item->hDC, text);
-}
-
 }  // namespace
 
 CableNumberListState& CableNumberList() { return S().choice; }
@@ -178,7 +170,7 @@ void DrawCableNumberRow(const DRAWITEMSTRUCT* item, HWND list, ListControlDesc* 
   const LPARAM data = static_cast<LPARAM>(item->itemData);
   const CableNumberRowLook look = CableNumberRowColours(data, (item->itemState & ODS_SELECTED) != 0,
                                                         (item->itemState & ODS_FOCUS) != 0, mode);
-  DrawRowBackground(item, look.background, look.text);
+  DrawCableRowBackground(item, look.background, look.text);
   HDC dc = item->hDC;
   if (data == kListPlaceholderItem) {
     static char none[21] = {0};
@@ -211,6 +203,8 @@ INT_PTR CALLBACK CableNumberListDlgProc(HWND dialog, UINT message, WPARAM wParam
   CableNumberListState& c = s.choice;
   switch (message) {
     case WM_INITDIALOG:
+      // The template also carries the plan append's number list and its help button.
+      for (int id : {1828, 2082}) ShowWindow(GetDlgItem(dialog, id), SW_HIDE);
       SetDlgSysMenu(dialog);
       s.numberList = InitListControlColumns(dialog, Resources(), &CableNumberListDesc(), kUserListIni);
       FillCableNumberList(&s.numberList, &CableNumberListDesc(), dialog);
@@ -308,7 +302,7 @@ void DrawCoreNumberListItem(const DRAWITEMSTRUCT* item, HWND list, ListControlDe
   if (item->itemState & ODS_SELECTED) background = RGB(0, 0, 127), text = RGB(255, 255, 255);
   else if (item->itemState & ODS_FOCUS) background = RGB(127, 127, 127), text = RGB(0, 0, 0);
   else if (data == kListPlaceholderItem) background = RGB(192, 192, 192), text = RGB(255, 0, 0);
-  DrawRowBackground(item, background, text);
+  DrawCableRowBackground(item, background, text);
   char buffer[260];
   if (data == 0 || data == kListPlaceholderItem) {
     if (data == 0) CoreNumberRowText(0, 0, buffer, sizeof buffer);

@@ -32,6 +32,8 @@ namespace {
 
 constexpr int kHighestChosenLetter = 61;
 
+}  // namespace
+
 bool AppendSameEnds(const AppendCableEntry& a, const AppendCableEntry& b) {
   const bool straight = a.startPlace == b.startPlace && a.startPanel == b.startPanel && a.endPlace == b.endPlace &&
                         a.endPanel == b.endPanel;
@@ -39,6 +41,8 @@ bool AppendSameEnds(const AppendCableEntry& a, const AppendCableEntry& b) {
                        a.endPanel == b.startPanel;
   return straight || crossed;
 }
+
+namespace {
 
 bool AppendEntryCopied(const AppendCableEntry& e) { return (e.flags & kCableCopied) != 0; }
 
@@ -227,9 +231,9 @@ AppendFieldMarks FieldsWithAppendPlaces() {
   return f;
 }
 
-bool AppendCableCopied(const AppendCableEntry& e) { return e.kind == kAppendCable && (e.flags & kCableCopied); }
-
 }  // namespace
+
+bool AppendCableCopied(const AppendCableEntry& e) { return e.kind == kAppendCable && (e.flags & kCableCopied); }
 
 void CollectPageCable(int column, int row) {
   PlanAppendState& s = PlanAppend();
@@ -454,7 +458,6 @@ void BuildCableSetList() {
 
 namespace {
 
-constexpr int kFreeNumberRows = 20000;
 constexpr int kNumberTakenText = 4936;
 constexpr int kNumberSwapText = 4937;
 constexpr int kCopiedCableText = 254;
@@ -464,11 +467,15 @@ constexpr int kBoxStop = 16;
 constexpr int kBoxOkCancel = 1, kBoxYesNoCancel = 3;
 constexpr int kBoxCancel = 2, kBoxYes = 6;
 
+}  // namespace
+
 std::string AppendModuleText(int id) {
   char text[512] = {};
   LoadStringA(Resources(), id, text, sizeof text);
   return text;
 }
+
+namespace {
 
 std::string AppendCentralText(int id) {
   char text[256] = {};
@@ -476,19 +483,11 @@ std::string AppendCentralText(int id) {
   return text;
 }
 
-// What the number-taken question shows of the cable holding the number: its display number, name,
-// break letter and its two targets in the copy's places.
-std::string DescribeAppendCable(const AppendCableEntry& e, int filterMode, int filterPlace) {
+}  // namespace
+
+void AppendCableTargetTexts(const AppendCableEntry& e, int filterMode, int filterPlace, std::string* startText,
+                            std::string* endText) {
   const auto* record = reinterpret_cast<const CableRecord*>(e.cableRecord);
-  std::string text = AppendCentralText(AppendCableCopied(e) ? kCopiedCableText : kTargetCableText) + " " +
-                     AppendModuleText(kCableWordText) + " :";
-  char part[160];
-  snprintf(part, sizeof part, "%i. ", FirstCableNumber(e.field + 1) + e.number - 1);
-  text += part;
-  text.append(record->field_id, strnlen(record->field_id, sizeof record->field_id));
-  char letter[8] = {};
-  NumberToLetterCode(e.breakLetter, 1, letter, sizeof letter);
-  text += std::string(" (") + letter + " )";
   int startPlace = e.startPlace, startPanel = e.startPanel, endPlace = e.endPlace, endPanel = e.endPanel;
   if ((filterMode == 1 || filterMode == 2) && endPlace == filterPlace) {
     std::swap(startPlace, endPlace);
@@ -507,14 +506,30 @@ std::string DescribeAppendCable(const AppendCableEntry& e, int filterMode, int f
   BuildCableEndTargetText(record, 1, AppendTargetField(), endPlace, endPanel, 0, end);
   plan.places = places;
   plan.placeCount = count;
+  *startText = start;
+  *endText = end;
+}
+
+
+std::string DescribeAppendCable(const AppendCableEntry& e, int filterMode, int filterPlace) {
+  const auto* record = reinterpret_cast<const CableRecord*>(e.cableRecord);
+  std::string text = AppendCentralText(AppendCableCopied(e) ? kCopiedCableText : kTargetCableText) + " " +
+                     AppendModuleText(kCableWordText) + " :";
+  char part[160];
+  snprintf(part, sizeof part, "%i. ", FirstCableNumber(e.field + 1) + e.number - 1);
+  text += part;
+  text.append(record->field_id, strnlen(record->field_id, sizeof record->field_id));
+  char letter[8] = {};
+  NumberToLetterCode(e.breakLetter - 1, 1, letter, sizeof letter);
+  text += std::string(" (") + letter + " )";
+  std::string start, end;
+  AppendCableTargetTexts(e, filterMode, filterPlace, &start, &end);
   return text + start + " ->" + end;
 }
 
 void RebuildAppendCableSet() {
   if (AllocCableSetList()) BuildCableSetList();
 }
-
-}  // namespace
 
 int CheckCableNumberChange(HWND owner, int current, int row, int filterMode, int filterPlace) {
   PlanAppendState& s = PlanAppend();

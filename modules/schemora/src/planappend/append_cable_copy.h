@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "planappend/append_state.h"
 
 namespace schemora {
@@ -39,6 +41,24 @@ int MapAppendPlaceNumber(int place);
 // gets one in field order while the list has room.
 int FindCableSlot(int wished, int* number, int field);
 
+// A cable entry of the set list that the copy brings along.
+bool AppendCableCopied(const AppendCableEntry& e);
+// The two cables join the same two ends, in the same or in swapped order.
+bool AppendSameEnds(const AppendCableEntry& a, const AppendCableEntry& b);
+// The set list allocated again and built from the target's cables and the copy list's choices.
+void RebuildAppendCableSet();
+// A string of the module's resource library, empty when it is missing.
+std::string AppendModuleText(int id);
+// The start and end target texts of a cable entry in the copy's places (the ends swapped when
+// place filter `filterMode` 1 or 2 has the cable's end at `filterPlace`).
+void AppendCableTargetTexts(const AppendCableEntry& e, int filterMode, int filterPlace, std::string* start,
+                            std::string* end);
+// A clash question's line for the cable holding a number or a letter: whose it is (copied or the
+// target's), its display number, name, break letter and its two targets in the copy's places (the
+// ends shown from the other side when place filter `filterMode` 1 or 2 has its end at
+// `filterPlace`).
+std::string DescribeAppendCable(const AppendCableEntry& e, int filterMode, int filterPlace);
+
 // Break-letter modes.
 enum { kBreakUnbroken = 0, kBreakBroken = 1, kBreakKeptOnly = 2 };
 constexpr int kAllBreakLettersHeld = 62;
@@ -50,6 +70,8 @@ constexpr int kNoBreakLetter = 63;
 // new letter was chosen, else -1.
 int ChooseCableBreakLetter(int i, int mode, int* holder);
 
+// The number list's item data of a free number n: kFreeNumberRows + n - 1.
+constexpr int kFreeNumberRows = 20000;
 // The row `row` chosen in the number list for the copied cable at set position `current`: a free
 // number (20000 + number - 1) or the set position of a cable whose number it takes. A target
 // cable's or another user-fixed cable's number is asked about first (the ends shown from the

@@ -209,6 +209,20 @@ class HostRun : public ::testing::Test {
   std::ostringstream out, err;
 };
 
+// The plan append runs' start: the demo facility and the facility "SRC" made, the module started
+// again and page 2 of SRC's field 1 copied into the demo field as its page 2.
+inline const std::string kAppendSourcePageCopied =
+    "clock 2024-02-12 10:00:00\n"
+    "strict on\n"
+    "start\n"
+    "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
+    "call SchemoraFacility.Dll SchemoraMakeAppendSource = 0\n"
+    "stop\n"
+    "start\n"
+    "command 32106\n"
+    "call Schemora.Dll SchemoraModuleReady = 1\n"
+    "call Schemora.Dll SchemoraAppendCopyPage 1 2 SRC = 2\n";
+
 // A wire of 13022 from the junction point at cell (40, 30) down to the free cell (40, 40), clicked
 // twice and finished there: its open end becomes a page connection element.
 inline const std::string kWireToElement =

@@ -26,17 +26,7 @@ namespace {
 
 using schemora_e2e::ReadAll;
 
-const char kAppendRun[] =
-    "clock 2024-02-12 10:00:00\n"
-    "strict on\n"
-    "start\n"
-    "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-    "call SchemoraFacility.Dll SchemoraMakeAppendSource = 0\n"
-    "stop\n"
-    "start\n"
-    "command 32106\n"
-    "call Schemora.Dll SchemoraModuleReady = 1\n"
-    "call Schemora.Dll SchemoraAppendCopyPage 1 2 SRC = 2\n"
+const std::string kAppendRun = schemora_e2e::kAppendSourcePageCopied +
     // The drawn wire of "H07V" (800003) is a line of its copy at record 5 of the field's table.
     "call Schemora.Dll SchemoraCountLines 0 800005 = 1\n"
     "call Schemora.Dll SchemoraCountLines 0 800003 = 0\n"

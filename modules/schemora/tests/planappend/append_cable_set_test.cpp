@@ -36,14 +36,7 @@ class AppendCableSetTest : public AppendFixture {
     GivePlaces({1, 1});
     placeBlock[1].panel_kind = 2;
     // The source: places 1 and 2 of field 2, going to the open field's 1 and 2.
-    auto* places = static_cast<MountingPlaceRecord*>(AllocAppendBlock(kSourcePlacesBlock, 2 * sizeof(MountingPlaceRecord)));
-    ASSERT_NE(places, nullptr);
-    for (int i = 0; i < 2; ++i) {
-      places[i].place_number = i + 1;
-      places[i].field_number = kSourceField;
-      PlanAppend().placeRedirect[i] = static_cast<uint8_t>(i + 1);
-    }
-    PlanAppend().sourcePlaceCount = 2;
+    ASSERT_TRUE(GiveSourcePlacesOneToOne(2));
     ASSERT_TRUE(AllocCableCopyList());
   }
   // Cables of a field's file: number, ends, cores, name, break letter and mark, type reference.

@@ -23,6 +23,20 @@ class AppendFixture : public CableFixture {
     schemora::TheOnd()->OperationRunFlag = 1;
     schemora::PlanAppend().sourceField = kAppendSourceField;
   }
+  // The source's places 1..count of its field, each going to the open field's place of the same
+  // number. False when the block cannot be had.
+  bool GiveSourcePlacesOneToOne(int count) {
+    auto* places = static_cast<MountingPlaceRecord*>(
+        schemora::AllocAppendBlock(schemora::kSourcePlacesBlock, count * sizeof(MountingPlaceRecord)));
+    if (!places) return false;
+    for (int i = 0; i < count; ++i) {
+      places[i].place_number = i + 1;
+      places[i].field_number = kAppendSourceField;
+      schemora::PlanAppend().placeRedirect[i] = static_cast<uint8_t>(i + 1);
+    }
+    schemora::PlanAppend().sourcePlaceCount = count;
+    return true;
+  }
   void TearDown() override {
     schemora::FlushAppendCableCore();
     schemora::FreeSourceTables();

@@ -17,7 +17,8 @@
 #include "common/project/project_store.h"
 #include "core/projexa_state.h"
 #include "hubrix_double.h"
-#include "planlist/field_plan_list.h"
+#include "libs/planlist/field_plan_list.h"
+#include "planlist/field_plan_open.h"
 #include "projexa_fixture.h"
 #include "records/ond.h"
 #include "records/plan_state_record.h"
@@ -65,11 +66,11 @@ void AddField2(const std::string& all) {
 // Pumps until the first filling has started and no filling runs.
 standin::ui::ControlAction WaitForFill() {
   return RunCode([](HWND) {
-    projexa::FieldPlanListState& p = projexa::PlanList();
+    planlist::FieldPlanListState& p = planlist::PlanList();
     for (int i = 0; i < 5000 && (!(p.windowBits & 8) || p.running); ++i) {
       MSG m;
       while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
-      projexa::WaitForFieldPlanFill(2);
+      planlist::WaitForFieldPlanFill(2);
     }
     ASSERT_TRUE(p.windowBits & 8) << "the first filling never started";
     ASSERT_FALSE(p.running.load());
@@ -83,7 +84,7 @@ class FieldPlanListTest : public ProjexaFixture {
     MakeFacility("Abc", "Abc", kCurrentSignature);
     hubrix_double::SetSharedString(281, "Nincs tervlap.");
     hubrix_double::SetSharedString(282, "%i tervlap.");
-    projexa::PlanList().settingsLoaded = false;
+    planlist::PlanList().settingsLoaded = false;
     Enter();
   }
 
@@ -164,7 +165,7 @@ TEST_F(FieldPlanListTest, AnUnfilledFieldIsFilledOnceWhenSelected) {
   LPARAM unfilled = 0, filled = 0;
   RunPlanList({WaitForFill(), RunCode([&](HWND d) {
                  before = ListTexts(d);
-                 projexa::FieldPlanListState& p = projexa::PlanList();
+                 planlist::FieldPlanListState& p = planlist::PlanList();
                  HWND tree = GetDlgItem(d, 8001);
                  auto param = [&](HTREEITEM item) {
                    TVITEMA t;
@@ -176,7 +177,7 @@ TEST_F(FieldPlanListTest, AnUnfilledFieldIsFilledOnceWhenSelected) {
                  };
                  unfilled = param(p.fieldItems[1]);
                  SendMessageA(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(p.fieldItems[1]));
-                 projexa::WaitForFieldPlanFill(5000);
+                 planlist::WaitForFieldPlanFill(5000);
                  filled = param(p.fieldItems[1]);
                  after = ListTexts(d);
                  // The field's node again, after another node: its pages are listed, nothing refills.
@@ -196,7 +197,7 @@ TEST_F(FieldPlanListTest, AnUnfilledFieldIsFilledOnceWhenSelected) {
 TEST_F(FieldPlanListTest, CancelWhileTheFirstFillingRunsEndsTheDialog) {
   WriteCircuitCounts(std::string(kFieldPlanListFolder) + "\\MEZO_1\\Mezo.Dat", {0, 3});
   RunPlanList({ClickOn(IDCANCEL)});
-  EXPECT_FALSE(projexa::PlanList().running.load());
+  EXPECT_FALSE(planlist::PlanList().running.load());
   EXPECT_TRUE(openAfter);
   EXPECT_FALSE(Posted(PostedCommands(), 32106));
 }
@@ -214,7 +215,7 @@ TEST_F(FieldPlanListTest, AChosenPageTheChecksRefuseOpensNothing) {
                    e.field_index = static_cast<int16_t>(c.field_index);
                    e.list_kind = 2;
                    e.page = static_cast<int16_t>(c.page);
-                   projexa::PlanList().selectedRow = common::AppendExternalPageEntry(e);
+                   planlist::PlanList().selectedRow = common::AppendExternalPageEntry(e);
                    EnableWindow(GetDlgItem(d, 7), TRUE);
                  }),
                  ClickOn(7)},
@@ -227,9 +228,9 @@ TEST_F(FieldPlanListTest, AChosenPageTheChecksRefuseOpensNothing) {
 TEST_F(FieldPlanListTest, TheSplitIsReadWithinItsRange) {
   int32_t old = 0;
   WriteUserIniInt("FieldPlanList", "Size", old, 5000);
-  projexa::PlanList().settingsLoaded = false;
-  projexa::LoadFieldPlanListSettings();
-  EXPECT_EQ(projexa::PlanList().settings.split, 10000);
+  planlist::PlanList().settingsLoaded = false;
+  planlist::LoadFieldPlanListSettings();
+  EXPECT_EQ(planlist::PlanList().settings.split, 10000);
 }
 
 TEST_F(FieldPlanListTest, PageFilesInTheComparisonFolderMarkTheirFieldAndEverythingIsPutBack) {
@@ -251,8 +252,8 @@ TEST_F(FieldPlanListTest, PageFilesInTheComparisonFolderMarkTheirFieldAndEveryth
   const std::string projects = system.projects_folder;
 
   EXPECT_EQ(projexa::FindFieldPageFiles("Alpha1", 0, 31), 1);
-  EXPECT_EQ(projexa::PlanList().pageFiles[1], 1);
-  EXPECT_EQ(projexa::PlanList().pageFiles[0], 0);
+  EXPECT_EQ(planlist::PlanList().pageFiles[1], 1);
+  EXPECT_EQ(planlist::PlanList().pageFiles[0], 0);
   EXPECT_EQ(projects, system.projects_folder);
   EXPECT_STREQ(system.project_name, "Abc");
   EXPECT_EQ(settings.current_field, 1);

@@ -13,6 +13,7 @@
 #include <tabulon.h>
 #include <windows.h>
 
+#include "common/base/module_state.h"
 #include "common/lists/tab_tree_tools.h"
 #include "common/pages/page_manager.h"
 #include "common/pages/page_runs.h"
@@ -22,11 +23,10 @@
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_store.h"
 #include "common/titleblock/stamp_data.h"
-#include "core/projexa_state.h"
-#include "planlist/field_plan_list.h"
+#include "libs/planlist/field_plan_list.h"
 #include "records/ond.h"
 
-namespace projexa {
+namespace planlist {
 
 namespace {
 
@@ -137,6 +137,7 @@ void FillCircuitKinds(BranchFill& b) {
 }
 
 void FillPlaceKinds(BranchFill& b) {
+  const FieldPlanListState& p = PlanList();
   if (LoadSzerhelyRecords() < 0) return;
   BuildSzerhelyIndex();
   Group group;
@@ -148,7 +149,8 @@ void FillPlaceKinds(BranchFill& b) {
     Group place;
     for (int listKind : {5, 6}) {
       if (!Open()) break;
-      if (listKind == 5) SetPageListKind10(number);
+      if (p.profile.selectPlaceList) p.profile.selectPlaceList(listKind, position, number);
+      else if (listKind == 5) SetPageListKind10(number);
       else SetPageListKind8(number);
       if (!HasPages()) continue;
       if (!group.item) group.item = AddNode(Text(293), 2, kImagePlace, common::MakeTreeNodeKey(b.field, 13, 0));
@@ -242,8 +244,8 @@ void FinishFill() {
     DataBaseUnitClose(stores.fieldUnit);
     stores.fieldOpen = false;
   }
-  SetCurrentField(p.rememberedField);
-  if (Ond* ond = TheOnd()) ond->field_state = 0;
+  SetListField(p.rememberedField);
+  if (Ond* ond = common::Module().ond) ond->field_state = 0;
   LoadFieldPlanState(0);
   p.running = 0;
   if (!Open()) PostMessageA(dialog, WM_COMMAND, IDOK, 0);
@@ -262,6 +264,11 @@ void StartThread(LPTHREAD_START_ROUTINE body) {
 
 }  // namespace
 
+FieldPlanListState& PlanList() {
+  static FieldPlanListState state;
+  return state;
+}
+
 int FillFieldPlanTree(int index, HTREEITEM item) {
   FieldPlanListState& p = PlanList();
   if (index < 0 || index >= 255) return 0;
@@ -274,7 +281,7 @@ int FillFieldPlanTree(int index, HTREEITEM item) {
   const int value = common::MakeTreeNodeKey(field, 0, 0);
   HTREEITEM node = item;
   if (item == nullptr || item == reinterpret_cast<HTREEITEM>(-1)) {
-    const bool unfilled = item == nullptr && field != p.rememberedField;
+    const bool unfilled = item == nullptr && p.profile.fillOnDemand && field != p.rememberedField;
     node = AddNode(text, 1, kImageField, unfilled ? value | kUnfilledNode : value);
     p.fieldItems[index] = node;
     if (unfilled) {
@@ -288,7 +295,7 @@ int FillFieldPlanTree(int index, HTREEITEM item) {
   }
   BranchFill b{field, node, {p.list, p.rows, p.differing}};
   if (Open()) {
-    SetCurrentField(field);
+    SetListField(field);
     if (OpenMezoDataOnlyForRead(field, stores.fieldUnit) == 0) {
       stores.fieldOpen = true;
       FillSimpleKind(b, 0);
@@ -308,7 +315,7 @@ int FillFieldPlanTree(int index, HTREEITEM item) {
   if (b.marked) {
     p.pageFiles[index] = 1;
     TreeViewSetItemImage(p.tree, node, kImageFieldMarked, kImageFieldMarked + 1);
-  } else if (!b.anyList && field == p.rememberedField) {
+  } else if (!b.anyList && (field == p.rememberedField || !p.profile.fillOnDemand)) {
     TreeViewSetItemImage(p.tree, node, kImageEmptyField, kImageEmptyField);
   } else {
     TreeViewSetItemImage(p.tree, node, kImageField, kImageField + 1);
@@ -355,7 +362,7 @@ DWORD WINAPI FieldPlanListThread(LPVOID) {
 void StartFieldPlanListThread(HTREEITEM item) {
   FieldPlanListState& p = PlanList();
   p.threadItem = item;
-  p.threadField = CurrentField();
+  p.threadField = ListField();
   StartThread(FieldPlanListThread);
 }
 
@@ -373,4 +380,4 @@ bool WaitForFieldPlanFill(DWORD ms) {
   return true;
 }
 
-}  // namespace projexa
+}  // namespace planlist

@@ -240,12 +240,16 @@ void ShowFieldPlanListStatus(HWND dialog) {
   SetDlgItemTextA(dialog, kPlanListStatus, text);
 }
 
+bool IsCommunicationPage(const ExternalListPageEntry& e) {
+  const FieldPlanListState& p = PlanList();
+  return e.list_kind == 8 && e.field_index == kCommonPlansIndex && e.number == p.communicationPlan &&
+         e.page == p.communicationPage;
+}
+
 int FieldPlanCommand(const ExternalListPageEntry& e) {
   if (e.list_kind >= common::kExternalListKindCount) return 0;
-  const FieldPlanListState& p = PlanList();
   const ApplDllVezMu* host = Host();
-  if (e.list_kind == 8 && host && (host->system_flags & kCommunicationFlag) && e.field_index == kCommonPlansIndex &&
-      e.number == p.communicationPlan && e.page == p.communicationPage)
+  if (host && (host->system_flags & kCommunicationFlag) && IsCommunicationPage(e))
     return common::kCommunicationPageCommand;
   return common::kExternalListKinds[e.list_kind].command;
 }
@@ -321,7 +325,7 @@ void DrawFieldPlanListItem(const DRAWITEMSTRUCT* item, ListControlDesc* desc) {
     char pages[32];
     snprintf(pages, sizeof pages, "%i./%i.", e.page + e.page_offset, e.page_total);
     cells[2] = pages;
-    const bool communication = FieldPlanCommand(e) == common::kCommunicationPageCommand;
+    const bool communication = IsCommunicationPage(e);
     cells[3] = communication ? Slot(p.communicationName, sizeof p.communicationName)
                              : e.list_kind < 11 ? Slot(p.kindNames[e.list_kind], 33) : std::string();
     if (e.list_kind == 5 || e.list_kind == 6) cells[4] = Slot(e.place_designation, sizeof e.place_designation);
@@ -352,6 +356,7 @@ void TakeFieldPlanListChoice(HWND dialog) {
 
 INT_PTR CALLBACK FieldPlanListProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   FieldPlanListState& p = PlanList();
+  if (p.profile.watchMessage) p.profile.watchMessage(dialog, message, wParam, lParam);
   switch (message) {
     case WM_INITDIALOG:
       InitDialog(dialog);
@@ -431,6 +436,21 @@ INT_PTR CALLBACK FieldPlanListProc(HWND dialog, UINT message, WPARAM wParam, LPA
       return FALSE;
   }
   return FALSE;
+}
+
+INT_PTR ShowFieldPlanList(HINSTANCE resources, HWND owner, const PlanListProfile& profile) {
+  FieldPlanListState& p = PlanList();
+  p.profile = profile;
+  const INT_PTR result = DialogBoxParamA(resources, "ExternalListingBox", owner, FieldPlanListProc, 0);
+  // A fill thread finishing its last steps delivers them before the caller touches the stores.
+  if (p.thread) {
+    WaitForFieldPlanFill(10000);
+    WaitForSingleObject(p.thread, 10000);
+    CloseHandle(p.thread);
+    p.thread = nullptr;
+  }
+  SetNewHwnd(owner);
+  return result;
 }
 
 int ListField() {

@@ -49,6 +49,9 @@ struct PlanListProfile {
   // Whether a chosen entry may be opened (the module command it needs exists); a refused one
   // beeps and the dialog stays. Null: every entry.
   bool (*mayOpen)(const ExternalListPageEntry& entry) = nullptr;
+  // Sees every message of the dialog before its procedure acts on it (the carrier's own additions,
+  // such as a tip over the rows); null: none.
+  void (*watchMessage)(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) = nullptr;
 };
 
 // The window state of the profile's section (-16384: never stored).
@@ -111,10 +114,20 @@ void LoadFieldPlanListSettings();
 void SaveFieldPlanListSettings();
 // The status text after a filling or a new selection.
 void ShowFieldPlanListStatus(HWND dialog);
+// The communication page: list kind 8 of field 255 whose plan and page the engineer record of the
+// field's technical plans names (labelled with system string 1526).
+bool IsCommunicationPage(const ExternalListPageEntry& entry);
 // The command that opens a chosen entry (the table of list kinds, 32120 for the communication page
 // while the host's system flags carry 0x400).
 int FieldPlanCommand(const ExternalListPageEntry& entry);
 // Waits, delivering the messages sent to this thread, until no fill thread runs (at most ms).
 bool WaitForFieldPlanFill(DWORD ms);
+// Dispatches this thread's messages until the first filling has started and no filling runs (at
+// most `rounds` rounds of 2 ms); whether it got there.
+bool PumpUntilFieldPlanListFilled(int rounds);
+// Shows "ExternalListingBox" of the resource library modally over the owner with the profile,
+// waits for a fill thread's last steps and makes the owner Tabulon's message window again: the
+// dialog's result (IDOK with PlanList().chosen for a chosen page).
+INT_PTR ShowFieldPlanList(HINSTANCE resources, HWND owner, const PlanListProfile& profile);
 
 }  // namespace planlist

@@ -380,4 +380,14 @@ bool WaitForFieldPlanFill(DWORD ms) {
   return true;
 }
 
+bool PumpUntilFieldPlanListFilled(int rounds) {
+  FieldPlanListState& p = PlanList();
+  for (int i = 0; i < rounds && (!(p.windowBits & 8) || p.running); ++i) {
+    MSG m;
+    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
+    WaitForFieldPlanFill(2);
+  }
+  return (p.windowBits & 8) && !p.running;
+}
+
 }  // namespace planlist

@@ -56,7 +56,6 @@ planlist::PlanListProfile ProjexaProfile() {
 
 int FieldPlanListDlg(HWND mainDialog) {
   planlist::FieldPlanListState& p = planlist::PlanList();
-  p.profile = ProjexaProfile();
   const int remembered = CurrentField();
   p.rememberedField = remembered;
   SaveFieldHeaderEdits(mainDialog);
@@ -73,15 +72,7 @@ int FieldPlanListDlg(HWND mainDialog) {
     common::SetDataFolder(folder.c_str());
   }
   datascope::Scope().scope = datascope::kScopeProject;
-  const INT_PTR result = DialogBoxParamA(Resources(), "ExternalListingBox", mainDialog, planlist::FieldPlanListProc, 0);
-  // A fill thread finishing its last steps delivers them before the facility's stores are touched.
-  if (p.thread) {
-    planlist::WaitForFieldPlanFill(10000);
-    WaitForSingleObject(p.thread, 10000);
-    CloseHandle(p.thread);
-    p.thread = nullptr;
-  }
-  SetNewHwnd(mainDialog);
+  const INT_PTR result = planlist::ShowFieldPlanList(Resources(), mainDialog, ProjexaProfile());
   common::SetDataFolder(keptDataFolder.c_str());
   SetCurrentField(remembered);
   ReadCurrentFieldHeader(common::Stores().projectUnit);

@@ -1,0 +1,101 @@
+// The external plan list of the documentation module: the profile it hands to the field plan list,
+// the dialog shown over the module's field, and the jump to a chosen page.
+#include "external/external_list.h"
+
+#include <string.h>
+
+#include <drawcore.h>
+#include <htmlhelp.h>
+#include <hubrix/launcher.h>
+#include <tabulon.h>
+
+#include "common/pages/external_page_entries.h"
+#include "common/project/project_store.h"
+#include "core/docuvane_state.h"
+#include "external/external_tip.h"
+#include "records/ond.h"
+#include "records/plan_state_record.h"
+#include "selection/page_selections.h"
+#include "shell/module_shell.h"
+
+namespace docuvane {
+
+namespace {
+
+constexpr int kFieldExists = 2;
+constexpr int kMaxListPage = 512;
+constexpr int kExternalListHelpContext = 204;
+
+void ShowExternalListHelp(HWND) {
+  char help[MAX_PATH] = {0};
+  SetSystemHelpName("UsersGuide", help, sizeof help);
+  HtmlHelpA(GetDesktopWindow(), help, HH_HELP_CONTEXT, kExternalListHelpContext);
+}
+
+void SelectExternalPlaceList(int listKind, int position, int) {
+  if (listKind == 5) SetPageListKind10_Docuvane(position);
+  else SetPageListKind8_Docuvane(position);
+}
+
+// A page may be opened only where the launcher has a module for its command.
+bool ExternalEntryHasModule(const ExternalListPageEntry& entry) {
+  const int command = planlist::FieldPlanCommand(entry);
+  return command != 0 && IsModuleSlotFilled(command) != 0;
+}
+
+// The checks of a chosen entry before anything changes for it.
+bool ExternalEntryOpens(const ExternalListPageEntry& e) {
+  return e.field_index >= 0 && e.field_index < 255 && e.list_kind < common::kExternalListKindCount && e.page >= 1 &&
+         e.page <= kMaxListPage && common::Stores().descriptions.field_state[e.field_index] == kFieldExists &&
+         !(e.list_kind == 5 && e.number >= 255);
+}
+
+}  // namespace
+
+planlist::PlanListProfile ExternalListProfile() {
+  planlist::PlanListProfile profile;
+  profile.section = "ExternalList";
+  profile.fillOnDemand = false;
+  profile.titleAlways = false;
+  profile.widerGoToInRussian = true;
+  profile.showHelp = ShowExternalListHelp;
+  profile.selectPlaceList = SelectExternalPlaceList;
+  profile.mayOpen = ExternalEntryHasModule;
+  profile.watchMessage = WatchExternalListMessage;
+  return profile;
+}
+
+int ExternalListCommand(HWND mainDialog) {
+  planlist::FieldPlanListState& p = planlist::PlanList();
+  const int remembered = planlist::ListField();
+  const bool fieldWasOpen = common::Stores().fieldOpen;
+  p.rememberedField = remembered;
+  // The fill opens every field in the field store's unit: the module's field is closed meanwhile.
+  CloseFieldStore();
+  const INT_PTR result = planlist::ShowFieldPlanList(Resources(), mainDialog, ExternalListProfile());
+  const ExternalListPageEntry e = p.chosen;
+  if (result != IDOK || !ExternalEntryOpens(e)) {
+    planlist::SetListField(remembered);
+    if (fieldWasOpen && remembered > 0) OpenFieldData(mainDialog, remembered);
+    return 0;
+  }
+  const int field = e.field_index + 1;
+  // The chosen field current, its plan state loaded afresh and the page stored in it: the module
+  // the command opens starts on that page.
+  if (Ond* ond = TheOnd()) ond->field_state = 0;
+  if (OpenFieldData(mainDialog, field) != 0) {
+    planlist::SetListField(remembered);
+    if (fieldWasOpen && remembered > 0) OpenFieldData(mainDialog, remembered);
+    return 0;
+  }
+  if (PlanStateRecord* plan = PlanState()) {
+    common::StorePageInPlanState(e.list_kind, e.number, e.page, reinterpret_cast<uint8_t*>(plan));
+    plan->change_marker = 1;
+  }
+  const int command = planlist::FieldPlanCommand(e);
+  EndMainDialog(mainDialog, 0);
+  PostMessageA(MainWindow(), WM_COMMAND, static_cast<WPARAM>(command), 0);
+  return 1;
+}
+
+}  // namespace docuvane

@@ -393,7 +393,7 @@ INT_PTR CALLBACK FieldPlanListProc(HWND dialog, UINT message, WPARAM wParam, LPA
       if (!header) return FALSE;
       if (static_cast<int>(header->idFrom) == kPlanListPages)
         ListControlNotify(dialog, kPlanListPages, header, &p.desc, OnRowSelected, nullptr, nullptr, OnRowDoubleClick,
-                          nullptr, 0);
+                          p.profile.rowMenu, 0);
       else if (static_cast<int>(header->idFrom) == kPlanListTree)
         TreeViewOnSelChanged(dialog, kPlanListTree, header, OnFieldPlanTreeSelect);
       return FALSE;

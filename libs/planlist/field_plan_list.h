@@ -37,6 +37,8 @@ struct PlanListProfile {
   // The fields but the current one are added unfilled and filled when chosen (else every field is
   // filled by the first filling).
   bool fillOnDemand = true;
+  // The common-plans field 255 lists no circuit kinds and no mounting places.
+  bool commonPlansWithoutCircuits = false;
   // The window title and the frame show system string 475 also with the difference column.
   bool titleAlways = true;
   // With the host language "Rus" the go-to button is wider by one button less eight frames.
@@ -49,6 +51,8 @@ struct PlanListProfile {
   // Whether a chosen entry may be opened (the module command it needs exists); a refused one
   // beeps and the dialog stays. Null: every entry.
   bool (*mayOpen)(const ExternalListPageEntry& entry) = nullptr;
+  // A right click on the page list (the dialog); null: nothing.
+  void (*rowMenu)(HWND dialog) = nullptr;
   // Sees every message of the dialog before its procedure acts on it (the carrier's own additions,
   // such as a tip over the rows); null: none.
   void (*watchMessage)(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) = nullptr;

@@ -299,8 +299,9 @@ int FillFieldPlanTree(int index, HTREEITEM item) {
     if (OpenMezoDataOnlyForRead(field, stores.fieldUnit) == 0) {
       stores.fieldOpen = true;
       FillSimpleKind(b, 0);
-      if (Open()) FillCircuitKinds(b);
-      if (Open()) FillPlaceKinds(b);
+      const bool circuits = !(p.profile.commonPlansWithoutCircuits && index == kCommonPlansIndex);
+      if (circuits && Open()) FillCircuitKinds(b);
+      if (circuits && Open()) FillPlaceKinds(b);
       FillSimpleKind(b, 7);
       if (Open()) FillTechnicalPlans(b, index);
       FillSimpleKind(b, 9);

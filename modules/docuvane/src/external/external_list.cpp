@@ -13,6 +13,7 @@
 #include "common/project/project_store.h"
 #include "core/docuvane_state.h"
 #include "external/external_tip.h"
+#include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/plan_state_record.h"
 #include "selection/page_selections.h"
@@ -25,6 +26,7 @@ namespace {
 constexpr int kFieldExists = 2;
 constexpr int kMaxListPage = 512;
 constexpr int kExternalListHelpContext = 204;
+constexpr int kGoToMenuString = 208;
 
 void ShowExternalListHelp(HWND) {
   char help[MAX_PATH] = {0};
@@ -35,6 +37,23 @@ void ShowExternalListHelp(HWND) {
 void SelectExternalPlaceList(int listKind, int position, int) {
   if (listKind == 5) SetPageListKind10_Docuvane(position);
   else SetPageListKind8_Docuvane(position);
+}
+
+// The page list's right-click menu: the go-to (7) at the cursor, named by the host's string 208.
+void ExternalListRowMenu(HWND dialog) {
+  char text[64] = "Megnyit\xe1s";
+  if (const ApplDllVezMu* host = Host())
+    if (host->resource_instance) {
+      char loaded[64] = {0};
+      if (LoadStringA(host->resource_instance, kGoToMenuString, loaded, sizeof loaded) > 0) memcpy(text, loaded, sizeof text);
+    }
+  HMENU menu = CreatePopupMenu();
+  if (!menu) return;
+  AppendMenuA(menu, MF_STRING, planlist::kPlanListChoose, text);
+  POINT cursor = {0, 0};
+  GetCursorPos(&cursor);
+  TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_RIGHTBUTTON, cursor.x, cursor.y, 0, dialog, nullptr);
+  DestroyMenu(menu);
 }
 
 // A page may be opened only where the launcher has a module for its command.
@@ -56,12 +75,14 @@ planlist::PlanListProfile ExternalListProfile() {
   planlist::PlanListProfile profile;
   profile.section = "ExternalList";
   profile.fillOnDemand = false;
+  profile.commonPlansWithoutCircuits = true;
   profile.titleAlways = false;
   profile.widerGoToInRussian = true;
   profile.showHelp = ShowExternalListHelp;
   profile.selectPlaceList = SelectExternalPlaceList;
   profile.mayOpen = ExternalEntryHasModule;
   profile.watchMessage = WatchExternalListMessage;
+  profile.rowMenu = ExternalListRowMenu;
   return profile;
 }
 
@@ -88,6 +109,8 @@ int ExternalListCommand(HWND mainDialog) {
     if (fieldWasOpen && remembered > 0) OpenFieldData(mainDialog, remembered);
     return 0;
   }
+  // Also the field a plan registry run starts from.
+  State().ShownFieldNumber = field;
   if (PlanStateRecord* plan = PlanState()) {
     common::StorePageInPlanState(e.list_kind, e.number, e.page, reinterpret_cast<uint8_t*>(plan));
     plan->change_marker = 1;

@@ -13,6 +13,7 @@
 #include <commctrl.h>
 #include <standin/call_log.h>
 #include <standin/display_list.h>
+#include <standin/menus.h>
 #include <standin/threads.h>
 #include <tabulon.h>
 #include <testsupport/plan_list_pages.h>
@@ -22,6 +23,7 @@
 #include "common/pages/technical_plan_store.h"
 #include "common/project/project_records.h"
 #include "common/project/project_store.h"
+#include "core/docuvane_state.h"
 #include "docuvane_fixture.h"
 #include "external/external_tip.h"
 #include "hubrix_double.h"
@@ -168,6 +170,7 @@ TEST_F(ExternalListTest, EveryFieldIsFilledAtOnceAndAChosenPageClosesTheModuleFo
   EXPECT_EQ(settings.current_field, 2);
   EXPECT_EQ(plan.page_of_kind_2, 2);
   EXPECT_EQ(plan.change_marker, 1);
+  EXPECT_EQ(docuvane::State().ShownFieldNumber, 2) << "the field a registry run starts from";
   const std::vector<hubrix_double::Call> asked = hubrix_double::CallsOf("IsModuleSlotFilled");
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].numbers[0], 32106);
@@ -186,6 +189,8 @@ TEST_F(ExternalListTest, TheCommunicationPageIsLabelledAndOpensByTheHostBitUnles
   const Case kCases[] = {{0x400, 1, 32120}, {0, 1, 32111}, {0x400, 0, 32120}};
   AddPlannedExternalFields({255});
   WriteExternalTechnicalPlan(3, 2);
+  // Circuit pages in the common-plans field are not listed.
+  ASSERT_TRUE(testsupport::WriteCircuitPageCounts(std::string(kExternalListAll) + "\\MEZO255\\Mezo.Dat", {0, 4}));
   hubrix_double::SetSharedString(1526, "Comm page");
   hubrix_double::SetResult("ReadPlanEngineerRecord.plan", 3);
   hubrix_double::SetResult("ReadPlanEngineerRecord.page", 2);
@@ -194,10 +199,11 @@ TEST_F(ExternalListTest, TheCommunicationPageIsLabelledAndOpensByTheHostBitUnles
     host->system_flags = c.systemFlags;
     hubrix_double::SetResult("IsModuleSlotFilled", c.slotFilled);
     const size_t askedBefore = hubrix_double::CallsOf("IsModuleSlotFilled").size();
-    std::vector<std::string> first, second;
+    std::vector<std::string> first, second, rows;
     bool stayed = false;
     int beeps = 0;
     RunExternalList({WaitForExternalFill(), RunCode([&](HWND d) {
+                       rows = testsupport::PlanListRowTexts(d);
                        first = ExternalDrawnCells(d, 0);
                        second = ExternalDrawnCells(d, 1);
                        beeps = ExternalListBeeps();
@@ -207,6 +213,7 @@ TEST_F(ExternalListTest, TheCommunicationPageIsLabelledAndOpensByTheHostBitUnles
                        beeps = ExternalListBeeps() - beeps;
                      })},
                     c.slotFilled ? 0 : IDOK);
+    EXPECT_EQ(rows, (std::vector<std::string>{"(0)", "(1)"})) << "the technical plan's pages alone";
     EXPECT_NE(std::find(second.begin(), second.end(), "Comm page"), second.end()) << "page 2 is the communication page";
     EXPECT_EQ(std::find(first.begin(), first.end(), "Comm page"), first.end()) << "page 1 is not";
     const std::vector<hubrix_double::Call> asked = hubrix_double::CallsOf("IsModuleSlotFilled");
@@ -348,6 +355,29 @@ TEST_F(ExternalListTest, TheTipComesForARowUnderTheCursorAndGoesWhenTheMouseMove
   EXPECT_GT(seen.place.top, cursor.y) << "below the cursor";
   EXPECT_TRUE(seen.goneAfterMove);
   EXPECT_FALSE(seen.tipBelowRows);
+}
+
+TEST_F(ExternalListTest, ARightClickOnTheRowsOffersTheGoToAndFreesItsMenu) {
+  ASSERT_TRUE(testsupport::WriteCircuitPageCounts(std::string(kExternalListAll) + "\\MEZO_1\\Mezo.Dat", {0, 2}));
+  std::vector<std::string> items;
+  size_t menusBefore = 0, menusAfter = 0;
+  RunExternalList({WaitForExternalFill(), RunCode([&](HWND d) {
+                     menusBefore = standin::menus::LiveMenuCount();
+                     NMITEMACTIVATE click;
+                     memset(&click, 0, sizeof click);
+                     click.hdr.hwndFrom = GetDlgItem(d, 1651);
+                     click.hdr.idFrom = 1651;
+                     click.hdr.code = NM_RCLICK;
+                     click.iItem = 0;
+                     SendMessageA(d, WM_NOTIFY, 1651, reinterpret_cast<LPARAM>(&click));
+                     menusAfter = standin::menus::LiveMenuCount();
+                     for (const auto& op : standin::menus::LastShownMenu().ops)
+                       if (!op.text.empty()) items.push_back(op.text);
+                   })},
+                  IDOK);
+  Unload();
+  EXPECT_EQ(items.size(), 1u) << "the one go-to item";
+  EXPECT_EQ(menusAfter, menusBefore);
 }
 
 }  // namespace

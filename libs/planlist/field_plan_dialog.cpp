@@ -30,16 +30,14 @@ namespace {
 
 constexpr int kMarkDisplayFlag = 0x10000;
 constexpr int kCommunicationFlag = 0x400;
-constexpr int kFieldExists = 2;
-constexpr int kMaxPage = 512;
 
-std::string Text(int id) {
+std::string ListText(int id) {
   char text[256] = {0};
   VrSysString(id, text, sizeof text);
   return text;
 }
 
-std::string Slot(const char* slot, size_t width) { return std::string(slot, strnlen(slot, width)); }
+std::string ListSlot(const char* slot, size_t width) { return std::string(slot, strnlen(slot, width)); }
 
 const ApplDllVezMu* Host() { return common::Module().host; }
 HINSTANCE Resources() { return common::Module().resources; }
@@ -134,7 +132,7 @@ void InitDialog(HWND dialog) {
   p.anyDifference = 0;
   p.communicationPlan = p.communicationPage = -1;
   SetNewHwnd(dialog);
-  const std::string title = Text(475);
+  const std::string title = ListText(475);
   const bool differenceColumn = IsDiffrent(0x10004) != 0;
   if (p.profile.titleAlways || !differenceColumn) SetWindowTextA(dialog, title.c_str());
   if (differenceColumn) {
@@ -226,16 +224,16 @@ void ShowFieldPlanListStatus(HWND dialog) {
   FieldPlanListState& p = PlanList();
   char text[512] = {0};
   if (p.rows > 0) {
-    snprintf(text, sizeof text, Text(282).c_str(), p.rows);
+    snprintf(text, sizeof text, ListText(282).c_str(), p.rows);
     if (IsDiffrent(4)) {
       char more[256] = {0};
-      if (p.differing > 0) snprintf(more, sizeof more, Text(283).c_str(), p.differing);
-      else snprintf(more, sizeof more, "%s", Text(284).c_str());
+      if (p.differing > 0) snprintf(more, sizeof more, ListText(283).c_str(), p.differing);
+      else snprintf(more, sizeof more, "%s", ListText(284).c_str());
       strncat(text, "   ---   ", sizeof text - strlen(text) - 1);
       strncat(text, more, sizeof text - strlen(text) - 1);
     }
   } else {
-    snprintf(text, sizeof text, "%s", Text(281).c_str());
+    snprintf(text, sizeof text, "%s", ListText(281).c_str());
   }
   SetDlgItemTextA(dialog, kPlanListStatus, text);
 }
@@ -320,18 +318,18 @@ void DrawFieldPlanListItem(const DRAWITEMSTRUCT* item, ListControlDesc* desc) {
     char sign[64] = {0};
     AppendFieldSign(sign);
     const common::ProjectStoreState& stores = common::Stores();
-    cells[0] = sign + Slot(stores.fieldTable.field_ids[e.field_index], sizeof stores.fieldTable.field_ids[0]);
-    cells[1] = Slot(e.name, sizeof e.name);
+    cells[0] = sign + ListSlot(stores.fieldTable.field_ids[e.field_index], sizeof stores.fieldTable.field_ids[0]);
+    cells[1] = ListSlot(e.name, sizeof e.name);
     char pages[32];
     snprintf(pages, sizeof pages, "%i./%i.", e.page + e.page_offset, e.page_total);
     cells[2] = pages;
     const bool communication = IsCommunicationPage(e);
-    cells[3] = communication ? Slot(p.communicationName, sizeof p.communicationName)
-                             : e.list_kind < 11 ? Slot(p.kindNames[e.list_kind], 33) : std::string();
-    if (e.list_kind == 5 || e.list_kind == 6) cells[4] = Slot(e.place_designation, sizeof e.place_designation);
-    cells[5] = Slot(e.difference_entry, sizeof e.difference_entry);
+    cells[3] = communication ? ListSlot(p.communicationName, sizeof p.communicationName)
+                             : e.list_kind < 11 ? ListSlot(p.kindNames[e.list_kind], 33) : std::string();
+    if (e.list_kind == 5 || e.list_kind == 6) cells[4] = ListSlot(e.place_designation, sizeof e.place_designation);
+    cells[5] = ListSlot(e.difference_entry, sizeof e.difference_entry);
   }
-  common::DrawPageEntryRow(item, *desc, look, cells, Text(280).c_str());
+  common::DrawPageEntryRow(item, *desc, look, cells, ListText(280).c_str());
 }
 
 void TakeFieldPlanListChoice(HWND dialog) {

@@ -30,7 +30,7 @@ namespace planlist {
 
 namespace {
 
-constexpr int kFieldExists = 2;
+constexpr int kTreeFieldExists = 2;
 constexpr int kAnimationClip = 1001;
 
 // Images of the tree (the order of the image list).
@@ -49,13 +49,13 @@ enum Image {
   kImageUnfilledMarked = 20,
 };
 
-std::string Text(int id) {
+std::string TreeText(int id) {
   char text[256] = {0};
   VrSysString(id, text, sizeof text);
   return text;
 }
 
-std::string Slot(const char* slot, size_t width) { return std::string(slot, strnlen(slot, width)); }
+std::string TreeSlot(const char* slot, size_t width) { return std::string(slot, strnlen(slot, width)); }
 
 bool Open() { return PlanList().open.load() != 0; }
 
@@ -72,7 +72,7 @@ void Expand(HTREEITEM item) {
 }
 
 bool FieldExists(int index) {
-  return index >= 0 && index < 255 && common::Stores().descriptions.field_state[index] == kFieldExists;
+  return index >= 0 && index < 255 && common::Stores().descriptions.field_state[index] == kTreeFieldExists;
 }
 
 void PlayAnimation(bool on) {
@@ -129,8 +129,8 @@ void FillCircuitKinds(BranchFill& b) {
   for (int k = 1; k <= 4 && Open(); ++k) {
     SetPageListKind1To4(k);
     if (!HasPages()) continue;
-    if (!group.item) group.item = AddNode(Text(288), 2, kImagePlan, common::MakeTreeNodeKey(b.field, 12, 0));
-    AddListNode(b, k, 0, Text(common::kExternalListKinds[k].treeText), 3, common::MakeTreeNodeKey(b.field, k + 1, 0),
+    if (!group.item) group.item = AddNode(TreeText(288), 2, kImagePlan, common::MakeTreeNodeKey(b.field, 12, 0));
+    AddListNode(b, k, 0, TreeText(common::kExternalListKinds[k].treeText), 3, common::MakeTreeNodeKey(b.field, k + 1, 0),
                 kImagePlan, kImagePlanMarked, &group.marked);
   }
   if (group.marked) SetImage(group.item, kImagePlanMarked);
@@ -153,15 +153,15 @@ void FillPlaceKinds(BranchFill& b) {
       else if (listKind == 5) SetPageListKind10(number);
       else SetPageListKind8(number);
       if (!HasPages()) continue;
-      if (!group.item) group.item = AddNode(Text(293), 2, kImagePlace, common::MakeTreeNodeKey(b.field, 13, 0));
+      if (!group.item) group.item = AddNode(TreeText(293), 2, kImagePlace, common::MakeTreeNodeKey(b.field, 13, 0));
       if (!place.item) {
         char sign[64] = {0};
         AppendPlaceSign(sign);
-        const std::string label = sign + Slot(record->designation, sizeof record->designation) + " " +
-                                  Slot(record->name, sizeof record->name);
+        const std::string label = sign + TreeSlot(record->designation, sizeof record->designation) + " " +
+                                  TreeSlot(record->name, sizeof record->name);
         place.item = AddNode(label, 3, kImagePlace, common::MakeTreeNodeKey(b.field, 14, number));
       }
-      AddListNode(b, listKind, number - 1, Text(common::kExternalListKinds[listKind].treeText), 4,
+      AddListNode(b, listKind, number - 1, TreeText(common::kExternalListKinds[listKind].treeText), 4,
                   common::MakeTreeNodeKey(b.field, listKind + 1, number), kImagePlan, kImagePlanMarked, &place.marked);
     }
     if (place.marked) {
@@ -191,10 +191,10 @@ void FillTechnicalPlans(BranchFill& b, int index) {
     if (plan < 0 || plan > 254) continue;
     SetPageListKind12(plan);
     if (!HasPages()) continue;
-    if (!group.item) group.item = AddNode(Text(297), 2, kImageTechnical, common::MakeTreeNodeKey(b.field, 15, 0));
+    if (!group.item) group.item = AddNode(TreeText(297), 2, kImageTechnical, common::MakeTreeNodeKey(b.field, 15, 0));
     LoadPlanStampData();
     const std::string label =
-        "'" + Slot(common::PlanStamp().drawing_number, sizeof common::PlanStamp().drawing_number) + "' " + Text(300);
+        "'" + TreeSlot(common::PlanStamp().drawing_number, sizeof common::PlanStamp().drawing_number) + "' " + TreeText(300);
     AddListNode(b, 8, plan, label, 3, common::MakeTreeNodeKey(b.field, 9, plan + 1), kImagePlan, kImagePlanMarked,
                 &group.marked);
   }
@@ -212,7 +212,7 @@ void FillSimpleKind(BranchFill& b, int listKind) {
     case 9: SetPageListKind18(); break;
     default: SetPageListKind20(); break;
   }
-  AddListNode(b, listKind, 0, Text(common::kExternalListKinds[listKind].treeText), 2,
+  AddListNode(b, listKind, 0, TreeText(common::kExternalListKinds[listKind].treeText), 2,
               common::MakeTreeNodeKey(b.field, listKind + 1, 0), kImagePlan, kImagePlanMarked, nullptr);
 }
 
@@ -276,8 +276,8 @@ int FillFieldPlanTree(int index, HTREEITEM item) {
   common::ProjectStoreState& stores = common::Stores();
   char sign[64] = {0};
   AppendFieldSign(sign);
-  const std::string text = sign + Slot(stores.fieldTable.field_ids[index], sizeof stores.fieldTable.field_ids[0]) +
-                           " " + Slot(stores.descriptions.names[index], sizeof stores.descriptions.names[0]);
+  const std::string text = sign + TreeSlot(stores.fieldTable.field_ids[index], sizeof stores.fieldTable.field_ids[0]) +
+                           " " + TreeSlot(stores.descriptions.names[index], sizeof stores.descriptions.names[0]);
   const int value = common::MakeTreeNodeKey(field, 0, 0);
   HTREEITEM node = item;
   if (item == nullptr || item == reinterpret_cast<HTREEITEM>(-1)) {
@@ -336,7 +336,7 @@ DWORD WINAPI FillAllFieldPlanTrees(LPVOID) {
   TreeViewDeleteAll(p.tree);
   memset(p.fieldItems, 0, sizeof p.fieldItems);
   const common::ProjectStoreState& stores = common::Stores();
-  HTREEITEM root = AddNode(Slot(stores.header.name, 37), 0, 0, 0);
+  HTREEITEM root = AddNode(TreeSlot(stores.header.name, 37), 0, 0, 0);
   if (FieldExists(kCommonPlansIndex) && Open() && FillFieldPlanTree(kCommonPlansIndex, nullptr)) p.anyDifference = 1;
   for (int i = 0; i < kCommonPlansIndex && Open(); ++i)
     if (FieldExists(i) && FillFieldPlanTree(i, nullptr)) p.anyDifference = 1;

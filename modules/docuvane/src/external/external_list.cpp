@@ -23,7 +23,7 @@ namespace docuvane {
 
 namespace {
 
-constexpr int kFieldExists = 2;
+constexpr int kExternalFieldExists = 2;
 constexpr int kMaxListPage = 512;
 constexpr int kExternalListHelpContext = 204;
 constexpr int kGoToMenuString = 208;
@@ -45,7 +45,8 @@ void ExternalListRowMenu(HWND dialog) {
   if (const ApplDllVezMu* host = Host())
     if (host->resource_instance) {
       char loaded[64] = {0};
-      if (LoadStringA(host->resource_instance, kGoToMenuString, loaded, sizeof loaded) > 0) memcpy(text, loaded, sizeof text);
+      if (LoadStringA(host->resource_instance, kGoToMenuString, loaded, sizeof loaded) > 0)
+        memcpy(text, loaded, sizeof text);
     }
   HMENU menu = CreatePopupMenu();
   if (!menu) return;
@@ -65,7 +66,7 @@ bool ExternalEntryHasModule(const ExternalListPageEntry& entry) {
 // The checks of a chosen entry before anything changes for it.
 bool ExternalEntryOpens(const ExternalListPageEntry& e) {
   return e.field_index >= 0 && e.field_index < 255 && e.list_kind < common::kExternalListKindCount && e.page >= 1 &&
-         e.page <= kMaxListPage && common::Stores().descriptions.field_state[e.field_index] == kFieldExists &&
+         e.page <= kMaxListPage && common::Stores().descriptions.field_state[e.field_index] == kExternalFieldExists &&
          !(e.list_kind == 5 && e.number >= 255);
 }
 

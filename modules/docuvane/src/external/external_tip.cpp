@@ -18,7 +18,7 @@ const char kExternalTipText[] = "Ezen a lapon nincs elt\xe9r\xe9s bejegyz\xe9s!"
 
 namespace {
 
-constexpr int kDifferenceDisplay = 4;
+constexpr int kExternalDifferenceDisplay = 4;
 
 struct ExternalTipState {
   HWND tip = nullptr;
@@ -26,18 +26,18 @@ struct ExternalTipState {
   bool registered = false;
 };
 
-ExternalTipState& Tip() {
+ExternalTipState& ExternalTipData() {
   static ExternalTipState state;
   return state;
 }
 
-HFONT TipFont() {
+HFONT ExternalTipFont() {
   const ApplDllVezMu* host = common::Module().host;
   return host ? host->menu_font : nullptr;
 }
 
 bool RegisterExternalTipClass(HWND dialog) {
-  ExternalTipState& t = Tip();
+  ExternalTipState& t = ExternalTipData();
   if (t.registered) return true;
   WNDCLASSA c;
   memset(&c, 0, sizeof c);
@@ -58,7 +58,7 @@ bool RegisterExternalTipClass(HWND dialog) {
 }
 
 // The entry index of the row under the cursor (list client coordinates), -1 when none.
-int EntryUnderCursor(HWND list, POINT at) {
+int ExternalEntryUnderCursor(HWND list, POINT at) {
   const int count = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
   const int top = static_cast<int>(SendMessageA(list, LVM_GETTOPINDEX, 0, 0));
   if (count <= 0 || top < 0 || top >= count) return -1;
@@ -84,17 +84,17 @@ int EntryUnderCursor(HWND list, POINT at) {
 
 }  // namespace
 
-HWND ExternalListTip() { return Tip().tip; }
+HWND ExternalListTip() { return ExternalTipData().tip; }
 
 void CloseExternalListTip() {
-  ExternalTipState& t = Tip();
+  ExternalTipState& t = ExternalTipData();
   HWND tip = t.tip;
   t.tip = nullptr;
   if (tip && IsWindow(tip)) DestroyWindow(tip);
 }
 
 void RestartExternalListTipTimer(HWND dialog) {
-  ExternalTipState& t = Tip();
+  ExternalTipState& t = ExternalTipData();
   POINT cursor;
   if (!GetCursorPos(&cursor) || (cursor.x == t.last.x && cursor.y == t.last.y)) return;
   t.last = cursor;
@@ -112,10 +112,10 @@ void ShowPageEntryTip(HWND dialog) {
   if (!list || !GetCursorPos(&cursor)) return;
   POINT at = cursor;
   ScreenToClient(list, &at);
-  if (EntryUnderCursor(list, at) < 0) return;
+  if (ExternalEntryUnderCursor(list, at) < 0) return;
   if (!RegisterExternalTipClass(dialog)) return;
   HDC dc = GetDC(list);
-  HGDIOBJ old = TipFont() ? SelectObject(dc, TipFont()) : nullptr;
+  HGDIOBJ old = ExternalTipFont() ? SelectObject(dc, ExternalTipFont()) : nullptr;
   SIZE extent = {0, 0};
   GetTextExtentPoint32A(dc, kExternalTipText, static_cast<int>(strlen(kExternalTipText)), &extent);
   if (old) SelectObject(dc, old);
@@ -131,7 +131,7 @@ void ShowPageEntryTip(HWND dialog) {
   HWND tip = CreateWindowExA(WS_EX_TOOLWINDOW, kExternalTipClass, kExternalTipText, WS_POPUP, x, y, width, height,
                              dialog, nullptr, common::Module().instance, nullptr);
   if (!tip) return;
-  Tip().tip = tip;
+  ExternalTipData().tip = tip;
   ShowWindow(tip, SW_SHOWNOACTIVATE);
 }
 
@@ -145,7 +145,7 @@ LRESULT CALLBACK ExternalTipWndProc(HWND window, UINT message, WPARAM wParam, LP
       HBRUSH back = CreateSolidBrush(GetSysColor(COLOR_INFOBK));
       FillRect(dc, &r, back);
       DeleteObject(back);
-      HGDIOBJ old = TipFont() ? SelectObject(dc, TipFont()) : nullptr;
+      HGDIOBJ old = ExternalTipFont() ? SelectObject(dc, ExternalTipFont()) : nullptr;
       SetTextColor(dc, GetSysColor(COLOR_INFOTEXT));
       SetBkMode(dc, TRANSPARENT);
       InflateRect(&r, -3, -2);
@@ -158,7 +158,7 @@ LRESULT CALLBACK ExternalTipWndProc(HWND window, UINT message, WPARAM wParam, LP
       CloseExternalListTip();
       return 0;
     case WM_DESTROY:
-      if (Tip().tip == window) Tip().tip = nullptr;
+      if (ExternalTipData().tip == window) ExternalTipData().tip = nullptr;
       return 0;
   }
   return DefWindowProcA(window, message, wParam, lParam);
@@ -167,7 +167,7 @@ LRESULT CALLBACK ExternalTipWndProc(HWND window, UINT message, WPARAM wParam, LP
 void WatchExternalListMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_SETCURSOR:
-      if (LOWORD(lParam) == HTCLIENT && HIWORD(lParam) == WM_MOUSEMOVE && IsDiffrent(kDifferenceDisplay) &&
+      if (LOWORD(lParam) == HTCLIENT && HIWORD(lParam) == WM_MOUSEMOVE && IsDiffrent(kExternalDifferenceDisplay) &&
           reinterpret_cast<HWND>(wParam) == planlist::PlanList().list)
         RestartExternalListTipTimer(dialog);
       break;
@@ -180,7 +180,7 @@ void WatchExternalListMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM l
     case WM_DESTROY:
       KillTimer(dialog, kExternalTipTimer);
       CloseExternalListTip();
-      Tip().last = {-32768, -32768};
+      ExternalTipData().last = {-32768, -32768};
       break;
   }
 }

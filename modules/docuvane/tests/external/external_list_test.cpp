@@ -4,6 +4,7 @@
 // the fill; the split and its section; the go-to button of the host language "Rus".
 #include <gtest/gtest.h>
 
+#include <stdio.h>
 #include <string.h>
 
 #include <algorithm>

@@ -28,10 +28,10 @@ namespace projexa {
 
 namespace {
 
-constexpr int kFieldExists = 2;
+constexpr int kPlanListFieldExists = 2;
 constexpr int kMaxPlanListPage = 512;
 
-std::string Slot(const char* slot, size_t width) { return std::string(slot, strnlen(slot, width)); }
+std::string PlanListSlot(const char* slot, size_t width) { return std::string(slot, strnlen(slot, width)); }
 
 void ShowPlanListHelp(HWND dialog) {
   if (IsDiffrent(4)) {
@@ -64,10 +64,10 @@ int FieldPlanListDlg(HWND mainDialog) {
   const SystemStateBlock* system = SystemState();
   const std::string keptDataFolder = common::DataFolder();
   if (ond && ond->single_line_project_kind >= 1) {
-    common::SetDataFolder(ond->single_line_centre_folder[0] ? Slot(ond->single_line_centre_folder, 64).c_str()
-                                                            : (system ? Slot(system->centre_folder, sizeof system->centre_folder).c_str() : ""));
+    common::SetDataFolder(ond->single_line_centre_folder[0] ? PlanListSlot(ond->single_line_centre_folder, 64).c_str()
+                                                            : (system ? PlanListSlot(system->centre_folder, sizeof system->centre_folder).c_str() : ""));
   } else if (system) {
-    const std::string folder = Slot(system->projects_folder, sizeof system->projects_folder) + CurrentProjectName() +
+    const std::string folder = PlanListSlot(system->projects_folder, sizeof system->projects_folder) + CurrentProjectName() +
                                ".All\\";
     common::SetDataFolder(folder.c_str());
   }
@@ -80,7 +80,7 @@ int FieldPlanListDlg(HWND mainDialog) {
   const ExternalListPageEntry& e = p.chosen;
   if (result != IDOK) return 0;
   if (e.field_index < 0 || e.field_index >= 255 || e.list_kind >= common::kExternalListKindCount || e.page < 1 ||
-      e.page > kMaxPlanListPage || common::Stores().descriptions.field_state[e.field_index] != kFieldExists ||
+      e.page > kMaxPlanListPage || common::Stores().descriptions.field_state[e.field_index] != kPlanListFieldExists ||
       (e.list_kind == 5 && e.number >= 255))
     return 0;
   const int field = e.field_index + 1;

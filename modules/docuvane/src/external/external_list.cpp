@@ -17,7 +17,6 @@
 #include "records/ond.h"
 #include "records/plan_state_record.h"
 #include "selection/page_selections.h"
-#include "shell/module_shell.h"
 
 namespace docuvane {
 

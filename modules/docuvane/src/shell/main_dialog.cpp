@@ -30,11 +30,6 @@
 
 namespace docuvane {
 
-void EndMainDialog(HWND dialog, INT_PTR result) {
-  EndDialog(dialog, result);
-  PostMessageA(MainWindow(), WM_COMMAND, dialogmodule::kCloseModuleCommand, 0);
-}
-
 namespace {
 
 constexpr int kComparisonDisplay = 4;

@@ -25,9 +25,6 @@ void PageContentRedrawHook(HDC dc);
 // written, its print job and units open and use blocks the close step frees.
 void StopModuleWorker();
 
-// Ends the main dialog with the result and posts the module's close (21004) to the host.
-void EndMainDialog(HWND dialog, INT_PTR result);
-
 // Writes the main dialog's template name, "ApplDialogBoxLog" (at least 17 bytes).
 void GetMainDialogTemplateName(char* buffer);
 

@@ -126,8 +126,14 @@ void ReadList(List* list, int level, int element, int segment, int countAt, int 
               int capacity) {
   uint8_t* bytes = reinterpret_cast<uint8_t*>(list);
   const int size = static_cast<int>(sizeof(List));
-  memset(bytes, 0, sizeof(List));
-  if (element < 1 || segment < 1) return;
+  if (element < 1 || segment < 1) {
+    memset(bytes, 0, sizeof(List));
+    return;
+  }
+  // Only the head is cleared before the read (a short segment leaves the rest of it clear): every
+  // way on clears the list whole or the part after the records read.
+  const int currentRecordsAt = tagAt < countAt ? countAt + 2 : tagAt + tagWidth;
+  memset(bytes, 0, static_cast<size_t>(std::min(size, std::max({currentRecordsAt, oldest.recordsAt, layouts[0].recordsAt}))));
   int length = 0;
   if (DataBaseSegmensRead(kJunctionUnit, level, element, segment, bytes, size, &length) < 0 || length < 2) {
     memset(bytes, 0, sizeof(List));
@@ -149,7 +155,6 @@ void ReadList(List* list, int level, int element, int segment, int countAt, int 
     memset(bytes, 0, sizeof(List));
     return;
   }
-  const int currentRecordsAt = tagAt < countAt ? countAt + 2 : tagAt + tagWidth;
   const int currentRecordSize = (size - currentRecordsAt) / capacity;
   if (layout.convert) {
     fieldfiles::Scratch old(length);

@@ -34,13 +34,31 @@ std::string FieldListPath(const char* base, const char* extension) {
   return path;
 }
 
+namespace {
+
+// The units whose flushes are held, and those of them written since.
+struct HeldListFlushes {
+  static constexpr int kUnits = 64;
+  bool held[kUnits] = {};
+  bool pending[kUnits] = {};
+};
+HeldListFlushes& HeldFlushes() {
+  static HeldListFlushes state;
+  return state;
+}
+bool HeldUnitInRange(int unit) { return unit >= 0 && unit < HeldListFlushes::kUnits; }
+
+}  // namespace
+
 int OpenListUnitFile(int unit, const char* base) {
+  ReleaseListFlushes(unit, false);  // a hold ends with the file it was made for
   std::string path = FieldListPath(base, ".Inf");
   DataBaseSetNoError(TABULON_ERROR_MISSING_FILE);
   return DataBaseUnitOpen(unit, path.c_str(), 1);
 }
 
 bool CreateListUnitFile(int unit, const char* base, const char* signature) {
+  ReleaseListFlushes(unit, false);
   std::string path = FieldListPath(base, ".Inf");
   if (DataBaseUnitNewOpen(unit, path.c_str(), kListUnitLevels) < 0) return false;
   if (DataBaseNameWrite(unit, 0, 1, signature) < 0) {
@@ -52,6 +70,7 @@ bool CreateListUnitFile(int unit, const char* base, const char* signature) {
 }
 
 void CloseListUnit(int unit) {
+  ReleaseListFlushes(unit, false);
   DataBaseSetNoError(TABULON_ERROR_NOT_OPEN);
   DataBaseUnitClose(unit);
 }
@@ -103,9 +122,24 @@ bool HasSegment(int unit, int level, int element, int segment) {
   return DataBaseGetSegmens(unit, level, element, &stored, nullptr, 0) >= 0 && stored >= segment;
 }
 
+
 void FinishListWrite(int unit) {
-  DataBaseUnitCloseOpen(unit);
+  HeldListFlushes& h = HeldFlushes();
+  if (HeldUnitInRange(unit) && h.held[unit]) h.pending[unit] = true;
+  else DataBaseUnitCloseOpen(unit);
   if (Ond* ond = Module().ond) ond->plan_changed = 1;
+}
+
+void HoldListFlushes(int unit) {
+  if (HeldUnitInRange(unit)) HeldFlushes().held[unit] = true;
+}
+
+void ReleaseListFlushes(int unit, bool flush) {
+  if (!HeldUnitInRange(unit)) return;
+  HeldListFlushes& h = HeldFlushes();
+  const bool pending = h.held[unit] && h.pending[unit];
+  h.held[unit] = h.pending[unit] = false;
+  if (pending && flush) DataBaseUnitCloseOpen(unit);
 }
 
 void RefuseNewerList(int unit) {

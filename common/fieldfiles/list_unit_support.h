@@ -52,6 +52,14 @@ bool EnsureSegments(int unit, int level, int element, int count);
 bool HasSegment(int unit, int level, int element, int segment);
 // After a write to a list unit: the unit is flushed and the plan is marked changed.
 void FinishListWrite(int unit);
+// For a unit open on a work file that takes the place of its list only when its step ends (a
+// stopped step drops it): from the hold on, a write to the unit marks the plan changed and leaves
+// the flush to the release, which flushes once when anything was written since (with flush; a unit
+// about to be closed or dropped is released without). Each flush makes the unit's file whole on
+// disk, which a work file that is put in place or dropped as a whole does not need after every
+// write. The list files' own open, creation and close of the unit end its hold.
+void HoldListFlushes(int unit);
+void ReleaseListFlushes(int unit, bool flush);
 
 // Compacts the unit in place: a compact copy "<base>.Tmp" is made through the spare unit with a
 // work block of workSize bytes, then the copy replaces "<base>.Inf" in one rename (the old file

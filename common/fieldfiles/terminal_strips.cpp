@@ -57,13 +57,17 @@ int PlaceElement(int place) { return PlaceListElement(place); }
 
 using namespace common::fieldfiles;
 
+// The buffer is cleared only where the strip read leaves it (about 1.2 MB, of which a strip
+// fills a few records): every way out either clears it whole or has read the head and the
+// records it keeps and clears what lies after them.
 void LoadTerminalStrip(int unit, int place, int strip) {
   TerminalStripBuffer& buffer = common::StripBuffer();
   uint8_t* bytes = reinterpret_cast<uint8_t*>(&buffer);
-  memset(bytes, 0, sizeof buffer);
-  if (place < 1 || strip < 1) return;
-  int element = common::PlaceElement(place);
-  if (element < 1) return;
+  int element = place < 1 || strip < 1 ? 0 : common::PlaceElement(place);
+  if (element < 1) {
+    memset(bytes, 0, sizeof buffer);
+    return;
+  }
   int length = 0;
   if (DataBaseSegmensRead(unit, 1, element, strip, bytes, common::kBufferSize, &length) < 0 ||
       length < common::kHeaderSize || buffer.header.count < 1) {

@@ -11,6 +11,8 @@
 #include <stdint.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <sqlite3.h>
 #include <windows.h>
@@ -33,9 +35,11 @@ struct SqlDatabaseSlot {
 // The slot of index 0..3 (indexes outside are clamped into the range).
 SqlDatabaseSlot& SqlSlot(int slot);
 
+class SqliteStatementCache;
+
 // A prepared statement of a slot's database that takes its values as bound parameters and is
-// finalized when it goes out of scope. Parameters count from 1; texts are bound as given (the
-// caller's bytes).
+// finalized when it goes out of scope (or handed back to the slot's statement cache, when one is
+// kept on this thread). Parameters count from 1; texts are bound as given (the caller's bytes).
 class SqliteStatement {
  public:
   SqliteStatement(int slot, const char* sql);
@@ -59,6 +63,33 @@ class SqliteStatement {
  private:
   sqlite3_stmt* statement_ = nullptr;
   int prepareResult_ = SQLITE_MISUSE;
+  int slot_ = 0;
+  SqliteStatementCache* cache_ = nullptr;  // the cache the statement goes back to
+};
+
+// While it lives, the statements of a slot's database made on the thread that made the cache keep
+// their prepared form: a statement of a text prepared before is taken from the cache (reset, its
+// bindings cleared) instead of being prepared anew, and goes back to it at its end. For a run of
+// many statements alike, such as the rows of a save; the cache finalizes what it keeps at its end,
+// so it lives no longer than the run (the database stays open meanwhile). Caches do not nest: a
+// second one for a slot that has one keeps nothing.
+class SqliteStatementCache {
+ public:
+  explicit SqliteStatementCache(int slot);
+  ~SqliteStatementCache();
+  SqliteStatementCache(const SqliteStatementCache&) = delete;
+  SqliteStatementCache& operator=(const SqliteStatementCache&) = delete;
+
+ private:
+  friend class SqliteStatement;
+  sqlite3_stmt* Take(sqlite3* db, const char* sql);
+  // False when the cache does not keep it (another of its text is kept already).
+  bool Give(sqlite3_stmt* statement);
+
+  int slot_ = 0;
+  bool active_ = false;
+  sqlite3* db_ = nullptr;
+  std::vector<std::pair<std::string, sqlite3_stmt*>> kept_;
 };
 
 }  // namespace common

@@ -5,6 +5,7 @@
 
 #include <exception>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <hubrix/messages.h>
@@ -70,14 +71,85 @@ SqlDatabaseSlot& SqlSlot(int slot) { return Layer().slots[ClampSlot(slot)]; }
 
 int SqlFailuresReported() { return Layer().failuresReported; }
 
+namespace {
+
+// The cache of each slot, by the thread that keeps it.
+struct KeptStatementCache {
+  SqliteStatementCache* cache = nullptr;
+  std::thread::id thread;
+};
+KeptStatementCache& SlotStatementCache(int slot) {
+  static KeptStatementCache caches[kSqlSlots];
+  return caches[ClampSlot(slot)];
+}
+
+SqliteStatementCache* CacheOnThisThread(int slot) {
+  const KeptStatementCache& kept = SlotStatementCache(slot);
+  return kept.cache && kept.thread == std::this_thread::get_id() ? kept.cache : nullptr;
+}
+
+}  // namespace
+
 SqliteStatement::SqliteStatement(int slot, const char* sql) {
   sqlite3* db = SqlSlot(slot).handle;
   if (!db || !sql) return;
+  slot_ = slot;
+  cache_ = CacheOnThisThread(slot);
+  if (cache_) {
+    statement_ = cache_->Take(db, sql);
+    if (statement_) {
+      prepareResult_ = SQLITE_OK;
+      return;
+    }
+  }
   prepareResult_ = sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr);
 }
 
 SqliteStatement::~SqliteStatement() {
-  if (statement_) sqlite3_finalize(statement_);
+  if (!statement_) return;
+  // The cache may have ended before the statement: it is given back only to the one it came from.
+  if (cache_ && cache_ == CacheOnThisThread(slot_) && cache_->Give(statement_)) return;
+  sqlite3_finalize(statement_);
+}
+
+SqliteStatementCache::SqliteStatementCache(int slot) : slot_(ClampSlot(slot)) {
+  KeptStatementCache& kept = SlotStatementCache(slot_);
+  if (kept.cache) return;
+  kept.cache = this;
+  kept.thread = std::this_thread::get_id();
+  active_ = true;
+  db_ = SqlSlot(slot_).handle;
+}
+
+SqliteStatementCache::~SqliteStatementCache() {
+  for (auto& k : kept_) sqlite3_finalize(k.second);
+  kept_.clear();
+  if (active_) SlotStatementCache(slot_) = KeptStatementCache{};
+}
+
+sqlite3_stmt* SqliteStatementCache::Take(sqlite3* db, const char* sql) {
+  if (!active_ || db != db_) return nullptr;
+  for (size_t i = 0; i < kept_.size(); ++i) {
+    if (kept_[i].first != sql) continue;
+    sqlite3_stmt* statement = kept_[i].second;
+    kept_.erase(kept_.begin() + static_cast<long>(i));
+    return statement;
+  }
+  return nullptr;
+}
+
+bool SqliteStatementCache::Give(sqlite3_stmt* statement) {
+  if (!active_ || sqlite3_db_handle(statement) != db_) return false;
+  const char* sql = sqlite3_sql(statement);
+  if (!sql) return false;
+  constexpr size_t kKeptStatements = 32;
+  if (kept_.size() >= kKeptStatements) return false;
+  for (const auto& k : kept_)
+    if (k.first == sql) return false;
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
+  kept_.emplace_back(sql, statement);
+  return true;
 }
 
 int SqliteStatement::BindInt(int index, int value) { return sqlite3_bind_int(statement_, index, value); }

@@ -42,6 +42,7 @@
 #include "common/project/project_records.h"
 #include "records/logical_grid.h"
 #include "records/plan_state_record.h"
+#include "records/system_state_block.h"
 #include "testsupport/include/testsupport/analysis_lists.h"
 #include "testsupport/include/testsupport/analysis_pages.h"
 #include "testsupport/include/testsupport/gland_stores.h"
@@ -350,9 +351,8 @@ int MakeFixturePage() {
   return StorePage(halo, kieg, leir, wire, term) ? 0 : 1;
 }
 
-// The text of an installed schema script.
-std::string InstalledScript(const char* schema) {
-  const std::string path = std::string("C:\\ZarvoWin32\\Strovan\\config\\sql\\") + schema + "-sqlite.sql";
+// The bytes of a file; empty when it cannot be read.
+std::string ReadWholeFile(const std::string& path) {
   HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
   if (file == INVALID_HANDLE_VALUE) return std::string();
   std::string text;
@@ -361,6 +361,11 @@ std::string InstalledScript(const char* schema) {
   while (ReadFile(file, buffer, sizeof buffer, &got, nullptr) && got > 0) text.append(buffer, got);
   CloseHandle(file);
   return text;
+}
+
+// The text of an installed schema script.
+std::string InstalledScript(const char* schema) {
+  return ReadWholeFile(std::string("C:\\ZarvoWin32\\Strovan\\config\\sql\\") + schema + "-sqlite.sql");
 }
 
 // The project database of "Demo" at version 2 (the first two schema scripts, as a project that
@@ -627,10 +632,21 @@ int MakeFacility() {
   if (!CertifiedStore("Egyvonal", "SingleSymbolData for Brinvexo STROVAN V8.4")) return 1;
   if (!SingleLineSymbolStores(folder)) return 1;
 
-  // The central library takes the project name from byte 1 of an older state block.
+  // The state block the central library saved names the project (a whole block keeps the rest of
+  // the user's state); without one, an older block, whose project name the library takes from
+  // byte 1, says it.
+  const char kSystemState[] = "C:\\ZarvoWin32\\Strovan\\System.Sta";
+  std::string saved = ReadWholeFile(kSystemState);
+  if (saved.size() == sizeof(SystemStateBlock)) {
+    SystemStateBlock block;
+    memcpy(&block, saved.data(), sizeof block);
+    memset(block.project_name, 0, sizeof block.project_name);
+    strcpy(block.project_name, "Demo");
+    return WriteWholeFile(kSystemState, &block, sizeof block) ? 0 : 1;
+  }
   char state[18] = {0};
   strcpy(state + 1, "Demo");
-  return WriteWholeFile("C:\\ZarvoWin32\\Strovan\\System.Sta", state, sizeof state) ? 0 : 1;
+  return WriteWholeFile(kSystemState, state, sizeof state) ? 0 : 1;
 }
 
 }  // namespace
@@ -3215,8 +3231,9 @@ bool StoreSourcePage(const char* store, int page, const std::vector<uint32_t>& h
 struct SourceCable {
   int number, start, end, cores, breakLetter;
   const char* name;
-  // A cable of a type: its type and construction elements with their names, and its core names.
-  int type = 0, construction = 0;
+  // A cable of a type: its construction and type elements (the construction an element of level 2
+  // of the cable store) with their names, and its core names.
+  int construction = 0, type = 0;
   const char* typeName = "";
   const char* constructionName = "";
   std::vector<const char*> coreNames = {};

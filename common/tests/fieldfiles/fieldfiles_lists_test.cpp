@@ -1,10 +1,13 @@
 // The facility list files: the openers with their signatures and upgrades, the terminal strips,
 // their flag masks and connection wires, the placed devices, the device references and the strip
 // settings of a place.
+#include <string.h>
+
 #include <fstream>
 #include <sstream>
 
 #include <hubrix/state_files.h>
+#include <tabulon_testing.h>
 #include <standin/fault.h>
 #include <standin/resources.h>
 #include <testsupport/scratch.h>
@@ -191,6 +194,78 @@ TEST_F(ListFilesTest, TerminalStripsOfEveryLayoutComeBackInTheCurrentOne) {
   EXPECT_EQ(strip.header.count, 0);
   EXPECT_EQ(IsDataBaseWrite(13), 0);
   EXPECT_EQ(ond->field_store_writable, 0);
+}
+
+// A strip loaded over another leaves nothing of it: after the head and the records kept, the
+// buffer is clear to its end, also where the stored segment held more bytes than its count.
+TEST_F(ListFilesTest, AStripLoadedOverAnotherLeavesNothingOfIt) {
+  MakeListUnit(13, "Conection", "Conection points for Brinvexo STROVAN V8.4");
+  TerminalStripBuffer& strip = common::StripBuffer();
+  constexpr int kRecord = static_cast<int>(sizeof(TerminalConnectRecord));
+  Bytes current(8 + 4 * kRecord);  // room for four, two counted; the others' bytes not clear
+  current.Put<int16_t>(0, 2).Text(2, "V10.0");
+  for (int at = 8; at < 8 + 4 * kRecord; at += 97) current.Put<uint8_t>(static_cast<size_t>(at), 0x5A);
+  Write(13, 1, 7, 2, current);
+  Write(13, 1, 7, 3, Bytes(8 + 2 * 1194).Put<int16_t>(0, 2).Text(2, "V9.00").Put<int8_t>(8, 1));
+  Write(13, 1, 7, 4, Bytes(4).Put<int16_t>(0, 1));
+  Write(13, 1, 7, 5, Bytes(8 + kRecord).Put<int16_t>(0, 0).Text(2, "V10.0"));
+  struct Case {
+    int place, segment;
+    int count;  // the records kept
+    const char* why;
+  };
+  const Case kCases[] = {
+      {1, 2, 2, "current layout, room beyond the count"},
+      {1, 3, 2, "an older layout, converted"},
+      {1, 4, 0, "shorter than the head"},
+      {1, 5, 0, "no record counted"},
+      {1, 9, 0, "no such segment"},
+      {0, 2, 0, "no place"},
+  };
+  for (const Case& c : kCases) {
+    memset(&strip, 0xA5, sizeof strip);
+    LoadTerminalStrip(13, c.place, c.segment);
+    EXPECT_EQ(strip.header.count, c.count) << c.why;
+    const uint8_t* bytes = reinterpret_cast<const uint8_t*>(&strip);
+    size_t from = c.count ? 8 + static_cast<size_t>(c.count) * kRecord : 0;
+    while (from < sizeof strip && bytes[from] == 0) ++from;
+    EXPECT_EQ(from, sizeof strip) << c.why << ": a byte left at " << from;
+  }
+}
+
+// While a unit's flushes are held, its writes mark the plan changed and flush nothing; the
+// release flushes once when anything was written, and not at all without flush.
+TEST_F(ListFilesTest, HeldFlushesAreMadeOnceAtTheRelease) {
+  MakeListUnit(13, "Conection", "Conection points for Brinvexo STROVAN V8.4");
+  TerminalStripBuffer& strip = common::StripBuffer();
+  memset(&strip, 0, sizeof strip);
+  strip.header.count = 1;
+  tabulon::testing::SetCallLogging(true);
+  common::fieldfiles::HoldListFlushes(13);
+  ond->plan_changed = 0;
+  for (int s = 1; s <= 3; ++s) SaveTerminalStrip(1, s, 0);
+  EXPECT_EQ(tabulon::testing::CountCalls("DataBaseUnitCloseOpen"), 0);
+  EXPECT_EQ(ond->plan_changed, 1);
+  common::fieldfiles::ReleaseListFlushes(13, true);
+  EXPECT_EQ(tabulon::testing::CountCalls("DataBaseUnitCloseOpen"), 1) << "one flush for the three writes";
+  common::fieldfiles::ReleaseListFlushes(13, true);
+  EXPECT_EQ(tabulon::testing::CountCalls("DataBaseUnitCloseOpen"), 1) << "nothing written since";
+  SaveTerminalStrip(1, 4, 0);
+  EXPECT_EQ(tabulon::testing::CountCalls("DataBaseUnitCloseOpen"), 2) << "released: every write flushes";
+
+  common::fieldfiles::HoldListFlushes(13);
+  SaveTerminalStrip(1, 5, 0);
+  common::fieldfiles::ReleaseListFlushes(13, false);
+  EXPECT_EQ(tabulon::testing::CountCalls("DataBaseUnitCloseOpen"), 2) << "released for a close";
+  EXPECT_EQ(SegmentLength(13, 1, 7, 5), 64 * 1162 + 12) << "the write itself is made";
+
+  // A hold left by a run that stopped ends when the list is closed: the next opening flushes again.
+  common::fieldfiles::HoldListFlushes(13);
+  common::fieldfiles::CloseListUnit(13);
+  ASSERT_EQ(OpenConectionFile(0, 0), -1);
+  SaveTerminalStrip(1, 6, 0);
+  EXPECT_EQ(tabulon::testing::CountCalls("DataBaseUnitCloseOpen"), 3);
+  tabulon::testing::SetCallLogging(false);
 }
 
 TEST_F(ListFilesTest, StripsAreSavedWithRoomToGrow) {

@@ -4,7 +4,9 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <testsupport/module_fixture.h>
@@ -279,6 +281,47 @@ TEST_F(SqliteLayerTest, Transactions) {
   EXPECT_EQ(CommitSqliteTransaction(0), SQLITE_OK);
   EXPECT_EQ(Query("SELECT COUNT(*) FROM A"), "1");
   EXPECT_EQ(CommitSqliteTransaction(0), SQLITE_ERROR) << "no transaction is open";
+}
+
+// The statement cache of a run of alike statements: a text prepared before is taken again with no
+// binding of the row before, one of the same text made while the first is in use is a statement of
+// its own, another thread prepares its own, and a statement that outlives its cache is finalized
+// as without one (the database closes afterwards: nothing is left unfinalized).
+TEST_F(SqliteLayerTest, TheStatementCacheGivesBackAPreparedStatementWithoutTheRowBefore) {
+  CreateWith("CREATE TABLE C (X);");
+  const char kInsert[] = "INSERT INTO C (X) VALUES (?)";
+  sqlite3_stmt* first = nullptr;
+  std::unique_ptr<common::SqliteStatement> outliving;
+  {
+    common::SqliteStatementCache cache(0);
+    {
+      common::SqliteStatement insert(0, kInsert);
+      insert.BindInt(1, 7);
+      ASSERT_EQ(insert.Step(), SQLITE_DONE);
+      first = insert.get();
+    }
+    {
+      common::SqliteStatement again(0, kInsert);
+      EXPECT_EQ(again.get(), first) << "taken from the cache";
+      EXPECT_EQ(again.Step(), SQLITE_DONE) << "its binding cleared: the row gets NULL";
+      common::SqliteStatement nested(0, kInsert);
+      EXPECT_NE(nested.get(), first) << "the cached one is in use";
+      nested.BindInt(1, 9);
+      EXPECT_EQ(nested.Step(), SQLITE_DONE);
+    }
+    sqlite3_stmt* other = nullptr;
+    std::thread([&] {
+      common::SqliteStatement elsewhere(0, kInsert);
+      other = elsewhere.get();
+    }).join();
+    EXPECT_NE(other, first) << "another thread does not take this thread's statements";
+    outliving = std::make_unique<common::SqliteStatement>(0, "SELECT COUNT(*) FROM C");
+  }
+  ASSERT_EQ(outliving->Step(), SQLITE_ROW);
+  EXPECT_EQ(sqlite3_column_int(outliving->get(), 0), 3);
+  outliving.reset();
+  EXPECT_EQ(Query("SELECT group_concat(IFNULL(X, 'null'), ',') FROM C"), "7,null,9");
+  EXPECT_EQ(sqlite3_next_stmt(Db(), nullptr), nullptr) << "every statement finalized";
 }
 
 }  // namespace

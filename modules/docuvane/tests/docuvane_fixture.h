@@ -21,6 +21,7 @@
 #include "core/docuvane_state.h"
 #include "libs/pageoutput/print_dialog.h"
 #include "libs/pageoutput/printer_settings.h"
+#include "libs/planregistry/plan_type_order.h"
 #include "records/appl_dll_vez_mu.h"
 
 namespace docuvanetest {
@@ -45,6 +46,9 @@ class DocuvaneFixture : public testsupport::DialogModuleFixture {
     settings.change_marker = 255;
     RecordMainWindowCommands();
     standin::ClearCallLog();
+    // The plan type order is the library's for the process: every case starts from its defaults,
+    // whatever the case before it chose.
+    planregistry::PlanTypes() = planregistry::PlanTypeOrder();
   }
 
   void TearDown() override {

@@ -13,6 +13,7 @@
 #include <testsupport/dialog_module_fixture.h>
 
 #include "common/entry/module_entry.h"
+#include "common/project/project_settings.h"
 #include "core/setvane_state.h"
 
 namespace setvanetest {
@@ -55,6 +56,14 @@ class SetvaneFixture : public testsupport::DialogModuleFixture {
     Enter();
     PostedCommands();
     MakeClosedProject(withFieldStore);
+  }
+
+  // EnterWithProject with the project's settings at their defaults, unchanged, on field 1.
+  void EnterWithDefaultSettings() {
+    EnterWithProject();
+    SetProjectSettingsDefaults();
+    settings.current_field = 1;
+    settings.change_marker = 255;
   }
 
   // The ids and texts of the module's messages shown so far.

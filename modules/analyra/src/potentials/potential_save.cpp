@@ -221,6 +221,8 @@ int SavePotentialData() {
     return 1;
   }
   try {
+    // Every row of a table is inserted through one statement, prepared once.
+    common::SqliteStatementCache statements(0);
     potentials::WirePoint point;
     Wire wire;
     potentials::EqualPotencial net;

@@ -51,6 +51,7 @@ bool StripInUse(const MountingPlaceRecord& place, int strip) {
 bool OpenWireListCopy() {
   const std::string list = common::fieldfiles::FieldListPath("ConectPoint", ".Inf");
   const std::string copy = TerminalListWorkPath("ConectPoint");
+  common::fieldfiles::ReleaseListFlushes(kConectPointUnit, false);
   DeleteFileA(copy.c_str());
   if (GetFileAttributesA(list.c_str()) == INVALID_FILE_ATTRIBUTES) return false;
   if (!CopyFileA(list.c_str(), copy.c_str(), FALSE)) return false;
@@ -124,6 +125,8 @@ CurrentStrip& CurrentTerminalStrip() {
 void AbandonTerminalLists() {
   ForgetArrangementJunctions();
   DataBaseSetNoError(TABULON_ERROR_NOT_OPEN);
+  common::fieldfiles::ReleaseListFlushes(kConectionUnit, false);
+  common::fieldfiles::ReleaseListFlushes(kConectPointUnit, false);
   DataBaseUnitClose(kConectionUnit);
   DeleteFileA(TerminalListWorkPath("Conection").c_str());
   if (WireList().open) {
@@ -147,10 +150,14 @@ void OptimizeTerminalStrips(int pageCount) {
   ResetPageWorkFiles(pageCount);
   WireList().open = OpenWireListCopy();
   const bool wires = WireList().open;
+  // Both units are work files put in place as a whole at the end: they are flushed once then.
+  common::fieldfiles::HoldListFlushes(kConectionUnit);
+  if (wires) common::fieldfiles::HoldListFlushes(kConectPointUnit);
   ForgetArrangementJunctions();
   const ProjectSettingsRecord* s = common::Module().settings;
   const int field = s ? s->current_field : 0;
   TerminalStripBuffer& strip = common::StripBuffer();
+  bool emptyStrip = false;  // the buffer holds the empty strip a missing one reads as
   const int places = common::PlanData().placeCount;
   for (int i = 1; i <= places; ++i) {
     if (!common::PageRunMayGoOn()) {
@@ -166,9 +173,16 @@ void OptimizeTerminalStrips(int pageCount) {
     } else {
       if (wires) LoadPlaceTerminalStripSettings(i);
       ForgetPlaceJunctions();
+      // A place without panels has all 62 rails, mostly without a strip: a rail above the place's
+      // stored strips reads as an empty strip, which the buffer already holds when the rail before
+      // was one too.
+      const int stored = StoredTerminalStrips(i);
       for (int k = 1; k <= kMountingPlaceRails; ++k) {
         if (!StripInUse(*record, k)) continue;
-        LoadTerminalStrip(kConectionUnit, i, k);
+        if (k <= stored || !emptyStrip) {
+          LoadTerminalStrip(kConectionUnit, i, k);
+          emptyStrip = k > stored;
+        }
         if (StripSlotCount(strip) >= 1) {
           ShowStripProgress(i, *record, k, StripSlotCount(strip));
           CurrentStrip& at = CurrentTerminalStrip();
@@ -196,8 +210,10 @@ void OptimizeTerminalStrips(int pageCount) {
   }
   SwitchLoadedTerminalStrip(-1, -1);
   LoadedTerminalStrip() = LoadedStripKey{};
+  common::fieldfiles::ReleaseListFlushes(kConectionUnit, true);
   PutInPlace(kConectionUnit, "Conection", kStripWorkBlock);
   if (wires) {
+    common::fieldfiles::ReleaseListFlushes(kConectPointUnit, true);
     TidyWireList();
     PutInPlace(kConectPointUnit, "ConectPoint", kConectPointWorkBlock);
   }

@@ -378,12 +378,15 @@ void FinishTerminalLinks() {
   for (int i = 1; i <= places; ++i) {
     const MountingPlaceRecord* place = common::PlaceAt(i);
     if (!place || !PlaceTaken(*place)) continue;
+    // A rail above the place's stored strips holds no terminal and links nothing: it is not
+    // loaded (the strip loaded before is written back at the next change, as it would be at its).
+    const int stored = StoredTerminalStrips(i);
     for (int k = 1; k <= kMountingPlaceRails; ++k) {
       if (!common::PageRunMayGoOn()) {
         linked.buffer.reset();
         return;
       }
-      if (!StripInUse(*place, k)) continue;
+      if (!StripInUse(*place, k) || k > stored) continue;
       SwitchLoadedTerminalStrip(i, k);
       ResolveCrossStripLinks(i, k);
     }

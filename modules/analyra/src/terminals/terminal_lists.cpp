@@ -45,6 +45,13 @@ LoadedStripKey& LoadedTerminalStrip() {
   return key;
 }
 
+int StoredTerminalStrips(int place) {
+  const int element = common::fieldfiles::PlaceListElement(place);
+  int stored = 0;
+  if (element < 1 || DataBaseGetSegmens(kConectionUnit, 1, element, &stored, nullptr, 0) < 0) return 0;
+  return stored;
+}
+
 std::string TerminalListWorkPath(const char* base) { return common::fieldfiles::FieldListPath(base, ".Wrk"); }
 
 namespace {
@@ -61,8 +68,26 @@ struct KeptStrips {
   bool collecting = false;  // from the reset to the first write-back of all strips
   unsigned long long switches = 0;
   std::vector<KeptStrip> strips;
+  // Buffers of strips written back, for the next strips kept: a fresh buffer of 1.2 MB costs its
+  // pages' first touches and its return to the system at every strip.
+  std::vector<TerminalStripBuffer*> spare;
   ~KeptStrips() {
     for (KeptStrip& k : strips) delete k.buffer;
+    FreeSpare();
+  }
+  TerminalStripBuffer* NewBuffer() {
+    if (spare.empty()) return new TerminalStripBuffer;
+    TerminalStripBuffer* buffer = spare.back();
+    spare.pop_back();
+    return buffer;
+  }
+  void Retire(TerminalStripBuffer* buffer) {
+    if (buffer && spare.size() <= kKeptStrips) spare.push_back(buffer);
+    else delete buffer;
+  }
+  void FreeSpare() {
+    for (TerminalStripBuffer* b : spare) delete b;
+    spare.clear();
   }
 };
 KeptStrips& Kept() {
@@ -87,7 +112,7 @@ void WriteBackKept(const LoadedStripKey& loaded, KeptStrip& k) {
   TerminalStripBuffer* current = Exchange(k.buffer);
   WriteBack(loaded, k.place, k.strip);
   k.buffer = Exchange(current);
-  delete k.buffer;
+  Kept().Retire(k.buffer);
   k.buffer = nullptr;
 }
 
@@ -115,12 +140,12 @@ void SwitchLoadedTerminalStrip(int place, int strip) {
       if (hadStrip) {
         k = KeptStrip{loaded.place, loaded.strip, kept.switches, current};
       } else {
-        delete current;
+        kept.Retire(current);
         kept.strips.erase(kept.strips.begin() + static_cast<long>(found));
       }
     } else {
       if (hadStrip) {
-        TerminalStripBuffer* fresh = new TerminalStripBuffer;
+        TerminalStripBuffer* fresh = kept.NewBuffer();
         kept.strips.push_back(KeptStrip{loaded.place, loaded.strip, kept.switches, Exchange(fresh)});
       }
       if (kept.strips.size() > kKeptStrips) {
@@ -140,7 +165,10 @@ void SwitchLoadedTerminalStrip(int place, int strip) {
   // Every kept strip is written back: from here on the unit holds every strip.
   for (KeptStrip& k : kept.strips) WriteBackKept(loaded, k);
   kept.strips.clear();
-  if (place == -1 || strip == -1) kept.collecting = false;
+  if (place == -1 || strip == -1) {
+    kept.collecting = false;
+    kept.FreeSpare();
+  }
   loaded.place = place;
   loaded.strip = strip;
   if (place != -1 && strip != -1) LoadTerminalStrip(kConectionUnit, place, strip);
@@ -150,6 +178,7 @@ void ForgetKeptTerminalStrips() {
   KeptStrips& kept = Kept();
   for (KeptStrip& k : kept.strips) delete k.buffer;
   kept.strips.clear();
+  kept.FreeSpare();
   kept.collecting = false;
 }
 
@@ -160,6 +189,7 @@ void ResetTerminalConnectionList(int pageCount) {
   const std::string list = common::fieldfiles::FieldListPath("Conection", ".Inf");
   const std::string path = TerminalListWorkPath("Conection");
   DataBaseSetNoError(TABULON_ERROR_NOT_OPEN);
+  common::fieldfiles::ReleaseListFlushes(kConectionUnit, false);
   DataBaseUnitClose(kConectionUnit);  // a run stopped in the collection left it open
   DeleteFileA(path.c_str());
   LoadedTerminalStrip() = LoadedStripKey{};
@@ -169,6 +199,9 @@ void ResetTerminalConnectionList(int pageCount) {
   const bool replaceable = attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_READONLY);
   if (replaceable && DataBaseUnitNewOpen(kConectionUnit, path.c_str(), kConectionLevels) >= 0) {
     if (DataBaseNameWrite(kConectionUnit, 0, 1, kConectionSignature) >= 0) {
+      // The kept strips go back to the work file in the end, flushed once (the one-strip cache
+      // flushes at every change of strip).
+      if (TerminalStripsKept()) common::fieldfiles::HoldListFlushes(kConectionUnit);
       StepPageProgressBar(pageCount);
       return;
     }

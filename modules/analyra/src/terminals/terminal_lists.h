@@ -16,6 +16,10 @@ extern const char kConectionSignature[];
 // the unit there and puts it in place of "<base>.Inf" only when it has finished.
 std::string TerminalListWorkPath(const char* base);
 
+// The strips stored for a place (1-based position in the place table) in the open terminal
+// connection list: its element's segments, 0 without any. A strip above them reads as empty.
+int StoredTerminalStrips(int place);
+
 // Makes "Conection.Inf"'s work file anew with its levels and signature, the loaded strip
 // forgotten unwritten; the unit stays open (the progress bar advanced by the field's page count). A field whose list cannot be made, or whose
 // "Conection.Inf" may not be replaced, gets 621 and the run stops.

@@ -25,7 +25,7 @@
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/system_state_block.h"
-#include "settings_controls.h"
+#include "libs/circuitsettings/settings_controls.h"
 #include "small_settings_dialogs.h"
 #include "terminals/strip_list_views.h"
 #include "terminals/terminal_choice.h"
@@ -594,7 +594,7 @@ INT_PTR CALLBACK AramTervSettingsDlgProc(HWND dialog, UINT message, WPARAM wPara
       CallToolTipWindow(&r.tips, dialog, wParam, lParam);
       return FALSE;
     case WM_HELP:
-      OpenSettingsHelp(dialog, kHelpTopic);
+      circuitsettings::OpenSettingsHelp(dialog, kHelpTopic);
       return TRUE;
     case WM_DESTROY:
       DestroyToolTipWindow(&r.tips, dialog);

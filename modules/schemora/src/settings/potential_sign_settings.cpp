@@ -18,7 +18,7 @@
 #include "host/drawing_host.h"
 #include "potentials/potential_signs.h"
 #include "records/appl_dll_vez_mu.h"
-#include "settings_controls.h"
+#include "libs/circuitsettings/settings_controls.h"
 
 namespace schemora {
 
@@ -143,7 +143,7 @@ void PaintStyleSample(HWND dialog, const StyleButton& b) {
   } else {
     COLORREF c;
     memcpy(&c, at, sizeof c);
-    FillColourSwatch(dialog, b.sample, c, BLACK_PEN);
+    circuitsettings::FillColourSwatch(dialog, b.sample, c, BLACK_PEN);
   }
 }
 
@@ -185,7 +185,7 @@ void TypedSize(HWND dialog, int index, bool leaving) {
   GetDlgItemTextA(dialog, z.edit, text, sizeof text);
   if (!leaving) {
     if (strcmp(text, " ") == 0) return;
-    PutSize(d.working, index, ParseSettingsNumber(text));
+    PutSize(d.working, index, circuitsettings::ParseSettingsNumber(text));
     const double v = GetSize(d.working, index);
     EnableWindow(GetDlgItem(dialog, z.up), v + z.step <= z.max + 1e-9 ? TRUE : FALSE);
     EnableWindow(GetDlgItem(dialog, z.down), v - z.step >= z.min - 1e-9 ? TRUE : FALSE);
@@ -303,7 +303,7 @@ bool OnCommand(HWND dialog, int id, int code) {
       EndDialog(dialog, 0);
       return true;
     case 2082:
-      OpenSettingsHelp(dialog, kHelpTopic);
+      circuitsettings::OpenSettingsHelp(dialog, kHelpTopic);
       return true;
     default:
       return false;
@@ -485,7 +485,7 @@ INT_PTR CALLBACK PotencialSignSettingsDlgProc(HWND dialog, UINT message, WPARAM 
       if (wParam == kSpinTimer) IncrementButtonTimer(1, dialog);
       return TRUE;
     case WM_HELP:
-      OpenSettingsHelp(dialog, kHelpTopic);
+      circuitsettings::OpenSettingsHelp(dialog, kHelpTopic);
       return TRUE;
     case WM_DESTROY:
       if (DrawingSettingsBlock* s = HostStyles()) {

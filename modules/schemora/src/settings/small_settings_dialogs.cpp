@@ -19,7 +19,7 @@
 #include "frame/circuit_state.h"
 #include "records/ond.h"
 #include "records/system_state_block.h"
-#include "settings_controls.h"
+#include "libs/circuitsettings/settings_controls.h"
 
 namespace schemora {
 
@@ -215,14 +215,14 @@ INT_PTR CALLBACK DeviceTypeChangeModeDlgProc(HWND dialog, UINT message, WPARAM w
       } else if (id == IDCANCEL) {
         EndDialog(dialog, 0);
       } else if (id == kHelpButton) {
-        OpenSettingsHelp(dialog, kTypeChangeHelp);
+        circuitsettings::OpenSettingsHelp(dialog, kTypeChangeHelp);
       } else {
         return FALSE;
       }
       return TRUE;
     }
     case WM_HELP:
-      OpenSettingsHelp(dialog, kTypeChangeHelp);
+      circuitsettings::OpenSettingsHelp(dialog, kTypeChangeHelp);
       return TRUE;
     default:
       return FALSE;
@@ -284,12 +284,12 @@ INT_PTR CALLBACK SymbolBoxPartUsedDlgProc(HWND dialog, UINT message, WPARAM wPar
       }
       if (id == IDOK) EndDialog(dialog, 6);
       else if (id == IDCANCEL) EndDialog(dialog, IDCANCEL);
-      else if (id == kHelpButton) OpenSettingsHelp(dialog, kSymbolOrBoxHelp);
+      else if (id == kHelpButton) circuitsettings::OpenSettingsHelp(dialog, kSymbolOrBoxHelp);
       else return FALSE;
       return TRUE;
     }
     case WM_HELP:
-      OpenSettingsHelp(dialog, kSymbolOrBoxHelp);
+      circuitsettings::OpenSettingsHelp(dialog, kSymbolOrBoxHelp);
       return TRUE;
     default:
       return FALSE;
@@ -377,8 +377,8 @@ INT_PTR CALLBACK ToolTipModeDlgProc(HWND dialog, UINT message, WPARAM wParam, LP
     case WM_DRAWITEM: {
       const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
       if (!item) return FALSE;
-      if (item->CtlID == kBackgroundSwatch) FillColourSwatch(dialog, kBackgroundSwatch, d.working.background, BLACK_PEN);
-      else if (item->CtlID == kTextSwatch) FillColourSwatch(dialog, kTextSwatch, d.working.text, BLACK_PEN);
+      if (item->CtlID == kBackgroundSwatch) circuitsettings::FillColourSwatch(dialog, kBackgroundSwatch, d.working.background, BLACK_PEN);
+      else if (item->CtlID == kTextSwatch) circuitsettings::FillColourSwatch(dialog, kTextSwatch, d.working.text, BLACK_PEN);
       else if (item->CtlID == kDelayUp || item->CtlID == kDelayDown)
         CheckIncrementButton(item, item->CtlID == kDelayUp ? 1 : 2, dialog);
       else return FALSE;
@@ -396,7 +396,7 @@ INT_PTR CALLBACK ToolTipModeDlgProc(HWND dialog, UINT message, WPARAM wParam, LP
       CallToolTipWindow(&d.tips, dialog, wParam, lParam);
       return FALSE;
     case WM_HELP:
-      OpenSettingsHelp(dialog, kToolTipHelp);
+      circuitsettings::OpenSettingsHelp(dialog, kToolTipHelp);
       return TRUE;
     case WM_DESTROY:
       KillTimer(dialog, kSpinTimer);

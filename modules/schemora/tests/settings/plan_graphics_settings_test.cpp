@@ -1,6 +1,6 @@
 // Command 10123 in the entered module: the four dimensions with their range and spins, the drawing
 // mode and its option byte, the style choosers on the host's slots, Cancel, and the user's default
-// copy "Project.Sta" saved and loaded (a short or newer copy refused).
+// copy "Project.Sta" saved and loaded (a short or newer copy refused), the dialog centred.
 #include <string.h>
 
 #include <string>
@@ -11,7 +11,7 @@
 
 #include "common/base/user_ini.h"
 #include "common/project/project_settings.h"
-#include "settings/plan_graphics_settings.h"
+#include "libs/circuitsettings/plan_graphics_settings.h"
 #include "settings_fixture.h"
 #include "whole_files.h"
 
@@ -134,6 +134,16 @@ TEST_F(PlanGraphicsSettings, CancelPutsBackTheRecordAndTheHostsStyles) {
   EXPECT_EQ(settings.place_sign_text_style.TextColor, 12) << "OK keeps the chosen style";
   EXPECT_EQ(settings.change_marker, 1);
   EXPECT_EQ(memcmp(&host_styles.currentTextStyle, &text, sizeof text), 0) << "the host's slot is its own again";
+}
+
+// The circuit module's build centres the dialog over the host's window (the settings module's
+// leaves it where its template puts it).
+TEST_F(PlanGraphicsSettings, TheDialogOpensCentredOverTheHostsWindow) {
+  RECT shown = {}, main = {};
+  Run({RunCode([&](HWND d) { GetWindowRect(d, &shown); })}, IDCANCEL);
+  ASSERT_TRUE(GetWindowRect(host->main_window, &main));
+  EXPECT_NEAR((shown.left + shown.right) / 2.0, (main.left + main.right) / 2.0, 1.0);
+  EXPECT_NEAR((shown.top + shown.bottom) / 2.0, (main.top + main.bottom) / 2.0, 1.0);
 }
 
 TEST_F(PlanGraphicsSettings, TheUsersDefaultCopyIsSavedAndLoadedAndABadCopyIsRefused) {

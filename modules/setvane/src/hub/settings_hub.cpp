@@ -15,6 +15,7 @@
 #include "core/setvane_state.h"
 #include "libs/dialogmodule/dialog_module.h"
 #include "difference/difference_settings.h"
+#include "hosted/hosted_settings.h"
 #include "paths/folder_settings.h"
 #include "plannature/plan_nature.h"
 #include "scopegraphics/scope_graphics.h"
@@ -58,6 +59,14 @@ int RunPlanNatureButton(HWND hub) {
   OpenPlanNatureSettings(hub);
   return 0;
 }
+int RunPlanGraphicsButton(HWND hub) {
+  OpenPlanGraphicsSettings(hub);
+  return 0;
+}
+int RunAnalysisSettingsButton(HWND hub) {
+  OpenAnalysisSettings(hub);
+  return 0;
+}
 int RunAbout(HWND hub) {
   BoxAbout(hub, Resources(), 1, kModuleVersion);
   return 0;
@@ -68,8 +77,8 @@ const HubCommand kHubCommands[] = {
     {2000, "chart-table settings", nullptr},
     {15001, "folder settings", RunFolderSettingsButton},
     {15002, "data-scope graphic settings", RunScopeGraphicsButton},
-    {15003, "plan graphics settings", nullptr},
-    {15004, "analysis settings", nullptr},
+    {15003, "plan graphics settings", RunPlanGraphicsButton},
+    {15004, "analysis settings", RunAnalysisSettingsButton},
     {15005, "circuit diagram settings", nullptr},
     {15007, "designation signs", RunSignsButton},
     {15008, "difference display", RunDifferenceButton},
@@ -120,6 +129,7 @@ void StartSettingsModule() {
 int PrepareSettingsView() {
   // A module's life starts afresh, also where the library stayed loaded since its last life.
   State() = SetvaneState();
+  NameCircuitSettingsCarrier();
   SetvaneState& s = State();
   s.viewPrepared = 1;
   CheckSTROVANToolBar(kModuleButton, 0);

@@ -2,11 +2,14 @@
 // facility library makes: the user picks the settings from the subsystem menu (32101), edits the
 // workspace's graphic settings in the hub's first dialog (the first number offset 0.5), closes the
 // folder settings unchanged, looks at the About box and closes the module with OK; the workspace's
-// "Tabulon.Ini" holds the offset and the scope choice names the workspace.
+// "Tabulon.Ini" holds the offset and the scope choice names the workspace. The other modules'
+// settings run from the hub reach the project's settings record and its "UserSettings.ini".
 #include <gtest/gtest.h>
 
+#include <stdio.h>
 #include <string.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -23,18 +26,22 @@ std::string ReadAll(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// The head of a run on the facility the facility library makes, the system started again on it.
+constexpr char kOnTheNewFacility[] =
+    "clock 2024-02-12 10:00:00\n"
+    "strict on\n"
+    "start\n"
+    "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
+    "stop\n"
+    "start\n";
+
 TEST(SetvaneInTheHost, TheHubEditsTheWorkspaceGraphicsAndClosesTheModule) {
   const std::string missing = testsupport::MissingHostLibrary({"Hubrix.Dll", "Setvane.Dll", "SchemoraFacility.Dll"});
   if (!missing.empty()) GTEST_SKIP() << missing << " is not built";
   testsupport::ScratchRoot root;
   testsupport::PrepareHostInstallation(root);
   root.WriteFile("test.script",
-                 "clock 2024-02-12 10:00:00\n"
-                 "strict on\n"
-                 "start\n"
-                 "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-                 "stop\n"
-                 "start\n"
+                 std::string(kOnTheNewFacility) +
                  "dialog ApplDialogBoxExt click 15002 click 15001 click 21006 answer ok\n"
                  "dialog SetDataGrafBox select 1111 0 text 15226 0.5 answer ok\n"
                  "dialog SetPathBox answer ok\n"
@@ -105,6 +112,60 @@ TEST(SetvaneInTheHost, ThePlanNatureReferringToAnotherProjectAndATranslatedProje
   const std::string nature = ReadAll(root.Host("ZarvoWin32/Projects/Demo.All/UserSettings.xml"));
   EXPECT_NE(nature.find("Other"), std::string::npos) << nature;
   EXPECT_NE(nature.find("Mode=\"1\""), std::string::npos) << nature;
+}
+
+}  // namespace
+
+namespace {
+
+// The other modules' settings from the hub while those modules are not loaded, on the demo
+// facility: the plan graphics (15003) with the second size typed as 2.5, and the analysis
+// settings (15004) with the first merge level set to 1 and the gland selection's project data
+// switched on. The project's ".Sta" holds both changes and its "UserSettings.ini" the selection.
+TEST(SetvaneInTheHost, ThePlanGraphicsAndTheAnalysisSettingsReachTheProject) {
+  const std::string missing = testsupport::MissingHostLibrary({"Hubrix.Dll", "Setvane.Dll", "SchemoraFacility.Dll"});
+  if (!missing.empty()) GTEST_SKIP() << missing << " is not built";
+  testsupport::ScratchRoot root;
+  testsupport::PrepareHostInstallation(root);
+  root.WriteFile("test.script",
+                 std::string(kOnTheNewFacility) +
+                 "dialog ApplDialogBoxExt click 15003 click 15004 answer ok\n"
+                 "dialog SetTervGrafBox text 15332 2.5 paint 32105 C:\\ZarvoWin32\\Tmp\\Fill.svg answer ok\n"
+                 "dialog SetElemzesBox select 6001 1 click 32106 answer ok\n"
+                 "dialog SetTomszelenceModBox click 32110 answer ok\n"
+                 "command 32101\n"
+                 "expect-file C:\\ZarvoWin32\\Projects\\Demo.All\\Demo.Sta\n"
+                 "expect-file C:\\ZarvoWin32\\Projects\\Demo.All\\UserSettings.ini\n"
+                 "dialog StrovanBox answer ok\n");
+  ASSERT_TRUE(testsupport::RunHostScript(root));
+
+  const std::string stored = ReadAll(root.Host("ZarvoWin32/Projects/Demo.All/Demo.Sta"));
+  ASSERT_EQ(stored.size(), 15423u);
+  double secondSize = 0;
+  memcpy(&secondSize, stored.data() + 1022, sizeof secondSize);
+  EXPECT_EQ(secondSize, 2.5) << "the plan graphics' second size";
+  EXPECT_EQ(stored[266], 1) << "the first merge level";
+  // The sample fill is drawn into its control: its figure covers the picture and lies about it.
+  const std::string fill = ReadAll(root.Host("ZarvoWin32/Tmp/Fill.svg"));
+  int width = 0, height = 0;
+  ASSERT_EQ(sscanf(fill.c_str() + fill.find("width=\""), "width=\"%d\" height=\"%d\"", &width, &height), 2) << fill;
+  const std::string polygon = "<polygon points=\"";
+  const size_t at = fill.find(polygon);
+  ASSERT_NE(at, std::string::npos) << fill;
+  const size_t first = at + polygon.size();
+  std::istringstream corners(fill.substr(first, fill.find('"', first) - first));
+  int left = 1 << 20, right = -(1 << 20), top = 1 << 20, bottom = -(1 << 20);
+  for (std::string corner; corners >> corner;) {
+    int x = 0, y = 0;
+    if (sscanf(corner.c_str(), "%d,%d", &x, &y) != 2) continue;
+    left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+  }
+  EXPECT_TRUE(left <= 0 && top <= 0 && right >= width && bottom >= height) << fill;
+  EXPECT_TRUE(left >= -width && right <= 2 * width && top >= -height && bottom <= 2 * height) << fill;
+
+  const std::string selection = ReadAll(root.Host("ZarvoWin32/Projects/Demo.All/UserSettings.ini"));
+  EXPECT_NE(selection.find("[PlaceCables]"), std::string::npos) << selection;
+  EXPECT_NE(selection.find("Select.ProjectDataSet=1"), std::string::npos) << selection;
 }
 
 }  // namespace

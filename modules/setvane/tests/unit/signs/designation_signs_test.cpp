@@ -27,10 +27,7 @@ class DesignationSignsTest : public SetvaneFixture {
  protected:
   void SetUp() override {
     SetvaneFixture::SetUp();
-    EnterWithProject();
-    SetProjectSettingsDefaults();
-    settings.current_field = 1;
-    settings.change_marker = 255;
+    EnterWithDefaultSettings();
   }
   void TearDown() override {
     DrawcoreSetChooserAnswer(0);

@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-namespace schemora {
+namespace circuitsettings {
 
 void OpenSettingsHelp(HWND dialog, int topic);
 
@@ -15,4 +15,4 @@ double ParseSettingsNumber(const char* text);
 // pen (BLACK_PEN, NULL_PEN ...).
 void FillColourSwatch(HWND dialog, int control, COLORREF colour, int stockPen);
 
-}  // namespace schemora
+}  // namespace circuitsettings

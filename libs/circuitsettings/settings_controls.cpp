@@ -1,4 +1,5 @@
-#include "settings_controls.h"
+// What the circuit settings dialogs share (see settings_controls.h).
+#include "libs/circuitsettings/settings_controls.h"
 
 #include <stdlib.h>
 #include <string.h>
@@ -6,7 +7,7 @@
 #include <drawcore.h>
 #include <htmlhelp.h>
 
-namespace schemora {
+namespace circuitsettings {
 
 void OpenSettingsHelp(HWND dialog, int topic) {
   char path[MAX_PATH] = {};
@@ -40,4 +41,4 @@ void FillColourSwatch(HWND dialog, int control, COLORREF colour, int stockPen) {
   ReleaseDC(item, dc);
 }
 
-}  // namespace schemora
+}  // namespace circuitsettings

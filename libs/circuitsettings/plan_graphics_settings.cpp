@@ -1,6 +1,6 @@
 // The plan graphics settings: every style control names its kind and its place in the settings
 // record, so one chooser routine serves the 31 styles and the two sample fills.
-#include "plan_graphics_settings.h"
+#include "libs/circuitsettings/plan_graphics_settings.h"
 
 #include <stddef.h>
 #include <stdio.h>
@@ -12,12 +12,12 @@
 
 #include "common/base/module_state.h"
 #include "common/project/project_settings.h"
-#include "frame/circuit_state.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
-#include "settings_controls.h"
+#include "libs/circuitsettings/circuit_settings_carrier.h"
+#include "libs/circuitsettings/settings_controls.h"
 
-namespace schemora {
+namespace circuitsettings {
 
 namespace {
 
@@ -296,8 +296,20 @@ void DrawFillSample(HWND dialog, int control) {
   const int store = DrawingDataAdress(0);
   Sort_grafik_layers_clear();
   const DrawPoint viewMin = s->viewWindowMin, viewMax = s->viewWindowMax;
+  int32_t viewRect[4];
+  memcpy(viewRect, s->viewRect, sizeof viewRect);
+  const double unitsPerPixel = s->unitsPerPixel, magnification = s->magnification;
   s->viewWindowMin = DrawPoint{0, 0};
   s->viewWindowMax = DrawPoint{180, 10};
+  // The view maps the sample's window onto the control's own client area, not the sheet's.
+  RECT client{};
+  if (HWND item = GetDlgItem(dialog, control); item && GetClientRect(item, &client) && client.right > 0) {
+    s->viewRect[0] = 0;
+    s->viewRect[1] = 0;
+    s->viewRect[2] = client.right;
+    s->viewRect[3] = client.bottom;
+  }
+  ViewSet();
   const DrawPoint outline[5] = {{-20, -20}, {200, -20}, {200, 24}, {-20, 24}, {-20, -20}};
   SetLine(&s->currentLineStyle, 5, outline);
   SetBrush(control == kSampleA ? &r->marker_fill_style_a : &r->marker_fill_style_b);
@@ -305,12 +317,15 @@ void DrawFillSample(HWND dialog, int control) {
   ExamplePaint(dialog, control, 0);
   s->viewWindowMin = viewMin;
   s->viewWindowMax = viewMax;
+  memcpy(s->viewRect, viewRect, sizeof viewRect);
+  s->unitsPerPixel = unitsPerPixel;
+  s->magnification = magnification;
   DrawingDataAdress(store);
   PasteDataAdressExt(paste, 1);
   UnLockPageMemoryAll(&sample);
 }
 
-int ShowTervGrafSettings() {
+int ShowTervGrafSettings(HWND owner) {
   ProjectSettingsRecord* r = common::Settings();
   DrawingSettingsBlock* host = HostStyles();
   if (!r || !host) return 0;
@@ -320,7 +335,7 @@ int ShowTervGrafSettings() {
   const FillStyleData fill = host->currentFillStyle;
   GraphicsRun& g = G();
   g = GraphicsRun();
-  const INT_PTR result = DialogBoxParamA(Resources(), "SetTervGrafBox", MainWindow(), TervGrafSettingsDlgProc, 0);
+  const INT_PTR result = DialogBoxParamA(common::Module().resources, "SetTervGrafBox", owner, TervGrafSettingsDlgProc, 0);
   if (g.used[0]) host->currentLineStyle = line;
   if (g.used[1]) host->currentTextStyle = text;
   if (g.used[2]) host->currentFillStyle = fill;
@@ -332,14 +347,14 @@ INT_PTR CALLBACK TervGrafSettingsDlgProc(HWND dialog, UINT message, WPARAM wPara
   GraphicsRun& g = G();
   switch (message) {
     case WM_INITDIALOG:
-      DialogBoxKozepre(MainWindow(), dialog);
+      CentreOverHostWhereTheCarrierDoes(dialog);
       for (const Dimension& d : kDimensions) SendDlgItemMessageA(dialog, d.edit, EM_LIMITTEXT, 10, 0);
       ShowTervGrafDimensions(dialog);
       EnableProjectButtons(dialog);
       NormalisePlanDrawingMode();
       ShowMode(dialog);
       memset(&g.tips, 0, sizeof g.tips);
-      SetModulRc(Resources());
+      SetModulRc(common::Module().resources);
       SetToolTipWindow(&g.tips, dialog, 32105, 6056, TOOLTIP_SOURCE_MODULE);
       SetToolTipWindow(&g.tips, dialog, 32106, 6056, TOOLTIP_SOURCE_MODULE);
       SetToolTipWindow(&g.tips, dialog, 32107, 6057, TOOLTIP_SOURCE_MODULE);
@@ -382,4 +397,4 @@ INT_PTR CALLBACK TervGrafSettingsDlgProc(HWND dialog, UINT message, WPARAM wPara
   }
 }
 
-}  // namespace schemora
+}  // namespace circuitsettings

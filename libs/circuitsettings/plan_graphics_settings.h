@@ -1,12 +1,12 @@
-// Command 10123: the plan graphics settings "SetTervGrafBox", the line, text and fill styles the
-// circuit sheets are drawn with, four drawing dimensions, the drawing mode and two sample fills,
-// all in the project settings record. The dialog edits the live record; the command puts it back
-// when the dialog is cancelled, and the host's styles borrowed for the choosers are put back.
+// The plan graphics settings "SetTervGrafBox", the line, text and fill styles the circuit sheets
+// are drawn with, four drawing dimensions, the drawing mode and two sample fills, all in the project
+// settings record. The dialog edits the live record; a cancelled dialog puts it back, and the
+// host's styles borrowed for the choosers are put back.
 #pragma once
 
 #include <windows.h>
 
-namespace schemora {
+namespace circuitsettings {
 
 // The four dimensions' range and spin step.
 constexpr double kPlanDimensionMin = 0.1, kPlanDimensionMax = 3.0, kPlanDimensionStep = 0.005;
@@ -20,8 +20,8 @@ double StepPlanDimension(double value, int direction);
 // drawing mode is at most 1. True when the record changed.
 bool NormalisePlanDrawingMode();
 
-// The command's work: 1 after OK, 0 after Cancel.
-int ShowTervGrafSettings();
+// Runs the dialog over the owner from the carrier's resource library: 1 after OK, 0 after Cancel.
+int ShowTervGrafSettings(HWND owner);
 INT_PTR CALLBACK TervGrafSettingsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 // The four edits into the record (each clamped; stored, marking the record, where it differs).
 void StoreTervGrafDimensions(HWND dialog);
@@ -29,4 +29,4 @@ void ShowTervGrafDimensions(HWND dialog);
 // Paints sample fill A (control 32105) or B (32107) into its control.
 void DrawFillSample(HWND dialog, int control);
 
-}  // namespace schemora
+}  // namespace circuitsettings

@@ -1,0 +1,24 @@
+// The other modules' settings dialogs run from the hub while those modules are not loaded: each
+// with the project and its current field opened around it, the accepted record saved to the
+// project. The dialogs themselves are the carried libraries' (libs/analysissettings/, ...), on the
+// templates this module's resource library takes in.
+#pragma once
+
+#include <windows.h>
+
+namespace setvane {
+
+// Hub button 15004: the analysis settings "SetElemzesBox" with the cable sign mode and the gland
+// selection reached from it. 1 after OK (the record saved to the project), 0 otherwise.
+int OpenAnalysisSettings(HWND owner);
+// Hub button 15003: the plan graphics settings "SetTervGrafBox" of the circuit module. 1 after OK
+// (the record saved to the project), 0 otherwise.
+int OpenPlanGraphicsSettings(HWND owner);
+// What the carried circuit settings dialogs are told at the module's start: they stay where their
+// templates put them over the hub.
+void NameCircuitSettingsCarrier();
+
+}  // namespace setvane
+
+// The plan graphics settings' dialog procedure, exported by name.
+WIN32_API INT_PTR CALLBACK SetTervGrafDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

@@ -91,27 +91,38 @@ int ExternalListCommand(HWND mainDialog) {
   const int remembered = planlist::ListField();
   const bool fieldWasOpen = common::Stores().fieldOpen;
   p.rememberedField = remembered;
+  // The fill loads each field's plan state into the shared record and, at its end, the current
+  // field's from a closed store, which resets it: the module's own is put back unless a page opens.
+  Ond* ond = TheOnd();
+  PlanStateRecord* plan = PlanState();
+  PlanStateRecord keptPlan;
+  if (plan) memcpy(&keptPlan, plan, sizeof keptPlan);
+  const uint8_t keptPlanLoaded = ond ? ond->field_state : 0;
+  auto restore = [&]() {
+    planlist::SetListField(remembered);
+    if (fieldWasOpen && remembered > 0) OpenFieldData(mainDialog, remembered);
+    if (plan) memcpy(plan, &keptPlan, sizeof keptPlan);
+    if (ond) ond->field_state = keptPlanLoaded;
+  };
   // The fill opens every field in the field store's unit: the module's field is closed meanwhile.
   CloseFieldStore();
   const INT_PTR result = planlist::ShowFieldPlanList(Resources(), mainDialog, ExternalListProfile());
   const ExternalListPageEntry e = p.chosen;
   if (result != IDOK || !ExternalEntryOpens(e)) {
-    planlist::SetListField(remembered);
-    if (fieldWasOpen && remembered > 0) OpenFieldData(mainDialog, remembered);
+    restore();
     return 0;
   }
   const int field = e.field_index + 1;
   // The chosen field current, its plan state loaded afresh and the page stored in it: the module
   // the command opens starts on that page.
-  if (Ond* ond = TheOnd()) ond->field_state = 0;
+  if (ond) ond->field_state = 0;
   if (OpenFieldData(mainDialog, field) != 0) {
-    planlist::SetListField(remembered);
-    if (fieldWasOpen && remembered > 0) OpenFieldData(mainDialog, remembered);
+    restore();
     return 0;
   }
   // Also the field a plan registry run starts from.
   State().ShownFieldNumber = field;
-  if (PlanStateRecord* plan = PlanState()) {
+  if (plan) {
     common::StorePageInPlanState(e.list_kind, e.number, e.page, reinterpret_cast<uint8_t*>(plan));
     plan->change_marker = 1;
   }

@@ -142,10 +142,15 @@ class ExternalListTest : public DocuvaneFixture {
     RunMainDialog({RunCode([&](HWND dialog) {
       standin::ui::AnswerNextDialog("ExternalListingBox", button, actions);
       fieldOpenBeforeList = common::Stores().fieldOpen;
+      plan.page_of_kind_2 = kPageBeforeList;
       SendMessageA(dialog, WM_COMMAND, 32105, 0);
       fieldOpenAfterList = common::Stores().fieldOpen;
+      pageAfterList = plan.page_of_kind_2;
     })});
   }
+  // The module's current circuit page when the list opens, and after it.
+  static constexpr int16_t kPageBeforeList = 3;
+  int pageAfterList = 0;
   bool fieldOpenBeforeList = false, fieldOpenAfterList = false;
 
   static bool Has(const std::vector<WPARAM>& commands, int command) {
@@ -227,6 +232,7 @@ TEST_F(ExternalListTest, TheCommunicationPageIsLabelledAndOpensByTheHostBitUnles
       EXPECT_EQ(beeps, 1);
       EXPECT_EQ(settings.current_field, 1) << "the module's field is current again";
       EXPECT_EQ(fieldOpenAfterList, fieldOpenBeforeList) << "and its store as it was";
+      EXPECT_EQ(pageAfterList, kPageBeforeList) << "and its plan state as it was";
     }
     Unload();
   }

@@ -3,7 +3,9 @@
 // whole file, read as the dialog's opening reads it, written back as a confirmed cleanup writes it
 // and read once more. Whatever the file holds, the word has only its twelve bits and one view, a
 // placement is none or within its bounds, and a word read back and written again stays; from an
-// empty file the read gives what was written.
+// empty file the read gives what was written. The same file's section "ExternalList" (the external
+// plan list's window and split) is read as that dialog reads it: the split lies in 10000..90000,
+// a size is unset or at least 100, and what the dialog writes back is read back.
 #include <string.h>
 
 #include <drawcore/testing.h>
@@ -11,6 +13,8 @@
 #include "cleanup/clear_dialog.h"
 #include "cleanup/project_files.h"
 #include "common/base/module_state.h"
+#include "external/external_list.h"
+#include "libs/planlist/field_plan_list.h"
 #include "fuzz_support.h"
 #include "records/appl_dll_vez_mu.h"
 
@@ -33,6 +37,30 @@ void Check(int32_t word, const docuvane::ProjectClearPlacement& p) {
   if (view != docuvane::kViewAll && view != docuvane::kViewUnclassified && view != docuvane::kViewDeleted) __builtin_trap();
   for (int32_t size : {p.width, p.height})
     if (size != -16384 && size < 100) __builtin_trap();
+}
+
+void CheckExternalList(const planlist::FieldPlanListSettings& s) {
+  if (s.split < 10000 || s.split > 90000) __builtin_trap();
+  for (int32_t size : {s.width, s.height})
+    if (size != -16384 && size < 100) __builtin_trap();
+}
+
+// The external plan list's section read as its dialog reads it, a moved split and size written
+// back as the dialog's close writes them, and read again.
+void ExternalListRoundTrip() {
+  planlist::FieldPlanListState& list = planlist::PlanList();
+  list.profile = docuvane::ExternalListProfile();
+  list.settingsLoaded = false;
+  planlist::LoadFieldPlanListSettings();
+  CheckExternalList(list.settings);
+  const int32_t split = list.settings.split == 90000 ? 10000 : list.settings.split + 1;
+  list.settings.split = split;
+  list.settings.width = 640;
+  planlist::SaveFieldPlanListSettings();
+  list.settingsLoaded = false;
+  planlist::LoadFieldPlanListSettings();
+  CheckExternalList(list.settings);
+  if (list.settings.split != split || list.settings.width != 640) __builtin_trap();
 }
 
 }  // namespace
@@ -58,6 +86,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   docuvane::SaveProjectClearSettings(back);
   if (docuvane::LoadProjectClearSettings() != back) __builtin_trap();
   if (size == 0 && back != written) __builtin_trap();
+  if (!fuzz::WriteFile(kRelative, data, size)) return 0;
+  ExternalListRoundTrip();
   return 0;
 }
 
@@ -79,4 +109,15 @@ void WriteSeeds(fuzz::Seeds& seeds) {
   seeds.push_back({"odd_keys.ini",
                    "[ProjectClear]\r\nAllWiew=+\r\nNoPlanPartsWiew=+\r\nDbf-Delete=-\r\nDBF-Delete=+\r\nPoint.X=*\r\n"
                    "Size.X=5\r\nSize.Y=999999\r\nPoint.Y=-70000\r\n"});
+  // The external plan list's section as its dialog writes it, and one out of every range.
+  fuzz::RemoveFile(kRelative);
+  planlist::FieldPlanListState& list = planlist::PlanList();
+  list.profile = docuvane::ExternalListProfile();
+  list.settingsLoaded = false;
+  planlist::LoadFieldPlanListSettings();
+  list.settings = {40, 30, 700, 500, 35000};
+  planlist::SaveFieldPlanListSettings();
+  seeds.push_back({"external_list.ini", fuzz::ReadFile(kRelative)});
+  seeds.push_back({"external_list_odd.ini",
+                   "[ExternalList]\r\nPoint.X=-99999\r\nPoint.Y=*\r\nSize.X=5\r\nSize.Y=999999\r\nSize=5\r\n"});
 }

@@ -11,6 +11,7 @@
 
 #include "common/base/module_state.h"
 #include "common/project/project_store.h"
+#include "libs/dialogmodule/dialog_module.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/system_state_block.h"
@@ -48,6 +49,11 @@ void PrintStatePath(char* out, size_t size) {
            host ? host->install_root : "");
 }
 
+
+void EndMainDialog(HWND dialog, INT_PTR result) {
+  EndDialog(dialog, result);
+  PostMessageA(MainWindow(), WM_COMMAND, dialogmodule::kCloseModuleCommand, 0);
+}
 
 void CloseFieldStore() {
   if (common::Stores().fieldOpen) DataBaseUnitClose(common::kFieldStoreUnit);

@@ -95,6 +95,8 @@ HINSTANCE Resources();
 const char* CurrentProjectName();
 // "<installation root>ZarvoWin32\Strovan\Print.Sta".
 void PrintStatePath(char* out, size_t size);
+// Ends the main dialog with the result and posts the module's close (21004) to the host.
+void EndMainDialog(HWND dialog, INT_PTR result);
 // Closes Tabulon unit 1 when the module opened it and clears the field store's write right.
 void CloseFieldStore();
 // Starts a long run's worker: created suspended, at below-normal priority, then resumed, and kept

@@ -19,6 +19,7 @@
 #include "cleanup/clear_dialog.h"
 #include "batch/print_list.h"
 #include "core/docuvane_state.h"
+#include "external/external_list.h"
 #include "fields/field_dialogs.h"
 #include "lists/project_list_dialog.h"
 #include "registry/registry_dialog.h"
@@ -77,11 +78,6 @@ void OpenPrinterSetup(HWND dialog) {
   record.hwndOwner = dialog;
   pageoutput::StoreHostPrintDialog(record);
   pageoutput::PrinterSetup();
-}
-
-void EndMainDialog(HWND dialog, INT_PTR result) {
-  EndDialog(dialog, result);
-  PostMessageA(MainWindow(), WM_COMMAND, dialogmodule::kCloseModuleCommand, 0);
 }
 
 INT_PTR Command(HWND dialog, int id) {
@@ -161,6 +157,9 @@ INT_PTR Command(HWND dialog, int id) {
       return 0;
     case kProjectCleanupButton:
       OpenProjectClear(dialog);
+      return 0;
+    case kExternalListButton:
+      ExternalListCommand(dialog);
       return 0;
     default:
       RunLaterCommand(dialog, id);

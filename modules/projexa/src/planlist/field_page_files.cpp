@@ -10,7 +10,8 @@
 #include "common/project/project_store.h"
 #include "core/projexa_state.h"
 #include "facility/open_facility.h"
-#include "planlist/field_plan_list.h"
+#include "libs/planlist/field_plan_list.h"
+#include "planlist/field_plan_open.h"
 #include "records/ond.h"
 #include "records/plan_state_record.h"
 #include "records/system_state_block.h"
@@ -40,15 +41,8 @@ bool HasMatch(const char* pattern) {
 
 }  // namespace
 
-// The dialog's state lives here, beside the one service of this folder that runs without the
-// dialog, so that the facility list links without the dialog code.
-FieldPlanListState& PlanList() {
-  static FieldPlanListState state;
-  return state;
-}
-
 int FindFieldPageFiles(const char* name, int stopAtFirst, int versionCode) {
-  FieldPlanListState& p = PlanList();
+  planlist::FieldPlanListState& p = planlist::PlanList();
   memset(p.pageFiles, 0, sizeof p.pageFiles);
   Ond* ond = TheOnd();
   SystemStateBlock* system = SystemState();

@@ -22,7 +22,7 @@
 #include "records/appl_dll_vez_mu.h"
 #include "core/dialog_support.h"
 #include "core/later_parts.h"
-#include "planlist/field_plan_list.h"
+#include "planlist/field_plan_open.h"
 #include "archive/facility_archive.h"
 #include "datapaths/data_paths.h"
 #include "delete/facility_delete.h"

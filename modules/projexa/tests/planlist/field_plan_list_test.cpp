@@ -12,12 +12,14 @@
 
 #include <commctrl.h>
 #include <tabulon.h>
+#include <testsupport/plan_list_pages.h>
 
 #include "common/base/user_ini.h"
 #include "common/project/project_store.h"
 #include "core/projexa_state.h"
 #include "hubrix_double.h"
-#include "planlist/field_plan_list.h"
+#include "libs/planlist/field_plan_list.h"
+#include "planlist/field_plan_open.h"
 #include "projexa_fixture.h"
 #include "records/ond.h"
 #include "records/plan_state_record.h"
@@ -31,15 +33,6 @@ using standin::ui::PickRowText;
 using standin::ui::RunCode;
 
 constexpr char kFieldPlanListFolder[] = "C:\\Projects\\Abc.All";
-
-// The page counts of the circuit kinds 1..4 (element 5, segment 2 of the field store).
-void WriteCircuitCounts(const std::string& store, std::vector<int16_t> counts) {
-  counts.resize(5, 0);
-  ASSERT_GE(DataBaseUnitOpen(9, store.c_str(), 1), 0) << store;
-  DataBaseSetSegmens(9, 0, 5, 16);
-  DataBaseSegmensWrite(9, 0, 5, 2, counts.data(), static_cast<int>(counts.size() * sizeof(int16_t)));
-  DataBaseUnitClose(9);
-}
 
 // A second field with its own store (state 2 in the register).
 void AddField2(const std::string& all) {
@@ -65,14 +58,7 @@ void AddField2(const std::string& all) {
 // Pumps until the first filling has started and no filling runs.
 standin::ui::ControlAction WaitForFill() {
   return RunCode([](HWND) {
-    projexa::FieldPlanListState& p = projexa::PlanList();
-    for (int i = 0; i < 5000 && (!(p.windowBits & 8) || p.running); ++i) {
-      MSG m;
-      while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
-      projexa::WaitForFieldPlanFill(2);
-    }
-    ASSERT_TRUE(p.windowBits & 8) << "the first filling never started";
-    ASSERT_FALSE(p.running.load());
+    ASSERT_TRUE(planlist::PumpUntilFieldPlanListFilled(5000)) << "the first filling never started or never ended";
   });
 }
 
@@ -83,7 +69,7 @@ class FieldPlanListTest : public ProjexaFixture {
     MakeFacility("Abc", "Abc", kCurrentSignature);
     hubrix_double::SetSharedString(281, "Nincs tervlap.");
     hubrix_double::SetSharedString(282, "%i tervlap.");
-    projexa::PlanList().settingsLoaded = false;
+    planlist::PlanList().settingsLoaded = false;
     Enter();
   }
 
@@ -99,26 +85,16 @@ class FieldPlanListTest : public ProjexaFixture {
   }
   bool openAfter = false;
 
-  static std::vector<std::string> ListTexts(HWND dialog) {
-    std::vector<std::string> rows;
-    HWND list = GetDlgItem(dialog, 1651);
-    for (int row = 0; row < ListView_GetItemCount(list); ++row) {
-      char text[64] = {0};
-      ListView_GetItemText(list, row, 0, text, sizeof text);
-      rows.push_back(text);
-    }
-    return rows;
-  }
-
   bool Posted(const std::vector<WPARAM>& commands, int command) {
     return std::find(commands.begin(), commands.end(), static_cast<WPARAM>(command)) != commands.end();
   }
 };
 
 TEST_F(FieldPlanListTest, ACircuitPageChosenIsStoredAndItsModuleCommandPosted) {
-  WriteCircuitCounts(std::string(kFieldPlanListFolder) + "\\MEZO_1\\Mezo.Dat", {0, 3});
+  ASSERT_TRUE(testsupport::WriteCircuitPageCounts(std::string(kFieldPlanListFolder) + "\\MEZO_1\\Mezo.Dat", {0, 3}));
   std::vector<std::string> rows;
-  RunPlanList({WaitForFill(), RunCode([&](HWND d) { rows = ListTexts(d); }), PickRow(1651, 1), ClickOn(7)});
+  RunPlanList(
+      {WaitForFill(), RunCode([&](HWND d) { rows = testsupport::PlanListRowTexts(d); }), PickRow(1651, 1), ClickOn(7)});
   EXPECT_EQ(rows, (std::vector<std::string>{"(0)", "(1)", "(2)"}));
   EXPECT_EQ(plan.page_of_kind_2, 2);
   EXPECT_EQ(settings.current_field, 1);
@@ -129,7 +105,8 @@ TEST_F(FieldPlanListTest, ACircuitPageChosenIsStoredAndItsModuleCommandPosted) {
 }
 
 TEST_F(FieldPlanListTest, AChartPageOfKind4SetsTheChartKind) {
-  WriteCircuitCounts(std::string(kFieldPlanListFolder) + "\\MEZO_1\\Mezo.Dat", {0, 0, 0, 2});
+  const std::string store = std::string(kFieldPlanListFolder) + "\\MEZO_1\\Mezo.Dat";
+  ASSERT_TRUE(testsupport::WriteCircuitPageCounts(store, {0, 0, 0, 2}));
   RunPlanList({WaitForFill(), PickRow(1651, 1), ClickOn(7)});
   EXPECT_EQ(plan.page_of_kind_4, 2);
   EXPECT_EQ(plan.chart_kind, 4);
@@ -158,13 +135,13 @@ TEST_F(FieldPlanListTest, AFacilityWithoutPagesShowsThePlaceholderRow) {
 TEST_F(FieldPlanListTest, AnUnfilledFieldIsFilledOnceWhenSelected) {
   const std::string all = kFieldPlanListFolder;
   AddField2(all);
-  WriteCircuitCounts(all + "\\MEZO_1\\Mezo.Dat", {0, 3});
-  WriteCircuitCounts(all + "\\MEZO_2\\Mezo.Dat", {0, 2});
+  ASSERT_TRUE(testsupport::WriteCircuitPageCounts(all + "\\MEZO_1\\Mezo.Dat", {0, 3}));
+  ASSERT_TRUE(testsupport::WriteCircuitPageCounts(all + "\\MEZO_2\\Mezo.Dat", {0, 2}));
   std::vector<std::string> before, after, again;
   LPARAM unfilled = 0, filled = 0;
   RunPlanList({WaitForFill(), RunCode([&](HWND d) {
-                 before = ListTexts(d);
-                 projexa::FieldPlanListState& p = projexa::PlanList();
+                 before = testsupport::PlanListRowTexts(d);
+                 planlist::FieldPlanListState& p = planlist::PlanList();
                  HWND tree = GetDlgItem(d, 8001);
                  auto param = [&](HTREEITEM item) {
                    TVITEMA t;
@@ -176,14 +153,14 @@ TEST_F(FieldPlanListTest, AnUnfilledFieldIsFilledOnceWhenSelected) {
                  };
                  unfilled = param(p.fieldItems[1]);
                  SendMessageA(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(p.fieldItems[1]));
-                 projexa::WaitForFieldPlanFill(5000);
+                 planlist::WaitForFieldPlanFill(5000);
                  filled = param(p.fieldItems[1]);
-                 after = ListTexts(d);
+                 after = testsupport::PlanListRowTexts(d);
                  // The field's node again, after another node: its pages are listed, nothing refills.
                  SendMessageA(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(p.fieldItems[0]));
                  SendMessageA(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(p.fieldItems[1]));
                  EXPECT_FALSE(p.running.load());
-                 again = ListTexts(d);
+                 again = testsupport::PlanListRowTexts(d);
                })},
               IDOK);
   EXPECT_EQ(before.size(), 3u) << "only the current field is filled at first";
@@ -194,15 +171,15 @@ TEST_F(FieldPlanListTest, AnUnfilledFieldIsFilledOnceWhenSelected) {
 }
 
 TEST_F(FieldPlanListTest, CancelWhileTheFirstFillingRunsEndsTheDialog) {
-  WriteCircuitCounts(std::string(kFieldPlanListFolder) + "\\MEZO_1\\Mezo.Dat", {0, 3});
+  ASSERT_TRUE(testsupport::WriteCircuitPageCounts(std::string(kFieldPlanListFolder) + "\\MEZO_1\\Mezo.Dat", {0, 3}));
   RunPlanList({ClickOn(IDCANCEL)});
-  EXPECT_FALSE(projexa::PlanList().running.load());
+  EXPECT_FALSE(planlist::PlanList().running.load());
   EXPECT_TRUE(openAfter);
   EXPECT_FALSE(Posted(PostedCommands(), 32106));
 }
 
 TEST_F(FieldPlanListTest, AChosenPageTheChecksRefuseOpensNothing) {
-  WriteCircuitCounts(std::string(kFieldPlanListFolder) + "\\MEZO_1\\Mezo.Dat", {0, 3});
+  ASSERT_TRUE(testsupport::WriteCircuitPageCounts(std::string(kFieldPlanListFolder) + "\\MEZO_1\\Mezo.Dat", {0, 3}));
   struct Case {
     int field_index;
     int page;
@@ -214,7 +191,7 @@ TEST_F(FieldPlanListTest, AChosenPageTheChecksRefuseOpensNothing) {
                    e.field_index = static_cast<int16_t>(c.field_index);
                    e.list_kind = 2;
                    e.page = static_cast<int16_t>(c.page);
-                   projexa::PlanList().selectedRow = common::AppendExternalPageEntry(e);
+                   planlist::PlanList().selectedRow = common::AppendExternalPageEntry(e);
                    EnableWindow(GetDlgItem(d, 7), TRUE);
                  }),
                  ClickOn(7)},
@@ -227,9 +204,9 @@ TEST_F(FieldPlanListTest, AChosenPageTheChecksRefuseOpensNothing) {
 TEST_F(FieldPlanListTest, TheSplitIsReadWithinItsRange) {
   int32_t old = 0;
   WriteUserIniInt("FieldPlanList", "Size", old, 5000);
-  projexa::PlanList().settingsLoaded = false;
-  projexa::LoadFieldPlanListSettings();
-  EXPECT_EQ(projexa::PlanList().settings.split, 10000);
+  planlist::PlanList().settingsLoaded = false;
+  planlist::LoadFieldPlanListSettings();
+  EXPECT_EQ(planlist::PlanList().settings.split, 10000);
 }
 
 TEST_F(FieldPlanListTest, PageFilesInTheComparisonFolderMarkTheirFieldAndEverythingIsPutBack) {
@@ -251,8 +228,8 @@ TEST_F(FieldPlanListTest, PageFilesInTheComparisonFolderMarkTheirFieldAndEveryth
   const std::string projects = system.projects_folder;
 
   EXPECT_EQ(projexa::FindFieldPageFiles("Alpha1", 0, 31), 1);
-  EXPECT_EQ(projexa::PlanList().pageFiles[1], 1);
-  EXPECT_EQ(projexa::PlanList().pageFiles[0], 0);
+  EXPECT_EQ(planlist::PlanList().pageFiles[1], 1);
+  EXPECT_EQ(planlist::PlanList().pageFiles[0], 0);
   EXPECT_EQ(projects, system.projects_folder);
   EXPECT_STREQ(system.project_name, "Abc");
   EXPECT_EQ(settings.current_field, 1);

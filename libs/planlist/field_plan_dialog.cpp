@@ -1,6 +1,5 @@
 // The field plan list dialog "ExternalListingBox": its procedure, the page rows, the tree's
-// selection, the choice of a page and what choosing it does, and the window state of section
-// "FieldPlanList".
+// selection, the choice of a page, and the window state of the profile's section.
 #include <stdio.h>
 #include <string.h>
 
@@ -13,41 +12,35 @@
 #include <tabulon.h>
 #include <windows.h>
 
-#include "common/base/dialog_placement.h"
 #include "common/base/module_state.h"
 #include "common/base/user_ini.h"
 #include "common/lists/tab_tree_tools.h"
 #include "common/project/designation_tools.h"
-#include "common/project/project_paths.h"
 #include "common/project/project_store.h"
-#include "core/dialog_support.h"
-#include "libs/datascope/data_scope.h"
-#include "core/projexa_state.h"
-#include "facility/open_facility.h"
-#include "planlist/field_plan_list.h"
+#include "common/base/dialog_placement.h"
+#include "libs/planlist/field_plan_list.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/plan_state_record.h"
 #include "records/project_settings_record.h"
-#include "records/system_state_block.h"
 
-namespace projexa {
+namespace planlist {
 
 namespace {
 
-constexpr char kSection[] = "FieldPlanList";
 constexpr int kMarkDisplayFlag = 0x10000;
 constexpr int kCommunicationFlag = 0x400;
-constexpr int kFieldExists = 2;
-constexpr int kMaxPage = 512;
 
-std::string Text(int id) {
+std::string ListText(int id) {
   char text[256] = {0};
   VrSysString(id, text, sizeof text);
   return text;
 }
 
-std::string Slot(const char* slot, size_t width) { return std::string(slot, strnlen(slot, width)); }
+std::string ListSlot(const char* slot, size_t width) { return std::string(slot, strnlen(slot, width)); }
+
+const ApplDllVezMu* Host() { return common::Module().host; }
+HINSTANCE Resources() { return common::Module().resources; }
 
 bool MarkerDisplay() {
   const ApplDllVezMu* host = Host();
@@ -56,7 +49,7 @@ bool MarkerDisplay() {
 
 void InitDescriptor(ListControlDesc& d, int columns) {
   if (!d.section[0]) {
-    snprintf(d.section, sizeof d.section, "%s", kSection);
+    snprintf(d.section, sizeof d.section, "%s", PlanList().profile.section);
     static const int32_t widths[7] = {70, 90, 76, 96, 70, 200, 80};
     for (int c = 0; c < 7; ++c) d.saved_widths[c] = widths[c];
     d.first_title_id = 20621;
@@ -76,6 +69,12 @@ void LoadKindNames(FieldPlanListState& p) {
   if (VrSysString(1526, name, sizeof name) > 0 && name[0]) memcpy(p.communicationName, name, sizeof name);
 }
 
+// The host's language text is "Rus".
+bool RussianHost() {
+  const ApplDllVezMu* host = Host();
+  return host && strncmp(host->language_code, "Rus", 3) == 0;
+}
+
 void Layout(HWND dialog) {
   FieldPlanListState& p = PlanList();
   RECT client;
@@ -92,7 +91,8 @@ void Layout(HWND dialog) {
   };
   move(IDOK, width - fw - bw, buttonsTop, bw, bh);
   move(IDCANCEL, width - fw - bw, buttonsTop - bh - fw, bw, bh);
-  move(kPlanListChoose, width - 2 * (fw + bw), buttonsTop, bw, bh);
+  const int chooseWidth = p.profile.widerGoToInRussian && RussianHost() ? 2 * bw - 8 * fw : bw;
+  move(kPlanListChoose, width - fw - bw - fw - chooseWidth, buttonsTop, chooseWidth, bh);
   move(kPlanListDifferences, width - 2 * (fw + bw), buttonsTop - bh - fw, bw, bh);
   move(kPlanListHelp, fw, buttonsTop, bw, bh);
   move(kPlanListStatus, 2 * fw + bw, buttonsTop, width - 5 * fw - 3 * bw, bh);
@@ -108,14 +108,9 @@ void Layout(HWND dialog) {
 }
 
 void ShowHelp(HWND dialog) {
-  if (IsDiffrent(4)) {
-    char help[MAX_PATH] = {0};
-    SetSystemHelpName("UsersGuide", help, sizeof help);
-    HtmlHelpA(GetDesktopWindow(), help, HH_HELP_CONTEXT, 203);
-  } else {
-    OpenHelpAt(dialog, 114);
-  }
+  if (PlanList().profile.showHelp) PlanList().profile.showHelp(dialog);
 }
+
 
 void OnRowSelected(HWND dialog, LPARAM data) {
   FieldPlanListState& p = PlanList();
@@ -137,9 +132,9 @@ void InitDialog(HWND dialog) {
   p.anyDifference = 0;
   p.communicationPlan = p.communicationPage = -1;
   SetNewHwnd(dialog);
-  const std::string title = Text(475);
-  SetWindowTextA(dialog, title.c_str());
+  const std::string title = ListText(475);
   const bool differenceColumn = IsDiffrent(0x10004) != 0;
+  if (p.profile.titleAlways || !differenceColumn) SetWindowTextA(dialog, title.c_str());
   if (differenceColumn) {
     if (MarkerDisplay() && !IsDiffrent(4)) ShowWindow(GetDlgItem(dialog, kPlanListDifferences), SW_HIDE);
   } else {
@@ -229,26 +224,30 @@ void ShowFieldPlanListStatus(HWND dialog) {
   FieldPlanListState& p = PlanList();
   char text[512] = {0};
   if (p.rows > 0) {
-    snprintf(text, sizeof text, Text(282).c_str(), p.rows);
+    snprintf(text, sizeof text, ListText(282).c_str(), p.rows);
     if (IsDiffrent(4)) {
       char more[256] = {0};
-      if (p.differing > 0) snprintf(more, sizeof more, Text(283).c_str(), p.differing);
-      else snprintf(more, sizeof more, "%s", Text(284).c_str());
+      if (p.differing > 0) snprintf(more, sizeof more, ListText(283).c_str(), p.differing);
+      else snprintf(more, sizeof more, "%s", ListText(284).c_str());
       strncat(text, "   ---   ", sizeof text - strlen(text) - 1);
       strncat(text, more, sizeof text - strlen(text) - 1);
     }
   } else {
-    snprintf(text, sizeof text, "%s", Text(281).c_str());
+    snprintf(text, sizeof text, "%s", ListText(281).c_str());
   }
   SetDlgItemTextA(dialog, kPlanListStatus, text);
 }
 
+bool IsCommunicationPage(const ExternalListPageEntry& e) {
+  const FieldPlanListState& p = PlanList();
+  return e.list_kind == 8 && e.field_index == kCommonPlansIndex && e.number == p.communicationPlan &&
+         e.page == p.communicationPage;
+}
+
 int FieldPlanCommand(const ExternalListPageEntry& e) {
   if (e.list_kind >= common::kExternalListKindCount) return 0;
-  const FieldPlanListState& p = PlanList();
   const ApplDllVezMu* host = Host();
-  if (e.list_kind == 8 && host && (host->system_flags & kCommunicationFlag) && e.field_index == kCommonPlansIndex &&
-      e.number == p.communicationPlan && e.page == p.communicationPage)
+  if (host && (host->system_flags & kCommunicationFlag) && IsCommunicationPage(e))
     return common::kCommunicationPageCommand;
   return common::kExternalListKinds[e.list_kind].command;
 }
@@ -259,22 +258,22 @@ void LoadFieldPlanListSettings() {
   p.settingsLoaded = true;
   const int32_t maxX = GetSystemMetrics(SM_CXMAXTRACK), maxY = GetSystemMetrics(SM_CYMAXTRACK);
   FieldPlanListSettings d;
-  ReadUserIniInt(kSection, "Point.X", &p.settings.x, &d.x, GetSystemMetrics(SM_XVIRTUALSCREEN), maxX);
-  ReadUserIniInt(kSection, "Point.Y", &p.settings.y, &d.y, GetSystemMetrics(SM_YVIRTUALSCREEN), maxY);
-  ReadUserIniInt(kSection, "Size.X", &p.settings.width, &d.width, 100, maxX);
-  ReadUserIniInt(kSection, "Size.Y", &p.settings.height, &d.height, 100, maxY);
-  ReadUserIniInt(kSection, "Size", &p.settings.split, &d.split, 10000, 90000);
+  ReadUserIniInt(p.profile.section, "Point.X", &p.settings.x, &d.x, GetSystemMetrics(SM_XVIRTUALSCREEN), maxX);
+  ReadUserIniInt(p.profile.section, "Point.Y", &p.settings.y, &d.y, GetSystemMetrics(SM_YVIRTUALSCREEN), maxY);
+  ReadUserIniInt(p.profile.section, "Size.X", &p.settings.width, &d.width, 100, maxX);
+  ReadUserIniInt(p.profile.section, "Size.Y", &p.settings.height, &d.height, 100, maxY);
+  ReadUserIniInt(p.profile.section, "Size", &p.settings.split, &d.split, 10000, 90000);
   p.stored = p.settings;
 }
 
 void SaveFieldPlanListSettings() {
   FieldPlanListState& p = PlanList();
   if (!p.settingsLoaded) return;
-  WriteUserIniInt(kSection, "Point.X", p.stored.x, p.settings.x);
-  WriteUserIniInt(kSection, "Point.Y", p.stored.y, p.settings.y);
-  WriteUserIniInt(kSection, "Size.X", p.stored.width, p.settings.width);
-  WriteUserIniInt(kSection, "Size.Y", p.stored.height, p.settings.height);
-  WriteUserIniInt(kSection, "Size", p.stored.split, p.settings.split);
+  WriteUserIniInt(p.profile.section, "Point.X", p.stored.x, p.settings.x);
+  WriteUserIniInt(p.profile.section, "Point.Y", p.stored.y, p.settings.y);
+  WriteUserIniInt(p.profile.section, "Size.X", p.stored.width, p.settings.width);
+  WriteUserIniInt(p.profile.section, "Size.Y", p.stored.height, p.settings.height);
+  WriteUserIniInt(p.profile.section, "Size", p.stored.split, p.settings.split);
   p.stored = p.settings;
 }
 
@@ -286,7 +285,7 @@ void OnFieldPlanTreeSelect(HWND dialog, LPARAM value, HTREEITEM item) {
   EnableWindow(GetDlgItem(dialog, kPlanListChoose), FALSE);
   if (key & kUnfilledNode) {
     p.shownKey = key;
-    SetCurrentField(key & 0xFF);
+    SetListField(key & 0xFF);
     if (p.list) SendMessageA(p.list, LVM_DELETEALLITEMS, 0, 0);
     p.rows = p.differing = 0;
     p.desc.item_count = 0;
@@ -319,18 +318,18 @@ void DrawFieldPlanListItem(const DRAWITEMSTRUCT* item, ListControlDesc* desc) {
     char sign[64] = {0};
     AppendFieldSign(sign);
     const common::ProjectStoreState& stores = common::Stores();
-    cells[0] = sign + Slot(stores.fieldTable.field_ids[e.field_index], sizeof stores.fieldTable.field_ids[0]);
-    cells[1] = Slot(e.name, sizeof e.name);
+    cells[0] = sign + ListSlot(stores.fieldTable.field_ids[e.field_index], sizeof stores.fieldTable.field_ids[0]);
+    cells[1] = ListSlot(e.name, sizeof e.name);
     char pages[32];
     snprintf(pages, sizeof pages, "%i./%i.", e.page + e.page_offset, e.page_total);
     cells[2] = pages;
-    const bool communication = FieldPlanCommand(e) == common::kCommunicationPageCommand;
-    cells[3] = communication ? Slot(p.communicationName, sizeof p.communicationName)
-                             : e.list_kind < 11 ? Slot(p.kindNames[e.list_kind], 33) : std::string();
-    if (e.list_kind == 5 || e.list_kind == 6) cells[4] = Slot(e.place_designation, sizeof e.place_designation);
-    cells[5] = Slot(e.difference_entry, sizeof e.difference_entry);
+    const bool communication = IsCommunicationPage(e);
+    cells[3] = communication ? ListSlot(p.communicationName, sizeof p.communicationName)
+                             : e.list_kind < 11 ? ListSlot(p.kindNames[e.list_kind], 33) : std::string();
+    if (e.list_kind == 5 || e.list_kind == 6) cells[4] = ListSlot(e.place_designation, sizeof e.place_designation);
+    cells[5] = ListSlot(e.difference_entry, sizeof e.difference_entry);
   }
-  common::DrawPageEntryRow(item, *desc, look, cells, Text(280).c_str());
+  common::DrawPageEntryRow(item, *desc, look, cells, ListText(280).c_str());
 }
 
 void TakeFieldPlanListChoice(HWND dialog) {
@@ -340,15 +339,22 @@ void TakeFieldPlanListChoice(HWND dialog) {
     MessageBeep(MB_OK);
     return;
   }
-  SaveFieldPlanListSettings();
-  memset(&p.chosen, 0, sizeof p.chosen);
+  ExternalListPageEntry chosen;
+  memset(&chosen, 0, sizeof chosen);
   if (p.selectedRow < 32000 && p.selectedRow < common::RewindExternalPageEntries())
-    common::GetExternalPageEntry(p.selectedRow, &p.chosen);
+    common::GetExternalPageEntry(p.selectedRow, &chosen);
+  if (p.profile.mayOpen && !p.profile.mayOpen(chosen)) {
+    MessageBeep(MB_OK);
+    return;
+  }
+  SaveFieldPlanListSettings();
+  p.chosen = chosen;
   EndDialog(dialog, IDOK);
 }
 
 INT_PTR CALLBACK FieldPlanListProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   FieldPlanListState& p = PlanList();
+  if (p.profile.watchMessage) p.profile.watchMessage(dialog, message, wParam, lParam);
   switch (message) {
     case WM_INITDIALOG:
       InitDialog(dialog);
@@ -385,7 +391,7 @@ INT_PTR CALLBACK FieldPlanListProc(HWND dialog, UINT message, WPARAM wParam, LPA
       if (!header) return FALSE;
       if (static_cast<int>(header->idFrom) == kPlanListPages)
         ListControlNotify(dialog, kPlanListPages, header, &p.desc, OnRowSelected, nullptr, nullptr, OnRowDoubleClick,
-                          nullptr, 0);
+                          p.profile.rowMenu, 0);
       else if (static_cast<int>(header->idFrom) == kPlanListTree)
         TreeViewOnSelChanged(dialog, kPlanListTree, header, OnFieldPlanTreeSelect);
       return FALSE;
@@ -430,60 +436,28 @@ INT_PTR CALLBACK FieldPlanListProc(HWND dialog, UINT message, WPARAM wParam, LPA
   return FALSE;
 }
 
-int FieldPlanListDlg(HWND mainDialog) {
+INT_PTR ShowFieldPlanList(HINSTANCE resources, HWND owner, const PlanListProfile& profile) {
   FieldPlanListState& p = PlanList();
-  const int remembered = CurrentField();
-  p.rememberedField = remembered;
-  SaveFieldHeaderEdits(mainDialog);
-  CloseCurrentField(mainDialog, 0);
-  Ond* ond = TheOnd();
-  const SystemStateBlock* system = SystemState();
-  const std::string keptDataFolder = common::DataFolder();
-  if (ond && ond->single_line_project_kind >= 1) {
-    common::SetDataFolder(ond->single_line_centre_folder[0] ? Slot(ond->single_line_centre_folder, 64).c_str()
-                                                            : (system ? Slot(system->centre_folder, sizeof system->centre_folder).c_str() : ""));
-  } else if (system) {
-    const std::string folder = Slot(system->projects_folder, sizeof system->projects_folder) + CurrentProjectName() +
-                               ".All\\";
-    common::SetDataFolder(folder.c_str());
-  }
-  datascope::Scope().scope = datascope::kScopeProject;
-  const INT_PTR result = DialogBoxParamA(Resources(), "ExternalListingBox", mainDialog, FieldPlanListProc, 0);
-  // A fill thread finishing its last steps delivers them before the facility's stores are touched.
+  p.profile = profile;
+  const INT_PTR result = DialogBoxParamA(resources, "ExternalListingBox", owner, FieldPlanListProc, 0);
+  // A fill thread finishing its last steps delivers them before the caller touches the stores.
   if (p.thread) {
     WaitForFieldPlanFill(10000);
     WaitForSingleObject(p.thread, 10000);
     CloseHandle(p.thread);
     p.thread = nullptr;
   }
-  SetNewHwnd(mainDialog);
-  common::SetDataFolder(keptDataFolder.c_str());
-  SetCurrentField(remembered);
-  ReadCurrentFieldHeader(common::Stores().projectUnit);
-  OpenFieldStore(mainDialog, remembered);
-  const ExternalListPageEntry& e = p.chosen;
-  if (result != IDOK) return 0;
-  if (e.field_index < 0 || e.field_index >= 255 || e.list_kind >= common::kExternalListKindCount || e.page < 1 ||
-      e.page > kMaxPage || common::Stores().descriptions.field_state[e.field_index] != kFieldExists ||
-      (e.list_kind == 5 && e.number >= 255))
-    return 0;
-  const int field = e.field_index + 1;
-  CloseCurrentField(mainDialog, 0);
-  SetCurrentField(field);
-  ReadCurrentFieldHeader(common::Stores().projectUnit);
-  if (ond) ond->field_state = 0;
-  common::Stores().fieldOpen = true;
-  LoadFieldPlanState(0);
-  common::Stores().fieldOpen = false;
-  const int command = FieldPlanCommand(e);
-  if (ond && ond->plan_state) common::StorePageInPlanState(e.list_kind, e.number, e.page, reinterpret_cast<uint8_t*>(ond->plan_state));
-  SetCurrentField(0);
-  CloseCurrentProject(mainDialog, 1);
-  if (ProjectSettingsRecord* s = Settings()) s->module_menu_state = common::Stores().fieldHeader.state;
-  SetCurrentField(field);
-  EndDialog(mainDialog, 0);
-  PostMessageA(MainWindow(), WM_COMMAND, static_cast<WPARAM>(command), 0);
-  return 1;
+  SetNewHwnd(owner);
+  return result;
 }
 
-}  // namespace projexa
+int ListField() {
+  const ProjectSettingsRecord* settings = common::Module().settings;
+  return settings ? settings->current_field : 0;
+}
+
+void SetListField(int field) {
+  if (ProjectSettingsRecord* settings = common::Module().settings) settings->current_field = static_cast<uint8_t>(field);
+}
+
+}  // namespace planlist

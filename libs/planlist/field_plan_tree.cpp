@@ -13,6 +13,7 @@
 #include <tabulon.h>
 #include <windows.h>
 
+#include "common/base/module_state.h"
 #include "common/lists/tab_tree_tools.h"
 #include "common/pages/page_manager.h"
 #include "common/pages/page_runs.h"
@@ -22,15 +23,14 @@
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_store.h"
 #include "common/titleblock/stamp_data.h"
-#include "core/projexa_state.h"
-#include "planlist/field_plan_list.h"
+#include "libs/planlist/field_plan_list.h"
 #include "records/ond.h"
 
-namespace projexa {
+namespace planlist {
 
 namespace {
 
-constexpr int kFieldExists = 2;
+constexpr int kTreeFieldExists = 2;
 constexpr int kAnimationClip = 1001;
 
 // Images of the tree (the order of the image list).
@@ -49,13 +49,13 @@ enum Image {
   kImageUnfilledMarked = 20,
 };
 
-std::string Text(int id) {
+std::string TreeText(int id) {
   char text[256] = {0};
   VrSysString(id, text, sizeof text);
   return text;
 }
 
-std::string Slot(const char* slot, size_t width) { return std::string(slot, strnlen(slot, width)); }
+std::string TreeSlot(const char* slot, size_t width) { return std::string(slot, strnlen(slot, width)); }
 
 bool Open() { return PlanList().open.load() != 0; }
 
@@ -72,7 +72,7 @@ void Expand(HTREEITEM item) {
 }
 
 bool FieldExists(int index) {
-  return index >= 0 && index < 255 && common::Stores().descriptions.field_state[index] == kFieldExists;
+  return index >= 0 && index < 255 && common::Stores().descriptions.field_state[index] == kTreeFieldExists;
 }
 
 void PlayAnimation(bool on) {
@@ -129,14 +129,15 @@ void FillCircuitKinds(BranchFill& b) {
   for (int k = 1; k <= 4 && Open(); ++k) {
     SetPageListKind1To4(k);
     if (!HasPages()) continue;
-    if (!group.item) group.item = AddNode(Text(288), 2, kImagePlan, common::MakeTreeNodeKey(b.field, 12, 0));
-    AddListNode(b, k, 0, Text(common::kExternalListKinds[k].treeText), 3, common::MakeTreeNodeKey(b.field, k + 1, 0),
+    if (!group.item) group.item = AddNode(TreeText(288), 2, kImagePlan, common::MakeTreeNodeKey(b.field, 12, 0));
+    AddListNode(b, k, 0, TreeText(common::kExternalListKinds[k].treeText), 3, common::MakeTreeNodeKey(b.field, k + 1, 0),
                 kImagePlan, kImagePlanMarked, &group.marked);
   }
   if (group.marked) SetImage(group.item, kImagePlanMarked);
 }
 
 void FillPlaceKinds(BranchFill& b) {
+  const FieldPlanListState& p = PlanList();
   if (LoadSzerhelyRecords() < 0) return;
   BuildSzerhelyIndex();
   Group group;
@@ -148,18 +149,19 @@ void FillPlaceKinds(BranchFill& b) {
     Group place;
     for (int listKind : {5, 6}) {
       if (!Open()) break;
-      if (listKind == 5) SetPageListKind10(number);
+      if (p.profile.selectPlaceList) p.profile.selectPlaceList(listKind, position, number);
+      else if (listKind == 5) SetPageListKind10(number);
       else SetPageListKind8(number);
       if (!HasPages()) continue;
-      if (!group.item) group.item = AddNode(Text(293), 2, kImagePlace, common::MakeTreeNodeKey(b.field, 13, 0));
+      if (!group.item) group.item = AddNode(TreeText(293), 2, kImagePlace, common::MakeTreeNodeKey(b.field, 13, 0));
       if (!place.item) {
         char sign[64] = {0};
         AppendPlaceSign(sign);
-        const std::string label = sign + Slot(record->designation, sizeof record->designation) + " " +
-                                  Slot(record->name, sizeof record->name);
+        const std::string label = sign + TreeSlot(record->designation, sizeof record->designation) + " " +
+                                  TreeSlot(record->name, sizeof record->name);
         place.item = AddNode(label, 3, kImagePlace, common::MakeTreeNodeKey(b.field, 14, number));
       }
-      AddListNode(b, listKind, number - 1, Text(common::kExternalListKinds[listKind].treeText), 4,
+      AddListNode(b, listKind, number - 1, TreeText(common::kExternalListKinds[listKind].treeText), 4,
                   common::MakeTreeNodeKey(b.field, listKind + 1, number), kImagePlan, kImagePlanMarked, &place.marked);
     }
     if (place.marked) {
@@ -189,10 +191,10 @@ void FillTechnicalPlans(BranchFill& b, int index) {
     if (plan < 0 || plan > 254) continue;
     SetPageListKind12(plan);
     if (!HasPages()) continue;
-    if (!group.item) group.item = AddNode(Text(297), 2, kImageTechnical, common::MakeTreeNodeKey(b.field, 15, 0));
+    if (!group.item) group.item = AddNode(TreeText(297), 2, kImageTechnical, common::MakeTreeNodeKey(b.field, 15, 0));
     LoadPlanStampData();
     const std::string label =
-        "'" + Slot(common::PlanStamp().drawing_number, sizeof common::PlanStamp().drawing_number) + "' " + Text(300);
+        "'" + TreeSlot(common::PlanStamp().drawing_number, sizeof common::PlanStamp().drawing_number) + "' " + TreeText(300);
     AddListNode(b, 8, plan, label, 3, common::MakeTreeNodeKey(b.field, 9, plan + 1), kImagePlan, kImagePlanMarked,
                 &group.marked);
   }
@@ -210,7 +212,7 @@ void FillSimpleKind(BranchFill& b, int listKind) {
     case 9: SetPageListKind18(); break;
     default: SetPageListKind20(); break;
   }
-  AddListNode(b, listKind, 0, Text(common::kExternalListKinds[listKind].treeText), 2,
+  AddListNode(b, listKind, 0, TreeText(common::kExternalListKinds[listKind].treeText), 2,
               common::MakeTreeNodeKey(b.field, listKind + 1, 0), kImagePlan, kImagePlanMarked, nullptr);
 }
 
@@ -242,8 +244,8 @@ void FinishFill() {
     DataBaseUnitClose(stores.fieldUnit);
     stores.fieldOpen = false;
   }
-  SetCurrentField(p.rememberedField);
-  if (Ond* ond = TheOnd()) ond->field_state = 0;
+  SetListField(p.rememberedField);
+  if (Ond* ond = common::Module().ond) ond->field_state = 0;
   LoadFieldPlanState(0);
   p.running = 0;
   if (!Open()) PostMessageA(dialog, WM_COMMAND, IDOK, 0);
@@ -262,6 +264,11 @@ void StartThread(LPTHREAD_START_ROUTINE body) {
 
 }  // namespace
 
+FieldPlanListState& PlanList() {
+  static FieldPlanListState state;
+  return state;
+}
+
 int FillFieldPlanTree(int index, HTREEITEM item) {
   FieldPlanListState& p = PlanList();
   if (index < 0 || index >= 255) return 0;
@@ -269,12 +276,12 @@ int FillFieldPlanTree(int index, HTREEITEM item) {
   common::ProjectStoreState& stores = common::Stores();
   char sign[64] = {0};
   AppendFieldSign(sign);
-  const std::string text = sign + Slot(stores.fieldTable.field_ids[index], sizeof stores.fieldTable.field_ids[0]) +
-                           " " + Slot(stores.descriptions.names[index], sizeof stores.descriptions.names[0]);
+  const std::string text = sign + TreeSlot(stores.fieldTable.field_ids[index], sizeof stores.fieldTable.field_ids[0]) +
+                           " " + TreeSlot(stores.descriptions.names[index], sizeof stores.descriptions.names[0]);
   const int value = common::MakeTreeNodeKey(field, 0, 0);
   HTREEITEM node = item;
   if (item == nullptr || item == reinterpret_cast<HTREEITEM>(-1)) {
-    const bool unfilled = item == nullptr && field != p.rememberedField;
+    const bool unfilled = item == nullptr && p.profile.fillOnDemand && field != p.rememberedField;
     node = AddNode(text, 1, kImageField, unfilled ? value | kUnfilledNode : value);
     p.fieldItems[index] = node;
     if (unfilled) {
@@ -288,12 +295,13 @@ int FillFieldPlanTree(int index, HTREEITEM item) {
   }
   BranchFill b{field, node, {p.list, p.rows, p.differing}};
   if (Open()) {
-    SetCurrentField(field);
+    SetListField(field);
     if (OpenMezoDataOnlyForRead(field, stores.fieldUnit) == 0) {
       stores.fieldOpen = true;
       FillSimpleKind(b, 0);
-      if (Open()) FillCircuitKinds(b);
-      if (Open()) FillPlaceKinds(b);
+      const bool circuits = !(p.profile.commonPlansWithoutCircuits && index == kCommonPlansIndex);
+      if (circuits && Open()) FillCircuitKinds(b);
+      if (circuits && Open()) FillPlaceKinds(b);
       FillSimpleKind(b, 7);
       if (Open()) FillTechnicalPlans(b, index);
       FillSimpleKind(b, 9);
@@ -308,7 +316,7 @@ int FillFieldPlanTree(int index, HTREEITEM item) {
   if (b.marked) {
     p.pageFiles[index] = 1;
     TreeViewSetItemImage(p.tree, node, kImageFieldMarked, kImageFieldMarked + 1);
-  } else if (!b.anyList && field == p.rememberedField) {
+  } else if (!b.anyList && (field == p.rememberedField || !p.profile.fillOnDemand)) {
     TreeViewSetItemImage(p.tree, node, kImageEmptyField, kImageEmptyField);
   } else {
     TreeViewSetItemImage(p.tree, node, kImageField, kImageField + 1);
@@ -328,7 +336,7 @@ DWORD WINAPI FillAllFieldPlanTrees(LPVOID) {
   TreeViewDeleteAll(p.tree);
   memset(p.fieldItems, 0, sizeof p.fieldItems);
   const common::ProjectStoreState& stores = common::Stores();
-  HTREEITEM root = AddNode(Slot(stores.header.name, 37), 0, 0, 0);
+  HTREEITEM root = AddNode(TreeSlot(stores.header.name, 37), 0, 0, 0);
   if (FieldExists(kCommonPlansIndex) && Open() && FillFieldPlanTree(kCommonPlansIndex, nullptr)) p.anyDifference = 1;
   for (int i = 0; i < kCommonPlansIndex && Open(); ++i)
     if (FieldExists(i) && FillFieldPlanTree(i, nullptr)) p.anyDifference = 1;
@@ -355,7 +363,7 @@ DWORD WINAPI FieldPlanListThread(LPVOID) {
 void StartFieldPlanListThread(HTREEITEM item) {
   FieldPlanListState& p = PlanList();
   p.threadItem = item;
-  p.threadField = CurrentField();
+  p.threadField = ListField();
   StartThread(FieldPlanListThread);
 }
 
@@ -373,4 +381,14 @@ bool WaitForFieldPlanFill(DWORD ms) {
   return true;
 }
 
-}  // namespace projexa
+bool PumpUntilFieldPlanListFilled(int rounds) {
+  FieldPlanListState& p = PlanList();
+  for (int i = 0; i < rounds && (!(p.windowBits & 8) || p.running); ++i) {
+    MSG m;
+    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
+    WaitForFieldPlanFill(2);
+  }
+  return (p.windowBits & 8) && !p.running;
+}
+
+}  // namespace planlist

@@ -12,7 +12,7 @@ struct LaterCommand {
   const char* subject;
 };
 const LaterCommand kLater[] = {
-    {32105, "external plan list"}, {32106, "text search"},
+    {32105, "external plan list"},
     {32108, "function list export"},
 };
 

@@ -1,0 +1,308 @@
+// The text search across pages: what the collect hands the host's translation dialog, what the
+// apply writes back (and what it refuses to write over), and the jump to a picked text.
+#include <gtest/gtest.h>
+
+#include <string.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include <drawcore.h>
+#include <drawcore/testing.h>
+#include "testsupport/hubrix_double/hubrix_double.h"
+#include <tabulon.h>
+
+#include "batch/batch_walk.h"
+#include "common/pages/page_manager.h"
+#include "common/project/project_store.h"
+#include "core/docuvane_state.h"
+#include "generated_sheet.h"
+#include "libs/planregistry/plan_type_order.h"
+#include "records/plan_state_record.h"
+#include "records/project_settings_record.h"
+#include "selection/selection_fixture.h"
+#include "textsearch/page_text_search.h"
+
+namespace docuvanetest {
+namespace {
+
+using docuvane::TranslateElement;
+
+struct PageText {
+  std::string text;
+  char* address;
+  int translationMark;
+};
+
+// The host dialog's page callback: the worker bodies run in place of the progress dialog's thread.
+int RunInPlace(HWND, int mode) {
+  return mode == 3 ? docuvane::CollectPageTextsRun() : docuvane::ApplyPageTextChangesRun();
+}
+int PickElement(DrawTextsElement*, int index) {
+  docuvane::StoreChosenTranslateElement(index);
+  return 1;
+}
+
+class PageTextSearchTest : public SelectionFixture {
+ protected:
+  void SetUp() override {
+    SelectionFixture::SetUp();
+    planregistry::PlanTypes() = planregistry::PlanTypeOrder();
+    docuvane::BatchRun().BatchCancel = 0;
+    docuvane::PageTextSearch() = docuvane::PageTextSearchRun();
+    DrawcoreSetTextSearch("", "");
+    DrawcoreSetTranslationChoice(-1);
+    SetSTROVANFunctionPointer(RunInPlace, PickElement);
+    ond->project_version_code = 39;
+    ond->field_store_writable = 1;
+    ReadFieldDescriptions(0);
+    WritePage(1, {"K1", std::string(200, 'A')});
+    WritePage(2, {});
+    WritePage(3, {"X9"});
+  }
+  void TearDown() override {
+    TranslateElemListaReset();
+    SetSTROVANFunctionPointer(nullptr, nullptr);
+    DrawcoreSetTextSearch("", "");
+    DataBaseUnitClose(0);
+    common::Stores().projectOpen = false;
+    SelectionFixture::TearDown();
+  }
+  // Circuit page n of field 1 with these texts on layer 1 (the first one with the translation
+  // mark when marked).
+  void WritePage(int page, std::vector<std::string> texts, bool marked = false) {
+    PlanStateRecord* state = docuvane::PlanState();
+    state->plan_kind = 2;
+    state->current_page = static_cast<int16_t>(page);
+    GeneratedStyles styles = StartGeneratedSheet();
+    SetWriteLayer(1);
+    for (size_t i = 0; i < texts.size(); ++i) {
+      TextStyleData style = styles.text;
+      style.translation_flag = marked && i == 0 ? 1 : 0;
+      const DrawPoint at{10.0, 10.0 + 10.0 * static_cast<double>(i)};
+      SetText(&style, static_cast<int>(texts[i].size()), &at, texts[i].c_str());
+      record_write(DC_REC_TEXT);
+    }
+    SetWriteLayer(0);
+    // A page without records is stored as no file at all.
+    EXPECT_EQ(SavePlanPageGraphics(page), texts.empty() ? 0 : 1);
+  }
+  std::vector<PageText> ReadPage(int page) {
+    PlanStateRecord* state = docuvane::PlanState();
+    state->plan_kind = 2;
+    state->current_page = static_cast<int16_t>(page);
+    LoadPlanPageGraphics();
+    DrawingSettingsBlock* s = host->drawing_settings;
+    std::vector<PageText> out;
+    DrawingDataAdress(1);
+    rewind_record();
+    for (int type = next_record(DC_WALK_OTHER_LAYERS, 1); type; type = next_record(DC_WALK_OTHER_LAYERS, 1))
+      if (type == DC_REC_TEXT && record_data_read(DC_REC_TEXT))
+        out.push_back({std::string(s->elementText, static_cast<size_t>(s->elementTextLength)),
+                       get_record_adress(DC_ADDRESS_CURRENT), s->elementTextStyle.translation_flag});
+    return out;
+  }
+  // The selection of field 1 saved as a run of scope 1 reads it.
+  void SelectCircuitPages(std::initializer_list<int> pages) {
+    settings.DocumentPageScope = 1;
+    ASSERT_EQ(docuvane::LoadPageSelections(1), 0);
+    Select(pages);
+    docuvane::SumFieldSelection();
+    ASSERT_GE(docuvane::SavePageSelections(), 0);
+    docuvane::CloseFieldStore();
+    ASSERT_GE(DataBaseUnitOpen(0, "C:\\Projects\\Doc.All\\Doc.Let", 1), 0);
+    common::Stores().projectOpen = true;
+  }
+  static std::vector<TranslateElement> Elements() {
+    std::vector<TranslateElement> out;
+    const int n = GetTranslateElemNumber();
+    SetNextTranslateElem(0);
+    for (int i = 0; i < n; ++i) {
+      TranslateElement e{};
+      if (!GetNextTranslateElem(&e)) break;
+      out.push_back(e);
+    }
+    return out;
+  }
+};
+
+TEST_F(PageTextSearchTest, CollectsEveryTextOfTheSelectedPagesCutTo127) {
+  SelectCircuitPages({1, 2});
+  const std::vector<PageText> page1 = ReadPage(1);
+  ASSERT_EQ(page1.size(), 2u);
+  DrawTranslation(nullptr, 2);
+
+  EXPECT_EQ(docuvane::PageTextSearch().result, 1);
+  EXPECT_EQ(docuvane::PageTextSearch().pages, 2) << "the page without texts is walked too";
+  const std::vector<TranslateElement> e = Elements();
+  ASSERT_EQ(e.size(), 2u) << "page 3 is not selected";
+  EXPECT_STREQ(e[0].text, "K1");
+  EXPECT_EQ(std::string(e[1].text), std::string(127, 'A'));
+  for (const TranslateElement& x : e) {
+    EXPECT_EQ(x.fieldSlot, 0);
+    EXPECT_EQ(x.listCode, 2);
+    EXPECT_EQ(x.page, 1);
+    EXPECT_EQ(x.layer, 1);
+    EXPECT_EQ(x.flags, docuvane::kTranslateSameStyle | docuvane::kTranslateSetMark) << "no translation mark";
+  }
+  EXPECT_EQ(e[0].address, static_cast<uint32_t>(reinterpret_cast<uintptr_t>(page1[0].address)));
+}
+
+TEST_F(PageTextSearchTest, AFieldWithoutSelectedPagesGivesNothing) {
+  SelectCircuitPages({});
+  DrawTranslation(nullptr, 2);
+  EXPECT_EQ(GetTranslateElemNumber(), 0);
+  EXPECT_EQ(docuvane::PageTextSearch().pages, 0);
+}
+
+TEST_F(PageTextSearchTest, TheReplacementIsWrittenIntoItsRecordAndThePageSaved) {
+  SelectCircuitPages({1});
+  const std::vector<PageText> before = ReadPage(1);
+  const std::string other = before[1].text;
+  DrawcoreSetTextSearch("K1", "K2");
+  DrawTranslation(nullptr, 2);
+
+  EXPECT_EQ(docuvane::PageTextSearch().applied, 1);
+  EXPECT_EQ(docuvane::PageTextSearch().skipped, 0);
+  const std::vector<PageText> page1 = ReadPage(1);
+  ASSERT_EQ(page1.size(), 2u);
+  std::vector<std::string> texts;
+  for (const PageText& t : page1) texts.push_back(t.text);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "K2"), texts.end()) << "read back from the saved page file";
+  EXPECT_EQ(std::find(texts.begin(), texts.end(), "K1"), texts.end());
+  EXPECT_EQ(page1[0].text, "K2") << "the record rewritten where it stood";
+  EXPECT_EQ(page1[0].address, before[0].address);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), other), texts.end()) << "the other text stays whole";
+}
+
+TEST_F(PageTextSearchTest, LongerReplacementsOnOnePageAllLandInTheirRecords) {
+  // Each rewrite moves the records behind it: every one of the three is still rewritten.
+  WritePage(1, {"K1", "K1a", "K1b"});
+  SelectCircuitPages({1});
+  DrawcoreSetTextSearch("K1", "K1000");
+  DrawTranslation(nullptr, 2);
+  EXPECT_EQ(docuvane::PageTextSearch().applied, 3);
+  EXPECT_EQ(docuvane::PageTextSearch().skipped, 0);
+  std::vector<std::string> texts;
+  for (const PageText& t : ReadPage(1)) texts.push_back(t.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"K1000", "K1000a", "K1000b"}));
+}
+
+TEST_F(PageTextSearchTest, FlagsOfTheDialogDecideWhatIsWritten) {
+  WritePage(1, {"K1", "K3"}, true);
+  SelectCircuitPages({1});
+  DrawTranslation(nullptr, 2);
+  ASSERT_EQ(GetTranslateElemNumber(), 2);
+  unsigned char* marked = DrawcoreTranslateRecord(0);
+  ASSERT_NE(marked, nullptr);
+  EXPECT_EQ(marked[625], docuvane::kTranslateSameStyle | docuvane::kTranslateClearMark | docuvane::kTranslateChange);
+  // The first: the mark cleared (1 without 4); the second: 4 with an empty replacement, nothing.
+  marked[625] = docuvane::kTranslateClearMark;
+  DrawcoreTranslateRecord(1)[625] = docuvane::kTranslateChange;
+  EXPECT_EQ(docuvane::ApplyPageTextChangesRun(), 1);
+
+  const std::vector<PageText> page1 = ReadPage(1);
+  ASSERT_EQ(page1.size(), 2u);
+  for (const PageText& t : page1) {
+    EXPECT_TRUE(t.text == "K1" || t.text == "K3") << t.text;
+    EXPECT_EQ(t.translationMark, 0) << t.text;
+  }
+}
+
+TEST_F(PageTextSearchTest, ARecordThatIsNoLongerTheCollectedTextIsSkipped) {
+  SelectCircuitPages({1});
+  DrawTranslation(nullptr, 2);
+  ASSERT_EQ(GetTranslateElemNumber(), 2);
+  // The page changed after the search: its first record now holds another text.
+  WritePage(1, {"Q7", std::string(200, 'A')});
+  unsigned char* first = DrawcoreTranslateRecord(0);
+  strcpy(reinterpret_cast<char*>(first + 132), "K2");
+  first[625] = docuvane::kTranslateChange;
+
+  EXPECT_EQ(docuvane::ApplyPageTextChangesRun(), 0);
+  EXPECT_EQ(docuvane::PageTextSearch().skipped, 1);
+  const std::vector<PageText> page1 = ReadPage(1);
+  ASSERT_EQ(page1.size(), 2u);
+  EXPECT_EQ(page1[0].text, "Q7") << "nothing is written over the record that moved in";
+}
+
+// ---- The jump to a picked element ----
+
+class TextSearchJumpTest : public PageTextSearchTest {
+ protected:
+  static std::vector<TranslateElement>& Given() {
+    static std::vector<TranslateElement> given;
+    return given;
+  }
+  static int AddGiven(HWND, int) {
+    for (const TranslateElement& e : Given()) TranslateElemListaAdd(&e, 0);
+    return 1;
+  }
+  struct Posted {
+    WPARAM command;
+    LPARAM parameter;
+  };
+  std::vector<Posted> Jump(const TranslateElement& e) {
+    Given() = {e};
+    SetSTROVANFunctionPointer(AddGiven, PickElement);
+    DrawcoreSetTranslationChoice(0);
+    docuvane::PageTextSearch().chosen = -1;
+    DrawTranslation(nullptr, 2);
+    EXPECT_EQ(docuvane::PageTextSearch().chosen, 0);
+    docuvane::GoToTranslateElement(nullptr);
+    std::vector<Posted> out;
+    MSG msg;
+    while (PeekMessageA(&msg, mainWindow, 0, 0, PM_REMOVE))
+      if (msg.message == WM_COMMAND) out.push_back({msg.wParam, msg.lParam});
+    return out;
+  }
+  static TranslateElement Element(int code, int placeSlot, int page) {
+    TranslateElement e{};
+    e.address = 0x1234;
+    e.fieldSlot = 0;
+    e.listCode = static_cast<uint8_t>(code);
+    e.placeSlot = static_cast<uint8_t>(placeSlot);
+    e.page = static_cast<int16_t>(page);
+    strcpy(e.text, "K1");
+    return e;
+  }
+};
+
+TEST_F(TextSearchJumpTest, AValidElementPostsTheSwitchToItsModule) {
+  const std::vector<Posted> posted = Jump(Element(2, 0, 3));
+  ASSERT_EQ(posted.size(), 3u);
+  EXPECT_EQ(posted[0].command, 21004u);
+  EXPECT_EQ(posted[1].command, 32106u);
+  EXPECT_EQ(posted[2].command, 658u);
+  EXPECT_EQ(posted[2].parameter, 0x1234);
+  EXPECT_EQ(docuvane::PlanState()->page_of_kind_2, 3);
+  EXPECT_EQ(GetTranslateElemNumber(), 0) << "the host list is emptied";
+}
+
+TEST_F(TextSearchJumpTest, ElementsOutOfRangeOrIntoAnEmptySlotDoNothing) {
+  struct Case {
+    TranslateElement element;
+    int slotFilled;
+    const char* why;
+  };
+  TranslateElement badField = Element(2, 0, 1);
+  badField.fieldSlot = 255;
+  const Case kCases[] = {
+      {Element(5, 255, 1), 1, "a place slot of 255"},
+      {Element(11, 0, 1), 1, "a list code above 10"},
+      {Element(2, 0, 0), 1, "page 0"},
+      {Element(2, 0, 513), 1, "page 513"},
+      {badField, 1, "field slot 255"},
+      {Element(5, 0, 1), 0, "the place module's slot is empty"},
+  };
+  for (const Case& c : kCases) {
+    hubrix_double::SetResult("IsModuleSlotFilled", c.slotFilled);
+    EXPECT_TRUE(Jump(c.element).empty()) << c.why;
+  }
+  hubrix_double::SetResult("IsModuleSlotFilled", 1);
+}
+
+}  // namespace
+}  // namespace docuvanetest

@@ -4,11 +4,13 @@
 #include <string.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include <commctrl.h>
 #include <drawcore.h>
 #include <hubrix/launcher.h>
+#include <hubrix/messages.h>
 #include <hubrix/page_services.h>
 #include <tabulon.h>
 
@@ -69,8 +71,19 @@ void CopyBounded(char* out, size_t size, const char* text, size_t length) {
 
 int CurrentField() { return Settings() ? Settings()->current_field : 0; }
 
-// The node texts and keys of the result tree, one field and list after the other as the walk
-// meets them.
+// The central text of a page tree title.
+std::string TreeTitle(int id) {
+  char text[256] = {0};
+  VrSysString(id, text, sizeof text);
+  return text;
+}
+
+// The page tree titles of the list codes (central texts; code 8 follows the plan's name).
+constexpr int kListTreeTitles[11] = {287, 289, 290, 291, 292, 294, 295, 296, 300, 298, 299};
+
+// The nodes of the result tree, one field and list after the other as the walk meets them, each
+// with its tree node key: the root, the field, the circuit, places and technical plan headers,
+// the place and the list.
 struct TextSearchTree {
   HWND tree = nullptr;
   int field = -1;
@@ -79,9 +92,9 @@ struct TextSearchTree {
   bool circuitHeader = false, placeHeader = false, planHeader = false;
   int place = -1;
 
-  void Add(const char* text, int level, int image, int code, int number) {
+  void Add(const std::string& text, int level, int image, int code, int number) {
     if (tree)
-      TreeViewAddLevelItem(tree, text, level, image, image + 1, common::MakeTreeNodeKey(field, code, number));
+      TreeViewAddLevelItem(tree, text.c_str(), level, image, image + 1, common::MakeTreeNodeKey(field, code, number));
   }
   void Start(HWND dialog) {
     tree = dialog ? GetDlgItem(dialog, kTextSearchTree) : nullptr;
@@ -90,7 +103,6 @@ struct TextSearchTree {
     TreeViewDeleteAll(tree);
     TreeViewAddLevelItem(tree, CurrentProjectName(), 0, 0, 0, 0);
   }
-  // The nodes above a page of a list: its field, its header and its list.
   void Page(const BatchPage& page) {
     const int current = CurrentField();
     if (current != field) {
@@ -109,23 +121,27 @@ struct TextSearchTree {
     kind = page.planKind;
     index = page.index;
     const int code = ListCodeOfKind(kind);
+    if (code < 0) return;
     const int node = code + 1;
+    const std::string title = TreeTitle(kListTreeTitles[code]);
     if (kind >= 1 && kind <= 4) {
-      if (!circuitHeader) Add("", 2, 3, 12, 0);
+      if (!circuitHeader) Add(TreeTitle(288), 2, 3, 12, 0);
       circuitHeader = true;
-      Add(page.label.c_str(), 3, 3, node, 0);
+      Add(title, 3, 3, node, 0);
     } else if (kind == 10 || kind == 8) {
-      if (!placeHeader) Add("", 2, 5, 13, 0);
+      if (!placeHeader) Add(TreeTitle(293), 2, 5, 13, 0);
       placeHeader = true;
-      if (place != page.index) Add(page.extra.c_str(), 3, 5, 14, page.index + 1);
+      if (place != page.index) Add(page.extra, 3, 5, 14, page.index + 1);
       place = page.index;
-      Add(page.label.c_str(), 4, 3, node, page.index + 1);
+      Add(title, 4, 3, node, page.index + 1);
     } else if (kind == 12) {
-      if (!planHeader) Add("", 2, 7, 15, 0);
+      if (!planHeader) Add(TreeTitle(297), 2, 7, 15, 0);
       planHeader = true;
-      Add(page.label.c_str(), 3, 3, node, page.index + 1);
+      const char* name = common::PlanStamp().plan_name;
+      Add("'" + std::string(name, strnlen(name, sizeof common::PlanStamp().plan_name)) + "' " + title, 3, 3, node,
+          page.index + 1);
     } else {
-      Add(page.label.c_str(), 2, kind == 16 ? 2 : 3, node, 0);
+      Add(title, 2, kind == 16 ? 2 : 3, node, 0);
     }
   }
 };

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include <commctrl.h>
 #include <drawcore.h>
 #include <drawcore/testing.h>
 #include "testsupport/hubrix_double/hubrix_double.h"
@@ -226,6 +227,62 @@ TEST_F(PageTextSearchTest, ARecordThatIsNoLongerTheCollectedTextIsSkipped) {
   const std::vector<PageText> page1 = ReadPage(1);
   ASSERT_EQ(page1.size(), 2u);
   EXPECT_EQ(page1[0].text, "Q7") << "nothing is written over the record that moved in";
+}
+
+// The result tree of a field's circuit and single-line pages: every node under the one above it,
+// each with its tree node key (field 1 in bits 0..7, the node code in bits 16..20).
+TEST_F(PageTextSearchTest, TheResultTreeShowsTheWalkedListsWithTheirKeys) {
+  SetCounts(0, 3, 0, 0, 1);
+  WritePage(1, {"K1"});
+  SelectCircuitPages({1});
+  HWND parent = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 200, 200, nullptr, nullptr, nullptr, nullptr);
+  HWND tree = CreateWindowExA(0, WC_TREEVIEWA, "", WS_CHILD, 0, 0, 200, 200, parent,
+                              reinterpret_cast<HMENU>(8001), nullptr, nullptr);
+  ASSERT_NE(tree, nullptr);
+  docuvane::State().dialog = parent;
+  DrawTranslation(nullptr, 2);
+  docuvane::State().dialog = nullptr;
+
+  struct Node {
+    int depth;
+    LPARAM key;
+  };
+  std::vector<Node> nodes;
+  auto walk = [&](auto& self, HTREEITEM item, int depth) -> void {
+    for (; item; item = reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_NEXT,
+                                                                   reinterpret_cast<LPARAM>(item)))) {
+      TVITEMA t;
+      memset(&t, 0, sizeof t);
+      t.mask = TVIF_PARAM;
+      t.hItem = item;
+      SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&t));
+      nodes.push_back({depth, t.lParam});
+      self(self, reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_CHILD,
+                                                            reinterpret_cast<LPARAM>(item))),
+           depth + 1);
+    }
+  };
+  walk(walk, reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0)), 0);
+  DestroyWindow(parent);
+
+  // root, field 1, the circuit header (code 12), circuit kind 2 (code 3).
+  ASSERT_EQ(nodes.size(), 4u);
+  const int depths[] = {0, 1, 2, 3};
+  const LPARAM keys[] = {0, 1, 1 | (12 << 16), 1 | (3 << 16)};
+  for (size_t i = 0; i < nodes.size(); ++i) {
+    EXPECT_EQ(nodes[i].depth, depths[i]) << i;
+    EXPECT_EQ(nodes[i].key, keys[i]) << i;
+  }
+}
+
+TEST_F(PageTextSearchTest, TheCurrentPageScopeWithoutACurrentPageSearchesNothing) {
+  SelectCircuitPages({1});
+  settings.DocumentPageScope = 0;
+  docuvane::PlanState()->plan_kind = 2;
+  docuvane::PlanState()->current_page = 0;
+  DrawTranslation(nullptr, 2);
+  EXPECT_EQ(GetTranslateElemNumber(), 0);
+  EXPECT_EQ(docuvane::PageTextSearch().pages, 0);
 }
 
 // ---- The jump to a picked element ----

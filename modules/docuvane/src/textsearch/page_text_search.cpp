@@ -71,6 +71,18 @@ void CopyBounded(char* out, size_t size, const char* text, size_t length) {
 
 int CurrentField() { return Settings() ? Settings()->current_field : 0; }
 
+// The field sign and the current field's designation.
+std::string FieldText() {
+  char text[96] = {0};
+  AppendFieldSign(text);
+  const int field = CurrentField();
+  if (field >= 1 && field <= 255) {
+    const char* id = common::Stores().fieldTable.field_ids[field - 1];
+    strncat(text, id, strnlen(id, sizeof common::Stores().fieldTable.field_ids[0]));
+  }
+  return text;
+}
+
 // The central text of a page tree title.
 std::string TreeTitle(int id) {
   char text[256] = {0};
@@ -109,13 +121,7 @@ struct TextSearchTree {
       field = current;
       kind = index = place = -1;
       circuitHeader = placeHeader = planHeader = false;
-      char text[96] = {0};
-      AppendFieldSign(text);
-      if (current >= 1 && current <= 255) {
-        const char* id = common::Stores().fieldTable.field_ids[current - 1];
-        strncat(text, id, strnlen(id, sizeof common::Stores().fieldTable.field_ids[0]));
-      }
-      Add(text, 1, 1, 0, 0);
+      Add(FieldText(), 1, 1, 0, 0);
     }
     if (page.planKind == kind && page.index == index) return;
     kind = page.planKind;
@@ -149,6 +155,30 @@ struct TextSearchTree {
 TextSearchTree g_tree;
 HWND g_owner = nullptr;
 int g_progressDone = 0, g_progressTotal = 0;
+char g_progressWord[18] = {0};  // "lapon keres....." or the module's string 1203
+
+constexpr int kProgressMessage = 1818, kProgressItem = 1824, kProgressPages = 1823;
+
+void ShowProgress(int control, const std::string& text) {
+  if (HWND progress = BatchProgressWindow()) SetDlgItemTextA(progress, control, text.c_str());
+}
+
+void LoadProgressWord() {
+  strcpy(g_progressWord, "lapon keres.....");
+  char text[18] = {0};
+  if (Resources() && LoadStringA(Resources(), 1203, text, sizeof text) > 0) strcpy(g_progressWord, text);
+}
+
+
+// The page in hand: its field, plan and list, then its number in the run and in its list.
+void ShowPageProgress(const BatchPage& page) {
+  const char* plan = common::PlanStamp().plan_name;
+  ShowProgress(kProgressMessage, FieldText() + " " + std::string(plan, strnlen(plan, sizeof common::PlanStamp().plan_name)) +
+                                     " :" + page.label);
+  char item[64];
+  snprintf(item, sizeof item, "%i. /%5i. ", g_progressDone + 1, page.page);
+  ShowProgress(kProgressItem, std::string(item) + " " + page.extra + " " + g_progressWord + ".");
+}
 
 // The bar of the progress dialog (range 0..1000) one step further.
 void StepProgress() {
@@ -182,6 +212,7 @@ void FillElement(TranslateElement& e, const BatchPage& page, char* address) {
   if (host && host->drawing_size && e.layer >= 1)
     memcpy(e.layerName, host->drawing_size->layerNames[e.layer - 1], sizeof e.layerName);
   e.page = static_cast<int16_t>(page.page);
+  e.pageOffset = static_cast<int16_t>(common::Pages().pageOffset);
   uint8_t flags = 0;
   if (s->elementTextStyle.font_number == s->currentTextStyle.font_number) flags = kTranslateSameStyle;
   flags |= s->elementTextStyle.translation_flag ? (kTranslateClearMark | kTranslateChange) : kTranslateSetMark;
@@ -195,6 +226,7 @@ class CollectSink : public BatchPageSink {
     PageTextSearchRun& run = PageTextSearch();
     if (BatchRun().BatchCounting) return;
     g_tree.Page(page);
+    ShowPageProgress(page);
     PlanStateRecord* state = PlanState();
     if (!state || !HostDrawing()) return;
     if (page.page == 1 && page.planKind != 12 && page.planKind != 10) LoadEmblemPage(page.planKind, page.page, 1);
@@ -307,6 +339,14 @@ void ApplyPage(std::vector<PendingElement>& page) {
     run.skipped += static_cast<int>(page.size());
     return;
   }
+  const TranslateElement& first = page.front().element;
+  char number[16];
+  snprintf(number, sizeof number, "%3i.", first.pageOffset + first.page);
+  ShowProgress(kProgressPages, number);
+  ShowProgress(kProgressMessage, std::string(number) + " " + g_progressWord + ".");
+  char title[33] = {0};
+  if (Resources()) LoadStringA(Resources(), static_cast<UINT>(kListCodes[first.listCode].title), title, sizeof title);
+  ShowProgress(kProgressItem, FieldText() + " :" + title + std::string(first.placeText, strnlen(first.placeText, sizeof first.placeText)));
   LoadPlanPageGraphics();
   std::sort(page.begin(), page.end(),
             [](const PendingElement& a, const PendingElement& b) { return a.element.address > b.element.address; });
@@ -358,6 +398,7 @@ int CollectPageTextsRun() {
   PageTextSearchRun& run = PageTextSearch();
   run.result = 0;
   run.elements = run.pages = 0;
+  LoadProgressWord();
   const int shown = CurrentField();
   State().ModuleWorkerBusy = 1;
   if (ApplDllVezMu* host = Host()) host->system_flags |= kNoScreenOutput;
@@ -371,6 +412,7 @@ int CollectPageTextsRun() {
     BatchRun().BatchCounting = 0;
     g_progressDone = 0;
     g_progressTotal = BatchRun().BatchPageCount;
+    ShowProgress(kProgressPages, std::to_string(g_progressTotal));
     if (!Cancelled()) RunBatchPages(0, sink);
   });
   if (!Cancelled()) {
@@ -384,6 +426,7 @@ int CollectPageTextsRun() {
 int ApplyPageTextChangesRun() {
   PageTextSearchRun& run = PageTextSearch();
   run.applied = run.skipped = 0;
+  LoadProgressWord();
   const int shown = CurrentField();
   State().ModuleWorkerBusy = 1;
   if (ApplDllVezMu* host = Host()) host->system_flags |= kNoScreenOutput;

@@ -145,6 +145,7 @@ TEST_F(PageTextSearchTest, CollectsEveryTextOfTheSelectedPagesCutTo127) {
     EXPECT_EQ(x.fieldSlot, 0);
     EXPECT_EQ(x.listCode, 2);
     EXPECT_EQ(x.page, 1);
+    EXPECT_EQ(x.pageOffset, 1) << "the circuit pages come after the field's cover page";
     EXPECT_EQ(x.layer, 1);
     EXPECT_EQ(x.flags, docuvane::kTranslateSameStyle | docuvane::kTranslateSetMark) << "no translation mark";
   }

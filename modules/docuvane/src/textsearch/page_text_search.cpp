@@ -241,16 +241,13 @@ class CollectSink : public BatchPageSink {
     for (int type = next_record(DC_WALK_OTHER_LAYERS, 1); type && !Cancelled();
          type = next_record(DC_WALK_OTHER_LAYERS, 1)) {
       if (type != DC_REC_TEXT || !record_data_read(DC_REC_TEXT)) continue;
-      if (run.elements >= common::kTextElementLimit) {
+      // The list's limit, counted here or met in the host's list: the run ends with what it has.
+      TranslateElement e;
+      FillElement(e, page, get_record_adress(DC_ADDRESS_CURRENT));
+      if (run.elements >= common::kTextElementLimit || TranslateElemListaAdd(&e, 0) < 0) {
         common::ShowTextElementLimitMessage();
         BatchRun().BatchCancel = 1;
         run.result = 0;
-        return;
-      }
-      TranslateElement e;
-      FillElement(e, page, get_record_adress(DC_ADDRESS_CURRENT));
-      if (TranslateElemListaAdd(&e, 0) < 0) {
-        BatchRun().BatchCancel = 1;
         return;
       }
       ++run.elements;
@@ -404,7 +401,6 @@ int CollectPageTextsRun() {
   if (ApplDllVezMu* host = Host()) host->system_flags |= kNoScreenOutput;
   g_owner = State().dialog ? State().dialog : MainWindow();
   g_tree.Start(State().dialog);
-  TranslateElemListaReset();
   CollectSink sink;
   InSearchOrder([&sink]() {
     BatchRun().BatchCounting = 1;

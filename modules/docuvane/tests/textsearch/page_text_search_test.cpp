@@ -13,6 +13,7 @@
 #include <drawcore.h>
 #include <drawcore/testing.h>
 #include "testsupport/hubrix_double/hubrix_double.h"
+#include <standin/ui_script.h>
 #include <tabulon.h>
 
 #include "batch/batch_walk.h"
@@ -190,6 +191,32 @@ TEST_F(PageTextSearchTest, LongerReplacementsOnOnePageAllLandInTheirRecords) {
   std::vector<std::string> texts;
   for (const PageText& t : ReadPage(1)) texts.push_back(t.text);
   EXPECT_EQ(texts, (std::vector<std::string>{"K1000", "K1000a", "K1000b"}));
+}
+
+// The host's list one short of its limit: the first text fills it, the second is the 256001st and
+// shows the host's message 298; the run ends without its result, keeping what it collected.
+int FillThenCollect(HWND, int mode) {
+  if (mode != 3) return 0;
+  TranslateElement filler{};
+  for (int i = 1; i < 256000; ++i) TranslateElemListaAdd(&filler, 0);
+  return docuvane::CollectPageTextsRun();
+}
+
+TEST_F(PageTextSearchTest, TheTextBeyondTheListsLimitShowsTheMessageAndEndsTheSearch) {
+  SelectCircuitPages({1, 2});
+  SetSTROVANFunctionPointer(FillThenCollect, PickElement);
+  EXPECT_EQ(DrawTranslation(nullptr, 2), 0);
+  int boxes = 0;
+  for (const auto& e : standin::ui::Events())
+    if (e.kind == standin::ui::StepKind::Box && e.caption == "Brinvexo STROVAN V10.1") ++boxes;
+  EXPECT_EQ(boxes, 1);
+  EXPECT_EQ(docuvane::PageTextSearch().result, 0);
+  EXPECT_EQ(docuvane::PageTextSearch().elements, 1);
+  ASSERT_EQ(GetTranslateElemNumber(), 256000);
+  SetNextTranslateElem(255999);
+  TranslateElement last{};
+  ASSERT_EQ(GetNextTranslateElem(&last), 1);
+  EXPECT_STREQ(last.text, "K1") << "the collected text stays";
 }
 
 TEST_F(PageTextSearchTest, FlagsOfTheDialogDecideWhatIsWritten) {

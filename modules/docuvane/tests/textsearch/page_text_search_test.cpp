@@ -13,10 +13,12 @@
 #include <drawcore.h>
 #include <drawcore/testing.h>
 #include "testsupport/hubrix_double/hubrix_double.h"
+#include <standin/threads.h>
 #include <standin/ui_script.h>
 #include <tabulon.h>
 
 #include "batch/batch_walk.h"
+#include "common/base/module_state.h"
 #include "common/pages/page_manager.h"
 #include "common/project/project_store.h"
 #include "core/docuvane_state.h"
@@ -311,6 +313,31 @@ TEST_F(PageTextSearchTest, TheCurrentPageScopeWithoutACurrentPageSearchesNothing
   DrawTranslation(nullptr, 2);
   EXPECT_EQ(GetTranslateElemNumber(), 0);
   EXPECT_EQ(docuvane::PageTextSearch().pages, 0);
+}
+
+// Through the module's own callbacks, the progress dialog and its worker: a search runs to its
+// end with the result 1; a search cancelled before its first page ends with 0 and an empty list,
+// and the dialog waits for the worker.
+TEST_F(PageTextSearchTest, TheProgressDialogRunsTheWorkerAndItsCancelStopsIt) {
+  SelectCircuitPages({1});
+  // The module's resource library of the copied installation, which holds the dialog.
+  HINSTANCE resources = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\DokumentalHunRc.dll");
+  ASSERT_NE(resources, nullptr);
+  common::Module().resources = resources;
+  SetSTROVANFunctionPointer(docuvane::RunPageTextSearch, PickElement);
+  standin::ui::AnswerNextDialog("AllPageTextResearch", 0);
+  EXPECT_EQ(DrawTranslation(nullptr, 2), 1);
+  EXPECT_EQ(GetTranslateElemNumber(), 2);
+
+  standin::ThreadStartHold hold;
+  standin::ui::AnswerNextDialog("AllPageTextResearch", 0,
+                                {standin::ui::ClickOn(IDCANCEL), standin::ui::RunCode([&](HWND) { hold.Release(); })});
+  EXPECT_EQ(DrawTranslation(nullptr, 2), 0);
+  EXPECT_EQ(GetTranslateElemNumber(), 0);
+  EXPECT_EQ(docuvane::PageTextSearch().result, 0);
+  EXPECT_EQ(docuvane::State().ModuleWorkerBusy.load(), 0);
+  common::Module().resources = nullptr;
+  FreeLibrary(resources);
 }
 
 // ---- The jump to a picked element ----

@@ -58,24 +58,24 @@ constexpr int kTranslationDialogMode = 2;
 constexpr int kCollectMode = 3;
 constexpr int kTextSearchTree = 8001;
 constexpr int kShowRecordCommand = 658;
-constexpr int kTextLimit = 127;
-constexpr int32_t kNoScreenOutput = 0x10;
+constexpr int kElementTextLimit = 127;
+constexpr int32_t kSearchNoScreenOutput = 0x10;
 
-DrawingSettingsBlock* HostDrawing() { return Host() ? Host()->drawing_settings : nullptr; }
+DrawingSettingsBlock* TextSearchDrawing() { return Host() ? Host()->drawing_settings : nullptr; }
 
-void CopyBounded(char* out, size_t size, const char* text, size_t length) {
+void CopyTextSearchText(char* out, size_t size, const char* text, size_t length) {
   const size_t n = std::min(size - 1, strnlen(text, length));
   memcpy(out, text, n);
   out[n] = 0;
 }
 
-int CurrentField() { return Settings() ? Settings()->current_field : 0; }
+int TextSearchField() { return Settings() ? Settings()->current_field : 0; }
 
 // The field sign and the current field's designation.
-std::string FieldText() {
+std::string TextSearchFieldText() {
   char text[96] = {0};
   AppendFieldSign(text);
-  const int field = CurrentField();
+  const int field = TextSearchField();
   if (field >= 1 && field <= 255) {
     const char* id = common::Stores().fieldTable.field_ids[field - 1];
     strncat(text, id, strnlen(id, sizeof common::Stores().fieldTable.field_ids[0]));
@@ -84,7 +84,7 @@ std::string FieldText() {
 }
 
 // The central text of a page tree title.
-std::string TreeTitle(int id) {
+std::string TextSearchTreeTitle(int id) {
   char text[256] = {0};
   VrSysString(id, text, sizeof text);
   return text;
@@ -116,12 +116,12 @@ struct TextSearchTree {
     TreeViewAddLevelItem(tree, CurrentProjectName(), 0, 0, 0, 0);
   }
   void Page(const BatchPage& page) {
-    const int current = CurrentField();
+    const int current = TextSearchField();
     if (current != field) {
       field = current;
       kind = index = place = -1;
       circuitHeader = placeHeader = planHeader = false;
-      Add(FieldText(), 1, 1, 0, 0);
+      Add(TextSearchFieldText(), 1, 1, 0, 0);
     }
     if (page.planKind == kind && page.index == index) return;
     kind = page.planKind;
@@ -129,19 +129,19 @@ struct TextSearchTree {
     const int code = ListCodeOfKind(kind);
     if (code < 0) return;
     const int node = code + 1;
-    const std::string title = TreeTitle(kListTreeTitles[code]);
+    const std::string title = TextSearchTreeTitle(kListTreeTitles[code]);
     if (kind >= 1 && kind <= 4) {
-      if (!circuitHeader) Add(TreeTitle(288), 2, 3, 12, 0);
+      if (!circuitHeader) Add(TextSearchTreeTitle(288), 2, 3, 12, 0);
       circuitHeader = true;
       Add(title, 3, 3, node, 0);
     } else if (kind == 10 || kind == 8) {
-      if (!placeHeader) Add(TreeTitle(293), 2, 5, 13, 0);
+      if (!placeHeader) Add(TextSearchTreeTitle(293), 2, 5, 13, 0);
       placeHeader = true;
       if (place != page.index) Add(page.extra, 3, 5, 14, page.index + 1);
       place = page.index;
       Add(title, 4, 3, node, page.index + 1);
     } else if (kind == 12) {
-      if (!planHeader) Add(TreeTitle(297), 2, 7, 15, 0);
+      if (!planHeader) Add(TextSearchTreeTitle(297), 2, 7, 15, 0);
       planHeader = true;
       const char* name = common::PlanStamp().plan_name;
       Add("'" + std::string(name, strnlen(name, sizeof common::PlanStamp().plan_name)) + "' " + title, 3, 3, node,
@@ -152,62 +152,62 @@ struct TextSearchTree {
   }
 };
 
-TextSearchTree g_tree;
-HWND g_owner = nullptr;
-int g_progressDone = 0, g_progressTotal = 0;
-char g_progressWord[18] = {0};  // "lapon keres....." or the module's string 1203
+TextSearchTree g_searchTree;
+HWND g_searchOwner = nullptr;
+int g_searchDone = 0, g_searchTotal = 0;
+char g_searchWord[18] = {0};  // "lapon keres....." or the module's string 1203
 
-constexpr int kProgressMessage = 1818, kProgressItem = 1824, kProgressPages = 1823;
+constexpr int kSearchProgressMessage = 1818, kSearchProgressItem = 1824, kSearchProgressPages = 1823;
 
-void ShowProgress(int control, const std::string& text) {
+void ShowTextSearchProgress(int control, const std::string& text) {
   if (HWND progress = BatchProgressWindow()) SetDlgItemTextA(progress, control, text.c_str());
 }
 
-void LoadProgressWord() {
-  strcpy(g_progressWord, "lapon keres.....");
+void LoadSearchProgressWord() {
+  strcpy(g_searchWord, "lapon keres.....");
   char text[18] = {0};
-  if (Resources() && LoadStringA(Resources(), 1203, text, sizeof text) > 0) strcpy(g_progressWord, text);
+  if (Resources() && LoadStringA(Resources(), 1203, text, sizeof text) > 0) strcpy(g_searchWord, text);
 }
 
 
 // The page in hand: its field, plan and list, then its number in the run and in its list.
-void ShowPageProgress(const BatchPage& page) {
+void ShowSearchPageProgress(const BatchPage& page) {
   const char* plan = common::PlanStamp().plan_name;
-  ShowProgress(kProgressMessage, FieldText() + " " + std::string(plan, strnlen(plan, sizeof common::PlanStamp().plan_name)) +
+  ShowTextSearchProgress(kSearchProgressMessage, TextSearchFieldText() + " " + std::string(plan, strnlen(plan, sizeof common::PlanStamp().plan_name)) +
                                      " :" + page.label);
   char item[64];
-  snprintf(item, sizeof item, "%i. /%5i. ", g_progressDone + 1, page.page);
-  ShowProgress(kProgressItem, std::string(item) + " " + page.extra + " " + g_progressWord + ".");
+  snprintf(item, sizeof item, "%i. /%5i. ", g_searchDone + 1, page.page);
+  ShowTextSearchProgress(kSearchProgressItem, std::string(item) + " " + page.extra + " " + g_searchWord + ".");
 }
 
 // The bar of the progress dialog (range 0..1000) one step further.
-void StepProgress() {
-  ++g_progressDone;
+void StepTextSearchProgress() {
+  ++g_searchDone;
   HWND progress = BatchProgressWindow();
-  if (!progress || g_progressTotal <= 0) return;
-  const int position = static_cast<int>(static_cast<long long>(g_progressDone) * 1000 / g_progressTotal);
+  if (!progress || g_searchTotal <= 0) return;
+  const int position = static_cast<int>(static_cast<long long>(g_searchDone) * 1000 / g_searchTotal);
   SendDlgItemMessageA(progress, kProgressBar, PBM_SETPOS, static_cast<WPARAM>(position), 0);
 }
 
-bool Cancelled() { return BatchRun().BatchCancel.load() != 0; }
+bool TextSearchCancelled() { return BatchRun().BatchCancel.load() != 0; }
 
 // The element of one text record of the loaded page; the record is the host's element buffer.
 void FillElement(TranslateElement& e, const BatchPage& page, char* address) {
-  DrawingSettingsBlock* s = HostDrawing();
+  DrawingSettingsBlock* s = TextSearchDrawing();
   memset(&e, 0, sizeof e);
   e.address = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(address));
   int length = s->elementTextLength;
   const int stored = static_cast<int>(strnlen(s->elementText, sizeof s->elementText));
   if (length < 0 || length > stored) length = stored;
-  memcpy(e.text, s->elementText, static_cast<size_t>(std::min(length, kTextLimit)));
+  memcpy(e.text, s->elementText, static_cast<size_t>(std::min(length, kElementTextLimit)));
   e.layer = static_cast<uint8_t>(get_record_layer());
   e.style = s->elementTextStyle.font_number;
-  e.fieldSlot = static_cast<int16_t>(CurrentField() - 1);
+  e.fieldSlot = static_cast<int16_t>(TextSearchField() - 1);
   e.listCode = static_cast<uint8_t>(ListCodeOfKind(page.planKind));
   if (page.planKind == 10 || page.planKind == 8) e.placeSlot = static_cast<uint8_t>(page.index);
   if (page.planKind == 12 && page.index >= 0 && page.index < common::TechnicalPlans().count)
     e.placeSlot = static_cast<uint8_t>(common::TechnicalPlans().plans[page.index] & 0xFF);
-  CopyBounded(e.placeText, sizeof e.placeText, page.extra.c_str(), page.extra.size());
+  CopyTextSearchText(e.placeText, sizeof e.placeText, page.extra.c_str(), page.extra.size());
   const ApplDllVezMu* host = Host();
   if (host && host->drawing_size && e.layer >= 1)
     memcpy(e.layerName, host->drawing_size->layerNames[e.layer - 1], sizeof e.layerName);
@@ -225,20 +225,20 @@ class CollectSink : public BatchPageSink {
   void Page(const BatchPage& page) override {
     PageTextSearchRun& run = PageTextSearch();
     if (BatchRun().BatchCounting) return;
-    g_tree.Page(page);
-    ShowPageProgress(page);
+    g_searchTree.Page(page);
+    ShowSearchPageProgress(page);
     PlanStateRecord* state = PlanState();
-    if (!state || !HostDrawing()) return;
+    if (!state || !TextSearchDrawing()) return;
     if (page.page == 1 && page.planKind != 12 && page.planKind != 10) LoadEmblemPage(page.planKind, page.page, 1);
     state->current_page = static_cast<int16_t>(page.page);
     ApplDllVezMu* host = Host();
     const int32_t kept = host->system_flags;
-    host->system_flags |= kNoScreenOutput;
+    host->system_flags |= kSearchNoScreenOutput;
     LoadPlanPageGraphics();
     host->system_flags = kept;
     DrawingDataAdress(1);
     rewind_record();
-    for (int type = next_record(DC_WALK_OTHER_LAYERS, 1); type && !Cancelled();
+    for (int type = next_record(DC_WALK_OTHER_LAYERS, 1); type && !TextSearchCancelled();
          type = next_record(DC_WALK_OTHER_LAYERS, 1)) {
       if (type != DC_REC_TEXT || !record_data_read(DC_REC_TEXT)) continue;
       // The list's limit, counted here or met in the host's list: the run ends with what it has.
@@ -253,7 +253,7 @@ class CollectSink : public BatchPageSink {
       ++run.elements;
     }
     ++run.pages;
-    StepProgress();
+    StepTextSearchProgress();
   }
 };
 
@@ -269,18 +269,18 @@ void InSearchOrder(Body body) {
   order = kept;
 }
 
-bool ToApply(const TranslateElement& e) {
+bool ElementToApply(const TranslateElement& e) {
   if ((e.flags & kTranslateClearMark) && !(e.flags & kTranslateChange)) return true;
   if ((e.flags & kTranslateSetMark) && (e.flags & kTranslateChange)) return true;
   return (e.flags & kTranslateChange) && e.replacement[0] != 0;
 }
 
-struct PendingElement {
+struct PendingTranslateElement {
   int index;
   TranslateElement element;
 };
 
-bool SamePage(const TranslateElement& a, const TranslateElement& b) {
+bool SameElementPage(const TranslateElement& a, const TranslateElement& b) {
   return a.fieldSlot == b.fieldSlot && a.listCode == b.listCode && a.placeSlot == b.placeSlot && a.page == b.page;
 }
 
@@ -290,7 +290,7 @@ bool MakeElementPageCurrent(const TranslateElement& e) {
   if (e.fieldSlot < 0 || e.fieldSlot > 254 || e.listCode > 10 || e.page < 1 || e.page > common::kMaxPlanPages)
     return false;
   const int field = e.fieldSlot + 1;
-  if (CurrentField() != field && OpenFieldData(g_owner, field) != 0) return false;
+  if (TextSearchField() != field && OpenFieldData(g_searchOwner, field) != 0) return false;
   PlanStateRecord* state = PlanState();
   if (!state) return false;
   const int kind = kListCodes[e.listCode].planKind;
@@ -305,7 +305,7 @@ bool MakeElementPageCurrent(const TranslateElement& e) {
 // an earlier rewrite on the page moves the records behind it, and the address alone could name
 // another record by then.
 bool RewriteElementRecord(const TranslateElement& e) {
-  DrawingSettingsBlock* s = HostDrawing();
+  DrawingSettingsBlock* s = TextSearchDrawing();
   char* address = reinterpret_cast<char*>(static_cast<uintptr_t>(e.address));
   DrawingDataAdress(1);
   if (!SetIndentJel(address) || !set_record_adress(address) || !record_data_read(DC_REC_TEXT) ||
@@ -314,14 +314,14 @@ bool RewriteElementRecord(const TranslateElement& e) {
   int length = s->elementTextLength;
   const int stored = static_cast<int>(strnlen(s->elementText, sizeof s->elementText));
   if (length < 0 || length > stored) length = stored;
-  length = std::min(length, kTextLimit);
+  length = std::min(length, kElementTextLimit);
   if (static_cast<int>(strnlen(e.text, sizeof e.text)) != length || memcmp(s->elementText, e.text, length) != 0)
     return false;
   if ((e.flags & kTranslateClearMark) && !(e.flags & kTranslateChange)) s->elementTextStyle.translation_flag = 0;
   if ((e.flags & kTranslateSetMark) && (e.flags & kTranslateChange)) s->elementTextStyle.translation_flag = 1;
   if ((e.flags & kTranslateChange) && e.replacement[0]) {
     memset(s->elementText, 0, sizeof e.text);
-    const size_t n = strnlen(e.replacement, kTextLimit);
+    const size_t n = strnlen(e.replacement, kElementTextLimit);
     memcpy(s->elementText, e.replacement, n);
     s->elementTextLength = static_cast<int32_t>(n);
   }
@@ -330,7 +330,7 @@ bool RewriteElementRecord(const TranslateElement& e) {
 
 // The elements of one page, the highest address first: a rewrite moves only the records behind
 // the one it rewrites, so the ones still to come stay where they were collected.
-void ApplyPage(std::vector<PendingElement>& page) {
+void ApplyPage(std::vector<PendingTranslateElement>& page) {
   PageTextSearchRun& run = PageTextSearch();
   if (!MakeElementPageCurrent(page.front().element)) {
     run.skipped += static_cast<int>(page.size());
@@ -339,17 +339,17 @@ void ApplyPage(std::vector<PendingElement>& page) {
   const TranslateElement& first = page.front().element;
   char number[16];
   snprintf(number, sizeof number, "%3i.", first.pageOffset + first.page);
-  ShowProgress(kProgressPages, number);
-  ShowProgress(kProgressMessage, std::string(number) + " " + g_progressWord + ".");
+  ShowTextSearchProgress(kSearchProgressPages, number);
+  ShowTextSearchProgress(kSearchProgressMessage, std::string(number) + " " + g_searchWord + ".");
   char title[33] = {0};
   if (Resources()) LoadStringA(Resources(), static_cast<UINT>(kListCodes[first.listCode].title), title, sizeof title);
-  ShowProgress(kProgressItem, FieldText() + " :" + title + std::string(first.placeText, strnlen(first.placeText, sizeof first.placeText)));
+  ShowTextSearchProgress(kSearchProgressItem, TextSearchFieldText() + " :" + title + std::string(first.placeText, strnlen(first.placeText, sizeof first.placeText)));
   LoadPlanPageGraphics();
   std::sort(page.begin(), page.end(),
-            [](const PendingElement& a, const PendingElement& b) { return a.element.address > b.element.address; });
+            [](const PendingTranslateElement& a, const PendingTranslateElement& b) { return a.element.address > b.element.address; });
   bool changed = false;
-  for (const PendingElement& p : page) {
-    if (Cancelled()) break;
+  for (const PendingTranslateElement& p : page) {
+    if (TextSearchCancelled()) break;
     if (RewriteElementRecord(p.element)) {
       ++run.applied;
       changed = true;
@@ -357,25 +357,25 @@ void ApplyPage(std::vector<PendingElement>& page) {
     } else {
       ++run.skipped;
     }
-    StepProgress();
+    StepTextSearchProgress();
   }
   if (changed) SavePlanPageGraphics(page.front().element.page);
 }
 
-void EndRun(int shownField) {
-  if (shownField >= 1 && CurrentField() != shownField) {
-    OpenFieldData(g_owner, shownField);
+void EndTextSearchRun(int shownField) {
+  if (shownField >= 1 && TextSearchField() != shownField) {
+    OpenFieldData(g_searchOwner, shownField);
     CloseFieldStore();
   }
-  if (ApplDllVezMu* host = Host()) host->system_flags &= ~kNoScreenOutput;
+  if (ApplDllVezMu* host = Host()) host->system_flags &= ~kSearchNoScreenOutput;
   State().ModuleWorkerBusy = 0;
 }
 
-void PostEnd() {
+void PostTextSearchEnd() {
   if (HWND progress = BatchProgressWindow()) PostMessageA(progress, WM_COMMAND, 21002, 0);
 }
 
-int StoreChosenProc(DrawTextsElement* element, int index) {
+int StoreChosenElementProc(DrawTextsElement* element, int index) {
   (void)element;
   StoreChosenTranslateElement(index);
   return 1;
@@ -395,73 +395,73 @@ int CollectPageTextsRun() {
   PageTextSearchRun& run = PageTextSearch();
   run.result = 0;
   run.elements = run.pages = 0;
-  LoadProgressWord();
-  const int shown = CurrentField();
+  LoadSearchProgressWord();
+  const int shown = TextSearchField();
   State().ModuleWorkerBusy = 1;
-  if (ApplDllVezMu* host = Host()) host->system_flags |= kNoScreenOutput;
-  g_owner = State().dialog ? State().dialog : MainWindow();
-  g_tree.Start(State().dialog);
+  if (ApplDllVezMu* host = Host()) host->system_flags |= kSearchNoScreenOutput;
+  g_searchOwner = State().dialog ? State().dialog : MainWindow();
+  g_searchTree.Start(State().dialog);
   CollectSink sink;
   InSearchOrder([&sink]() {
     BatchRun().BatchCounting = 1;
     RunBatchPages(0, sink);
     BatchRun().BatchCounting = 0;
-    g_progressDone = 0;
-    g_progressTotal = BatchRun().BatchPageCount;
-    ShowProgress(kProgressPages, std::to_string(g_progressTotal));
-    if (!Cancelled()) RunBatchPages(0, sink);
+    g_searchDone = 0;
+    g_searchTotal = BatchRun().BatchPageCount;
+    ShowTextSearchProgress(kSearchProgressPages, std::to_string(g_searchTotal));
+    if (!TextSearchCancelled()) RunBatchPages(0, sink);
   });
-  if (!Cancelled()) {
+  if (!TextSearchCancelled()) {
     ApplPageToolSet(-1, 0, 0);
     run.result = 1;
   }
-  EndRun(shown);
+  EndTextSearchRun(shown);
   return run.result;
 }
 
 int ApplyPageTextChangesRun() {
   PageTextSearchRun& run = PageTextSearch();
   run.applied = run.skipped = 0;
-  LoadProgressWord();
-  const int shown = CurrentField();
+  LoadSearchProgressWord();
+  const int shown = TextSearchField();
   State().ModuleWorkerBusy = 1;
-  if (ApplDllVezMu* host = Host()) host->system_flags |= kNoScreenOutput;
-  g_owner = State().dialog ? State().dialog : MainWindow();
-  std::vector<PendingElement> pending;
+  if (ApplDllVezMu* host = Host()) host->system_flags |= kSearchNoScreenOutput;
+  g_searchOwner = State().dialog ? State().dialog : MainWindow();
+  std::vector<PendingTranslateElement> pending;
   const int count = GetTranslateElemNumber();
   SetNextTranslateElem(0);
   for (int i = 0; i < count; ++i) {
-    PendingElement p{i, {}};
+    PendingTranslateElement p{i, {}};
     if (!GetNextTranslateElem(&p.element)) break;
-    if (ToApply(p.element)) pending.push_back(p);
+    if (ElementToApply(p.element)) pending.push_back(p);
   }
-  g_progressDone = 0;
-  g_progressTotal = static_cast<int>(pending.size());
+  g_searchDone = 0;
+  g_searchTotal = static_cast<int>(pending.size());
   // The elements of one page together, in the order of the list.
   size_t at = 0;
-  while (at < pending.size() && !Cancelled()) {
-    std::vector<PendingElement> page;
+  while (at < pending.size() && !TextSearchCancelled()) {
+    std::vector<PendingTranslateElement> page;
     const TranslateElement first = pending[at].element;
     for (size_t i = at; i < pending.size(); ++i)
-      if (SamePage(first, pending[i].element)) page.push_back(pending[i]);
+      if (SameElementPage(first, pending[i].element)) page.push_back(pending[i]);
     pending.erase(std::remove_if(pending.begin() + static_cast<std::ptrdiff_t>(at), pending.end(),
-                                 [&first](const PendingElement& p) { return SamePage(first, p.element); }),
+                                 [&first](const PendingTranslateElement& p) { return SameElementPage(first, p.element); }),
                   pending.end());
     ApplyPage(page);
   }
-  EndRun(shown);
+  EndTextSearchRun(shown);
   return run.applied;
 }
 
 DWORD WINAPI CollectPageTextsThread(LPVOID) {
   CollectPageTextsRun();
-  PostEnd();
+  PostTextSearchEnd();
   return 0;
 }
 
 DWORD WINAPI ApplyPageTextChangesThread(LPVOID) {
   ApplyPageTextChangesRun();
-  PostEnd();
+  PostTextSearchEnd();
   return 0;
 }
 
@@ -483,7 +483,7 @@ void StoreChosenTranslateElement(int index) { PageTextSearch().chosen = index; }
 
 void StartPageTextSearch(HWND dialog) {
   static TranslateTextTable table;
-  SetSTROVANFunctionPointer(RunPageTextSearch, StoreChosenProc);
+  SetSTROVANFunctionPointer(RunPageTextSearch, StoreChosenElementProc);
   BuildTranslateTextTable(table);
   SetSTROVANTextPointer(&table);
   PageTextSearch().chosen = -1;
@@ -510,7 +510,7 @@ int GoToTranslateElement(HWND dialog) {
     return 0;
   }
   const int field = e.fieldSlot + 1;
-  if (CurrentField() != field && OpenFieldData(dialog, field) == 0) LoadFieldPlanState(0);
+  if (TextSearchField() != field && OpenFieldData(dialog, field) == 0) LoadFieldPlanState(0);
   if (PlanState()) {
     PlanStateRecord& s = *PlanState();
     const int16_t page = e.page;

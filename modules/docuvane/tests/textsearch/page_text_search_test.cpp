@@ -34,17 +34,17 @@ namespace {
 
 using docuvane::TranslateElement;
 
-struct PageText {
+struct SearchedPageText {
   std::string text;
   char* address;
   int translationMark;
 };
 
 // The host dialog's page callback: the worker bodies run in place of the progress dialog's thread.
-int RunInPlace(HWND, int mode) {
+int TextSearchRunInPlace(HWND, int mode) {
   return mode == 3 ? docuvane::CollectPageTextsRun() : docuvane::ApplyPageTextChangesRun();
 }
-int PickElement(DrawTextsElement*, int index) {
+int TextSearchPick(DrawTextsElement*, int index) {
   docuvane::StoreChosenTranslateElement(index);
   return 1;
 }
@@ -58,7 +58,7 @@ class PageTextSearchTest : public SelectionFixture {
     docuvane::PageTextSearch() = docuvane::PageTextSearchRun();
     DrawcoreSetTextSearch("", "");
     DrawcoreSetTranslationChoice(-1);
-    SetSTROVANFunctionPointer(RunInPlace, PickElement);
+    SetSTROVANFunctionPointer(TextSearchRunInPlace, TextSearchPick);
     ond->project_version_code = 39;
     ond->field_store_writable = 1;
     ReadFieldDescriptions(0);
@@ -93,13 +93,13 @@ class PageTextSearchTest : public SelectionFixture {
     // A page without records is stored as no file at all.
     EXPECT_EQ(SavePlanPageGraphics(page), texts.empty() ? 0 : 1);
   }
-  std::vector<PageText> ReadPage(int page) {
+  std::vector<SearchedPageText> ReadPage(int page) {
     PlanStateRecord* state = docuvane::PlanState();
     state->plan_kind = 2;
     state->current_page = static_cast<int16_t>(page);
     LoadPlanPageGraphics();
     DrawingSettingsBlock* s = host->drawing_settings;
-    std::vector<PageText> out;
+    std::vector<SearchedPageText> out;
     DrawingDataAdress(1);
     rewind_record();
     for (int type = next_record(DC_WALK_OTHER_LAYERS, 1); type; type = next_record(DC_WALK_OTHER_LAYERS, 1))
@@ -134,7 +134,7 @@ class PageTextSearchTest : public SelectionFixture {
 
 TEST_F(PageTextSearchTest, CollectsEveryTextOfTheSelectedPagesCutTo127) {
   SelectCircuitPages({1, 2});
-  const std::vector<PageText> page1 = ReadPage(1);
+  const std::vector<SearchedPageText> page1 = ReadPage(1);
   ASSERT_EQ(page1.size(), 2u);
   DrawTranslation(nullptr, 2);
 
@@ -164,17 +164,17 @@ TEST_F(PageTextSearchTest, AFieldWithoutSelectedPagesGivesNothing) {
 
 TEST_F(PageTextSearchTest, TheReplacementIsWrittenIntoItsRecordAndThePageSaved) {
   SelectCircuitPages({1});
-  const std::vector<PageText> before = ReadPage(1);
+  const std::vector<SearchedPageText> before = ReadPage(1);
   const std::string other = before[1].text;
   DrawcoreSetTextSearch("K1", "K2");
   DrawTranslation(nullptr, 2);
 
   EXPECT_EQ(docuvane::PageTextSearch().applied, 1);
   EXPECT_EQ(docuvane::PageTextSearch().skipped, 0);
-  const std::vector<PageText> page1 = ReadPage(1);
+  const std::vector<SearchedPageText> page1 = ReadPage(1);
   ASSERT_EQ(page1.size(), 2u);
   std::vector<std::string> texts;
-  for (const PageText& t : page1) texts.push_back(t.text);
+  for (const SearchedPageText& t : page1) texts.push_back(t.text);
   EXPECT_NE(std::find(texts.begin(), texts.end(), "K2"), texts.end()) << "read back from the saved page file";
   EXPECT_EQ(std::find(texts.begin(), texts.end(), "K1"), texts.end());
   EXPECT_EQ(page1[0].text, "K2") << "the record rewritten where it stood";
@@ -191,13 +191,13 @@ TEST_F(PageTextSearchTest, LongerReplacementsOnOnePageAllLandInTheirRecords) {
   EXPECT_EQ(docuvane::PageTextSearch().applied, 3);
   EXPECT_EQ(docuvane::PageTextSearch().skipped, 0);
   std::vector<std::string> texts;
-  for (const PageText& t : ReadPage(1)) texts.push_back(t.text);
+  for (const SearchedPageText& t : ReadPage(1)) texts.push_back(t.text);
   EXPECT_EQ(texts, (std::vector<std::string>{"K1000", "K1000a", "K1000b"}));
 }
 
 // The host's list one short of its limit: the first text fills it, the second is the 256001st and
 // shows the host's message 298; the run ends without its result, keeping what it collected.
-int FillThenCollect(HWND, int mode) {
+int FillListThenCollect(HWND, int mode) {
   if (mode != 3) return 0;
   TranslateElement filler{};
   for (int i = 1; i < 256000; ++i) TranslateElemListaAdd(&filler, 0);
@@ -206,7 +206,7 @@ int FillThenCollect(HWND, int mode) {
 
 TEST_F(PageTextSearchTest, TheTextBeyondTheListsLimitShowsTheMessageAndEndsTheSearch) {
   SelectCircuitPages({1, 2});
-  SetSTROVANFunctionPointer(FillThenCollect, PickElement);
+  SetSTROVANFunctionPointer(FillListThenCollect, TextSearchPick);
   EXPECT_EQ(DrawTranslation(nullptr, 2), 0);
   int boxes = 0;
   for (const auto& e : standin::ui::Events())
@@ -234,9 +234,9 @@ TEST_F(PageTextSearchTest, FlagsOfTheDialogDecideWhatIsWritten) {
   DrawcoreTranslateRecord(1)[625] = docuvane::kTranslateChange;
   EXPECT_EQ(docuvane::ApplyPageTextChangesRun(), 1);
 
-  const std::vector<PageText> page1 = ReadPage(1);
+  const std::vector<SearchedPageText> page1 = ReadPage(1);
   ASSERT_EQ(page1.size(), 2u);
-  for (const PageText& t : page1) {
+  for (const SearchedPageText& t : page1) {
     EXPECT_TRUE(t.text == "K1" || t.text == "K3") << t.text;
     EXPECT_EQ(t.translationMark, 0) << t.text;
   }
@@ -254,7 +254,7 @@ TEST_F(PageTextSearchTest, ARecordThatIsNoLongerTheCollectedTextIsSkipped) {
 
   EXPECT_EQ(docuvane::ApplyPageTextChangesRun(), 0);
   EXPECT_EQ(docuvane::PageTextSearch().skipped, 1);
-  const std::vector<PageText> page1 = ReadPage(1);
+  const std::vector<SearchedPageText> page1 = ReadPage(1);
   ASSERT_EQ(page1.size(), 2u);
   EXPECT_EQ(page1[0].text, "Q7") << "nothing is written over the record that moved in";
 }
@@ -324,7 +324,7 @@ TEST_F(PageTextSearchTest, TheProgressDialogRunsTheWorkerAndItsCancelStopsIt) {
   HINSTANCE resources = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\DokumentalHunRc.dll");
   ASSERT_NE(resources, nullptr);
   common::Module().resources = resources;
-  SetSTROVANFunctionPointer(docuvane::RunPageTextSearch, PickElement);
+  SetSTROVANFunctionPointer(docuvane::RunPageTextSearch, TextSearchPick);
   standin::ui::AnswerNextDialog("AllPageTextResearch", 0);
   EXPECT_EQ(DrawTranslation(nullptr, 2), 1);
   EXPECT_EQ(GetTranslateElemNumber(), 2);
@@ -358,7 +358,7 @@ class TextSearchJumpTest : public PageTextSearchTest {
   };
   std::vector<Posted> Jump(const TranslateElement& e) {
     Given() = {e};
-    SetSTROVANFunctionPointer(AddGiven, PickElement);
+    SetSTROVANFunctionPointer(AddGiven, TextSearchPick);
     DrawcoreSetTranslationChoice(0);
     docuvane::PageTextSearch().chosen = -1;
     DrawTranslation(nullptr, 2);

@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "batch/batch_dialogs.h"
 #include "batch/batch_run.h"
 #include "batch/batch_walk.h"
+#include "common/lists/field_groups.h"
 #include "common/lists/tab_tree_tools.h"
 #include "common/pages/external_page_entries.h"
 #include "common/pages/page_manager.h"
@@ -103,17 +105,76 @@ struct TextSearchTree {
   int index = -1;
   bool circuitHeader = false, placeHeader = false, planHeader = false;
   int place = -1;
+  int group = -1;            // the group of the last field met (65: none)
+  int fieldLevel = 1;        // 2 once a group node was added
+  bool withGroups = false;   // the project has field groups
+  int scope = 0;
+  std::set<int> withPages;   // the fields the counting pass met pages of
 
-  void Add(const std::string& text, int level, int image, int code, int number) {
+  void Add(const std::string& text, int level, int image, int selected, int code, int number) {
     if (tree)
-      TreeViewAddLevelItem(tree, text.c_str(), level, image, image + 1, common::MakeTreeNodeKey(field, code, number));
+      TreeViewAddLevelItem(tree, text.c_str(), level, image, selected,
+                           common::MakeTreeNodeKey(field, code, number, FieldGroupBits()));
   }
+  void Add(const std::string& text, int level, int image, int code, int number) {
+    Add(text, level, image, image + 1, code, number);
+  }
+  int FieldGroupBits() const { return withGroups && group > 0 ? group + 1 : 0; }
   void Start(HWND dialog) {
     tree = dialog ? GetDlgItem(dialog, kTextSearchTree) : nullptr;
-    field = kind = index = place = -1;
+    field = kind = index = place = group = -1;
+    fieldLevel = 1;
+    withPages.clear();
+    withGroups = false;
+    for (int slot = 0; slot < common::fieldgroups::kGroupSlots; ++slot) {
+      const common::fieldgroups::FieldGroupSlot* g = common::fieldgroups::GroupSlot(slot);
+      withGroups = withGroups || (g && g->order > 0);
+    }
+    scope = Settings() ? Settings()->DocumentPageScope : 0;
     if (!tree) return;
     TreeViewDeleteAll(tree);
     TreeViewAddLevelItem(tree, CurrentProjectName(), 0, 0, 0, 0);
+  }
+  void Count() { withPages.insert(TextSearchField()); }
+  // Every existing field of the group has selected pages.
+  bool GroupWhole(int g) const {
+    bool any = false;
+    for (int i = 0; i < common::fieldgroups::kFields; ++i) {
+      if (common::fieldgroups::FieldType(i) != common::fieldgroups::kPlannedField) continue;
+      const int of = common::fieldgroups::FieldGroupOf(i);
+      if ((g == common::fieldgroups::kNoGroup ? of > 0 : of != g)) continue;
+      if (!withPages.count(i + 1)) return false;
+      any = true;
+    }
+    return any;
+  }
+  // The group node above a field of another group than the last one: over the current page or
+  // field always, over all fields only when none of the group's fields is without pages.
+  void GroupNode(int fieldNumber) {
+    const int of = common::fieldgroups::FieldGroupOf(fieldNumber - 1);
+    const int g = of > 0 ? of : common::fieldgroups::kNoGroup;
+    if (g == group) return;
+    group = g;
+    if (scope >= 2 && !GroupWhole(g)) return;
+    const common::fieldgroups::FieldGroupSlot* slot =
+        g == common::fieldgroups::kNoGroup ? nullptr : common::fieldgroups::GroupSlot(g - 1);
+    // The group's node names no field.
+    const int kept = field;
+    field = 0;
+    if (g == common::fieldgroups::kNoGroup) {
+      Add("Mez\xF5k, amelyek nincsenek mez\xF5" "csoporthoz rendelve!!!", 1, 23, 24, 0, 0);
+    } else if (!slot || slot->order <= 0) {
+      Add("Mez\xF5" "csoport hiba!!!", 1, 23, 24, 0, 0);
+    } else {
+      char text[128] = {0};
+      AppendFieldGroupSign(text);
+      strncat(text, slot->sign, strnlen(slot->sign, sizeof slot->sign));
+      strcat(text, " - ");
+      strncat(text, slot->name, strnlen(slot->name, sizeof slot->name));
+      Add(text, 1, 21, 22, 0, 0);
+    }
+    field = kept;
+    fieldLevel = 2;
   }
   void Page(const BatchPage& page) {
     const int current = TextSearchField();
@@ -121,7 +182,8 @@ struct TextSearchTree {
       field = current;
       kind = index = place = -1;
       circuitHeader = placeHeader = planHeader = false;
-      Add(TextSearchFieldText(), 1, 1, 0, 0);
+      if (withGroups) GroupNode(current);
+      Add(TextSearchFieldText(), fieldLevel, 1, 0, 0);
     }
     if (page.planKind == kind && page.index == index) return;
     kind = page.planKind;
@@ -129,25 +191,26 @@ struct TextSearchTree {
     const int code = ListCodeOfKind(kind);
     if (code < 0) return;
     const int node = code + 1;
+    const int level = fieldLevel + 1;
     const std::string title = TextSearchTreeTitle(kListTreeTitles[code]);
     if (kind >= 1 && kind <= 4) {
-      if (!circuitHeader) Add(TextSearchTreeTitle(288), 2, 3, 12, 0);
+      if (!circuitHeader) Add(TextSearchTreeTitle(288), level, 3, 12, 0);
       circuitHeader = true;
-      Add(title, 3, 3, node, 0);
+      Add(title, level + 1, 3, node, 0);
     } else if (kind == 10 || kind == 8) {
-      if (!placeHeader) Add(TextSearchTreeTitle(293), 2, 5, 13, 0);
+      if (!placeHeader) Add(TextSearchTreeTitle(293), level, 5, 13, 0);
       placeHeader = true;
-      if (place != page.index) Add(page.extra, 3, 5, 14, page.index + 1);
+      if (place != page.index) Add(page.extra, level + 1, 5, 14, page.index + 1);
       place = page.index;
-      Add(title, 4, 3, node, page.index + 1);
+      Add(title, level + 2, 3, node, page.index + 1);
     } else if (kind == 12) {
-      if (!planHeader) Add(TextSearchTreeTitle(297), 2, 7, 15, 0);
+      if (!planHeader) Add(TextSearchTreeTitle(297), level, 7, 15, 0);
       planHeader = true;
       const char* name = common::PlanStamp().plan_name;
-      Add("'" + std::string(name, strnlen(name, sizeof common::PlanStamp().plan_name)) + "' " + title, 3, 3, node,
-          page.index + 1);
+      Add("'" + std::string(name, strnlen(name, sizeof common::PlanStamp().plan_name)) + "' " + title, level + 1, 3,
+          node, page.index + 1);
     } else {
-      Add(title, 2, kind == 16 ? 2 : 3, node, 0);
+      Add(title, level, kind == 16 ? 2 : 3, node, 0);
     }
   }
 };
@@ -212,6 +275,7 @@ void FillElement(TranslateElement& e, const BatchPage& page, char* address) {
   if (host && host->drawing_size && e.layer >= 1)
     memcpy(e.layerName, host->drawing_size->layerNames[e.layer - 1], sizeof e.layerName);
   e.page = static_cast<int16_t>(page.page);
+  e.fieldGroup = static_cast<uint8_t>(g_searchTree.FieldGroupBits());
   e.pageOffset = static_cast<int16_t>(common::Pages().pageOffset);
   uint8_t flags = 0;
   if (s->elementTextStyle.font_number == s->currentTextStyle.font_number) flags = kTranslateSameStyle;
@@ -224,7 +288,10 @@ class CollectSink : public BatchPageSink {
  public:
   void Page(const BatchPage& page) override {
     PageTextSearchRun& run = PageTextSearch();
-    if (BatchRun().BatchCounting) return;
+    if (BatchRun().BatchCounting) {
+      g_searchTree.Count();
+      return;
+    }
     g_searchTree.Page(page);
     ShowSearchPageProgress(page);
     PlanStateRecord* state = PlanState();

@@ -19,6 +19,7 @@
 
 #include "batch/batch_walk.h"
 #include "common/base/module_state.h"
+#include "common/lists/field_groups.h"
 #include "common/pages/page_manager.h"
 #include "common/project/project_store.h"
 #include "core/docuvane_state.h"
@@ -118,6 +119,46 @@ class PageTextSearchTest : public SelectionFixture {
     docuvane::CloseFieldStore();
     ASSERT_GE(DataBaseUnitOpen(0, "C:\\Projects\\Doc.All\\Doc.Let", 1), 0);
     common::Stores().projectOpen = true;
+  }
+  struct TreeNode {
+    int depth;
+    LPARAM key;
+    std::string text;
+  };
+  // The nodes of the tree, depth first, with their depth below the root.
+  static std::vector<TreeNode> TreeNodes(HWND tree) {
+    std::vector<TreeNode> nodes;
+    auto walk = [&](auto& self, HTREEITEM item, int depth) -> void {
+      for (; item; item = reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_NEXT,
+                                                                     reinterpret_cast<LPARAM>(item)))) {
+        char text[128] = {0};
+        TVITEMA t;
+        memset(&t, 0, sizeof t);
+        t.mask = TVIF_PARAM | TVIF_TEXT;
+        t.hItem = item;
+        t.pszText = text;
+        t.cchTextMax = sizeof text;
+        SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&t));
+        nodes.push_back({depth, t.lParam, text});
+        self(self, reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_CHILD,
+                                                              reinterpret_cast<LPARAM>(item))),
+             depth + 1);
+      }
+    };
+    walk(walk, reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0)), 0);
+    return nodes;
+  }
+  // The collect over a window holding the result tree; its nodes.
+  static std::vector<TreeNode> SearchIntoTree() {
+    HWND parent = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 200, 200, nullptr, nullptr, nullptr, nullptr);
+    HWND tree = CreateWindowExA(0, WC_TREEVIEWA, "", WS_CHILD, 0, 0, 200, 200, parent,
+                                reinterpret_cast<HMENU>(8001), nullptr, nullptr);
+    docuvane::State().dialog = parent;
+    DrawTranslation(nullptr, 2);
+    docuvane::State().dialog = nullptr;
+    std::vector<TreeNode> nodes = TreeNodes(tree);
+    DestroyWindow(parent);
+    return nodes;
   }
   static std::vector<TranslateElement> Elements() {
     std::vector<TranslateElement> out;
@@ -265,35 +306,7 @@ TEST_F(PageTextSearchTest, TheResultTreeShowsTheWalkedListsWithTheirKeys) {
   SetCounts(0, 3, 0, 0, 1);
   WritePage(1, {"K1"});
   SelectCircuitPages({1});
-  HWND parent = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 200, 200, nullptr, nullptr, nullptr, nullptr);
-  HWND tree = CreateWindowExA(0, WC_TREEVIEWA, "", WS_CHILD, 0, 0, 200, 200, parent,
-                              reinterpret_cast<HMENU>(8001), nullptr, nullptr);
-  ASSERT_NE(tree, nullptr);
-  docuvane::State().dialog = parent;
-  DrawTranslation(nullptr, 2);
-  docuvane::State().dialog = nullptr;
-
-  struct Node {
-    int depth;
-    LPARAM key;
-  };
-  std::vector<Node> nodes;
-  auto walk = [&](auto& self, HTREEITEM item, int depth) -> void {
-    for (; item; item = reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_NEXT,
-                                                                   reinterpret_cast<LPARAM>(item)))) {
-      TVITEMA t;
-      memset(&t, 0, sizeof t);
-      t.mask = TVIF_PARAM;
-      t.hItem = item;
-      SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&t));
-      nodes.push_back({depth, t.lParam});
-      self(self, reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_CHILD,
-                                                            reinterpret_cast<LPARAM>(item))),
-           depth + 1);
-    }
-  };
-  walk(walk, reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0)), 0);
-  DestroyWindow(parent);
+  const std::vector<TreeNode> nodes = SearchIntoTree();
 
   // root, field 1, the circuit header (code 12), circuit kind 2 (code 3).
   ASSERT_EQ(nodes.size(), 4u);
@@ -303,6 +316,34 @@ TEST_F(PageTextSearchTest, TheResultTreeShowsTheWalkedListsWithTheirKeys) {
     EXPECT_EQ(nodes[i].depth, depths[i]) << i;
     EXPECT_EQ(nodes[i].key, keys[i]) << i;
   }
+}
+
+// With field groups: the field's group node above it, the group in the keys of the nodes below.
+TEST_F(PageTextSearchTest, AFieldOfAGroupHangsUnderItsGroupNode) {
+  WritePage(1, {"K1"});
+  SelectCircuitPages({1});
+  // Group 1 "G1" "Main" holds field 1, in the project store's field table.
+  common::fieldgroups::FieldGroupSlot* slot = common::fieldgroups::GroupSlot(0);
+  ASSERT_NE(slot, nullptr);
+  slot->order = 1;
+  strcpy(slot->sign, "G1");
+  strcpy(slot->name, "Main");
+  common::Stores().fieldTable.entries[0].group = 1;
+  common::Stores().fieldTable.group_count = 1;
+  memcpy(common::Stores().fieldTable.version, "V10.0", 6);
+  DataBaseSetSegmens(0, 1, 1, 3);
+  ASSERT_EQ(DataBaseSegmensWrite(0, 1, 1, 3, &common::Stores().fieldTable, sizeof common::Stores().fieldTable), 0);
+  const std::vector<TreeNode> nodes = SearchIntoTree();
+  ASSERT_EQ(nodes.size(), 5u);
+  EXPECT_EQ(nodes[1].depth, 1);
+  EXPECT_NE(nodes[1].text.find("G1 - Main"), std::string::npos) << nodes[1].text;
+  EXPECT_EQ(nodes[1].key, 2 << 21) << "no field, group 1 + 1";
+  EXPECT_EQ(nodes[2].depth, 2) << "the field under its group";
+  EXPECT_EQ(nodes[2].key, 1 | (2 << 21));
+  EXPECT_EQ(nodes[4].depth, 4);
+  EXPECT_EQ(nodes[4].key, 1 | (3 << 16) | (2 << 21));
+  ASSERT_GE(GetTranslateElemNumber(), 1);
+  EXPECT_EQ(Elements()[0].fieldGroup, 2);
 }
 
 TEST_F(PageTextSearchTest, TheCurrentPageScopeWithoutACurrentPageSearchesNothing) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <commctrl.h>
@@ -111,13 +112,26 @@ struct TextSearchTree {
   int scope = 0;
   std::set<int> withPages;   // the fields the counting pass met pages of
 
-  void Add(const std::string& text, int level, int image, int selected, int code, int number) {
-    if (tree)
-      TreeViewAddLevelItem(tree, text.c_str(), level, image, selected,
-                           common::MakeTreeNodeKey(field, code, number, FieldGroupBits()));
+  HTREEITEM root = nullptr, lastGroup = nullptr;
+  std::vector<std::pair<int, HTREEITEM>> fieldItems;
+
+  HTREEITEM Add(const std::string& text, int level, int image, int selected, int code, int number) {
+    if (!tree) return nullptr;
+    return TreeViewAddLevelItem(tree, text.c_str(), level, image, selected,
+                                common::MakeTreeNodeKey(field, code, number, FieldGroupBits()));
   }
-  void Add(const std::string& text, int level, int image, int code, int number) {
-    Add(text, level, image, image + 1, code, number);
+  HTREEITEM Add(const std::string& text, int level, int image, int code, int number) {
+    return Add(text, level, image, image + 1, code, number);
+  }
+  // At the end of a search: every field opened, the shown field's node selected, and the last
+  // group (the root without groups) opened.
+  void Finish(int shownField) {
+    if (!tree) return;
+    for (const std::pair<int, HTREEITEM>& f : fieldItems) {
+      SendMessageA(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(f.second));
+      if (f.first == shownField) SendMessageA(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(f.second));
+    }
+    SendMessageA(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(lastGroup ? lastGroup : root));
   }
   int FieldGroupBits() const { return withGroups && group > 0 ? group + 1 : 0; }
   void Start(HWND dialog) {
@@ -125,6 +139,8 @@ struct TextSearchTree {
     field = kind = index = place = group = -1;
     fieldLevel = 1;
     withPages.clear();
+    fieldItems.clear();
+    root = lastGroup = nullptr;
     withGroups = false;
     for (int slot = 0; slot < common::fieldgroups::kGroupSlots; ++slot) {
       const common::fieldgroups::FieldGroupSlot* g = common::fieldgroups::GroupSlot(slot);
@@ -133,7 +149,7 @@ struct TextSearchTree {
     scope = Settings() ? Settings()->DocumentPageScope : 0;
     if (!tree) return;
     TreeViewDeleteAll(tree);
-    TreeViewAddLevelItem(tree, CurrentProjectName(), 0, 0, 0, 0);
+    root = TreeViewAddLevelItem(tree, CurrentProjectName(), 0, 0, 0, 0);
   }
   void Count() { withPages.insert(TextSearchField()); }
   // Every existing field of the group has selected pages.
@@ -162,16 +178,16 @@ struct TextSearchTree {
     const int kept = field;
     field = 0;
     if (g == common::fieldgroups::kNoGroup) {
-      Add("Mez\xF5k, amelyek nincsenek mez\xF5" "csoporthoz rendelve!!!", 1, 23, 24, 0, 0);
+      lastGroup = Add("Mez\xF5k, amelyek nincsenek mez\xF5" "csoporthoz rendelve!!!", 1, 23, 24, 0, 0);
     } else if (!slot || slot->order <= 0) {
-      Add("Mez\xF5" "csoport hiba!!!", 1, 23, 24, 0, 0);
+      lastGroup = Add("Mez\xF5" "csoport hiba!!!", 1, 23, 24, 0, 0);
     } else {
       char text[128] = {0};
       AppendFieldGroupSign(text);
       strncat(text, slot->sign, strnlen(slot->sign, sizeof slot->sign));
       strcat(text, " - ");
       strncat(text, slot->name, strnlen(slot->name, sizeof slot->name));
-      Add(text, 1, 21, 22, 0, 0);
+      lastGroup = Add(text, 1, 21, 22, 0, 0);
     }
     field = kept;
     fieldLevel = 2;
@@ -183,7 +199,7 @@ struct TextSearchTree {
       kind = index = place = -1;
       circuitHeader = placeHeader = planHeader = false;
       if (withGroups) GroupNode(current);
-      Add(TextSearchFieldText(), fieldLevel, 1, 0, 0);
+      fieldItems.push_back({current, Add(TextSearchFieldText(), fieldLevel, 1, 0, 0)});
     }
     if (page.planKind == kind && page.index == index) return;
     kind = page.planKind;
@@ -479,6 +495,7 @@ int CollectPageTextsRun() {
     if (!TextSearchCancelled()) RunBatchPages(0, sink);
   });
   if (!TextSearchCancelled()) {
+    g_searchTree.Finish(shown);
     ApplPageToolSet(-1, 0, 0);
     run.result = 1;
   }

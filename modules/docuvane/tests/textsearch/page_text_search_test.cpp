@@ -124,6 +124,7 @@ class PageTextSearchTest : public SelectionFixture {
     int depth;
     LPARAM key;
     std::string text;
+    bool selected;
   };
   // The nodes of the tree, depth first, with their depth below the root.
   static std::vector<TreeNode> TreeNodes(HWND tree) {
@@ -139,7 +140,7 @@ class PageTextSearchTest : public SelectionFixture {
         t.pszText = text;
         t.cchTextMax = sizeof text;
         SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&t));
-        nodes.push_back({depth, t.lParam, text});
+        nodes.push_back({depth, t.lParam, text, false});
         self(self, reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_CHILD,
                                                               reinterpret_cast<LPARAM>(item))),
              depth + 1);
@@ -157,6 +158,14 @@ class PageTextSearchTest : public SelectionFixture {
     DrawTranslation(nullptr, 2);
     docuvane::State().dialog = nullptr;
     std::vector<TreeNode> nodes = TreeNodes(tree);
+    // The shown field's node is the selected one.
+    HTREEITEM selected = reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_CARET, 0));
+    TVITEMA t;
+    memset(&t, 0, sizeof t);
+    t.mask = TVIF_PARAM;
+    t.hItem = selected;
+    if (selected) SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&t));
+    for (TreeNode& n : nodes) n.selected = selected && n.key == t.lParam;
     DestroyWindow(parent);
     return nodes;
   }
@@ -340,6 +349,7 @@ TEST_F(PageTextSearchTest, AFieldOfAGroupHangsUnderItsGroupNode) {
   EXPECT_EQ(nodes[1].key, 2 << 21) << "no field, group 1 + 1";
   EXPECT_EQ(nodes[2].depth, 2) << "the field under its group";
   EXPECT_EQ(nodes[2].key, 1 | (2 << 21));
+  EXPECT_TRUE(nodes[2].selected) << "the shown field's node";
   EXPECT_EQ(nodes[4].depth, 4);
   EXPECT_EQ(nodes[4].key, 1 | (3 << 16) | (2 << 21));
   ASSERT_GE(GetTranslateElemNumber(), 1);

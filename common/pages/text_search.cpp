@@ -109,11 +109,6 @@ void RestoreWorldWindow() {
 }
 
 // The host's message 298 under its caption; the collection ends with what it has.
-void ShowLimitMessage() {
-  char text[256] = "";
-  if (Host()) LoadStringA(Host()->resource_instance, kLimitMessage, text, sizeof text);
-  BaseMessageBox(Host() ? Host()->main_window : nullptr, text, kLimitCaption, 16);
-}
 
 int BoundedLength(int length, int text, int limit) {
   if (length < 0 || length > text) length = text;
@@ -161,7 +156,7 @@ bool CollectOnePage(int page, int filter, DrawTextsElement* translation) {
   const int kind = CurrentPlanKind();
   const int field = Module().settings ? Module().settings->current_field : 0;
   auto limitReached = [&]() {
-    ShowLimitMessage();
+    ShowTextElementLimitMessage();
     return false;
   };
   PendingBlock block;
@@ -252,21 +247,11 @@ bool RewriteTextRecord(char* address, const char* text) {
   DrawingDataAdress(1);
   if (!s || !set_record_adress(address) || !record_data_read(DC_REC_TEXT) || s->elementType != DC_REC_TEXT)
     return false;
-  const int layer = s->elementLayer;
-  const int32_t graphicType = s->elementGraphicType;
-  const int writeLayer = GetWriteLayer();
-  const int32_t writeType = s->writeGraphicType;
-  DeleteNextRecord();
   memset(s->elementText, 0, kRecordTextField);
   const int length = static_cast<int>(strnlen(text, kRecordTextLimit));
   memcpy(s->elementText, text, length);
   s->elementTextLength = length;
-  SetWriteLayer(layer);
-  SetWriteGrafikType(graphicType);
-  const bool written = record_write(DC_REC_TEXT) == 1;
-  SetWriteLayer(writeLayer);
-  SetWriteGrafikType(writeType);
-  return written;
+  return WriteBackTextRecord();
 }
 
 // A text block is rebuilt with its new text, turned to its angle and placed back with its layer.
@@ -357,6 +342,26 @@ bool WriteBackOnPages(bool translations, uint8_t flag, WriteBack write) {
 }
 
 }  // namespace
+
+bool WriteBackTextRecord() {
+  DrawingSettingsBlock* s = Settings();
+  if (!s) return false;
+  const int writeLayer = GetWriteLayer();
+  const int32_t writeType = s->writeGraphicType;
+  DeleteNextRecord();
+  SetWriteLayer(s->elementLayer);
+  SetWriteGrafikType(s->elementGraphicType);
+  const bool written = record_write(DC_REC_TEXT) == 1;
+  SetWriteLayer(writeLayer);
+  SetWriteGrafikType(writeType);
+  return written;
+}
+
+void ShowTextElementLimitMessage() {
+  char text[256] = "";
+  if (Host()) LoadStringA(Host()->resource_instance, kLimitMessage, text, sizeof text);
+  BaseMessageBox(Host() ? Host()->main_window : nullptr, text, kLimitCaption, 16);
+}
 
 TextSearchRun& TextSearch() {
   static TextSearchRun run;

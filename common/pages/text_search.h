@@ -60,5 +60,11 @@ struct TextSearchRun {
   DrawPoint viewMax = {0, 0};
 };
 TextSearchRun& TextSearch();
+// The text record read last (record_data_read, the walk still on it) written back from the
+// element buffer in its place, on its own layer and with its own graphic type; the write layer
+// and type stay as they were. True when written.
+bool WriteBackTextRecord();
+// The host's message 298 (the element limit) under the product caption with the stop icon.
+void ShowTextElementLimitMessage();
 
 }  // namespace common

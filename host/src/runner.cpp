@@ -3,6 +3,7 @@
 #include "runner.h"
 
 #include <stdio.h>
+#include <string.h>
 #include <strings.h>
 #include <sys/stat.h>
 
@@ -103,6 +104,7 @@ std::string Describe(const Action& a) {
     case ActionKind::Strict: s << (a.number ? " on" : " off"); break;
     case ActionKind::PrintSvg: s << ' ' << a.number << ' ' << a.answer << " \"" << a.text << "\""; break;
     case ActionKind::ExpectPrint: s << " \"" << a.text << "\" " << a.number; break;
+    case ActionKind::Translation: s << " \"" << a.name << "\" \"" << a.text << "\" " << a.number; break;
     case ActionKind::Printer:
       if (a.number < 0) s << " none";
       else s << " \"" << a.name << "\" " << a.x << ' ' << a.y << ' ' << a.answer << (a.number ? " default" : "");
@@ -681,6 +683,14 @@ bool ScriptRunner::Play(const Action& a) {
       if (static_cast<int>(document->pages.size()) != a.number)
         return Fail(a.line, "expect-print: the document \"" + a.text + "\" has " +
                                 std::to_string(document->pages.size()) + " pages, not " + std::to_string(a.number));
+      return true;
+    }
+    case ActionKind::Translation: {
+      DrawcoreSetTextSearch(Cp1250(a.name).c_str(), Cp1250(a.text).c_str());
+      DrawcoreSetTranslationChoice(a.number);
+      // The user works with text translation on: the switch of the host's translation settings.
+      const int32_t on = 1;
+      memcpy(records_->translation.bytes, &on, sizeof on);
       return true;
     }
     case ActionKind::Printer:

@@ -415,6 +415,7 @@ const char* ActionWord(ActionKind kind) {
     case ActionKind::PrintSvg: return "print-svg";
     case ActionKind::Element: return "element request";
     case ActionKind::ExpectPrint: return "expect-print";
+    case ActionKind::Translation: return "translation";
     case ActionKind::ExpectLog: return "expect-log";
     case ActionKind::ExpectFile: return "expect-file";
     case ActionKind::ExpectBox: return "expect-box";
@@ -501,7 +502,7 @@ bool ParseLine(const std::string& line, int lineNumber, Action& out, std::string
                 {"request", ActionKind::Element},     {"designate", ActionKind::Element},
                 {"designate-window", ActionKind::Element}, {"float-menu", ActionKind::Element},
                 {"element-tool", ActionKind::Element},
-                {"expect-print", ActionKind::ExpectPrint}};
+                {"expect-print", ActionKind::ExpectPrint}, {"translation", ActionKind::Translation}};
   bool known = false;
   for (const auto& k : kWords)
     if (word == k.word) {
@@ -683,6 +684,16 @@ bool ParseLine(const std::string& line, int lineNumber, Action& out, std::string
       out.text = w[1].text;
       if (out.text.empty() || !ToInt(w[2].text, 0, 100000, out.number)) {
         error = "a printed document has a name and its number of pages (0 or more)";
+        return false;
+      }
+      return true;
+    case ActionKind::Translation:
+      if (!count(2, 3, "translation <find> <replace> [<element>]")) return false;
+      out.name = w[1].text;
+      out.text = w[2].text;
+      out.number = -1;
+      if (out.name.empty() || (args == 3 && !ToInt(w[3].text, 0, 256000, out.number))) {
+        error = "a translation has a text to find and, when an element is picked, its number (0 to 256000)";
         return false;
       }
       return true;

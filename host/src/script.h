@@ -86,6 +86,12 @@ enum class ActionKind {
   // expect-print <document name> <pages>   the latest print job of that document name holds that
   // many pages (text: the name, number: the pages)
   ExpectPrint,
+  // translation <find> <replace> [<element>]   text translation switched on in the host's
+  // settings, and what the user does in Drawcore's next translation dialogs: every listed text
+  // holding <find> gets it replaced by <replace> (case ignored), and the documentation dialog
+  // reports that element of its list as picked (name: find, text: replace, number: the element,
+  // -1 none)
+  Translation,
 };
 
 // One step inside a dialog; the runner turns it into the UI script's ControlAction.

@@ -58,6 +58,8 @@ DrawRecordHeader* RecordAt(const StoreRef& s, int32_t offset);
 int32_t CurrentOffset(const StoreRef& s);
 bool AppendRecord(const StoreRef& s, int type, int layer, int32_t graphicType, const void* payload, int bytes);
 void MarkChanged(const StoreRef& s);
+// Ends a pending in-place rewrite (SetIndentJel, DeleteNextRecord, record_write): the store changed.
+void ForgetRecordIndent();
 void EmptyStore(const StoreRef& s);
 // Drops records marked deleted and rewinds the walk.
 void PackStore(const StoreRef& s);

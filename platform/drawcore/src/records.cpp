@@ -106,6 +106,40 @@ void Mark(const StoreRef& s, DrawRecordHeader* h) {
   MarkChanged(s);
 }
 
+// The in-place rewrite: SetIndentJel names a record; when DeleteNextRecord then deletes that very
+// record, the next record_write takes its place (the records behind it move by the difference in
+// length) instead of going to the end. Any other walk step forgets it.
+struct IndentMark {
+  int slot = -1;
+  int32_t offset = -1;
+  bool deleted = false;
+};
+IndentMark g_indent;
+void ForgetIndent() { ForgetRecordIndent(); }
+
+
+bool ReplaceRecord(const StoreRef& s, int32_t off, int type, int layer, int32_t graphicType,
+                   const std::vector<uint8_t>& payload) {
+  DrawRecordHeader* old = RecordAt(s, off);
+  const int32_t total = DC_RECORD_HEADER_BYTES + (int32_t)payload.size();
+  if (!old || !(old->flags & DC_RECORD_DELETED) || total > DC_MAX_RECORD_BYTES) return false;
+  const int32_t used = s.used(), oldLength = old->length;
+  if (used - oldLength + total > s.capacity) return false;
+  char* at = s.records() + off;
+  memmove(at + total, at + oldLength, (size_t)(used - off - oldLength));
+  DrawRecordHeader h{};
+  h.length = (int16_t)total;
+  h.type = (uint8_t)type;
+  h.layer = (uint8_t)layer;
+  h.graphicType = graphicType;
+  memcpy(at, &h, sizeof h);
+  if (!payload.empty()) memcpy(at + DC_RECORD_HEADER_BYTES, payload.data(), payload.size());
+  s.header->usedLength = used - oldLength + total;
+  s.header->walkCursor = off + 1;
+  MarkChanged(s);
+  return true;
+}
+
 // The records next_record yielded since the last reset.
 int& RecordsWalked() {
   static int walked = 0;
@@ -113,6 +147,8 @@ int& RecordsWalked() {
 }
 
 }  // namespace
+
+void ForgetRecordIndent() { g_indent = IndentMark(); }
 
 int WriteLayer() { return g_writeLayer; }
 
@@ -149,6 +185,7 @@ WIN32_API int DrawcoreRecordsWalked(void) { return RecordsWalked(); }
 
 WIN32_API void rewind_record(void) {
   drawcore::WalkCall(true, "rewind_record");
+  ForgetIndent();
   StoreRef s = CurrentStore();
   if (s.valid()) s.header->walkCursor = 0;
 }
@@ -156,6 +193,7 @@ WIN32_API void rewind_record(void) {
 WIN32_API int next_record(int filter, int advance) {
   (void)advance;
   drawcore::WalkCall(true, "next_record");
+  ForgetIndent();
   StoreRef s = CurrentStore();
   if (!s.valid()) {
     drawcore::ReleaseWalk();
@@ -204,6 +242,11 @@ WIN32_API int record_write(int type) {
   bool ok = false;
   std::vector<uint8_t> payload = EncodePayload(e, ok);
   if (!ok) return 0;
+  if (g_indent.deleted && g_indent.slot == CurrentSlot()) {
+    const int32_t off = g_indent.offset;
+    ForgetIndent();
+    return ReplaceRecord(s, off, type, g_writeLayer, Settings().writeGraphicType, payload) ? 1 : 0;
+  }
   return AppendRecord(s, type, g_writeLayer, Settings().writeGraphicType, payload.data(), (int)payload.size()) ? 1 : 0;
 }
 
@@ -218,6 +261,7 @@ WIN32_API char* get_record_adress(int which) {
 WIN32_API int set_record_adress(char* address) {
   StoreRef s = CurrentStore();
   const int32_t off = OffsetOf(s, address);
+  if (off != g_indent.offset || CurrentSlot() != g_indent.slot) ForgetIndent();
   if (off < 0) return 0;
   if (off == s.used()) {
     s.header->walkCursor = off + 1;  // the end: the walk is over
@@ -228,7 +272,14 @@ WIN32_API int set_record_adress(char* address) {
   return 1;
 }
 
-WIN32_API int SetIndentJel(char* record) { return set_record_adress(record); }
+WIN32_API int SetIndentJel(char* record) {
+  ForgetIndent();
+  if (!set_record_adress(record)) return 0;
+  StoreRef s = CurrentStore();
+  g_indent.slot = CurrentSlot();
+  g_indent.offset = CurrentOffset(s);
+  return 1;
+}
 
 WIN32_API int set_record_sign(int sign, char* address) {
   (void)sign;  // 0, the delete mark, is the only mark the callers set
@@ -271,6 +322,8 @@ WIN32_API int DeleteNextRecord(void) {
   StoreRef s = CurrentStore();
   DrawRecordHeader* h = s.valid() ? Current(s) : nullptr;
   if (!h) return 0;
+  if (g_indent.offset >= 0 && g_indent.slot == CurrentSlot() && CurrentOffset(s) == g_indent.offset)
+    g_indent.deleted = true;
   Mark(s, h);
   return 1;
 }

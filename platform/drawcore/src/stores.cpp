@@ -196,6 +196,7 @@ using namespace drawcore;
 
 WIN32_API int DrawingDataAdress(int store) {
   const int previous = g.current;
+  ForgetRecordIndent();
   if (store == 0 || store == 1) {
     g.current = store;
     SyncCurrentRecordPointer();

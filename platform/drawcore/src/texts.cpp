@@ -23,6 +23,7 @@ struct TextEntry {
   DrawPoint position{};
   int page = 0, planKind = 0, field = 0;
   uint8_t flags = 0;
+  std::vector<uint8_t> record;  // the mode 2 form, when it was added in it
 };
 
 struct TextList {
@@ -66,6 +67,8 @@ struct TextState {
   DrawTextPageProc page = nullptr;
   DrawTextShowProc show = nullptr;
   void* textTable = nullptr;
+  int translationMode = 1;  // the form of the translation list's elements
+  int translationChoice = -1;
   TextBlock block;
 } t;
 
@@ -109,11 +112,36 @@ void ToElement(const TextEntry& e, DrawTextsElement* out) {
   CopyText(out->replacement, sizeof out->replacement, e.replacement);
 }
 
-int GetNext(TextList& list, DrawTextsElement* out) {
+int GetNext(TextList& list, void* out) {
   if (list.next >= list.entries.size()) return 0;
   list.current = (int)list.next++;
-  if (out) ToElement(list.entries[list.current], out);
+  const TextEntry& e = list.entries[list.current];
+  if (out && !e.record.empty()) memcpy(out, e.record.data(), e.record.size());
+  else if (out) ToElement(e, static_cast<DrawTextsElement*>(out));
   return 1;
+}
+
+std::string RecordText(const std::vector<uint8_t>& r, size_t at) {
+  const char* text = reinterpret_cast<const char*>(r.data() + at);
+  return std::string(text, strnlen(text, DC_TRANSLATE_TEXT_FIELD));
+}
+
+// The documentation dialog's headless edit: every record whose text holds the search text gets
+// the replaced text and the change flag. True when one changed.
+bool EditTranslateRecords() {
+  bool changed = false;
+  for (TextEntry& e : t.translations.entries) {
+    if (e.record.empty()) continue;
+    std::string text = RecordText(e.record, DC_TRANSLATE_TEXT_AT);
+    if (!Matches(text)) continue;
+    ReplaceAll(text, t.find, t.replace);
+    char* out = reinterpret_cast<char*>(e.record.data() + DC_TRANSLATE_REPLACEMENT_AT);
+    memset(out, 0, DC_TRANSLATE_TEXT_FIELD);
+    memcpy(out, text.data(), std::min(text.size(), (size_t)DC_TRANSLATE_TEXT_FIELD - 1));
+    e.record[DC_TRANSLATE_FLAGS_AT] |= DC_TRANSLATE_CHANGE_FLAG;
+    changed = true;
+  }
+  return changed;
 }
 
 // Marks the hits of the search text; the index of the first hit, -1 when none.
@@ -468,11 +496,26 @@ WIN32_API int TextReplaceingSTROVAN(DrawTextPageProc page, int pageOffset, int p
   return result;
 }
 
+WIN32_API void DrawcoreSetTranslationChoice(int index) { t.translationChoice = index < 0 ? -1 : index; }
+
+WIN32_API unsigned char* DrawcoreTranslateRecord(int index) {
+  if (index < 0 || index >= (int)t.translations.entries.size()) return nullptr;
+  std::vector<uint8_t>& r = t.translations.entries[(size_t)index].record;
+  return r.empty() ? nullptr : r.data();
+}
+
 WIN32_API int DrawTranslation(HWND owner, int mode) {
-  (void)mode;
   if (!t.page) return 0;
   t.translations = TextList();
-  int result = t.page(owner ? owner : MainWindow(), 3);
+  t.translationMode = mode;
+  HWND window = owner ? owner : MainWindow();
+  if (mode == 2) {
+    int result = t.page(window, 3);
+    if (EditTranslateRecords()) result = t.page(window, 1);
+    if (t.translationChoice >= 0 && t.show) t.show(nullptr, t.translationChoice);
+    return result;
+  }
+  int result = t.page(window, 3);
   bool changed = false;
   for (TextEntry& e : t.translations.entries) {
     if (!Matches(e.text)) continue;
@@ -510,10 +553,18 @@ WIN32_API int TextsElemListaAdd(int kind, int layer, char* address, const char* 
 WIN32_API void SetNextTextsElem(int index) { t.texts.next = index < 0 ? 0 : (size_t)index; }
 WIN32_API int GetNextTextsElem(DrawTextsElement* element) { return GetNext(t.texts, element); }
 
-WIN32_API int TranslateElemListaAdd(const DrawTextsElement* element, int mode) {
+WIN32_API int TranslateElemListaAdd(const void* added, int mode) {
   (void)mode;
-  if (!element || t.translations.entries.size() >= DC_TEXTS_LIST_LIMIT) return -1;
+  if (!added || t.translations.entries.size() >= DC_TEXTS_LIST_LIMIT) return -1;
   TextEntry e;
+  if (t.translationMode == 2) {
+    const uint8_t* bytes = static_cast<const uint8_t*>(added);
+    e.record.assign(bytes, bytes + DC_TRANSLATE_RECORD);
+    e.text = RecordText(e.record, DC_TRANSLATE_TEXT_AT);
+    t.translations.entries.push_back(std::move(e));
+    return (int)t.translations.entries.size() - 1;
+  }
+  const DrawTextsElement* element = static_cast<const DrawTextsElement*>(added);
   e.kind = element->kind;
   e.layer = element->layer;
   e.address = element->address;
@@ -531,12 +582,19 @@ WIN32_API int TranslateElemListaAdd(const DrawTextsElement* element, int mode) {
 WIN32_API void TranslateElemListaReset(void) { t.translations = TextList(); }
 WIN32_API int GetTranslateElemNumber(void) { return (int)t.translations.entries.size(); }
 WIN32_API void SetNextTranslateElem(int index) { t.translations.next = index < 0 ? 0 : (size_t)index; }
-WIN32_API int GetNextTranslateElem(DrawTextsElement* element) { return GetNext(t.translations, element); }
+WIN32_API int GetNextTranslateElem(void* element) { return GetNext(t.translations, element); }
 
 WIN32_API void SetTranslateElemChange(int index, const char* text) {
   if (index < 0 || index >= (int)t.translations.entries.size()) return;
   TextEntry& e = t.translations.entries[index];
   e.replacement = text ? text : "";
+  if (!e.record.empty()) {
+    char* out = reinterpret_cast<char*>(e.record.data() + DC_TRANSLATE_REPLACEMENT_AT);
+    memset(out, 0, DC_TRANSLATE_TEXT_FIELD);
+    memcpy(out, e.replacement.data(), std::min(e.replacement.size(), (size_t)DC_TRANSLATE_TEXT_FIELD - 1));
+    e.record[DC_TRANSLATE_FLAGS_AT] &= (uint8_t)~(DC_TRANSLATE_CLEAR_FLAG | DC_TRANSLATE_SET_FLAG | DC_TRANSLATE_CHANGE_FLAG);
+    return;
+  }
   e.flags |= DC_TEXT_CHANGED;
 }
 

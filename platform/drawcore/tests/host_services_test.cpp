@@ -317,7 +317,7 @@ TEST_F(DrawcoreTest, TextSearchAndReplaceRunThroughTheModulesPageCallback) {
     record_data_read(DC_REC_TEXT);
     texts.push_back(settings().elementText);
   }
-  EXPECT_EQ(texts, (std::vector<std::string>{"-K2", "-Q7 motor"}));
+  EXPECT_EQ(texts, (std::vector<std::string>{"-Q7 motor", "-K2"})) << "rewritten in place, where it stood";
 }
 
 TEST_F(DrawcoreTest, TheDesignationListKeepsEachEntryOnce) {

@@ -1,8 +1,11 @@
 // Stores, the record walk and its filters, the delete mark, layers and undo buffers.
 
 #include <stdlib.h>
+#include <string.h>
 
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "fixture.h"
 
@@ -309,6 +312,45 @@ TEST_F(DrawcoreTest, TheWalkGuardRecordsASecondWalkWhileOneRuns) {
   broken.join();
   walkAll();
   EXPECT_EQ(drawcore::WalkOverlaps().size(), 1u);
+}
+
+// SetIndentJel, DeleteNextRecord and record_write rewrite a record where it stands; a longer
+// record moves the ones behind it. Without the indent mark, or after another walk step, the
+// written record goes to the end.
+TEST_F(DrawcoreTest, TheIndentMarkRewritesARecordInPlace) {
+  ASSERT_TRUE(WriteText("A1", {0, 0}));
+  ASSERT_TRUE(WriteText("B2", {0, 5}));
+  auto texts = [this]() {
+    std::vector<std::string> out;
+    rewind_record();
+    while (next_record(DC_WALK_ALL, 1))
+      if (record_data_read(DC_REC_TEXT)) out.push_back(settings().elementText);
+    return out;
+  };
+  rewind_record();
+  next_record(DC_WALK_ALL, 1);
+  char* first = get_record_adress(DC_ADDRESS_CURRENT);
+  next_record(DC_WALK_ALL, 1);
+  char* second = get_record_adress(DC_ADDRESS_CURRENT);
+
+  ASSERT_EQ(SetIndentJel(first), 1);
+  ASSERT_EQ(record_data_read(DC_REC_TEXT), 1);
+  ASSERT_EQ(DeleteNextRecord(), 1);
+  strcpy(settings().elementText, "A1-longer");
+  settings().elementTextLength = 9;
+  ASSERT_EQ(record_write(DC_REC_TEXT), 1);
+  EXPECT_EQ(texts(), (std::vector<std::string>{"A1-longer", "B2"}));
+  EXPECT_FALSE(set_record_adress(second) && record_data_read(DC_REC_TEXT) &&
+               std::string(settings().elementText) == "B2")
+      << "the record behind moved";
+
+  // An indent mark followed by another walk step is forgotten.
+  ASSERT_EQ(SetIndentJel(first), 1);
+  ASSERT_EQ(record_data_read(DC_REC_TEXT), 1);
+  ASSERT_EQ(DeleteNextRecord(), 1);
+  rewind_record();
+  ASSERT_EQ(record_write(DC_REC_TEXT), 1);
+  EXPECT_EQ(texts(), (std::vector<std::string>{"B2", "A1-longer"}));
 }
 
 }  // namespace

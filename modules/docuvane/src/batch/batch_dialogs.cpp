@@ -46,7 +46,9 @@ void RememberProgressPlace(HWND dialog) {
   p.ChangeMark = kRecordChanged;
 }
 
-void StartWorker() { StartModuleWorkerThread(BatchOutputThread); }
+LPTHREAD_START_ROUTINE g_worker = BatchOutputThread;  // the body the open progress dialog starts
+
+void StartWorker() { StartModuleWorkerThread(g_worker); }
 
 // ---- The DXF settings dialog ----
 
@@ -216,10 +218,16 @@ INT_PTR DxfCommand(HWND dialog, int id, int code) {
 }
 
 void OpenProgressDialog(HWND owner, const char* name) {
-  DialogBoxParamA(Resources(), name, MainWindow() ? MainWindow() : owner, BatchProgressDlgProc, 0);
+  RunBatchProgressDialog(owner, name, BatchOutputThread);
 }
 
 }  // namespace
+
+void RunBatchProgressDialog(HWND owner, const char* name, LPTHREAD_START_ROUTINE worker) {
+  g_worker = worker;
+  DialogBoxParamA(Resources(), name, MainWindow() ? MainWindow() : owner, BatchProgressDlgProc, 0);
+  g_worker = BatchOutputThread;
+}
 
 DWORD WINAPI BatchOutputThread(LPVOID) {
   HWND progress = BatchProgressWindow();

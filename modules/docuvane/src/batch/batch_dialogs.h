@@ -13,6 +13,10 @@ void StartBatchPrint(HWND owner);
 // the run behind "DXFFilesBox".
 void StartBatchDxf(HWND owner);
 
+// A progress dialog of the module's templates whose worker is the given thread body; the body posts
+// 21002 to BatchProgressWindow() when it ends, and Cancel sets the batch run's cancel flag.
+void RunBatchProgressDialog(HWND owner, const char* name, LPTHREAD_START_ROUTINE worker);
+
 INT_PTR CALLBACK BatchProgressDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK DxfFileMadeDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 DWORD WINAPI BatchOutputThread(LPVOID);

@@ -12,7 +12,6 @@ struct LaterCommand {
   const char* subject;
 };
 const LaterCommand kLater[] = {
-    {32106, "text search"},
     {32108, "function list export"},
 };
 

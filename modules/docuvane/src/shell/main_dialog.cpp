@@ -27,6 +27,7 @@
 #include "shell/later_parts.h"
 #include "shell/main_dialog_rules.h"
 #include "shell/module_shell.h"
+#include "textsearch/page_text_search.h"
 
 namespace docuvane {
 
@@ -160,6 +161,9 @@ INT_PTR Command(HWND dialog, int id) {
       return 0;
     case kExternalListButton:
       ExternalListCommand(dialog);
+      return 0;
+    case 32106:
+      StartPageTextSearch(dialog);
       return 0;
     default:
       RunLaterCommand(dialog, id);

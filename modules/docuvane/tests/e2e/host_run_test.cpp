@@ -163,6 +163,25 @@ TEST_F(DocuvaneInTheHost, APageOfTheFacilityPrintsAsOneDocument) {
   EXPECT_GT(png.size(), 4000u) << "the printed page looks blank";
 }
 
+// The text search (32106) over the current page with text translation on: the scripted
+// translation dialog replaces "K1" by "K2", the apply writes the page back; the page file holds
+// "K2" where the facility drew "K1", and the module's other pages stay as they were.
+TEST_F(DocuvaneInTheHost, TheTextSearchReplacesATextOnTheCurrentPage) {
+  root.WriteFile("test.script", OnTheDocumentFacility(
+                 "translation K1 K2\n"
+                 "dialog ApplDialogBoxLog click 23001 click 32106 answer ok\n"
+                 "dialog AllPageTextResearch settle\n"
+                 "dialog AllPageTextResearch settle\n"
+                 "command 32102\n"
+                 "dialog StrovanBox answer ok\n"));
+  const std::string field = root.Host("ZarvoWin32/Projects/Demo.All/MEZO_1/");
+  ASSERT_EQ(Run(), host::kExitOk) << err.str() << out.str();
+  const std::string first = ReadAll(field + "Aram_1.Grf"), second = ReadAll(field + "Aram_2.Grf");
+  const bool firstChanged = first.find("K2") != std::string::npos;
+  const bool secondChanged = second.find("K2") != std::string::npos;
+  EXPECT_TRUE(firstChanged != secondChanged) << "exactly the current page is rewritten\n" << out.str();
+}
+
 // The demo's DXF run: the batch DXF run (32101) of the current page, the documentation facility's
 // circuit page 1, with the release chosen in "DXFFileMadeBox" and no printer on the machine; the
 // file lies under the default folder, the project and the field part, named after the plan and the

@@ -50,6 +50,11 @@ WIN32_API void DrawcoreSetChooserLineStyle(const struct LineStyleData* style);
 WIN32_API void DrawcoreSetUserBreak(int pending);
 WIN32_API void DrawcoreSetClipboardData(int present);
 WIN32_API void DrawcoreSetTextSearch(const char* find, const char* replace);
+// The element the next mode 2 translation dialog reports as picked (-1: none, the default).
+WIN32_API void DrawcoreSetTranslationChoice(int index);
+// The bytes of a record of the translation list (mode 2 form), null when there is none: what the
+// dialog's edits change.
+WIN32_API unsigned char* DrawcoreTranslateRecord(int index);
 // Undo buffers: with a non-zero `spoiled` CreateUndoBuffer hands out buffers whose first int32 is
 // not 700 (still to be given back with ReleaseUndoBuffer); the count of buffers not given back.
 WIN32_API void DrawcoreSpoilUndoBuffers(int spoiled);

@@ -9,6 +9,14 @@
 
 enum { DC_TEXTS_LIST_LIMIT = 256000, DC_BLOCK_TEXT = 4096 };
 
+// The translation list holds one of two element forms, chosen by the mode of the running
+// translation dialog: DrawTextsElement (mode 1, the drawing modules), or the documentation
+// module's fixed record of DC_TRANSLATE_RECORD bytes (mode 2): +0 the record's address, +4 the text
+// (128), +132 the replacement (128), +625 the flags byte (DC_TRANSLATE_*_FLAG below).
+enum { DC_TRANSLATE_RECORD = 627, DC_TRANSLATE_TEXT_AT = 4, DC_TRANSLATE_REPLACEMENT_AT = 132,
+       DC_TRANSLATE_FLAGS_AT = 625, DC_TRANSLATE_TEXT_FIELD = 128 };
+enum { DC_TRANSLATE_CLEAR_FLAG = 0x01, DC_TRANSLATE_SET_FLAG = 0x02, DC_TRANSLATE_CHANGE_FLAG = 0x04 };
+
 #pragma pack(push, 1)
 // One element of the texts and translation lists.
 struct DrawTextsElement {
@@ -80,6 +88,11 @@ WIN32_API void SetSTROVANFunctionPointer(DrawTextPageProc page, DrawTextShowProc
 WIN32_API void SetSTROVANTextPointer(void* table);
 WIN32_API int TextSearchSTROVAN(DrawTextPageProc page, DrawTextShowProc show, int pageOffset);
 WIN32_API int TextReplaceingSTROVAN(DrawTextPageProc page, int pageOffset, int pageCount);
+// Mode 1: the drawing modules' dialog (collect with page mode 3, write with mode 4). Mode 2: the
+// documentation module's dialog: collect with page mode 3, then apply with page mode 1 when the
+// dialog changed an element; the element the user picked goes to the show callback as
+// show(NULL, index). Headless, the search text marks and replaces, and the pick comes from
+// DrawcoreSetTranslationChoice.
 WIN32_API int DrawTranslation(HWND owner, int mode);
 // -1 once the list holds DC_TEXTS_LIST_LIMIT elements, else the element's index.
 WIN32_API int TextsElemListaAdd(int kind, int layer, char* address, const char* text, int length,
@@ -87,11 +100,13 @@ WIN32_API int TextsElemListaAdd(int kind, int layer, char* address, const char* 
                                 int field);
 WIN32_API void SetNextTextsElem(int index);
 WIN32_API int GetNextTextsElem(DrawTextsElement* element);  // 0 at the end
-WIN32_API int TranslateElemListaAdd(const DrawTextsElement* element, int mode);
+// element: a DrawTextsElement, or a DC_TRANSLATE_RECORD record while a mode 2 dialog runs.
+WIN32_API int TranslateElemListaAdd(const void* element, int mode);
 WIN32_API void TranslateElemListaReset(void);
 WIN32_API int GetTranslateElemNumber(void);
 WIN32_API void SetNextTranslateElem(int index);
-WIN32_API int GetNextTranslateElem(DrawTextsElement* element);
+WIN32_API int GetNextTranslateElem(void* element);  // in the form it was added in; 0 at the end
+// The element's replacement becomes text; a record's change flags (0x07) are cleared: applied.
 WIN32_API void SetTranslateElemChange(int index, const char* text);
 // Shows a found text: makes its record current and highlights it; 1 when the record is there.
 WIN32_API int ShowSearcedText(char* address, int mode);

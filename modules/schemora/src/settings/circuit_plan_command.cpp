@@ -1,6 +1,7 @@
 // Command 10122: the circuit plan settings of libs/circuitsettings/ over the host's window, with
 // the module's own services behind the dialog (the User.ini switches as the module keeps them, its
-// terminal choice box, its neighbour dialogs), the record saved and the toolbar refreshed after OK.
+// terminal choice box, its neighbour dialogs), the record saved and the toolbar refreshed after OK;
+// and the small settings dialogs of libs/circuitsettings/ that the device commands open.
 #include <hubrix/menus_toolbars.h>
 
 #include "common/project/designation_tools.h"
@@ -9,9 +10,9 @@
 #include "frame/module_frame.h"
 #include "libs/circuitsettings/circuit_plan_settings.h"
 #include "libs/circuitsettings/circuit_settings_carrier.h"
+#include "libs/circuitsettings/small_settings_dialogs.h"
 #include "libs/sheet/sheet_host.h"
 #include "settings/potential_sign_settings.h"
-#include "settings/small_settings_dialogs.h"
 #include "terminals/terminal_choice.h"
 #include "wires/wire_connection.h"
 #include "wires/wire_pick_commands.h"
@@ -51,9 +52,9 @@ int CircuitModuleChooseTerminal(HWND owner, circuitsettings::TerminalSlotChoice*
 
 int CircuitModuleNeighbour(circuitsettings::CircuitNeighbourDialog which, HWND owner) {
   switch (which) {
-    case circuitsettings::kToolTipLook: return ShowToolTipModeBox(owner);
-    case circuitsettings::kSymbolOrBox: return ShowSymbolBoxPartUsedBox(owner);
-    case circuitsettings::kTypeChangeMode: return ShowDeviceTypeChangeModeBox(owner);
+    case circuitsettings::kToolTipLook: return circuitsettings::ShowToolTipModeBox(owner);
+    case circuitsettings::kSymbolOrBox: return circuitsettings::ShowSymbolBoxPartUsedBox(owner);
+    case circuitsettings::kTypeChangeMode: return circuitsettings::ShowDeviceTypeChangeModeBox(owner);
     default: return ShowPotencialSignSettings(owner);
   }
 }
@@ -63,6 +64,9 @@ constexpr circuitsettings::CircuitSettingsCarrier kCircuitModuleServices = {
     CircuitModuleNeighbour};
 
 }  // namespace
+
+int ShowSymbolBoxPartUsedBoxCurrent(HWND owner) { return circuitsettings::ShowSymbolBoxPartUsedBoxCurrent(owner); }
+int ShowDeviceTypeChangeModeBox(HWND owner) { return circuitsettings::ShowDeviceTypeChangeModeBox(owner); }
 
 void ShowAramTervSettings() {
   if (!common::Settings()) return;

@@ -13,12 +13,13 @@
 #include "devices/type_change_questions.h"
 #include "devices/type_change_matching.h"
 #include "frame/frame_fixture.h"
-#include "settings/small_settings_dialogs.h"
+#include "libs/circuitsettings/small_settings_dialogs.h"
 
 namespace schemoratest {
 namespace {
 
 using namespace schemora;
+using namespace circuitsettings;
 using standin::ui::AnswerNextDialog;
 using standin::ui::ClickOn;
 using standin::ui::FocusOn;

@@ -1,6 +1,7 @@
 // The circuit module's plan settings from the hub (see hosted_settings.h): the dialog of
 // libs/circuitsettings/ on this module's own services, which read the User.ini switches afresh at
-// each opening and answer "not built yet" for the dialogs the hub does not carry so far.
+// each opening, run the small settings dialogs beside it and answer "not built yet" for the
+// terminal choice and the potential sign settings, which the hub does not carry so far.
 #include "hosted/hosted_settings.h"
 
 #include "common/base/user_ini.h"
@@ -8,6 +9,7 @@
 #include "core/settings_project.h"
 #include "libs/circuitsettings/circuit_plan_settings.h"
 #include "libs/circuitsettings/circuit_settings_carrier.h"
+#include "libs/circuitsettings/small_settings_dialogs.h"
 #include "libs/dialogmodule/dialog_module.h"
 
 namespace setvane {
@@ -47,16 +49,13 @@ int HubChooseTerminal(HWND, circuitsettings::TerminalSlotChoice*) {
   return 0;
 }
 
-int HubNeighbour(circuitsettings::CircuitNeighbourDialog which, HWND) {
+int HubNeighbour(circuitsettings::CircuitNeighbourDialog which, HWND owner) {
   switch (which) {
-    case circuitsettings::kToolTipLook: dialogmodule::ReportNotBuilt(which, "tooltip look \"SetToolTipMode\""); break;
-    case circuitsettings::kSymbolOrBox: dialogmodule::ReportNotBuilt(which, "symbols or boxes \"SetSymbolBoxPartUsedBox\""); break;
-    case circuitsettings::kTypeChangeMode:
-      dialogmodule::ReportNotBuilt(which, "type change options \"SetDeviceTypeChangeModeBox\"");
-      break;
-    default: dialogmodule::ReportNotBuilt(which, "potential sign settings \"SetPotencialSignBox\""); break;
+    case circuitsettings::kToolTipLook: return circuitsettings::ShowToolTipModeBox(owner);
+    case circuitsettings::kSymbolOrBox: return circuitsettings::ShowSymbolBoxPartUsedBox(owner);
+    case circuitsettings::kTypeChangeMode: return circuitsettings::ShowDeviceTypeChangeModeBox(owner);
+    default: dialogmodule::ReportNotBuilt(which, "potential sign settings \"SetPotencialSignBox\""); return 0;
   }
-  return 0;
 }
 
 constexpr circuitsettings::CircuitSettingsCarrier kHubCarrier = {false, HubUserSwitch, HubChooseTerminal, HubNeighbour};

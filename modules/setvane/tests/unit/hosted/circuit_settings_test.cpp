@@ -2,7 +2,8 @@
 // field: the field's slot kinds go into the dialog's slots and an accepted change back into the
 // field's bytes (so the circuit module's own dialog finds it), a slot whose strip entry is gone is
 // emptied at the opening, the User.ini switches are written only on OK, the defaults follow the
-// host's standard, the dialog is not centred, and what the hub does not carry yet says so.
+// host's standard, the dialog is not centred, the small dialogs beside it open, and what the hub
+// does not carry yet says so.
 #include <gtest/gtest.h>
 
 #include <string.h>
@@ -134,7 +135,7 @@ TEST_F(HostedCircuitSettingsTest, TheDefaultsFollowTheHostsStandard) {
   host->system_flags = 0;
 }
 
-TEST_F(HostedCircuitSettingsTest, TheHubButtonOpensTheDialogUncentredAndTheUncarriedButtonsSaySo) {
+TEST_F(HostedCircuitSettingsTest, TheHubButtonOpensTheDialogUncentredWithTheDialogsBesideIt) {
   ond->project_version_code = 39;  // the hub's project buttons enabled
   RECT shown = {}, hostRect = {};
   std::vector<std::string> notBuilt;
@@ -142,11 +143,14 @@ TEST_F(HostedCircuitSettingsTest, TheHubButtonOpensTheDialogUncentredAndTheUncar
             standin::ui::AnswerNextDialog(
                 "SetAramTervBox", IDCANCEL, {RunCode([&](HWND d) {
                   GetWindowRect(d, &shown);
+                  for (const char* beside : {"SetToolTipMode", "SetSymbolBoxPartUsedBox", "SetDeviceTypeChangeModeBox"})
+                    standin::ui::AnswerNextDialog(beside, IDCANCEL);
                   for (int button : {6021, 1614, 32106, 32107, 32110}) {
                     const size_t before = drawcore::MessageLog().size();
                     SendMessageA(d, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
                     if (drawcore::MessageLog().size() == before + 1) notBuilt.push_back(drawcore::MessageLog().back().text);
                   }
+                  EXPECT_EQ(standin::ui::Pending(), 0u) << "the three small dialogs opened";
                 })});
           }),
           ClickOn(15005)});
@@ -155,7 +159,7 @@ TEST_F(HostedCircuitSettingsTest, TheHubButtonOpensTheDialogUncentredAndTheUncar
   const LONG centredTop = hostRect.top + ((hostRect.bottom - hostRect.top) - (shown.bottom - shown.top)) / 2;
   EXPECT_NE(shown.right, 0) << "the dialog opened";
   EXPECT_FALSE(shown.left == centredLeft && shown.top == centredTop) << "not centred over the host's window";
-  ASSERT_EQ(notBuilt.size(), 5u);
+  ASSERT_EQ(notBuilt.size(), 2u) << "the terminal choice and the potential signs are not carried yet";
   for (const std::string& line : notBuilt) EXPECT_NE(line.find(" - not built yet"), std::string::npos) << line;
 }
 

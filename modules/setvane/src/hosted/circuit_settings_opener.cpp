@@ -30,8 +30,8 @@ constexpr HubUserSwitchKey kHubUserSwitchKeys[4] = {
 int g_hubUserSwitches[4] = {1, 1, 1, 1};
 
 int& HubUserSwitch(circuitsettings::CircuitUserSwitch which) {
-  const int i = which >= 0 && which < 4 ? which : 0;
-  return g_hubUserSwitches[i];
+  const unsigned i = static_cast<unsigned>(which);
+  return g_hubUserSwitches[i < 4u ? i : 0u];
 }
 
 void ReadHubUserSwitches() {

@@ -10,6 +10,7 @@
 #include <tabulon.h>
 
 #include "common/base/module_state.h"
+#include "common/base/user_ini.h"
 #include "common/base/version_text.h"
 #include "common/project/project_paths.h"
 #include "common/project/project_store.h"
@@ -215,6 +216,14 @@ void WriteSymbolOrBoxSetting(const char* file, int flags) {
     WritePrivateProfileStringA(common::kSymbolOrBox, "Switch", (flags & 0x1) ? "On" : "Off", path.c_str());
   if ((stored & 0x4) != (flags & 0x4))
     WritePrivateProfileStringA(common::kSymbolOrBox, "Part", (flags & 0x4) ? "Box" : "Symbol", path.c_str());
+}
+
+int ReadSymbolOrBoxChoice(int which) {
+  if (which == 0) {
+    const int flags = ReadSymbolOrBoxSetting(nullptr);
+    return flags ? flags : 0x2;  // not a current project: not fixed, symbol parts
+  }
+  return ReadSymbolOrBoxSetting(common::UserIniPath());
 }
 
 void LoadPlanMarkerText(void) {

@@ -45,6 +45,9 @@ int MakeSymbolStyle(int set, int number, int value1, int value2, int value3, dou
 int ReadSymbolOrBoxSetting(const char* file);
 // Writes the keys of the bits that differ from the stored ones.
 void WriteSymbolOrBoxSetting(const char* file, int flags);
+// The "SymbolOrBox" setting 0 (the project's; symbol parts, not fixed, outside a current project)
+// or 1 (the user's): bit 0 fixed, bit 1 symbol parts, bit 2 box parts.
+int ReadSymbolOrBoxChoice(int which);
 
 // The page titles of the current plan into the application record: the text, its length, the
 // page marks (when the host's page flags ask for them) and the index of the line starts.

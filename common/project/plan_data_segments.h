@@ -25,6 +25,8 @@ int LoadBusWireTable(void);
 int SaveBusWireTable(void);
 int LoadTerminalStripList(void);
 int SaveTerminalStripList(void);
+// The five terminal function names (codes 2..6; "" for another), as the strip list read them.
+const char* TerminalFunctionName(int code);
 
 // Device-number register (element 11). The save writes only while the register is changed.
 int LoadDeviceNumberRegister(void);

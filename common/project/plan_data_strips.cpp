@@ -121,6 +121,15 @@ void plan_data::ExtendMakerPartCode(const char* maker, char (&partCode)[21]) {
 using common::PlanData;
 using common::PlanDataState;
 
+// The name stays within its text slot whatever the central texts held.
+const char* TerminalFunctionName(int code) {
+  const int i = code - 2;
+  if (i < 0 || i >= 5) return "";
+  PlanDataState& s = PlanData();
+  s.functionNames[i][sizeof s.functionNames[i] - 1] = 0;
+  return s.functionNames[i];
+}
+
 int LoadTerminalStripList(void) {
   common::LoadFunctionNames();
   PlanDataState& s = PlanData();

@@ -16,7 +16,7 @@
 #include "common/project/designation_tools.h"
 #include "devices/type_change_matching.h"
 #include "fuzz_support.h"
-#include "settings/small_settings_dialogs.h"
+#include "libs/circuitsettings/small_settings_dialogs.h"
 #include "wires/wire_connection.h"
 #include "wires/wire_pick_commands.h"
 
@@ -63,7 +63,7 @@ void ReadAll() {
   if ((cable != 0 && cable != 1) || (within != 0 && within != 1)) __builtin_trap();
   schemora::ForgetDeviceTypeChangeSettings();
   if (schemora::LoadDeviceTypeChangeMode() & ~0xF) __builtin_trap();
-  if (schemora::DeviceTypeChangeWorkingFlags() & ~0xF) __builtin_trap();
+  if (circuitsettings::DeviceTypeChangeWorkingFlags() & ~0xF) __builtin_trap();
   CheckSymbolOrBox(ReadSymbolOrBoxSetting(common::UserIniPath()));
   CheckSymbolOrBox(ReadSymbolOrBoxSetting(kUserSettingsPath));
 }

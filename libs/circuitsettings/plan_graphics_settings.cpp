@@ -21,21 +21,21 @@ namespace circuitsettings {
 
 namespace {
 
-enum class StyleKind { Line, Text, Fill };
-struct StyleControl {
+enum class TervGrafStyleKind { Line, Text, Fill };
+struct TervGrafStyle {
   int control;
-  StyleKind kind;
+  TervGrafStyleKind kind;
   size_t offset;  // in the settings record
 };
-constexpr StyleKind L = StyleKind::Line, T = StyleKind::Text, F = StyleKind::Fill;
-constexpr StyleControl kStyles[] = {
-    {15301, L, 318},  {15302, T, 330},   {15303, L, 446},   {15304, L, 458},   {15305, L, 470},
-    {15306, T, 482},  {15307, L, 550},   {15308, T, 582},   {15309, T, 634},   {15310, L, 562},
-    {15311, T, 686},  {15312, T, 738},   {15313, T, 881},   {15314, T, 829},   {15315, L, 986},
-    {15316, L, 1030}, {15317, L, 1118},  {15318, L, 1106},  {15319, F, 1042},  {15320, F, 1058},
-    {15321, F, 1074}, {15322, F, 1090},  {15335, L, 1130},  {15336, T, 1142},  {15337, L, 1218},
-    {15338, T, 4845}, {15339, L, 6256},  {15340, L, 6244},  {15341, F, 6268},  {32106, F, 3778},
-    {32108, F, 3794},
+constexpr TervGrafStyleKind kGrafLine = TervGrafStyleKind::Line, kGrafText = TervGrafStyleKind::Text, kGrafFill = TervGrafStyleKind::Fill;
+constexpr TervGrafStyle kTervGrafStyles[] = {
+    {15301, kGrafLine, 318},  {15302, kGrafText, 330},   {15303, kGrafLine, 446},   {15304, kGrafLine, 458},   {15305, kGrafLine, 470},
+    {15306, kGrafText, 482},  {15307, kGrafLine, 550},   {15308, kGrafText, 582},   {15309, kGrafText, 634},   {15310, kGrafLine, 562},
+    {15311, kGrafText, 686},  {15312, kGrafText, 738},   {15313, kGrafText, 881},   {15314, kGrafText, 829},   {15315, kGrafLine, 986},
+    {15316, kGrafLine, 1030}, {15317, kGrafLine, 1118},  {15318, kGrafLine, 1106},  {15319, kGrafFill, 1042},  {15320, kGrafFill, 1058},
+    {15321, kGrafFill, 1074}, {15322, kGrafFill, 1090},  {15335, kGrafLine, 1130},  {15336, kGrafText, 1142},  {15337, kGrafLine, 1218},
+    {15338, kGrafText, 4845}, {15339, kGrafLine, 6256},  {15340, kGrafLine, 6244},  {15341, kGrafFill, 6268},  {32106, kGrafFill, 3778},
+    {32108, kGrafFill, 3794},
 };
 static_assert(offsetof(ProjectSettingsRecord, place_border_line_style) == 318);
 static_assert(offsetof(ProjectSettingsRecord, wire_line_style) == 446);
@@ -44,13 +44,13 @@ static_assert(offsetof(ProjectSettingsRecord, marker_fill_style_b) == 3794);
 static_assert(offsetof(ProjectSettingsRecord, box_point_text_style) == 4845);
 static_assert(offsetof(ProjectSettingsRecord, fill_style_c) == 6268);
 
-constexpr int kSampleA = 32105, kSampleB = 32107;
+constexpr int kTervGrafSampleA = 32105, kTervGrafSampleB = 32107;
 
-struct Dimension {
+struct TervGrafDimension {
   int edit, up, down;
   size_t offset;
 };
-constexpr Dimension kDimensions[] = {
+constexpr TervGrafDimension kTervGrafDimensions[] = {
     {15323, 15324, 15325, offsetof(ProjectSettingsRecord, connection_mark_radius)},
     {15326, 15327, 15328, offsetof(ProjectSettingsRecord, junction_radius)},
     {15329, 15330, 15331, offsetof(ProjectSettingsRecord, screw_radius)},
@@ -59,98 +59,98 @@ constexpr Dimension kDimensions[] = {
 static_assert(offsetof(ProjectSettingsRecord, connection_mark_radius) == 998);
 static_assert(offsetof(ProjectSettingsRecord, second_size) == 1022);
 
-constexpr int kFirstMode = 32101, kLastMode = 32104;
-constexpr int kDefaults = 1120, kSaveDefaults = 1121, kLoadDefaults = 1122;
-constexpr int kHelpTopic = 102;
-constexpr int kSpinTimer = 32000;
-constexpr uint8_t kOnlyTwoModes = 0x2;  // option byte bit 1: only modes 0 and 1
+constexpr int kTervGrafFirstMode = 32101, kTervGrafLastMode = 32104;
+constexpr int kTervGrafDefaults = 1120, kTervGrafSaveDefaults = 1121, kTervGrafLoadDefaults = 1122;
+constexpr int kTervGrafHelpTopic = 102;
+constexpr int kTervGrafSpinTimer = 32000;
+constexpr uint8_t kTervGrafOnlyTwoModes = 0x2;  // option byte bit 1: only modes 0 and 1
 
-size_t StyleSize(StyleKind kind) {
-  return kind == L ? sizeof(LineStyleData) : kind == T ? sizeof(TextStyleData) : sizeof(FillStyleData);
+size_t TervGrafStyleSize(TervGrafStyleKind kind) {
+  return kind == kGrafLine ? sizeof(LineStyleData) : kind == kGrafText ? sizeof(TextStyleData) : sizeof(FillStyleData);
 }
 
-uint8_t* RecordBytes() { return reinterpret_cast<uint8_t*>(common::Settings()); }
+uint8_t* TervGrafRecordBytes() { return reinterpret_cast<uint8_t*>(common::Settings()); }
 
-void MarkChanged() {
+void MarkTervGrafChanged() {
   if (ProjectSettingsRecord* r = common::Settings()) r->change_marker = 1;
 }
 
-double GetDimension(const Dimension& d) {
+double GetTervGrafDimension(const TervGrafDimension& d) {
   double v = 0;
-  memcpy(&v, RecordBytes() + d.offset, sizeof v);
+  memcpy(&v, TervGrafRecordBytes() + d.offset, sizeof v);
   return v;
 }
 
-void PutDimension(const Dimension& d, double v) { memcpy(RecordBytes() + d.offset, &v, sizeof v); }
+void PutTervGrafDimension(const TervGrafDimension& d, double v) { memcpy(TervGrafRecordBytes() + d.offset, &v, sizeof v); }
 
-struct GraphicsRun {
+struct TervGrafRunState {
   bool used[3] = {false, false, false};  // host line, text, fill slots borrowed
   bool choosing = false;                 // a chooser is open
   ToolTipSet tips{};
 };
-GraphicsRun& G() {
-  static GraphicsRun run;
+TervGrafRunState& TervGrafRun() {
+  static TervGrafRunState run;
   return run;
 }
 
-DrawingSettingsBlock* HostStyles() {
+DrawingSettingsBlock* TervGrafHostStyles() {
   const ApplDllVezMu* host = common::Module().host;
   return host ? host->drawing_settings : nullptr;
 }
 
-uint8_t* HostSlot(DrawingSettingsBlock* s, StyleKind kind) {
-  if (kind == L) return reinterpret_cast<uint8_t*>(&s->currentLineStyle);
-  if (kind == T) return reinterpret_cast<uint8_t*>(&s->currentTextStyle);
+uint8_t* TervGrafHostSlot(DrawingSettingsBlock* s, TervGrafStyleKind kind) {
+  if (kind == kGrafLine) return reinterpret_cast<uint8_t*>(&s->currentLineStyle);
+  if (kind == kGrafText) return reinterpret_cast<uint8_t*>(&s->currentTextStyle);
   return reinterpret_cast<uint8_t*>(&s->currentFillStyle);
 }
 
-void ChooseStyle(HWND dialog, const StyleControl& style) {
-  GraphicsRun& g = G();
-  DrawingSettingsBlock* host = HostStyles();
+void ChooseTervGrafStyle(HWND dialog, const TervGrafStyle& style) {
+  TervGrafRunState& g = TervGrafRun();
+  DrawingSettingsBlock* host = TervGrafHostStyles();
   if (!host || !common::Settings() || g.choosing) return;
   g.choosing = true;
   SendDlgItemMessageA(dialog, style.control, BM_SETSTATE, TRUE, 0);
-  const size_t size = StyleSize(style.kind);
-  uint8_t* slot = HostSlot(host, style.kind);
-  memcpy(slot, RecordBytes() + style.offset, size);
-  const int accepted = style.kind == L ? SetLineAttrib(dialog) : style.kind == T ? SetTextAttrib(dialog) : SetFilling(dialog);
+  const size_t size = TervGrafStyleSize(style.kind);
+  uint8_t* slot = TervGrafHostSlot(host, style.kind);
+  memcpy(slot, TervGrafRecordBytes() + style.offset, size);
+  const int accepted = style.kind == kGrafLine ? SetLineAttrib(dialog) : style.kind == kGrafText ? SetTextAttrib(dialog) : SetFilling(dialog);
   if (accepted) {
-    memcpy(RecordBytes() + style.offset, slot, size);
-    MarkChanged();
+    memcpy(TervGrafRecordBytes() + style.offset, slot, size);
+    MarkTervGrafChanged();
   }
   // The slot was borrowed whether or not the chooser was accepted.
   g.used[static_cast<int>(style.kind)] = true;
   SendDlgItemMessageA(dialog, style.control, BM_SETSTATE, FALSE, 0);
   g.choosing = false;
-  if (accepted && style.control == 32106) InvalidateRect(GetDlgItem(dialog, kSampleA), nullptr, TRUE);
-  if (accepted && style.control == 32108) InvalidateRect(GetDlgItem(dialog, kSampleB), nullptr, TRUE);
+  if (accepted && style.control == 32106) InvalidateRect(GetDlgItem(dialog, kTervGrafSampleA), nullptr, TRUE);
+  if (accepted && style.control == 32108) InvalidateRect(GetDlgItem(dialog, kTervGrafSampleB), nullptr, TRUE);
 }
 
-void ShowMode(HWND dialog) {
+void ShowTervGrafMode(HWND dialog) {
   const ProjectSettingsRecord* r = common::Settings();
   if (!r) return;
-  const bool two = (r->cross_reference_mode & kOnlyTwoModes) != 0;
+  const bool two = (r->cross_reference_mode & kTervGrafOnlyTwoModes) != 0;
   EnableWindow(GetDlgItem(dialog, 32103), two ? FALSE : TRUE);
   EnableWindow(GetDlgItem(dialog, 32104), two ? FALSE : TRUE);
   int mode = r->cross_reference_format;
   if (mode < 0 || mode > 3) mode = 0;
-  CheckRadioButton(dialog, kFirstMode, kLastMode, kFirstMode + mode);
+  CheckRadioButton(dialog, kTervGrafFirstMode, kTervGrafLastMode, kTervGrafFirstMode + mode);
 }
 
-void ChooseMode(HWND dialog, int button) {
+void ChooseTervGrafMode(HWND dialog, int button) {
   ProjectSettingsRecord* r = common::Settings();
   if (!r) return;
-  const int mode = button - kFirstMode;
-  if (mode >= 2 && (r->cross_reference_mode & kOnlyTwoModes)) {
+  const int mode = button - kTervGrafFirstMode;
+  if (mode >= 2 && (r->cross_reference_mode & kTervGrafOnlyTwoModes)) {
     MessageBeep(0);
   } else if (r->cross_reference_format != mode) {
     r->cross_reference_format = mode;
-    MarkChanged();
+    MarkTervGrafChanged();
   }
-  ShowMode(dialog);
+  ShowTervGrafMode(dialog);
 }
 
-void Spin(HWND dialog, const Dimension& d, int direction) {
+void SpinTervGrafDimension(HWND dialog, const TervGrafDimension& d, int direction) {
   char text[16] = {};
   GetDlgItemTextA(dialog, d.edit, text, sizeof text);
   const double now = ClampPlanDimension(ParseSettingsNumber(text));
@@ -160,47 +160,47 @@ void Spin(HWND dialog, const Dimension& d, int direction) {
   SetDlgItemTextA(dialog, d.edit, text);
 }
 
-void RepaintSamples(HWND dialog) {
-  InvalidateRect(GetDlgItem(dialog, kSampleA), nullptr, TRUE);
-  InvalidateRect(GetDlgItem(dialog, kSampleB), nullptr, TRUE);
+void RepaintTervGrafSamples(HWND dialog) {
+  InvalidateRect(GetDlgItem(dialog, kTervGrafSampleA), nullptr, TRUE);
+  InvalidateRect(GetDlgItem(dialog, kTervGrafSampleB), nullptr, TRUE);
 }
 
-void EnableProjectButtons(HWND dialog) {
+void EnableTervGrafProjectButtons(HWND dialog) {
   const Ond* ond = common::Module().ond;
   const BOOL allowed = ond && ond->project_writable ? TRUE : FALSE;
   EnableWindow(GetDlgItem(dialog, IDOK), allowed);
-  EnableWindow(GetDlgItem(dialog, kLoadDefaults), allowed);
-  EnableWindow(GetDlgItem(dialog, kDefaults), allowed);
+  EnableWindow(GetDlgItem(dialog, kTervGrafLoadDefaults), allowed);
+  EnableWindow(GetDlgItem(dialog, kTervGrafDefaults), allowed);
 }
 
-void LoadUserDefaults(HWND dialog) {
+void LoadTervGrafUserDefaults(HWND dialog) {
   ProjectSettingsRecord* r = common::Settings();
   if (!r) return;
   const uint8_t field = r->current_field;
   if (LoadUserProjectSettingsCopy() != 1) return;  // missing or refused: the record as it was
   r->cable_type_check_state = 0;
   r->current_field = field;
-  MarkChanged();
+  MarkTervGrafChanged();
   NormalisePlanDrawingMode();
   ShowTervGrafDimensions(dialog);
-  ShowMode(dialog);
-  RepaintSamples(dialog);
+  ShowTervGrafMode(dialog);
+  RepaintTervGrafSamples(dialog);
 }
 
-bool OnCommand(HWND dialog, int id, int code) {
-  for (const StyleControl& s : kStyles)
+bool OnTervGrafCommand(HWND dialog, int id, int code) {
+  for (const TervGrafStyle& s : kTervGrafStyles)
     if (id == s.control) {
-      if (code == BN_CLICKED) ChooseStyle(dialog, s);
+      if (code == BN_CLICKED) ChooseTervGrafStyle(dialog, s);
       return true;
     }
-  for (const Dimension& d : kDimensions)
+  for (const TervGrafDimension& d : kTervGrafDimensions)
     if (id == d.up || id == d.down) {
-      if (code == BN_CLICKED) Spin(dialog, d, id == d.up ? 1 : -1);
+      if (code == BN_CLICKED) SpinTervGrafDimension(dialog, d, id == d.up ? 1 : -1);
       return true;
     }
   if (code != BN_CLICKED) return false;
-  if (id >= kFirstMode && id <= kLastMode) {
-    ChooseMode(dialog, id);
+  if (id >= kTervGrafFirstMode && id <= kTervGrafLastMode) {
+    ChooseTervGrafMode(dialog, id);
     return true;
   }
   switch (id) {
@@ -211,20 +211,20 @@ bool OnCommand(HWND dialog, int id, int code) {
     case IDCANCEL:
       EndDialog(dialog, 0);
       return true;
-    case kDefaults:
+    case kTervGrafDefaults:
       SetTervGrafDefaults();
-      MarkChanged();
+      MarkTervGrafChanged();
       ShowTervGrafDimensions(dialog);
       NormalisePlanDrawingMode();
-      ShowMode(dialog);
-      RepaintSamples(dialog);
+      ShowTervGrafMode(dialog);
+      RepaintTervGrafSamples(dialog);
       return true;
-    case kSaveDefaults:
+    case kTervGrafSaveDefaults:
       StoreTervGrafDimensions(dialog);
       if (!SaveUserProjectSettingsCopy()) MessageBeep(0);
       return true;
-    case kLoadDefaults:
-      LoadUserDefaults(dialog);
+    case kTervGrafLoadDefaults:
+      LoadTervGrafUserDefaults(dialog);
       return true;
     default:
       return false;
@@ -255,38 +255,38 @@ bool NormalisePlanDrawingMode() {
     r->cross_reference_mode = 1;
     changed = true;
   }
-  if ((r->cross_reference_mode & kOnlyTwoModes) && r->cross_reference_format > 1) {
+  if ((r->cross_reference_mode & kTervGrafOnlyTwoModes) && r->cross_reference_format > 1) {
     r->cross_reference_format = 1;
     changed = true;
   }
-  if (changed) MarkChanged();
+  if (changed) MarkTervGrafChanged();
   return changed;
 }
 
 void StoreTervGrafDimensions(HWND dialog) {
   if (!common::Settings()) return;
-  for (const Dimension& d : kDimensions) {
+  for (const TervGrafDimension& d : kTervGrafDimensions) {
     char text[16] = {};
     GetDlgItemTextA(dialog, d.edit, text, 11);
     const double v = ClampPlanDimension(ParseSettingsNumber(text));
-    if (v == GetDimension(d)) continue;
-    PutDimension(d, v);
-    MarkChanged();
+    if (v == GetTervGrafDimension(d)) continue;
+    PutTervGrafDimension(d, v);
+    MarkTervGrafChanged();
   }
 }
 
 void ShowTervGrafDimensions(HWND dialog) {
   if (!common::Settings()) return;
-  for (const Dimension& d : kDimensions) {
+  for (const TervGrafDimension& d : kTervGrafDimensions) {
     char text[32];
-    snprintf(text, sizeof text, "%f", GetDimension(d));
+    snprintf(text, sizeof text, "%f", GetTervGrafDimension(d));
     SetDlgItemTextA(dialog, d.edit, text);
   }
 }
 
 void DrawFillSample(HWND dialog, int control) {
   const ProjectSettingsRecord* r = common::Settings();
-  DrawingSettingsBlock* s = HostStyles();
+  DrawingSettingsBlock* s = TervGrafHostStyles();
   if (!r || !s) return;
   // The figure goes into a small store of its own put in the paste store's place, which the
   // example painter draws from, so that what the paste store holds is not touched.
@@ -312,7 +312,7 @@ void DrawFillSample(HWND dialog, int control) {
   ViewSet();
   const DrawPoint outline[5] = {{-20, -20}, {200, -20}, {200, 24}, {-20, 24}, {-20, -20}};
   SetLine(&s->currentLineStyle, 5, outline);
-  SetBrush(control == kSampleA ? &r->marker_fill_style_a : &r->marker_fill_style_b);
+  SetBrush(control == kTervGrafSampleA ? &r->marker_fill_style_a : &r->marker_fill_style_b);
   record_write(DC_REC_FILLED);
   ExamplePaint(dialog, control, 0);
   s->viewWindowMin = viewMin;
@@ -327,14 +327,14 @@ void DrawFillSample(HWND dialog, int control) {
 
 int ShowTervGrafSettings(HWND owner) {
   ProjectSettingsRecord* r = common::Settings();
-  DrawingSettingsBlock* host = HostStyles();
+  DrawingSettingsBlock* host = TervGrafHostStyles();
   if (!r || !host) return 0;
   const ProjectSettingsRecord before = *r;
   const LineStyleData line = host->currentLineStyle;
   const TextStyleData text = host->currentTextStyle;
   const FillStyleData fill = host->currentFillStyle;
-  GraphicsRun& g = G();
-  g = GraphicsRun();
+  TervGrafRunState& g = TervGrafRun();
+  g = TervGrafRunState();
   const INT_PTR result = DialogBoxParamA(common::Module().resources, "SetTervGrafBox", owner, TervGrafSettingsDlgProc, 0);
   if (g.used[0]) host->currentLineStyle = line;
   if (g.used[1]) host->currentTextStyle = text;
@@ -344,15 +344,15 @@ int ShowTervGrafSettings(HWND owner) {
 }
 
 INT_PTR CALLBACK TervGrafSettingsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  GraphicsRun& g = G();
+  TervGrafRunState& g = TervGrafRun();
   switch (message) {
     case WM_INITDIALOG:
       CentreOverHostWhereTheCarrierDoes(dialog);
-      for (const Dimension& d : kDimensions) SendDlgItemMessageA(dialog, d.edit, EM_LIMITTEXT, 10, 0);
+      for (const TervGrafDimension& d : kTervGrafDimensions) SendDlgItemMessageA(dialog, d.edit, EM_LIMITTEXT, 10, 0);
       ShowTervGrafDimensions(dialog);
-      EnableProjectButtons(dialog);
+      EnableTervGrafProjectButtons(dialog);
       NormalisePlanDrawingMode();
-      ShowMode(dialog);
+      ShowTervGrafMode(dialog);
       memset(&g.tips, 0, sizeof g.tips);
       SetModulRc(common::Module().resources);
       SetToolTipWindow(&g.tips, dialog, 32105, 6056, TOOLTIP_SOURCE_MODULE);
@@ -361,16 +361,16 @@ INT_PTR CALLBACK TervGrafSettingsDlgProc(HWND dialog, UINT message, WPARAM wPara
       SetToolTipWindow(&g.tips, dialog, 32108, 6057, TOOLTIP_SOURCE_MODULE);
       return TRUE;
     case WM_COMMAND:
-      return OnCommand(dialog, LOWORD(wParam), HIWORD(wParam)) ? TRUE : FALSE;
+      return OnTervGrafCommand(dialog, LOWORD(wParam), HIWORD(wParam)) ? TRUE : FALSE;
     case WM_DRAWITEM: {
       const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
       if (!item) return FALSE;
       const int id = static_cast<int>(item->CtlID);
-      if (id == kSampleA || id == kSampleB) {
+      if (id == kTervGrafSampleA || id == kTervGrafSampleB) {
         if (item->itemAction == ODA_DRAWENTIRE) DrawFillSample(dialog, id);
         return TRUE;
       }
-      for (const Dimension& d : kDimensions)
+      for (const TervGrafDimension& d : kTervGrafDimensions)
         if (id == d.up || id == d.down) {
           CheckIncrementButton(item, id == d.up ? 1 : 2, dialog);
           return TRUE;
@@ -378,7 +378,7 @@ INT_PTR CALLBACK TervGrafSettingsDlgProc(HWND dialog, UINT message, WPARAM wPara
       return FALSE;
     }
     case WM_TIMER:
-      if (wParam == kSpinTimer) IncrementButtonTimer(1, dialog);
+      if (wParam == kTervGrafSpinTimer) IncrementButtonTimer(1, dialog);
       else if (wParam == TOOLTIP_TIMER) CallTimerToolTipWindow(&g.tips, dialog);
       return TRUE;
     case WM_SETCURSOR:
@@ -386,10 +386,10 @@ INT_PTR CALLBACK TervGrafSettingsDlgProc(HWND dialog, UINT message, WPARAM wPara
       CallToolTipWindow(&g.tips, dialog, wParam, lParam);
       return FALSE;
     case WM_HELP:
-      OpenSettingsHelp(dialog, kHelpTopic);
+      OpenSettingsHelp(dialog, kTervGrafHelpTopic);
       return TRUE;
     case WM_DESTROY:
-      KillTimer(dialog, kSpinTimer);
+      KillTimer(dialog, kTervGrafSpinTimer);
       DestroyToolTipWindow(&g.tips, dialog);
       return FALSE;
     default:

@@ -32,7 +32,6 @@ const char kTypelessName[] = "T\xedpus n\xe9lk\xfcl";
 namespace {
 
 constexpr int kKeepPartsQuestion = 407;
-constexpr int kSymbolOrBoxSymbolParts = 0x2;
 const char kKeepNominalQuestion[] = "A t\xedpus n\xe9lk\xfcli k\xe9sz\xfcl\xe9k megtartsa a n\xe9vleges adatokat?";
 
 int Clamp(int value, int limit) { return std::min(std::max(value, 0), limit); }
@@ -53,14 +52,6 @@ struct Records {
 };
 
 }  // namespace
-
-int ReadSymbolOrBoxChoice(int which) {
-  if (which == 0) {
-    const int flags = ReadSymbolOrBoxSetting(nullptr);
-    return flags ? flags : kSymbolOrBoxSymbolParts;  // not a current project: not fixed, symbol parts
-  }
-  return ReadSymbolOrBoxSetting(common::UserIniPath());
-}
 
 PartMatchMaps& PartMatches() {
   static PartMatchMaps maps;

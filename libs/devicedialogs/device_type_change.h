@@ -8,6 +8,7 @@
 
 #include "common/devices/device_records.h"
 #include "common/masterdata/connect_points.h"
+#include "common/project/designation_tools.h"
 
 namespace schemora {
 
@@ -33,9 +34,8 @@ extern const char kTypelessName[];
 // 0 done; 1 declined (a typeless device, Cancel in the question, no memory).
 int MakeDeviceTypeless(HWND dialog);
 
-// The "SymbolOrBox" setting 0 (the project's) or 1 (the user's): bit 0 fixed, bit 1 symbol parts,
-// bit 2 box parts.
-int ReadSymbolOrBoxChoice(int which);
+// The "SymbolOrBox" setting of the project or the user (common/project/designation_tools.h).
+using ::ReadSymbolOrBoxChoice;
 // A type picked in the selection library and what was read of it (the type's lists are the
 // module's connection point lists).
 struct ChosenType {

@@ -31,8 +31,6 @@ constexpr int kSymbolLevel = 1, kFrameLevel = 2;
 int Clamp(int value, int limit) { return std::min(std::max(value, 0), limit); }
 
 struct Settings {
-  bool modeRead = false;
-  int32_t mode = 0;
   bool flagsRead = false;
   int32_t alwaysLook = 0;   // bit 0
   int32_t alwaysCheck = 0;  // bit 0
@@ -195,19 +193,6 @@ void FreeTypeChangeTables() {
   common::MemFree(&t.newFrames);
 }
 
-int LoadDeviceTypeChangeMode() {
-  Settings& s = S();
-  if (!s.modeRead) {
-    s.mode = 0;
-    ExchangeUserIniFlag(kSection, "Connects", '+', &s.mode, 0, kMatchConnects);
-    ExchangeUserIniFlag(kSection, "FrameID", '+', &s.mode, 0, kMatchFrameId);
-    ExchangeUserIniFlag(kSection, "FrameSame", '+', &s.mode, 0, kMatchFrameSame);
-    ExchangeUserIniFlag(kSection, "FrameReference", '+', &s.mode, 0, kMatchFrameReference);
-    s.modeRead = true;
-  }
-  return s.mode;
-}
-
 void LoadDeviceTypeChangeSettings(int mode) {
   Settings& s = S();
   if (!s.flagsRead) {
@@ -229,7 +214,10 @@ void SaveDeviceTypeChangeSettings(int mode) {
 
 int& TypeChangeSkipFlag() { return S().skip; }
 
-void ForgetDeviceTypeChangeSettings() { S() = Settings(); }
+void ForgetDeviceTypeChangeSettings() {
+  S() = Settings();
+  ForgetDeviceTypeChangeMode();
+}
 
 void LoadTypeChangeSymbolPairs() {
   const TypeChangeTables& t = TypeChangeWork();

@@ -10,6 +10,7 @@
 
 #include "common/devices/device_records.h"
 #include "common/masterdata/symbol_records.h"
+#include "libs/circuitsettings/type_change_options.h"
 
 namespace schemora {
 
@@ -52,10 +53,13 @@ int TypeChangeFrameEquivalent(int frame);
 int AllocateTypeChangeTables();
 void FreeTypeChangeTables();
 
-// The type-change options ("Connects" 1, "FrameID" 2, "FrameSame" 4, "FrameReference" 8, all on
-// unless set off), read from User.ini once.
-constexpr int kMatchConnects = 1, kMatchFrameId = 2, kMatchFrameSame = 4, kMatchFrameReference = 8;
-int LoadDeviceTypeChangeMode();
+// The type-change options of libs/circuitsettings/, read from User.ini once.
+using circuitsettings::ForgetDeviceTypeChangeMode;
+using circuitsettings::kMatchConnects;
+using circuitsettings::kMatchFrameId;
+using circuitsettings::kMatchFrameReference;
+using circuitsettings::kMatchFrameSame;
+using circuitsettings::LoadDeviceTypeChangeMode;
 // The skip flag of the question: "AlwaysLook" for mode 1, "AlwaysCheck" for mode 0 (both read
 // on the first call); saving writes the mode's key only when its value changed.
 void LoadDeviceTypeChangeSettings(int mode);

@@ -124,14 +124,6 @@ ListControlDesc* StripListDesc(StripListView view) {
   return &descs[view];
 }
 
-const char* TerminalFunctionName(int code) {
-  const int i = code - 2;
-  if (i < 0 || i >= 5) return "";
-  common::PlanDataState& s = common::PlanData();
-  s.functionNames[i][sizeof s.functionNames[i] - 1] = 0;
-  return s.functionNames[i];
-}
-
 int& StripEntryAt(int position) {
   static int none = -1;
   if (position < 0 || position >= ::kTerminalStrips) {

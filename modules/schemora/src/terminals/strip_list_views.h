@@ -10,6 +10,7 @@
 #include <string>
 
 #include "common/lists/list_control.h"
+#include "common/project/plan_data_segments.h"
 #include "records/style_records.h"
 
 namespace schemora {
@@ -43,8 +44,6 @@ enum StripListView { kStripListChoice, kStripListEdit, kStripListSort, kStripLis
 ListControlDesc* StripListDesc(StripListView view);
 extern const int kStripListWidths[kStripListColumns];
 
-// The five terminal function names (codes 2..6).
-const char* TerminalFunctionName(int code);
 // The entry at a list position (-1 for an empty one) through the shared order index, and the
 // index rebuilt with its count kept in the state.
 int& StripEntryAt(int position);

@@ -11,8 +11,9 @@
 
 #include "common/base/user_ini.h"
 #include "common/project/plan_data_segments.h"
-#include "settings/circuit_plan_settings.h"
+#include "libs/circuitsettings/circuit_plan_settings.h"
 #include "settings_fixture.h"
+#include "terminals/terminal_choice.h"
 #include "testsupport/hubrix_double/hubrix_double.h"
 #include "wires/wire_connection.h"
 
@@ -20,6 +21,7 @@ namespace schemoratest {
 namespace {
 
 using namespace schemora;
+using namespace circuitsettings;
 using standin::ui::AnswerNextDialog;
 using standin::ui::ClickOn;
 using standin::ui::ControlAction;
@@ -106,6 +108,25 @@ TEST_F(CircuitPlanSettings, SlotChoicesAreRefusedWhereTheSlotTakesNoSuchPoint) {
   EXPECT_EQ(ConnectSlotMode(3), 0);
   EXPECT_EQ(settings.per_field_slot_kind[ConnectSlotRecordIndex(1)][0], 2) << "slot 1 takes the screw point";
   EXPECT_EQ(slot1, "Csavaros k\xf6t\xe9spont");
+}
+
+// The box's own last choice, which the wire and place commands start from, is its own again after
+// a slot's choice, accepted or cancelled.
+TEST_F(CircuitPlanSettings, ASlotChoiceLeavesTheBoxsOwnLastChoiceAsItWas) {
+  for (const INT_PTR answer : {IDOK, IDCANCEL}) {
+    LastTerminalChoice() = LastTerminalChoiceState{0, 3, 0x201};
+    for (int k = 0; k < 4; ++k) settings.per_field_slot_kind[k][0] = 0;
+    settings.strip_choice_kind = 2;  // the slot starts from the project's remembered screw point
+    AnswerNextDialog("SetAramTervBox", IDOK, {ClickOn(6021)});
+    standin::ui::AnswerNextDialog("SorkapocsValasztBox", answer);
+    Command(10122);
+    EXPECT_EQ(standin::ui::Pending(), 0u);
+    const LastTerminalChoiceState after = LastTerminalChoice();
+    EXPECT_EQ(after.kind, 0) << answer;
+    EXPECT_EQ(after.stripNumber, 3) << answer;
+    EXPECT_EQ(after.options, 0x201) << answer;
+    EXPECT_EQ(settings.per_field_slot_kind[ConnectSlotRecordIndex(1)][0], answer == IDOK ? 2 : 0) << answer;
+  }
 }
 
 TEST_F(CircuitPlanSettings, ASlotPageShowsItsTerminalOrNoneWhenTheStripWentAway) {

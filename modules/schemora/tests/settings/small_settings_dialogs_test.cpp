@@ -13,12 +13,13 @@
 #include "devices/type_change_questions.h"
 #include "devices/type_change_matching.h"
 #include "frame/frame_fixture.h"
-#include "settings/small_settings_dialogs.h"
+#include "libs/circuitsettings/small_settings_dialogs.h"
 
 namespace schemoratest {
 namespace {
 
 using namespace schemora;
+using namespace circuitsettings;
 using standin::ui::AnswerNextDialog;
 using standin::ui::ClickOn;
 using standin::ui::FocusOn;
@@ -60,7 +61,7 @@ TEST_F(SmallSettingsDialogs, TypeChangeOptionsFollowTheirEnablingChain) {
                    {RunCode([&](HWND d) { seen[0] = Enabled(d); }), ClickOn(32103), ClickOn(32102),
                     RunCode([&](HWND d) { seen[1] = Enabled(d); }), ClickOn(32102),
                     RunCode([&](HWND d) { seen[2] = Enabled(d); })});
-  EXPECT_EQ(ShowDeviceTypeChangeModeBox(MainWindow()), 1);
+  EXPECT_EQ(circuitsettings::ShowDeviceTypeChangeModeBox(MainWindow()), 1);
   EXPECT_EQ(seen[0], "1111");
   EXPECT_EQ(seen[1], "1100") << "without FrameID neither FrameSame nor FrameReference";
   EXPECT_EQ(seen[2], "1110") << "FrameID back enables FrameSame only (it is clear)";
@@ -71,12 +72,12 @@ TEST_F(SmallSettingsDialogs, TypeChangeOptionsFollowTheirEnablingChain) {
 
 TEST_F(SmallSettingsDialogs, CancelledTypeChangeOptionsAreNotWrittenByALaterOk) {
   AnswerNextDialog("SetDeviceTypeChangeModeBox", IDCANCEL, {ClickOn(32101), ClickOn(32102)});
-  EXPECT_EQ(ShowDeviceTypeChangeModeBox(MainWindow()), 0);
+  EXPECT_EQ(circuitsettings::ShowDeviceTypeChangeModeBox(MainWindow()), 0);
   EXPECT_EQ(DeviceTypeChangeWorkingFlags(), 15) << "Cancel resets the working copy";
   bool shown = false;
   AnswerNextDialog("SetDeviceTypeChangeModeBox", IDOK,
                    {RunCode([&](HWND d) { shown = IsDlgButtonChecked(d, 32101) == BST_CHECKED; })});
-  EXPECT_EQ(ShowDeviceTypeChangeModeBox(MainWindow()), 1);
+  EXPECT_EQ(circuitsettings::ShowDeviceTypeChangeModeBox(MainWindow()), 1);
   EXPECT_TRUE(shown) << "the dialog opens on the committed flags";
   EXPECT_EQ(TypeChangeKey("Connects"), "");
   EXPECT_EQ(TypeChangeKey("FrameID"), "");

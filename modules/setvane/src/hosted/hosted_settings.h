@@ -14,6 +14,11 @@ int OpenAnalysisSettings(HWND owner);
 // Hub button 15003: the plan graphics settings "SetTervGrafBox" of the circuit module. 1 after OK
 // (the record saved to the project), 0 otherwise.
 int OpenPlanGraphicsSettings(HWND owner);
+// Hub button 15005: the circuit plan settings "SetAramTervBox" of the circuit module, with the
+// User.ini switches read before each opening and the current field's slot kinds exchanged with the
+// dialog's slots as the circuit module does. 1 after OK (the record saved to the project), 0
+// otherwise.
+int OpenCircuitSettings(HWND owner);
 // What the carried circuit settings dialogs are told at the module's start: they stay where their
 // templates put them over the hub.
 void NameCircuitSettingsCarrier();

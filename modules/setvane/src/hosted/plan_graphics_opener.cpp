@@ -10,8 +10,6 @@ int OpenPlanGraphicsSettings(HWND owner) {
   return RunProjectSettingsDialog(owner, circuitsettings::ShowTervGrafSettings);
 }
 
-void NameCircuitSettingsCarrier() { circuitsettings::SetCircuitSettingsCarrier(circuitsettings::kSettingsModuleCarrier); }
-
 }  // namespace setvane
 
 INT_PTR CALLBACK SetTervGrafDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -67,6 +67,10 @@ int RunAnalysisSettingsButton(HWND hub) {
   OpenAnalysisSettings(hub);
   return 0;
 }
+int RunCircuitSettingsButton(HWND hub) {
+  OpenCircuitSettings(hub);
+  return 0;
+}
 int RunAbout(HWND hub) {
   BoxAbout(hub, Resources(), 1, kModuleVersion);
   return 0;
@@ -79,7 +83,7 @@ const HubCommand kHubCommands[] = {
     {15002, "data-scope graphic settings", RunScopeGraphicsButton},
     {15003, "plan graphics settings", RunPlanGraphicsButton},
     {15004, "analysis settings", RunAnalysisSettingsButton},
-    {15005, "circuit diagram settings", nullptr},
+    {15005, "circuit diagram settings", RunCircuitSettingsButton},
     {15007, "designation signs", RunSignsButton},
     {15008, "difference display", RunDifferenceButton},
     {15009, "translation set-up", RunTranslationButton},

@@ -6,6 +6,7 @@
 // settings run from the hub reach the project's settings record and its "UserSettings.ini".
 #include <gtest/gtest.h>
 
+#include <stddef.h>
 #include <stdio.h>
 #include <string.h>
 
@@ -16,6 +17,7 @@
 #include <sstream>
 #include <string>
 
+#include "records/project_settings_record.h"
 #include "testsupport/host_script.h"
 
 namespace {
@@ -166,6 +168,42 @@ TEST(SetvaneInTheHost, ThePlanGraphicsAndTheAnalysisSettingsReachTheProject) {
   const std::string selection = ReadAll(root.Host("ZarvoWin32/Projects/Demo.All/UserSettings.ini"));
   EXPECT_NE(selection.find("[PlaceCables]"), std::string::npos) << selection;
   EXPECT_NE(selection.find("Select.ProjectDataSet=1"), std::string::npos) << selection;
+}
+
+}  // namespace
+
+namespace {
+
+// The circuit plan settings from the hub (15005) while the circuit module is not loaded, on the
+// demo facility: CableMode switched off, the potential signs switched over and OK. User.ini holds
+// the switch, the project's ".Sta" the record, whose four slot kinds are the current field's own
+// bytes, as the circuit module takes them when it opens its dialog.
+TEST(SetvaneInTheHost, TheCircuitPlanSettingsReachUserIniAndTheCurrentFieldsSlots) {
+  const std::string missing = testsupport::MissingHostLibrary({"Hubrix.Dll", "Setvane.Dll", "SchemoraFacility.Dll"});
+  if (!missing.empty()) GTEST_SKIP() << missing << " is not built";
+  testsupport::ScratchRoot root;
+  testsupport::PrepareHostInstallation(root);
+  root.WriteFile("test.script", std::string(kOnTheNewFacility) +
+                                    "dialog ApplDialogBoxExt click 15005 answer ok\n"
+                                    "dialog SetAramTervBox check 1107 0 click 32102 answer ok\n"
+                                    "command 32101\n"
+                                    "expect-file C:\\ZarvoWin32\\Projects\\Demo.All\\Demo.Sta\n"
+                                    "dialog StrovanBox answer ok\n");
+  ASSERT_TRUE(testsupport::RunHostScript(root));
+
+  const std::string user = ReadAll(root.Host("ZarvoWin32/UserSettings/User.ini"));
+  const size_t section = user.find("[LogicalWireCable]");
+  ASSERT_NE(section, std::string::npos) << user;
+  EXPECT_NE(user.find("CableMode=0", section), std::string::npos) << user;
+
+  const std::string stored = ReadAll(root.Host("ZarvoWin32/Projects/Demo.All/Demo.Sta"));
+  ASSERT_EQ(stored.size(), sizeof(ProjectSettingsRecord));
+  const int field = static_cast<uint8_t>(stored[offsetof(ProjectSettingsRecord, current_field)]);
+  ASSERT_TRUE(field >= 1 && field <= 255) << field;
+  for (int j = 0; j < 4; ++j)
+    EXPECT_EQ(stored[offsetof(ProjectSettingsRecord, terminal_slot_kind) + j],
+              stored[offsetof(ProjectSettingsRecord, per_field_slot_kind) + j * 255 + (field - 1)])
+        << "slot kind " << j << " of field " << field;
 }
 
 }  // namespace

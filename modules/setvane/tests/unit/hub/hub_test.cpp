@@ -143,7 +143,7 @@ TEST_F(HubTest, TheButtonsOfLaterPartsSayNotBuiltYetAndChangeNothing) {
   PostedCommands();
   std::vector<std::string> lines;
   RunHub({RunCode([&](HWND hub) {
-    for (int id : {1000, 2000, 15005}) {
+    for (int id : {1000, 2000}) {
       const size_t before = drawcore::MessageLog().size();
       SendMessageA(hub, WM_COMMAND, id, 0);
       ASSERT_EQ(drawcore::MessageLog().size(), before + 1) << id;

@@ -1,14 +1,13 @@
-// The circuit plan settings: the dialog works on the live records; the command keeps a copy of the
-// project settings record that Cancel puts back, and the User.ini values, the block switches and
-// the tooltip switch are put back by Cancel themselves.
-#include "circuit_plan_settings.h"
+// The circuit plan settings: the dialog works on the live records; the opening keeps a copy of the
+// project settings record that AramTervCancel puts back, and the User.ini values, the block switches and
+// the tooltip switch are put back by AramTervCancel themselves.
+#include "libs/circuitsettings/circuit_plan_settings.h"
 
 #include <stddef.h>
 #include <stdio.h>
 #include <string.h>
 
 #include <drawcore.h>
-#include <hubrix/menus_toolbars.h>
 #include <hubrix/messages.h>
 #include <hubrix/qualified.h>
 #include <hubrix/tooltips.h>
@@ -19,34 +18,28 @@
 #include "common/project/designation_tools.h"
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_settings.h"
-#include "frame/circuit_state.h"
-#include "frame/module_frame.h"
-#include "potential_sign_settings.h"
+#include "libs/circuitsettings/circuit_settings_carrier.h"
+#include "libs/circuitsettings/settings_controls.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
+#include "records/project_settings_record.h"
 #include "records/system_state_block.h"
-#include "libs/circuitsettings/settings_controls.h"
-#include "small_settings_dialogs.h"
-#include "terminals/strip_list_views.h"
-#include "terminals/terminal_choice.h"
-#include "wires/wire_connection.h"
-#include "wires/wire_pick_commands.h"
 
-namespace schemora {
+namespace circuitsettings {
 
 namespace {
 
-constexpr int kDefaultOptions = 513;
+constexpr int kAramTervDefaultOptions = 513;
 constexpr int kSlotModeJumper = 1, kSlotModeScrew = 2, kSlotModeFirstTerminal = 3;
 constexpr int kRefusedJumper = 890, kRefusedScrew = 891;
-constexpr int kNoneText = 20, kJumperText = 178, kScrewText = 179;
-constexpr int kHelpTopic = 105;
-constexpr int32_t kGostFlag = 0x10000;
+constexpr int kAramTervNoneText = 20, kAramTervJumperText = 178, kAramTervScrewText = 179;
+constexpr int kAramTervHelpTopic = 105;
+constexpr int32_t kAramTervGostFlag = 0x10000;
 constexpr int32_t kCoreDisplay = 0x1000, kCoreDisplayOthers = 0x0004 | 0x2000;
 constexpr int32_t kPotentialOn = 0x1, kPotentialA = 0x200, kPotentialB = 0x400;
 constexpr int kGostModeWord = 1537;
 
-enum Control {
+enum AramTervControl {
   kCableMode = 1107,
   kCableSignWithinPlace = 32105,
   kAnimateCursor = 1824,
@@ -54,69 +47,68 @@ enum Control {
   kBlockSwitchA = 1513,
   kBlockSwitchB = 1704,
   kToolTips = 1516,
-  kToolTipTiming = 1614,
+  kToolTipTiming = kToolTipLook,
   kCoreDisplayBox = 32101,
   kPotentialBox = 32102,
   kPotentialABox = 32103,
   kPotentialBBox = 32104,
-  kSymbolOrBoxButton = 32106,
-  kTypeChangeButton = 32107,
-  kPotentialSignButton = 32110,
-  kDefaults = 1120,
-  kSaveDefaults = 1121,
-  kLoadDefaults = 1122,
+  kSymbolOrBoxButton = kSymbolOrBox,
+  kTypeChangeButton = kTypeChangeMode,
+  kPotentialSignButton = kPotentialSigns,
+  kAramTervDefaults = 1120,
+  kAramTervSaveDefaults = 1121,
+  kAramTervLoadDefaults = 1122,
 };
 
 // The User.ini switches of the dialog, each on the module's own copy of its value.
-struct UserSwitch {
+struct AramTervUserSwitchKey {
   int control;
   const char* section;
   const char* key;
 };
-constexpr UserSwitch kUserSwitches[] = {
+constexpr AramTervUserSwitchKey kAramTervUserSwitches[] = {
     {kCableMode, "LogicalWireCable", "CableMode"},
     {kCableSignWithinPlace, "LogicalWireCable", "CableSignWithinPlace"},
     {kAnimateCursor, "AnimateCursor", "IsAnimate"},
     {kBoxConnect, "BoxConnectMod", "IsBoxConnect"},
 };
-constexpr int kUserSwitchCount = 4;
+constexpr int kAramTervUserSwitchCount = 4;
 
-int& UserSwitchValue(int index) {
-  switch (index) {
-    case 0: CableModeOn(); return WireConnection().cableMode;
-    case 1: CableSignWithinPlace(); return WireConnection().cableSignWithinPlace;
-    case 2: return Frame().animateCursor;
-    default: return Frame().boxConnect;
-  }
+int& AramTervUserSwitch(int index) {
+  static int unkept = 0;
+  const CircuitSettingsCarrier& carrier = CurrentCircuitSettingsCarrier();
+  if (!carrier.userSwitch) return unkept = 0;
+  return carrier.userSwitch(static_cast<CircuitUserSwitch>(index));
 }
 
-struct AramTervRun {
+struct AramTervRunState {
   ProjectSettingsRecord copy{};
-  int userBefore[kUserSwitchCount] = {};
+  int userBefore[kAramTervUserSwitchCount] = {};
   int32_t blockBefore[2] = {};
   int32_t block[2] = {};
   int toolTipsBefore = 1;
   int toolTipsNow = 1;
-  LastTerminalChoiceState choiceBefore{};
   bool choosing = false;
   ToolTipSet tips{};
   char noneText[13] = "Nincs..    ";
   char jumperText[16] = "\xc1tk\xf6t\xe9spont...";
   char screwText[20] = "Csavaros k\xf6t\xe9spont";
 };
-AramTervRun& R() {
-  static AramTervRun run;
+AramTervRunState& AramTerv() {
+  static AramTervRunState run;
   return run;
 }
 
-ProjectSettingsRecord* S() { return common::Settings(); }
+ProjectSettingsRecord* AramTervRecord() { return common::Settings(); }
 
-void MarkChanged() {
-  if (ProjectSettingsRecord* s = S()) s->change_marker = 1;
+void MarkAramTervChanged() {
+  if (ProjectSettingsRecord* s = AramTervRecord()) s->change_marker = 1;
 }
 
-int32_t* OptionWord(int slot) {
-  ProjectSettingsRecord* s = S();
+HINSTANCE AramTervResources() { return common::Module().resources; }
+
+int32_t* AramTervOptionWord(int slot) {
+  ProjectSettingsRecord* s = AramTervRecord();
   if (!s) return nullptr;
   switch (ConnectSlotRecordIndex(slot)) {
     case 0: return &s->place_terminal_options;
@@ -126,46 +118,49 @@ int32_t* OptionWord(int slot) {
   }
 }
 
-int CurrentField() {
-  const ProjectSettingsRecord* s = S();
+int AramTervCurrentField() {
+  const ProjectSettingsRecord* s = AramTervRecord();
   return s && s->current_field >= 1 && s->current_field <= 255 ? s->current_field : 0;
 }
 
 // The slot mode bytes of the current field into the slots (before) or back (after).
 void TakeFieldSlotModes() {
-  ProjectSettingsRecord* s = S();
-  const int field = CurrentField();
+  ProjectSettingsRecord* s = AramTervRecord();
+  const int field = AramTervCurrentField();
   if (!s || !field) return;
   for (int j = 0; j < 4; ++j) s->terminal_slot_kind[j] = s->per_field_slot_kind[j][field - 1];
 }
 void PutFieldSlotModes() {
-  ProjectSettingsRecord* s = S();
-  const int field = CurrentField();
+  ProjectSettingsRecord* s = AramTervRecord();
+  const int field = AramTervCurrentField();
   if (!s || !field) return;
   for (int j = 0; j < 4; ++j) s->per_field_slot_kind[j][field - 1] = s->terminal_slot_kind[j];
 }
 
-const TerminalStripList& Strips() { return common::PlanData().strips; }
+const TerminalStripList& AramTervStrips() { return common::PlanData().strips; }
 
 // The strip-list entry of a terminal mode, or -1 when there is none.
-int StripEntryOf(int mode) {
+int AramTervStripEntry(int mode) {
   const int entry = mode - kSlotModeFirstTerminal;
-  if (entry < 0 || entry >= kTerminalStrips || Strips().order[entry] <= 0) return -1;
+  if (entry < 0 || entry >= kTerminalStrips || AramTervStrips().order[entry] <= 0) return -1;
   return entry;
 }
 
 // Step 1 of the refresh: the slot brought into a state its page can show.
-void NormaliseSlot(int slot) {
+void NormaliseAramTervSlot(int slot) {
   uint8_t& mode = ConnectSlotMode(slot);
-  if (mode >= kSlotModeFirstTerminal && StripEntryOf(mode) < 0) mode = 0;
-  if ((slot == 2 || slot == 3) && mode == kSlotModeScrew) mode = 0;
-  if (mode < kSlotModeFirstTerminal && ConnectSlotOptions(slot) != 0 && ConnectSlotOptions(slot) != kDefaultOptions) {
-    SetConnectSlotOptions(slot, kDefaultOptions);
+  const bool goneTerminal = mode >= kSlotModeFirstTerminal && AramTervStripEntry(mode) < 0;
+  if (goneTerminal || ((slot == 2 || slot == 3) && mode == kSlotModeScrew)) {
+    mode = 0;
+    MarkAramTervChanged();  // the emptied slot reaches the project with OK
+  }
+  if (mode < kSlotModeFirstTerminal && ConnectSlotOptions(slot) != 0 && ConnectSlotOptions(slot) != kAramTervDefaultOptions) {
+    SetConnectSlotOptions(slot, kAramTervDefaultOptions);
     ConnectSlotLevel(slot) = 0;
   }
 }
 
-const char* StateText(int32_t options) {
+const char* AramTervStateText(int32_t options) {
   switch (options & 0xE0) {
     case 32: return "Megl\xe9v\xf5.......";
     case 64: return "Felhaszn\xe1lt.......";
@@ -175,24 +170,24 @@ const char* StateText(int32_t options) {
   }
 }
 
-int SlotControl(int base, int slot) { return base + slot; }
+int AramTervSlotControl(int base, int slot) { return base + slot; }
 
-void ShowUserSwitches(HWND dialog) {
-  for (int i = 0; i < kUserSwitchCount; ++i)
-    CheckDlgButton(dialog, kUserSwitches[i].control, UserSwitchValue(i) ? BST_CHECKED : BST_UNCHECKED);
-  CheckDlgButton(dialog, kBlockSwitchA, R().block[0] ? BST_CHECKED : BST_UNCHECKED);
-  CheckDlgButton(dialog, kBlockSwitchB, R().block[1] ? BST_CHECKED : BST_UNCHECKED);
+void ShowAramTervUserSwitches(HWND dialog) {
+  for (int i = 0; i < kAramTervUserSwitchCount; ++i)
+    CheckDlgButton(dialog, kAramTervUserSwitches[i].control, AramTervUserSwitch(i) ? BST_CHECKED : BST_UNCHECKED);
+  CheckDlgButton(dialog, kBlockSwitchA, AramTerv().block[0] ? BST_CHECKED : BST_UNCHECKED);
+  CheckDlgButton(dialog, kBlockSwitchB, AramTerv().block[1] ? BST_CHECKED : BST_UNCHECKED);
 }
 
-void ShowCoreDisplay(HWND dialog) {
-  const ProjectSettingsRecord* s = S();
+void ShowAramTervCoreDisplay(HWND dialog) {
+  const ProjectSettingsRecord* s = AramTervRecord();
   const int32_t word = s ? s->cable_sign_mode : 0;
   CheckDlgButton(dialog, kCoreDisplayBox, CoreDisplayShown(word) ? BST_CHECKED : BST_UNCHECKED);
   EnableWindow(GetDlgItem(dialog, kCoreDisplayBox), CoreDisplayEnabled(word) ? TRUE : FALSE);
 }
 
-void ShowPotentialSwitches(HWND dialog) {
-  const ProjectSettingsRecord* s = S();
+void ShowAramTervPotentialSwitches(HWND dialog) {
+  const ProjectSettingsRecord* s = AramTervRecord();
   const int32_t word = s ? s->mode_word : 0;
   const BOOL on = TestProjectModeFlags(0) == 1 ? TRUE : FALSE;
   CheckDlgButton(dialog, kPotentialBox, on ? BST_CHECKED : BST_UNCHECKED);
@@ -203,29 +198,29 @@ void ShowPotentialSwitches(HWND dialog) {
   EnableWindow(GetDlgItem(dialog, kPotentialSignButton), on);
 }
 
-void ShowAllSlots(HWND dialog) {
+void ShowAllAramTervSlots(HWND dialog) {
   for (int slot = 1; slot <= 4; ++slot) RefreshConnectSlotPage(dialog, slot);
 }
 
-void LoadTexts() {
-  AramTervRun& r = R();
+void LoadAramTervTexts() {
+  AramTervRunState& r = AramTerv();
   char text[64] = {};
-  if (Resources() && LoadStringA(Resources(), kNoneText, text, sizeof text) > 0) snprintf(r.noneText, sizeof r.noneText, "%s", text);
-  if (VrSysString(kJumperText, text, sizeof r.jumperText) > 0) snprintf(r.jumperText, sizeof r.jumperText, "%s", text);
-  if (VrSysString(kScrewText, text, sizeof r.screwText) > 0) snprintf(r.screwText, sizeof r.screwText, "%s", text);
+  if (AramTervResources() && LoadStringA(AramTervResources(), kAramTervNoneText, text, sizeof text) > 0) snprintf(r.noneText, sizeof r.noneText, "%s", text);
+  if (VrSysString(kAramTervJumperText, text, sizeof r.jumperText) > 0) snprintf(r.jumperText, sizeof r.jumperText, "%s", text);
+  if (VrSysString(kAramTervScrewText, text, sizeof r.screwText) > 0) snprintf(r.screwText, sizeof r.screwText, "%s", text);
 }
 
-bool ProjectWorkAllowed() {
+bool AramTervProjectWorkAllowed() {
   const Ond* ond = common::Module().ond;
   return ond && ond->project_writable;
 }
 
-void ChooseSlotTerminal(HWND dialog, int slot) {
-  AramTervRun& r = R();
-  ProjectSettingsRecord* s = S();
+void ChooseAramTervSlotTerminal(HWND dialog, int slot) {
+  AramTervRunState& r = AramTerv();
+  ProjectSettingsRecord* s = AramTervRecord();
   if (!s || r.choosing) return;  // a press while the box of another one is open
   r.choosing = true;
-  LastTerminalChoiceState& choice = LastTerminalChoice();
+  TerminalSlotChoice choice;
   const int mode = ConnectSlotMode(slot);
   if (mode > 0) {
     choice.kind = mode - 1;
@@ -236,31 +231,30 @@ void ChooseSlotTerminal(HWND dialog, int slot) {
     choice.stripNumber = s->strip_choice_strip;
     memcpy(&choice.options, &s->strip_choice_options, sizeof choice.options);
   }
-  if (ShowSorkapocsValasztBox(dialog, 1) == 1) {
-    const LastTerminalChoiceState chosen = LastTerminalChoice();
+  const CircuitSettingsCarrier& carrier = CurrentCircuitSettingsCarrier();
+  if (carrier.chooseTerminal && carrier.chooseTerminal(dialog, &choice) == 1) {
+    const TerminalSlotChoice chosen = choice;
     const int refusal = ConnectSlotRefusal(slot, chosen.kind);
     if (refusal) {
-      StrovanBoxQuestion(dialog, Resources(), refusal, "", 16, 0);
+      StrovanBoxQuestion(dialog, AramTervResources(), refusal, "", 16, 0);
     } else if (chosen.kind + 1 != mode || chosen.stripNumber != ConnectSlotLevel(slot) ||
                chosen.options != ConnectSlotOptions(slot)) {
       ConnectSlotMode(slot) = static_cast<uint8_t>(chosen.kind + 1);
       ConnectSlotLevel(slot) = static_cast<uint8_t>(chosen.stripNumber);
       SetConnectSlotOptions(slot, chosen.options);
-      MarkChanged();
+      MarkAramTervChanged();
     }
   }
   RefreshConnectSlotPage(dialog, slot);
   r.choosing = false;
 }
 
-void EndDialogRestoring(HWND dialog, int result) {
-  AramTervRun& r = R();
-  LastTerminalChoice() = r.choiceBefore;
+void EndAramTervDialog(HWND dialog, int result) {
   EndDialog(dialog, result);
 }
 
-void Ok(HWND dialog) {
-  AramTervRun& r = R();
+void AramTervOk(HWND dialog) {
+  AramTervRunState& r = AramTerv();
   const Ond* ond = common::Module().ond;
   SystemStateBlock* system = ond ? ond->system_state : nullptr;
   if (system && (r.block[0] != r.blockBefore[0] || r.block[1] != r.blockBefore[1])) {
@@ -268,41 +262,41 @@ void Ok(HWND dialog) {
     system->system_messages = r.block[1];
     system->change_marker = 1;
   }
-  for (int i = 0; i < kUserSwitchCount; ++i)
-    WriteUserIniInt(kUserSwitches[i].section, kUserSwitches[i].key, r.userBefore[i], UserSwitchValue(i));
-  EndDialogRestoring(dialog, 1);
+  for (int i = 0; i < kAramTervUserSwitchCount; ++i)
+    WriteUserIniInt(kAramTervUserSwitches[i].section, kAramTervUserSwitches[i].key, r.userBefore[i], AramTervUserSwitch(i));
+  EndAramTervDialog(dialog, 1);
 }
 
-void Cancel(HWND dialog) {
-  AramTervRun& r = R();
+void AramTervCancel(HWND dialog) {
+  AramTervRunState& r = AramTerv();
   if (r.toolTipsNow != r.toolTipsBefore) SetToolTipState(r.toolTipsBefore);
-  for (int i = 0; i < kUserSwitchCount; ++i) UserSwitchValue(i) = r.userBefore[i];
-  EndDialogRestoring(dialog, 0);
+  for (int i = 0; i < kAramTervUserSwitchCount; ++i) AramTervUserSwitch(i) = r.userBefore[i];
+  EndAramTervDialog(dialog, 0);
 }
 
-void InitDialog(HWND dialog) {
-  AramTervRun& r = R();
-  DialogBoxKozepre(MainWindow(), dialog);
-  LoadTexts();
+void InitAramTervDialog(HWND dialog) {
+  AramTervRunState& r = AramTerv();
+  CentreOverHostWhereTheCarrierDoes(dialog);
+  LoadAramTervTexts();
   const Ond* ond = common::Module().ond;
   const SystemStateBlock* system = ond ? ond->system_state : nullptr;
   r.blockBefore[0] = r.block[0] = system ? system->confirm_questions : 0;
   r.blockBefore[1] = r.block[1] = system ? system->system_messages : 0;
-  ShowAllSlots(dialog);
-  const BOOL allowed = ProjectWorkAllowed() ? TRUE : FALSE;
+  ShowAllAramTervSlots(dialog);
+  const BOOL allowed = AramTervProjectWorkAllowed() ? TRUE : FALSE;
   EnableWindow(GetDlgItem(dialog, IDOK), allowed);
-  EnableWindow(GetDlgItem(dialog, kLoadDefaults), allowed);
-  EnableWindow(GetDlgItem(dialog, kDefaults), allowed);
-  for (int i = 0; i < kUserSwitchCount; ++i) r.userBefore[i] = UserSwitchValue(i);
-  ShowUserSwitches(dialog);
+  EnableWindow(GetDlgItem(dialog, kAramTervLoadDefaults), allowed);
+  EnableWindow(GetDlgItem(dialog, kAramTervDefaults), allowed);
+  for (int i = 0; i < kAramTervUserSwitchCount; ++i) r.userBefore[i] = AramTervUserSwitch(i);
+  ShowAramTervUserSwitches(dialog);
   r.toolTipsBefore = r.toolTipsNow = GetToolTipState() ? 1 : 0;
   CheckDlgButton(dialog, kToolTips, r.toolTipsBefore ? BST_CHECKED : BST_UNCHECKED);
   EnableWindow(GetDlgItem(dialog, kToolTipTiming), r.toolTipsBefore ? TRUE : FALSE);
-  ShowCoreDisplay(dialog);
-  ShowPotentialSwitches(dialog);
+  ShowAramTervCoreDisplay(dialog);
+  ShowAramTervPotentialSwitches(dialog);
   // The tips are registered with the tooltips on, then the user's switch is put back.
   memset(&r.tips, 0, sizeof r.tips);
-  SetModulRc(Resources());
+  SetModulRc(AramTervResources());
   const int before = SetToolTipState(1);
   for (int slot = 1; slot <= 4; ++slot) {
     SetToolTipWindow(&r.tips, dialog, 6020 + slot, 6050 + slot, TOOLTIP_SOURCE_MODULE);
@@ -313,56 +307,55 @@ void InitDialog(HWND dialog) {
   SetToolTipWindow(&r.tips, dialog, kSymbolOrBoxButton, 4673, TOOLTIP_SOURCE_MODULE);
   SetToolTipWindow(&r.tips, dialog, kTypeChangeButton, 4675, TOOLTIP_SOURCE_MODULE);
   SetToolTipState(before);
-  r.choiceBefore = LastTerminalChoice();
   r.choosing = false;
 }
 
-bool OnCommand(HWND dialog, int id) {
-  AramTervRun& r = R();
-  ProjectSettingsRecord* s = S();
-  for (int i = 0; i < kUserSwitchCount; ++i)
-    if (id == kUserSwitches[i].control) {
-      UserSwitchValue(i) = UserSwitchValue(i) ? 0 : 1;
-      ShowUserSwitches(dialog);
+bool OnAramTervCommand(HWND dialog, int id) {
+  AramTervRunState& r = AramTerv();
+  ProjectSettingsRecord* s = AramTervRecord();
+  for (int i = 0; i < kAramTervUserSwitchCount; ++i)
+    if (id == kAramTervUserSwitches[i].control) {
+      AramTervUserSwitch(i) = AramTervUserSwitch(i) ? 0 : 1;
+      ShowAramTervUserSwitches(dialog);
       return true;
     }
   for (int slot = 1; slot <= 4; ++slot) {
-    if (id == SlotControl(6000, slot)) {
+    if (id == AramTervSlotControl(6000, slot)) {
       if (ConnectSlotMode(slot) != 0) {
         ConnectSlotMode(slot) = 0;
-        SetConnectSlotOptions(slot, kDefaultOptions);
+        SetConnectSlotOptions(slot, kAramTervDefaultOptions);
         ConnectSlotLevel(slot) = 0;
-        MarkChanged();
+        MarkAramTervChanged();
         RefreshConnectSlotPage(dialog, slot);
       } else {
-        ChooseSlotTerminal(dialog, slot);
+        ChooseAramTervSlotTerminal(dialog, slot);
       }
       return true;
     }
-    if (id == SlotControl(6020, slot)) {
-      ChooseSlotTerminal(dialog, slot);
+    if (id == AramTervSlotControl(6020, slot)) {
+      ChooseAramTervSlotTerminal(dialog, slot);
       return true;
     }
-    if (id == SlotControl(6016, slot)) {
+    if (id == AramTervSlotControl(6016, slot)) {
       if (ConnectSlotMode(slot) >= kSlotModeFirstTerminal) {
         SetConnectSlotOptions(slot, ConnectSlotOptions(slot) ^ 1);
-        MarkChanged();
+        MarkAramTervChanged();
       }
       RefreshConnectSlotPage(dialog, slot);
       return true;
     }
-    if (id == SlotControl(32310, slot)) {
+    if (id == AramTervSlotControl(32310, slot)) {
       ShowSlotMakerProperties(dialog, id);
       return true;
     }
   }
   switch (id) {
-    case IDOK: Ok(dialog); return true;
-    case IDCANCEL: Cancel(dialog); return true;
+    case IDOK: AramTervOk(dialog); return true;
+    case IDCANCEL: AramTervCancel(dialog); return true;
     case kBlockSwitchA:
     case kBlockSwitchB:
       r.block[id == kBlockSwitchA ? 0 : 1] ^= 1;
-      ShowUserSwitches(dialog);
+      ShowAramTervUserSwitches(dialog);
       return true;
     case kToolTips: {
       const int on = r.toolTipsNow ? 0 : 1;
@@ -373,52 +366,43 @@ bool OnCommand(HWND dialog, int id) {
       return true;
     }
     case kToolTipTiming:
-      SetDialogAnchor(GetDlgItem(dialog, id));
-      ShowToolTipModeBox(dialog);
-      return true;
     case kSymbolOrBoxButton:
-      SetDialogAnchor(GetDlgItem(dialog, id));
-      ShowSymbolBoxPartUsedBox(dialog);
-      return true;
     case kTypeChangeButton:
-      SetDialogAnchor(GetDlgItem(dialog, id));
-      ShowDeviceTypeChangeModeBox(dialog);
-      return true;
     case kPotentialSignButton:
       SetDialogAnchor(GetDlgItem(dialog, id));
-      ShowPotencialSignSettings(dialog);
+      if (const auto run = CurrentCircuitSettingsCarrier().runNeighbour) run(static_cast<CircuitNeighbourDialog>(id), dialog);
       return true;
     case kCoreDisplayBox:
       if (s) {
         s->cable_sign_mode ^= kCoreDisplay;
-        MarkChanged();
+        MarkAramTervChanged();
       }
-      ShowCoreDisplay(dialog);
+      ShowAramTervCoreDisplay(dialog);
       return true;
     case kPotentialBox:
     case kPotentialABox:
     case kPotentialBBox:
       if (s) {
         s->mode_word ^= id == kPotentialBox ? kPotentialOn : id == kPotentialABox ? kPotentialA : kPotentialB;
-        MarkChanged();
+        MarkAramTervChanged();
       }
-      ShowPotentialSwitches(dialog);
+      ShowAramTervPotentialSwitches(dialog);
       return true;
-    case kDefaults:
+    case kAramTervDefaults:
       ResetCircuitPlanDefaults();
-      ShowAllSlots(dialog);
-      ShowCoreDisplay(dialog);
-      ShowPotentialSwitches(dialog);
+      ShowAllAramTervSlots(dialog);
+      ShowAramTervCoreDisplay(dialog);
+      ShowAramTervPotentialSwitches(dialog);
       return true;
-    case kSaveDefaults:
+    case kAramTervSaveDefaults:
       PutFieldSlotModes();
       if (!SaveUserProjectSettingsCopy()) MessageBeep(0);
       return true;
-    case kLoadDefaults:
+    case kAramTervLoadDefaults:
       if (LoadCircuitPlanUserDefaults() < 0) MessageBeep(0);
-      ShowCoreDisplay(dialog);
-      ShowAllSlots(dialog);
-      ShowPotentialSwitches(dialog);
+      ShowAramTervCoreDisplay(dialog);
+      ShowAllAramTervSlots(dialog);
+      ShowAramTervPotentialSwitches(dialog);
       return true;
     default:
       return false;
@@ -434,30 +418,30 @@ int ConnectSlotRecordIndex(int slot) {
 
 uint8_t& ConnectSlotMode(int slot) {
   static uint8_t none = 0;
-  ProjectSettingsRecord* s = S();
+  ProjectSettingsRecord* s = AramTervRecord();
   return s ? s->terminal_slot_kind[ConnectSlotRecordIndex(slot)] : (none = 0);
 }
 
 uint8_t& ConnectSlotLevel(int slot) {
   static uint8_t none = 0;
-  ProjectSettingsRecord* s = S();
+  ProjectSettingsRecord* s = AramTervRecord();
   return s ? s->terminal_slot_strip[ConnectSlotRecordIndex(slot)] : (none = 0);
 }
 
 int32_t ConnectSlotOptions(int slot) {
-  const int32_t* w = OptionWord(slot);
+  const int32_t* w = AramTervOptionWord(slot);
   int32_t v = 0;
   if (w) memcpy(&v, w, sizeof v);
   return v;
 }
 
 void SetConnectSlotOptions(int slot, int32_t options) {
-  if (int32_t* w = OptionWord(slot)) memcpy(w, &options, sizeof options);
+  if (int32_t* w = AramTervOptionWord(slot)) memcpy(w, &options, sizeof options);
 }
 
 ConnectSlotView DescribeConnectSlot(int slot) {
-  NormaliseSlot(slot);
-  const AramTervRun& r = R();
+  NormaliseAramTervSlot(slot);
+  const AramTervRunState& r = AramTerv();
   ConnectSlotView v;
   const int mode = ConnectSlotMode(slot);
   if (mode == 0) {
@@ -472,8 +456,8 @@ ConnectSlotView DescribeConnectSlot(int slot) {
     v.level = v.state = v.maker = "-";
     return v;
   }
-  const TerminalStripList& strips = Strips();
-  const int entry = StripEntryOf(mode);
+  const TerminalStripList& strips = AramTervStrips();
+  const int entry = AramTervStripEntry(mode);
   v.kind = TerminalFunctionName(strips.function[entry]);
   char text[64];
   snprintf(text, sizeof text, "%.20s", strips.names[entry]);
@@ -487,7 +471,7 @@ ConnectSlotView DescribeConnectSlot(int slot) {
   snprintf(text, sizeof text, "%-2i.%s", ConnectSlotLevel(slot) + 1, "l\xe9" "c.......");
   v.level = text;
   v.levelMark = (ConnectSlotOptions(slot) & 1) != 0;
-  v.state = StateText(ConnectSlotOptions(slot));
+  v.state = AramTervStateText(ConnectSlotOptions(slot));
   return v;
 }
 
@@ -502,23 +486,23 @@ bool CoreDisplayShown(int32_t word) { return (word & (kCoreDisplay | kCoreDispla
 bool CoreDisplayEnabled(int32_t word) { return (word & kCoreDisplayOthers) == 0 || (word & kCoreDisplay) != 0; }
 
 void ResetCircuitPlanDefaults() {
-  ProjectSettingsRecord* s = S();
+  ProjectSettingsRecord* s = AramTervRecord();
   if (!s) return;
   for (int slot = 1; slot <= 4; ++slot) {
     ConnectSlotMode(slot) = 0;
     ConnectSlotLevel(slot) = 0;
-    SetConnectSlotOptions(slot, kDefaultOptions);
+    SetConnectSlotOptions(slot, kAramTervDefaultOptions);
   }
   SetAramTervDefaults();
-  MarkChanged();
+  MarkAramTervChanged();
   const ApplDllVezMu* host = common::Module().host;
-  const bool gost = host && (host->system_flags & kGostFlag);
+  const bool gost = host && (host->system_flags & kAramTervGostFlag);
   s->mode_word = gost ? kGostModeWord : 0;
   s->gost_mode = gost ? 1 : 0;
 }
 
 int LoadCircuitPlanUserDefaults() {
-  ProjectSettingsRecord* s = S();
+  ProjectSettingsRecord* s = AramTervRecord();
   if (!s) return 0;
   const uint8_t field = s->current_field;
   const int read = LoadUserProjectSettingsCopy();
@@ -530,62 +514,58 @@ int LoadCircuitPlanUserDefaults() {
     s->current_field = field;
     PutFieldSlotModes();
   }
-  MarkChanged();
+  MarkAramTervChanged();
   return read;
 }
 
 void RefreshConnectSlotPage(HWND dialog, int slot) {
   const ConnectSlotView v = DescribeConnectSlot(slot);
-  CheckDlgButton(dialog, SlotControl(6000, slot), v.on ? BST_CHECKED : BST_UNCHECKED);
-  SetDlgItemTextA(dialog, SlotControl(6004, slot), v.kind.c_str());
-  SetDlgItemTextA(dialog, SlotControl(6008, slot), v.type.c_str());
-  SetDlgItemTextA(dialog, SlotControl(6012, slot), v.partCode.c_str());
-  SetDlgItemTextA(dialog, SlotControl(6016, slot), v.level.c_str());
-  SendDlgItemMessageA(dialog, SlotControl(6016, slot), BM_SETCHECK, v.levelMark ? BST_CHECKED : BST_UNCHECKED, 0);
-  SetDlgItemTextA(dialog, SlotControl(6024, slot), v.state.c_str());
-  SetDlgItemTextA(dialog, SlotControl(32210, slot), v.maker.c_str());
-  EnableWindow(GetDlgItem(dialog, SlotControl(32310, slot)), v.makerButton ? TRUE : FALSE);
+  CheckDlgButton(dialog, AramTervSlotControl(6000, slot), v.on ? BST_CHECKED : BST_UNCHECKED);
+  SetDlgItemTextA(dialog, AramTervSlotControl(6004, slot), v.kind.c_str());
+  SetDlgItemTextA(dialog, AramTervSlotControl(6008, slot), v.type.c_str());
+  SetDlgItemTextA(dialog, AramTervSlotControl(6012, slot), v.partCode.c_str());
+  SetDlgItemTextA(dialog, AramTervSlotControl(6016, slot), v.level.c_str());
+  SendDlgItemMessageA(dialog, AramTervSlotControl(6016, slot), BM_SETCHECK, v.levelMark ? BST_CHECKED : BST_UNCHECKED, 0);
+  SetDlgItemTextA(dialog, AramTervSlotControl(6024, slot), v.state.c_str());
+  SetDlgItemTextA(dialog, AramTervSlotControl(32210, slot), v.maker.c_str());
+  EnableWindow(GetDlgItem(dialog, AramTervSlotControl(32310, slot)), v.makerButton ? TRUE : FALSE);
 }
 
 void ShowSlotMakerProperties(HWND dialog, int button) {
   const int slot = button - 32310;
   const int mode = slot >= 1 && slot <= 4 ? ConnectSlotMode(slot) : 0;
-  const int entry = mode >= kSlotModeFirstTerminal ? StripEntryOf(mode) : -1;
-  if (entry < 0 || Strips().type_numbers[entry] < 1) {
+  const int entry = mode >= kSlotModeFirstTerminal ? AramTervStripEntry(mode) : -1;
+  if (entry < 0 || AramTervStrips().type_numbers[entry] < 1) {
     MessageBeep(0);
     return;
   }
-  GetQualifiedDataBase_Property(dialog, Strips().maker_references[entry], 7, button);
+  GetQualifiedDataBase_Property(dialog, AramTervStrips().maker_references[entry], 7, button);
 }
 
-void ShowAramTervSettings() {
-  ProjectSettingsRecord* s = S();
-  if (!s) return;
-  AramTervRun& r = R();
+int ShowAramTervSettings(HWND owner) {
+  ProjectSettingsRecord* s = AramTervRecord();
+  if (!s) return 0;
+  AramTervRunState& r = AramTerv();
   r.copy = *s;
   TakeFieldSlotModes();
-  const INT_PTR result = DialogBoxParamA(Resources(), "SetAramTervBox", MainWindow(), AramTervSettingsDlgProc, 0);
+  const INT_PTR result = DialogBoxParamA(AramTervResources(), "SetAramTervBox", owner, AramTervSettingsDlgProc, 0);
   if (result != 1 && s->change_marker >= 1) {
     *s = r.copy;
-    SaveProjectSettingsRecord();
-    return;
+    return 0;
   }
   PutFieldSlotModes();
-  SaveProjectSettingsRecord();
-  if (result != 1) return;
-  const int disabled = TestProjectModeFlags(0) ? 0 : 1;
-  for (int button = 14655; button <= 14658; ++button) DisabledSTROVANToolBar(button, disabled);
+  return result == 1 ? 1 : 0;
 }
 
 INT_PTR CALLBACK AramTervSettingsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  AramTervRun& r = R();
+  AramTervRunState& r = AramTerv();
   switch (message) {
     case WM_INITDIALOG:
-      InitDialog(dialog);
+      InitAramTervDialog(dialog);
       return TRUE;
     case WM_COMMAND:
       if (HIWORD(wParam) != BN_CLICKED) return FALSE;
-      return OnCommand(dialog, LOWORD(wParam)) ? TRUE : FALSE;
+      return OnAramTervCommand(dialog, LOWORD(wParam)) ? TRUE : FALSE;
     case WM_TIMER:
       if (wParam == TOOLTIP_TIMER) CallTimerToolTipWindow(&r.tips, dialog);
       return TRUE;
@@ -594,7 +574,7 @@ INT_PTR CALLBACK AramTervSettingsDlgProc(HWND dialog, UINT message, WPARAM wPara
       CallToolTipWindow(&r.tips, dialog, wParam, lParam);
       return FALSE;
     case WM_HELP:
-      circuitsettings::OpenSettingsHelp(dialog, kHelpTopic);
+      circuitsettings::OpenSettingsHelp(dialog, kAramTervHelpTopic);
       return TRUE;
     case WM_DESTROY:
       DestroyToolTipWindow(&r.tips, dialog);
@@ -604,4 +584,4 @@ INT_PTR CALLBACK AramTervSettingsDlgProc(HWND dialog, UINT message, WPARAM wPara
   }
 }
 
-}  // namespace schemora
+}  // namespace circuitsettings

@@ -1,14 +1,14 @@
-// The three small settings dialogs of the circuit module: what a project-wide device type change
-// carries over ("SetDeviceTypeChangeModeBox", User.ini [DeviceTypeChange]), whether device parts
-// are placed as symbols or boxes ("SetSymbolBoxPartUsedBox", [SymbolOrBox] of the project's and
-// the user's settings) and the tooltips' look and delay ("SetToolTipMode").
+// The three small settings dialogs beside the circuit plan settings: what a project-wide device
+// type change carries over ("SetDeviceTypeChangeModeBox", User.ini [DeviceTypeChange]), whether
+// device parts are placed as symbols or boxes ("SetSymbolBoxPartUsedBox", [SymbolOrBox] of the
+// project's and the user's settings) and the tooltips' look and delay ("SetToolTipMode").
 #pragma once
 
 #include <windows.h>
 
 #include <hubrix/tooltips.h>
 
-namespace schemora {
+namespace circuitsettings {
 
 // ---- Device type change options ----
 // The working copy the dialog edits; the committed flags are LoadDeviceTypeChangeMode's.
@@ -49,4 +49,4 @@ int ClampToolTipDelay(long delay, bool* outside);
 int ShowToolTipModeBox(HWND owner);
 INT_PTR CALLBACK ToolTipModeDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
-}  // namespace schemora
+}  // namespace circuitsettings

@@ -1,9 +1,10 @@
-// Command 10122: the circuit module's settings "SetAramTervBox". It gathers the per-user keys of
-// User.ini (cable mode and cable signs within a place, animated cursor, box connection), the two
-// block confirmation switches of the system state, the tooltip switch, and fields of the project
-// settings record: the core display, the potential switches and the four default connection points
-// with their per-field copies. Its buttons load and save the user's default settings copy and open
-// the small settings dialogs and the potential sign settings.
+// The circuit plan settings "SetAramTervBox" (the circuit module's command 10122, the settings
+// module's hub button 15005). It gathers the per-user keys of User.ini (cable mode and cable signs
+// within a place, animated cursor, box connection), the two block confirmation switches of the
+// system state, the tooltip switch, and fields of the project settings record: the core display,
+// the potential switches and the four default connection points with their per-field copies. Its
+// buttons load and save the user's default settings copy and open the carrier's neighbour dialogs
+// (circuit_settings_carrier.h).
 #pragma once
 
 #include <stdint.h>
@@ -12,7 +13,7 @@
 
 #include <windows.h>
 
-namespace schemora {
+namespace circuitsettings {
 
 // The four default connection-point slots of the dialog (1..4). Each has a mode byte (0 none,
 // 1 jumper point, 2 screw connection point, 3 + n terminal of strip-list entry n), a level byte and
@@ -53,9 +54,13 @@ void ResetCircuitPlanDefaults();
 // as it was).
 int LoadCircuitPlanUserDefaults();
 
-void ShowAramTervSettings();
+// The dialog over owner on the project settings record, with the current field's four slot kinds
+// taken into the slots before and, unless cancelled, put back into the field's bytes after. A
+// cancelled dialog that changed the record puts the whole record back. 1 after OK, else 0; the
+// carrier saves the record.
+int ShowAramTervSettings(HWND owner);
 INT_PTR CALLBACK AramTervSettingsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 void RefreshConnectSlotPage(HWND dialog, int slot);
 void ShowSlotMakerProperties(HWND dialog, int button);
 
-}  // namespace schemora
+}  // namespace circuitsettings

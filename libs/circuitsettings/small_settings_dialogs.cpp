@@ -1,6 +1,6 @@
 // The device type change options, the symbol-or-box switch and the tooltip look: each dialog
 // works on a copy and puts back what it was on Cancel.
-#include "small_settings_dialogs.h"
+#include "libs/circuitsettings/small_settings_dialogs.h"
 
 #include <stdio.h>
 #include <stdlib.h>
@@ -14,14 +14,12 @@
 #include "common/base/user_ini.h"
 #include "common/project/designation_tools.h"
 #include "common/project/project_store.h"
-#include "libs/devicedialogs/device_type_change.h"
-#include "devices/type_change_matching.h"
-#include "frame/circuit_state.h"
+#include "libs/circuitsettings/settings_controls.h"
+#include "libs/circuitsettings/type_change_options.h"
 #include "records/ond.h"
 #include "records/system_state_block.h"
-#include "libs/circuitsettings/settings_controls.h"
 
-namespace schemora {
+namespace circuitsettings {
 
 namespace {
 
@@ -46,13 +44,13 @@ constexpr int kTypeChangeHelp = 402;
 
 int g_typeChangeWorking = -1;  // -1: not taken from the committed flags yet
 
-int& Working() {
+int& TypeChangeWorking() {
   if (g_typeChangeWorking < 0) g_typeChangeWorking = LoadDeviceTypeChangeMode();
   return g_typeChangeWorking;
 }
 
 void ShowTypeChangeFlags(HWND dialog) {
-  const int flags = Working();
+  const int flags = TypeChangeWorking();
   for (const TypeChangeFlag& f : kTypeChangeFlags) {
     CheckDlgButton(dialog, f.control, (flags & f.bit) ? BST_CHECKED : BST_UNCHECKED);
     EnableWindow(GetDlgItem(dialog, f.control), DeviceTypeChangeFlagEnabled(flags, f.bit) ? TRUE : FALSE);
@@ -92,7 +90,7 @@ void ShowSymbolOrBoxGroups(HWND dialog) {
 
 int RunSymbolOrBoxDialog(HWND owner, bool bothScopes) {
   SymbolOrBoxScopes& s = SymbolOrBoxSettings();
-  const INT_PTR result = DialogBoxParamA(Resources(), "SetSymbolBoxPartUsedBox", owner, SymbolBoxPartUsedDlgProc, 0);
+  const INT_PTR result = DialogBoxParamA(common::Module().resources, "SetSymbolBoxPartUsedBox", owner, SymbolBoxPartUsedDlgProc, 0);
   if (result == IDCANCEL || result <= 0) {
     if (bothScopes) {
       s.current[0] = s.stored[0];
@@ -168,7 +166,7 @@ void ChooseToolTipColour(HWND dialog, bool background) {
 
 // ---- Device type change options ----
 
-int DeviceTypeChangeWorkingFlags() { return Working(); }
+int DeviceTypeChangeWorkingFlags() { return TypeChangeWorking(); }
 
 bool DeviceTypeChangeFlagEnabled(int flags, int bit) {
   if (bit == kMatchFrameSame) return (flags & kMatchFrameId) != 0;
@@ -177,17 +175,17 @@ bool DeviceTypeChangeFlagEnabled(int flags, int bit) {
 }
 
 void SaveDeviceTypeChangeMode() {
-  int32_t working = Working();
+  int32_t working = TypeChangeWorking();
   if (working == LoadDeviceTypeChangeMode()) return;
   for (const TypeChangeFlag& f : kTypeChangeFlags)
     ExchangeUserIniFlag(kTypeChangeSection, f.key, '+', &working, 1, f.bit);
-  ForgetDeviceTypeChangeSettings();
+  ForgetDeviceTypeChangeMode();
   g_typeChangeWorking = LoadDeviceTypeChangeMode();
 }
 
 int ShowDeviceTypeChangeModeBox(HWND owner) {
   const INT_PTR result =
-      DialogBoxParamA(Resources(), "SetDeviceTypeChangeModeBox", owner, DeviceTypeChangeModeDlgProc, 0);
+      DialogBoxParamA(common::Module().resources, "SetDeviceTypeChangeModeBox", owner, DeviceTypeChangeModeDlgProc, 0);
   // A cancelled dialog leaves nothing behind for a later OK to write.
   if (result != 1) g_typeChangeWorking = LoadDeviceTypeChangeMode();
   return static_cast<int>(result);
@@ -205,7 +203,7 @@ INT_PTR CALLBACK DeviceTypeChangeModeDlgProc(HWND dialog, UINT message, WPARAM w
       if (HIWORD(wParam) != BN_CLICKED) return FALSE;
       for (const TypeChangeFlag& f : kTypeChangeFlags)
         if (id == f.control) {
-          Working() ^= f.bit;
+          TypeChangeWorking() ^= f.bit;
           ShowTypeChangeFlags(dialog);
           return TRUE;
         }
@@ -215,14 +213,14 @@ INT_PTR CALLBACK DeviceTypeChangeModeDlgProc(HWND dialog, UINT message, WPARAM w
       } else if (id == IDCANCEL) {
         EndDialog(dialog, 0);
       } else if (id == kHelpButton) {
-        circuitsettings::OpenSettingsHelp(dialog, kTypeChangeHelp);
+        OpenSettingsHelp(dialog, kTypeChangeHelp);
       } else {
         return FALSE;
       }
       return TRUE;
     }
     case WM_HELP:
-      circuitsettings::OpenSettingsHelp(dialog, kTypeChangeHelp);
+      OpenSettingsHelp(dialog, kTypeChangeHelp);
       return TRUE;
     default:
       return FALSE;
@@ -284,12 +282,12 @@ INT_PTR CALLBACK SymbolBoxPartUsedDlgProc(HWND dialog, UINT message, WPARAM wPar
       }
       if (id == IDOK) EndDialog(dialog, 6);
       else if (id == IDCANCEL) EndDialog(dialog, IDCANCEL);
-      else if (id == kHelpButton) circuitsettings::OpenSettingsHelp(dialog, kSymbolOrBoxHelp);
+      else if (id == kHelpButton) OpenSettingsHelp(dialog, kSymbolOrBoxHelp);
       else return FALSE;
       return TRUE;
     }
     case WM_HELP:
-      circuitsettings::OpenSettingsHelp(dialog, kSymbolOrBoxHelp);
+      OpenSettingsHelp(dialog, kSymbolOrBoxHelp);
       return TRUE;
     default:
       return FALSE;
@@ -307,7 +305,7 @@ int ClampToolTipDelay(long delay, bool* outside) {
 }
 
 int ShowToolTipModeBox(HWND owner) {
-  return static_cast<int>(DialogBoxParamA(Resources(), "SetToolTipMode", owner, ToolTipModeDlgProc, 0));
+  return static_cast<int>(DialogBoxParamA(common::Module().resources, "SetToolTipMode", owner, ToolTipModeDlgProc, 0));
 }
 
 INT_PTR CALLBACK ToolTipModeDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -319,7 +317,7 @@ INT_PTR CALLBACK ToolTipModeDlgProc(HWND dialog, UINT message, WPARAM wParam, LP
       GetToolTipMod(&d.original);
       ShowDelay(dialog);
       memset(&d.tips, 0, sizeof d.tips);
-      SetModulRc(Resources());
+      SetModulRc(common::Module().resources);
       static const int kTips[][2] = {{32101, 6058}, {32201, 6064}, {32301, 6065}, {32102, 6061},
                                      {32103, 6062}, {32104, 6059}, {32105, 6059}, {32106, 6060},
                                      {32107, 6060}, {32108, 6063}};
@@ -396,7 +394,7 @@ INT_PTR CALLBACK ToolTipModeDlgProc(HWND dialog, UINT message, WPARAM wParam, LP
       CallToolTipWindow(&d.tips, dialog, wParam, lParam);
       return FALSE;
     case WM_HELP:
-      circuitsettings::OpenSettingsHelp(dialog, kToolTipHelp);
+      OpenSettingsHelp(dialog, kToolTipHelp);
       return TRUE;
     case WM_DESTROY:
       KillTimer(dialog, kSpinTimer);
@@ -407,4 +405,4 @@ INT_PTR CALLBACK ToolTipModeDlgProc(HWND dialog, UINT message, WPARAM wParam, LP
   }
 }
 
-}  // namespace schemora
+}  // namespace circuitsettings

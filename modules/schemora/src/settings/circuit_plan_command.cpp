@@ -1,0 +1,81 @@
+// Command 10122: the circuit plan settings of libs/circuitsettings/ over the host's window, with
+// the module's own services behind the dialog (the User.ini switches as the module keeps them, its
+// terminal choice box, its neighbour dialogs), the record saved and the toolbar refreshed after OK;
+// and the small settings dialogs of libs/circuitsettings/ that the device commands open.
+#include <hubrix/menus_toolbars.h>
+
+#include "common/project/designation_tools.h"
+#include "common/project/project_settings.h"
+#include "frame/feature_steps.h"
+#include "frame/module_frame.h"
+#include "libs/circuitsettings/circuit_plan_settings.h"
+#include "libs/circuitsettings/circuit_settings_carrier.h"
+#include "libs/circuitsettings/small_settings_dialogs.h"
+#include "libs/sheet/sheet_host.h"
+#include "settings/potential_sign_settings.h"
+#include "terminals/terminal_choice.h"
+#include "wires/wire_connection.h"
+#include "wires/wire_pick_commands.h"
+
+namespace schemora {
+
+namespace {
+
+int& CircuitModuleUserSwitch(circuitsettings::CircuitUserSwitch which) {
+  switch (which) {
+    case circuitsettings::kCableModeSwitch: CableModeOn(); return WireConnection().cableMode;
+    case circuitsettings::kCableSignWithinPlaceSwitch: CableSignWithinPlace(); return WireConnection().cableSignWithinPlace;
+    case circuitsettings::kAnimateCursorSwitch: return Frame().animateCursor;
+    default: return Frame().boxConnect;
+  }
+}
+
+// The module's terminal choice box on the slot's choice; the box's own last choice is its again
+// afterwards, accepted or not.
+int CircuitModuleChooseTerminal(HWND owner, circuitsettings::TerminalSlotChoice* choice) {
+  LastTerminalChoiceState& last = LastTerminalChoice();
+  const LastTerminalChoiceState before = last;
+  if (choice->kind >= 0) {
+    last.kind = choice->kind;
+    last.stripNumber = choice->stripNumber;
+    last.options = choice->options;
+  }
+  const int result = ShowSorkapocsValasztBox(owner, 1);
+  if (result == 1) {
+    choice->kind = last.kind;
+    choice->stripNumber = last.stripNumber;
+    choice->options = last.options;
+  }
+  last = before;
+  return result;
+}
+
+int CircuitModuleNeighbour(circuitsettings::CircuitNeighbourDialog which, HWND owner) {
+  switch (which) {
+    case circuitsettings::kToolTipLook: return circuitsettings::ShowToolTipModeBox(owner);
+    case circuitsettings::kSymbolOrBox: return circuitsettings::ShowSymbolBoxPartUsedBox(owner);
+    case circuitsettings::kTypeChangeMode: return circuitsettings::ShowDeviceTypeChangeModeBox(owner);
+    default: return ShowPotencialSignSettings(owner);
+  }
+}
+
+constexpr circuitsettings::CircuitSettingsCarrier kCircuitModuleServices = {
+    circuitsettings::kCircuitModuleCarrier.centreOverHost, CircuitModuleUserSwitch, CircuitModuleChooseTerminal,
+    CircuitModuleNeighbour};
+
+}  // namespace
+
+int ShowSymbolBoxPartUsedBoxCurrent(HWND owner) { return circuitsettings::ShowSymbolBoxPartUsedBoxCurrent(owner); }
+int ShowDeviceTypeChangeModeBox(HWND owner) { return circuitsettings::ShowDeviceTypeChangeModeBox(owner); }
+
+void ShowAramTervSettings() {
+  if (!common::Settings()) return;
+  circuitsettings::SetCircuitSettingsCarrier(kCircuitModuleServices);
+  const int accepted = circuitsettings::ShowAramTervSettings(MainWindow());
+  SaveProjectSettingsRecord();
+  if (!accepted) return;
+  const int disabled = TestProjectModeFlags(0) ? 0 : 1;
+  for (int button = 14655; button <= 14658; ++button) DisabledSTROVANToolBar(button, disabled);
+}
+
+}  // namespace schemora

@@ -1,0 +1,75 @@
+// The circuit module's plan settings from the hub (see hosted_settings.h): the dialog of
+// libs/circuitsettings/ on this module's own services, which read the User.ini switches afresh at
+// each opening, run the small settings dialogs beside it and answer "not built yet" for the
+// terminal choice and the potential sign settings, which the hub does not carry so far.
+#include "hosted/hosted_settings.h"
+
+#include "common/base/user_ini.h"
+#include "common/project/plan_data_segments.h"
+#include "core/settings_project.h"
+#include "libs/circuitsettings/circuit_plan_settings.h"
+#include "libs/circuitsettings/circuit_settings_carrier.h"
+#include "libs/circuitsettings/small_settings_dialogs.h"
+#include "libs/dialogmodule/dialog_module.h"
+
+namespace setvane {
+
+namespace {
+
+struct HubUserSwitchKey {
+  const char* section;
+  const char* key;
+};
+constexpr HubUserSwitchKey kHubUserSwitchKeys[4] = {
+    {"LogicalWireCable", "CableMode"},
+    {"LogicalWireCable", "CableSignWithinPlace"},
+    {"AnimateCursor", "IsAnimate"},
+    {"BoxConnectMod", "IsBoxConnect"},
+};
+
+int g_hubUserSwitches[4] = {1, 1, 1, 1};
+
+int& HubUserSwitch(circuitsettings::CircuitUserSwitch which) {
+  const unsigned i = static_cast<unsigned>(which);
+  return g_hubUserSwitches[i < 4u ? i : 0u];
+}
+
+void ReadHubUserSwitches() {
+  for (int i = 0; i < 4; ++i) {
+    int32_t stored = 1, fallback = 1;
+    ReadUserIniInt(kHubUserSwitchKeys[i].section, kHubUserSwitchKeys[i].key, &stored, &fallback, 0, 1);
+    g_hubUserSwitches[i] = stored;
+  }
+}
+
+constexpr int kCircuitSettingsButton = 15005;
+
+int HubChooseTerminal(HWND, circuitsettings::TerminalSlotChoice*) {
+  dialogmodule::ReportNotBuilt(kCircuitSettingsButton, "terminal choice \"SorkapocsValasztBox\"");
+  return 0;
+}
+
+int HubNeighbour(circuitsettings::CircuitNeighbourDialog which, HWND owner) {
+  switch (which) {
+    case circuitsettings::kToolTipLook: return circuitsettings::ShowToolTipModeBox(owner);
+    case circuitsettings::kSymbolOrBox: return circuitsettings::ShowSymbolBoxPartUsedBox(owner);
+    case circuitsettings::kTypeChangeMode: return circuitsettings::ShowDeviceTypeChangeModeBox(owner);
+    default: dialogmodule::ReportNotBuilt(which, "potential sign settings \"SetPotencialSignBox\""); return 0;
+  }
+}
+
+constexpr circuitsettings::CircuitSettingsCarrier kHubCarrier = {false, HubUserSwitch, HubChooseTerminal, HubNeighbour};
+
+int RunCircuitSettingsDialog(HWND owner) {
+  ReadHubUserSwitches();
+  LoadTerminalStripList();
+  return circuitsettings::ShowAramTervSettings(owner);
+}
+
+}  // namespace
+
+int OpenCircuitSettings(HWND owner) { return RunProjectSettingsDialog(owner, RunCircuitSettingsDialog); }
+
+void NameCircuitSettingsCarrier() { circuitsettings::SetCircuitSettingsCarrier(kHubCarrier); }
+
+}  // namespace setvane

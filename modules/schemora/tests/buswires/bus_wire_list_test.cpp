@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "bus_wire_table_fixture.h"
-#include "buswires/bus_wire_dialogs.h"
-#include "buswires/bus_wire_list_dialog.h"
+#include "libs/buswires/bus_wire_dialogs.h"
+#include "libs/buswires/bus_wire_list_dialog.h"
 
 namespace schemoratest {
 namespace {
@@ -31,12 +31,12 @@ TEST_F(BusWireList, InsertingPlacesTheNewBusWireBeforeTheCurrentOne) {
   // No groups: before the first bus wire the new one is order 1, every other one moves up.
   Wires(0, 5);
   Select(0, 0);
-  const int slot = InsertBusWire("NEW", "new one");
+  const int slot = buswires::InsertBusWire("NEW", "new one");
   EXPECT_EQ(slot, 5);
   EXPECT_EQ(Order(5), 1);
   for (int s = 0; s < 5; ++s) EXPECT_EQ(Order(s), s + 2) << "slot " << s;
   EXPECT_EQ(Sel().currentBusWire, 5);
-  EXPECT_EQ(BusWireListChanged(), 1);
+  EXPECT_EQ(buswires::BusWireListChanged(), 1);
 
   // Grouped: only the current bus wire's group is renumbered.
   Clear();
@@ -48,16 +48,16 @@ TEST_F(BusWireList, InsertingPlacesTheNewBusWireBeforeTheCurrentOne) {
   Wire(3, "B2", 2, 2);
   Wire(4, "U1", 1);
   Select(1, 1);
-  ASSERT_EQ(InsertBusWire("A15", ""), 5);
+  ASSERT_EQ(buswires::InsertBusWire("A15", ""), 5);
   EXPECT_EQ(GroupOf(5), 1);
   EXPECT_EQ(std::vector<int>({Order(0), Order(5), Order(1)}), std::vector<int>({1, 2, 3}));
   EXPECT_EQ(std::vector<int>({Order(2), Order(3), Order(4)}), std::vector<int>({1, 2, 1})) << "other groups untouched";
-  EXPECT_EQ(RememberedBusWireOf(1), 5);
-  EXPECT_EQ(RememberedBusWireOf(0), 5) << "remembered for all groups too";
+  EXPECT_EQ(buswires::RememberedBusWireOf(1), 5);
+  EXPECT_EQ(buswires::RememberedBusWireOf(0), 5) << "remembered for all groups too";
 
   // A new one goes to the end of the view: in the current group.
   Select(2, 2);
-  ASSERT_EQ(AddBusWire("B3", ""), 6);
+  ASSERT_EQ(buswires::AddBusWire("B3", ""), 6);
   EXPECT_EQ(GroupOf(6), 2);
   EXPECT_EQ(Order(6), 3);
 }
@@ -66,7 +66,7 @@ TEST_F(BusWireList, DeletingClosesTheOrderAndNamesTheSlotWithQuestionMarks) {
   Wires(0, 5);
   Table().wire_descriptions[2][0] = 'x';
   Select(0, 2);
-  DeleteCurrentBusWireSlot();
+  buswires::DeleteCurrentBusWireSlot();
   EXPECT_EQ(std::vector<int>({Order(0), Order(1), Order(2), Order(3), Order(4)}), std::vector<int>({1, 2, 0, 3, 4}));
   EXPECT_EQ(Sel().currentBusWire, 3) << "the one that had order 4";
   EXPECT_EQ(WireName(2), "??????????");
@@ -81,14 +81,14 @@ TEST_F(BusWireList, DeletingClosesTheOrderAndNamesTheSlotWithQuestionMarks) {
   Wire(2, "A3", 3, 1);
   Wire(3, "U1", 1);
   Select(1, 2);
-  DeleteCurrentBusWireSlot();
+  buswires::DeleteCurrentBusWireSlot();
   EXPECT_EQ(Sel().currentBusWire, 1) << "no order 3 left: order 2";
   EXPECT_EQ(Order(3), 1);
   Select(1, 0);
-  DeleteCurrentBusWireSlot();
+  buswires::DeleteCurrentBusWireSlot();
   EXPECT_EQ(Order(1), 1);
   EXPECT_EQ(Sel().currentBusWire, 1);
-  EXPECT_EQ(RememberedBusWireOf(1), 1);
+  EXPECT_EQ(buswires::RememberedBusWireOf(1), 1);
 }
 
 TEST_F(BusWireList, OnlyTheButtonAsksAndCancelPutsTheTableBackByteForByte) {
@@ -137,13 +137,13 @@ TEST_F(BusWireList, ARenameToAnotherBusWiresNameIsRefusedAndItsOwnNameIsNoChange
   standin::ui::AnswerNextDialog("KorvezetekListaBox", IDOK, {TypeText(10033, "W0")});
   BusWireListCommand();
   EXPECT_EQ(Messages(), std::vector<int>({62}));
-  EXPECT_EQ(BusWireListChanged(), 0) << "its own name: no change";
+  EXPECT_EQ(buswires::BusWireListChanged(), 0) << "its own name: no change";
 
   standin::ui::AnswerNextDialog("KorvezetekListaBox", IDOK, {TypeText(10033, "L1"), TypeText(1617, "phase")});
   BusWireListCommand();
   EXPECT_EQ(WireName(0), "L1");
   EXPECT_STREQ(Table().wire_descriptions[0], "phase");
-  EXPECT_EQ(BusWireListChanged(), 1);
+  EXPECT_EQ(buswires::BusWireListChanged(), 1);
 }
 
 TEST_F(BusWireList, NewBusWiresComeThroughTheNameDialogWhileTheViewHasRoom) {
@@ -186,7 +186,7 @@ TEST_F(BusWireList, TheSortDialogMovesTheCurrentBusWireAndOnlyItsOkWritesTheOrde
   BusWireListCommand();
   EXPECT_EQ(std::vector<int>({Order(1), Order(2), Order(0)}), std::vector<int>({1, 2, 3}))
       << "the first sort was cancelled, the second moved W0 to the end";
-  EXPECT_EQ(BusWireListChanged(), 1);
+  EXPECT_EQ(buswires::BusWireListChanged(), 1);
 }
 
 TEST_F(BusWireList, TheStampButtonsWriteAndReadTheChosenFile) {

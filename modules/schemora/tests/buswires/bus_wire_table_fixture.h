@@ -9,8 +9,8 @@
 
 #include "../connect_command_fixture.h"
 #include "buswires/bus_wire_connect.h"
-#include "buswires/bus_wire_edits.h"
-#include "buswires/bus_wire_selection.h"
+#include "libs/buswires/bus_wire_edits.h"
+#include "libs/buswires/bus_wire_selection.h"
 #include "common/lists/list_editors.h"
 #include "common/project/plan_data_segments.h"
 
@@ -51,7 +51,7 @@ class BusWireTableFixture : public ConnectCommandFixture {
     Clear();
   }
   void TearDown() override {
-    schemora::BusWireSelection() = schemora::BusWireSelectionState();
+    buswires::BusWireSelection() = buswires::BusWireSelectionState();
     ConnectCommandFixture::TearDown();
   }
   // An empty table (every slot and group free), a fresh selection and no calls recorded.
@@ -65,8 +65,8 @@ class BusWireTableFixture : public ConnectCommandFixture {
     memset(t.group_flags, 0, sizeof t.group_flags);
     memset(t.wire_group, 0, sizeof t.wire_group);
     memset(t.group_names, 0, sizeof t.group_names);
-    schemora::BusWireListChanged() = 0;
-    schemora::InitBusWireGroupSelection();
+    buswires::BusWireListChanged() = 0;
+    buswires::InitBusWireGroupSelection();
   }
   static BusWireTable& Table() { return common::PlanData().busWires; }
   // A bus wire in a slot: name, order and group (0 none).
@@ -97,15 +97,15 @@ class BusWireTableFixture : public ConnectCommandFixture {
   // The slots of the current view in order.
   static std::vector<int> View() {
     std::vector<int> out;
-    const int n = schemora::RebuildBusWireOrder();
-    for (int k = 0; k < n; ++k) out.push_back(schemora::BusWireAtPosition(k));
+    const int n = buswires::RebuildBusWireOrder();
+    for (int k = 0; k < n; ++k) out.push_back(buswires::BusWireAtPosition(k));
     return out;
   }
-  static schemora::BusWireSelectionState& Sel() { return schemora::BusWireSelection(); }
+  static buswires::BusWireSelectionState& Sel() { return buswires::BusWireSelection(); }
   static void Select(int group, int wire) {
     Sel().currentGroup = group;
     Sel().currentBusWire = wire;
-    schemora::RebuildBusWireOrder();
+    buswires::RebuildBusWireOrder();
   }
   // The texts the central library's message boxes showed (string id < 1: the text itself).
   std::vector<std::string> BoxTexts() {

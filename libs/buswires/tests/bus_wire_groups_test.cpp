@@ -8,13 +8,13 @@
 
 #include <drawcore/testing.h>
 
-#include "bus_wire_table_fixture.h"
+#include "bus_wire_dialog_fixture.h"
 #include "libs/buswires/bus_wire_groups_dialog.h"
 
-namespace schemoratest {
+namespace buswirestest {
 namespace {
 
-using namespace schemora;
+using namespace buswires;
 using standin::ui::ClickOn;
 using standin::ui::PickRow;
 using standin::ui::RunCode;
@@ -255,4 +255,4 @@ TEST_F(BusWireGroups, DraggedOutOrByTheDeleteKeyAGroupGoesWithoutAQuestion) {
 }
 
 }  // namespace
-}  // namespace schemoratest
+}  // namespace buswirestest

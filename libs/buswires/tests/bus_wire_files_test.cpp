@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "bus_wire_table_fixture.h"
+#include "bus_wire_dialog_fixture.h"
 #include "libs/buswires/bus_wire_files.h"
 #include "common/base/user_ini.h"
 
-namespace schemoratest {
+namespace buswirestest {
 namespace {
 
-using namespace schemora;
+using namespace buswires;
 
 const char kTemplate[] = "C:\\ZarvoWin32\\Template\\Groups.BusWireGroup";
 const char kStamp[] = "C:\\ZarvoWin32\\Template\\Wires.Bus";
@@ -190,4 +190,4 @@ TEST_F(BusWireFiles, TheChoiceStartsInTheTemplateFolderAndStoresWhatWasChosen) {
 }
 
 }  // namespace
-}  // namespace schemoratest
+}  // namespace buswirestest

@@ -20,17 +20,17 @@
 namespace linova {
 namespace {
 
-constexpr int kLineCommand = 13606;
-constexpr int kChangeCommand = 10108;
-constexpr int kFirstPointPrompt = 583;
-constexpr int kSecondPointPrompt = 584;
-constexpr int kPickLinePrompt = 590;
-constexpr int kPickAnywhere = 11;
+constexpr int kBusWireLineCommand = 13606;
+constexpr int kBusWireChangeCommand = 10108;
+constexpr int kBusWireFirstPointPrompt = 583;
+constexpr int kBusWireSecondPointPrompt = 584;
+constexpr int kBusWirePickLinePrompt = 590;
+constexpr int kBusWirePickMode = 11;
 constexpr int kNotABusWireLineMessage = 501;
 constexpr int kFirstBusWireGraphicType = 14001;
 constexpr int kLastBusWireGraphicType = 14255;
-constexpr int kLineRecord = 2;
-constexpr int kMessageLineText = 114;
+constexpr int kBusWireLineRecord = 2;
+constexpr int kBusWireMessageLineText = 114;
 
 // The line style the bus-wire line command found, put back when a step ends.
 LineStyleData& SavedBusWireLineStyle() {
@@ -44,11 +44,11 @@ void KeepBusWireLineStyle() {
 
 void RestoreBusWireLineStyle() { Drawing()->currentLineStyle = SavedBusWireLineStyle(); }
 
-void SetCommandBits(uint32_t bits) {
+void SetBusWireCommandBits(uint32_t bits) {
   if (ApplDllVezMu* host = HostRecord()) host->menu_state_bits |= static_cast<int32_t>(bits);
 }
 
-constexpr uint32_t kLineCommandBits = (1u << 31) | (1u << 25) | 1u;
+constexpr uint32_t kBusWireLineCommandBits = (1u << 31) | (1u << 25) | 1u;
 
 // The buffer as the bus-wire line record of the chosen bus wire on the current layer; the graphic
 // type is the record's alone.
@@ -59,7 +59,7 @@ void WriteBusWireLine(bool draw) {
   CommandTypeChange();
   s->writeGraphicType = kFirstBusWireGraphicType + ChosenBusWireIndex();
   SetWriteLayer(CurrentLayer());
-  record_write(kLineRecord);
+  record_write(kBusWireLineRecord);
   s->writeGraphicType = 0;
   if (draw) {
     set_draw_maszk(1);
@@ -67,7 +67,7 @@ void WriteBusWireLine(bool draw) {
   }
 }
 
-bool MessagesOn() {
+bool BusWireMessagesOn() {
   const Ond* ond = common::Module().ond;
   return ond && ond->system_state && ond->system_state->system_messages != 0;
 }
@@ -88,7 +88,7 @@ void StartBusWireLineCommand() {
   DrawingSettingsBlock* s = Drawing();
   if (!s) return;
   ProcessClear();
-  PressedToolBar(kLineCommand);
+  PressedToolBar(kBusWireLineCommand);
   s->inputPointCount = 0;
   if (!buswires::ShowKorvezetekValasztBox(HostRecord() ? HostRecord()->main_window : nullptr, &ChosenBusWireIndex())) {
     EnabledToolBarAll();
@@ -96,8 +96,8 @@ void StartBusWireLineCommand() {
   }
   SavedBusWireLineStyle() = s->currentLineStyle;
   if (const ProjectSettingsRecord* settings = ProjectSettings()) s->currentLineStyle = settings->single_line_bus_wire_line_style;
-  ProcessItem(BusWireLineStep, nullptr, kFirstPointPrompt, ModuleResources(), 0);
-  SetCommandBits(kLineCommandBits);
+  ProcessItem(BusWireLineStep, nullptr, kBusWireFirstPointPrompt, ModuleResources(), 0);
+  SetBusWireCommandBits(kBusWireLineCommandBits);
   CommandProcessing();
 }
 
@@ -108,15 +108,15 @@ void BusWireLineStep() {
   DrawPoint point = {0, 0};
   const int code = GetPoint(&point);
   ProcessClear();
-  MessageLine(kMessageLineText, nullptr);
+  MessageLine(kBusWireMessageLineText, nullptr);
   if (!s) return;
   if (code == DC_INPUT_POINT) {
     KeepBusWireLineStyle();
     SetWriteLayer(CurrentLayer());
     if (s->inputPointCount <= 1) {
-      ProcessItem(BusWireLineStep, BusWireLineRubber, kSecondPointPrompt, ModuleResources(), 0);
-      PressedToolBar(kLineCommand);
-      SetCommandBits(kLineCommandBits | (1u << 20) | (1u << 8));
+      ProcessItem(BusWireLineStep, BusWireLineRubber, kBusWireSecondPointPrompt, ModuleResources(), 0);
+      PressedToolBar(kBusWireLineCommand);
+      SetBusWireCommandBits(kBusWireLineCommandBits | (1u << 20) | (1u << 8));
       CommandProcessing();
       return;
     }
@@ -149,8 +149,8 @@ void BusWireLineStep() {
 
 void StartBusWireChangeCommand() {
   ProcessClear();
-  PressedToolBar(kChangeCommand);
-  ProcessItem(BusWireChangeStep, nullptr, kPickLinePrompt, ModuleResources(), kPickAnywhere);
+  PressedToolBar(kBusWireChangeCommand);
+  ProcessItem(BusWireChangeStep, nullptr, kBusWirePickLinePrompt, ModuleResources(), kBusWirePickMode);
   CommandProcessing();
 }
 
@@ -158,14 +158,14 @@ void BusWireChangeStep() {
   DrawPoint point = {0, 0};
   const int code = GetPoint(&point);
   ProcessClear();
-  MessageLine(kMessageLineText, nullptr);
+  MessageLine(kBusWireMessageLineText, nullptr);
   if (code != DC_INPUT_POINT) {
     EnabledToolBarAll();
     return;
   }
-  PressedToolBar(kChangeCommand);
+  PressedToolBar(kBusWireChangeCommand);
   const int type = IdSearchExistItem();
-  const int graphicType = type == kLineRecord ? GetGrafikType() : 0;
+  const int graphicType = type == kBusWireLineRecord ? GetGrafikType() : 0;
   if (graphicType >= kFirstBusWireGraphicType && graphicType <= kLastBusWireGraphicType) {
     ChosenBusWireIndex() = graphicType - kFirstBusWireGraphicType;
     const int layer = get_record_layer();
@@ -185,13 +185,13 @@ void BusWireChangeStep() {
     // The dialog's line samples went through the element buffer: the line is read again.
     DrawingDataAdress(1);
     set_record_adress(record);
-    record_data_read(kLineRecord);
+    record_data_read(kBusWireLineRecord);
     CommandTypeChange();
     SetTranszform(0, nullptr, nullptr, nullptr);
     DeleteNextRecord();
     Drawing()->writeGraphicType = kFirstBusWireGraphicType + ChosenBusWireIndex();
     SetWriteLayer(layer);
-    record_write(kLineRecord);
+    record_write(kBusWireLineRecord);
     Drawing()->writeGraphicType = 0;
     set_draw_maszk(1);
     LineDraw(3);
@@ -199,7 +199,7 @@ void BusWireChangeStep() {
     StartBusWireChangeCommand();
     return;
   }
-  if (MessagesOn()) {
+  if (BusWireMessagesOn()) {
     if (StrovanBoxQuestion(HostRecord() ? HostRecord()->main_window : nullptr, ModuleResources(),
                            kNotABusWireLineMessage, "", 16, 1) == IDCANCEL) {
       EnabledToolBarAll();

@@ -3,7 +3,7 @@
 // it. Whatever the file holds, the groups stay within the table's rules: the used groups number
 // 1..n, the name-colour flag only goes with the own line, the line styles stay in their ranges and
 // every bus wire stays in a group that exists or in none.
-#include "buswires/bus_wire_files.h"
+#include "libs/buswires/bus_wire_files.h"
 #include "bus_wire_plans.h"
 
 namespace {
@@ -15,12 +15,12 @@ const char kPath[] = "C:\\ZarvoWin32\\Template\\fuzz.BusWireGroup";
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   return fuzzplan::ReadInput(kRelative, kPath, data, size,
-                             [](const char* path) { schemora::ReadBusWireGroupTemplateFile(nullptr, path); });
+                             [](const char* path) { buswires::ReadBusWireGroupTemplateFile(nullptr, path); });
 }
 
 // Files as the dialog writes them: the starting plan, and a plan with 32 groups (and 128 bus wires,
 // one of them without a name).
 void WriteSeeds(fuzz::Seeds& seeds) {
   fuzzplan::WriteSeedsOf(seeds, kRelative, kPath, "two_groups.BusWireGroup", "thirty_two_groups.BusWireGroup",
-                         [](const char* path) { schemora::WriteBusWireGroupTemplateFile(path); });
+                         [](const char* path) { buswires::WriteBusWireGroupTemplateFile(path); });
 }

@@ -8,8 +8,8 @@
 
 #include <drawcore/testing.h>
 
-#include "buswires/bus_wire_edits.h"
-#include "buswires/bus_wire_selection.h"
+#include "libs/buswires/bus_wire_edits.h"
+#include "libs/buswires/bus_wire_selection.h"
 #include "common/base/module_state.h"
 #include "common/project/plan_data_segments.h"
 #include "fuzz_support.h"
@@ -35,8 +35,8 @@ inline void Empty() {
   BusWireTable& t = Table();
   memset(&t, 0, sizeof t);
   memcpy(t.version, "V10.0", 6);
-  schemora::BusWireSelection() = schemora::BusWireSelectionState();
-  schemora::BusWireListChanged() = 0;
+  buswires::BusWireSelection() = buswires::BusWireSelectionState();
+  buswires::BusWireListChanged() = 0;
 }
 
 // Groups "Power" (slot 2, own line in colour 4) and "Signal" (slot 5); bus wires "L1" in Power,
@@ -59,7 +59,7 @@ inline void StartingPlan() {
   strcpy(t.wire_names[9], "PE");
   t.wire_order[9] = 1;
   t.wire_group[9] = 5;
-  schemora::InitBusWireGroupSelection();
+  buswires::InitBusWireGroupSelection();
 }
 
 // 32 groups with every flag and style, 128 bus wires spread over them, the seventh without a name.
@@ -78,7 +78,7 @@ inline void FullPlan() {
     t.wire_order[w] = static_cast<uint8_t>(w / 33 + 1);
     snprintf(t.wire_descriptions[w], sizeof t.wire_descriptions[w], "wire %i", w);
   }
-  schemora::InitBusWireGroupSelection();
+  buswires::InitBusWireGroupSelection();
 }
 
 inline void Expect(bool condition) {
@@ -108,7 +108,7 @@ inline void CheckPlan() {
     const int g = t.wire_group[w];
     Expect(g == 0 || (g <= 32 && t.group_order[g - 1] != 0));
   }
-  Expect(schemora::RebuildBusWireOrder() <= kBusWires);
+  Expect(buswires::RebuildBusWireOrder() <= kBusWires);
 }
 
 // One input: written as the file, read into the starting plan by the reader, the plan checked.

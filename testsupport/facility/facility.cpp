@@ -735,6 +735,37 @@ int MakeBusWirePage() {
 // 0 done, 1 when the field store could not be written.
 extern "C" __attribute__((visibility("default"))) int SchemoraMakeBusWirePage(void) { return MakeBusWirePage(); }
 
+// ---- Single-line bus wires: field 1's bus-wire table with "L1" (slot 0) in group "Power" and
+// "PEN-SIN-001" (slot 1, eleven characters: its label is cut to ten) in group "Protection", for
+// the single-line module's bus-wire lines. ----
+namespace {
+
+int MakeSingleLineBusWires() {
+  std::vector<uint8_t> bytes(sizeof(BusWireTable), 0);
+  BusWireTable* table = reinterpret_cast<BusWireTable*>(bytes.data());
+  memcpy(table->version, "V10.0", 6);
+  for (int slot = 0; slot < kBusWires; ++slot) snprintf(table->wire_names[slot], 11, "? -%i.", slot + 1);
+  snprintf(table->wire_names[0], 11, "L1");
+  memcpy(table->wire_names[1], "PEN-SIN-001", 11);
+  table->wire_order[0] = 1;
+  table->wire_order[1] = 1;
+  table->wire_group[0] = 1;
+  table->wire_group[1] = 2;
+  snprintf(table->group_names[0], 33, "Power");
+  snprintf(table->group_names[1], 33, "Protection");
+  table->group_order[0] = 1;
+  table->group_order[1] = 2;
+  if (DataBaseUnitOpen(kUnit, kFieldStore, 1) < 0) return 1;
+  const bool ok = DataBaseSegmensWrite(kUnit, 0, 3, 1, bytes.data(), static_cast<int>(bytes.size())) >= 0;
+  DataBaseUnitClose(kUnit);
+  return ok ? 0 : 1;
+}
+
+}  // namespace
+
+// 0 done, 1 when the field store could not be written (after SchemoraMakeFacility).
+extern "C" __attribute__((visibility("default"))) int SchemoraMakeSingleLineBusWires(void) { return MakeSingleLineBusWires(); }
+
 // ---- Logical blocks: page 1 of field 1 with library symbol 1 at cell (15, 30) wired to two
 // terminals, 1 at (10, 30) and 2 at (20, 30) (strip entry 0), the rest of the sheet empty. ----
 namespace {

@@ -85,23 +85,7 @@ void StartConnectionLineCommand() {
   Continue();
 }
 
-void ConnectionLineRubber(int flags) {
-  if (!(flags & (DC_RUBBER_DRAW | DC_RUBBER_ERASE))) {
-    GumiModHiba("030.024");
-    return;
-  }
-  DrawingSettingsBlock* s = Drawing();
-  if (!s || s->inputPointCount < 1) return;
-  static DrawPoint segment[2];
-  if (flags & DC_RUBBER_DRAW) {
-    rubber_no(0);
-    segment[0] = s->inputPoints[s->inputPointCount - 1];
-    GetRubPoint(&segment[1]);
-    SetPointDeltaRubberToolText(&segment[0], &segment[1]);
-  }
-  SetLine(&s->currentLineStyle, 2, segment);
-  LineDraw(1);
-}
+void ConnectionLineRubber(int flags) { RubberSegmentFromLastPoint(flags, "030.024", nullptr); }
 
 void ConnectionLineStep() {
   DrawingSettingsBlock* s = Drawing();

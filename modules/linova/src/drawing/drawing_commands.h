@@ -4,6 +4,8 @@
 // command again for the next element, until the user cancels.
 #pragma once
 
+#include <drawcore.h>
+
 namespace linova {
 
 // 13605: a connection line of up to 255 points, graphic type 0 on the current layer. A repeated
@@ -11,5 +13,21 @@ namespace linova {
 void StartConnectionLineCommand();
 void ConnectionLineRubber(int flags);
 void ConnectionLineStep();
+
+// 13606: the bus wire chosen in "KorvezetekValasztBox", then a line of two points, the second on
+// the first's horizontal or vertical (whichever is nearer the cursor), graphic type 14001 + the
+// bus wire's slot; its label is drawn at once and the choice opens again for the next line.
+void StartBusWireLineCommand();
+void BusWireLineRubber(int flags);
+void BusWireLineStep();
+// 10108: a bus-wire line picked gets the bus wire chosen for it (only its graphic type changes);
+// another record, or none, gives message 501 while messages are on.
+void StartBusWireChangeCommand();
+void BusWireChangeStep();
+// The bus wire the bus-wire commands draw with (slot 0..254).
+int& ChosenBusWireIndex();
+// The end of a bus-wire line from `from` towards the cursor: (cursor x, from y) when the cursor is
+// farther off horizontally, else (from x, cursor y).
+DrawPoint BusWireLineEnd(const DrawPoint& from, const DrawPoint& cursor);
 
 }  // namespace linova

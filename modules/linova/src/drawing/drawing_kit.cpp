@@ -27,4 +27,25 @@ void TakeStyleIntoSlot(LineStyleData* slot, const LineStyleData& current) {
   if (ProjectSettingsRecord* settings = ProjectSettings()) settings->change_marker = 1;
 }
 
+void RubberSegmentFromLastPoint(int flags, const char* errorCode,
+                                DrawPoint (*toEnd)(const DrawPoint& from, const DrawPoint& cursor)) {
+  if (!(flags & (DC_RUBBER_DRAW | DC_RUBBER_ERASE))) {
+    GumiModHiba(errorCode);
+    return;
+  }
+  DrawingSettingsBlock* s = Drawing();
+  if (!s || s->inputPointCount < 1) return;
+  static DrawPoint segment[2];
+  if (flags & DC_RUBBER_DRAW) {
+    rubber_no(0);
+    segment[0] = s->inputPoints[s->inputPointCount - 1];
+    DrawPoint cursor = {0, 0};
+    GetRubPoint(&cursor);
+    segment[1] = toEnd ? toEnd(segment[0], cursor) : cursor;
+    SetPointDeltaRubberToolText(&segment[0], &segment[1]);
+  }
+  SetLine(&s->currentLineStyle, 2, segment);
+  LineDraw(1);
+}
+
 }  // namespace linova

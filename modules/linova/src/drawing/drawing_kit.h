@@ -29,5 +29,11 @@ bool SamePoint(const DrawPoint& a, const DrawPoint& b);
 // The current style into the project's slot when they differ; the project settings are marked
 // changed then. Only a step that writes a record calls it.
 void TakeStyleIntoSlot(LineStyleData* slot, const LineStyleData& current);
+// The rubber segment of a line command from the buffer's last point to the cursor (turned into the
+// segment's end by toEnd, null: the cursor itself) in XOR mode, with the offsets at the cursor. The
+// host's flags: erase the segment drawn last, draw the new one; a call with neither reports the
+// command's error code.
+void RubberSegmentFromLastPoint(int flags, const char* errorCode,
+                                DrawPoint (*toEnd)(const DrawPoint& from, const DrawPoint& cursor));
 
 }  // namespace linova

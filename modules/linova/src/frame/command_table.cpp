@@ -11,6 +11,7 @@
 #include "drawing/drawing_commands.h"
 #include "drawing/drawing_kit.h"
 #include "equipment_steps.h"
+#include "libs/buswires/bus_wire_list_dialog.h"
 #include "libs/drawmodule/module_window.h"
 #include "libs/drawmodule/page_rows.h"
 #include "linova_state.h"
@@ -75,6 +76,24 @@ CommandResult ConnectionLineCommand(const Command&) {
   return Consumed();
 }
 
+// 13606: the line buffer emptied by the start, then the bus-wire choice and the line.
+CommandResult BusWireLineCommand(const Command&) {
+  StartBusWireLineCommand();
+  return Consumed();
+}
+
+// 10108: the bus wire of a picked bus-wire line changed.
+CommandResult BusWireChangeCommand(const Command&) {
+  StartBusWireChangeCommand();
+  return Consumed();
+}
+
+// 10034: the field's bus-wire list on the bus wire the bus-wire commands draw with.
+CommandResult BusWireListCommand(const Command&) {
+  buswires::BusWireListCommand(&ChosenBusWireIndex());
+  return Consumed();
+}
+
 // 325: a block of the page moved on the page or to another page.
 CommandResult BlockMoveCommand(const Command&) {
   StartBlockMoveCommand();
@@ -121,8 +140,8 @@ const CommandEntry kTable[] = {
     {8801, 8801, P::Own, 0, 0, GoToPageCommand, "go to page"},
     {8805, 8805, P::Own, 0, 0, TreePageCommand, "go to page of the page tree"},
     {10014, 10014, P::B, 0, 0, NotBuiltYet, "location entry"},
-    {10034, 10034, P::B, 0, 0, NotBuiltYet, "bus-wire list \"KorvezetekListaBox\""},
-    {10108, 10108, P::A, kZero, 0, NotBuiltYet, "change the bus wire of a line"},
+    {10034, 10034, P::B, 0, 0, BusWireListCommand, "bus-wire list \"KorvezetekListaBox\""},
+    {10108, 10108, P::A, kZero, 0, BusWireChangeCommand, "change the bus wire of a line"},
     {10554, 10554, P::A, kZero, 0, NotBuiltYet, "single-line wire table"},
     {13003, 13003, P::T, kStepPressButton, 0, PageSelectCommand, "page selection \"LapKijelolBox\""},
     {13004, 13005, P::T, kStepPressButton, 0, AdjacentPageCommand, "previous and next page"},
@@ -136,7 +155,7 @@ const CommandEntry kTable[] = {
     {13603, 13603, P::A, kZero, 0, EquipmentDeleteCommand, "delete single-line equipment"},
     {13604, 13604, P::C, kZero, 0, EquipmentListCommand, "equipment list \"EgyvonalasListaBox\""},
     {13605, 13605, P::A, kZero, 0, ConnectionLineCommand, "connection line"},
-    {13606, 13606, P::A, kZero, 0, NotBuiltYet, "bus-wire line"},
+    {13606, 13606, P::A, kZero, 0, BusWireLineCommand, "bus-wire line"},
     {13607, 13608, P::A, kZero, 0, NotBuiltYet, "free text"},
     {13609, 13609, P::A, kZero, 0, NotBuiltYet, "location label \"SzerBelyegBox\""},
     {13610, 13610, P::A, kZero, 0, NotBuiltYet, "bus-wire label \"KorvezetekBelyegBox\""},

@@ -27,6 +27,7 @@
 #include "common/titleblock/stamp_data.h"
 #include "drawing/line_labels.h"
 #include "later_parts.h"
+#include "libs/buswires/bus_wire_host.h"
 #include "libs/drawmodule/module_close.h"
 #include "libs/drawmodule/module_menu.h"
 #include "libs/drawmodule/module_start.h"
@@ -100,6 +101,7 @@ void StartModuleWithResources() {
   if (!drawmodule::LoadModuleResources(kIdentity.resources, kIdentity.windowHelp, m.helpPath, sizeof m.helpPath))
     return;
   SetSystemHelpName(kIdentity.dialogHelp, m.dialogHelpPath, sizeof m.dialogHelpPath);
+  buswires::SetBusWireHelpPath(m.dialogHelpPath);
   m.started = 1;
   if (OpenSingleLineModule() != 0) {
     drawmodule::PostModuleClose();

@@ -105,6 +105,40 @@ TEST_F(LinovaInTheHost, ADrawnPageIsShownAgainByTheNextLoad) {
   std::ofstream(testsupport::InstallationDir() + "/../test-results/SingleLine.svg", std::ios::binary) << picture;
 }
 
+// A bus-wire line on page 1 of the demo facility: "PEN-SIN-001" chosen in "KorvezetekValasztBox",
+// the second click snapped to the first's height; after a reload the page holds the line with
+// graphic type 14001 + the bus wire's slot, and the repainted page shows its label cut to ten.
+TEST_F(LinovaInTheHost, ABusWireLineKeepsItsBusWireAndShowsItsLabel) {
+  ASSERT_EQ(Run("clock 2024-02-12 10:00:00\n"
+                "strict on\n"
+                "start\n"
+                "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
+                "call SchemoraFacility.Dll SchemoraMakeSingleLineBusWires = 0\n"
+                "stop\n"
+                "start\n"
+                "command 32110\n"
+                "dialog KorvezetekValasztBox select 1651 2 select 10034 0 answer ok\n"
+                "command 13606\n"
+                "click 100 100\n"
+                "dialog KorvezetekValasztBox answer cancel\n"
+                "click 160 103\n"
+                "command 1003\n"
+                "command 31999\n"
+                "command 32110\n"
+                "call Linova.Dll LinovaPageRecords C:\\ZarvoWin32\\Tmp\\Records.txt = 1\n"
+                "svg C:\\ZarvoWin32\\Tmp\\BusWireLine.svg display\n"
+                "command 31999\n"
+                "dialog StrovanBox answer ok\n"),
+            host::kExitOk)
+      << err.str() << out.str();
+  const std::string records = ReadAll(root.Host("ZarvoWin32/Tmp/Records.txt"));
+  EXPECT_NE(records.find("2 14002 1 100,100 160,100\n"), std::string::npos) << records;
+  const std::string picture = ReadAll(root.Host("ZarvoWin32/Tmp/BusWireLine.svg"));
+  EXPECT_NE(picture.find(">PEN-SIN-00<"), std::string::npos) << "the label, ten characters";
+  EXPECT_EQ(picture.find("PEN-SIN-001"), std::string::npos);
+  std::ofstream(testsupport::InstallationDir() + "/../test-results/BusWireLine.svg", std::ios::binary) << picture;
+}
+
 // A plain single-line symbol: the selection library (its double) chooses "QF" of the facility's
 // "Egyvonal.Msf", a click at (100, 50) opens "SzimbolPozicioBox", 20011 turns it to 90 and OK
 // places it; Cancel at the next point ends the command. 1001 makes page 2; back on page 1 the

@@ -124,9 +124,9 @@ TEST_F(Dispatch, RowsOfLaterPartsSayNotBuiltYetAfterTheirStartSteps) {
     bool busy;
   };
   const Case kCases[] = {
-      {13606, "13606: bus-wire line - not built yet", true},
+      {13614, "13614: point mark - not built yet", true},
       {13604, "13604: equipment list \"EgyvonalasListaBox\" - not built yet", false},
-      {10034, "10034: bus-wire list \"KorvezetekListaBox\" - not built yet", false},
+      {10014, "10014: location entry - not built yet", false},
       {13607, "13607: free text - not built yet", true},
   };
   for (const Case& c : kCases) {

@@ -14,7 +14,7 @@
 #include "blocks/block_placement.h"
 #include "blocks/block_state.h"
 #include "buswires/bus_wire_copy.h"
-#include "buswires/bus_wire_selection.h"
+#include "libs/buswires/bus_wire_selection.h"
 #include "common/base/memory_blocks.h"
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_store.h"

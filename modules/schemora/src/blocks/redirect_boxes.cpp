@@ -15,7 +15,7 @@
 #include "blocks/block_files.h"
 #include "blocks/block_tables.h"
 #include "buswires/bus_wire_connect.h"
-#include "buswires/bus_wire_dialogs.h"
+#include "libs/buswires/bus_wire_dialogs.h"
 #include "common/base/preview.h"
 #include "common/lists/list_control.h"
 #include "common/project/plan_data_segments.h"

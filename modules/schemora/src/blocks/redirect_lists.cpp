@@ -10,7 +10,7 @@
 #include <hubrix/qualified.h>
 
 #include "blocks/block_tables.h"
-#include "buswires/bus_wire_selection.h"
+#include "libs/buswires/bus_wire_selection.h"
 #include "common/project/designation_tools.h"
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_store.h"
@@ -136,9 +136,9 @@ void BusWireTexts(int row, RedirectRowTexts& out) {
   out.groupFromPlan = fromPlan;
   out.groupLine = known && (table.group_flags[group - 1] & 1);
   out.groupTexts = known && (table.group_flags[group - 1] & 2);
-  if (fromPlan) GetBusGroupLineStyle(&out.groupStyle, known ? group : 0);
+  if (fromPlan) buswires::GetBusGroupLineStyle(&out.groupStyle, known ? group : 0);
   else if (known && (block.group_flags[group - 1] & 1)) out.groupStyle = block.group_line_styles[group - 1];
-  else out.groupStyle = DefaultBusWireLineStyle();
+  else out.groupStyle = buswires::DefaultBusWireLineStyle();
   put(32110, known ? Field(table.group_names[group - 1], 33) : "-");
   if (fromPlan) {
     const std::string from =

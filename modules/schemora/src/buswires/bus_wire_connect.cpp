@@ -10,7 +10,8 @@
 
 #include <drawcore.h>
 
-#include "buswires/bus_wire_dialogs.h"
+#include "libs/buswires/bus_wire_dialogs.h"
+#include "libs/buswires/bus_wire_list_dialog.h"
 #include "common/base/small_routines.h"
 #include "common/project/designation_tools.h"
 #include "common/project/plan_data_segments.h"
@@ -32,6 +33,10 @@ BusWireConnectState& BusWireConnect() {
   static BusWireConnectState state;
   return state;
 }
+
+int ShowKorvezetekValasztBox(HWND owner) { return buswires::ShowKorvezetekValasztBox(owner, &BusWireConnect().slot); }
+
+void BusWireListCommand() { buswires::BusWireListCommand(&BusWireConnect().slot); }
 
 namespace {
 

@@ -37,6 +37,10 @@ struct BusWireConnectState {
   DrawPoint labelAt{};
 };
 BusWireConnectState& BusWireConnect();
+// The bus-wire choice and the list dialog (10034) on the connection's bus wire: what they leave
+// current is the bus wire the next run is drawn with.
+int ShowKorvezetekValasztBox(HWND owner);
+void BusWireListCommand();
 
 void StartBusWireConnectCommand();
 void RestartBusWireConnect();

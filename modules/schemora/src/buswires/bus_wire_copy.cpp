@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "buswires/bus_wire_selection.h"
+#include "libs/buswires/bus_wire_selection.h"
 
 namespace schemora {
 
@@ -24,7 +24,7 @@ int AddBusWireGroupFrom(BusWireTable& table, const BusWireTable& source, int gro
 
 void RememberNewBusWire(const BusWireTable& table, int slot) {
   const int g = table.wire_group[slot];
-  int& remembered = RememberedBusWireOf(g >= 1 && g <= kBusWireGroups ? g : kUngroupedBusWires);
+  int& remembered = buswires::RememberedBusWireOf(g >= 1 && g <= kBusWireGroups ? g : buswires::kUngroupedBusWires);
   if (remembered >= 0 && remembered < kBusWires && table.wire_group[remembered] != g) remembered = slot;
 }
 

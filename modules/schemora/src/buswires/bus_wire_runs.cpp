@@ -5,8 +5,8 @@
 #include <windows.h>
 
 #include "buswires/bus_wire_connect.h"
-#include "buswires/bus_wire_dialogs.h"
-#include "buswires/bus_wire_selection.h"
+#include "libs/buswires/bus_wire_dialogs.h"
+#include "libs/buswires/bus_wire_selection.h"
 #include "common/base/small_routines.h"
 #include "common/project/plan_data_segments.h"
 #include "common/project/plan_data_records.h"
@@ -33,7 +33,7 @@ bool CarriesSlot(int column, int row, int slot) {
 bool IsVerticalLine(int c1, int c2, int r1, int r2) { return c1 == c2 && r1 != r2; }
 
 LineStyleData CellBusWireStyle(int column, int row) {
-  LineStyleData style = DefaultBusWireLineStyle();
+  LineStyleData style = buswires::DefaultBusWireLineStyle();
   sheet::GetCellBusWireGroupStyle(&style, column, row);
   return style;
 }
@@ -128,9 +128,9 @@ int ReassignBusWireRun(int column, int row, int highlight) {
   const int before = b.slot;
   b.slot = slot;
   BuildBusWireOrderTables();
-  if (OrderedBusWireGroups() > 0 && slot >= 0 && slot < ::kBusWires) {
+  if (buswires::OrderedBusWireGroups() > 0 && slot >= 0 && slot < ::kBusWires) {
     const int group = common::PlanData().busWires.wire_group[slot];
-    BusWireSelection().currentGroup = group >= 1 && group <= ::kBusWireGroups ? group : kUngroupedBusWires;
+    buswires::BusWireSelection().currentGroup = group >= 1 && group <= ::kBusWireGroups ? group : buswires::kUngroupedBusWires;
   }
   const int chosen = ShowKorvezetekValasztBox(MainWindow());
   if (highlight) DrawLine(1, oldStyle, line);

@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include "libs/buswires/bus_wire_selection.h"
 #include "libs/sheet/plan_wire_table.h"
 
 namespace schemora {
@@ -52,8 +53,8 @@ int ShowDeviceTypeChangeModeBox(HWND owner);
 void StartBusWireConnectCommand();
 void SetBusWireDirectionMode(int which, int value);
 void LoadOrSaveBusWireDirections(int load);
-void InitBusWireGroupSelection();
-// buswires/: command 10034, the bus-wire list dialog.
+using buswires::InitBusWireGroupSelection;
+// buswires/: command 10034, the bus-wire list dialog on the connection's bus wire.
 void BusWireListCommand();
 // pageconnect/: command 10111, a page connection element picked and its dialog opened.
 void StartPickPageConnectElement();

@@ -8,11 +8,13 @@
 #include "common/entry/module_hooks.h"
 #include "common/pages/page_hooks.h"
 #include "feature_steps.h"
+#include "libs/buswires/bus_wire_host.h"
 #include "later_parts.h"
 #include "libs/drawmodule/module_menu.h"
 #include "libs/drawmodule/module_start.h"
 #include "libs/sheet/logical_page.h"
 #include "libs/sheet/logical_page_store.h"
+#include "libs/sheet/sheet_drawing.h"
 #include "module_frame.h"
 #include "records/appl_dll_vez_mu.h"
 
@@ -55,6 +57,8 @@ void StartCircuitModule() {
   ModuleFrame& f = Frame();
   if (!drawmodule::LoadModuleResources("\\ZarvoWin32\\Strovan\\Schemora", "Logical", f.helpPath, sizeof f.helpPath))
     return;
+  buswires::SetBusWireHelpPath(f.helpPath);
+  buswires::SetBusWireLineStyleSwitch([] { return DrawSwitches().busWireStyleA; });
   HINSTANCE resources = Resources();
   InstallPageHooks();
   for (int i = 0; i < 9; ++i) f.buttons[i].icon = LoadIconA(resources, kSideBarButtons[i].icon);

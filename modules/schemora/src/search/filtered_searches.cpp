@@ -8,8 +8,8 @@
 #include <hubrix/messages.h>
 #include <hubrix/tooltips.h>
 
-#include "buswires/bus_wire_dialog_kit.h"
-#include "buswires/bus_wire_selection.h"
+#include "libs/buswires/bus_wire_dialog_kit.h"
+#include "libs/buswires/bus_wire_selection.h"
 #include "common/base/dialog_placement.h"
 #include "common/base/user_ini.h"
 #include "common/lists/field_groups.h"
@@ -74,11 +74,11 @@ ListControlDesc& PlaceDesc() {
   return d;
 }
 ListControlDesc& WireDesc() {
-  static ListControlDesc d = BusWireListDesc("SetBusWireSearch");
+  static ListControlDesc d = buswires::BusWireListDesc("SetBusWireSearch");
   return d;
 }
 ListControlDesc& GroupDesc() {
-  static ListControlDesc d = BusGroupListDesc("BusGroupSearch");
+  static ListControlDesc d = buswires::BusGroupListDesc("BusGroupSearch");
   return d;
 }
 
@@ -147,7 +147,7 @@ void UpdateEnables(HWND dialog) {
   const MountingPlaceRecord* p = SearchPlace();
   Enable(dialog, kPlaces, !s.allPlaces);
   Enable(dialog, kPanels, !s.allPanels && p && p->panel_kind != 0);
-  Enable(dialog, kBusWireListControl, !s.allBusWires);
+  Enable(dialog, buswires::kBusWireListControl, !s.allBusWires);
   CheckDlgButton(dialog, kAllPlaces, s.allPlaces ? BST_CHECKED : BST_UNCHECKED);
   CheckDlgButton(dialog, kAllPanels, s.allPanels ? BST_CHECKED : BST_UNCHECKED);
   CheckDlgButton(dialog, kAllBusWires, s.allBusWires ? BST_CHECKED : BST_UNCHECKED);
@@ -193,42 +193,42 @@ void OnPlaceSelect(HWND dialog, LPARAM item) {
 
 void OnWireSelect(HWND dialog, LPARAM item) {
   if (Open().filling) return;
-  const int slot = BusWireAtPosition(static_cast<int>(item));
+  const int slot = buswires::BusWireAtPosition(static_cast<int>(item));
   if (slot < 0) {
     MessageBeep(0);
     return;
   }
-  BusWireSelectionState& b = BusWireSelection();
+  buswires::BusWireSelectionState& b = buswires::BusWireSelection();
   if (slot == b.currentBusWire) return;
   b.currentBusWire = slot;
   SearchLists().searchBusWire = slot + 1;
-  ShowCurrentBusWire(dialog, 0);
-  if (RebuildBusWireOrder() > 0) RememberedBusWireOf(b.currentGroup) = slot;
+  buswires::ShowCurrentBusWire(dialog, 0);
+  if (buswires::RebuildBusWireOrder() > 0) buswires::RememberedBusWireOf(b.currentGroup) = slot;
   FillResults(dialog);
 }
 
 void OnGroupSelect(HWND dialog, LPARAM item) {
   DialogMemory& m = Open();
   if (m.filling) return;
-  if (item < 0 || item > kUngroupedBusWires) {
+  if (item < 0 || item > buswires::kUngroupedBusWires) {
     MessageBeep(0);
     return;
   }
   int group = static_cast<int>(item);
-  if (group >= 1 && group <= 32) group = BusWireGroupAtOrder(group) + 1;
-  BusWireSelectionState& b = BusWireSelection();
+  if (group >= 1 && group <= 32) group = buswires::BusWireGroupAtOrder(group) + 1;
+  buswires::BusWireSelectionState& b = buswires::BusWireSelection();
   if (group == b.currentGroup) return;
   b.currentGroup = group;
-  if (RebuildBusWireOrder() > 0) {
-    b.currentBusWire = RememberedBusWireOf(group);
+  if (buswires::RebuildBusWireOrder() > 0) {
+    b.currentBusWire = buswires::RememberedBusWireOf(group);
     SearchLists().searchBusWire = b.currentBusWire + 1;
   }
-  FillBusWireGroupCombo(dialog);
+  buswires::FillBusWireGroupCombo(dialog);
   BuildBusWireOrderTables();
   m.filling = true;
-  FillBusWireListView(m.wires, &WireDesc(), b.currentBusWire);
+  buswires::FillBusWireListView(m.wires, &WireDesc(), b.currentBusWire);
   m.filling = false;
-  ShowCurrentBusWire(dialog, 0);
+  buswires::ShowCurrentBusWire(dialog, 0);
   UpdateEnables(dialog);
   if (!SearchLists().allBusWires) FillResults(dialog);
 }
@@ -245,10 +245,10 @@ void OnPanelSelect(HWND dialog) {
   FillResults(dialog);
 }
 
-BusWireDialogParts Parts() {
+buswires::BusWireDialogParts Parts() {
   DialogMemory& m = Open();
   const bool wires = m.kind != kPlace;
-  return BothBusWireLists(wires ? &m.groups : nullptr, wires ? &GroupDesc() : nullptr, wires ? &m.wires : nullptr,
+  return buswires::BothBusWireLists(wires ? &m.groups : nullptr, wires ? &GroupDesc() : nullptr, wires ? &m.wires : nullptr,
                           wires ? &WireDesc() : nullptr, wires ? &m.bitmaps : nullptr, wires ? &m.select : nullptr,
                           &m.tips, Data(m.kind).help);
 }
@@ -290,13 +290,13 @@ void InitDialog(HWND dialog, Kind kind) {
   if (kind != kPlace) {
     m.wires = InitListControlColumns(dialog, Resources(), &WireDesc(), kUserListIni);
     m.groups = InitListControlColumns(dialog, Resources(), &GroupDesc(), kUserListIni);
-    LoadBusWireDialogBitmaps(Parts());
+    buswires::LoadBusWireDialogBitmaps(Parts());
     m.select = LoadBitmapA(Resources(), "Select");
     m.filling = true;
-    ShowCurrentBusWire(dialog, 0);
-    RebuildBusWireOrder();
-    FillBusWireListView(m.wires, &WireDesc(), BusWireSelection().currentBusWire);
-    FillBusWireGroupList(m.groups, &GroupDesc(), BusWireSelection().currentGroup);
+    buswires::ShowCurrentBusWire(dialog, 0);
+    buswires::RebuildBusWireOrder();
+    buswires::FillBusWireListView(m.wires, &WireDesc(), buswires::BusWireSelection().currentBusWire);
+    buswires::FillBusWireGroupList(m.groups, &GroupDesc(), buswires::BusWireSelection().currentGroup);
     m.filling = false;
   }
   m.results = InitListControlColumns(dialog, Resources(), &ResultDesc(kind), kUserListIni);
@@ -325,7 +325,7 @@ void DrawItem(const DRAWITEMSTRUCT* item) {
                              s.allPlaces ? kPlaceListPlain : kPlaceListColoured);
       return;
     }
-    case kBusWireListControl: DrawListControlItem(item, m.wires, &WireDesc(), s.allBusWires ? 0 : 1); return;
+    case buswires::kBusWireListControl: DrawListControlItem(item, m.wires, &WireDesc(), s.allBusWires ? 0 : 1); return;
     default: return;
   }
 }
@@ -349,11 +349,11 @@ void Notify(HWND dialog, const NMHDR* n) {
       if (MoveListHeaderButtons(m.places, &PlaceDesc(), &m.header)) ShowPlaceDataFields(dialog);
       ListControlNotify(dialog, kPlaces, n, &PlaceDesc(), OnPlaceSelect, nullptr, nullptr, nullptr, nullptr, 0);
       return;
-    case kBusWireListControl:
-      ListControlNotify(dialog, kBusWireListControl, n, &WireDesc(), OnWireSelect, nullptr, nullptr, nullptr, nullptr, 0);
+    case buswires::kBusWireListControl:
+      ListControlNotify(dialog, buswires::kBusWireListControl, n, &WireDesc(), OnWireSelect, nullptr, nullptr, nullptr, nullptr, 0);
       return;
-    case kBusGroupListControl:
-      ListControlNotify(dialog, kBusGroupListControl, n, &GroupDesc(), OnGroupSelect, nullptr, nullptr, nullptr, nullptr,
+    case buswires::kBusGroupListControl:
+      ListControlNotify(dialog, buswires::kBusGroupListControl, n, &GroupDesc(), OnGroupSelect, nullptr, nullptr, nullptr, nullptr,
                         0);
       return;
     default: return;
@@ -367,7 +367,7 @@ INT_PTR SearchDialog(Kind kind, HWND dialog, UINT message, WPARAM wParam, LPARAM
     case WM_INITDIALOG: InitDialog(dialog, kind); return TRUE;
     case WM_DRAWITEM: {
       const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-      if (item && static_cast<int>(item->CtlID) != kBusGroupListControl) {
+      if (item && static_cast<int>(item->CtlID) != buswires::kBusGroupListControl) {
         DrawItem(item);
         return TRUE;
       }
@@ -404,7 +404,7 @@ INT_PTR SearchDialog(Kind kind, HWND dialog, UINT message, WPARAM wParam, LPARAM
       break;
     case WM_MOVE: GetWindowTopLeft(dialog, &p.x, &p.y); return FALSE;
     case WM_SYSCOMMAND:
-      if (LOWORD(wParam) != kDefaultColumnWidthsCommand) break;
+      if (LOWORD(wParam) != buswires::kDefaultColumnWidthsCommand) break;
       MoveWindow(dialog, p.first.left, p.first.top, p.first.right - p.first.left, p.first.bottom - p.first.top, TRUE);
       if (m.results) SetListControlColumnWidths(m.results, ResultDesc(kind), p.results);
       if (m.places) SetListControlColumnWidths(m.places, PlaceDesc(), p.places);
@@ -420,7 +420,7 @@ INT_PTR SearchDialog(Kind kind, HWND dialog, UINT message, WPARAM wParam, LPARAM
     default: break;
   }
   INT_PTR result = FALSE;
-  if (HandleBusWireDialogMessage(dialog, message, wParam, lParam, Parts(), &result)) return result;
+  if (buswires::HandleBusWireDialogMessage(dialog, message, wParam, lParam, Parts(), &result)) return result;
   return FALSE;
 }
 
@@ -447,10 +447,10 @@ void RunSearch(Kind kind) {
     s.searchPlace = 1;
     s.panelIndex = 0;
   }
-  const BusWireSelectionState keptBusWire = BusWireSelection();
+  const buswires::BusWireSelectionState keptBusWire = buswires::BusWireSelection();
   if (kind != kPlace) {
-    GetCurrentBusWireIndex(-1);
-    s.searchBusWire = BusWireSelection().currentBusWire + 1;
+    buswires::GetCurrentBusWireIndex(-1);
+    s.searchBusWire = buswires::BusWireSelection().currentBusWire + 1;
   }
   BuildSzerhelyIndex();
   if (kind != kScrew) ReadSearchModeFlags();
@@ -469,10 +469,10 @@ void RunSearch(Kind kind) {
       state->place_number = static_cast<int16_t>(s.searchPlace);
       state->place_panel = static_cast<uint8_t>(panel);
     }
-    if (kind == kPlace) BusWireSelection() = keptBusWire;
+    if (kind == kPlace) buswires::BusWireSelection() = keptBusWire;
     if (s.selectedRow >= 0) ShowHit();
   } else {
-    BusWireSelection() = keptBusWire;
+    buswires::BusWireSelection() = keptBusWire;
   }
   FreeSearchBuffers();
   EnabledToolBarAll();

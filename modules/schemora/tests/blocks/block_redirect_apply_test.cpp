@@ -13,7 +13,7 @@
 #include "block_fixture.h"
 #include "blocks/block_placement.h"
 #include "blocks/block_redirect_apply.h"
-#include "buswires/bus_wire_selection.h"
+#include "libs/buswires/bus_wire_selection.h"
 #include "blocks/block_tables.h"
 #include "frame/circuit_state.h"
 #include "records/appl_dll_vez_mu.h"
@@ -427,14 +427,14 @@ TEST_F(BlockRedirectApply, NewBusWiresGetSlotsAndGroupsOnlyWhereTheyAreNeeded) {
   BusCell(5, 1, 77);  // no bus wire of the block
   Cell(kBlockRedirectApplyKieg, 6, 1) = 16u | (201u << 8);  // no run on the cell
   // The bus-wire selection: group 2 remembers a bus wire still in it, group 3 one that left it.
-  schemora::BusWireSelection() = schemora::BusWireSelectionState{};
-  schemora::RememberedBusWireOf(2) = 199;
-  schemora::RememberedBusWireOf(3) = 0;
+  buswires::BusWireSelection() = buswires::BusWireSelectionState{};
+  buswires::RememberedBusWireOf(2) = 199;
+  buswires::RememberedBusWireOf(3) = 0;
 
   ASSERT_EQ(schemora::ApplyBlockRedirections(1), 0);
-  EXPECT_EQ((std::vector<int>{schemora::RememberedBusWireOf(2), schemora::RememberedBusWireOf(3)}),
+  EXPECT_EQ((std::vector<int>{buswires::RememberedBusWireOf(2), buswires::RememberedBusWireOf(3)}),
             (std::vector<int>{199, 131})) << "the new bus wire of group 3 is remembered";
-  schemora::BusWireSelection() = schemora::BusWireSelectionState{};
+  buswires::BusWireSelection() = buswires::BusWireSelectionState{};
   // 201 goes to the first free slot (131) with the next order of group 2; 140 to slot 132 in the
   // new group, made in the first free group slot (3) with the next group order.
   EXPECT_EQ((std::vector<int>{BusNumber(1, 1), BusNumber(2, 1), BusNumber(3, 1), BusNumber(4, 1), BusNumber(5, 1),

@@ -5,7 +5,7 @@
 #include "bus_wire_table_fixture.h"
 #include "buswires/bus_wire_connect.h"
 #include "buswires/bus_wire_runs.h"
-#include "buswires/bus_wire_selection.h"
+#include "libs/buswires/bus_wire_selection.h"
 #include "common/project/plan_data_segments.h"
 #include "elementtool/designation_menu.h"
 #include "elementtool/element_kinds.h"
@@ -26,7 +26,7 @@ class BusWireRuns : public BusWireTableFixture {
     BusWireTableFixture::SetUp();
     Wire(0, "L1", 1);
     Wire(7, "N", 2);
-    InitBusWireGroupSelection();
+    buswires::InitBusWireGroupSelection();
   }
   // A bus-wire cell of the slot going down (vertical) or right.
   void Bus(int c, int r, int slot, bool down) {

@@ -7,8 +7,8 @@
 
 #include "../connect_command_fixture.h"
 #include "buswires/bus_wire_connect.h"
-#include "buswires/bus_wire_dialogs.h"
-#include "buswires/bus_wire_selection.h"
+#include "libs/buswires/bus_wire_dialogs.h"
+#include "libs/buswires/bus_wire_selection.h"
 #include "common/project/plan_data_segments.h"
 #include "records/project_settings_record.h"
 
@@ -35,7 +35,7 @@ class BusWires : public ConnectCommandFixture {
     // Two bus wires, in slots 0 and 7, "L1" first and "N" second.
     Name(0, "L1", 1);
     Name(7, "N", 2);
-    InitBusWireGroupSelection();
+    buswires::InitBusWireGroupSelection();
   }
   void Name(int slot, const char* name, int order) {
     BusWireTable& t = common::PlanData().busWires;
@@ -217,22 +217,22 @@ using namespace schemora;
 
 TEST_F(BusWires, TheCurrentBusWireStaysAUsedSlotAndMovesWithinTheOrder) {
   Name(3, "PE", 3);
-  BusWireSelectionState& b = BusWireSelection();
+  buswires::BusWireSelectionState& b = buswires::BusWireSelection();
   b.currentBusWire = 3;
   common::PlanData().busWires.wire_order[3] = 0;  // deleted
-  GetCurrentBusWireIndex(3);
+  buswires::GetCurrentBusWireIndex(3);
   EXPECT_EQ(b.currentBusWire, 7) << "no slot has order 3 now: the one with the highest order";
   b.currentBusWire = -1;
-  GetCurrentBusWireIndex(-1);
+  buswires::GetCurrentBusWireIndex(-1);
   EXPECT_EQ(b.currentBusWire, 0) << "none and no order: order 1";
 
-  ASSERT_EQ(RebuildBusWireOrder(), 2);
+  ASSERT_EQ(buswires::RebuildBusWireOrder(), 2);
   b.currentBusWire = 0;
-  EXPECT_EQ(MoveCurrentBusWireInOrder(5), 0) << "beyond the list";
+  EXPECT_EQ(buswires::MoveCurrentBusWireInOrder(5), 0) << "beyond the list";
   EXPECT_EQ(b.orderChanged, 0);
-  EXPECT_EQ(MoveCurrentBusWireInOrder(1), 0);
-  EXPECT_EQ(BusWireAtPosition(0), 7);
-  EXPECT_EQ(BusWireAtPosition(1), 0);
+  EXPECT_EQ(buswires::MoveCurrentBusWireInOrder(1), 0);
+  EXPECT_EQ(buswires::BusWireAtPosition(0), 7);
+  EXPECT_EQ(buswires::BusWireAtPosition(1), 0);
   EXPECT_EQ(b.orderChanged, 1);
   EXPECT_EQ(common::PlanData().busWires.wire_order[0], 1) << "the table's order bytes are not touched";
 }
@@ -270,11 +270,11 @@ TEST_F(BusWires, TheSpecialRowsOfTheGroupListAreNamedAndColoured) {
       {true, 33, 0, "K\xf6rvezet\xe9kek, amelyek nincsenek csoporthoz rendelve!!!", 255, "the ungrouped row"},
   };
   for (const Case& c : kCases) {
-    if (c.groups && OrderedBusWireGroups() == 0) {
+    if (c.groups && buswires::OrderedBusWireGroups() == 0) {
       BusWireTable& t = common::PlanData().busWires;
       strcpy(t.group_names[2], "Power");
       t.group_order[2] = 1;
-      RebuildBusWireOrder();
+      buswires::RebuildBusWireOrder();
     }
     const size_t before = standin::gdi::BitmapPainting(bitmap).ops.size();
     DRAWITEMSTRUCT item{};
@@ -283,7 +283,7 @@ TEST_F(BusWires, TheSpecialRowsOfTheGroupListAreNamedAndColoured) {
     item.itemState = c.state;
     item.hDC = dc;
     item.rcItem = RECT{0, 0, 600, 18};
-    DrawBusWireGroupItem(&item, nullptr, &desc, nullptr, SIZE{48, 16}, nullptr);
+    buswires::DrawBusWireGroupItem(&item, nullptr, &desc, nullptr, SIZE{48, 16}, nullptr);
     std::string text;
     COLORREF colour = 0;
     const std::vector<standin::gdi::DrawOp> ops = standin::gdi::BitmapPainting(bitmap).ops;

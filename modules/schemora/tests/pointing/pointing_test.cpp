@@ -5,7 +5,7 @@
 
 #include "buswires/bus_wire_connect.h"
 #include "blocks/block_state.h"
-#include "buswires/bus_wire_selection.h"
+#include "libs/buswires/bus_wire_selection.h"
 #include "common/base/small_routines.h"
 #include "common/devices/device_model.h"
 #include "common/project/plan_data_segments.h"

@@ -1,5 +1,5 @@
 // The bus-wire groups dialog and its smaller dialogs (see bus_wire_groups_dialog.h).
-#include "buswires/bus_wire_groups_dialog.h"
+#include "libs/buswires/bus_wire_groups_dialog.h"
 
 #include <stdio.h>
 #include <string.h>
@@ -12,23 +12,21 @@
 #include <hubrix/messages.h>
 #include <hubrix/tooltips.h>
 
-#include "buswires/bus_wire_dialog_kit.h"
-#include "buswires/bus_wire_edits.h"
-#include "buswires/bus_wire_files.h"
-#include "buswires/bus_wire_list_dialog.h"
-#include "buswires/bus_wire_selection.h"
+#include "libs/buswires/bus_wire_dialog_kit.h"
+#include "libs/buswires/bus_wire_edits.h"
+#include "libs/buswires/bus_wire_files.h"
+#include "libs/buswires/bus_wire_list_dialog.h"
+#include "libs/buswires/bus_wire_selection.h"
 #include "common/base/combo_history.h"
 #include "common/base/dialog_placement.h"
 #include "common/lists/field_groups.h"
 #include "common/lists/list_editors.h"
 #include "common/project/plan_data_segments.h"
-#include "frame/circuit_state.h"
-#include "frame/module_frame.h"
-#include "host/drawing_host.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
+#include "libs/buswires/bus_wire_host.h"
 
-namespace schemora {
+namespace buswires {
 namespace {
 
 constexpr int kGroupName = 32110, kOwnLine = 32111, kNameColour = 32112, kLineStyle = 32113;
@@ -428,7 +426,7 @@ void OnSortGroupRow(HWND dialog, LPARAM data) {
   s.filling = true;
   FillBusWireGroupList(s.groupList, &s.groups, CurrentGroup());
   s.filling = false;
-  Enable(dialog, IDOK, BlocksDiffer(&s.sortCopy, &Table(), sizeof s.sortCopy));
+  Enable(dialog, IDOK, IsDifferenceInThis(&s.sortCopy, &Table(), sizeof s.sortCopy) == 0);
 }
 
 void OnSortWiresRow(HWND dialog, LPARAM data) {
@@ -506,7 +504,7 @@ void ShowCurrentBusWireGroup(HWND dialog) {
 }
 
 void EnableBusWireGroupsOk(HWND dialog) {
-  Enable(dialog, IDOK, BlocksDiffer(&G().opened.table, &Table(), sizeof(BusWireTable)));
+  Enable(dialog, IDOK, IsDifferenceInThis(&G().opened.table, &Table(), sizeof(BusWireTable)) == 0);
 }
 
 int EditBusWireGroup(HWND dialog, int anchor, int mode) {
@@ -769,11 +767,11 @@ void EnableGroupBusWireButtons(HWND dialog) {
   Enable(dialog, kAddWires, slot && UngroupedBusWireExists());
 }
 
-}  // namespace schemora
+}  // namespace buswires
 
-using namespace schemora;
+using namespace buswires;
 
-INT_PTR CALLBACK schemora::BusWireGroupsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+INT_PTR CALLBACK buswires::BusWireGroupsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   GroupsDialog& d = G();
   switch (message) {
     case WM_INITDIALOG:
@@ -822,7 +820,7 @@ INT_PTR CALLBACK schemora::BusWireGroupsDlgProc(HWND dialog, UINT message, WPARA
   return HandleBusWireDialogMessage(dialog, message, wParam, lParam, GroupsParts(), &result) ? result : FALSE;
 }
 
-INT_PTR CALLBACK schemora::NewBusWireGroupDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+INT_PTR CALLBACK buswires::NewBusWireGroupDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   BusWireGroupEdit& e = BusWireGroupBuffers();
   BusWireDialogParts parts;
   parts.tips = &Small().tips;
@@ -922,7 +920,7 @@ static INT_PTR SmallListDialogTail(HWND dialog, UINT message, WPARAM wParam, LPA
   return HandleBusWireDialogMessage(dialog, message, wParam, lParam, parts, &result) ? result : FALSE;
 }
 
-INT_PTR CALLBACK schemora::SortBusWireGroupsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+INT_PTR CALLBACK buswires::SortBusWireGroupsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   SmallDialogs& s = Small();
   const BusWireDialogParts parts = SmallParts(true, kSortGroupsTopic);
   switch (message) {
@@ -955,7 +953,7 @@ INT_PTR CALLBACK schemora::SortBusWireGroupsDlgProc(HWND dialog, UINT message, W
   }
 }
 
-INT_PTR CALLBACK schemora::BusWireToGroupDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+INT_PTR CALLBACK buswires::BusWireToGroupDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   SmallDialogs& s = Small();
   switch (message) {
     case WM_INITDIALOG: {
@@ -992,7 +990,7 @@ INT_PTR CALLBACK schemora::BusWireToGroupDlgProc(HWND dialog, UINT message, WPAR
   return SmallListDialogTail(dialog, message, wParam, lParam, SmallParts(false, kAssignTopic));
 }
 
-INT_PTR CALLBACK schemora::SortGroupBusWiresDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+INT_PTR CALLBACK buswires::SortGroupBusWiresDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   SmallDialogs& s = Small();
   switch (message) {
     case WM_INITDIALOG:

@@ -1,5 +1,5 @@
 // The bus-wire group templates and stamps (see bus_wire_files.h).
-#include "buswires/bus_wire_files.h"
+#include "libs/buswires/bus_wire_files.h"
 
 #include <stdio.h>
 #include <stdlib.h>
@@ -10,18 +10,18 @@
 
 #include <hubrix/messages.h>
 
-#include "buswires/bus_wire_dialog_kit.h"
-#include "buswires/bus_wire_edits.h"
-#include "buswires/bus_wire_groups_dialog.h"
-#include "buswires/bus_wire_list_dialog.h"
-#include "buswires/bus_wire_selection.h"
+#include "libs/buswires/bus_wire_dialog_kit.h"
+#include "libs/buswires/bus_wire_edits.h"
+#include "libs/buswires/bus_wire_groups_dialog.h"
+#include "libs/buswires/bus_wire_list_dialog.h"
+#include "libs/buswires/bus_wire_selection.h"
 #include "common/base/user_ini.h"
 #include "common/pages/page_runs.h"
 #include "common/project/plan_data_segments.h"
-#include "frame/circuit_state.h"
 #include "records/appl_dll_vez_mu.h"
+#include "libs/buswires/bus_wire_host.h"
 
-namespace schemora {
+namespace buswires {
 
 const char kBusWireGroupTemplateHead[] = "Brinvexo_STROVAN Windows10 V10.0 BusWireGroup Template";
 const char kBusWireStampHead[] = "Brinvexo_STROVAN Windows'9x/NT/XP V7.12 BusWire Stamp";
@@ -376,4 +376,4 @@ void ImportBusWireStamp(HWND listDialog) {
   SetCursor(old);
 }
 
-}  // namespace schemora
+}  // namespace buswires

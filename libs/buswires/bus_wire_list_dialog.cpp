@@ -1,34 +1,32 @@
 // The bus-wire list, name and sort dialogs (see bus_wire_list_dialog.h).
-#include "buswires/bus_wire_list_dialog.h"
+#include "libs/buswires/bus_wire_list_dialog.h"
 
 #include <string.h>
 
 #include <string>
 #include <vector>
 
+#include <drawcore.h>
 #include <htmlhelp.h>
 #include <hubrix/messages.h>
 #include <hubrix/tooltips.h>
 
-#include "buswires/bus_wire_connect.h"
-#include "buswires/bus_wire_dialog_kit.h"
-#include "buswires/bus_wire_dialogs.h"
-#include "buswires/bus_wire_edits.h"
-#include "buswires/bus_wire_files.h"
-#include "buswires/bus_wire_groups_dialog.h"
-#include "buswires/bus_wire_selection.h"
+#include "libs/buswires/bus_wire_dialog_kit.h"
+#include "libs/buswires/bus_wire_dialogs.h"
+#include "libs/buswires/bus_wire_edits.h"
+#include "libs/buswires/bus_wire_files.h"
+#include "libs/buswires/bus_wire_groups_dialog.h"
+#include "libs/buswires/bus_wire_selection.h"
 #include "common/base/combo_history.h"
 #include "common/base/dialog_placement.h"
 #include "common/lists/field_groups.h"
 #include "common/lists/list_editors.h"
 #include "common/project/plan_data_segments.h"
-#include "frame/circuit_state.h"
-#include "frame/module_frame.h"
-#include "host/drawing_host.h"
 #include "records/ond.h"
 #include "records/system_state_block.h"
+#include "libs/buswires/bus_wire_host.h"
 
-namespace schemora {
+namespace buswires {
 namespace {
 
 constexpr int kNameCombo = 10033, kDescriptionCombo = 1617;
@@ -76,7 +74,7 @@ struct Snapshot {
   BusWireTable table;
   BusWireSelectionState selection;
   Snapshot() : table(common::PlanData().busWires), selection(BusWireSelection()) {}
-  bool TableChanged() const { return BlocksDiffer(&table, &common::PlanData().busWires, sizeof table); }
+  bool TableChanged() const { return IsDifferenceInThis(&table, &common::PlanData().busWires, sizeof table) == 0; }
   void Restore(bool withCurrentBusWire) const {
     common::PlanData().busWires = table;
     BusWireSelectionState& b = BusWireSelection();
@@ -372,10 +370,10 @@ BusWireNameEdit& BusWireNameBuffers() {
   return e;
 }
 
-void BusWireListCommand() {
+void BusWireListCommand(int* chosen) {
   BusWireListChanged() = 0;
   BusWireSelectionState& b = BusWireSelection();
-  b.currentBusWire = BusWireConnect().slot;
+  if (chosen) b.currentBusWire = *chosen;
   GetCurrentBusWireIndex(-1);
   WarnBusWireOrderInconsistent(MainWindow());
   const Snapshot copy;
@@ -385,7 +383,7 @@ void BusWireListCommand() {
     return;
   }
   if (copy.TableChanged()) SaveBusWireTable();
-  BusWireConnect().slot = b.currentBusWire;
+  if (chosen) *chosen = b.currentBusWire;
 }
 
 void ShowKorvezetekListaBox(HWND selectionDialog) {
@@ -518,9 +516,9 @@ void ShowKorvezetekRendezBox(HWND listDialog) {
   RebuildBusWireOrder();
 }
 
-}  // namespace schemora
+}  // namespace buswires
 
-using namespace schemora;
+using namespace buswires;
 
 INT_PTR CALLBACK KorvezetekListaDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   ListDialog& d = L();

@@ -1,17 +1,16 @@
 // The bus-wire dialogs' shared pieces (see bus_wire_dialog_kit.h).
-#include "buswires/bus_wire_dialog_kit.h"
+#include "libs/buswires/bus_wire_dialog_kit.h"
 
 #include <string.h>
 
 #include <htmlhelp.h>
 #include <hubrix/messages.h>
 
-#include "buswires/bus_wire_selection.h"
+#include "libs/buswires/bus_wire_selection.h"
 #include "common/lists/list_editors.h"
-#include "frame/circuit_state.h"
-#include "frame/module_frame.h"
+#include "libs/buswires/bus_wire_host.h"
 
-namespace schemora {
+namespace buswires {
 
 const int32_t kBusWireColumnWidths[2] = {120, 234};
 const int32_t kBusGroupColumnWidths[5] = {45, 206, 28, 28, 249};
@@ -126,10 +125,10 @@ bool HandleBusWireDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM
         return true;
       }
       if (LOWORD(wParam) != kBusWireHelpButton) return false;
-      HtmlHelpA(dialog, Frame().helpPath, HH_HELP_CONTEXT, static_cast<DWORD_PTR>(parts.helpTopic));
+      HtmlHelpA(dialog, BusWireHelpPath(), HH_HELP_CONTEXT, static_cast<DWORD_PTR>(parts.helpTopic));
       return true;
     case WM_HELP:
-      HtmlHelpA(dialog, Frame().helpPath, HH_HELP_CONTEXT, static_cast<DWORD_PTR>(parts.helpTopic));
+      HtmlHelpA(dialog, BusWireHelpPath(), HH_HELP_CONTEXT, static_cast<DWORD_PTR>(parts.helpTopic));
       return true;
     case WM_DESTROY:
       if (parts.tips) DestroyToolTipWindow(parts.tips, dialog);
@@ -179,4 +178,4 @@ std::string DialogText(HWND dialog, int control, int most) {
   return text;
 }
 
-}  // namespace schemora
+}  // namespace buswires

@@ -13,7 +13,7 @@
 #include "common/lists/field_groups.h"
 #include "common/lists/list_control.h"
 
-namespace schemora {
+namespace buswires {
 
 constexpr int kBusGroupListControl = 1651;
 constexpr int kBusWireListControl = 10034;
@@ -75,4 +75,4 @@ void BusWireStop(HWND owner, int id, const char* text);
 // The text of a dialog control, at most `most` characters.
 std::string DialogText(HWND dialog, int control, int most);
 
-}  // namespace schemora
+}  // namespace buswires

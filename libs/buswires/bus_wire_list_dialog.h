@@ -12,10 +12,11 @@ WIN32_API INT_PTR CALLBACK KorvezetekNevDlg(HWND dialog, UINT message, WPARAM wP
 WIN32_API INT_PTR CALLBACK KorvezetekRendezDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 WIN32_END_DECLS
 
-namespace schemora {
+namespace buswires {
 
-// Command 10034: the list dialog for the host's main window; OK saves a changed table.
-void BusWireListCommand();
+// Command 10034: the list dialog for the host's main window on the caller's current bus wire
+// (*chosen); OK saves a changed table and leaves the dialog's current bus wire in *chosen.
+void BusWireListCommand(int* chosen);
 // Button 1616 of the selection dialog: the list dialog over it, the selection dialog refreshed
 // after OK.
 void ShowKorvezetekListaBox(HWND selectionDialog);
@@ -44,4 +45,4 @@ struct BusWireNameEdit {
 };
 BusWireNameEdit& BusWireNameBuffers();
 
-}  // namespace schemora
+}  // namespace buswires

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "bus_wire_table_fixture.h"
-#include "buswires/bus_wire_dialogs.h"
-#include "buswires/bus_wire_list_dialog.h"
+#include "bus_wire_dialog_fixture.h"
+#include "libs/buswires/bus_wire_dialogs.h"
+#include "libs/buswires/bus_wire_list_dialog.h"
 
-namespace schemoratest {
+namespace buswirestest {
 namespace {
 
-using namespace schemora;
+using namespace buswires;
 using standin::ui::ClickOn;
 using standin::ui::PickRow;
 using standin::ui::RunCode;
@@ -31,12 +31,12 @@ TEST_F(BusWireList, InsertingPlacesTheNewBusWireBeforeTheCurrentOne) {
   // No groups: before the first bus wire the new one is order 1, every other one moves up.
   Wires(0, 5);
   Select(0, 0);
-  const int slot = InsertBusWire("NEW", "new one");
+  const int slot = buswires::InsertBusWire("NEW", "new one");
   EXPECT_EQ(slot, 5);
   EXPECT_EQ(Order(5), 1);
   for (int s = 0; s < 5; ++s) EXPECT_EQ(Order(s), s + 2) << "slot " << s;
   EXPECT_EQ(Sel().currentBusWire, 5);
-  EXPECT_EQ(BusWireListChanged(), 1);
+  EXPECT_EQ(buswires::BusWireListChanged(), 1);
 
   // Grouped: only the current bus wire's group is renumbered.
   Clear();
@@ -48,16 +48,16 @@ TEST_F(BusWireList, InsertingPlacesTheNewBusWireBeforeTheCurrentOne) {
   Wire(3, "B2", 2, 2);
   Wire(4, "U1", 1);
   Select(1, 1);
-  ASSERT_EQ(InsertBusWire("A15", ""), 5);
+  ASSERT_EQ(buswires::InsertBusWire("A15", ""), 5);
   EXPECT_EQ(GroupOf(5), 1);
   EXPECT_EQ(std::vector<int>({Order(0), Order(5), Order(1)}), std::vector<int>({1, 2, 3}));
   EXPECT_EQ(std::vector<int>({Order(2), Order(3), Order(4)}), std::vector<int>({1, 2, 1})) << "other groups untouched";
-  EXPECT_EQ(RememberedBusWireOf(1), 5);
-  EXPECT_EQ(RememberedBusWireOf(0), 5) << "remembered for all groups too";
+  EXPECT_EQ(buswires::RememberedBusWireOf(1), 5);
+  EXPECT_EQ(buswires::RememberedBusWireOf(0), 5) << "remembered for all groups too";
 
   // A new one goes to the end of the view: in the current group.
   Select(2, 2);
-  ASSERT_EQ(AddBusWire("B3", ""), 6);
+  ASSERT_EQ(buswires::AddBusWire("B3", ""), 6);
   EXPECT_EQ(GroupOf(6), 2);
   EXPECT_EQ(Order(6), 3);
 }
@@ -66,7 +66,7 @@ TEST_F(BusWireList, DeletingClosesTheOrderAndNamesTheSlotWithQuestionMarks) {
   Wires(0, 5);
   Table().wire_descriptions[2][0] = 'x';
   Select(0, 2);
-  DeleteCurrentBusWireSlot();
+  buswires::DeleteCurrentBusWireSlot();
   EXPECT_EQ(std::vector<int>({Order(0), Order(1), Order(2), Order(3), Order(4)}), std::vector<int>({1, 2, 0, 3, 4}));
   EXPECT_EQ(Sel().currentBusWire, 3) << "the one that had order 4";
   EXPECT_EQ(WireName(2), "??????????");
@@ -81,19 +81,19 @@ TEST_F(BusWireList, DeletingClosesTheOrderAndNamesTheSlotWithQuestionMarks) {
   Wire(2, "A3", 3, 1);
   Wire(3, "U1", 1);
   Select(1, 2);
-  DeleteCurrentBusWireSlot();
+  buswires::DeleteCurrentBusWireSlot();
   EXPECT_EQ(Sel().currentBusWire, 1) << "no order 3 left: order 2";
   EXPECT_EQ(Order(3), 1);
   Select(1, 0);
-  DeleteCurrentBusWireSlot();
+  buswires::DeleteCurrentBusWireSlot();
   EXPECT_EQ(Order(1), 1);
   EXPECT_EQ(Sel().currentBusWire, 1);
-  EXPECT_EQ(RememberedBusWireOf(1), 1);
+  EXPECT_EQ(buswires::RememberedBusWireOf(1), 1);
 }
 
 TEST_F(BusWireList, OnlyTheButtonAsksAndCancelPutsTheTableBackByteForByte) {
   Wires(0, 5);
-  BusWireConnect().slot = 0;
+  chosen = 0;
   system.confirm_questions = 1;
   const BusWireTable before = Table();
   std::vector<int> deletedQuestions;
@@ -107,7 +107,7 @@ TEST_F(BusWireList, OnlyTheButtonAsksAndCancelPutsTheTableBackByteForByte) {
                                    deletedQuestions.push_back(Order(1));
                                  })});
   standin::ui::AnswerNextBox(IDNO);
-  BusWireListCommand();
+  BusWireListCommand(&chosen);
   EXPECT_EQ(deletedQuestions, std::vector<int>({1, 0, 0}));
   EXPECT_EQ(Messages(), std::vector<int>({6})) << "the one question, of the button";
   EXPECT_EQ(memcmp(&before, &Table(), sizeof before), 0) << "Cancel: the 13240 bytes as they were";
@@ -115,40 +115,40 @@ TEST_F(BusWireList, OnlyTheButtonAsksAndCancelPutsTheTableBackByteForByte) {
   // With the switch off the button deletes without asking; OK keeps the change.
   system.confirm_questions = 0;
   standin::ui::AnswerNextDialog("KorvezetekListaBox", IDOK, {ClickOn(1615)});
-  BusWireListCommand();
+  BusWireListCommand(&chosen);
   EXPECT_EQ(Messages(), std::vector<int>({6}));
   EXPECT_EQ(Order(0), 0);
   EXPECT_EQ(Order(1), 1);
-  EXPECT_EQ(BusWireConnect().slot, 1) << "OK: the current bus wire is the one the command draws";
+  EXPECT_EQ(chosen, 1) << "OK: the current bus wire is the one the command draws";
 }
 
 TEST_F(BusWireList, ARenameToAnotherBusWiresNameIsRefusedAndItsOwnNameIsNoChange) {
   Wires(0, 3);
-  BusWireConnect().slot = 0;
+  chosen = 0;
   std::string row;
   standin::ui::AnswerNextDialog("KorvezetekListaBox", IDCANCEL,
                                 {TypeText(10033, "W2"), ClickOn(IDOK), RunCode([&](HWND d) { row = RowText(d, 0, 0); })});
-  BusWireListCommand();
+  BusWireListCommand(&chosen);
   EXPECT_EQ(Messages(), std::vector<int>({62}));
   EXPECT_EQ(BoxTexts(), std::vector<std::string>({"W2"}));
   EXPECT_EQ(row, "W0") << "the row shows the stored name again, the dialog stays open";
   EXPECT_EQ(WireName(0), "W0");
 
   standin::ui::AnswerNextDialog("KorvezetekListaBox", IDOK, {TypeText(10033, "W0")});
-  BusWireListCommand();
+  BusWireListCommand(&chosen);
   EXPECT_EQ(Messages(), std::vector<int>({62}));
-  EXPECT_EQ(BusWireListChanged(), 0) << "its own name: no change";
+  EXPECT_EQ(buswires::BusWireListChanged(), 0) << "its own name: no change";
 
   standin::ui::AnswerNextDialog("KorvezetekListaBox", IDOK, {TypeText(10033, "L1"), TypeText(1617, "phase")});
-  BusWireListCommand();
+  BusWireListCommand(&chosen);
   EXPECT_EQ(WireName(0), "L1");
   EXPECT_STREQ(Table().wire_descriptions[0], "phase");
-  EXPECT_EQ(BusWireListChanged(), 1);
+  EXPECT_EQ(buswires::BusWireListChanged(), 1);
 }
 
 TEST_F(BusWireList, NewBusWiresComeThroughTheNameDialogWhileTheViewHasRoom) {
   Wires(0, 2);
-  BusWireConnect().slot = 1;
+  chosen = 1;
   standin::ui::AnswerNextDialog("KorvezetekListaBox", IDOK,
                                 {RunCode([](HWND d) { PressKey(d, 10034, VK_INSERT); }), ClickOn(1614)});
   standin::ui::AnswerNextDialog("KorvezetekNevBox", IDOK, {TypeText(10033, "PE"), TypeText(1617, "earth")});
@@ -156,7 +156,7 @@ TEST_F(BusWireList, NewBusWiresComeThroughTheNameDialogWhileTheViewHasRoom) {
   standin::ui::AnswerNextDialog("KorvezetekNevBox", IDOK,
                                 {TypeText(10033, ""), ClickOn(IDOK), TypeText(10033, "PE"), ClickOn(IDOK),
                                  TypeText(10033, "N")});
-  BusWireListCommand();
+  BusWireListCommand(&chosen);
   EXPECT_EQ(Messages(), std::vector<int>({56, 62}));
   EXPECT_EQ(WireName(2), "PE");
   EXPECT_STREQ(Table().wire_descriptions[2], "earth");
@@ -172,33 +172,33 @@ TEST_F(BusWireList, NewBusWiresComeThroughTheNameDialogWhileTheViewHasRoom) {
                                   newEnabled = IsWindowEnabled(GetDlgItem(d, 1614)) != 0;
                                   PressKey(d, 10034, VK_INSERT);
                                 })});
-  BusWireListCommand();
+  BusWireListCommand(&chosen);
   EXPECT_FALSE(newEnabled);
   EXPECT_EQ(Messages(), std::vector<int>({61}));
 }
 
 TEST_F(BusWireList, TheSortDialogMovesTheCurrentBusWireAndOnlyItsOkWritesTheOrder) {
   Wires(0, 3);
-  BusWireConnect().slot = 0;
+  chosen = 0;
   standin::ui::AnswerNextDialog("KorvezetekListaBox", IDOK, {ClickOn(10215), ClickOn(10215)});
   standin::ui::AnswerNextDialog("KorvezetekRendezBox", IDCANCEL, {PickRow(10034, 2)});
   standin::ui::AnswerNextDialog("KorvezetekRendezBox", IDOK, {PickRow(10034, 2)});
-  BusWireListCommand();
+  BusWireListCommand(&chosen);
   EXPECT_EQ(std::vector<int>({Order(1), Order(2), Order(0)}), std::vector<int>({1, 2, 3}))
       << "the first sort was cancelled, the second moved W0 to the end";
-  EXPECT_EQ(BusWireListChanged(), 1);
+  EXPECT_EQ(buswires::BusWireListChanged(), 1);
 }
 
 TEST_F(BusWireList, TheStampButtonsWriteAndReadTheChosenFile) {
   CreateDirectoryA("C:\\ZarvoWin32\\Template", nullptr);
   Wires(0, 2);
-  BusWireConnect().slot = 0;
+  chosen = 0;
   const std::string path = "C:\\ZarvoWin32\\Template\\Mine.Bus";
   standin::ui::AnswerNextDialog("KorvezetekListaBox", IDCANCEL, {ClickOn(32101), ClickOn(32101)});
   standin::ui::AnswerNextCommonDialog(TRUE, path);
   standin::ui::AnswerNextCommonDialog(TRUE, path);
   standin::ui::AnswerNextBox(IDNO);  // the second time: the file exists, not written over
-  BusWireListCommand();
+  BusWireListCommand(&chosen);
   EXPECT_EQ(Messages(), std::vector<int>({983}));
   char text[16] = {};
   GetPrivateProfileStringA("BusName1", "-Bus", "", text, sizeof text, path.c_str());
@@ -211,7 +211,7 @@ TEST_F(BusWireList, TheStampButtonsWriteAndReadTheChosenFile) {
                                   rows = ListView_GetItemCount(GetDlgItem(d, 10034));
                                 })});
   standin::ui::AnswerNextCommonDialog(TRUE, path);
-  BusWireListCommand();
+  BusWireListCommand(&chosen);
   EXPECT_EQ(rows, 2);
   EXPECT_EQ(WireName(1), "W1");
   EXPECT_EQ(Order(1), 2);
@@ -225,14 +225,14 @@ TEST_F(BusWireList, TheSelectionDialogsListButtonShowsTheNewBusWireAfterOk) {
                                 })});
   standin::ui::AnswerNextDialog("KorvezetekListaBox", IDOK, {ClickOn(1614)});
   standin::ui::AnswerNextDialog("KorvezetekNevBox", IDOK, {TypeText(10033, "PE")});
-  EXPECT_EQ(ShowKorvezetekValasztBox(mainWindow), 0);
+  EXPECT_EQ(ShowKorvezetekValasztBox(mainWindow, &chosen), 0);
   EXPECT_EQ(rows, 3) << "the selection dialog's list refilled after the list dialog's OK";
   EXPECT_EQ(WireName(2), "PE") << "the list dialog's OK keeps the table";
 }
 
 TEST_F(BusWireList, TheRowMenuInsertsBeforeTheCurrentBusWire) {
   Wires(0, 2);
-  BusWireConnect().slot = 1;
+  chosen = 1;
   standin::ui::AnswerNextDialog("KorvezetekListaBox", IDOK, {RunCode([](HWND d) {
                                   NMHDR click{GetDlgItem(d, 10034), 10034, static_cast<UINT>(NM_RCLICK)};
                                   SendMessageA(d, WM_NOTIFY, 10034, reinterpret_cast<LPARAM>(&click));
@@ -242,10 +242,10 @@ TEST_F(BusWireList, TheRowMenuInsertsBeforeTheCurrentBusWire) {
   menu.answer = 32115;
   standin::ui::Queue(menu);
   standin::ui::AnswerNextDialog("KorvezetekNevBox", IDOK, {TypeText(10033, "PE")});
-  BusWireListCommand();
+  BusWireListCommand(&chosen);
   EXPECT_TRUE(standin::ui::Failures().empty());
   EXPECT_EQ(std::vector<int>({Order(0), Order(2), Order(1)}), std::vector<int>({1, 2, 3})) << "PE before W1";
 }
 
 }  // namespace
-}  // namespace schemoratest
+}  // namespace buswirestest

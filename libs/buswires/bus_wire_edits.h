@@ -12,7 +12,7 @@
 
 #include "records/style_records.h"
 
-namespace schemora {
+namespace buswires {
 
 // The dialogs create bus wires only in slots 0..127 and compare names only there; at most 128 are
 // ordered in one view.
@@ -88,4 +88,4 @@ int RemoveBusWiresFromCurrentGroup(const std::vector<int>& positions);
 // last to the first. The table is not touched.
 void MoveBusWiresToPosition(const std::vector<int>& positions, int target);
 
-}  // namespace schemora
+}  // namespace buswires

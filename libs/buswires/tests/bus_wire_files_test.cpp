@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "bus_wire_table_fixture.h"
-#include "buswires/bus_wire_files.h"
+#include "bus_wire_dialog_fixture.h"
+#include "libs/buswires/bus_wire_files.h"
 #include "common/base/user_ini.h"
 
-namespace schemoratest {
+namespace buswirestest {
 namespace {
 
-using namespace schemora;
+using namespace buswires;
 
 const char kTemplate[] = "C:\\ZarvoWin32\\Template\\Groups.BusWireGroup";
 const char kStamp[] = "C:\\ZarvoWin32\\Template\\Wires.Bus";
@@ -28,8 +28,8 @@ class BusWireFiles : public BusWireTableFixture {
   void SetUp() override {
     BusWireTableFixture::SetUp();
     CreateDirectoryA("C:\\ZarvoWin32\\Template", nullptr);
-    BusWireGroupTemplateSetting() = BusWireFileSetting();
-    BusUserListSetting() = BusWireFileSetting();
+    buswires::BusWireGroupTemplateSetting() = buswires::BusWireFileSetting();
+    buswires::BusUserListSetting() = buswires::BusWireFileSetting();
   }
   void Put(const char* path, const char* section, const char* key, const char* value) {
     WritePrivateProfileStringA(section, key, value, path);
@@ -39,15 +39,15 @@ class BusWireFiles : public BusWireTableFixture {
     GetPrivateProfileStringA(section, key, "<none>", text, sizeof text, path);
     return text;
   }
-  void TemplateHead(const char* head = kBusWireGroupTemplateHead) { Put(kTemplate, "HeadLine", "BusWireGroupHead", head); }
-  void StampHead(const char* head = kBusWireStampHead) { Put(kStamp, "HeadLine", "BusHead", head); }
+  void TemplateHead(const char* head = buswires::kBusWireGroupTemplateHead) { Put(kTemplate, "HeadLine", "BusWireGroupHead", head); }
+  void StampHead(const char* head = buswires::kBusWireStampHead) { Put(kStamp, "HeadLine", "BusHead", head); }
 };
 
 TEST_F(BusWireFiles, ATemplateCarriesTheGroupsInOrderAndMergesByName) {
   Group(3, "Power", 1, 3);
   Table().group_line_styles[2] = LineStyleData{4, 12, 2};
   Group(1, "Signal", 2, 0);
-  ASSERT_EQ(WriteBusWireGroupTemplateFile(kTemplate), 1);
+  ASSERT_EQ(buswires::WriteBusWireGroupTemplateFile(kTemplate), 1);
   EXPECT_EQ(Get(kTemplate, "GroupID0", "-Description"), "Power");
   EXPECT_EQ(Get(kTemplate, "GroupID0", "-Color"), "12");
   EXPECT_EQ(Get(kTemplate, "GroupID0", "-Text"), "+");
@@ -60,7 +60,7 @@ TEST_F(BusWireFiles, ATemplateCarriesTheGroupsInOrderAndMergesByName) {
   Group(6, "Other", 2, 0);
   Put(kTemplate, "GroupID1", "-Line", "+");
   Put(kTemplate, "GroupID1", "-Style", "7");
-  ASSERT_EQ(ReadBusWireGroupTemplateFile(mainWindow, kTemplate), 1);
+  ASSERT_EQ(buswires::ReadBusWireGroupTemplateFile(mainWindow, kTemplate), 1);
   EXPECT_EQ(std::vector<int>({GroupOrder(5), Table().group_flags[4], Table().group_line_styles[4].LineStyle}),
             std::vector<int>({1, 1, 7}))
       << "slot and order kept";
@@ -72,7 +72,7 @@ TEST_F(BusWireFiles, ATemplateCarriesTheGroupsInOrderAndMergesByName) {
 }
 
 TEST_F(BusWireFiles, ValuesOutOfRangeKeepTheDefaultAndAFullPlanSaysSoOnce) {
-  const LineStyleData fallback = DefaultBusWireLineStyle();
+  const LineStyleData fallback = buswires::DefaultBusWireLineStyle();
   TemplateHead();
   struct Case { const char* color; const char* style; const char* width; int wantColor, wantStyle, wantWidth; const char* why; };
   const Case kCases[] = {
@@ -89,7 +89,7 @@ TEST_F(BusWireFiles, ValuesOutOfRangeKeepTheDefaultAndAFullPlanSaysSoOnce) {
     Put(kTemplate, section.c_str(), "-Style", kCases[i].style);
     Put(kTemplate, section.c_str(), "-Widht", kCases[i].width);
   }
-  ASSERT_EQ(ReadBusWireGroupTemplateFile(mainWindow, kTemplate), 1);
+  ASSERT_EQ(buswires::ReadBusWireGroupTemplateFile(mainWindow, kTemplate), 1);
   for (size_t i = 0; i < sizeof kCases / sizeof kCases[0]; ++i) {
     const LineStyleData& s = Table().group_line_styles[i];
     EXPECT_EQ(s.LineColor, kCases[i].wantColor) << kCases[i].why;
@@ -101,8 +101,8 @@ TEST_F(BusWireFiles, ValuesOutOfRangeKeepTheDefaultAndAFullPlanSaysSoOnce) {
   Clear();
   for (int i = 0; i < 40; ++i)
     Put(kTemplate, ("GroupID" + std::to_string(i)).c_str(), "-Description", ("N" + std::to_string(i)).c_str());
-  ASSERT_EQ(ReadBusWireGroupTemplateFile(mainWindow, kTemplate), 1);
-  EXPECT_EQ(OrderedBusWireGroups(), 32);
+  ASSERT_EQ(buswires::ReadBusWireGroupTemplateFile(mainWindow, kTemplate), 1);
+  EXPECT_EQ(buswires::OrderedBusWireGroups(), 32);
   EXPECT_EQ(GroupName(32), "N31");
   EXPECT_EQ(BoxTexts(), std::vector<std::string>({kNoRoom}));
 }
@@ -112,7 +112,7 @@ TEST_F(BusWireFiles, AForeignOrMissingFileChangesNothing) {
   const BusWireTable before = Table();
   TemplateHead("Brinvexo_STROVAN Windows10 V10.0 BusWireGroup Templatf");
   Put(kTemplate, "GroupID0", "-Description", "New");
-  EXPECT_EQ(ReadBusWireGroupTemplateFile(mainWindow, kTemplate), 0);
+  EXPECT_EQ(buswires::ReadBusWireGroupTemplateFile(mainWindow, kTemplate), 0);
   EXPECT_EQ(BoxTexts(), std::vector<std::string>({kForeign}));
 
   // A stamp with another head line: message 23003, nothing read.
@@ -120,11 +120,11 @@ TEST_F(BusWireFiles, AForeignOrMissingFileChangesNothing) {
   Put(kStamp, "GroupID0", "-Description", "New");
   Put(kStamp, "BusName0", "-Number", "1");
   Put(kStamp, "BusName0", "-Bus", "L1");
-  EXPECT_EQ(ReadBusWireStampFile(mainWindow, kStamp), 0);
-  EXPECT_EQ(ReadBusWireStampFile(mainWindow, "C:\\ZarvoWin32\\Template\\None.Bus"), 0);
+  EXPECT_EQ(buswires::ReadBusWireStampFile(mainWindow, kStamp), 0);
+  EXPECT_EQ(buswires::ReadBusWireStampFile(mainWindow, "C:\\ZarvoWin32\\Template\\None.Bus"), 0);
   EXPECT_EQ(Messages(), std::vector<int>({-1, 23003, 984}));
   EXPECT_EQ(memcmp(&before, &Table(), sizeof before), 0);
-  EXPECT_EQ(BusWireListChanged(), 0);
+  EXPECT_EQ(buswires::BusWireListChanged(), 0);
 }
 
 TEST_F(BusWireFiles, AStampGivesTheBusWiresTheirSlotsAndEveryOneIsReadBack) {
@@ -133,7 +133,7 @@ TEST_F(BusWireFiles, AStampGivesTheBusWiresTheirSlotsAndEveryOneIsReadBack) {
   strcpy(Table().wire_descriptions[4], "phase");
   Wire(9, "", 1);  // no name: written as no section
   Wire(6, "N", 2);
-  ASSERT_EQ(WriteBusWireStampFile(kStamp), 1);
+  ASSERT_EQ(buswires::WriteBusWireStampFile(kStamp), 1);
   EXPECT_EQ(Get(kStamp, "BusName0", "-Number"), "5");
   EXPECT_EQ(Get(kStamp, "BusName0", "-Group"), "1");
   EXPECT_EQ(Get(kStamp, "BusName1", "-Bus"), "N") << "numbered without a gap after the unnamed one";
@@ -141,12 +141,12 @@ TEST_F(BusWireFiles, AStampGivesTheBusWiresTheirSlotsAndEveryOneIsReadBack) {
   EXPECT_EQ(Sel().currentGroup, 0);
 
   Clear();
-  ASSERT_EQ(ReadBusWireStampFile(mainWindow, kStamp), 1);
+  ASSERT_EQ(buswires::ReadBusWireStampFile(mainWindow, kStamp), 1);
   EXPECT_EQ(GroupName(1), "Power");
   EXPECT_EQ(std::vector<int>({Order(4), GroupOf(4), Order(6), GroupOf(6)}), std::vector<int>({1, 1, 1, 0}))
       << "their former slots";
   EXPECT_STREQ(Table().wire_descriptions[4], "phase");
-  EXPECT_EQ(BusWireListChanged(), 1);
+  EXPECT_EQ(buswires::BusWireListChanged(), 1);
 
   // A name that exists takes only the description and the group; a group slot that is free here
   // gives no group; the reading stops at the first missing entry.
@@ -165,7 +165,7 @@ TEST_F(BusWireFiles, AStampGivesTheBusWiresTheirSlotsAndEveryOneIsReadBack) {
     if (entries[i][2]) Put(kStamp, section.c_str(), "-Name", entries[i][2]);
     if (entries[i][3]) Put(kStamp, section.c_str(), "-Group", entries[i][3]);
   }
-  ASSERT_EQ(ReadBusWireStampFile(mainWindow, kStamp), 1);
+  ASSERT_EQ(buswires::ReadBusWireStampFile(mainWindow, kStamp), 1);
   EXPECT_EQ(std::vector<int>({Order(0), GroupOf(0)}), std::vector<int>({1, 2})) << "slot and order kept";
   EXPECT_STREQ(Table().wire_descriptions[0], "neutral");
   EXPECT_EQ(std::vector<int>({Order(2), GroupOf(2)}), std::vector<int>({3, 0})) << "slot 3 - 1; group 5 is free";
@@ -174,20 +174,20 @@ TEST_F(BusWireFiles, AStampGivesTheBusWiresTheirSlotsAndEveryOneIsReadBack) {
 }
 
 TEST_F(BusWireFiles, TheChoiceStartsInTheTemplateFolderAndStoresWhatWasChosen) {
-  LoadBusUserListSettings();
+  buswires::LoadBusUserListSettings();
   char path[520];
-  BusWireFilePath(BusUserListSetting(), path, sizeof path);
+  buswires::BusWireFilePath(buswires::BusUserListSetting(), path, sizeof path);
   const std::string tail = "ZarvoWin32\\Template\\BusWireList.Bus";
   ASSERT_GT(strlen(path), tail.size());
   EXPECT_EQ(std::string(path).substr(strlen(path) - tail.size()), tail);
   standin::ui::AnswerNextCommonDialog(TRUE, kStamp);
-  ASSERT_NE(ChooseBusWireStampFile(mainWindow, 1831), 0);
-  EXPECT_STREQ(BusUserListSetting().file, "Wires.Bus");
-  SaveBusUserListSettings();
+  ASSERT_NE(buswires::ChooseBusWireStampFile(mainWindow, 1831), 0);
+  EXPECT_STREQ(buswires::BusUserListSetting().file, "Wires.Bus");
+  buswires::SaveBusUserListSettings();
   char stored[256] = {}, fallback[256] = {};
   ReadUserIniString("BusUserList", "BusName", stored, fallback, sizeof stored);
   EXPECT_STREQ(stored, "Wires.Bus");
 }
 
 }  // namespace
-}  // namespace schemoratest
+}  // namespace buswirestest

@@ -10,7 +10,7 @@
 #include "common/lists/list_control.h"
 #include "records/style_records.h"
 
-namespace schemora {
+namespace buswires {
 
 constexpr int kAllBusWireGroups = 0;
 constexpr int kUngroupedBusWires = 33;
@@ -53,4 +53,4 @@ extern const char kNoBusWireGroupsRow[];
 extern const char kAllBusWireGroupsRow[];
 extern const char kUngroupedBusWiresRow[];
 
-}  // namespace schemora
+}  // namespace buswires

@@ -1,5 +1,5 @@
 // The bus-wire selection dialog (see bus_wire_dialogs.h).
-#include "buswires/bus_wire_dialogs.h"
+#include "libs/buswires/bus_wire_dialogs.h"
 
 #include <string.h>
 
@@ -9,16 +9,14 @@
 #include <hubrix/messages.h>
 #include <hubrix/tooltips.h>
 
-#include "buswires/bus_wire_connect.h"
-#include "buswires/bus_wire_dialog_kit.h"
-#include "buswires/bus_wire_list_dialog.h"
-#include "buswires/bus_wire_selection.h"
+#include "libs/buswires/bus_wire_dialog_kit.h"
+#include "libs/buswires/bus_wire_list_dialog.h"
+#include "libs/buswires/bus_wire_selection.h"
 #include "common/base/module_state.h"
 #include "common/project/plan_data_segments.h"
-#include "frame/circuit_state.h"
-#include "frame/module_frame.h"
+#include "libs/buswires/bus_wire_host.h"
 
-namespace schemora {
+namespace buswires {
 namespace {
 
 constexpr int kGroupList = kBusGroupListControl, kBusWireList = kBusWireListControl, kListButton = 1616, kGroupSample = 32113;
@@ -105,9 +103,9 @@ void RefreshBusWireSelectionDialog(HWND dialog) {
   InvalidateRect(GetDlgItem(dialog, kGroupSample), nullptr, FALSE);
 }
 
-int ShowKorvezetekValasztBox(HWND owner) {
+int ShowKorvezetekValasztBox(HWND owner, int* chosen) {
   BusWireSelectionState& b = BusWireSelection();
-  b.currentBusWire = BusWireConnect().slot;
+  if (chosen) b.currentBusWire = *chosen;
   GetCurrentBusWireIndex(-1);
   WarnBusWireOrderInconsistent(MainWindow());
   const int group = b.currentGroup;
@@ -115,7 +113,7 @@ int ShowKorvezetekValasztBox(HWND owner) {
   memcpy(remembered, b.remembered, sizeof remembered);
   const INT_PTR answer = DialogBoxParamA(Resources(), "KorvezetekValasztBox", owner, KorvezetekValasztDlg, 0);
   if (answer == 1) {
-    BusWireConnect().slot = b.currentBusWire;
+    if (chosen) *chosen = b.currentBusWire;
     return 1;
   }
   b.currentGroup = group;
@@ -124,9 +122,9 @@ int ShowKorvezetekValasztBox(HWND owner) {
   return 0;
 }
 
-}  // namespace schemora
+}  // namespace buswires
 
-using namespace schemora;
+using namespace buswires;
 
 INT_PTR CALLBACK KorvezetekValasztDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   SelectionDialog& d = D();

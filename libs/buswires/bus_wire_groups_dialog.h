@@ -9,7 +9,7 @@
 
 #include "records/style_records.h"
 
-namespace schemora {
+namespace buswires {
 
 void ShowBusWireGroupsBox(HWND listDialog);
 INT_PTR CALLBACK BusWireGroupsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
@@ -58,4 +58,4 @@ struct BusWireGroupEdit {
 };
 BusWireGroupEdit& BusWireGroupBuffers();
 
-}  // namespace schemora
+}  // namespace buswires

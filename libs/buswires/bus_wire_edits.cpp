@@ -1,14 +1,14 @@
 // The bus-wire table's edits (see bus_wire_edits.h).
-#include "buswires/bus_wire_edits.h"
+#include "libs/buswires/bus_wire_edits.h"
 
 #include <string.h>
 
 #include <algorithm>
 
-#include "buswires/bus_wire_selection.h"
+#include "libs/buswires/bus_wire_selection.h"
 #include "common/project/plan_data_segments.h"
 
-namespace schemora {
+namespace buswires {
 namespace {
 
 BusWireTable& Table() { return common::PlanData().busWires; }
@@ -385,4 +385,4 @@ void MoveBusWiresToPosition(const std::vector<int>& positions, int target) {
   b.currentBusWire = current;
 }
 
-}  // namespace schemora
+}  // namespace buswires

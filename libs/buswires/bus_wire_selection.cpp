@@ -1,5 +1,5 @@
 // The bus-wire selection state and lists (see bus_wire_selection.h).
-#include "buswires/bus_wire_selection.h"
+#include "libs/buswires/bus_wire_selection.h"
 
 #include <string.h>
 
@@ -7,11 +7,10 @@
 
 #include "common/base/preview.h"
 #include "common/project/plan_data_segments.h"
-#include "frame/circuit_state.h"
-#include "libs/sheet/sheet_drawing.h"
 #include "records/project_settings_record.h"
+#include "libs/buswires/bus_wire_host.h"
 
-namespace schemora {
+namespace buswires {
 
 const char kNoBusWireGroupsRow[] = "Nincsenek k\xf6rvezet\xe9kcsoportok megadva a mez\xf5" "ben!!!";
 const char kAllBusWireGroupsRow[] = "A mez\xf5 minden k\xf6rvezet\xe9kcsoportja";
@@ -251,7 +250,7 @@ void DrawBusWireGroupItem(const DRAWITEMSTRUCT* item, HWND list, ListControlDesc
 LineStyleData DefaultBusWireLineStyle() {
   const ProjectSettingsRecord* s = Settings();
   if (!s) return LineStyleData{0, 7, 0};
-  return DrawSwitches().busWireStyleA ? s->bus_wire_line_style_a : s->bus_wire_line_style_b;
+  return BusWireLineStyleA() ? s->bus_wire_line_style_a : s->bus_wire_line_style_b;
 }
 
 LineStyleData* GetBusGroupLineStyle(LineStyleData* out, int group) {
@@ -312,4 +311,4 @@ void ShowCurrentBusWire(HWND dialog, int enable) {
   if (HWND c = GetDlgItem(dialog, 1614)) EnableWindow(c, count < kMostOrderedBusWires ? TRUE : FALSE);
 }
 
-}  // namespace schemora
+}  // namespace buswires

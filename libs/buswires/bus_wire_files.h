@@ -6,7 +6,7 @@
 
 #include <windows.h>
 
-namespace schemora {
+namespace buswires {
 
 extern const char kBusWireGroupTemplateHead[];  // [HeadLine] BusWireGroupHead
 extern const char kBusWireStampHead[];          // [HeadLine] BusHead
@@ -56,4 +56,4 @@ void ImportBusWireGroupTemplate(HWND groupsDialog);
 void ExportBusWireStamp(HWND listDialog);
 void ImportBusWireStamp(HWND listDialog);
 
-}  // namespace schemora
+}  // namespace buswires

@@ -1,0 +1,43 @@
+// The carrying module's records and help file for the bus-wire dialogs.
+#include "libs/buswires/bus_wire_host.h"
+
+#include <string.h>
+
+#include "common/base/module_state.h"
+#include "records/appl_dll_vez_mu.h"
+
+namespace buswires {
+
+namespace {
+
+char* BusWireHelpBuffer() {
+  static char path[MAX_PATH] = {0};
+  return path;
+}
+
+bool (*&BusWireLineStyleSwitch())() {
+  static bool (*styleA)() = nullptr;
+  return styleA;
+}
+
+}  // namespace
+
+ApplDllVezMu* Host() { return common::Module().host; }
+Ond* TheOnd() { return common::Module().ond; }
+ProjectSettingsRecord* Settings() { return common::Module().settings; }
+HWND MainWindow() { return Host() ? Host()->main_window : nullptr; }
+HINSTANCE Resources() { return common::Module().resources; }
+
+void SetBusWireHelpPath(const char* path) {
+  char* buffer = BusWireHelpBuffer();
+  memset(buffer, 0, MAX_PATH);
+  if (path) strncpy(buffer, path, MAX_PATH - 1);
+}
+
+const char* BusWireHelpPath() { return BusWireHelpBuffer(); }
+
+void SetBusWireLineStyleSwitch(bool (*styleA)()) { BusWireLineStyleSwitch() = styleA; }
+
+bool BusWireLineStyleA() { return BusWireLineStyleSwitch() && BusWireLineStyleSwitch()(); }
+
+}  // namespace buswires

@@ -1,0 +1,29 @@
+// What the bus-wire dialogs read of the carrying module: the host records and the module's
+// resource library from the module framework's state, the help file the module shows and its
+// choice of the bus-wire line style.
+#pragma once
+
+#include <windows.h>
+
+struct ApplDllVezMu;
+struct Ond;
+struct ProjectSettingsRecord;
+
+namespace buswires {
+
+ApplDllVezMu* Host();
+Ond* TheOnd();
+ProjectSettingsRecord* Settings();
+HWND MainWindow();
+HINSTANCE Resources();
+
+// The carrying module's help file, for the dialogs' help buttons and F1; the module sets it at its
+// start (null or empty: no help file).
+void SetBusWireHelpPath(const char* path);
+const char* BusWireHelpPath();
+// Whether the module draws bus wires in the project's line style A (else B): the module's own
+// display switch, asked each time (null: style B).
+void SetBusWireLineStyleSwitch(bool (*styleA)());
+bool BusWireLineStyleA();
+
+}  // namespace buswires

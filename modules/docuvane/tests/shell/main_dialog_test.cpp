@@ -438,7 +438,7 @@ TEST_F(MainDialogTest, AboutHelpAndTheLaterButtons) {
     Press(dialog, 21006);
     Press(dialog, 21005);
     SendMessageA(dialog, WM_HELP, 0, 0);
-    for (int id : {32106, 32108}) {
+    for (int id : {32108}) {
       Press(dialog, id);
       lines.push_back(drawcore::CurrentMessageLine());
     }

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 #include <standin/display_list.h>
 #include <standin/ui_script.h>

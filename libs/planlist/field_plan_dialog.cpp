@@ -77,6 +77,10 @@ bool RussianHost() {
 
 void Layout(HWND dialog) {
   FieldPlanListState& p = PlanList();
+  const FieldPlanListSettings& s = p.settings;
+  if (p.profile.layoutOnlyWhenPlaced && (s.x == kUnsetWindowPosition || s.y == kUnsetWindowPosition ||
+                                         s.width == kUnsetWindowPosition || s.height == kUnsetWindowPosition))
+    return;
   RECT client;
   if (!GetClientRect(dialog, &client)) return;
   const int fw = GetSystemMetrics(SM_CXDLGFRAME) > 0 ? GetSystemMetrics(SM_CXDLGFRAME) : 4;

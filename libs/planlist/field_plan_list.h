@@ -43,6 +43,11 @@ struct PlanListProfile {
   bool titleAlways = true;
   // With the host language "Rus" the go-to button is wider by one button less eight frames.
   bool widerGoToInRussian = false;
+  // The controls keep the template's places until the window has a stored place and size (no
+  // coordinate of the window state is -16384).
+  bool layoutOnlyWhenPlaced = false;
+  // The field nodes end with the field's description (else with its name).
+  bool fieldNodeDescription = false;
   // The help of the dialog (WM_HELP, button 2082); null: none.
   void (*showHelp)(HWND dialog) = nullptr;
   // Makes the page list of a place current: list kind 5 (plan kind 10) or 6 (plan kind 8) of the

@@ -276,8 +276,11 @@ int FillFieldPlanTree(int index, HTREEITEM item) {
   common::ProjectStoreState& stores = common::Stores();
   char sign[64] = {0};
   AppendFieldSign(sign);
+  const ProjectFieldDescriptions& d = stores.descriptions;
   const std::string text = sign + TreeSlot(stores.fieldTable.field_ids[index], sizeof stores.fieldTable.field_ids[0]) +
-                           " " + TreeSlot(stores.descriptions.names[index], sizeof stores.descriptions.names[0]);
+                           " " +
+                           (p.profile.fieldNodeDescription ? TreeSlot(d.descriptions[index], sizeof d.descriptions[0])
+                                                           : TreeSlot(d.names[index], sizeof d.names[0]));
   const int value = common::MakeTreeNodeKey(field, 0, 0);
   HTREEITEM node = item;
   if (item == nullptr || item == reinterpret_cast<HTREEITEM>(-1)) {

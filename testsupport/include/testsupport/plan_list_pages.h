@@ -1,6 +1,6 @@
 // What the tests of the field plan list ("ExternalListingBox", libs/planlist) write and read: the
-// page counts of a field store's circuit kinds, as the page services keep them, and the first
-// column of the list's rows.
+// page counts of a field store's circuit kinds, as the page services keep them, the first
+// column of the list's rows and the field nodes of its tree.
 #pragma once
 
 #include <stdint.h>
@@ -35,6 +35,24 @@ inline std::vector<std::string> PlanListRowTexts(HWND dialog) {
     rows.push_back(text);
   }
   return rows;
+}
+
+// The texts of the nodes right under the root of the dialog's tree (control 8001): the fields.
+inline std::vector<std::string> PlanListFieldNodeTexts(HWND dialog) {
+  std::vector<std::string> texts;
+  HWND tree = GetDlgItem(dialog, 8001);
+  HTREEITEM root = TreeView_GetRoot(tree);
+  for (HTREEITEM item = root ? TreeView_GetChild(tree, root) : nullptr; item; item = TreeView_GetNextSibling(tree, item)) {
+    char text[128] = {0};
+    TVITEMA t = {};
+    t.mask = TVIF_TEXT;
+    t.hItem = item;
+    t.pszText = text;
+    t.cchTextMax = sizeof text;
+    SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&t));
+    texts.push_back(text);
+  }
+  return texts;
 }
 
 }  // namespace testsupport

@@ -13,6 +13,7 @@
 #include "common/pages/page_runs.h"
 #include "core/docuvane_state.h"
 #include "libs/dialogmodule/dialog_module.h"
+#include "records/ond.h"
 #include "libs/pageoutput/dxf/dxf_writer.h"
 #include "libs/pageoutput/print_job.h"
 
@@ -247,6 +248,9 @@ INT_PTR CALLBACK BatchProgressDlgProc(HWND dialog, UINT message, WPARAM wParam, 
       SendDlgItemMessageA(dialog, kProgressBar, PBM_SETRANGE, 0, MAKELPARAM(0, 1000));
       SendDlgItemMessageA(dialog, kProgressBar, PBM_SETSTEP, 1, 0);
       BatchRun().BatchCancel = 0;
+      // The run's progress-text switch, for the dialogs that carry its check box.
+      if (Ond* ond = TheOnd())
+        CheckDlgButton(dialog, common::kProgressTextsBox, ond->progress_texts_on ? BST_CHECKED : BST_UNCHECKED);
       s.ModuleWorkerBusy = 1;
       PostMessageA(dialog, WM_COMMAND, kStartWorker, 0);
       return TRUE;
@@ -270,6 +274,10 @@ INT_PTR CALLBACK BatchProgressDlgProc(HWND dialog, UINT message, WPARAM wParam, 
           return TRUE;
         case kWorkerEnded:
           PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+          return TRUE;
+        case common::kProgressTextsBox:
+          if (Ond* ond = TheOnd())
+            ond->progress_texts_on = IsDlgButtonChecked(dialog, common::kProgressTextsBox) == BST_CHECKED ? 1 : 0;
           return TRUE;
         default:
           return FALSE;

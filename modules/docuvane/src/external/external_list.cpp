@@ -78,6 +78,8 @@ planlist::PlanListProfile ExternalListProfile() {
   profile.commonPlansWithoutCircuits = true;
   profile.titleAlways = false;
   profile.widerGoToInRussian = true;
+  profile.layoutOnlyWhenPlaced = true;
+  profile.fieldNodeDescription = true;
   profile.showHelp = ShowExternalListHelp;
   profile.selectPlaceList = SelectExternalPlaceList;
   profile.mayOpen = ExternalEntryHasModule;

@@ -32,6 +32,7 @@
 #include "common/titleblock/stamp_data.h"
 #include "core/docuvane_state.h"
 #include "libs/dialogmodule/dialog_module.h"
+#include "records/ond.h"
 #include "libs/planregistry/plan_type_order.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/plan_state_record.h"
@@ -83,6 +84,16 @@ std::string TextSearchFieldText() {
     const char* id = common::Stores().fieldTable.field_ids[field - 1];
     strncat(text, id, strnlen(id, sizeof common::Stores().fieldTable.field_ids[0]));
   }
+  return text;
+}
+
+// A field's node: its sign and designation, then its description.
+std::string TextSearchFieldNodeText() {
+  std::string text = TextSearchFieldText() + " ";
+  const ProjectFieldDescriptions& d = common::Stores().descriptions;
+  const int field = TextSearchField();
+  if (field >= 1 && field <= 255)
+    text.append(d.descriptions[field - 1], strnlen(d.descriptions[field - 1], sizeof d.descriptions[0]));
   return text;
 }
 
@@ -199,7 +210,7 @@ struct TextSearchTree {
       kind = index = place = -1;
       circuitHeader = placeHeader = planHeader = false;
       if (withGroups) GroupNode(current);
-      fieldItems.push_back({current, Add(TextSearchFieldText(), fieldLevel, 1, 0, 0)});
+      fieldItems.push_back({current, Add(TextSearchFieldNodeText(), fieldLevel, 1, 0, 0)});
     }
     if (page.planKind == kind && page.index == index) return;
     kind = page.planKind;
@@ -290,6 +301,11 @@ void FillElement(TranslateElement& e, const BatchPage& page, char* address) {
   const ApplDllVezMu* host = Host();
   if (host && host->drawing_size && e.layer >= 1)
     memcpy(e.layerName, host->drawing_size->layerNames[e.layer - 1], sizeof e.layerName);
+  // The host's length unit and the text's insertion point, which its dialog shows with the text.
+  if (host && host->drawing_size)
+    CopyTextSearchText(e.hostText, sizeof e.hostText, host->drawing_size->unitText, sizeof host->drawing_size->unitText);
+  e.hostPoint[0] = s->elementTextPoint.x;
+  e.hostPoint[1] = s->elementTextPoint.y;
   e.page = static_cast<int16_t>(page.page);
   e.fieldGroup = static_cast<uint8_t>(g_searchTree.FieldGroupBits());
   e.pageOffset = static_cast<int16_t>(common::Pages().pageOffset);
@@ -557,8 +573,18 @@ int RunPageTextSearch(HWND window, int mode) {
     return 0;
   }
   run.running = 1;
+  // The project's progress-text switch is the dialog's check box for the run; a change made there
+  // is kept in the project settings.
+  ProjectSettingsRecord* settings = Settings();
+  Ond* ond = TheOnd();
+  const int32_t texts = settings ? settings->run_show_progress_texts : 1;
+  if (ond) ond->progress_texts_on = texts;
   RunBatchProgressDialog(window, "AllPageTextResearch",
                          mode == kCollectMode ? CollectPageTextsThread : ApplyPageTextChangesThread);
+  if (settings && ond && ond->progress_texts_on != texts) {
+    settings->run_show_progress_texts = ond->progress_texts_on;
+    settings->change_marker = 1;
+  }
   run.running = 0;
   return mode == kCollectMode ? run.result : 0;
 }

@@ -31,8 +31,8 @@ struct TranslateElement {
   uint8_t unused598[4];
   int16_t pageOffset;        // the running number of page 1 minus 1
   int16_t page;              // 1..512
-  char hostText[3];
-  double hostPoint[2];
+  char hostText[3];          // the host's length unit, at most 2 characters
+  double hostPoint[2];       // the text's insertion point
   uint8_t flags;             // kTranslate* below
   uint8_t fieldGroup;
 };
@@ -51,6 +51,8 @@ static_assert(offsetof(TranslateElement, text) == 4 && offsetof(TranslateElement
                   offsetof(TranslateElement, fieldSlot) == 527 && offsetof(TranslateElement, listCode) == 529 &&
                   offsetof(TranslateElement, placeSlot) == 530 && offsetof(TranslateElement, placeText) == 531 &&
                   offsetof(TranslateElement, layerName) == 566 && offsetof(TranslateElement, pageOffset) == 602 &&
+                  offsetof(TranslateElement, hostValue) == 518 && offsetof(TranslateElement, hostByte) == 526 &&
+                  offsetof(TranslateElement, hostText) == 606 && offsetof(TranslateElement, hostPoint) == 609 &&
                   offsetof(TranslateElement, page) == 604 && offsetof(TranslateElement, flags) == 625 &&
                   offsetof(TranslateElement, fieldGroup) == 626,
               "translation element fields");

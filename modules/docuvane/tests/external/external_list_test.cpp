@@ -183,6 +183,28 @@ TEST_F(ExternalListTest, EveryFieldIsFilledAtOnceAndAChosenPageClosesTheModuleFo
   Unload();
 }
 
+// A field's node names the field by its designation and its description.
+TEST_F(ExternalListTest, AFieldNodeShowsTheFieldsDescription) {
+  // Field 1's description and name in the project store.
+  ASSERT_GE(DataBaseUnitOpen(9, (std::string(kExternalListAll) + "\\Doc.Let").c_str(), 1), 0);
+  ProjectFieldDescriptions stored;
+  memset(&stored, 0, sizeof stored);
+  int length = 0;
+  DataBaseSegmensRead(9, 1, 1, 4, &stored, sizeof stored, &length);
+  strcpy(stored.names[0], "Supply");
+  strcpy(stored.descriptions[0], "Main panel");
+  ASSERT_GE(DataBaseSegmensWrite(9, 1, 1, 4, &stored, sizeof stored), 0);
+  DataBaseUnitClose(9);
+  std::vector<std::string> fields;
+  RunExternalList({WaitForExternalFill(), RunCode([&](HWND d) { fields = testsupport::PlanListFieldNodeTexts(d); })},
+                  IDOK);
+  Unload();
+  ASSERT_FALSE(fields.empty());
+  const std::string field = fields[0];
+  EXPECT_EQ(field.substr(field.size() - std::min<size_t>(field.size(), 11)), " Main panel") << field;
+  EXPECT_EQ(field.find("Supply"), std::string::npos) << field;
+}
+
 // Field 255's technical plan 3 has two pages; the engineer record names its page 2 as the
 // communication page. Its go-to takes 32120 only with the host's bit 0x400, and an empty slot of
 // the launcher keeps the list open with a beep.
@@ -287,14 +309,24 @@ TEST_F(ExternalListTest, TheSplitDraggedTo5PercentJumpsTo10000EndsTheDragAndIsKe
       << "the project manager's section is not touched";
 }
 
-TEST_F(ExternalListTest, TheGoToButtonIsWiderForTheHostLanguageRus) {
+// The controls are laid out only once the window has a stored place and size: before that they
+// keep the template's places, and the go-to button is not widened even for the host language "Rus".
+TEST_F(ExternalListTest, TheLayoutWaitsForAStoredWindowAndWidensTheGoToButtonForRus) {
   struct Case {
     const char* language;
+    bool placed;
     bool wider;
   };
-  for (const Case& c : {Case{"Hun", false}, Case{"Rus", true}}) {
-    SCOPED_TRACE(c.language);
+  for (const Case& c : {Case{"Hun", true, false}, Case{"Rus", true, true}, Case{"Rus", false, false}}) {
+    SCOPED_TRACE(std::string(c.language) + (c.placed ? " placed" : " never placed"));
     memcpy(host->language_code, c.language, 4);
+    WritePrivateProfileStringA("ExternalList", nullptr, nullptr, common::UserIniPath());
+    if (c.placed) {
+      for (const char* key : {"Point.X", "Point.Y"}) WritePrivateProfileStringA("ExternalList", key, "10", common::UserIniPath());
+      WritePrivateProfileStringA("ExternalList", "Size.X", "700", common::UserIniPath());
+      WritePrivateProfileStringA("ExternalList", "Size.Y", "500", common::UserIniPath());
+    }
+    planlist::PlanList().settingsLoaded = false;
     int goTo = 0, ok = 0;
     RunExternalList({WaitForExternalFill(), RunCode([&](HWND d) {
                        RECT r;

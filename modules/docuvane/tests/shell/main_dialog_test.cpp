@@ -438,10 +438,9 @@ TEST_F(MainDialogTest, AboutHelpAndTheLaterButtons) {
     Press(dialog, 21006);
     Press(dialog, 21005);
     SendMessageA(dialog, WM_HELP, 0, 0);
-    for (int id : {32108}) {
-      Press(dialog, id);
-      lines.push_back(drawcore::CurrentMessageLine());
-    }
+    // The function list export is still to come.
+    Press(dialog, 32108);
+    lines.push_back(drawcore::CurrentMessageLine());
   })});
   Unload();
   const std::vector<hubrix_double::Call> about = hubrix_double::CallsOf("BoxAbout");

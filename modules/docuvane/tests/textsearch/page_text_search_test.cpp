@@ -69,6 +69,7 @@ class PageTextSearchTest : public SelectionFixture {
   }
   void TearDown() override {
     TranslateElemListaReset();
+    memset(common::Stores().descriptions.descriptions[0], 0, sizeof common::Stores().descriptions.descriptions[0]);
     SetSTROVANFunctionPointer(nullptr, nullptr);
     DrawcoreSetTextSearch("", "");
     DataBaseUnitClose(0);
@@ -169,6 +170,20 @@ class PageTextSearchTest : public SelectionFixture {
     DestroyWindow(parent);
     return nodes;
   }
+  // The module's resource library of the copied installation, which holds the progress dialog,
+  // and the module's own callbacks with the host.
+  struct ModuleResources {
+    HINSTANCE library = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\DokumentalHunRc.dll");
+    bool loaded = library != nullptr;
+    ModuleResources() {
+      common::Module().resources = library;
+      SetSTROVANFunctionPointer(docuvane::RunPageTextSearch, TextSearchPick);
+    }
+    ~ModuleResources() {
+      common::Module().resources = nullptr;
+      if (library) FreeLibrary(library);
+    }
+  };
   static std::vector<TranslateElement> Elements() {
     std::vector<TranslateElement> out;
     const int n = GetTranslateElemNumber();
@@ -186,6 +201,7 @@ TEST_F(PageTextSearchTest, CollectsEveryTextOfTheSelectedPagesCutTo127) {
   SelectCircuitPages({1, 2});
   const std::vector<SearchedPageText> page1 = ReadPage(1);
   ASSERT_EQ(page1.size(), 2u);
+  strcpy(host->drawing_size->unitText, "mm");
   DrawTranslation(nullptr, 2);
 
   EXPECT_EQ(docuvane::PageTextSearch().result, 1);
@@ -203,6 +219,12 @@ TEST_F(PageTextSearchTest, CollectsEveryTextOfTheSelectedPagesCutTo127) {
     EXPECT_EQ(x.flags, docuvane::kTranslateSameStyle | docuvane::kTranslateSetMark) << "no translation mark";
   }
   EXPECT_EQ(e[0].address, static_cast<uint32_t>(reinterpret_cast<uintptr_t>(page1[0].address)));
+  // The host's unit and each text's own insertion point go with the element.
+  for (size_t i = 0; i < e.size(); ++i) {
+    EXPECT_STREQ(e[i].hostText, "mm") << i;
+    EXPECT_EQ(e[i].hostPoint[0], 10.0) << i;
+    EXPECT_EQ(e[i].hostPoint[1], 10.0 + 10.0 * static_cast<double>(i)) << i;
+  }
 }
 
 TEST_F(PageTextSearchTest, AFieldWithoutSelectedPagesGivesNothing) {
@@ -315,10 +337,14 @@ TEST_F(PageTextSearchTest, TheResultTreeShowsTheWalkedListsWithTheirKeys) {
   SetCounts(0, 3, 0, 0, 1);
   WritePage(1, {"K1"});
   SelectCircuitPages({1});
+  strcpy(common::Stores().descriptions.descriptions[0], "Main panel");
   const std::vector<TreeNode> nodes = SearchIntoTree();
 
   // root, field 1, the circuit header (code 12), circuit kind 2 (code 3).
   ASSERT_EQ(nodes.size(), 4u);
+  const std::string fieldText = nodes[1].text;
+  EXPECT_EQ(fieldText.substr(fieldText.size() - std::min<size_t>(fieldText.size(), 11)), " Main panel")
+      << "the field's node ends with its description: " << fieldText;
   const int depths[] = {0, 1, 2, 3};
   const LPARAM keys[] = {0, 1, 1 | (12 << 16), 1 | (3 << 16)};
   for (size_t i = 0; i < nodes.size(); ++i) {
@@ -371,11 +397,8 @@ TEST_F(PageTextSearchTest, TheCurrentPageScopeWithoutACurrentPageSearchesNothing
 // and the dialog waits for the worker.
 TEST_F(PageTextSearchTest, TheProgressDialogRunsTheWorkerAndItsCancelStopsIt) {
   SelectCircuitPages({1});
-  // The module's resource library of the copied installation, which holds the dialog.
-  HINSTANCE resources = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\DokumentalHunRc.dll");
-  ASSERT_NE(resources, nullptr);
-  common::Module().resources = resources;
-  SetSTROVANFunctionPointer(docuvane::RunPageTextSearch, TextSearchPick);
+  ModuleResources resources;
+  ASSERT_TRUE(resources.loaded);
   standin::ui::AnswerNextDialog("AllPageTextResearch", 0);
   EXPECT_EQ(DrawTranslation(nullptr, 2), 1);
   EXPECT_EQ(GetTranslateElemNumber(), 2);
@@ -387,8 +410,34 @@ TEST_F(PageTextSearchTest, TheProgressDialogRunsTheWorkerAndItsCancelStopsIt) {
   EXPECT_EQ(GetTranslateElemNumber(), 0);
   EXPECT_EQ(docuvane::PageTextSearch().result, 0);
   EXPECT_EQ(docuvane::State().ModuleWorkerBusy.load(), 0);
-  common::Module().resources = nullptr;
-  FreeLibrary(resources);
+}
+
+// The project's progress-text switch shows in the dialog's check box 1811; flipping it there is
+// kept in the project settings, which are marked changed; a run that leaves it alone changes nothing.
+TEST_F(PageTextSearchTest, TheProgressTextSwitchOfTheDialogGoesBackIntoTheProjectSettings) {
+  SelectCircuitPages({1});
+  ModuleResources resources;
+  ASSERT_TRUE(resources.loaded);
+  for (const bool flip : {false, true}) {
+    SCOPED_TRACE(flip ? "flipped" : "left alone");
+    settings.run_show_progress_texts = 1;
+    settings.change_marker = 0;
+    UINT shown = BST_UNCHECKED;
+    // The box flipped before the worker starts: a quick worker would otherwise end the run first.
+    standin::ThreadStartHold hold;
+    standin::ui::AnswerNextDialog("AllPageTextResearch", 0, {standin::ui::RunCode([&](HWND d) {
+                                    shown = IsDlgButtonChecked(d, 1811);
+                                    if (flip) {
+                                      CheckDlgButton(d, 1811, BST_UNCHECKED);
+                                      SendMessageA(d, WM_COMMAND, 1811, 0);
+                                    }
+                                    hold.Release();
+                                  })});
+    EXPECT_EQ(DrawTranslation(nullptr, 2), 1);
+    EXPECT_EQ(shown, static_cast<UINT>(BST_CHECKED));
+    EXPECT_EQ(settings.run_show_progress_texts, flip ? 0 : 1);
+    EXPECT_EQ(settings.change_marker, flip ? 1 : 0);
+  }
 }
 
 // ---- The jump to a picked element ----

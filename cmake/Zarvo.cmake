@@ -363,6 +363,9 @@ function(zarvo_benchmarks name)
     return()
   endif()
   add_executable(${name} ${srcs})
+  # The benchmark files compile in groups as the test files do (their names at file scope and in
+  # anonymous namespaces differ between the files of one executable).
+  zarvo_unity_tests(${name} "${srcs}")
   target_include_directories(${name} PRIVATE ${ARG_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} testsupport ${ZARVO_BENCHMARK_MAIN} ${ZARVO_BENCHMARK} pthread)
   target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-cast-function-type)

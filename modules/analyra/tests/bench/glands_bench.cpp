@@ -32,6 +32,9 @@
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 
+// The file's own names, apart from those of the other benchmarks it is compiled with.
+namespace glands_bench {
+
 namespace {
 
 constexpr int kField = 7, kOtherField = 2;
@@ -179,3 +182,5 @@ BENCHMARK(GlandsStep)->Arg(testsupport::BenchmarkSize(512, 4))->Apply(testsuppor
 BENCHMARK(GlandsReference)->Arg(testsupport::BenchmarkSize(512, 4))->Apply(testsupport::SmokeRun)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+}  // namespace glands_bench

@@ -18,6 +18,9 @@
 #include "terminals/function_catalogue.h"
 #include "terminals/function_pages.h"
 
+// The file's own names, apart from those of the other benchmarks it is compiled with.
+namespace function_catalogue_bench {
+
 namespace {
 
 const int kRecords = testsupport::BenchmarkSize(datora::kCatalogueMaxRecords, 8);
@@ -105,3 +108,5 @@ void BM_FunctionPageFilterPass(benchmark::State& state) {
 BENCHMARK(BM_FunctionPageFilterPass)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Apply(testsupport::SmokeRun);
 
 }  // namespace
+
+}  // namespace function_catalogue_bench

@@ -27,6 +27,9 @@
 #include "libs/pageoutput/dxf/dxf_writer.h"
 #include "records/appl_dll_vez_mu.h"
 
+// The file's own names, apart from those of the other benchmarks it is compiled with.
+namespace dxf_export_bench {
+
 namespace {
 
 constexpr int kRecordsPerPage = 320;
@@ -134,3 +137,5 @@ BENCHMARK(WritePlainly)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+}  // namespace dxf_export_bench

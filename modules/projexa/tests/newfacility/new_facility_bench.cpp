@@ -29,6 +29,9 @@
 #include "records/project_settings_record.h"
 #include "records/system_state_block.h"
 
+// The file's own names, apart from those of the other benchmarks it is compiled with.
+namespace new_facility_bench {
+
 namespace {
 
 const int kFiles = 44;
@@ -206,3 +209,5 @@ void BM_OpenTheFieldStoresDirectly(benchmark::State& state) {
 BENCHMARK(BM_OpenTheFieldStoresDirectly)->Unit(benchmark::kMillisecond)->Apply(testsupport::SmokeRun);
 
 }  // namespace
+
+}  // namespace new_facility_bench

@@ -33,6 +33,9 @@
 #include "records/project_settings_record.h"
 #include "records/system_state_block.h"
 
+// The file's own names, apart from those of the other benchmarks it is compiled with.
+namespace pruning_bench {
+
 namespace {
 
 const int kFields = testsupport::BenchmarkSize(20, 2);
@@ -270,3 +273,5 @@ void BM_ReadFacilityOnce(benchmark::State& state) {
 BENCHMARK(BM_ReadFacilityOnce)->Unit(benchmark::kMillisecond)->Apply(testsupport::SmokeRun);
 
 }  // namespace
+
+}  // namespace pruning_bench

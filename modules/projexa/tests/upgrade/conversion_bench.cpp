@@ -31,6 +31,9 @@
 #include "records/system_state_block.h"
 #include "upgrade/conversion.h"
 
+// The file's own names, apart from those of the other benchmarks it is compiled with.
+namespace conversion_bench {
+
 namespace {
 
 const int kFields = testsupport::BenchmarkSize(20, 2);
@@ -212,3 +215,5 @@ void BM_LoadThePagesDirectly(benchmark::State& state) {
 BENCHMARK(BM_LoadThePagesDirectly)->Unit(benchmark::kMillisecond)->Apply(testsupport::SmokeRun);
 
 }  // namespace
+
+}  // namespace conversion_bench

@@ -26,6 +26,9 @@
 #include "records/project_settings_record.h"
 #include "records/system_state_block.h"
 
+// The file's own names, apart from those of the other benchmarks it is compiled with.
+namespace cable_edit_bench {
+
 namespace {
 
 constexpr int kFields = 10;
@@ -138,3 +141,5 @@ BENCHMARK(BM_SaveTenChangedCables)
     ->Apply(testsupport::SmokeRun);
 
 }  // namespace
+
+}  // namespace cable_edit_bench

@@ -11,6 +11,9 @@
 #include "common/pages/page_manager.h"
 #include "libs/sheet/logical_page_store.h"
 
+// The file's own names, apart from those of the other benchmarks it is compiled with.
+namespace cable_move_walk_bench {
+
 namespace {
 
 using namespace schemoratest;
@@ -71,3 +74,5 @@ BENCHMARK(LoadAndSavePagesAlone)->Iterations(testsupport::BenchmarkSmokeRun() ? 
 BENCHMARK(RewriteMovedCableMarksRun)->Iterations(testsupport::BenchmarkSmokeRun() ? 1 : 3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+}  // namespace cable_move_walk_bench

@@ -26,6 +26,9 @@
 #include "records/project_settings_record.h"
 #include "records/system_state_block.h"
 
+// The file's own names, apart from those of the other benchmarks it is compiled with.
+namespace field_connect_rebuild_bench {
+
 namespace {
 
 using schemora::PageConnectRecord;
@@ -132,3 +135,5 @@ BENCHMARK(BM_CollectFieldConnectCores)->Arg(kConnections)->Unit(benchmark::kMill
 BENCHMARK(BM_ReadPageConnectFilesOnce)->Arg(kConnections)->Unit(benchmark::kMillisecond)->Apply(testsupport::SmokeRun);
 
 }  // namespace
+
+}  // namespace field_connect_rebuild_bench

@@ -23,6 +23,9 @@
 #include "records/plan_state_record.h"
 #include "records/project_settings_record.h"
 
+// The file's own names, apart from those of the other benchmarks it is compiled with.
+namespace sheet_redraw_bench {
+
 namespace {
 
 struct BenchSheet {
@@ -87,3 +90,5 @@ BENCHMARK(BM_RedrawFullPage)->Unit(benchmark::kMicrosecond)->Apply(testsupport::
 BENCHMARK(BM_RedrawEmptyPage)->Unit(benchmark::kMicrosecond)->Apply(testsupport::SmokeRun);
 
 }  // namespace
+
+}  // namespace sheet_redraw_bench

@@ -14,6 +14,9 @@
 #include "places/panel_change_dialog.h"
 #include "testsupport/hubrix_double/hubrix_double.h"
 
+// The file's own names, apart from those of the other benchmarks it is compiled with.
+namespace panel_change_bench {
+
 namespace {
 
 using namespace schemoratest;
@@ -65,3 +68,5 @@ BENCHMARK(BM_LoadAndSaveThePagesUnchanged)->Unit(benchmark::kMillisecond)->Apply
 BENCHMARK(BM_ApplyPanelChanges)->Unit(benchmark::kMillisecond)->Apply(testsupport::SmokeRun);
 
 }  // namespace
+
+}  // namespace panel_change_bench

@@ -37,6 +37,9 @@
 #include "records/plan_state_record.h"
 #include "records/project_settings_record.h"
 
+// The file's own names, apart from those of the other benchmarks it is compiled with.
+namespace potential_bench {
+
 namespace {
 
 constexpr int kSigns = 200;
@@ -236,3 +239,5 @@ BENCHMARK(BM_CopyPageWith200SignsInOneTransaction)->Unit(benchmark::kMillisecond
 BENCHMARK(BM_CopyPageWith200SignsRowByRow)->Unit(benchmark::kMillisecond)->Apply(testsupport::SmokeRun);
 
 }  // namespace
+
+}  // namespace potential_bench

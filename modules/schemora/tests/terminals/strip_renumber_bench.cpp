@@ -11,6 +11,9 @@
 #include "strip_work_fixture.h"
 #include "terminals/strip_page_workers.h"
 
+// The file's own names, apart from those of the other benchmarks it is compiled with.
+namespace strip_renumber_bench {
+
 namespace {
 
 using namespace schemoratest;
@@ -87,3 +90,5 @@ BENCHMARK(BM_LoadAndSaveTheUsedPagesAlone)->Unit(benchmark::kMillisecond)->Apply
 BENCHMARK(BM_ApplyRenumberToPages)->Unit(benchmark::kMillisecond)->Apply(testsupport::SmokeRun);
 
 }  // namespace
+
+}  // namespace strip_renumber_bench

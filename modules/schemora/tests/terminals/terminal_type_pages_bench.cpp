@@ -10,6 +10,9 @@
 #include "terminal_fixture.h"
 #include "terminals/terminal_data_search.h"
 
+// The file's own names, apart from those of the other benchmarks it is compiled with.
+namespace terminal_type_pages_bench {
+
 namespace {
 
 using namespace schemoratest;
@@ -64,3 +67,5 @@ BENCHMARK(BM_LoadLogicalPagesAlone)->Unit(benchmark::kMillisecond)->Apply(testsu
 BENCHMARK(BM_CountTypeOnPages)->Unit(benchmark::kMillisecond)->Apply(testsupport::SmokeRun);
 
 }  // namespace
+
+}  // namespace terminal_type_pages_bench

@@ -11,6 +11,9 @@
 #include "../bench_sheet.h"
 #include "wires/wire_engine.h"
 
+// The file's own names, apart from those of the other benchmarks it is compiled with.
+namespace wire_run_bench {
+
 namespace {
 
 using namespace schemora;
@@ -46,3 +49,5 @@ BENCHMARK(BM_WireRunOnAnEmptySheet)->Unit(benchmark::kMicrosecond)->Apply(testsu
 BENCHMARK(BM_WireRunOnABusySheet)->Unit(benchmark::kMicrosecond)->Apply(testsupport::SmokeRun);
 
 }  // namespace
+
+}  // namespace wire_run_bench

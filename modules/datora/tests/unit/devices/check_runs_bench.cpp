@@ -26,6 +26,9 @@
 #include "records/ond.h"
 #include "records/system_state_block.h"
 
+// The file's own names, apart from those of the other benchmarks it is compiled with.
+namespace check_runs_bench {
+
 namespace {
 
 const int kNominals = testsupport::BenchmarkSize(16000, 320);
@@ -116,3 +119,5 @@ BENCHMARK(BM_CheckDeviceData)->Unit(benchmark::kMillisecond)->Apply(testsupport:
 BENCHMARK(BM_ReadNameCodeAndCost)->Unit(benchmark::kMillisecond)->Apply(testsupport::SmokeRun);
 
 }  // namespace
+
+}  // namespace check_runs_bench

@@ -31,6 +31,9 @@
 #include "shell/datora_state.h"
 #include "shell/master_stores.h"
 
+// The file's own names, apart from those of the other benchmarks it is compiled with.
+namespace mounting_picture_bench {
+
 namespace {
 
 const int kParts = testsupport::BenchmarkSize(248, 8);
@@ -143,3 +146,5 @@ BENCHMARK(BM_BuildMountingPicture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond
 BENCHMARK(BM_ReadFramesAndWrite)->Unit(benchmark::kMillisecond)->Apply(testsupport::SmokeRun);
 
 }  // namespace
+
+}  // namespace mounting_picture_bench

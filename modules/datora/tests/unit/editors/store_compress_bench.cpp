@@ -17,6 +17,9 @@
 
 #include "editors/store_data.h"
 
+// The file's own names, apart from those of the other benchmarks it is compiled with.
+namespace store_compress_bench {
+
 namespace {
 
 const int kMaterials = testsupport::BenchmarkSize(8192, 16);
@@ -75,3 +78,5 @@ void BM_RecordDataBaseCompress(benchmark::State& state) {
 BENCHMARK(BM_RecordDataBaseCompress)->Unit(benchmark::kMillisecond)->Apply(testsupport::SmokeRun);
 
 }  // namespace
+
+}  // namespace store_compress_bench

@@ -17,6 +17,9 @@
 #include "qualification/symbol_matching.h"
 #include "records/appl_dll_vez_mu.h"
 
+// The file's own names, apart from those of the other benchmarks it is compiled with.
+namespace matching_bench {
+
 namespace {
 
 const int kSymbols = testsupport::BenchmarkSize(200, 4);
@@ -94,3 +97,5 @@ BENCHMARK(BM_LoadComparePairsOnly)->Unit(benchmark::kMillisecond)->Apply(testsup
 BENCHMARK(BM_MatchSingleLineSymbols)->Unit(benchmark::kMillisecond)->Apply(testsupport::SmokeRun);
 
 }  // namespace
+
+}  // namespace matching_bench

@@ -13,6 +13,9 @@
 
 #include "libs/masterdialogs/symbol_select.h"
 
+// The file's own names, apart from those of the other benchmarks it is compiled with.
+namespace shown_list_bench {
+
 namespace {
 
 const int kSymbols = testsupport::BenchmarkSize(2048, 16);
@@ -58,3 +61,5 @@ BENCHMARK(BM_ShownListGroups)->Apply(testsupport::SmokeRun);
 BENCHMARK(BM_ShownListSearch)->Apply(testsupport::SmokeRun);
 
 }  // namespace
+
+}  // namespace shown_list_bench

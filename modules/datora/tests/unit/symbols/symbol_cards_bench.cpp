@@ -21,6 +21,9 @@
 #include "libs/masterdialogs/cabinet_view_records.h"
 #include "libs/masterdialogs/symbol_cards.h"
 
+// The file's own names, apart from those of the other benchmarks it is compiled with.
+namespace symbol_cards_bench {
+
 namespace {
 
 const int kSymbols = testsupport::BenchmarkSize(2048, 10);
@@ -103,3 +106,5 @@ BENCHMARK(BM_CardsFirstPaint)->Unit(benchmark::kMillisecond)->Apply(testsupport:
 BENCHMARK(BM_CardsRepaintFromCache)->Unit(benchmark::kMillisecond)->Apply(testsupport::SmokeRun);
 
 }  // namespace
+
+}  // namespace symbol_cards_bench

@@ -23,6 +23,9 @@
 #include "symbols/symbol_editor_state.h"
 #include "symbols/symbol_usage.h"
 
+// The file's own names, apart from those of the other benchmarks it is compiled with.
+namespace where_used_bench {
+
 namespace {
 
 const int kGroups = 4, kNames = 5;
@@ -139,3 +142,5 @@ BENCHMARK(BM_WhereUsedReadOnly)->Unit(benchmark::kMillisecond)->Apply(testsuppor
 BENCHMARK(BM_WhereUsedGatherAndMatch)->Unit(benchmark::kMillisecond)->Apply(testsupport::SmokeRun);
 
 }  // namespace
+
+}  // namespace where_used_bench

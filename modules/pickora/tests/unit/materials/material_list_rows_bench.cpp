@@ -24,6 +24,9 @@
 #include "materials/material_list_rows.h"
 #include "records/ond.h"
 
+// The file's own names, apart from those of the other benchmarks it is compiled with.
+namespace material_list_rows_bench {
+
 namespace {
 
 const int kGroups = testsupport::BenchmarkSize(16, 2);
@@ -135,3 +138,5 @@ BENCHMARK(BM_BuildScopeMaterialRows)->Unit(benchmark::kMillisecond)->Apply(tests
 BENCHMARK(BM_RefilterScopeMaterialRows)->Unit(benchmark::kMillisecond)->Apply(testsupport::SmokeRun);
 
 }  // namespace
+
+}  // namespace material_list_rows_bench

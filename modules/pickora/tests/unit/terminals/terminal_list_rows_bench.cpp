@@ -24,6 +24,9 @@
 #include "records/ond.h"
 #include "terminals/terminal_list_rows.h"
 
+// The file's own names, apart from those of the other benchmarks it is compiled with.
+namespace terminal_list_rows_bench {
+
 namespace {
 
 const int kGroups = testsupport::BenchmarkSize(64, 4);
@@ -138,3 +141,5 @@ BENCHMARK(BM_BuildTerminalRows)->Unit(benchmark::kMillisecond)->Apply(testsuppor
 BENCHMARK(BM_RefilterTerminalRows)->Unit(benchmark::kMillisecond)->Apply(testsupport::SmokeRun);
 
 }  // namespace
+
+}  // namespace terminal_list_rows_bench

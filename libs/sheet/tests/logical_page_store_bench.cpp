@@ -32,13 +32,8 @@ constexpr int kUnit = 1;
 // segments (a terminal text in its last cell, so that the scan runs to the end).
 // The scratch root lies on a memory file system where there is one: every save flushes its unit,
 // and the disk's flush time would hide the store's own work in both measurements alike.
-const char* UseMemoryTemp() {
-  if (access("/dev/shm", W_OK) == 0) setenv("TMPDIR", "/dev/shm", 1);
-  return nullptr;
-}
-
 struct BenchSheet {
-  const char* temp = UseMemoryTemp();
+  const char* temp = testsupport::UseMemoryTemp();
   testsupport::ScratchRoot root;
   std::vector<uint8_t> ondBytes = std::vector<uint8_t>(sizeof(Ond), 0);
   PlanStateRecord plan{};

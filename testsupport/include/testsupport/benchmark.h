@@ -7,6 +7,7 @@
 #pragma once
 
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <benchmark/benchmark.h>
 
@@ -23,6 +24,13 @@ inline int BenchmarkSize(int full, int smoke) { return BenchmarkSmokeRun() ? smo
 // For ->Apply(): one iteration in the smoke run, Google Benchmark's choice otherwise.
 inline void SmokeRun(benchmark::internal::Benchmark* b) {
   if (BenchmarkSmokeRun()) b->Iterations(1);
+}
+
+// A benchmark's scratch roots go to memory (/dev/shm) where it may be written there, so that a
+// measurement times the code and not the disk. Null, which the callers keep beside their roots.
+inline const char* UseMemoryTemp() {
+  if (access("/dev/shm", W_OK) == 0) setenv("TMPDIR", "/dev/shm", 1);
+  return nullptr;
 }
 
 }  // namespace testsupport

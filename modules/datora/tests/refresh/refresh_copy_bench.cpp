@@ -18,13 +18,8 @@ const int kBytes = testsupport::BenchmarkSize(20 * 1024 * 1024, 64 * 1024);
 constexpr char kSource[] = "C:\\Center\\Kabelek.Msf";
 constexpr char kTarget[] = "C:\\Data\\Kabelek.Msf";
 
-const char* UseMemoryTemp() {
-  if (access("/dev/shm", W_OK) == 0) setenv("TMPDIR", "/dev/shm", 1);
-  return nullptr;
-}
-
 struct BenchFolders {
-  const char* temp = UseMemoryTemp();
+  const char* temp = testsupport::UseMemoryTemp();
   testsupport::ScratchRoot root;
   BenchFolders() {
     std::string bytes(static_cast<size_t>(kBytes), 0);

@@ -27,15 +27,10 @@ const int kRecords = testsupport::BenchmarkSize(datora::kCatalogueMaxRecords, 8)
 constexpr char kStore[] = "C:\\Data\\Katalog.Msf";
 constexpr int kUnit = 20;
 
-const char* UseMemoryTemp() {
-  if (access("/dev/shm", W_OK) == 0) setenv("TMPDIR", "/dev/shm", 1);
-  return nullptr;
-}
-
 // The store with the full catalogue in element 3: in the current layout, or as an older loader
 // wrote it (the 4-byte head and 202-byte records).
 struct BenchStore {
-  const char* temp = UseMemoryTemp();
+  const char* temp = testsupport::UseMemoryTemp();
   testsupport::ScratchRoot root;
   std::string block;
 

@@ -25,13 +25,8 @@ namespace {
 
 constexpr int kBlocksPerPage = (80 - 3 - 2) / 10;  // blocks of 10 lines after a page head of 2
 
-const char* UseMemoryTempForCosts() {
-  if (access("/dev/shm", W_OK) == 0) setenv("TMPDIR", "/dev/shm", 1);
-  return nullptr;
-}
-
 struct CostBenchFolders {
-  const char* temp = UseMemoryTempForCosts();
+  const char* temp = testsupport::UseMemoryTemp();
   testsupport::ScratchRoot root;
   CostBenchFolders() {
     CreateDirectoryA("C:\\Data", nullptr);

@@ -24,13 +24,8 @@ namespace {
 
 constexpr int kLinesPerPage = 80 - 3 - 9;  // a page's lines after its head, before its foot
 
-const char* UseMemoryTemp() {
-  if (access("/dev/shm", W_OK) == 0) setenv("TMPDIR", "/dev/shm", 1);
-  return nullptr;
-}
-
 struct BenchFolders {
-  const char* temp = UseMemoryTemp();
+  const char* temp = testsupport::UseMemoryTemp();
   testsupport::ScratchRoot root;
   BenchFolders() { CreateDirectoryA("C:\\List", nullptr); }
 };

@@ -30,18 +30,13 @@ namespace {
 
 const int kFacilities = testsupport::BenchmarkSize(200, 3);
 
-const char* UseMemoryTemp() {
-  if (access("/dev/shm", W_OK) == 0) setenv("TMPDIR", "/dev/shm", 1);
-  return nullptr;
-}
-
 std::string StorePath(int i) {
   const std::string name = "F" + std::to_string(i);
   return "C:\\Projects\\" + name + ".All\\" + name + ".Let";
 }
 
 struct BenchFolder {
-  const char* temp = UseMemoryTemp();
+  const char* temp = testsupport::UseMemoryTemp();
   testsupport::ScratchRoot root;
   std::vector<uint8_t> ondBytes = std::vector<uint8_t>(sizeof(Ond), 0);
   ProjectSettingsRecord settings{};

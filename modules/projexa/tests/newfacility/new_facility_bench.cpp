@@ -38,13 +38,8 @@ const int kFiles = 44;
 const int kFileBytes = testsupport::BenchmarkSize(200000, 40000);
 const int kFields = testsupport::BenchmarkSize(254, 4);
 
-const char* UseMemoryTemp() {
-  if (access("/dev/shm", W_OK) == 0) setenv("TMPDIR", "/dev/shm", 1);
-  return nullptr;
-}
-
 struct Bench {
-  const char* temp = UseMemoryTemp();
+  const char* temp = testsupport::UseMemoryTemp();
   testsupport::ScratchRoot root;
   std::vector<uint8_t> ondBytes = std::vector<uint8_t>(sizeof(Ond), 0);
   ProjectSettingsRecord settings{};

@@ -44,11 +44,6 @@ const int kTypes = 200;
 const int kConstructs = 100;
 const char kAll[] = "C:\\Projects\\Alpha1.All\\";
 
-const char* UseMemoryTemp() {
-  if (access("/dev/shm", W_OK) == 0) setenv("TMPDIR", "/dev/shm", 1);
-  return nullptr;
-}
-
 void WriteList(int unit, int level, int element, const char* tag, int tagLength, int itemSize,
                const std::vector<int>& numbers) {
   std::vector<uint8_t> b(static_cast<size_t>(tagLength + itemSize * 129), 0);
@@ -88,7 +83,7 @@ void PutBytes(const std::string& path, const std::string& bytes) {
 }
 
 struct BenchFacility {
-  const char* temp = UseMemoryTemp();
+  const char* temp = testsupport::UseMemoryTemp();
   testsupport::ScratchRoot root;
   std::vector<uint8_t> ondBytes = std::vector<uint8_t>(sizeof(Ond), 0);
   ProjectSettingsRecord settings{};

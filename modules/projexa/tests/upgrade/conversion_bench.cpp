@@ -39,11 +39,6 @@ namespace {
 const int kFields = testsupport::BenchmarkSize(20, 2);
 const int kPages = testsupport::BenchmarkSize(50, 3);
 
-const char* UseMemoryTemp() {
-  if (access("/dev/shm", W_OK) == 0) setenv("TMPDIR", "/dev/shm", 1);
-  return nullptr;
-}
-
 std::string FieldFolder(int n) {
   char name[16];
   snprintf(name, sizeof name, "MEZO%2i", n);
@@ -55,7 +50,7 @@ std::string FieldFolder(int n) {
 std::string FieldStore(int n) { return FieldFolder(n) + "\\Mezo.Dat"; }
 
 struct Bench {
-  const char* temp = UseMemoryTemp();
+  const char* temp = testsupport::UseMemoryTemp();
   testsupport::ScratchRoot root;
   std::vector<uint8_t> ondBytes = std::vector<uint8_t>(sizeof(Ond), 0);
   ProjectSettingsRecord settings{};

@@ -36,13 +36,8 @@ constexpr int kTypes = 100;
 constexpr int kUnit = 2;
 const char kStore[] = "C:\\ZarvoWin32\\Data\\Keszulek.Msf";
 
-const char* UseMemoryTemp() {
-  if (access("/dev/shm", W_OK) == 0) setenv("TMPDIR", "/dev/shm", 1);
-  return nullptr;
-}
-
 struct BenchStore {
-  const char* temp = UseMemoryTemp();
+  const char* temp = testsupport::UseMemoryTemp();
   testsupport::ScratchRoot root;
   std::vector<uint8_t> ondBytes = std::vector<uint8_t>(sizeof(Ond), 0);
   SystemStateBlock system{};

@@ -28,14 +28,9 @@ constexpr char kStore[] = "C:\\Data\\Anyagok.Msf";
 constexpr char kCopy[] = "C:\\Data\\Copy.Msf";
 constexpr int kUnit = 10;
 
-const char* UseMemoryTemp() {
-  if (access("/dev/shm", W_OK) == 0) setenv("TMPDIR", "/dev/shm", 1);
-  return nullptr;
-}
-
 // A material store with its materials: name, article code, parent and cost record each.
 struct BenchStore {
-  const char* temp = UseMemoryTemp();
+  const char* temp = testsupport::UseMemoryTemp();
   testsupport::ScratchRoot root;
 
   BenchStore() {

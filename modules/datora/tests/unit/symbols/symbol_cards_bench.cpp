@@ -30,13 +30,8 @@ const int kSymbols = testsupport::BenchmarkSize(2048, 10);
 const char kFolder[] = "C:\\Data\\";
 constexpr int kUnit = 3;
 
-const char* UseMemoryTemp() {
-  if (access("/dev/shm", W_OK) == 0) setenv("TMPDIR", "/dev/shm", 1);
-  return nullptr;
-}
-
 struct BenchStore {
-  const char* temp = UseMemoryTemp();
+  const char* temp = testsupport::UseMemoryTemp();
   testsupport::ScratchRoot root;
   BenchStore() {
     CreateDirectoryA("C:\\Data", nullptr);

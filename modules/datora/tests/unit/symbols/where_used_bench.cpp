@@ -33,11 +33,6 @@ const int kTypesPerName = testsupport::BenchmarkSize(100, 2);
 const char kFolder[] = "C:\\Data\\";
 constexpr int kUnit = 2;
 
-const char* UseMemoryTemp() {
-  if (access("/dev/shm", W_OK) == 0) setenv("TMPDIR", "/dev/shm", 1);
-  return nullptr;
-}
-
 void WriteList(int level, int element, const char* tag, int tagLength, int itemSize, int first, int count) {
   std::vector<uint8_t> b(static_cast<size_t>(tagLength + itemSize * 129), 0);
   for (int i = 0; i < count; ++i) {
@@ -50,7 +45,7 @@ void WriteList(int level, int element, const char* tag, int tagLength, int itemS
 }
 
 struct BenchStore {
-  const char* temp = UseMemoryTemp();
+  const char* temp = testsupport::UseMemoryTemp();
   testsupport::ScratchRoot root;
   int types = 0;
   BenchStore() {

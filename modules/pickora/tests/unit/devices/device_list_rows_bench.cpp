@@ -28,11 +28,6 @@ constexpr int kTypesPerName = 4;
 constexpr int kNamesPerGroup = 128;
 constexpr int kUnit = 12;
 
-const char* UseMemoryTemp() {
-  if (access("/dev/shm", W_OK) == 0) setenv("TMPDIR", "/dev/shm", 1);
-  return nullptr;
-}
-
 // A children list written straight as its count and its tagged segment 1.
 template <class Entry>
 void WriteList(int level, int owner, const std::vector<Entry>& entries, const char* tag, int tagBytes) {
@@ -45,7 +40,7 @@ void WriteList(int level, int owner, const std::vector<Entry>& entries, const ch
 }
 
 struct BenchStore {
-  const char* temp = UseMemoryTemp();
+  const char* temp = testsupport::UseMemoryTemp();
   testsupport::ScratchRoot root;
   std::vector<uint8_t> ondBytes = std::vector<uint8_t>(sizeof(Ond), 0);
   std::vector<std::vector<char>> lists = {std::vector<char>(5046), std::vector<char>(5046), std::vector<char>(5046),

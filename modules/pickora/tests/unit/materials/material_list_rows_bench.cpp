@@ -34,11 +34,6 @@ constexpr int kSubGroups = 32;
 constexpr int kMaterials = 8;
 constexpr int kUnit = 12;
 
-const char* UseMemoryTemp() {
-  if (access("/dev/shm", W_OK) == 0) setenv("TMPDIR", "/dev/shm", 1);
-  return nullptr;
-}
-
 // A children list written straight as its count and its tagged segment 1.
 void WriteList(int level, int owner, const std::vector<datora::MaterialListItem>& items) {
   std::vector<char> bytes(datora::kMaterialListTagBytes + items.size() * sizeof(datora::MaterialListItem), 0);
@@ -57,7 +52,7 @@ datora::MaterialListItem Item(int element, const char* format, int number) {
 }
 
 struct BenchStore {
-  const char* temp = UseMemoryTemp();
+  const char* temp = testsupport::UseMemoryTemp();
   testsupport::ScratchRoot root;
   std::vector<uint8_t> ondBytes = std::vector<uint8_t>(sizeof(Ond), 0);
   datora::MaterialList lists[3] = {};

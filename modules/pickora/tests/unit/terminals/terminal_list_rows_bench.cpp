@@ -34,11 +34,6 @@ constexpr int kTypes = 16;
 constexpr int kCodes = 8;
 constexpr int kUnit = 12;
 
-const char* UseMemoryTemp() {
-  if (access("/dev/shm", W_OK) == 0) setenv("TMPDIR", "/dev/shm", 1);
-  return nullptr;
-}
-
 datora::TerminalListItem Item(int element, const char* format, int number) {
   datora::TerminalListItem item = {};
   item.element = static_cast<int16_t>(element);
@@ -63,7 +58,7 @@ void WriteCodes(int type, const std::vector<datora::TerminalListItem>& items) {
 }
 
 struct BenchStore {
-  const char* temp = UseMemoryTemp();
+  const char* temp = testsupport::UseMemoryTemp();
   testsupport::ScratchRoot root;
   std::vector<uint8_t> ondBytes = std::vector<uint8_t>(sizeof(Ond), 0);
   BenchStore() {

@@ -71,10 +71,14 @@ class PlaceListsKill : public testsupport::SheetFixture {
   PlaceListBatch batch;
 };
 
+// A round written in a batch is committed only by a later flush, so a kill may take the last
+// rounds of a child with it: what reads back is never older than what read back before the child.
 TEST_F(PlaceListsKill, AKilledWriteLeavesBothListsOfOneRound) {
   ASSERT_TRUE(Round(1));
   DataBaseUnitClose(kPlaceListsKillUnit);
   int next = 2;
+  int before = StoredRound();
+  ASSERT_EQ(before, 1);
   for (int i = 0; i < 8; ++i) {
     const useconds_t pause = static_cast<useconds_t>((i * 7919) % 30000);
     SCOPED_TRACE("killed " + std::to_string(pause) + " us after round " + std::to_string(1 + i % 3));
@@ -83,8 +87,9 @@ TEST_F(PlaceListsKill, AKilledWriteLeavesBothListsOfOneRound) {
         testsupport::KillWhileWriting([this](int round) { return Round(round); }, 1 + i % 3, pause, first);
     ASSERT_GE(started, 1 + i % 3) << "the child ended before the kill";
     const int stored = StoredRound();
-    ASSERT_GE(stored, first - 1) << "both lists of one round, nothing older than before the child";
+    ASSERT_GE(stored, before) << "both lists of one round, nothing older than what was stored before the child";
     ASSERT_LE(stored, first - 1 + started);
+    before = stored;
     next = first + started;
   }
 }

@@ -114,7 +114,7 @@ void WriteSeeds(fuzz::Seeds& seeds) {
     const char* version;
   };
   const std::vector<std::vector<Doc>> stores = {
-      {{"A", 0, 2, "Spec.doc", "Doc\\", 1, "V7.10"}, {"A", 0, 1, "Plan.doc", "Doc\\", 1, "V7.10"},
+      {{"A", 0, 2, "Sheet.doc", "Doc\\", 1, "V7.10"}, {"A", 0, 1, "Plan.doc", "Doc\\", 1, "V7.10"},
        {"B", 1, 3, "Manual.pdf", "C:\\Docs\\", 0, "V7.10"}},
       {{"Old", 0, 4, "Old.doc", "Doc\\", 1, "V7.00"}}};
   const char* signatures[] = {planregistry::kDocumentStoreSignature, "Document data for Brinvexo STROVAN V7.1"};

@@ -20,11 +20,11 @@ TableDate TodayTableDate() {
   return date;
 }
 
-int TableHeadLength(const std::vector<FieldSpec>& fields) { return 32 + 32 * static_cast<int>(fields.size()) + 1; }
+int TableHeadLength(const std::vector<FieldLayout>& fields) { return 32 + 32 * static_cast<int>(fields.size()) + 1; }
 
-int TableRecordLength(const std::vector<FieldSpec>& fields) {
+int TableRecordLength(const std::vector<FieldLayout>& fields) {
   int length = 1;
-  for (const FieldSpec& f : fields) length += f.width;
+  for (const FieldLayout& f : fields) length += f.width;
   return length;
 }
 
@@ -34,7 +34,7 @@ void PutLittleEndian(std::string& bytes, size_t at, uint32_t value, int size) {
 }
 }  // namespace
 
-std::string TableHead(const std::vector<FieldSpec>& fields, uint32_t records, const TableDate& date) {
+std::string TableHead(const std::vector<FieldLayout>& fields, uint32_t records, const TableDate& date) {
   std::string head(static_cast<size_t>(TableHeadLength(fields)), '\0');
   head[0] = 0x03;
   head[1] = static_cast<char>(date.year);
@@ -44,7 +44,7 @@ std::string TableHead(const std::vector<FieldSpec>& fields, uint32_t records, co
   PutLittleEndian(head, 8, static_cast<uint32_t>(TableHeadLength(fields)), 2);
   PutLittleEndian(head, 10, static_cast<uint32_t>(TableRecordLength(fields)), 2);
   size_t at = 32;
-  for (const FieldSpec& f : fields) {
+  for (const FieldLayout& f : fields) {
     memcpy(&head[at], f.name, strnlen(f.name, 10));
     head[at + 11] = 'C';
     head[at + 16] = static_cast<char>(f.width);
@@ -54,10 +54,10 @@ std::string TableHead(const std::vector<FieldSpec>& fields, uint32_t records, co
   return head;
 }
 
-TableWriter::TableWriter(std::string path, std::vector<FieldSpec> fields, TextConverter converter)
+TableWriter::TableWriter(std::string path, std::vector<FieldLayout> fields, TextConverter converter)
     : path_(std::move(path)), fields_(std::move(fields)), converter_(converter), file_(path_) {
   int at = 1;
-  for (const FieldSpec& f : fields_) {
+  for (const FieldLayout& f : fields_) {
     offsets_.push_back(at);
     at += f.width;
   }

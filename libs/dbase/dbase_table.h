@@ -32,7 +32,7 @@ namespace dbase {
 
 // One character field of a table: its name as stored (at most 10 characters, case kept) and its
 // width in bytes (1..127).
-struct FieldSpec {
+struct FieldLayout {
   const char* name;
   uint8_t width;
 };
@@ -51,14 +51,14 @@ struct TableDate {
 TableDate TodayTableDate();
 
 // The head and descriptors of a table (head length bytes, the 0x0D included).
-std::string TableHead(const std::vector<FieldSpec>& fields, uint32_t records, const TableDate& date);
+std::string TableHead(const std::vector<FieldLayout>& fields, uint32_t records, const TableDate& date);
 // Head length: 32 + 32 per field + 1; record length: 1 + the widths.
-int TableHeadLength(const std::vector<FieldSpec>& fields);
-int TableRecordLength(const std::vector<FieldSpec>& fields);
+int TableHeadLength(const std::vector<FieldLayout>& fields);
+int TableRecordLength(const std::vector<FieldLayout>& fields);
 
 class TableWriter {
  public:
-  TableWriter(std::string path, std::vector<FieldSpec> fields, TextConverter converter = nullptr);
+  TableWriter(std::string path, std::vector<FieldLayout> fields, TextConverter converter = nullptr);
   TableWriter(const TableWriter&) = delete;
   TableWriter& operator=(const TableWriter&) = delete;
 
@@ -101,7 +101,7 @@ class TableWriter {
   bool WriteHead();
 
   std::string path_;
-  std::vector<FieldSpec> fields_;
+  std::vector<FieldLayout> fields_;
   std::vector<int> offsets_;
   TextConverter converter_;
   common::AtomicFile file_;

@@ -64,8 +64,8 @@ void MakeDrawingNumber(const PlanStampData& stamp, char* number, size_t numberSi
 
 // ---- dBase ----
 
-const std::vector<dbase::FieldSpec>& RegistryDbaseFields() {
-  static const std::vector<dbase::FieldSpec> fields = {
+const std::vector<dbase::FieldLayout>& RegistryDbaseFields() {
+  static const std::vector<dbase::FieldLayout> fields = {
       {"LETESIT1", 37},  {"LETESIT2", 37}, {"MEZO", 17},       {"MEZONEV1", 37},   {"MEZONEV2", 37},
       {"SZERHELY", 17},  {"SZERMAGY", 33}, {"RAJZSZAM", 29},   {"RAJZKOD", 25},    {"RAJZDATUM", 16},
       {"VALTOZAS", 73},  {"VALTDATUM", 16}, {"LAPSZAM", 9},     {"RAJZFAJTA", 18},  {"TervTipus", 73},

@@ -45,7 +45,7 @@ void MakeDrawingNumber(const PlanStampData& stamp, char* number, size_t numberSi
                        size_t changeSize);
 
 // The 20 fields of the registry's dBase table (head 673 bytes, record 646).
-const std::vector<dbase::FieldSpec>& RegistryDbaseFields();
+const std::vector<dbase::FieldLayout>& RegistryDbaseFields();
 
 // The registry's dBase table: one record per listed plan (its first page).
 class RegistryDbaseFile {

@@ -22,7 +22,7 @@ namespace {
 
 constexpr char kPath[] = "C:\\Lists\\Table.Dbf";
 
-const std::vector<FieldSpec> kFields = {{"SORSZAM", 6}, {"MEZO", 17}, {"TervTipus", 8}, {"LEZARO", 2}};
+const std::vector<FieldLayout> kFields = {{"SORSZAM", 6}, {"MEZO", 17}, {"TervTipus", 8}, {"LEZARO", 2}};
 
 // Swaps the letters a and b, the way a code-page table maps bytes one for one.
 void SwapAB(char* text) {

@@ -104,7 +104,7 @@ TEST_F(DocumentStoreTest, AFieldWithoutAStoreListsNothingAndCreatesNoFile) {
 }
 
 TEST_F(DocumentStoreTest, TheDocumentsComeInListOrderWithTheirGroupsPagesAndStampNames) {
-  WriteStore({{3, "A", 0, 2, "Spec.doc"}, {1, "B", 1, 1, "Manual.pdf", "C:\\Docs\\", 0}, {2, "A", 0, 4, "Plan.doc"}},
+  WriteStore({{3, "A", 0, 2, "Sheet.doc"}, {1, "B", 1, 1, "Manual.pdf", "C:\\Docs\\", 0}, {2, "A", 0, 4, "Plan.doc"}},
              -1, kDocumentStoreSignature, {3, 2, 1});
   const common::StampLocation before = common::PlanStampLocation();
   const std::vector<DocumentListEntry> e = ReadAttachedDocuments();
@@ -118,10 +118,10 @@ TEST_F(DocumentStoreTest, TheDocumentsComeInListOrderWithTheirGroupsPagesAndStam
   EXPECT_EQ(e[2].position, kAfterPlans);
   EXPECT_STREQ(e[0].names.stamp1, "D 1");
   EXPECT_STREQ(e[0].names.stamp4, "Attached");
-  EXPECT_EQ(AttachedDocumentPath(e[0]), "C:\\Projects\\Proj.All\\Doc\\Spec.doc");
+  EXPECT_EQ(AttachedDocumentPath(e[0]), "C:\\Projects\\Proj.All\\Doc\\Sheet.doc");
   EXPECT_EQ(AttachedDocumentPath(e[2]), "C:\\Docs\\Manual.pdf");
   EXPECT_EQ(AttachedDocumentProjectFiles(),
-            (std::vector<std::string>{"C:\\Projects\\Proj.All\\Doc\\Spec.doc", "C:\\Projects\\Proj.All\\Doc\\Plan.doc"}))
+            (std::vector<std::string>{"C:\\Projects\\Proj.All\\Doc\\Sheet.doc", "C:\\Projects\\Proj.All\\Doc\\Plan.doc"}))
       << "a full path is not the project's";
   const common::StampLocation after = common::PlanStampLocation();
   EXPECT_EQ(after.unit, before.unit) << "the page source is put back";
@@ -131,7 +131,7 @@ TEST_F(DocumentStoreTest, TheDocumentsComeInListOrderWithTheirGroupsPagesAndStam
 }
 
 TEST_F(DocumentStoreTest, AForeignSignatureShowsMessage93AndTheNextRunChecksAgain) {
-  WriteStore({{1, "A", 0, 1, "Spec.doc"}}, -1, "Document data for Brinvexo STROVAN V7.1");
+  WriteStore({{1, "A", 0, 1, "Sheet.doc"}}, -1, "Document data for Brinvexo STROVAN V7.1");
   EXPECT_TRUE(ReadAttachedDocuments().empty());
   EXPECT_EQ(Messages(), std::vector<long long>{kForeignDocumentStoreMessage});
   EXPECT_EQ(hubrix_double::CallsOf("StrovanBoxQuestion")[0].texts[0].rfind("Proj - :", 0), 0u);

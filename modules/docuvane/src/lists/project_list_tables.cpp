@@ -5,16 +5,16 @@
 
 namespace docuvane {
 
-const std::vector<dbase::FieldSpec>& FieldListTableFields() {
-  static const std::vector<dbase::FieldSpec> fields = {
+const std::vector<dbase::FieldLayout>& FieldListTableFields() {
+  static const std::vector<dbase::FieldLayout> fields = {
       {"SORSZAM", 6},  {"MEZO", 17},       {"LETESIT1", 37},  {"LETESIT2", 37},   {"LETTERVEZO", 31},
       {"MEZONEV1", 37}, {"MEZONEV2", 37},  {"MEZOTERVEZ", 31}, {"STATUSZ", 16},   {"KABELKEZDO", 6},
       {"RAJZDATUM", 16}, {"VALTOZAS", 5},  {"VALTOZDATE", 16}, {"PECSETMEZO", 31}, {"LEZARO", 2}};
   return fields;
 }
 
-const std::vector<dbase::FieldSpec>& PlaceListTableFields() {
-  static const std::vector<dbase::FieldSpec> fields = {
+const std::vector<dbase::FieldLayout>& PlaceListTableFields() {
+  static const std::vector<dbase::FieldLayout> fields = {
       {"SORSZAM", 6},     {"MEZO", 17},       {"MEZONEV1", 37},   {"MEZONEV2", 37},   {"HELYMEZO", 17},
       {"HELY", 17},       {"HELYNEVE", 33},   {"PANELES", 16},    {"STATUSZ", 16},    {"ELRENDATUM", 16},
       {"ELRENDVALT", 5},  {"ELREVALTDT", 16}, {"SZEREDATUM", 16}, {"SZERELVALT", 5},  {"SZERVALTDT", 16},

@@ -12,8 +12,8 @@
 
 namespace docuvane {
 
-const std::vector<dbase::FieldSpec>& FieldListTableFields();
-const std::vector<dbase::FieldSpec>& PlaceListTableFields();
+const std::vector<dbase::FieldLayout>& FieldListTableFields();
+const std::vector<dbase::FieldLayout>& PlaceListTableFields();
 
 // The record of a field into the table's record buffer (plan: its logical plans, null for a field
 // that was not opened).

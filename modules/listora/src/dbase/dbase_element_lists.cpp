@@ -36,8 +36,8 @@ constexpr int kMakerNameBytes = 24;
 constexpr int kMakerRefBytes = 33;
 
 // The five fields of the cost record, then (but for materials) the twelve linked item groups.
-void AppendCostFields(std::vector<dbase::FieldSpec>& fields, bool withItems) {
-  static const dbase::FieldSpec kCost[] = {
+void AppendCostFields(std::vector<dbase::FieldLayout>& fields, bool withItems) {
+  static const dbase::FieldLayout kCost[] = {
       {"ANYAGAR", 10}, {"SZERELES", 10}, {"DIMENZIO", 11}, {"GYARTO", 33}, {"FRISSITES", 2}};
   fields.insert(fields.end(), kCost, kCost + 5);
   if (!withItems) return;
@@ -56,7 +56,7 @@ void AppendCostFields(std::vector<dbase::FieldSpec>& fields, bool withItems) {
   for (size_t i = 0; i < kNames.size(); ++i) fields.push_back({kNames[i].c_str(), kWidths[i % 5]});
 }
 
-std::vector<dbase::FieldSpec> WithCostFields(std::vector<dbase::FieldSpec> fields, bool withItems) {
+std::vector<dbase::FieldLayout> WithCostFields(std::vector<dbase::FieldLayout> fields, bool withItems) {
   AppendCostFields(fields, withItems);
   return fields;
 }
@@ -64,7 +64,7 @@ std::vector<dbase::FieldSpec> WithCostFields(std::vector<dbase::FieldSpec> field
 // The table being written, its fields and whether the run was stopped in it.
 struct DbfRun {
   std::unique_ptr<dbase::TableWriter> table;
-  const std::vector<dbase::FieldSpec>* fields = nullptr;
+  const std::vector<dbase::FieldLayout>* fields = nullptr;
   bool stopped = false;
   bool reported = false;  // the write failure is in the report
 };
@@ -89,7 +89,7 @@ void ReportDbfFailure(int id, const char* fallback) {
 
 // The current record's fields by name.
 int DbfField(const char* name) {
-  const std::vector<dbase::FieldSpec>& fields = *Dbf().fields;
+  const std::vector<dbase::FieldLayout>& fields = *Dbf().fields;
   for (size_t i = 0; i < fields.size(); ++i)
     if (strcmp(fields[i].name, name) == 0) return static_cast<int>(i);
   return -1;
@@ -169,7 +169,7 @@ struct DbfTable {
   const char* progressText;
   int openString;
   const char* openText;
-  const std::vector<dbase::FieldSpec>& (*fields)();
+  const std::vector<dbase::FieldLayout>& (*fields)();
   void (*walk)(int unit, RecordOperation entry);
   RecordOperation filler;
 };
@@ -186,8 +186,8 @@ bool WriteDbfTable(const DbfTable& t, int unit, dbase::TextConverter converter) 
 
 }  // namespace
 
-const std::vector<dbase::FieldSpec>& DeviceDbfFields() {
-  static const std::vector<dbase::FieldSpec> kFields = WithCostFields(
+const std::vector<dbase::FieldLayout>& DeviceDbfFields() {
+  static const std::vector<dbase::FieldLayout> kFields = WithCostFields(
       {{"FOCSOPORT", 37},  {"CSOPORT", 37},    {"KESZULEK", 37},   {"TERVJEL", 4},     {"JELLEMZO1", 21},
        {"JELLEMZO2", 21},  {"JELLEMZO3", 21},  {"KESZELEM", 6},    {"KESZUJIDO", 17},  {"KESZMODIDO", 17},
        {"TIPUS", 37},      {"RADADEVO", 3},    {"DOBOZ", 4},       {"EGYVONALAS", 3},  {"ELRENDEZES", 6},
@@ -197,16 +197,16 @@ const std::vector<dbase::FieldSpec>& DeviceDbfFields() {
   return kFields;
 }
 
-const std::vector<dbase::FieldSpec>& CableDbfFields() {
-  static const std::vector<dbase::FieldSpec> kFields = WithCostFields(
+const std::vector<dbase::FieldLayout>& CableDbfFields() {
+  static const std::vector<dbase::FieldLayout> kFields = WithCostFields(
       {{"TIPUS", 25}, {"TIPUSELEM", 6}, {"TIPUJIDO", 17}, {"TIPMODIDO", 17}, {"SZERKEZET", 25}, {"ERSZAM", 3},
        {"SZERKELEM", 6}, {"SZERUJIDO", 17}, {"SZERMODIDO", 17}, {"VEGELZARO", 15}, {"KIFEJTES", 15}, {"ANYAGSZAM", 15}},
       true);
   return kFields;
 }
 
-const std::vector<dbase::FieldSpec>& TerminalDbfFields() {
-  static const std::vector<dbase::FieldSpec> kFields = WithCostFields(
+const std::vector<dbase::FieldLayout>& TerminalDbfFields() {
+  static const std::vector<dbase::FieldLayout> kFields = WithCostFields(
       {{"TIPUS", 21},      {"TIPUSELEM", 6},  {"TIPUJIDO", 17},   {"TIPMODIDO", 17},  {"SORKAPOCS", 21},
        {"ARAM", 11},       {"FESZULTSEG", 11}, {"KERMETSZET", 11}, {"X_MERET", 6},     {"Y_MERET", 6},
        {"Z_MERET", 6},     {"SORKELEM", 6},   {"SORKUJIDO", 17},  {"SORKMODIDO", 17}, {"KODSZAM", 21},
@@ -215,16 +215,16 @@ const std::vector<dbase::FieldSpec>& TerminalDbfFields() {
   return kFields;
 }
 
-const std::vector<dbase::FieldSpec>& MaterialDbfFields() {
-  static const std::vector<dbase::FieldSpec> kFields = WithCostFields(
+const std::vector<dbase::FieldLayout>& MaterialDbfFields() {
+  static const std::vector<dbase::FieldLayout> kFields = WithCostFields(
       {{"FOCSOPORT", 41}, {"CSOPORT", 41}, {"CSOPELEM", 6}, {"CSOPUJIDO", 17}, {"CSOPMODIDO", 17}, {"ANYAG", 41},
        {"ANYAGELEM", 6}, {"ANYAGUJIDO", 17}, {"ANYAMODIDO", 17}, {"ANYAGSZAM", 15}},
       false);
   return kFields;
 }
 
-const std::vector<dbase::FieldSpec>& CabinetDbfFields() {
-  static const std::vector<dbase::FieldSpec> kFields = WithCostFields(
+const std::vector<dbase::FieldLayout>& CabinetDbfFields() {
+  static const std::vector<dbase::FieldLayout> kFields = WithCostFields(
       {{"SYMBOL", 36}, {"SYMBOL_ID", 6}, {"UJIDO", 17}, {"MODIDO", 17}, {"X_SIZE", 8}, {"Y_SIZE", 8}, {"Z_SIZE", 8},
        {"IP", 3}, {"ANYAGSZAM", 15}},
       true);
@@ -233,7 +233,7 @@ const std::vector<dbase::FieldSpec>& CabinetDbfFields() {
 
 dbase::TableWriter* CurrentDbfTable() { return Dbf().table.get(); }
 
-bool OpenDbfTable(const std::string& file, const std::vector<dbase::FieldSpec>& fields, dbase::TextConverter converter,
+bool OpenDbfTable(const std::string& file, const std::vector<dbase::FieldLayout>& fields, dbase::TextConverter converter,
                   const char* openError) {
   DbfRun& r = Dbf();
   r.fields = &fields;

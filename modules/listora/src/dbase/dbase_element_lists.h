@@ -14,18 +14,18 @@
 namespace listora {
 
 // The field tables of the five tables, in record order.
-const std::vector<dbase::FieldSpec>& DeviceDbfFields();
-const std::vector<dbase::FieldSpec>& CableDbfFields();
-const std::vector<dbase::FieldSpec>& TerminalDbfFields();
-const std::vector<dbase::FieldSpec>& MaterialDbfFields();
-const std::vector<dbase::FieldSpec>& CabinetDbfFields();
+const std::vector<dbase::FieldLayout>& DeviceDbfFields();
+const std::vector<dbase::FieldLayout>& CableDbfFields();
+const std::vector<dbase::FieldLayout>& TerminalDbfFields();
+const std::vector<dbase::FieldLayout>& MaterialDbfFields();
+const std::vector<dbase::FieldLayout>& CabinetDbfFields();
 
 // The table of the run being written; null outside a table operation.
 dbase::TableWriter* CurrentDbfTable();
 // Makes the table beside its target in the list subfolder for the record fillers (false: it could
 // not be made, openError and the path in the run's error report); CloseDbfTable puts it in place
 // when whole (false: a write failed or the run was stopped, the previous table kept).
-bool OpenDbfTable(const std::string& file, const std::vector<dbase::FieldSpec>& fields, dbase::TextConverter converter,
+bool OpenDbfTable(const std::string& file, const std::vector<dbase::FieldLayout>& fields, dbase::TextConverter converter,
                   const char* openError);
 bool CloseDbfTable();
 

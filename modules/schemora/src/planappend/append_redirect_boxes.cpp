@@ -44,7 +44,7 @@ void ShowAppendBusWireGroupOptions(HWND box, bool any, int wire) {
 }
 
 // What tells the three dialogs apart.
-struct AppendKindBoxSpec {
+struct AppendKindBoxLayout {
   RedirectKind kind;
   const char* templateName;
   const char* section;
@@ -63,7 +63,7 @@ struct AppendKindBoxSpec {
 };
 
 constexpr int kAppendKindStrip = 0, kAppendKindWire = 1, kAppendKindBusWire = 2;
-const AppendKindBoxSpec kAppendKindBoxes[3] = {
+const AppendKindBoxLayout kAppendKindBoxes[3] = {
     {RedirectKind::Strip, "SorkapocsAtiranyitBox", "TerminalListAt", kAppendStripList, 5, 20951, 204, 4913, 4918,
      "Sorkapocs \xe1tir\xe1ny\xedt\xe1sa.......", {60, 128, 128, 79, 371}, {10304, 10317, 1690, 10305, 1516},
      {"-", "-", "-", "-", ""}, TerminalRedirectColumns, nullptr},
@@ -93,15 +93,15 @@ AppendKindBoxState& AppendKindBox(int k) {
   static bool made = false;
   if (!made) {
     for (int i = 0; i < kAppendKindBoxCount; ++i) {
-      const AppendKindBoxSpec& spec = kAppendKindBoxes[i];
+      const AppendKindBoxLayout& layout = kAppendKindBoxes[i];
       ListControlDesc& d = states[i].desc;
-      strncpy(d.section, spec.section, sizeof d.section - 1);
-      d.column_count = spec.columns;
+      strncpy(d.section, layout.section, sizeof d.section - 1);
+      d.column_count = layout.columns;
       d.current_item = -1;
-      d.first_title_id = spec.firstTitle;
-      d.control_id = spec.listId;
-      for (int c = 0; c < spec.columns; ++c) d.saved_widths[c] = spec.widths[c];
-      strncpy(states[i].menuText, spec.menuText, sizeof states[i].menuText - 1);
+      d.first_title_id = layout.firstTitle;
+      d.control_id = layout.listId;
+      for (int c = 0; c < layout.columns; ++c) d.saved_widths[c] = layout.widths[c];
+      strncpy(states[i].menuText, layout.menuText, sizeof states[i].menuText - 1);
     }
     made = true;
   }
@@ -154,18 +154,18 @@ int AppendKindCurrentSlot(int k) {
 }
 
 void ShowAppendKindDetails(int k, HWND box) {
-  const AppendKindBoxSpec& spec = kAppendKindBoxes[k];
+  const AppendKindBoxLayout& layout = kAppendKindBoxes[k];
   const AppendListedItems listed = AppendListedOf(k);
-  const int item = AppendCurrentItem(spec.kind);
+  const int item = AppendCurrentItem(layout.kind);
   const bool any = listed.count > 0 && item >= 0;
   EnableWindow(GetDlgItem(box, kKindChoose), any);
   EnableWindow(GetDlgItem(box, IDOK), any);
-  EnableWindow(GetDlgItem(box, kKindUndo), any && AppendRedirectOf(spec.kind, item) != 0);
+  EnableWindow(GetDlgItem(box, kKindUndo), any && AppendRedirectOf(layout.kind, item) != 0);
   const std::vector<std::string> columns = AppendKindColumns(k, item);
-  for (int c = 0; c < spec.columns; ++c)
-    if (spec.detailIds[c]) SetDlgItemTextA(box, spec.detailIds[c], any ? columns[c].c_str() : spec.detailNone[c]);
-  if (spec.moreDetails) spec.moreDetails(box, any, item);
-  if (spec.kind == RedirectKind::Wire) {
+  for (int c = 0; c < layout.columns; ++c)
+    if (layout.detailIds[c]) SetDlgItemTextA(box, layout.detailIds[c], any ? columns[c].c_str() : layout.detailNone[c]);
+  if (layout.moreDetails) layout.moreDetails(box, any, item);
+  if (layout.kind == RedirectKind::Wire) {
     InvalidateRect(GetDlgItem(box, kWireSourceSample), nullptr, TRUE);
     InvalidateRect(GetDlgItem(box, kWireTargetSample), nullptr, TRUE);
   }
@@ -324,38 +324,38 @@ void InitAppendKindBox(int k, HWND box) {
 
 INT_PTR AppendKindDlgProc(int k, HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
   AppendKindBoxState& b = AppendKindBox(k);
-  const AppendKindBoxSpec& spec = kAppendKindBoxes[k];
+  const AppendKindBoxLayout& layout = kAppendKindBoxes[k];
   switch (message) {
     case WM_INITDIALOG: InitAppendKindBox(k, box); return TRUE;
     case WM_NOTIFY: {
       const NMHDR* n = reinterpret_cast<const NMHDR*>(lParam);
-      if (!n || static_cast<int>(n->idFrom) != spec.listId) return FALSE;
+      if (!n || static_cast<int>(n->idFrom) != layout.listId) return FALSE;
       if (n->code == LVN_GETDISPINFOA) {
         AnswerAppendKindText(k, reinterpret_cast<NMLVDISPINFOA*>(lParam));
         return TRUE;
       }
-      ListControlNotify(box, spec.listId, n, &b.desc, OnAppendKindSelect, OnAppendKindUndo, OnAppendKindChoose,
+      ListControlNotify(box, layout.listId, n, &b.desc, OnAppendKindSelect, OnAppendKindUndo, OnAppendKindChoose,
                         OnAppendKindChoose, OnAppendKindMenu, 0);
       return TRUE;
     }
     case WM_DRAWITEM: {
       const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-      if (item && spec.kind == RedirectKind::Wire && DrawAppendWireSample(item)) return TRUE;
-      if (!item || static_cast<int>(item->CtlID) != spec.listId) return FALSE;
+      if (item && layout.kind == RedirectKind::Wire && DrawAppendWireSample(item)) return TRUE;
+      if (!item || static_cast<int>(item->CtlID) != layout.listId) return FALSE;
       const int entry = item->itemData == static_cast<ULONG_PTR>(kListPlaceholderItem)
                             ? -1
                             : AppendKindItemOfSlot(k, static_cast<LPARAM>(item->itemData));
       // Bus wires with an automatic target are marked green while the source differs.
-      const bool proposed = spec.kind == RedirectKind::BusWire && entry >= 0 && AppendSourceDiffers() &&
+      const bool proposed = layout.kind == RedirectKind::BusWire && entry >= 0 && AppendSourceDiffers() &&
                             AppendAutoTargetOf(RedirectKind::BusWire, entry) > 0;
       const ListRowColours colours = {RGB(0, 0, 127), RGB(230, 255, 230), proposed ? 1 : 0};
       DrawListControlItemColoured(item, b.list, &b.desc, 1, &colours);
-      if (spec.kind == RedirectKind::Strip && entry >= 0) DrawAppendStripRedColumns(item, b.list, entry);
-      if (spec.kind == RedirectKind::Wire && entry >= 0) DrawAppendWireSamples(item, b.list, entry);
+      if (layout.kind == RedirectKind::Strip && entry >= 0) DrawAppendStripRedColumns(item, b.list, entry);
+      if (layout.kind == RedirectKind::Wire && entry >= 0) DrawAppendWireSamples(item, b.list, entry);
       return TRUE;
     }
     case WM_HELP:
-      HtmlHelpA(box, Frame().helpPath, HH_HELP_CONTEXT, static_cast<DWORD_PTR>(spec.help));
+      HtmlHelpA(box, Frame().helpPath, HH_HELP_CONTEXT, static_cast<DWORD_PTR>(layout.help));
       return TRUE;
     case WM_SYSCOMMAND:
       if (LOWORD(wParam) == kKindDefaultWidths) {
@@ -373,7 +373,7 @@ INT_PTR AppendKindDlgProc(int k, HWND box, UINT message, WPARAM wParam, LPARAM l
         case kKindUndo: OnAppendKindUndo(box); return TRUE;
         case kKindUndoAll: OnAppendKindUndoAll(k, box); return TRUE;
         case kKindHelpButton:
-          HtmlHelpA(box, Frame().helpPath, HH_HELP_CONTEXT, static_cast<DWORD_PTR>(spec.help));
+          HtmlHelpA(box, Frame().helpPath, HH_HELP_CONTEXT, static_cast<DWORD_PTR>(layout.help));
           return TRUE;
         default: return FALSE;
       }

@@ -54,15 +54,15 @@ CableChoiceBox& CableChoiceBoxOf(int kind) {
       const char* section;
       int columns, title;
       const int* widths;
-    } specs[2] = {{"CableBreakSet", 10, 20771, kCableLetterBoxWidths}, {"CableNumber", 9, 20051, kCableNumberBoxWidths}};
+    } layouts[2] = {{"CableBreakSet", 10, 20771, kCableLetterBoxWidths}, {"CableNumber", 9, 20051, kCableNumberBoxWidths}};
     for (int k = 0; k < 2; ++k) {
       ListControlDesc& d = boxes[k].desc;
-      strncpy(d.section, specs[k].section, sizeof d.section - 1);
-      d.column_count = specs[k].columns;
+      strncpy(d.section, layouts[k].section, sizeof d.section - 1);
+      d.column_count = layouts[k].columns;
       d.current_item = -1;
-      d.first_title_id = specs[k].title;
+      d.first_title_id = layouts[k].title;
       d.control_id = boxes[k].listId;
-      for (int c = 0; c < specs[k].columns; ++c) d.saved_widths[c] = specs[k].widths[c];
+      for (int c = 0; c < layouts[k].columns; ++c) d.saved_widths[c] = layouts[k].widths[c];
     }
   }
   return boxes[kind == kCableBreakListKind ? 0 : 1];

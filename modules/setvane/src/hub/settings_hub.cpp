@@ -35,60 +35,29 @@ constexpr int kAboutCommand = 21006;
 struct HubCommand {
   int id;
   const char* subject;
-  int (*run)(HWND hub);
+  void (*run)(HWND hub);
 };
 
-int RunFolderSettingsButton(HWND hub) { return OpenFolderSettings(hub); }
-int RunDifferenceButton(HWND hub) {
-  OpenDifferenceSettings(hub);
-  return 0;
+// An opener whose result the hub has no use for.
+template <int (*Open)(HWND)>
+void OpenFromHub(HWND hub) {
+  Open(hub);
 }
-int RunScopeGraphicsButton(HWND hub) {
-  OpenDataScopeSettings(hub);
-  return 0;
-}
-int RunSignsButton(HWND hub) {
-  OpenDesignationSignsSettings(hub);
-  return 0;
-}
-int RunTranslationButton(HWND hub) {
-  RunTranslationSetUp(hub);
-  return 0;
-}
-int RunPlanNatureButton(HWND hub) {
-  OpenPlanNatureSettings(hub);
-  return 0;
-}
-int RunPlanGraphicsButton(HWND hub) {
-  OpenPlanGraphicsSettings(hub);
-  return 0;
-}
-int RunAnalysisSettingsButton(HWND hub) {
-  OpenAnalysisSettings(hub);
-  return 0;
-}
-int RunCircuitSettingsButton(HWND hub) {
-  OpenCircuitSettings(hub);
-  return 0;
-}
-int RunAbout(HWND hub) {
-  BoxAbout(hub, Resources(), 1, kModuleVersion);
-  return 0;
-}
+void ShowAbout(HWND hub) { BoxAbout(hub, Resources(), 1, kModuleVersion); }
 
 const HubCommand kHubCommands[] = {
     {1000, "mounting drawing settings", nullptr},
     {2000, "chart-table settings", nullptr},
-    {15001, "folder settings", RunFolderSettingsButton},
-    {15002, "data-scope graphic settings", RunScopeGraphicsButton},
-    {15003, "plan graphics settings", RunPlanGraphicsButton},
-    {15004, "analysis settings", RunAnalysisSettingsButton},
-    {15005, "circuit diagram settings", RunCircuitSettingsButton},
-    {15007, "designation signs", RunSignsButton},
-    {15008, "difference display", RunDifferenceButton},
-    {15009, "translation set-up", RunTranslationButton},
-    {15010, "plan nature", RunPlanNatureButton},
-    {kAboutCommand, "About", RunAbout},
+    {15001, "folder settings", OpenFromHub<OpenFolderSettings>},
+    {15002, "data-scope graphic settings", OpenDataScopeSettings},
+    {15003, "plan graphics settings", OpenFromHub<OpenPlanGraphicsSettings>},
+    {15004, "analysis settings", OpenFromHub<OpenAnalysisSettings>},
+    {15005, "circuit diagram settings", OpenFromHub<OpenCircuitSettings>},
+    {15007, "designation signs", OpenDesignationSignsSettings},
+    {15008, "difference display", OpenDifferenceSettings},
+    {15009, "translation set-up", RunTranslationSetUp},
+    {15010, "plan nature", OpenPlanNatureSettings},
+    {kAboutCommand, "About", ShowAbout},
 };
 
 void PostToHost(int command) {

@@ -86,10 +86,10 @@ class DbaseElementLists : public MasterDataStores {
     DataBaseUnitClose(unit);
   }
   // The text of a field of a record (0 the first) of a table's bytes.
-  static std::string Field(const std::string& bytes, const std::vector<dbase::FieldSpec>& fields, int record,
+  static std::string Field(const std::string& bytes, const std::vector<dbase::FieldLayout>& fields, int record,
                            const char* name) {
     size_t at = static_cast<size_t>(U16(bytes, 8) + record * U16(bytes, 10)) + 1;
-    for (const dbase::FieldSpec& f : fields) {
+    for (const dbase::FieldLayout& f : fields) {
       if (strcmp(f.name, name) == 0) return at + f.width <= bytes.size() ? bytes.substr(at, f.width) : "(beyond)";
       at += f.width;
     }
@@ -100,7 +100,7 @@ class DbaseElementLists : public MasterDataStores {
 
 TEST_F(DbaseElementLists, TheFiveTablesHaveTheirLayouts) {
   struct Case {
-    const std::vector<dbase::FieldSpec>& fields;
+    const std::vector<dbase::FieldLayout>& fields;
     size_t count;
     int head, record;
   };
@@ -114,9 +114,9 @@ TEST_F(DbaseElementLists, TheFiveTablesHaveTheirLayouts) {
     EXPECT_EQ(c.fields.size(), c.count);
     EXPECT_EQ(dbase::TableHeadLength(c.fields), c.head);
     EXPECT_EQ(dbase::TableRecordLength(c.fields), c.record);
-    for (const dbase::FieldSpec& f : c.fields) EXPECT_LE(strlen(f.name), 10u) << f.name;
+    for (const dbase::FieldLayout& f : c.fields) EXPECT_LE(strlen(f.name), 10u) << f.name;
   }
-  const std::vector<dbase::FieldSpec>& d = listora::DeviceDbfFields();
+  const std::vector<dbase::FieldLayout>& d = listora::DeviceDbfFields();
   EXPECT_STREQ(d[30].name, "DARAB_1");
   EXPECT_STREQ(d[34].name, "ELEM_1");
   EXPECT_STREQ(d[75].name, "DARAB10");
@@ -128,7 +128,7 @@ TEST_F(DbaseElementLists, TheMaterialTableIsWrittenFromTheWalk) {
   MaterialStore();
   ASSERT_EQ(ListoraWriteDbf(unit, 0, "Anyagok"), 0);
   const std::string b = FileBytes(kMaterialTable);
-  const std::vector<dbase::FieldSpec>& f = listora::MaterialDbfFields();
+  const std::vector<dbase::FieldLayout>& f = listora::MaterialDbfFields();
   ASSERT_EQ(b.size(), 513u + 2 * 285 + 1);
   EXPECT_EQ(b[0], 3);
   EXPECT_EQ(b[1], 126);
@@ -161,7 +161,7 @@ TEST_F(DbaseElementLists, TheDbaseReaderReadsTheTableAsWritten) {
   MaterialStore();
   ASSERT_EQ(ListoraWriteDbf(unit, 0, "Anyagok"), 0);
   std::string fields = "[";
-  for (const dbase::FieldSpec& f : listora::MaterialDbfFields())
+  for (const dbase::FieldLayout& f : listora::MaterialDbfFields())
     fields += std::string(fields.size() > 1 ? ", " : "") + "[\"" + f.name + "\", " + std::to_string(f.width) + "]";
   fields += "]";
   std::string output;
@@ -198,7 +198,7 @@ TEST_F(DbaseElementLists, DeviceRecordsCarryTheLinkedItemsAndTheirLevels) {
   ASSERT_TRUE(listora::CloseDbfTable());
   CloseErrorReport();
   const std::string b = FileBytes(kDeviceTable);
-  const std::vector<dbase::FieldSpec>& f = listora::DeviceDbfFields();
+  const std::vector<dbase::FieldLayout>& f = listora::DeviceDbfFields();
   ASSERT_EQ(b.size(), 2913u + 2 * 1612 + 1);
   EXPECT_EQ(Field(b, f, 0, "FOCSOPORT"), Padded("Main", 37));
   EXPECT_EQ(Field(b, f, 0, "TERVJEL"), "K   ");
@@ -275,7 +275,7 @@ TEST_F(DbaseElementLists, TheCabinetTableHasOneRecordPerSymbolOfItsStore) {
   DataBaseUnitClose(unit);
   ASSERT_EQ(ListoraWriteDbf(unit, 0, "Szekreny"), 0);
   const std::string b = FileBytes("C:\\ZarvoWin32\\Data\\List\\SzekrenyElem.Dbf");
-  const std::vector<dbase::FieldSpec>& f = listora::CabinetDbfFields();
+  const std::vector<dbase::FieldLayout>& f = listora::CabinetDbfFields();
   ASSERT_EQ(b.size(), 2401u + 2 * 1301 + 1);
   EXPECT_EQ(Field(b, f, 0, "SYMBOL"), Padded("Cabinet 600", 36));
   EXPECT_EQ(Field(b, f, 0, "SYMBOL_ID"), Padded("4", 6));

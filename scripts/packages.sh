@@ -9,7 +9,7 @@
 # Quick when everything is already there: packages are checked before apt-get is asked.
 ZARVO_PACKAGES=(g++-multilib clang-14 libclang-rt-14-dev ccache lld cmake make ninja-build libsqlite3-dev:i386
   libsodium-dev:i386 libbenchmark-dev:i386 googletest python3 chromium librsvg2-bin
-  sqlite3 python3-ezdxf python3-dbfread zlib1g-dev:i386 poppler-utils tidy)
+  sqlite3 python3-ezdxf python3-dbfread zlib1g-dev:i386 poppler-utils tidy universal-ctags)
 
 zarvo_have_package() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
 

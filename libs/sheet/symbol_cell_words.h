@@ -8,18 +8,16 @@
 #include <stdint.h>
 
 #include "common/masterdata/symbol_records.h"
+#include "libs/sheet/cell_bits.h"
 #include "libs/sheet/logical_page.h"
 
 namespace schemora::cellwords {
 
 using namespace sheet;
 
-constexpr uint32_t kHaloElement = 1u << 0;
-constexpr uint32_t kHaloConnectPoint = 1u << 16;
-constexpr uint32_t kHaloOrigin = 1u << 17;
+// The element, connection-point and origin bits and the box and edge flags are cell_bits.h's.
+
 constexpr uint32_t kHaloElementBits = 0x1F0000u;  // bits 16-20
-constexpr uint32_t kLeirBox = 1u << 22;
-constexpr uint32_t kLeirEdge = 1u << 23;
 constexpr uint32_t kLeirDeviceMask = 0xFFFu << 9;
 constexpr uint32_t kLeirPartMask = 0xFFu << 1;
 

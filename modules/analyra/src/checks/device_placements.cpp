@@ -19,6 +19,7 @@
 #include "checks/check_run.h"
 #include "common/base/module_state.h"
 #include "common/devices/device_model.h"
+#include "common/devices/device_status.h"
 #include "common/pages/page_runs.h"
 #include "common/project/place_designation.h"
 #include "common/project/project_store.h"
@@ -227,8 +228,10 @@ void CheckOneDevicePlacement(PlacementPages& pages, CheckDeviceGroup& group, Des
     }
   }
   if (found > 0) return;
-  // Placed on a single-line or cover page: it stays.
+  // Placed on a single-line or cover page, or through its protection-and-control references: it
+  // stays.
   if (w.singleLineSymbol > 0 && w.equipmentPage > 0) return;
+  if (common::ProtectionControlReferencePage(w) > 0) return;
   const std::string line = CheckDeviceLine(w);
   const DesignationGroupItem kept = item;
   item = DesignationGroupItem();

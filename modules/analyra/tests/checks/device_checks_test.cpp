@@ -275,6 +275,35 @@ TEST_F(DevicePlacementsTest, ARecordedColumnOf80IsOffTheGridAndTheDeviceStaysOnA
   EXPECT_TRUE(DeviceExists(1));
 }
 
+TEST_F(DevicePlacementsTest, ADevicePlacedThroughItsProtectionControlReferencesStays) {
+  struct Case {
+    const char* why;
+    uint8_t flags;
+    int entry;
+    int32_t page;
+    bool stays;
+  };
+  const Case kCases[] = {
+      {"flag 32 and a referenced page", 32, 11, 4, true},
+      {"a referenced page without the flag", 0, 0, 4, false},
+      {"the flag without a page", 32, 3, 0, false},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.why);
+    Restart();
+    StoreDevice(1, 5, 1, 1, 0);
+    DeviceWorkRecord& w = common::Devices().work;
+    w.value_13776 = c.flags;
+    memcpy(w.block_13831 + 28 * c.entry, &c.page, sizeof c.page);
+    StoreCurrentDevice(1);
+    const std::vector<std::string> lines = RunPlacements();
+    EXPECT_EQ(CountLines(lines, ":[ 645]:"), 1) << "its part is gone from the grid";
+    EXPECT_EQ(CountLines(lines, ":[ 646]:"), c.stays ? 0 : 1);
+    EXPECT_EQ(DeviceExists(1), c.stays);
+    EXPECT_EQ(GroupNames(1), c.stays);
+  }
+}
+
 TEST_F(DevicePlacementsTest, PartsThatAllLieInAnotherPlaceMoveTheDeviceThere) {
   StoreDevice(1, 5, 2, 2, 0);
   for (DevicePartRecord& p : common::Devices().parts.parts) p.placeNumber = 2;

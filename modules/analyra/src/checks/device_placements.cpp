@@ -25,6 +25,7 @@
 #include "common/project/project_store.h"
 #include "common/report/error_report.h"
 #include "libs/sheet/cell_bits.h"
+#include "libs/sheet/cell_elements.h"
 #include "libs/sheet/logical_page_store.h"
 #include "run/analysis_run.h"
 #include "search/search_work.h"
@@ -260,6 +261,7 @@ void CheckDevicePlacements() {
 
 int FindDevicePartOnPage(int row, int column, int part, int device) {
   if (column < 0 || column >= kGridColumns || row < 0 || row >= kGridRows) return -1;
+  if (AnalysisRun().displayActive) schemora::RedrawCellSymbol(1, column, row);
   auto holds = [&](int c, int r) { return schemora::CellDevice(c, r) == device && schemora::CellPart(c, r) == part + 1; };
   if (schemora::IsElementCell(column, row) && holds(column, row)) return 1;
   for (int r = 0; r < kGridRows; ++r)

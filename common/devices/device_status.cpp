@@ -11,10 +11,10 @@ namespace common {
 
 namespace {
 
-constexpr uint8_t kDeviceIdentityLockFlag = 0x20;
-constexpr size_t kDeviceIdentityEntries = 13827;
-constexpr int kDeviceIdentityEntryCount = 12;
-constexpr size_t kDeviceIdentityEntryBytes = 28;
+constexpr uint8_t kProtectionControlFlag = 0x20;
+constexpr size_t kProtectionControlEntries = 13831;
+constexpr int kProtectionControlEntryCount = 12;
+constexpr size_t kProtectionControlEntryBytes = 28;
 
 const char* const kDeviceStateTexts[kDeviceStateCount] = {
     "\xDA" "j berendez\xE9" "s...",
@@ -39,15 +39,17 @@ bool IsDevicePlacedInParts() {
   return false;
 }
 
-bool IsDeviceIdentityLocked(const DeviceWorkRecord& w) {
-  if (!(w.value_13776 & kDeviceIdentityLockFlag)) return false;
+int ProtectionControlReferencePage(const DeviceWorkRecord& w) {
+  if (!(w.value_13776 & kProtectionControlFlag)) return 0;
   const auto* bytes = reinterpret_cast<const unsigned char*>(&w);
-  for (int i = 0; i < kDeviceIdentityEntryCount; ++i) {
-    int32_t count = 0;
-    memcpy(&count, bytes + kDeviceIdentityEntries + i * kDeviceIdentityEntryBytes + 4, sizeof count);
-    if (count > 0) return true;
+  for (int i = 0; i < kProtectionControlEntryCount; ++i) {
+    int32_t page = 0;
+    memcpy(&page, bytes + kProtectionControlEntries + i * kProtectionControlEntryBytes, sizeof page);
+    if (page > 0) return page;
   }
-  return false;
+  return 0;
 }
+
+bool IsDeviceIdentityLocked(const DeviceWorkRecord& w) { return ProtectionControlReferencePage(w) > 0; }
 
 }  // namespace common

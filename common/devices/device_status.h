@@ -15,8 +15,12 @@ const char* DeviceStateText(int state);
 // Any symbol part (of the first symbolPartCount) or box part of the current device with a state
 // above 0.
 bool IsDevicePlacedInParts();
-// The identity of a device is locked while flag 32 of byte 13776 is set and any of the twelve
-// 28-byte entries from byte 13827 holds a positive int32 count 4 bytes into it.
+// The page of the first of the device's twelve protection-and-control references (entries of 28
+// bytes from byte 13831, each beginning with its page) while flag 32 of byte 13776 is set; 0 when
+// the flag is clear or no entry has a page above 0. A device placed through them is placed.
+int ProtectionControlReferencePage(const DeviceWorkRecord& w);
+// The identity of a device is locked while it is placed through its protection-and-control
+// references.
 bool IsDeviceIdentityLocked(const DeviceWorkRecord& w);
 
 }  // namespace common

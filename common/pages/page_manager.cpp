@@ -31,8 +31,6 @@
 
 namespace common {
 
-const char kPlanPageSignature[] = "Brinvexo STROVAN Grafikai Tervlap: V 8.00.----";
-
 namespace {
 
 constexpr int kPageRunFlag = 0x10;

@@ -56,7 +56,8 @@ constexpr int kMaxPlanPages = 512;           // the page limit of every module t
 constexpr int kScratchPage = kMaxPlanPages + 1;
 constexpr int kLargestPlanPageLimit = 2048;  // the largest limit a module may set
 constexpr int kPageCountSlots = 5;
-extern const char kPlanPageSignature[];
+// The signature a circuit page's drawing file starts with.
+inline constexpr char kPlanPageSignature[] = "Brinvexo STROVAN Grafikai Tervlap: V 8.00.----";
 
 // Where the page counts are stored; a unit not above 0, a negative level or an element below 1:
 // no counts are stored.

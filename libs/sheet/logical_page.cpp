@@ -263,6 +263,35 @@ int GetCellBusFlagForDirection(int column, int row, int direction) {
 
 int GetCellBusWireIndex(uint32_t kiegWord) { return static_cast<int>((kiegWord >> 8) & 0xFF) - 1; }
 
+namespace {
+bool RunCellCarriesBusWire(int column, int row, int busWireIndex) {
+  return OnGrid(column, row) && GetCellBusWireFlag(column, row) == 16 && GetCellBusWireIndex(Kieg(column, row)) == busWireIndex;
+}
+}  // namespace
+
+int GetBusWireRunExtent(int column, int row, int* firstColumn, int* lastColumn, int* firstRow, int* lastRow) {
+  *firstColumn = *lastColumn = column;
+  *firstRow = *lastRow = row;
+  if (!OnGrid(column, row)) return -1;
+  const int wire = GetCellBusWireIndex(Kieg(column, row));
+  if (Kieg(column, row) & 1u) {
+    int j = row;
+    while (j < kGridRows && RunCellCarriesBusWire(column, j, wire)) ++j;
+    *lastRow = j;
+    int i = row;
+    while (i - 1 >= 0 && RunCellCarriesBusWire(column, i - 1, wire)) --i;
+    *firstRow = i;
+  } else {
+    int j = column;
+    while (j < kGridColumns && RunCellCarriesBusWire(j, row, wire)) ++j;
+    *lastColumn = j;
+    int i = column;
+    while (i - 1 >= 0 && RunCellCarriesBusWire(i - 1, row, wire)) --i;
+    *firstColumn = i;
+  }
+  return wire;
+}
+
 void GetCellBusWireGroupStyle(LineStyleData* style, int column, int row) {
   if (!OnGrid(column, row)) return;
   GetBusWireGroupStyle(style, GetCellBusWireIndex(Kieg(column, row)));

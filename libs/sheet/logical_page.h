@@ -138,6 +138,11 @@ void GetCellBusWireGroupStyle(LineStyleData* style, int column, int row);
 void GetBusWireGroupStyle(LineStyleData* style, int busWireIndex);
 // With a group line and group text colour of its own, the text style takes the line's colour.
 void GetBusWireGroupTextColour(TextStyleData* style, int busWireIndex);
+// The bus-wire index (0..254, -1 for a cell without bus wire) and the extent of the straight run
+// through the cell: the chain of cells carrying the same bus wire, down the column for a cell of
+// LOG_Kieg bit 0, else along the row. The extent is the run's first cell and the cell after its
+// last bus-wire cell, where its last piece ends; off the grid the cell itself and -1.
+int GetBusWireRunExtent(int column, int row, int* firstColumn, int* lastColumn, int* firstRow, int* lastRow);
 
 // ---- Cable marks ----
 // The cable mark's field 1..255 (LOG_Wire bits 25-31, LOG_Kieg bit 31 as bit 7); a stored 0 is

@@ -280,4 +280,21 @@ void DrawSheetWires(int mode) {
     }
 }
 
+void DrawGridMarkerSymbol(int column, int row, int colour) {
+  constexpr int kMarkerSymbolSet = 0;
+  constexpr int kMarkerSymbol = 8;
+  constexpr double kMarkerSize = 4.0;
+  if (!OnGrid(column, row)) return;
+  SymbolStyleData style{};
+  style.symbol_set = kMarkerSymbolSet;
+  style.symbol_number = kMarkerSymbol;
+  style.attributes[0] = colour;
+  style.width = kMarkerSize;
+  style.height = kMarkerSize;
+  double x, y;
+  CellToPoint(column, row, &x, &y);
+  set_draw_maszk(1);
+  DrawSymbolAt(3, style, x, y, 0);
+}
+
 }  // namespace schemora

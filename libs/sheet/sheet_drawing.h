@@ -78,4 +78,8 @@ void DrawSheetRasterMarks(int mode);
 // The terminal circle radius r of the project (0 without settings).
 double TerminalRadius();
 
+// The host marker symbol 8 of set 0 at the cell point in the colour (4 x 4 units, angle 0), drawn
+// on the screen and the virtual picture; nothing off the grid.
+void DrawGridMarkerSymbol(int column, int row, int colour);
+
 }  // namespace schemora

@@ -40,7 +40,10 @@
 #include "testsupport/include/testsupport/symbol_frames.h"
 #include "common/project/plan_data_records.h"
 #include "common/project/project_records.h"
+#include "records/appl_dll_vez_mu.h"
 #include "records/logical_grid.h"
+#include "records/ond.h"
+#include "records/project_settings_record.h"
 #include "records/plan_state_record.h"
 #include "records/system_state_block.h"
 #include "testsupport/include/testsupport/analysis_lists.h"
@@ -3739,6 +3742,128 @@ extern "C" __attribute__((visibility("default"))) int SchemoraMakeCheckDatabases
   return WithConverter(MakeCheckDatabases);
 }
 // ---- End of the check run's database checks block ----
+
+// ---- Plan analysis VIII: the check run's page ----
+namespace {
+
+constexpr int kCheckPage = 4;
+constexpr int kCheckDevice = 30;
+constexpr int kCheckPartColumn = 30, kCheckPartRow = 30;
+constexpr int kCheckTextLayer = 5;
+constexpr int kConnectionNameLayer = 12;
+constexpr int kConnectionNameType = 20004;
+// The selection the user's defaults carry: the default checks, the layer check and its repair.
+constexpr int32_t kCheckPageSelection = 0x3C1 | 0x2000 | 0x800000;
+
+// The host record, the application record and the plan texts of the central library.
+struct CheckPageCentral {
+  HMODULE module = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\Hubrix.Dll");
+  ~CheckPageCentral() {
+    if (module) FreeLibrary(module);
+  }
+  template <class T>
+  T Entry(const char* name) const {
+    return module ? reinterpret_cast<T>(reinterpret_cast<void*>(GetProcAddress(module, name))) : nullptr;
+  }
+};
+
+// Device 30 "-K30" without a type, its one part anchored at the cell of page 4, at mounting
+// place 1, filed in group "K"; the part's record has rotation 0.
+bool StoreCheckPageDevice() {
+  if (!StoreCheckDevice(kCheckDevice, "-K30", "", "", 0)) return false;
+  DeviceWorkRecord& w = common::CurrentDevice();
+  w.typeReference = -1;
+  w.singleLineSymbol = 0;
+  w.equipmentPage = 0;
+  w.symbolPartCount = 1;
+  DevicePartRecord& p = common::CurrentParts().parts[0];
+  p.symbolNumber = 1;
+  p.state = 2;
+  p.placeNumber = 1;
+  p.pageNumber = kCheckPage;
+  p.column = kCheckPartColumn;
+  p.row = kCheckPartRow;
+  p.rotation = 0;
+  p.terminalCount = 2;  // the symbol's two connection points
+  return WriteDeviceWorkRecord(kUnit, kCheckDevice, 1, 1, 1) >= 0;
+}
+
+// Page 4's grid: the part's 3 x 3 cells, each carrying the quarter turn the symbol was given on
+// the sheet, the anchor flagged, the others its frame's border.
+bool StoreCheckPageGrid() {
+  std::vector<uint32_t> halo(kGridCells, 0), kieg(kGridCells, 0), leir(kGridCells, 0), wire(kGridCells, 0),
+      term(kGridCells, 0);
+  constexpr uint32_t kQuarterTurn = 1u << 18;
+  for (int r = kCheckPartRow - 1; r <= kCheckPartRow + 1; ++r)
+    for (int c = kCheckPartColumn - 1; c <= kCheckPartColumn + 1; ++c) {
+      const bool anchor = c == kCheckPartColumn && r == kCheckPartRow;
+      const size_t at = static_cast<size_t>(r * kGridColumns + c);
+      halo[at] = 1u | kQuarterTurn | (anchor ? 1u << 17 : 0u);
+      leir[at] = static_cast<uint32_t>((kCheckDevice * 256 + 1) * 2) | (anchor ? 0u : 0x800000u);
+    }
+  return StorePage(halo, kieg, leir, wire, term, kCheckPage);
+}
+
+// Page 4's drawing: the connection name "X4" (graphic type 20004) on layer 5. Circuit pages carry
+// no drawing settings of their own; their layers are the host's.
+bool StoreCheckPageDrawing() {
+  DrawingDataAdress(1);
+  grafik_layers_clear();
+  const int layer = GetWriteLayer();
+  TextStyleData style{};
+  style.TextHeigth = 3.5;
+  style.TextWidht = 2.5;
+  const DrawPoint at = {150.0, 120.0};
+  SetText(&style, 2, &at, "X4");
+  SetWriteLayer(kCheckTextLayer);
+  SetWriteGrafikType(kConnectionNameType);
+  const bool written = record_write(DC_REC_TEXT) == 1;
+  SetWriteGrafikType(0);
+  SetWriteLayer(layer);
+  char name[32];
+  snprintf(name, sizeof name, "Aram_%i.Grf", kCheckPage);
+  const bool saved = written && SaveStrovanTervlap(common::kPlanPageSignature, "C:\\ZarvoWin32\\Projects\\Demo.All\\MEZO_1\\",
+                                                   name, nullptr) == 1;
+  grafik_layers_clear();
+  return saved;
+}
+
+// The host's layer 12 named as plan text 239 (where connection names belong), and the user's
+// saved defaults ("Project.Sta") made from the project's settings with the check selection above.
+bool NameCheckLayerAndSaveDefaults() {
+  const CheckPageCentral central;
+  const auto hostRecord = central.Entry<ApplDllVezMu* (*)()>("HubrixHostRecord");
+  const auto applicationRecord = central.Entry<Ond* (*)()>("HubrixApplicationRecord");
+  const auto planString = central.Entry<int (*)(int, char*, int)>("PlanString");
+  ApplDllVezMu* host = hostRecord ? hostRecord() : nullptr;
+  Ond* ond = applicationRecord ? applicationRecord() : nullptr;
+  if (!host || !host->drawing_size || !ond || !ond->project_settings || !planString) return false;
+  char name[32] = {};
+  if (planString(239, name, sizeof name) <= 0) return false;
+  DrawingSizeBlock& sizes = *host->drawing_size;
+  memset(sizes.layerNames[kConnectionNameLayer - 1], 0, sizeof sizes.layerNames[0]);
+  memcpy(sizes.layerNames[kConnectionNameLayer - 1], name, strnlen(name, sizeof sizes.layerNames[0] - 1));
+  ProjectSettingsRecord defaults = *ond->project_settings;
+  defaults.check_mask = kCheckPageSelection;
+  return WriteWholeFile("C:\\ZarvoWin32\\UserSettings\\Project.Sta", &defaults, sizeof defaults);
+}
+
+// On the analysis facility: page 4 with the turned part of device 30 and the connection name on
+// a layer where it does not belong.
+int MakeCheckPage() {
+  if (DataBaseUnitOpen(kUnit, kFieldStore, 1) < 0) return 1;
+  const bool stored = StoreCheckPageDevice();
+  DataBaseUnitClose(kUnit);
+  if (!stored || !StoreCheckPageGrid() || !StoreCheckPageDrawing() || !StorePageCounts(kCheckPage)) return 1;
+  return NameCheckLayerAndSaveDefaults() ? 0 : 1;
+}
+
+}  // namespace
+
+// 0 done, 1 when a store, the page or the user's defaults could not be written or the central
+// library is missing. The layer name holds in the host until it stops.
+extern "C" __attribute__((visibility("default"))) int SchemoraMakeCheckPage(void) { return WithConverter(MakeCheckPage); }
+// ---- End of the check run's page block ----
 
 // ---- The project folder cleanup block: after SchemoraMakeDocumentFacility, files of the project
 // folder that the cleanup finds ("notes.txt" of the text kind, "archive.TXT.bak" of none), a

@@ -34,6 +34,17 @@ TEST_F(DeviceStatusTest, TheIdentityIsLockedOnlyByFlag32WithACountedEntry) {
   EXPECT_FALSE(common::IsDeviceIdentityLocked(w)) << "the symbol-less bits are not the lock";
 }
 
+TEST_F(DeviceStatusTest, TheProtectionControlPageIsTheFirstEntryWithAPage) {
+  DeviceWorkRecord& w = common::CurrentDevice();
+  SetIdentityCount(w, 4, 7);
+  SetIdentityCount(w, 9, 3);
+  EXPECT_EQ(common::ProtectionControlReferencePage(w), 0) << "pages without flag 32";
+  w.value_13776 = 32;
+  EXPECT_EQ(common::ProtectionControlReferencePage(w), 7);
+  SetIdentityCount(w, 4, -2);
+  EXPECT_EQ(common::ProtectionControlReferencePage(w), 3) << "a page of 0 or less is none";
+}
+
 TEST_F(DeviceStatusTest, PlacedInPartsCountsTheListedSymbolPartsAndEveryBox) {
   EXPECT_FALSE(common::IsDevicePlacedInParts());
   common::CurrentParts().parts[2].state = 2;

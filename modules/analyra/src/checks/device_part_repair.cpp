@@ -25,6 +25,7 @@
 #include "libs/sheet/cell_bits.h"
 #include "libs/sheet/cell_elements.h"
 #include "libs/sheet/logical_page.h"
+#include "libs/sheet/sheet_drawing.h"
 #include "records/project_settings_record.h"
 #include "run/analysis_run.h"
 #include "search/search_work.h"
@@ -42,6 +43,8 @@ constexpr int kPageConnectionCode = 506;
 constexpr uint32_t kCellCodeMask = 0x1FE;
 constexpr uint32_t kHaloRepairedBits = 0xFu << 16;  // connection point, anchor, rotation
 constexpr double kCellPitch = 5.0;
+constexpr int kPartCellMarker = 2;
+constexpr int kConnectPointMarker = 4;
 
 bool PartRepairDisplay() { return AnalysisRun().displayActive; }
 
@@ -110,6 +113,19 @@ void RemoveDevicePartFromGrid(int device, int part, int rowBase, int column, int
   int top = bottom;
   while (holds(right, top - 1)) --top;
   const bool box = (LeirOf(column, row) & kLeirBox) != 0;
+  if (PartRepairDisplay()) {
+    if (const ProjectSettingsRecord* s = common::Module().settings) {
+      DrawPoint corners[4] = {};
+      PageGridCellToPoint(left, top, &corners[0].x, &corners[0].y);
+      PageGridCellToPoint(right, top, &corners[1].x, &corners[1].y);
+      PageGridCellToPoint(right, bottom, &corners[2].x, &corners[2].y);
+      PageGridCellToPoint(left, bottom, &corners[3].x, &corners[3].y);
+      ScreenON();
+      SetLine(&s->place_border_line_style, 4, corners);
+      FillLineDraw(1);
+      ScreenOFF();
+    }
+  }
   for (int r = top; r <= bottom; ++r)
     for (int c = left; c <= right; ++c) {
       if (box) {
@@ -148,6 +164,7 @@ void RepairDevicePartArea(int device, int partIndex, int rowBase, int column, in
       const bool heldByAnother = IsElementCell(c, r) && otherDevice != 0;
       const bool border = x == x1 || x == x2 || y == y1 || y == y2;
       SetCellDevicePart(device, partIndex + 1, c == column && r == row, border, 0, rotation, c, r);
+      if (PartRepairDisplay()) DrawGridMarkerSymbol(c, r, kPartCellMarker);
       ReportDevicePartCell(device, rowBase, c, r);
       char line[120];
       snprintf(line, sizeof line, "  K\xe9sz\xfcl\xe9k Id=%i. R\xe9sz:%i.", device, partIndex + 1);
@@ -161,8 +178,10 @@ void RepairDevicePartArea(int device, int partIndex, int rowBase, int column, in
       }
       const int points = std::clamp<int>(frame.connectPointCount, 0, FRAME_CONNECT_POINTS);
       for (int k = 0; k < points; ++k)
-        if (ax + frame.connectPoints[k].position[rotation][0] == x && ay + frame.connectPoints[k].position[rotation][1] == y)
+        if (ax + frame.connectPoints[k].position[rotation][0] == x && ay + frame.connectPoints[k].position[rotation][1] == y) {
           sheet::SetCellBits(sheet::Plane::Halo, c, r, kHaloConnectPoint, kHaloConnectPoint);
+          if (PartRepairDisplay()) DrawGridMarkerSymbol(c, r, kConnectPointMarker);
+        }
     }
 }
 

@@ -19,11 +19,13 @@
 #include "checks/check_run.h"
 #include "common/base/module_state.h"
 #include "common/devices/device_model.h"
+#include "common/devices/device_status.h"
 #include "common/pages/page_runs.h"
 #include "common/project/place_designation.h"
 #include "common/project/project_store.h"
 #include "common/report/error_report.h"
 #include "libs/sheet/cell_bits.h"
+#include "libs/sheet/cell_elements.h"
 #include "libs/sheet/logical_page_store.h"
 #include "run/analysis_run.h"
 #include "search/search_work.h"
@@ -227,8 +229,10 @@ void CheckOneDevicePlacement(PlacementPages& pages, CheckDeviceGroup& group, Des
     }
   }
   if (found > 0) return;
-  // Placed on a single-line or cover page: it stays.
+  // Placed on a single-line or cover page, or through its protection-and-control references: it
+  // stays.
   if (w.singleLineSymbol > 0 && w.equipmentPage > 0) return;
+  if (common::ProtectionControlReferencePage(w) > 0) return;
   const std::string line = CheckDeviceLine(w);
   const DesignationGroupItem kept = item;
   item = DesignationGroupItem();
@@ -257,6 +261,7 @@ void CheckDevicePlacements() {
 
 int FindDevicePartOnPage(int row, int column, int part, int device) {
   if (column < 0 || column >= kGridColumns || row < 0 || row >= kGridRows) return -1;
+  if (AnalysisRun().displayActive) schemora::RedrawCellSymbol(1, column, row);
   auto holds = [&](int c, int r) { return schemora::CellDevice(c, r) == device && schemora::CellPart(c, r) == part + 1; };
   if (schemora::IsElementCell(column, row) && holds(column, row)) return 1;
   for (int r = 0; r < kGridRows; ++r)

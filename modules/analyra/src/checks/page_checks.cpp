@@ -12,6 +12,7 @@
 
 #include "checks/check_run.h"
 #include "common/base/module_state.h"
+#include "common/base/small_routines.h"
 #include "common/devices/device_model.h"
 #include "common/pages/page_manager.h"
 #include "common/pages/page_runs.h"
@@ -19,8 +20,11 @@
 #include "common/report/error_report.h"
 #include "libs/sheet/cell_bits.h"
 #include "libs/sheet/cell_elements.h"
+#include "libs/sheet/connect_elements.h"
 #include "libs/sheet/connect_point_drawing.h"
 #include "libs/sheet/logical_page.h"
+#include "libs/sheet/sheet_drawing.h"
+#include "records/project_settings_record.h"
 #include "run/analysis_run.h"
 
 namespace analyra {
@@ -74,22 +78,52 @@ void CheckGridTerminalCell(int column, int row) {
   if (GridCheckDisplay()) DrawCellConnectPoint(1, column, row, 1);
 }
 
+// The bus wire last seen by the grid check, and whether its run is shown highlighted.
+struct GridBusWireRun {
+  int wire = -1;
+  bool highlighted = false;
+};
+
+// The straight run of the bus wire through the cell drawn from its first cell point to its last,
+// in the bus-wire style or its group's own.
+void HighlightGridBusWireRun(int column, int row, int wire) {
+  const ProjectSettingsRecord* s = common::Module().settings;
+  if (!s) return;
+  LineStyleData style = schemora::DrawSwitches().busWireStyleA ? s->bus_wire_line_style_a : s->bus_wire_line_style_b;
+  sheet::GetBusWireGroupStyle(&style, wire);
+  int c1 = 0, c2 = 0, r1 = 0, r2 = 0;
+  sheet::GetBusWireRunExtent(column, row, &c1, &c2, &r1, &r2);
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  PageGridCellToPoint(c1, r1, &x1, &y1);
+  PageGridCellToPoint(c2, r2, &x2, &y2);
+  schemora::DrawStyledLine(1, &style, x1, y1, x2, y2);
+}
+
 // A bus-wire cell whose bus wire has no order number: reported once per run of cells of one
-// bus wire.
-void CheckGridBusWireCell(int column, int row, int& lastReported) {
+// bus wire; with the page display on the run is highlighted and the name labels on its
+// following cells drawn again over it.
+void CheckGridBusWireCell(int column, int row, GridBusWireRun& last) {
   using namespace schemora;
   const uint32_t kieg = KiegOf(column, row);
   const bool cellB = (kieg & kKiegBusCellB) != 0;
   if (!cellB && !(kieg & kKiegBusCellA)) return;
   if (sheet::GetCellBusWireFlag(column, row) != 16) {
-    if (cellB) lastReported = -1;
+    if (cellB) last = GridBusWireRun();
     return;
   }
   const int wire = sheet::GetCellBusWireIndex(kieg);
-  if (wire < 0 || wire == lastReported) return;
-  lastReported = wire;
+  if (wire < 0) return;
+  if (wire == last.wire) {
+    if (last.highlighted && IsElementCell(column, row)) DrawCellBusWireName(1, column, row * kGridColumns, row);
+    return;
+  }
+  last.wire = wire;
+  last.highlighted = false;
   if (wire < kBusWires && common::PlanData().busWires.wire_order[wire] != 0) return;
   WriteErrorReportMessage(kBusWireNotOrdered, common::CurrentPlanPage(), column, row);
+  if (!GridCheckDisplay()) return;
+  HighlightGridBusWireRun(column, row, wire);
+  last.highlighted = true;
 }
 
 }  // namespace
@@ -97,13 +131,13 @@ void CheckGridBusWireCell(int column, int row, int& lastReported) {
 void CheckPageGrid() {
   DrawingDataAdress(0);
   const int32_t mask = CheckMask();
-  int lastReported = -1;
+  GridBusWireRun last;
   for (int row = 0; row < kGridRows; ++row)
     for (int column = 0; column < kGridColumns; ++column) {
       if (!common::PageRunMayGoOn()) return;
       if (mask & kCheckGridCells) CheckGridSymbolCell(column, row);
       if (mask & kCheckGridTerminals) CheckGridTerminalCell(column, row);
-      if (mask & kCheckGridBusWires) CheckGridBusWireCell(column, row, lastReported);
+      if (mask & kCheckGridBusWires) CheckGridBusWireCell(column, row, last);
     }
   for (int32_t bit : {kCheckGridCells, kCheckGridBusWires, kCheckGridTerminals})
     if (mask & bit) StepPageProgressBar(1);

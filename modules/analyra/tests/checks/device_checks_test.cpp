@@ -14,8 +14,10 @@
 
 #include <tabulon.h>
 #include <tabulon_testing.h>
+#include <drawcore/testing.h>
 
 #include "checks/check_run.h"
+#include "common/base/small_routines.h"
 #include "common/masterdata/symbol_frames.h"
 #include "common/masterdata/symbol_graphics.h"
 #include "host/page_host.h"
@@ -275,6 +277,35 @@ TEST_F(DevicePlacementsTest, ARecordedColumnOf80IsOffTheGridAndTheDeviceStaysOnA
   EXPECT_TRUE(DeviceExists(1));
 }
 
+TEST_F(DevicePlacementsTest, ADevicePlacedThroughItsProtectionControlReferencesStays) {
+  struct Case {
+    const char* why;
+    uint8_t flags;
+    int entry;
+    int32_t page;
+    bool stays;
+  };
+  const Case kCases[] = {
+      {"flag 32 and a referenced page", 32, 11, 4, true},
+      {"a referenced page without the flag", 0, 0, 4, false},
+      {"the flag without a page", 32, 3, 0, false},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.why);
+    Restart();
+    StoreDevice(1, 5, 1, 1, 0);
+    DeviceWorkRecord& w = common::Devices().work;
+    w.value_13776 = c.flags;
+    memcpy(w.block_13831 + 28 * c.entry, &c.page, sizeof c.page);
+    StoreCurrentDevice(1);
+    const std::vector<std::string> lines = RunPlacements();
+    EXPECT_EQ(CountLines(lines, ":[ 645]:"), 1) << "its part is gone from the grid";
+    EXPECT_EQ(CountLines(lines, ":[ 646]:"), c.stays ? 0 : 1);
+    EXPECT_EQ(DeviceExists(1), c.stays);
+    EXPECT_EQ(GroupNames(1), c.stays);
+  }
+}
+
 TEST_F(DevicePlacementsTest, PartsThatAllLieInAnotherPlaceMoveTheDeviceThere) {
   StoreDevice(1, 5, 2, 2, 0);
   for (DevicePartRecord& p : common::Devices().parts.parts) p.placeNumber = 2;
@@ -424,6 +455,68 @@ TEST_F(DevicePartRepairTest, ACellOfAPartTheDeviceDoesNotHaveIsClearedFromTheGri
       EXPECT_EQ(Halo(c, r) & (1u | 0xFu << 16), 0u) << c << "," << r;
     }
   EXPECT_EQ(schemora::CellDevice(10, 10), 5) << "the part the device has";
+}
+
+// What the repair shows while the page display is on: a marker at every cell a part takes (none at
+// cells it already holds), and the outline of a part taken off the grid; with the display off,
+// nothing.
+TEST_F(DevicePartRepairTest, WithThePageDisplayOnTheTakenCellsAreMarkedAndARemovedPartOutlined) {
+  struct Case {
+    const char* why;
+    bool display;
+    bool overlap;  // else a cell of part 12 of a 10-part device
+    int markers, outlines;
+  };
+  const Case kCases[] = {
+      // three cells taken by each part, one of them a connection point of the part's frame
+      {"overlapping frames", true, true, 3 + 1 + 3 + 1, 0},
+      {"a part the device does not have", true, false, 0, 1},
+      {"the display off", false, true, 0, 0},
+      {"the display off, a removed part", false, false, 0, 0},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.why);
+    Restart();
+    std::fill(planes[0].begin(), planes[0].end(), 0u);
+    std::fill(planes[1].begin(), planes[1].end(), 0u);
+    if (c.overlap) {
+      StorePart(1, 1, 1, 20, 20, 0);
+      StorePart(2, 1, 1, 20, 22, 0);
+      MarkPart(1, 1, 20, 20, 0);
+      MarkPart(2, 1, 20, 22, 0);
+    } else {
+      StorePart(5, 10, 1, 10, 10, 0);
+      MarkPart(5, 1, 10, 10, 0);
+      MarkPart(5, 12, 30, 30, 0);
+    }
+    analyra::AnalysisRun().displayActive = c.display;
+    drawcore::ClearDisplayList();
+    Repair();
+    analyra::AnalysisRun().displayActive = false;
+    int markers = 0, outlines = 0;
+    for (const drawcore::DisplayItem& item : drawcore::DisplayList()) {
+      if (item.op == drawcore::DisplayOp::Symbol) {
+        ASSERT_EQ(item.points.size(), 1u);
+        int column = 0, row = 0;
+        PointToPageGridCell(item.points[0].x, item.points[0].y, &column, &row);
+        EXPECT_EQ(row, 21) << "only the overlap's cells change hands";
+        ++markers;
+      }
+      if (item.op == drawcore::DisplayOp::FilledPolygon) {
+        ++outlines;
+        ASSERT_EQ(item.points.size(), 4u);
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        PageGridCellToPoint(29, 29, &x1, &y1);
+        PageGridCellToPoint(31, 31, &x2, &y2);
+        EXPECT_EQ(item.points[0].x, x1);
+        EXPECT_EQ(item.points[0].y, y1);
+        EXPECT_EQ(item.points[2].x, x2);
+        EXPECT_EQ(item.points[2].y, y2);
+      }
+    }
+    EXPECT_EQ(markers, c.markers);
+    EXPECT_EQ(outlines, c.outlines);
+  }
 }
 
 TEST_F(DevicePartRepairTest, APageConnectionWithATargetPageButNoFieldGetsTheCurrentField) {

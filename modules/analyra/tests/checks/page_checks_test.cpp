@@ -2,12 +2,15 @@
 // not define, each reported at the cell.
 #include <gtest/gtest.h>
 
+#include <drawcore/testing.h>
+
 #include <string.h>
 
 #include <string>
 #include <vector>
 
 #include "checks/check_run.h"
+#include "common/base/small_routines.h"
 #include "common/pages/page_runs.h"
 #include "common/project/plan_data_segments.h"
 #include "database_check_fixture.h"
@@ -91,6 +94,49 @@ TEST_F(PageGridTest, ABusWireMissingFromTheOrderIsReportedOncePerRunOfCells) {
   common::PlanData().busWires.wire_order[4] = 1;  // ordered
   const std::vector<std::string> lines = Check(0x8);
   EXPECT_EQ(CountLines(lines, ":[ 753]:"), 2);
+}
+
+// With the page display on, a reported bus wire's run is drawn highlighted from its first cell
+// point to the end of its last piece, and a name label on the run is drawn again over it; an
+// ordered bus wire's run is not drawn.
+TEST_F(PageGridTest, WithThePageDisplayOnAnUnorderedBusWireRunIsHighlighted) {
+  BusWireRun(3, 10, 30, 5);
+  BusWireRun(4, 40, 45, 12);
+  common::PlanData().busWires.wire_order[4] = 1;
+  Halo(20, 5) = 1u;  // a name label on the unordered run
+  Leir(20, 5) = 510;
+  char& name = common::PlanData().busWires.wire_names[3][0];
+  const char kept = name;
+  name = 'W';
+  for (bool display : {false, true}) {
+    SCOPED_TRACE(display);
+    Restart();
+    analyra::AnalysisRun().displayActive = display;
+    drawcore::ClearDisplayList();
+    EXPECT_EQ(CountLines(Check(0x8), ":[ 753]:"), 1);
+    analyra::AnalysisRun().displayActive = false;
+    std::vector<drawcore::DisplayItem> lines, texts;
+    for (const drawcore::DisplayItem& item : drawcore::DisplayList()) {
+      if (item.op == drawcore::DisplayOp::Line) lines.push_back(item);
+      if (item.op == drawcore::DisplayOp::Text) texts.push_back(item);
+    }
+    if (!display) {
+      EXPECT_TRUE(lines.empty());
+      EXPECT_TRUE(texts.empty());
+      continue;
+    }
+    ASSERT_EQ(lines.size(), 1u) << "the unordered run only";
+    ASSERT_EQ(lines[0].points.size(), 2u);
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    PageGridCellToPoint(10, 5, &x1, &y1);
+    PageGridCellToPoint(31, 5, &x2, &y2);
+    EXPECT_EQ(lines[0].points[0].x, x1);
+    EXPECT_EQ(lines[0].points[0].y, y1);
+    EXPECT_EQ(lines[0].points[1].x, x2);
+    EXPECT_EQ(lines[0].points[1].y, y2);
+    EXPECT_EQ(texts.size(), 1u) << "the label on the run";
+  }
+  name = kept;
 }
 
 TEST_F(PageGridTest, EachChosenGridCheckIsAStepOfTheProgressBar) {

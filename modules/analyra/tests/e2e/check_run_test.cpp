@@ -1,17 +1,25 @@
 // The check run in the stand-in host on the analysis facility: with the default selection the
 // report carries its own title and names the chosen checks at its head, and two terminal strips
-// that share an order number are reported, listed and given orders 1 and 2 in the field store.
+// that share an order number are reported, listed and given orders 1 and 2 in the field store; a
+// selection with the layer check and its repair, taken from the user's saved defaults in the
+// analysis settings, moves a connection name to its layer in the page's drawing, and a part turned
+// on the sheet has the turn in its record.
 #include <gtest/gtest.h>
 
+#include <stddef.h>
+#include <stdio.h>
 #include <string.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include <drawcore.h>
 #include <tabulon.h>
 
+#include "common/devices/device_records.h"
 #include "common/fieldfiles/cable_records.h"
+#include "common/pages/page_manager.h"
 #include "common/project/plan_data_records.h"
 #include "facility_run.h"
 #include "testsupport/host_script.h"
@@ -130,6 +138,66 @@ TEST(AnalyraCheckRunInTheHost, RenamedTypesAnOlderMakerDatabaseAndRenamedCableCo
     EXPECT_NE(report.find(core, cable), std::string::npos) << core;
   EXPECT_EQ(CheckCableCores(root.ReadFile("ZarvoWin32/Projects/Demo.All/MEZO_1/Kabelok.1")),
             (std::vector<std::string>{"L1", "L2", "L3"}));
+}
+
+
+// The records of a page's drawing as "<kind> <layer> <graphic type>", read from its file.
+std::vector<std::string> CheckPageRecords(int page) {
+  std::vector<std::string> out;
+  char name[32];
+  snprintf(name, sizeof name, "Aram_%i.Grf", page);
+  DrawingDataAdress(1);
+  if (LoadStrovanTervlap(0, common::kPlanPageSignature, "C:\\ZarvoWin32\\Projects\\Demo.All\\MEZO_1\\", name, nullptr, 0, 0) != 1)
+    return out;
+  rewind_record();
+  for (int kind = next_record(DC_WALK_ALL, 1); kind != 0; kind = next_record(DC_WALK_ALL, 1))
+    out.push_back(std::to_string(kind) + " " + std::to_string(get_record_layer()) + " " + std::to_string(GetGrafikType()));
+  grafik_layers_clear();
+  return out;
+}
+
+// The recorded rotation of a device's first part in the field store; -1 when it cannot be read.
+int CheckFirstPartRotation(int device) {
+  if (DataBaseUnitOpen(kCheckTestUnit, kCheckFieldStore, 0) < 0) return -1;
+  std::vector<char> table(sizeof(DevicePartTable), 0);
+  int length = 0;
+  DataBaseSegmensRead(kCheckTestUnit, 3, device, 2, table.data(), static_cast<int>(table.size()), &length);
+  DataBaseUnitClose(kCheckTestUnit);
+  if (length < static_cast<int>(offsetof(DevicePartTable, parts) + sizeof(DevicePartRecord))) return -1;
+  DevicePartRecord part;
+  memcpy(&part, table.data() + offsetof(DevicePartTable, parts), sizeof part);
+  return part.rotation;
+}
+
+TEST(AnalyraCheckRunInTheHost, TheLayerRepairMovesAConnectionNameAndATurnedPartTakesItsCellsTurn) {
+  const std::string missing = testsupport::MissingHostLibrary({"Hubrix.Dll", "Analyra.Dll", "SchemoraFacility.Dll"});
+  if (!missing.empty()) GTEST_SKIP() << missing << " is not built";
+  testsupport::ScratchRoot root;
+  testsupport::PrepareHostInstallation(root);
+  ASSERT_TRUE(testsupport::RunHostScript(root, analyratest::FacilityRunStart("SchemoraMakeAnalysisFacility") +
+                                                   "call SchemoraFacility.Dll SchemoraMakeCheckPage = 0\n"
+                                                   "dialog ApplDialogBox click 1823 check 1705 1 check 1706 1 check 32120 0 "
+                                                   "text 1707 CheckLayers click 1819 answer ok\n"
+                                                   "dialog SetElemzesBox click 1122 click 1\n"
+                                                   "dialog Elemzes settle click 2\n"
+                                                   "command 32103\n"
+                                                   "dialog StrovanBox answer ok\n"));
+  EXPECT_EQ(CheckPageRecords(4), (std::vector<std::string>{"5 12 20004"})) << "the text on layer 12, the only record";
+  EXPECT_EQ(CheckFirstPartRotation(30), 1) << "the quarter turn of its cells";
+
+  const std::string report = root.ReadFile("ZarvoWin32/Projects/Demo.All/MEZO_1/CheckLayers.txt");
+  EXPECT_NE(report.find("   -Grafikus t\xedpusukhoz nem ill\xf5 r\xe9tegen \xe1ll\xf3 rajzelemek"), std::string::npos)
+      << "the layer check named at the head" << report;
+  const size_t turned = report.find("-K30 /(1) ---> Forgat\xe1s \xe9rt\xe9k jav\xedt\xe1sa!");
+  EXPECT_NE(turned, std::string::npos) << report;
+  const size_t found = report.find(":[ 766]:");
+  ASSERT_NE(found, std::string::npos) << report;
+  const size_t moved = report.find(" --- Jav\xedtva.", found);
+  ASSERT_NE(moved, std::string::npos) << "the move's line after the description";
+  const std::string description = report.substr(found, moved - found);
+  for (const char* line : {"-R\xe9teg: '' (5.)", "Sz\xf6veg: X4", "-Poz\xed" "ci\xf3 X: 150.00 [mm]", "-Poz\xed" "ci\xf3 Y: 120.00 [mm]",
+                           "-Karaktermagass\xe1g: 3.50"})
+    EXPECT_NE(description.find(line), std::string::npos) << line << "\n" << description;
 }
 
 }  // namespace

@@ -25,11 +25,6 @@ constexpr int kRunPrompt = 362;
 constexpr uint32_t kSlotBits = 0xFFu << 8;
 constexpr uint32_t kLabelCode = 510;
 
-bool CarriesSlot(int column, int row, int slot) {
-  return sheet::OnGrid(column, row) && sheet::GetCellBusWireFlag(column, row) == 16 &&
-         sheet::GetCellBusWireIndex(KiegOf(column, row)) == slot;
-}
-
 bool IsVerticalLine(int c1, int c2, int r1, int r2) { return c1 == c2 && r1 != r2; }
 
 LineStyleData CellBusWireStyle(int column, int row) {
@@ -57,29 +52,6 @@ void DrawLine(int mode, const LineStyleData& style, const RunLine& l) {
 bool IsBusWireLabelCell(int column, int row) {
   return sheet::OnGrid(column, row) && (HaloOf(column, row) & kHaloElement) &&
          (LeirOf(column, row) & 0x1FFFFEu) == kLabelCode;
-}
-
-int GetBusWireRunExtent(int column, int row, int* firstColumn, int* lastColumn, int* firstRow, int* lastRow) {
-  *firstColumn = *lastColumn = column;
-  *firstRow = *lastRow = row;
-  if (!sheet::OnGrid(column, row)) return -1;
-  const int slot = sheet::GetCellBusWireIndex(KiegOf(column, row));
-  if (KiegOf(column, row) & 1u) {
-    int j = row;
-    while (j < kGridRows && CarriesSlot(column, j, slot)) ++j;
-    *lastRow = j;
-    int i = row;
-    while (i - 1 >= 0 && CarriesSlot(column, i - 1, slot)) --i;
-    *firstRow = i;
-  } else {
-    int j = column;
-    while (j < kGridColumns && CarriesSlot(j, row, slot)) ++j;
-    *lastColumn = j;
-    int i = column;
-    while (i - 1 >= 0 && CarriesSlot(i - 1, row, slot)) --i;
-    *firstColumn = i;
-  }
-  return slot;
 }
 
 void DrawBusWireRun(unsigned char mode, int c1, int c2, int r1, int r2) {

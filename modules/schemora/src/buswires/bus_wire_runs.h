@@ -5,13 +5,15 @@
 // or taken off (command 10104).
 #pragma once
 
+#include "libs/sheet/logical_page.h"
+
 namespace schemora {
 
 constexpr int kReassignBusWireRunCommand = 10108;
 constexpr int kBusWireLabelCommand = 10104;
 
 // The slot (0..254, -1 for a cell without bus wire) and the extent of the run through the cell.
-int GetBusWireRunExtent(int column, int row, int* firstColumn, int* lastColumn, int* firstRow, int* lastRow);
+using sheet::GetBusWireRunExtent;
 // The wire pieces, labels and cross references along the extent's line of cells, in the mode.
 void DrawBusWireRun(unsigned char mode, int firstColumn, int lastColumn, int firstRow, int lastRow);
 // ConnectBusWireSlot + 1 written as the bus-wire number of the run's cells (the extent's last cell

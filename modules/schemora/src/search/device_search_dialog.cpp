@@ -15,6 +15,7 @@
 #include "common/base/dialog_placement.h"
 #include "common/base/user_ini.h"
 #include "common/devices/device_model.h"
+#include "common/devices/device_status.h"
 #include "common/lists/list_control.h"
 #include "common/masterdata/element_records.h"
 #include "common/project/plan_data_segments.h"
@@ -319,16 +320,10 @@ DeviceSearchState& DeviceSearch() {
 void DevicePlacementText(char* out, int size, int* red) {
   const DeviceWorkRecord& w = common::CurrentDevice();
   *red = 0;
-  if (w.value_13776 & 0x20) {
-    for (int i = 0; i < 12; ++i) {
-      int32_t page = 0;
-      memcpy(&page, w.block_13831 + 28 * i, sizeof page);
-      if (page > 0) {
-        snprintf(out, size, "%s:%i.%s [V\xe9" "delmi/ir\xe1ny\xedt\xe1stechnikai]", Load(g_cover), page, Load(g_page));
-        *red = 1;
-        return;
-      }
-    }
+  if (const int page = common::ProtectionControlReferencePage(w)) {
+    snprintf(out, size, "%s:%i.%s [V\xe9" "delmi/ir\xe1ny\xedt\xe1stechnikai]", Load(g_cover), page, Load(g_page));
+    *red = 1;
+    return;
   }
   int kind = 0;
   const int page = SingleLinePlacementPage(w, &kind);

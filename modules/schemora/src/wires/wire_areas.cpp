@@ -15,10 +15,6 @@ using namespace sheet;
 
 namespace {
 
-constexpr int kMarkerSymbolSet = 0;
-constexpr int kMarkerSymbol = 8;
-constexpr double kMarkerSize = 4.0;
-
 // The bus flag and bus-wire number + 1 of the segment stored in the cell in the direction.
 void SegmentBus(int c, int r, int d, int* busFlag, int* busNumberPlus1) {
   *busFlag = GetCellBusFlagForDirection(c, r, d);
@@ -117,20 +113,6 @@ void TrimWiresAtRect(int left, int bottom, int right, int top) {
   for (int c = left; c <= right; ++c) TrimLine(false, c, top, bottom);
   for (int r = top; r <= bottom; ++r) TrimLine(true, r, left, right);
   set_draw_maszk(1);
-}
-
-void DrawGridMarkerSymbol(int column, int row, int colour) {
-  if (!OnGrid(column, row)) return;
-  SymbolStyleData style{};
-  style.symbol_set = kMarkerSymbolSet;
-  style.symbol_number = kMarkerSymbol;
-  style.attributes[0] = colour;
-  style.width = kMarkerSize;
-  style.height = kMarkerSize;
-  double x, y;
-  CellToPoint(column, row, &x, &y);
-  set_draw_maszk(1);
-  WireDrawSymbol(3, style, x, y, 0);
 }
 
 }  // namespace schemora

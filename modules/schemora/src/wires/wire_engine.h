@@ -18,6 +18,7 @@
 
 #include <vector>
 
+#include "libs/sheet/sheet_drawing.h"
 #include "libs/sheet/wire_steps.h"
 #include "libs/sheet/wire_trace.h"
 
@@ -116,8 +117,7 @@ void EraseCellWireSegment(int column, int row, int direction);
 // Closes the wires around an emptied cell rectangle: wires crossing it are entered through again,
 // runs ending in it are removed to their ends.
 void TrimWiresAtRect(int left, int bottom, int right, int top);
-// The host marker symbol 8 of set 0 at the cell point in the colour (4 x 4 units, angle 0).
-void DrawGridMarkerSymbol(int column, int row, int colour);
+// DrawGridMarkerSymbol, the marker at a cell point, is the sheet drawing's (libs/sheet/sheet_drawing.h).
 
 // ---- Wire drawing records of the host (line records of graphic types 800000..800127) ----
 // 0 when a segment of the current line (the host's element buffer) passes within 0.1 of the point

@@ -94,6 +94,24 @@ CommandResult BusWireListCommand(const Command&) {
   return Consumed();
 }
 
+// 13607 and 13608: free texts of the first and the second kind.
+CommandResult FreeTextCommand(const Command& c) {
+  StartFreeTextCommand(c.id == 13608 ? 2 : 1);
+  return Consumed();
+}
+
+// 13612 and 13613: field frames and borders with their labels, the mode from the keys held.
+CommandResult FieldLabelCommand(const Command& c) {
+  StartFieldLabelCommand(c.id, 1);
+  return Consumed();
+}
+
+// 13614: point marks.
+CommandResult PointMarkCommand(const Command&) {
+  StartPointMarkCommand();
+  return Consumed();
+}
+
 // 325: a block of the page moved on the page or to another page.
 CommandResult BlockMoveCommand(const Command&) {
   StartBlockMoveCommand();
@@ -156,12 +174,12 @@ const CommandEntry kTable[] = {
     {13604, 13604, P::C, kZero, 0, EquipmentListCommand, "equipment list \"EgyvonalasListaBox\""},
     {13605, 13605, P::A, kZero, 0, ConnectionLineCommand, "connection line"},
     {13606, 13606, P::A, kZero, 0, BusWireLineCommand, "bus-wire line"},
-    {13607, 13608, P::A, kZero, 0, NotBuiltYet, "free text"},
+    {13607, 13608, P::A, kZero, 0, FreeTextCommand, "free text"},
     {13609, 13609, P::A, kZero, 0, NotBuiltYet, "location label \"SzerBelyegBox\""},
     {13610, 13610, P::A, kZero, 0, NotBuiltYet, "bus-wire label \"KorvezetekBelyegBox\""},
     {13611, 13611, P::A, kZero, 0, NotBuiltYet, "main apparatus table \"MainAparatBox\""},
-    {13612, 13613, P::A, kZero, 0, NotBuiltYet, "field frame and field border"},
-    {13614, 13614, P::A, kZero, 0, NotBuiltYet, "point mark"},
+    {13612, 13613, P::A, kZero, 0, FieldLabelCommand, "field frame and field border"},
+    {13614, 13614, P::A, kZero, 0, PointMarkCommand, "point mark"},
     {13801, 13801, P::C, 0, 0, ExportDxfCommand, "DXF export of the page"},
     {22029, 22029, P::B, 0, 0, NotBuiltYet, "plan device list \"TervListaModBox\""},
     {31724, 31729, P::D, 0, 0, PlanMarkerCommand, "plan marker commands"},

@@ -124,10 +124,10 @@ TEST_F(Dispatch, RowsOfLaterPartsSayNotBuiltYetAfterTheirStartSteps) {
     bool busy;
   };
   const Case kCases[] = {
-      {13614, "13614: point mark - not built yet", true},
+      {13609, "13609: location label \"SzerBelyegBox\" - not built yet", true},
       {13604, "13604: equipment list \"EgyvonalasListaBox\" - not built yet", false},
       {10014, "10014: location entry - not built yet", false},
-      {13607, "13607: free text - not built yet", true},
+      {13611, "13611: main apparatus table \"MainAparatBox\" - not built yet", true},
   };
   for (const Case& c : kCases) {
     host->status_word = 0;

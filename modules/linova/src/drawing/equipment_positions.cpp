@@ -11,6 +11,7 @@
 #include "common/pages/page_manager.h"
 #include "common/project/project_store.h"
 #include "drawing/drawing_kit.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "libs/recordgroups/record_groups.h"
 
 namespace linova {
@@ -62,6 +63,28 @@ int UpdateMovedEquipmentPositions() {
     if (WriteDeviceWorkRecord(unit, e.device, 1, 0, 0) >= 0) ++written;
   }
   return written;
+}
+
+int SetPageOfPlacedEquipment(int page) {
+  const int unit = common::Stores().fieldUnit;
+  int written = 0;
+  for (const PlacedEquipment& e : EquipmentOnSheet()) {
+    if (ReadDeviceWorkRecord(unit, e.device, 0, 0) < 0) continue;
+    DeviceWorkRecord& w = common::CurrentDevice();
+    w.equipmentPage = static_cast<int16_t>(page);
+    w.equipmentPlacement[0] = e.at.x;
+    w.equipmentPlacement[1] = e.at.y;
+    w.equipmentPlacement[2] = e.angle;
+    if (WriteDeviceWorkRecord(unit, e.device, 1, 0, 0) >= 0) ++written;
+  }
+  return written;
+}
+
+int UnplaceEquipmentOfPage() {
+  int unplaced = 0;
+  for (const PlacedEquipment& e : EquipmentOnSheet())
+    if (schemora::UnplaceDeviceSymbolPart(e.device, -1, -1) == 0) ++unplaced;
+  return unplaced;
 }
 
 }  // namespace linova

@@ -29,6 +29,7 @@
 #include "drawing/page_records.h"
 #include "equipment/equipment_entry.h"
 #include "equipment/single_line_devices.h"
+#include "equipment/stored_devices.h"
 #include "frame/frame_fixture.h"
 #include "frame/page_groups.h"
 #include "libs/devicedialogs/device_work_state.h"
@@ -81,21 +82,7 @@ class EquipmentEntryDialog : public FrameFixture {
     return ids;
   }
   // Device Q1 stored and shown by its equipment on page 1 at (100, 50); "Q" the last code used.
-  static void StoreShownQ1() {
-    common::Devices() = common::DeviceModelState();
-    ResetDeviceWorkRecords(1, 1, 1);
-    ReadGroupIndexTable(Unit());
-    schemora::DeviceDialogState& d = schemora::DeviceDialog();
-    d.device = schemora::kDeviceBeingEntered;
-    snprintf(d.designationCode, sizeof d.designationCode, "Q");
-    snprintf(d.designation, sizeof d.designation, "Q1");
-    d.codeIndex = d.codeElement = d.slot = -1;
-    d.entry.value35 = 7;
-    d.entry.value45 = 1;
-    d.entry.values47[0] = 100;
-    d.entry.values47[1] = 50;
-    ASSERT_EQ(linova::StoreSinglPlacedDevice(0, 0, 0, 0, 1, "QF"), 1);
-  }
+  static void StoreShownQ1() { ASSERT_GT(StoreSingleLineDevice(1, 1, 100, 50), 0); }
   // A new device of code "Q" entered with the dialog's actions and OK; its record read back.
   static DeviceWorkRecord EnterNewQ(std::vector<standin::ui::ControlAction> actions) {
     snprintf(schemora::DeviceDialog().entry.lastCode, sizeof schemora::DeviceDialog().entry.lastCode, "Q");

@@ -7,6 +7,7 @@
 
 #include "common/entry/module_hooks.h"
 #include "common/entry/module_open.h"
+#include "common/lists/example_window.h"
 #include "drawing/block_move.h"
 #include "drawing/drawing_commands.h"
 #include "drawing/drawing_kit.h"
@@ -204,6 +205,14 @@ const drawmodule::Binding& LinovaBinding() {
 
 }  // namespace linova
 
+// The scroll bars' messages go to the embedded example "BoxExample" while a dialog shows it (it
+// takes the focus), to the host otherwise.
 LRESULT CALLBACK ApplWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_HSCROLL || message == WM_VSCROLL) {
+    if (HWND example = common::example::BoxExample().window) {
+      SetFocus(example);
+      return 0;
+    }
+  }
   return drawmodule::ModuleWindowProc(linova::LinovaBinding(), window, message, wParam, lParam);
 }

@@ -2,6 +2,7 @@
 // switch and the close commands, the drawing commands greyed and disabled while no drawing is
 // open, the help, the rows whose parts are not built, the About box, printing and DXF export.
 #include <drawcore/testing.h>
+#include <windows.h>
 
 #include <string.h>
 
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/lists/example_window.h"
 #include "frame_fixture.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/plan_state_record.h"
@@ -179,6 +181,30 @@ TEST_F(Dispatch, WithoutThePagePrintingLibraryMessage52NamesIt) {
   bool named = false;
   for (const standin::ui::Event& box : Boxes()) named = named || box.name.find("Printel") != std::string::npos;
   EXPECT_TRUE(named);
+}
+
+}  // namespace
+}  // namespace linovatest
+
+namespace linovatest {
+namespace {
+
+// The scroll bars' messages go to the embedded example while a dialog shows it (it takes the
+// focus and the answer is 0), to the host otherwise.
+TEST_F(Dispatch, ScrollMessagesGoToTheExampleWindowWhileItIsOpen) {
+  EnterForCommands();
+  for (UINT message : {static_cast<UINT>(WM_HSCROLL), static_cast<UINT>(WM_VSCROLL)})
+    EXPECT_EQ(host->window_proc_slot(mainWindow, message, SB_LINEDOWN, 0), 77) << "the host's answer";
+  HWND example = CreateWindowExA(0, "STATIC", "BoxExample", WS_CHILD, 0, 0, 10, 10, mainWindow, nullptr, nullptr, nullptr);
+  ASSERT_NE(example, nullptr);
+  common::example::BoxExample().window = example;
+  for (UINT message : {static_cast<UINT>(WM_HSCROLL), static_cast<UINT>(WM_VSCROLL)}) {
+    SetFocus(mainWindow);
+    EXPECT_EQ(host->window_proc_slot(mainWindow, message, SB_LINEDOWN, 0), 0);
+    EXPECT_EQ(GetFocus(), example);
+  }
+  common::example::BoxExample().window = nullptr;
+  DestroyWindow(example);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The single-line module's table of commands and its window procedure (internal to the module: the
 // entry puts it into the host's slot). The rows, their pre-steps and the page-service handlers are
 // the drawing modules' frame's (libs/drawmodule/).
+#include <string.h>
+
 #include <drawcore.h>
 #include <hubrix/host_entry.h>
 #include <hubrix/messages.h>
@@ -8,6 +10,7 @@
 #include "common/entry/module_hooks.h"
 #include "common/entry/module_open.h"
 #include "common/lists/example_window.h"
+#include "common/pages/page_manager.h"
 #include "drawing/block_move.h"
 #include "drawing/drawing_commands.h"
 #include "drawing/drawing_kit.h"
@@ -57,6 +60,25 @@ CommandResult LogViewerCommand(const Command& c) {
   return Consumed(1);
 }
 
+// The facility's base sheet after the drawing settings were accepted: the host's page drawing
+// descriptor is renewed from the drawing, takes the sheet's width and height when the width
+// changed, and a descriptor that changed marks the page changed. (The descriptor's sheet codes,
+// margins, size name and flag word have no place in the layouts kept here; they stay as the host
+// left them.)
+void TakeBaseSheetSize() {
+  ApplDllVezMu* host = Host();
+  DrawingPageDescriptor* descriptor = host ? static_cast<DrawingPageDescriptor*>(host->page_drawing_descriptor) : nullptr;
+  if (!descriptor || !host->drawing_size) return;
+  const DrawingPageDescriptor before = *descriptor;
+  SetOriginalDrawingSTROVANDataPage(descriptor);
+  const DrawingSizeBlock& size = *host->drawing_size;
+  if (descriptor->sheetWidth != size.sheetWidth) {
+    descriptor->sheetWidth = size.sheetWidth;
+    descriptor->sheetHeight = size.sheetHeight;
+  }
+  if (memcmp(descriptor, &before, sizeof before) != 0) common::SetDrawingChanged(true);
+}
+
 // 1007: the drawing size of a field's page, or of the facility's base sheet.
 CommandResult DrawingSizeCommand(const Command&) {
   const ProjectSettingsRecord* settings = Settings();
@@ -65,8 +87,10 @@ CommandResult DrawingSizeCommand(const Command&) {
     return Consumed();
   }
   if (SetDrawing(MainWindow(), kFacilitySheet) == 0) return Consumed();
+  TakeBaseSheetSize();
   char size[14] = {0};
   WriteDrawigSizeText(size, sizeof size);
+  SetWindowTotal();
   return Consumed();
 }
 

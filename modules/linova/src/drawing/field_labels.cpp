@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kFieldFrameCommand = 13612;
 constexpr int kFieldBorderCommand = 13613;
-constexpr int kFirstCornerPrompt = 591, kSecondCornerPrompt = 592, kLabelPrompt = 593;
+constexpr int kFieldFrameFirstCornerPrompt = 591, kFieldFrameSecondCornerPrompt = 592, kFieldLabelPrompt = 593;
 constexpr int kBorderFirstPointPrompt = 594, kBorderNextPointPrompt = 595;
 constexpr int kFieldLabelMessageLine = 114;
 constexpr int kFramesOnly = 1, kLabelOnly = 2;
@@ -36,23 +36,23 @@ FieldLabelCommandState& FieldLabelState() {
   return state;
 }
 
-bool KeyHeld(int key) { return (GetKeyState(key) & 0x8000) != 0; }
+bool FieldLabelKeyHeld(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 
-void SetCommandBits(uint32_t set, uint32_t clear = 0) {
+void SetFieldLabelCommandBits(uint32_t set, uint32_t clear = 0) {
   if (ApplDllVezMu* host = HostRecord())
     host->menu_state_bits = static_cast<int32_t>((static_cast<uint32_t>(host->menu_state_bits) & ~clear) | set);
 }
 
-void SetRestartStatus() {
+void SetFieldBorderRestartStatus() {
   if (ApplDllVezMu* host = HostRecord()) host->status_word |= 2;
 }
 
-void KeepFrameStyle() {
+void KeepFieldFrameStyle() {
   if (ProjectSettingsRecord* settings = ProjectSettings())
     TakeStyleIntoSlot(&settings->field_frame_line_style, Drawing()->currentLineStyle);
 }
 
-void RestoreLineStyle() { Drawing()->currentLineStyle = FieldLabelState().savedLine; }
+void RestoreFieldFrameLineStyle() { Drawing()->currentLineStyle = FieldLabelState().savedLine; }
 
 // "=" and the chosen field's name (the project's field table, 17 bytes a field) into the host's
 // text buffer; the label's style becomes the text style to write and the pending one.
@@ -78,8 +78,8 @@ void StartLabelChain(uint32_t bit) {
   ProcessClear();
   PressedToolBar(FieldLabelState().command);
   PrepareFieldLabel();
-  ProcessItem(FieldLabelTextStep, rubber_text, kLabelPrompt, ModuleResources(), 0);
-  SetCommandBits(bit, 1u);
+  ProcessItem(FieldLabelTextStep, rubber_text, kFieldLabelPrompt, ModuleResources(), 0);
+  SetFieldLabelCommandBits(bit, 1u);
   CommandProcessing();
 }
 
@@ -98,17 +98,17 @@ bool ChooseLabelField() {
 
 // The border so far written, its buffer emptied and the line style put back; then the label, or
 // (for frames only, or when asked) the next border.
-void FinishBorder(bool label) {
+void FinishFieldBorder(bool label) {
   DrawingSettingsBlock* s = Drawing();
-  KeepFrameStyle();
+  KeepFieldFrameStyle();
   if (s->inputPointCount > 1) WriteBufferedLine(0, false);
   s->inputPointCount = 0;
-  RestoreLineStyle();
+  RestoreFieldFrameLineStyle();
   if (label && FieldLabelMode() != kFramesOnly) {
     StartLabelChain(1u << 2);
     return;
   }
-  SetRestartStatus();
+  SetFieldBorderRestartStatus();
   StartFieldBorderLine();
 }
 
@@ -128,9 +128,9 @@ void StartFieldLabelCommand(int command, int first) {
   DrawingSettingsBlock* s = Drawing();
   if (!s) return;
   if (first) {
-    if (KeyHeld(VK_SPACE))
+    if (FieldLabelKeyHeld(VK_SPACE))
       FieldLabelMode() = kFramesOnly;
-    else if (KeyHeld(VK_SHIFT) || KeyHeld(VK_CONTROL))
+    else if (FieldLabelKeyHeld(VK_SHIFT) || FieldLabelKeyHeld(VK_CONTROL))
       FieldLabelMode() = kLabelOnly;
     else
       FieldLabelMode() = 0;
@@ -158,12 +158,12 @@ void StartFieldLabelCommand(int command, int first) {
   // The first corner is taken by the host's point item, the second by the frame step. No Escape
   // marker between them: an Escape reaches the frame step, which gives the host its line style back.
   s->inputPointCount = 0;
-  ProcessItem(Point, nullptr, kFirstCornerPrompt, ModuleResources(), 0);
-  ProcessItem(FieldFrameStep, RubberRectangle, kSecondCornerPrompt, ModuleResources(), 0);
+  ProcessItem(Point, nullptr, kFieldFrameFirstCornerPrompt, ModuleResources(), 0);
+  ProcessItem(FieldFrameStep, RubberRectangle, kFieldFrameSecondCornerPrompt, ModuleResources(), 0);
   ProcessParam(1);
   FieldLabelState().savedLine = s->currentLineStyle;
   if (const ProjectSettingsRecord* settings = ProjectSettings()) s->currentLineStyle = settings->field_frame_line_style;
-  SetCommandBits(1u | (1u << 8));
+  SetFieldLabelCommandBits(1u | (1u << 8));
   CommandProcessing();
 }
 
@@ -173,13 +173,13 @@ void FieldFrameStep() {
   const int code = GetPoint(&point);
   if (!s) return;
   if (code != DC_INPUT_POINT || s->inputPointCount < 2) {
-    RestoreLineStyle();
+    RestoreFieldFrameLineStyle();
     ProcessClear();
     MessageLine(kFieldLabelMessageLine, nullptr);
     EnabledToolBarAll();
     return;
   }
-  KeepFrameStyle();
+  KeepFieldFrameStyle();
   SetWriteLayer(CurrentLayer());
   s->elementLineStyle = s->currentLineStyle;
   const DrawPoint first = s->inputPoints[s->inputPointCount - 2];
@@ -191,7 +191,7 @@ void FieldFrameStep() {
   s->writeGraphicType = 0;
   record_write(DC_REC_LINE);
   LineDraw(3);
-  RestoreLineStyle();
+  RestoreFieldFrameLineStyle();
   if (FieldLabelMode() == kFramesOnly) {
     StartFieldLabelCommand(FieldLabelState().command, 0);
     return;
@@ -238,7 +238,7 @@ void StartFieldBorderLine() {
   const bool points = s->inputPointCount > 0;
   ProcessItem(FieldBorderLineStep, points ? ConnectionLineRubber : nullptr,
               points ? kBorderNextPointPrompt : kBorderFirstPointPrompt, ModuleResources(), 0);
-  SetCommandBits((1u << 31) | 1u | (points ? 1u << 8 : 0u));
+  SetFieldLabelCommandBits((1u << 31) | 1u | (points ? 1u << 8 : 0u));
   CommandProcessing();
 }
 
@@ -250,7 +250,7 @@ void FieldBorderLineStep() {
   MessageLine(kFieldLabelMessageLine, nullptr);
   if (!s) return;
   if (code == DC_INPUT_POINT || (code >= kClosePointInput && code <= kCloseRestartInput)) {
-    KeepFrameStyle();
+    KeepFieldFrameStyle();
     SetWriteLayer(CurrentLayer());
     // A key closes the border at its first point (a click's point the host appended itself).
     if (code != DC_INPUT_POINT && s->inputPointCount > 0 && s->inputPointCount < DC_MAX_INPUT_POINTS)
@@ -261,7 +261,7 @@ void FieldBorderLineStep() {
       s->inputPointCount = 0;
     } else if (n >= 2 && SamePoint(s->inputPoints[n - 1], s->inputPoints[n - 2])) {
       s->inputPointCount = n - 1;  // the repeated point of a double click
-      FinishBorder(true);
+      FinishFieldBorder(true);
       return;
     } else if (n >= 2) {
       SetLine(&s->currentLineStyle, 2, &s->inputPoints[n - 2]);
@@ -269,15 +269,15 @@ void FieldBorderLineStep() {
       LineDraw(3);
     }
     if (code == kCloseFinishInput || code == kCloseRestartInput) {
-      FinishBorder(code == kCloseFinishInput);
+      FinishFieldBorder(code == kCloseFinishInput);
       return;
     }
-    RestoreLineStyle();
+    RestoreFieldFrameLineStyle();
     StartFieldBorderLine();
     return;
   }
   if (code == DC_INPUT_FINISH || code == kRestartInput) {
-    FinishBorder(code == DC_INPUT_FINISH);
+    FinishFieldBorder(code == DC_INPUT_FINISH);
     return;
   }
   if (code == kBackInput) {
@@ -285,20 +285,20 @@ void FieldBorderLineStep() {
     if (s->inputPointCount > 0) --s->inputPointCount;
     DrawBufferedLine(1);
     if (s->inputPointCount > 0) s->currentPoint = s->inputPoints[s->inputPointCount - 1];
-    RestoreLineStyle();
+    RestoreFieldFrameLineStyle();
     StartFieldBorderLine();
     return;
   }
   DrawBufferedLine(0);
   s->inputPointCount = 0;
   if (code == kRestartOtherInput) {
-    KeepFrameStyle();
-    RestoreLineStyle();
-    SetRestartStatus();
+    KeepFieldFrameStyle();
+    RestoreFieldFrameLineStyle();
+    SetFieldBorderRestartStatus();
     StartFieldBorderLine();
     return;
   }
-  RestoreLineStyle();
+  RestoreFieldFrameLineStyle();
   EnabledToolBarAll();
 }
 

@@ -26,7 +26,7 @@ constexpr int32_t kColoursBack = 0x08 | 0x10;
 constexpr size_t kDifferenceDrawingAt = 64;
 constexpr size_t kSavedColoursAt = 57 + 4 * 23;
 constexpr size_t kDifferenceColourAt = 281;
-constexpr int kColourEntries = 32;
+constexpr int kDifferenceColourEntries = 32;
 
 uint8_t* DesignationWorkBlock() {
   const Ond* ond = common::Module().ond;
@@ -34,7 +34,7 @@ uint8_t* DesignationWorkBlock() {
 }
 
 // The host's 32 colour entries and their copy in the drawing settings.
-void SetHostColours(const int32_t* colours) {
+void SetDifferenceHostColours(const int32_t* colours) {
   ApplDllVezMu* host = HostRecord();
   if (!host || !host->drawing_size || !host->drawing_settings) return;
   memcpy(host->drawing_size->colours, colours, sizeof host->drawing_size->colours);
@@ -58,16 +58,16 @@ void SingleLineRedrawHook(HDC) {
   if (difference && (state & kShowDifferenceDrawing) && (state & kDifferenceColours)) {
     int32_t colour = 0;
     memcpy(&colour, block + kDifferenceColourAt, sizeof colour);
-    int32_t all[kColourEntries];
+    int32_t all[kDifferenceColourEntries];
     for (int32_t& c : all) c = colour;
-    SetHostColours(all);
+    SetDifferenceHostColours(all);
   }
   singleline::DrawLineElementLabels(TextDraw);
   if (switched) DrawingDataAdressExt(previous, 1);
   if (difference && (state & kColoursBack)) {
-    int32_t saved[kColourEntries];
+    int32_t saved[kDifferenceColourEntries];
     memcpy(saved, block + kSavedColoursAt, sizeof saved);
-    SetHostColours(saved);
+    SetDifferenceHostColours(saved);
   }
 }
 

@@ -58,7 +58,7 @@ class OwnerDrawMenusTest : public ShellFixture {
     StartWithoutDialog();
   }
 
-  // A module menu bar: "Lap" with 1001 (a toolbar button), 13601 (none), and a sub-menu with 1005.
+  // A module menu bar: "Lap" with 1001 (a toolbar button), 13604 (none), and a sub-menu with 1005.
   struct ModuleMenu {
     HMENU bar, page, inner;
   };
@@ -68,7 +68,7 @@ class OwnerDrawMenusTest : public ShellFixture {
     m.page = CreatePopupMenu();
     m.inner = CreatePopupMenu();
     AppendMenuA(m.page, MF_STRING, 1001, kNewPageText);
-    AppendMenuA(m.page, MF_STRING | MF_GRAYED, 13601, "Fedlap");
+    AppendMenuA(m.page, MF_STRING | MF_GRAYED, 13604, "Fedlap");
     AppendMenuA(m.inner, MF_STRING, 1005, "Vissza\tCtrl+Z");
     AppendMenuA(m.page, MF_POPUP, reinterpret_cast<UINT_PTR>(m.inner), "Tov\xe1" "bb");
     AppendMenuA(m.bar, MF_POPUP, reinterpret_cast<UINT_PTR>(m.page), "&Lap");
@@ -96,7 +96,7 @@ TEST_F(OwnerDrawMenusTest, RecordsCarryTextShortcutWidthsAndBitmaps) {
   EXPECT_EQ(page.bitmapHeight, 15);
   EXPECT_EQ(page.reserved_100, 0);
 
-  OwnerDrawMenuItem cover = Record(13601);
+  OwnerDrawMenuItem cover = Record(13604);
   EXPECT_STREQ(cover.text, "Fedlap");
   EXPECT_EQ(cover.shortcutWidth, 0) << "no tab: no shortcut";
   EXPECT_EQ(cover.shortcut[0], 0);
@@ -109,7 +109,7 @@ TEST_F(OwnerDrawMenusTest, RecordsCarryTextShortcutWidthsAndBitmaps) {
   ASSERT_EQ(o.module_menu_item_counts[3], 5);
   const OwnerDrawMenuItem* items = o.module_menu_items[3];
   EXPECT_EQ(items[0].command, 1001);
-  EXPECT_EQ(items[1].command, 13601);
+  EXPECT_EQ(items[1].command, 13604);
   EXPECT_EQ(items[2].command, 1005);
   EXPECT_EQ(items[3].command, -1) << "the first sub-menu";
   EXPECT_EQ(items[3].submenu, m.inner);

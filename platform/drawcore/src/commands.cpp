@@ -244,9 +244,18 @@ bool CommandRunning() { return c.active; }
 std::vector<std::string> RubberErrors() { return c.rubberErrors; }
 std::vector<std::string> EchoLog() { return c.echoLog; }
 
+// The drawing settings dialog headless: its answer and the sheet size an accepted dialog leaves
+// (width 0: the size stays), and the kinds it was opened with.
+struct DrawingDialog {
+  int answer = 1;
+  int16_t width = 0, height = 0;
+  std::vector<int> kinds;
+} dd;
+
 void ResetCommandsForTests() {
   c = ChainState();
   tb = Toolbar();
+  dd = DrawingDialog();
 }
 
 }  // namespace drawcore
@@ -402,9 +411,27 @@ WIN32_API void DistanceMeasurement(int returnCommand) { (void)returnCommand; }
 
 WIN32_API int SetDrawing(HWND window, int kind) {
   (void)window;
-  (void)kind;
+  dd.kinds.push_back(kind);
+  if (!dd.answer) return 0;
+  if (dd.width > 0) {
+    Sizes().sheetWidth = dd.width;
+    Sizes().sheetHeight = dd.height;
+  }
   WindowRedraw();
-  return 1;
+  return dd.answer;
+}
+
+WIN32_API void SetWindowTotal(void) { WindowRedraw(); }
+
+WIN32_API void DrawcoreSetDrawingAnswer(int answer, int sheetWidth, int sheetHeight) {
+  dd.answer = answer;
+  dd.width = static_cast<int16_t>(sheetWidth);
+  dd.height = static_cast<int16_t>(sheetHeight);
+}
+
+WIN32_API int DrawcoreDrawingDialogs(int* lastKind) {
+  if (lastKind) *lastKind = dd.kinds.empty() ? 0 : dd.kinds.back();
+  return static_cast<int>(dd.kinds.size());
 }
 
 // ---- Toolbar ----

@@ -98,14 +98,16 @@ void ForEachPasteElement(F f) {
   });
 }
 
-int PlacePaste(int colour, int write, bool keepLayer, DrawRecordLayerProc pairing = nullptr) {
+// Each drawable record is recorded with the call's mode and the mask and light of the moment
+// (set_draw_maszk(0) erases what the paste store holds, SetHighLight highlights it).
+int PlacePaste(int mode, int colour, int write, bool keepLayer, DrawRecordLayerProc pairing = nullptr) {
   StoreRef sheet = SlotStore(1);
   const int32_t writeType = Settings().writeGraphicType;
   int written = 0;
   ForEachPasteElement([&](Element& e) {
     TransformElement(e);
     if (IsDrawable(e.type)) {
-      DisplayItem item = DisplayItemOf(e, 0);
+      DisplayItem item = DisplayItemOf(e, mode);
       if (colour > 31) item.colour = (unsigned)colour;
       AddDisplayItem(item);
     }
@@ -474,19 +476,14 @@ WIN32_API void PasteRedraw(int mode, int colour, int filter) {
   });
 }
 
-WIN32_API int PastePlaceDraw(int mode, int colour, int write) {
-  (void)mode;
-  return PlacePaste(colour, write, false);
-}
+WIN32_API int PastePlaceDraw(int mode, int colour, int write) { return PlacePaste(mode, colour, write, false); }
 
 WIN32_API int PastePlaceDraw_KeepLayer(int mode, int colour, int write) {
-  (void)mode;
-  return PlacePaste(colour, write, true);
+  return PlacePaste(mode, colour, write, true);
 }
 
 WIN32_API int LogicalPlaceDraw_BlockWithLayer(int mode, int colour, int write, DrawRecordLayerProc pairing) {
-  (void)mode;
-  return PlacePaste(colour, write, true, pairing);
+  return PlacePaste(mode, colour, write, true, pairing);
 }
 
 // Every record keeps its size, so the store is rewritten in place.

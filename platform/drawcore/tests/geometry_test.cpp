@@ -152,6 +152,41 @@ TEST_F(DrawcoreTest, LayeredPastePlacementAsksThePairingForEachRecordsLayer) {
   EXPECT_EQ(asked, (std::vector<std::vector<int>>{{10000, 5}, {20002, 7}}));
 }
 
+// What the paste store holds is recorded as drawn with the call's mode, under the mask and light of
+// the moment: a highlighted preview drawn, then erased, then drawn plainly.
+TEST_F(DrawcoreTest, PasteDrawingIsRecordedWithItsModeMaskAndLight) {
+  DrawingDataAdress(0);
+  WriteLine({{0, 0}, {2, 0}}, 5);
+  const double x = 10, y = 20, a = 0;
+  SetTranszform(0, &x, &y, &a);
+  drawcore::ClearDisplayList();
+  SetHighLight();
+  set_draw_maszk(1);
+  EXPECT_EQ(PastePlaceDraw(1, 1, 0), 0) << "nothing written";
+  set_draw_maszk(0);
+  PastePlaceDraw(3, 1, 0);
+  SetDrawLight();
+  set_draw_maszk(1);
+  PastePlaceDraw_KeepLayer(1, 1, 0);
+  ScreenOFF();
+  PastePlaceDraw(1, 1, 0);
+  ScreenON();
+  struct Seen { int mode, mask, light; };
+  const Seen expected[] = {{1, 1, 1}, {3, 0, 1}, {1, 1, 0}};
+  const std::vector<drawcore::DisplayItem> list = drawcore::DisplayList();
+  ASSERT_EQ(list.size(), 3u) << "the screen off records nothing";
+  for (size_t i = 0; i < list.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(list[i].mode, expected[i].mode);
+    EXPECT_EQ(list[i].mask, expected[i].mask);
+    EXPECT_EQ(list[i].light, expected[i].light);
+    ASSERT_EQ(list[i].points.size(), 2u);
+    ExpectPoint(list[i].points[0], 10, 20, "at the transform");
+  }
+  DrawingDataAdress(1);
+  EXPECT_EQ(Walk(DC_WALK_ALL), std::vector<int>{}) << "the sheet keeps nothing";
+}
+
 TEST_F(DrawcoreTest, PastePlacementWritesTheTransformedPasteIntoTheSheet) {
   DrawingDataAdress(0);
   WriteLine({{0, 0}, {2, 0}}, 5, 800010);

@@ -357,6 +357,31 @@ TEST_F(Knobset, InstalledLayoutHoldsTheCentralLibrarysButtons) {
   CloseAllToolBars();
 }
 
+// The single-line module's drawing toolbar holds every button the module greys while no drawing
+// is open, each with its bitmap, and the greying reaches each of them.
+TEST_F(Knobset, InstalledLayoutHoldsTheSingleLineDrawingToolbar) {
+  root_.CopyInstallation();
+  LoadAllToolBars();
+  CreateStrovanToolbar(90);
+  const int commands[] = {13601, 13602, 13603, 13612, 13613, 13606, 10108, 13605, 13614, 13607,
+                          13608, 13609, 13610, 13611, 10554, 10014, 10034, 22029, 13014};
+  for (int c : commands) DisabledEXTERN_STROVANToolBar(c, 1);
+  State s = Snapshot();
+  EXPECT_THAT(s.layoutErrors, IsEmpty());
+  ASSERT_NE(s.Module(90), nullptr);
+  EXPECT_TRUE(s.Module(90)->shown);
+  ASSERT_EQ(s.Module(90)->buttons.size(), sizeof commands / sizeof commands[0]);
+  for (int c : commands) {
+    const knobset::testing::ButtonState* b = s.Module(90)->Button(c);
+    ASSERT_NE(b, nullptr) << c;
+    EXPECT_GT(b->bitmap, 0) << c;
+    EXPECT_FALSE(b->enabled) << c;
+  }
+  EnabledSTROVANToolBar(13605);
+  EXPECT_TRUE(Snapshot().Module(90)->Button(13605)->enabled);
+  CloseAllToolBars();
+}
+
 LRESULT CALLBACK HostProc(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProcA(h, m, w, l); }
 
 TEST_F(Knobset, ShownToolbarsHaveChildWindowsOfTheHostMainWindow) {

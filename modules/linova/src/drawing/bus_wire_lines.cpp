@@ -52,20 +52,7 @@ constexpr uint32_t kBusWireLineCommandBits = (1u << 31) | (1u << 25) | 1u;
 
 // The buffer as the bus-wire line record of the chosen bus wire on the current layer; the graphic
 // type is the record's alone.
-void WriteBusWireLine(bool draw) {
-  DrawingSettingsBlock* s = Drawing();
-  s->elementLineStyle = s->currentLineStyle;
-  LineFromPufferToLine();
-  CommandTypeChange();
-  s->writeGraphicType = kFirstBusWireGraphicType + ChosenBusWireIndex();
-  SetWriteLayer(CurrentLayer());
-  record_write(kBusWireLineRecord);
-  s->writeGraphicType = 0;
-  if (draw) {
-    set_draw_maszk(1);
-    LineDraw(3);
-  }
-}
+void WriteBusWireLine(bool draw) { WriteBufferedLine(kFirstBusWireGraphicType + ChosenBusWireIndex(), draw); }
 
 bool BusWireMessagesOn() {
   const Ond* ond = common::Module().ond;

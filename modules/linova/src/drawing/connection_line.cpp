@@ -30,34 +30,9 @@ void KeepStyle() {
     TakeStyleIntoSlot(&settings->connection_line_style, Drawing()->currentLineStyle);
 }
 
-// The buffer as one line record of graphic type 0 on the current layer.
-void WriteLine(bool draw) {
-  DrawingSettingsBlock* s = Drawing();
-  s->elementLineStyle = s->currentLineStyle;
-  LineFromPufferToLine();
-  CommandTypeChange();
-  s->writeGraphicType = 0;
-  SetWriteLayer(CurrentLayer());
-  record_write(2);
-  if (draw) {
-    set_draw_maszk(1);
-    LineDraw(3);
-  }
-}
-
 void EmptyBuffer() { Drawing()->inputPointCount = 0; }
 
 void RestoreStyle() { Drawing()->currentLineStyle = SavedStyle(); }
-
-// The line so far drawn (mask 1) or erased (mask 0).
-void DrawBuffer(int mask) {
-  DrawingSettingsBlock* s = Drawing();
-  if (s->inputPointCount < 2) return;
-  SetLine(&s->currentLineStyle, s->inputPointCount, s->inputPoints);
-  set_draw_maszk(mask);
-  LineDraw(3);
-  set_draw_maszk(1);
-}
 
 // The chain for the next point: the rubber band from the last point while points are there.
 void Continue() {
@@ -100,11 +75,11 @@ void ConnectionLineStep() {
       SetWriteLayer(CurrentLayer());
       const int n = s->inputPointCount;
       if (n >= kMaxPoints) {
-        WriteLine(true);
+        WriteBufferedLine(0, true);
         EmptyBuffer();
       } else if (n >= 2 && SamePoint(s->inputPoints[n - 1], s->inputPoints[n - 2])) {
         s->inputPointCount = n - 1;  // the repeated point of a double click
-        if (s->inputPointCount > 1) WriteLine(false);
+        if (s->inputPointCount > 1) WriteBufferedLine(0, false);
         EmptyBuffer();
       } else if (n >= 2) {
         SetLine(&s->currentLineStyle, 2, &s->inputPoints[n - 2]);
@@ -118,7 +93,7 @@ void ConnectionLineStep() {
     case DC_INPUT_FINISH:
     case kRestartInput: {
       KeepStyle();
-      if (s->inputPointCount > 1) WriteLine(false);
+      if (s->inputPointCount > 1) WriteBufferedLine(0, false);
       EmptyBuffer();
       RestoreStyle();
       if (code == kRestartInput) {
@@ -128,16 +103,16 @@ void ConnectionLineStep() {
       return;
     }
     case kBackInput: {
-      DrawBuffer(0);
+      DrawBufferedLine(0);
       if (s->inputPointCount > 0) --s->inputPointCount;
-      DrawBuffer(1);
+      DrawBufferedLine(1);
       if (s->inputPointCount > 0) s->currentPoint = s->inputPoints[s->inputPointCount - 1];
       RestoreStyle();
       StartConnectionLineCommand();
       return;
     }
     default: {
-      DrawBuffer(0);
+      DrawBufferedLine(0);
       EmptyBuffer();
       if (code == kRestartOtherInput) {
         KeepStyle();

@@ -30,4 +30,32 @@ int& ChosenBusWireIndex();
 // farther off horizontally, else (from x, cursor y).
 DrawPoint BusWireLineEnd(const DrawPoint& from, const DrawPoint& cursor);
 
+// 13607 (kind 1) and 13608 (kind 2): free texts, each after the text dialog, in the kind's style
+// (the first or the second free-text slot) at the clicked point, graphic type 0; the dialog opens
+// again for the next text.
+void StartFreeTextCommand(int kind);
+// The chain after the text dialog's OK: the text of the kind's buffer follows the pointer.
+void ContinueFreeTextCommand(int kind);
+void FreeTextStep();
+
+// 13612 field frames and 13613 field borders, each with its field label "=" + the field's name.
+// The first start (first 1) takes the mode from the keys held: Space frames only (the field stays
+// chosen for the following frames), Shift or Ctrl the label only, none frame and label.
+void StartFieldLabelCommand(int command, int first);
+void FieldFrameStep();
+void FieldLabelTextStep();
+// 13613's border: a polyline like a connection line, ended by a double click or the finish (then
+// its label), or by result 104 (written, and a new border without a label).
+void StartFieldBorderLine();
+void FieldBorderLineStep();
+// The field-label mode: 0 frame and label, 1 frame only, 2 label only.
+int& FieldLabelMode();
+// The field last chosen for a label (1-based, 0 none).
+int& LastLabelField();
+
+// 13614: point marks in the project's point-mark settings, one symbol record a click.
+void StartPointMarkCommand();
+void PointMarkRubber(int flags);
+void PointMarkStep();
+
 }  // namespace linova

@@ -21,10 +21,33 @@ int CurrentLayer() {
 
 bool SamePoint(const DrawPoint& a, const DrawPoint& b) { return a.x == b.x && a.y == b.y; }
 
-void TakeStyleIntoSlot(LineStyleData* slot, const LineStyleData& current) {
-  if (!slot || memcmp(slot, &current, sizeof current) == 0) return;
-  *slot = current;
+void MarkProjectSettingsChanged() {
   if (ProjectSettingsRecord* settings = ProjectSettings()) settings->change_marker = 1;
+}
+
+void WriteBufferedLine(int graphicType, bool draw) {
+  DrawingSettingsBlock* s = Drawing();
+  if (!s) return;
+  s->elementLineStyle = s->currentLineStyle;
+  LineFromPufferToLine();
+  CommandTypeChange();
+  s->writeGraphicType = graphicType;
+  SetWriteLayer(CurrentLayer());
+  record_write(DC_REC_LINE);
+  s->writeGraphicType = 0;
+  if (draw) {
+    set_draw_maszk(1);
+    LineDraw(3);
+  }
+}
+
+void DrawBufferedLine(int mask) {
+  DrawingSettingsBlock* s = Drawing();
+  if (!s || s->inputPointCount < 2) return;
+  SetLine(&s->currentLineStyle, s->inputPointCount, s->inputPoints);
+  set_draw_maszk(mask);
+  LineDraw(3);
+  set_draw_maszk(1);
 }
 
 void RubberSegmentFromLastPoint(int flags, const char* errorCode,

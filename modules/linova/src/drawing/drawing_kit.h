@@ -2,6 +2,8 @@
 // input codes of the steps and the style slots of the project settings.
 #pragma once
 
+#include <string.h>
+
 #include <windows.h>
 
 #include <drawcore.h>
@@ -26,9 +28,21 @@ DrawingSettingsBlock* Drawing();
 // The write layer of the drawing-size block.
 int CurrentLayer();
 bool SamePoint(const DrawPoint& a, const DrawPoint& b);
-// The current style into the project's slot when they differ; the project settings are marked
-// changed then. Only a step that writes a record calls it.
-void TakeStyleIntoSlot(LineStyleData* slot, const LineStyleData& current);
+// The project settings marked changed (saved at the module's exit).
+void MarkProjectSettingsChanged();
+// The current style (line, text or point-mark settings) into the project's slot when they
+// differ; the project settings are marked changed then. Only a step that writes a record calls it.
+template <class Style>
+void TakeStyleIntoSlot(Style* slot, const Style& current) {
+  if (!slot || memcmp(slot, &current, sizeof current) == 0) return;
+  *slot = current;
+  MarkProjectSettingsChanged();
+}
+// The point-input buffer written as one line record in the current line style on the current
+// layer, with the graphic type for this record only; drawn when asked.
+void WriteBufferedLine(int graphicType, bool draw);
+// The buffered line (two points or more) drawn (mask 1) or erased (mask 0).
+void DrawBufferedLine(int mask);
 // The rubber segment of a line command from the buffer's last point to the cursor (turned into the
 // segment's end by toEnd, null: the cursor itself) in XOR mode, with the offsets at the cursor. The
 // host's flags: erase the segment drawn last, draw the new one; a call with neither reports the

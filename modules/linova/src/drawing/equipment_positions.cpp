@@ -11,6 +11,7 @@
 #include "common/pages/page_manager.h"
 #include "common/project/project_store.h"
 #include "drawing/drawing_kit.h"
+#include "libs/devicedialogs/device_work_state.h"
 #include "libs/recordgroups/record_groups.h"
 
 namespace linova {
@@ -43,17 +44,17 @@ std::vector<PlacedEquipment> EquipmentOnSheet() {
   return out;
 }
 
-}  // namespace
-
-int UpdateMovedEquipmentPositions() {
+// Every equipment's device record given its group's point and angle and the page (the single-line
+// placement: page at 45, X, Y and angle at 47, 55, 63); with `changedOnly` a record that holds
+// them already is not written. The number of records written.
+int WriteEquipmentPlacements(int page, bool changedOnly) {
   const int unit = common::Stores().fieldUnit;
-  const int page = common::CurrentPlanPage();
   int written = 0;
   for (const PlacedEquipment& e : EquipmentOnSheet()) {
     if (ReadDeviceWorkRecord(unit, e.device, 0, 0) < 0) continue;
-    // The single-line placement: page (45), X, Y and angle (47, 55, 63).
     DeviceWorkRecord& w = common::CurrentDevice();
-    if (w.equipmentPage == page && w.equipmentPlacement[0] == e.at.x && w.equipmentPlacement[1] == e.at.y && w.equipmentPlacement[2] == e.angle)
+    if (changedOnly && w.equipmentPage == page && w.equipmentPlacement[0] == e.at.x &&
+        w.equipmentPlacement[1] == e.at.y && w.equipmentPlacement[2] == e.angle)
       continue;
     w.equipmentPage = static_cast<int16_t>(page);
     w.equipmentPlacement[0] = e.at.x;
@@ -62,6 +63,19 @@ int UpdateMovedEquipmentPositions() {
     if (WriteDeviceWorkRecord(unit, e.device, 1, 0, 0) >= 0) ++written;
   }
   return written;
+}
+
+}  // namespace
+
+int UpdateMovedEquipmentPositions() { return WriteEquipmentPlacements(common::CurrentPlanPage(), true); }
+
+int SetPageOfPlacedEquipment(int page) { return WriteEquipmentPlacements(page, false); }
+
+int UnplaceEquipmentOfPage() {
+  int unplaced = 0;
+  for (const PlacedEquipment& e : EquipmentOnSheet())
+    if (schemora::UnplaceDeviceSymbolPart(e.device, -1, -1) == 0) ++unplaced;
+  return unplaced;
 }
 
 }  // namespace linova

@@ -209,17 +209,22 @@ void InitEntryDialog(HWND dialog) {
   common::RegisterModuleToolTips(&EntryTips(), dialog, kEntryTips);
 }
 
-// The symbol's drawing built again with the mirror flags and the own line attributes.
+// The symbol's drawing read again and built with the mirror flags and the own line attributes;
+// the highlighted preview at the placement is erased before and drawn again after.
 void EntrySymbolChanged(HWND dialog) {
+  RedrawPlacementSymbol(1, 0);
+  LoadCurrentSymbolGraphics();
   BuildSymbolPasteBlock(CurrentSymbol().mirror);
+  RedrawPlacementSymbol(1, 1);
   InvalidateRect(GetDlgItem(dialog, kLineSample), nullptr, TRUE);
 }
 
-// Another symbol chosen in the selection library; the own line attributes stay as they are
-// meanwhile, and a refused choice keeps the symbol.
+// Another symbol chosen in the selection library, the preview erased meanwhile; the own line
+// attributes stay as they are, and a refused choice keeps the symbol.
 void ChangeEntrySymbol(HWND dialog) {
   EquipmentEntryState& e = EquipmentEntry();
   SymbolLineState& l = SymbolLines();
+  RedrawPlacementSymbol(1, 0);
   const int32_t lineSet = l.workingLineSet;
   const LineStyleData style = l.workingStyle;
   const int chosen = ChooseSymbolWithPicker(dialog, 0, 0, 0);
@@ -230,7 +235,9 @@ void ChangeEntrySymbol(HWND dialog) {
     schemora::DeviceDialog().symbol = static_cast<int16_t>(e.symbol);
   }
   LoadCurrentSymbolGraphics();
-  EntrySymbolChanged(dialog);
+  BuildSymbolPasteBlock(CurrentSymbol().mirror);
+  RedrawPlacementSymbol(1, 1);
+  InvalidateRect(GetDlgItem(dialog, kLineSample), nullptr, TRUE);
 }
 
 bool EntryCommand(HWND dialog, int id, int code) {
@@ -538,15 +545,19 @@ int OpenEquipmentEntryDialog(int placed, int plainSymbol, int symbol, double ang
   // A cancelled entry of a plain symbol (or of one not placed) gives the symbol back as it was.
   const CurrentSymbolState keptSymbol = CurrentSymbol();
   const int32_t keptLineSet = SymbolLines().workingLineSet;
+  if (e.placed) RedrawPlacementSymbol(1, 1);
   const INT_PTR result =
       DialogBoxParamA(Resources(), "EgyvonalasMegadBox", MainWindow(), EgyvonalasMegadDlg, 0);
   DrawingDataAdress(1);
+  RedrawPlacementSymbol(1, 0);
   if (result != 1) {
     if (e.plainSymbol || !e.placed) {
       CurrentSymbol() = keptSymbol;
       SymbolLines().workingLineSet = keptLineSet;
       LoadCurrentSymbolGraphics();
       BuildSymbolPasteBlock(keptSymbol.mirror);
+      // The plain symbol shown again as it stands on the page.
+      if (e.plainSymbol) RedrawPlacementSymbol(0, 1);
     }
     return 1;
   }
@@ -580,6 +591,30 @@ int OpenEquipmentEntryDialog(int placed, int plainSymbol, int symbol, double ang
   }
   PlaceEquipmentDrawing(layer);
   return 0;
+}
+
+// Drawn only while the entry shows the preview: an erase takes back the last drawing, so that
+// nothing is erased twice or before it was drawn.
+void RedrawPlacementSymbol(int highlight, int draw) {
+  EquipmentEntryState& e = EquipmentEntry();
+  DrawingSettingsBlock* s = Drawing();
+  if (!s || (draw != 0) == e.previewShown) return;
+  e.previewShown = draw != 0;
+  double angle = e.angle;
+  if (s->rotationFlag) angle -= s->rotationAngle;
+  DrawingDataAdress(0);
+  SetTranszform(0, &e.x, &e.y, &angle);
+  if (highlight) SetHighLight();
+  set_draw_maszk(draw ? 1 : 0);
+  ScreenON();
+  PastePlaceDraw(1, 1, 0);
+  ScreenOFF();
+  VirtON();
+  PastePlaceDraw(1, 1, 0);
+  set_draw_maszk(1);
+  if (highlight) SetDrawLight();
+  SetTranszform(0, nullptr, nullptr, nullptr);
+  DrawingDataAdress(1);
 }
 
 void PlaceEquipmentDrawing(int layer) {

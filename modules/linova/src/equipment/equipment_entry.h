@@ -24,6 +24,7 @@ struct EquipmentEntryState {
   bool labelChanged = false;
   bool partEnabled = true;    // false while the device is shown on a page already
   bool settingText = false;   // the dialog writes an offset edit itself: its change is not typed
+  bool previewShown = false;  // the paste store's symbol drawn at the placement
   HWND horizontal = nullptr, vertical = nullptr;
 };
 EquipmentEntryState& EquipmentEntry();
@@ -40,6 +41,11 @@ void RefreshEquipmentDevice(HWND dialog);
 // The placement check: a device with a symbol and a page gives message 401 naming them and the
 // dialog's part (OK among it) is disabled; otherwise enabled. True when the device may be stored.
 bool CheckEquipmentNotPlaced(HWND dialog);
+
+// The paste store's symbol drawn (draw 1) or erased (0) at the entry's point and angle (less the
+// view rotation), highlighted when asked, on the screen and in the virtual screen; the sheet's
+// drawing data current again afterwards. Nothing happens when the preview already is as asked.
+void RedrawPlacementSymbol(int highlight, int draw);
 
 // The paste store's symbol group rebuilt for the current device (its number in the head, the
 // designation text at the label offsets) and placed at the entry's point as equipment (640000).

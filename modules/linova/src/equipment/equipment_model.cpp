@@ -18,7 +18,7 @@ namespace {
 const char* const kEquipmentStateList[common::kDeviceStateCount] = {
     "",
     "Megl\xE9v\xF5...",
-    "Felhaszn\xE1" "lt...",
+    ("Felhaszn\xE1" "lt..."),
     "Bontand\xF3....",
     "Cser\xE9lend\xF5........",
 };

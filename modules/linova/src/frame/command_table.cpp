@@ -1,12 +1,16 @@
 // The single-line module's table of commands and its window procedure (internal to the module: the
 // entry puts it into the host's slot). The rows, their pre-steps and the page-service handlers are
 // the drawing modules' frame's (libs/drawmodule/).
+#include <string.h>
+
 #include <drawcore.h>
 #include <hubrix/host_entry.h>
 #include <hubrix/messages.h>
 
 #include "common/entry/module_hooks.h"
 #include "common/entry/module_open.h"
+#include "common/lists/example_window.h"
+#include "common/pages/page_manager.h"
 #include "drawing/block_move.h"
 #include "drawing/drawing_commands.h"
 #include "drawing/drawing_kit.h"
@@ -56,6 +60,25 @@ CommandResult LogViewerCommand(const Command& c) {
   return Consumed(1);
 }
 
+// The facility's base sheet after the drawing settings were accepted: the host's page drawing
+// descriptor is renewed from the drawing, takes the sheet's width and height when the width
+// changed, and a descriptor that changed marks the page changed. (The descriptor's sheet codes,
+// margins, size name and flag word have no place in the layouts kept here; they stay as the host
+// left them.)
+void TakeBaseSheetSize() {
+  ApplDllVezMu* host = Host();
+  DrawingPageDescriptor* descriptor = host ? static_cast<DrawingPageDescriptor*>(host->page_drawing_descriptor) : nullptr;
+  if (!descriptor || !host->drawing_size) return;
+  const DrawingPageDescriptor before = *descriptor;
+  SetOriginalDrawingSTROVANDataPage(descriptor);
+  const DrawingSizeBlock& size = *host->drawing_size;
+  if (descriptor->sheetWidth != size.sheetWidth) {
+    descriptor->sheetWidth = size.sheetWidth;
+    descriptor->sheetHeight = size.sheetHeight;
+  }
+  if (memcmp(descriptor, &before, sizeof before) != 0) common::SetDrawingChanged(true);
+}
+
 // 1007: the drawing size of a field's page, or of the facility's base sheet.
 CommandResult DrawingSizeCommand(const Command&) {
   const ProjectSettingsRecord* settings = Settings();
@@ -64,8 +87,10 @@ CommandResult DrawingSizeCommand(const Command&) {
     return Consumed();
   }
   if (SetDrawing(MainWindow(), kFacilitySheet) == 0) return Consumed();
+  TakeBaseSheetSize();
   char size[14] = {0};
   WriteDrawigSizeText(size, sizeof size);
+  SetWindowTotal();
   return Consumed();
 }
 
@@ -91,6 +116,24 @@ CommandResult BusWireChangeCommand(const Command&) {
 // 10034: the field's bus-wire list on the bus wire the bus-wire commands draw with.
 CommandResult BusWireListCommand(const Command&) {
   buswires::BusWireListCommand(&ChosenBusWireIndex());
+  return Consumed();
+}
+
+// 13607 and 13608: free texts of the first and the second kind.
+CommandResult FreeTextCommand(const Command& c) {
+  StartFreeTextCommand(c.id == 13608 ? 2 : 1);
+  return Consumed();
+}
+
+// 13612 and 13613: field frames and borders with their labels, the mode from the keys held.
+CommandResult FieldLabelCommand(const Command& c) {
+  StartFieldLabelCommand(c.id, 1);
+  return Consumed();
+}
+
+// 13614: point marks.
+CommandResult PointMarkCommand(const Command&) {
+  StartPointMarkCommand();
   return Consumed();
 }
 
@@ -156,12 +199,12 @@ const CommandEntry kTable[] = {
     {13604, 13604, P::C, kZero, 0, EquipmentListCommand, "equipment list \"EgyvonalasListaBox\""},
     {13605, 13605, P::A, kZero, 0, ConnectionLineCommand, "connection line"},
     {13606, 13606, P::A, kZero, 0, BusWireLineCommand, "bus-wire line"},
-    {13607, 13608, P::A, kZero, 0, NotBuiltYet, "free text"},
+    {13607, 13608, P::A, kZero, 0, FreeTextCommand, "free text"},
     {13609, 13609, P::A, kZero, 0, NotBuiltYet, "location label \"SzerBelyegBox\""},
     {13610, 13610, P::A, kZero, 0, NotBuiltYet, "bus-wire label \"KorvezetekBelyegBox\""},
     {13611, 13611, P::A, kZero, 0, NotBuiltYet, "main apparatus table \"MainAparatBox\""},
-    {13612, 13613, P::A, kZero, 0, NotBuiltYet, "field frame and field border"},
-    {13614, 13614, P::A, kZero, 0, NotBuiltYet, "point mark"},
+    {13612, 13613, P::A, kZero, 0, FieldLabelCommand, "field frame and field border"},
+    {13614, 13614, P::A, kZero, 0, PointMarkCommand, "point mark"},
     {13801, 13801, P::C, 0, 0, ExportDxfCommand, "DXF export of the page"},
     {22029, 22029, P::B, 0, 0, NotBuiltYet, "plan device list \"TervListaModBox\""},
     {31724, 31729, P::D, 0, 0, PlanMarkerCommand, "plan marker commands"},
@@ -186,6 +229,14 @@ const drawmodule::Binding& LinovaBinding() {
 
 }  // namespace linova
 
+// The scroll bars' messages go to the embedded example "BoxExample" while a dialog shows it (it
+// takes the focus), to the host otherwise.
 LRESULT CALLBACK ApplWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_HSCROLL || message == WM_VSCROLL) {
+    if (HWND example = common::example::BoxExample().window) {
+      SetFocus(example);
+      return 0;
+    }
+  }
   return drawmodule::ModuleWindowProc(linova::LinovaBinding(), window, message, wParam, lParam);
 }

@@ -10,15 +10,19 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <stdint.h>
+
 #include <string>
 #include <vector>
 
 #include "common/project/plan_data_segments.h"
 #include "drawing/drawing_commands.h"
+#include "drawing/line_labels.h"
 #include "drawing/page_records.h"
 #include "frame/frame_fixture.h"
 #include "libs/buswires/bus_wire_selection.h"
 #include "records/appl_dll_vez_mu.h"
+#include "records/ond.h"
 #include "records/project_settings_record.h"
 
 namespace linovatest {
@@ -236,6 +240,78 @@ TEST_F(BusWireLine, TheListImportsAStampAndCancelPutsTheTableBack) {
   for (const hubrix_double::Call& c : hubrix_double::CallsOf("StrovanBoxQuestion")) messages.push_back(c.numbers[2]);
   EXPECT_EQ(messages, std::vector<long long>{23003});
   EXPECT_EQ(memcmp(&before, &common::PlanData().busWires, sizeof before), 0) << "nothing read";
+}
+
+}  // namespace
+}  // namespace linovatest
+
+namespace linovatest {
+namespace {
+
+// The difference display: with the difference display on (the central library's IsDiffrent(4))
+// and page-state bit 0x20 the labels are those of the compared drawing (the store descriptor at
+// +64 of the designation work block), with 0x10 as well in the difference colour (+281); with
+// 0x10 or 0x08 the host's 32 colours are put back from the block's saved ones (+149). The sheet
+// is the current drawing again afterwards.
+TEST_F(BusWireLine, TheDifferenceDisplayLabelsTheComparedDrawing) {
+  const LineStyleData style{0, 1, 1};
+  const DrawPoint sheetLine[2] = {{0, 0}, {50, 0}}, comparedLine[2] = {{0, 20}, {60, 20}};
+  DrawingDataAdress(1);
+  SetLine(&style, 2, sheetLine);
+  SetWriteGrafikType(14001);
+  record_write(DC_REC_LINE);
+  std::vector<uint8_t> block(2333, 0);
+  DrawingStoreDescriptor* compared = reinterpret_cast<DrawingStoreDescriptor*>(block.data() + 64);
+  ASSERT_EQ(LockPageMemoryAll(compared, "Compared", 1, 64000, 0), 0);
+  DrawingStoreDescriptor* sheet = DrawingDataAdressExt(compared, 1);
+  grafik_layers_clear();
+  SetLine(&style, 2, comparedLine);
+  SetWriteGrafikType(14001 + kPenSlot);
+  record_write(DC_REC_LINE);
+  SetWriteGrafikType(0);
+  DrawingDataAdressExt(sheet, 1);
+  int32_t saved[32];
+  for (int i = 0; i < 32; ++i) saved[i] = 0x100 + i;
+  memcpy(block.data() + 149, saved, sizeof saved);
+  const int32_t differenceColour = 0x00FF00;
+  memcpy(block.data() + 281, &differenceColour, sizeof differenceColour);
+  void* const keptBlock = ond->designation_work_block;
+  ond->designation_work_block = block.data();
+
+  struct Case {
+    int differenceOn;
+    int32_t pageState;
+    const char* label;
+    unsigned colour;  // of the label as drawn
+    bool coloursBack;
+    const char* why;
+  };
+  const Case cases[] = {
+      {0, 0x30, "L1", 0x112233, false, "no difference display: the sheet"},
+      {1, 0x20, "PEN-SIN-00", 0x112233, false, "the compared drawing in its own colours"},
+      {1, 0x30, "PEN-SIN-00", 0x00FF00, true, "the compared drawing in the difference colour"},
+      {1, 0x08, "L1", 0x112233, true, "the sheet; the colours put back"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    for (int i = 0; i < 32; ++i) host->drawing_settings->colourTable[i] = host->drawing_size->colours[i] = 0x112233;
+    hubrix_double::SetResult("IsDiffrent", c.differenceOn);
+    host->page_state_flags = c.pageState;
+    drawcore::ClearDisplayList();
+    linova::SingleLineRedrawHook(nullptr);
+    const std::vector<drawcore::DisplayItem> labels = Labels();
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_EQ(labels[0].text, c.label);
+    EXPECT_EQ(labels[0].colour, c.colour);
+    EXPECT_EQ(host->drawing_settings->colourTable[1], c.coloursBack ? saved[1] : 0x112233);
+    EXPECT_EQ(host->drawing_size->colours[31], c.coloursBack ? saved[31] : 0x112233);
+    const std::vector<linova::PageRecord> records = linova::ReadPageRecords();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].graphicType, 14001) << "the sheet is current again";
+  }
+  ond->designation_work_block = keptBlock;
+  host->page_state_flags = 0;
+  UnLockPageMemoryAll(compared);
 }
 
 }  // namespace

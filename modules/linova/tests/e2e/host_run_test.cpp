@@ -139,6 +139,35 @@ TEST_F(LinovaInTheHost, ABusWireLineKeepsItsBusWireAndShowsItsLabel) {
   std::ofstream(testsupport::InstallationDir() + "/../test-results/BusWireLine.svg", std::ios::binary) << picture;
 }
 
+// A field frame with its label on page 1: field 1 chosen in "MezoKijelolBox", two corners and the
+// label's click, the next field choice cancelled; after a reload the page holds the closed
+// rectangle and the text "=" + the field's name.
+TEST_F(LinovaInTheHost, AFieldFrameAndItsLabelAreThereAfterAReload) {
+  ASSERT_EQ(Run("clock 2024-02-12 10:00:00\n"
+                "strict on\n"
+                "start\n"
+                "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
+                "stop\n"
+                "start\n"
+                "command 32110\n"
+                "dialog MezoKijelolBox answer ok\n"
+                "command 13612\n"
+                "click 20 20\n"
+                "click 80 50\n"
+                "dialog MezoKijelolBox answer cancel\n"
+                "click 30 55\n"
+                "command 1003\n"
+                "command 31999\n"
+                "command 32110\n"
+                "call Linova.Dll LinovaPageRecords C:\\ZarvoWin32\\Tmp\\Records.txt = 2\n"
+                "command 31999\n"
+                "dialog StrovanBox answer ok\n"),
+            host::kExitOk)
+      << err.str() << out.str();
+  const std::string records = ReadAll(root.Host("ZarvoWin32/Tmp/Records.txt"));
+  EXPECT_NE(records.find("2 0 1 20,20 80,20 80,50 20,50 20,20\n5 0 1 30,55 =ME001\n"), std::string::npos) << records;
+}
+
 // A plain single-line symbol: the selection library (its double) chooses "QF" of the facility's
 // "Egyvonal.Msf", a click at (100, 50) opens "SzimbolPozicioBox", 20011 turns it to 90 and OK
 // places it; Cancel at the next point ends the command. 1001 makes page 2; back on page 1 the

@@ -16,6 +16,7 @@
 #include <commctrl.h>
 #include <drawcore.h>
 #include <drawcore/testing.h>
+#include <testsupport/single_line_symbols.h>
 #include <hubrix/qualified.h>
 #include <hubrix/tooltips.h>
 #include <standin/call_log.h>
@@ -28,6 +29,7 @@
 #include "drawing/page_records.h"
 #include "equipment/equipment_entry.h"
 #include "equipment/single_line_devices.h"
+#include "equipment/stored_devices.h"
 #include "frame/frame_fixture.h"
 #include "frame/page_groups.h"
 #include "libs/devicedialogs/device_work_state.h"
@@ -35,6 +37,7 @@
 #include "records/plan_state_record.h"
 #include "symbols/symbol_graphics.h"
 #include "symbols/symbol_placement.h"
+#include "symbols/symbol_stores.h"
 #include "testsupport/hubrix_double/hubrix_double.h"
 
 namespace linovatest {
@@ -79,21 +82,7 @@ class EquipmentEntryDialog : public FrameFixture {
     return ids;
   }
   // Device Q1 stored and shown by its equipment on page 1 at (100, 50); "Q" the last code used.
-  static void StoreShownQ1() {
-    common::Devices() = common::DeviceModelState();
-    ResetDeviceWorkRecords(1, 1, 1);
-    ReadGroupIndexTable(Unit());
-    schemora::DeviceDialogState& d = schemora::DeviceDialog();
-    d.device = schemora::kDeviceBeingEntered;
-    snprintf(d.designationCode, sizeof d.designationCode, "Q");
-    snprintf(d.designation, sizeof d.designation, "Q1");
-    d.codeIndex = d.codeElement = d.slot = -1;
-    d.entry.value35 = 7;
-    d.entry.value45 = 1;
-    d.entry.values47[0] = 100;
-    d.entry.values47[1] = 50;
-    ASSERT_EQ(linova::StoreSinglPlacedDevice(0, 0, 0, 0, 1, "QF"), 1);
-  }
+  static void StoreShownQ1() { ASSERT_GT(StoreSingleLineDevice(1, 1, 100, 50), 0); }
   // A new device of code "Q" entered with the dialog's actions and OK; its record read back.
   static DeviceWorkRecord EnterNewQ(std::vector<standin::ui::ControlAction> actions) {
     snprintf(schemora::DeviceDialog().entry.lastCode, sizeof schemora::DeviceDialog().entry.lastCode, "Q");
@@ -293,6 +282,72 @@ TEST_F(EquipmentEntryDialog, TheCurrentPanelGetsItsDefaultNameWhenTheEquipmentIs
   EXPECT_STREQ(common::PlaceAt(1)->panel_names[1], "B");
   ASSERT_EQ(LoadSzerhelyRecords(), 2);
   EXPECT_STREQ(common::PlaceAt(1)->panel_names[1], "B") << "and saved";
+}
+
+}  // namespace
+}  // namespace linovatest
+
+namespace linovatest {
+namespace {
+
+// The placed symbol is shown highlighted at its point while the entry is open, drawn again around
+// each change of its drawing, and taken back when the entry ends; a plain symbol's own drawing is
+// shown again on a Cancel. Each run is one drawing of the paste store (the screen and the virtual
+// screen) as the drawing list holds it: draw or erase, highlighted or not, and where the breaker's
+// letters stood (at +4 of the symbol's point, at -4 once mirrored in X).
+TEST_F(EquipmentEntryDialog, ThePlacedSymbolIsPreviewedUntilTheEntryEnds) {
+  WriteSingleLineSymbolStore({{7, testsupport::BreakerSymbolImage()}});
+  struct Run {
+    int mask, light;
+    double letterX;
+    bool operator==(const Run& o) const { return mask == o.mask && light == o.light && letterX == o.letterX; }
+  };
+  struct Case {
+    int plain, answer;
+    std::vector<standin::ui::ControlAction> actions;
+    std::vector<Run> expected;
+    const char* why;
+  };
+  const Case cases[] = {
+      {0, IDCANCEL, {ClickOn(10333), ClickOn(10333)},
+       {{1, 1, 104}, {0, 1, 104}, {1, 1, 96}, {0, 1, 96}, {1, 1, 104}, {0, 1, 104}},
+       "a mirror toggled twice: erased and drawn around each, the symbol read again each time; Cancel erases"},
+      {1, IDCANCEL, {}, {{1, 1, 104}, {0, 1, 104}, {1, 0, 104}}, "a plain symbol is shown plainly again"},
+      {0, IDOK, {}, {{1, 1, 104}, {0, 1, 104}, {1, 0, 104}}, "OK: the preview goes, the equipment is drawn"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    linova::CurrentSymbol() = linova::CurrentSymbolState();
+    linova::CurrentSymbol().kind = 5;
+    linova::CurrentSymbol().number = 7;
+    ASSERT_TRUE(linova::LoadCurrentSymbolGraphics());
+    linova::BuildSymbolPasteBlock(0);
+    snprintf(schemora::DeviceDialog().entry.lastCode, sizeof schemora::DeviceDialog().entry.lastCode, "Q");
+    drawcore::ClearDisplayList();
+    standin::ui::AnswerNextDialog("EgyvonalasMegadBox", c.answer, c.actions);
+    EXPECT_EQ(linova::OpenEquipmentEntryDialog(1, c.plain, 7, 0, 100, 50), c.answer == IDOK ? 0 : 1);
+    // The runs of the sheet's drawing (the dialog's samples are drawn into their controls).
+    std::vector<Run> runs;
+    int letters = 0;
+    for (const drawcore::DisplayItem& d : drawcore::DisplayList()) {
+      if (d.control != 0 || d.op != drawcore::DisplayOp::Text || d.points.empty()) continue;
+      if (d.text != "QF") continue;
+      ++letters;
+      const Run r{d.mask, d.light, d.points[0].x};
+      if (letters % 2 == 1) {
+        runs.push_back(r);
+      } else {
+        EXPECT_TRUE(runs.back() == r) << "the virtual screen as the screen";
+      }
+      EXPECT_DOUBLE_EQ(d.points[0].y, 50);
+    }
+    ASSERT_EQ(runs.size(), c.expected.size());
+    for (size_t i = 0; i < runs.size(); ++i) {
+      EXPECT_EQ(runs[i].mask, c.expected[i].mask) << "run " << i;
+      EXPECT_EQ(runs[i].light, c.expected[i].light) << "run " << i;
+      EXPECT_DOUBLE_EQ(runs[i].letterX, c.expected[i].letterX) << "run " << i;
+    }
+  }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The single-line module's window procedure over its table: what reaches the host, the module
 // switch and the close commands, the drawing commands greyed and disabled while no drawing is
 // open, the help, the rows whose parts are not built, the About box, printing and DXF export.
+#include <drawcore.h>
 #include <drawcore/testing.h>
+#include <windows.h>
 
 #include <string.h>
 
@@ -11,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/lists/example_window.h"
 #include "frame_fixture.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/plan_state_record.h"
@@ -124,10 +127,10 @@ TEST_F(Dispatch, RowsOfLaterPartsSayNotBuiltYetAfterTheirStartSteps) {
     bool busy;
   };
   const Case kCases[] = {
-      {13614, "13614: point mark - not built yet", true},
+      {13609, "13609: location label \"SzerBelyegBox\" - not built yet", true},
       {13604, "13604: equipment list \"EgyvonalasListaBox\" - not built yet", false},
       {10014, "10014: location entry - not built yet", false},
-      {13607, "13607: free text - not built yet", true},
+      {13611, "13611: main apparatus table \"MainAparatBox\" - not built yet", true},
   };
   for (const Case& c : kCases) {
     host->status_word = 0;
@@ -179,6 +182,83 @@ TEST_F(Dispatch, WithoutThePagePrintingLibraryMessage52NamesIt) {
   bool named = false;
   for (const standin::ui::Event& box : Boxes()) named = named || box.name.find("Printel") != std::string::npos;
   EXPECT_TRUE(named);
+}
+
+}  // namespace
+}  // namespace linovatest
+
+namespace linovatest {
+namespace {
+
+// The scroll bars' messages go to the embedded example while a dialog shows it (it takes the
+// focus and the answer is 0), to the host otherwise.
+TEST_F(Dispatch, ScrollMessagesGoToTheExampleWindowWhileItIsOpen) {
+  EnterForCommands();
+  for (UINT message : {static_cast<UINT>(WM_HSCROLL), static_cast<UINT>(WM_VSCROLL)})
+    EXPECT_EQ(host->window_proc_slot(mainWindow, message, SB_LINEDOWN, 0), 77) << "the host's answer";
+  HWND example = CreateWindowExA(0, "STATIC", "BoxExample", WS_CHILD, 0, 0, 10, 10, mainWindow, nullptr, nullptr, nullptr);
+  ASSERT_NE(example, nullptr);
+  common::example::BoxExample().window = example;
+  for (UINT message : {static_cast<UINT>(WM_HSCROLL), static_cast<UINT>(WM_VSCROLL)}) {
+    SetFocus(mainWindow);
+    EXPECT_EQ(host->window_proc_slot(mainWindow, message, SB_LINEDOWN, 0), 0);
+    EXPECT_EQ(GetFocus(), example);
+  }
+  common::example::BoxExample().window = nullptr;
+  DestroyWindow(example);
+}
+
+}  // namespace
+}  // namespace linovatest
+
+namespace linovatest {
+namespace {
+
+// 1007: a field's page opens the drawing settings for a page (4); the facility's base sheet for
+// the base sheet (8), and an accepted dialog renews the host's page drawing descriptor from the
+// drawing, the page marked changed only when the descriptor changed.
+TEST_F(Dispatch, TheFacilitysDrawingSizeRenewsThePageDescriptor) {
+  EnterForCommands();
+  DrawingPageDescriptor descriptor{};
+  SetOriginalDrawingSTROVANDataPage(&descriptor);
+  const DrawingPageDescriptor asLoaded = descriptor;
+  void* const kept = host->page_drawing_descriptor;
+  host->page_drawing_descriptor = &descriptor;
+  DrawStoreHeader* page = static_cast<DrawStoreHeader*>(*host->current_drawing_record);
+  ASSERT_NE(page, nullptr);
+  struct Case {
+    uint8_t field;
+    int answer, width, height;
+    int kind;
+    int16_t storedWidth, storedHeight;
+    bool changed;
+    const char* why;
+  };
+  const int16_t w = asLoaded.sheetWidth, h = asLoaded.sheetHeight;
+  const Case cases[] = {
+      {1, 1, 594, 420, 4, w, h, false, "a field's page: the page's own settings"},
+      {255, 0, 594, 420, 8, w, h, false, "cancelled: nothing changes"},
+      {255, 1, 0, 0, 8, w, h, false, "accepted with the same size: the page is not changed"},
+      {255, 1, 594, 420, 8, 594, 420, true, "a new width: the descriptor takes the sheet's size"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    host->drawing_size->sheetWidth = w;
+    host->drawing_size->sheetHeight = h;
+    descriptor = asLoaded;
+    page->changed = 0;
+    settings.current_field = c.field;
+    DrawcoreSetDrawingAnswer(c.answer, c.width, c.height);
+    EXPECT_EQ(Command(1007), 0);
+    int kind = 0;
+    DrawcoreDrawingDialogs(&kind);
+    EXPECT_EQ(kind, c.kind);
+    EXPECT_EQ(descriptor.sheetWidth, c.storedWidth);
+    EXPECT_EQ(descriptor.sheetHeight, c.storedHeight);
+    EXPECT_EQ(page->changed != 0, c.changed);
+  }
+  settings.current_field = 1;
+  host->page_drawing_descriptor = kept;
 }
 
 }  // namespace

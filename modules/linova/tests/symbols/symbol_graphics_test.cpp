@@ -19,6 +19,7 @@
 #include "common/base/user_ini.h"
 #include "frame/frame_fixture.h"
 #include "head_bytes.h"
+#include "symbol_stores.h"
 #include "libs/recordgroups/record_groups.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
@@ -31,7 +32,6 @@ using linova::CurrentSymbol;
 using linova::SymbolLines;
 
 constexpr int kCertifiedUnit = 40;
-const char kFolder[] = "C:\\Projects\\Proj.All\\";
 
 // A line from (tag, 0) to (tag, 1): which store and element was read.
 std::string TaggedDrawing(double tag) {
@@ -71,22 +71,13 @@ class SymbolGraphics : public FrameFixture {
     FrameFixture::TearDown();
   }
 
-  // A store with its signature and the given symbol drawings (segment 1 of level 1).
   static void Store(int unit, const std::string& path, const char* signature,
                     const std::vector<std::pair<int, std::string>>& symbols, bool keepOpen = false) {
-    const short levels[] = {256, 2100, 255, 0};
-    DeleteFileA(path.c_str());
-    ASSERT_GE(DataBaseUnitNewOpen(unit, path.c_str(), levels), 0);
-    DataBaseNameWrite(unit, 0, 1, signature);
-    for (const auto& s : symbols) {
-      DataBaseSetSegmens(unit, 1, s.first, 2);
-      ASSERT_GE(DataBaseSegmensWrite(unit, 1, s.first, 1, s.second.data(), static_cast<int>(s.second.size())), 0);
-    }
-    if (!keepOpen) DataBaseUnitClose(unit);
+    WriteSymbolStore(unit, path, signature, symbols, keepOpen);
   }
   static void SingleLineStore(const std::vector<std::pair<int, std::string>>& symbols,
                               const char* signature = "SingleSymbolData for Brinvexo STROVAN V8.4") {
-    Store(5, std::string(kFolder) + "Egyvonal.Msf", signature, symbols);
+    WriteSingleLineSymbolStore(symbols, signature);
   }
   // The certified single-line store open on its unit, as the central library keeps it.
   void CertifiedSingleLineStore(const std::vector<std::pair<int, std::string>>& symbols) {
@@ -147,7 +138,7 @@ class SymbolGraphics : public FrameFixture {
 TEST_F(SymbolGraphics, TheNumberChoosesTheStoreAndTheElement) {
   SingleLineStore({{7, TaggedDrawing(7)}, {2048, TaggedDrawing(2048)}});
   CertifiedSingleLineStore({{1, TaggedDrawing(-1)}, {12, TaggedDrawing(-12)}});
-  Store(6, std::string(kFolder) + "Elrendez.Msf", "PlaceSymbolData for Brinvexo STROVAN V8.4",
+  Store(6, std::string(kProjectFolder) + "Elrendez.Msf", "PlaceSymbolData for Brinvexo STROVAN V8.4",
         {{2049, TaggedDrawing(6049)}});
   struct Case {
     int kind, number;
@@ -319,7 +310,7 @@ TEST_F(SymbolGraphics, BuildingAgainFromTheStoreGivesOneGroup) {
 }
 
 TEST_F(SymbolGraphics, TheCabinetFlagAndTheDesignation) {
-  Store(7, std::string(kFolder) + "Szekreny.Msf", "FieldSymbolData for Brinvexo STROVAN V9.3", {{3, TaggedDrawing(3)}});
+  Store(7, std::string(kProjectFolder) + "Szekreny.Msf", "FieldSymbolData for Brinvexo STROVAN V9.3", {{3, TaggedDrawing(3)}});
   Choose(7, 3, "Box");
   CurrentSymbol().cabinetFlag = 9;
   CurrentSymbol().apparatus = 12;

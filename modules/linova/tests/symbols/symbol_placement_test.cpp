@@ -28,6 +28,7 @@
 #include "records/ond.h"
 #include "symbols/symbol_graphics.h"
 #include "symbols/symbol_placement.h"
+#include "symbols/symbol_stores.h"
 
 namespace linovatest {
 namespace {
@@ -57,13 +58,7 @@ class SymbolPlacing : public FrameFixture {
     linova::SymbolLines() = linova::SymbolLineState();
     linova::SymbolPlacement() = linova::SymbolPlacementState();
     InstallPicker("libPickoraDouble.so");
-    const short levels[] = {256, 2100, 255, 0};
-    ASSERT_GE(DataBaseUnitNewOpen(5, "C:\\Projects\\Proj.All\\Egyvonal.Msf", levels), 0);
-    DataBaseNameWrite(5, 0, 1, "SingleSymbolData for Brinvexo STROVAN V8.4");
-    const std::string breaker = testsupport::BreakerSymbolImage();
-    DataBaseSetSegmens(5, 1, 7, 2);
-    DataBaseSegmensWrite(5, 1, 7, 1, breaker.data(), static_cast<int>(breaker.size()));
-    DataBaseUnitClose(5);
+    WriteSingleLineSymbolStore({{7, testsupport::BreakerSymbolImage()}});
     Answer("Chosen", "1");
     Answer("Number", "7");
     Answer("Name", "QF");

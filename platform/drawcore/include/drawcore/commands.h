@@ -59,8 +59,12 @@ WIN32_API void SetPointDeltaRubberToolText(const DrawPoint* p1, const DrawPoint*
 // Host distance measurement: nothing measured headless (0, value unchanged).
 WIN32_API int MeresBufferLekerdezes(HWND window, int flag, double* value, int id);
 WIN32_API void DistanceMeasurement(int returnCommand);
-// The host's drawing settings command: redraws the sheet; 1 (accepted).
+// The host's drawing settings dialog (kind 4 a field's page, 8 the facility's base sheet):
+// headless it answers as DrawcoreSetDrawingAnswer says (accepted, 1, by default), an accepted one
+// leaves the sheet size set there in the drawing-size block and redraws the sheet; 0 cancelled.
 WIN32_API int SetDrawing(HWND window, int kind);
+// The view made to show the whole sheet; headless the sheet is redrawn.
+WIN32_API void SetWindowTotal(void);
 
 // Toolbar state (kept for the tests and the host).
 WIN32_API void PressedToolBar(int commandId);   // the running command's button, pressed

@@ -40,6 +40,10 @@ WIN32_API HCURSOR DrawcorePointInputCursor(void);
 // CheckMouseState reports, the host clipboard state, and the search and replace texts of the text
 // dialogs.
 WIN32_API void DrawcoreSetChooserAnswer(int answer);
+// SetDrawing's answer (0 cancelled) and the sheet size an accepted dialog leaves (width 0: as it
+// was); the number of SetDrawing calls, with the kind of the last one.
+WIN32_API void DrawcoreSetDrawingAnswer(int answer, int sheetWidth, int sheetHeight);
+WIN32_API int DrawcoreDrawingDialogs(int* lastKind);
 // The layer ChooseLayer answers when accepted, and the last mode given to SetDrawingMod.
 WIN32_API void DrawcoreSetChooserLayer(int layer);
 WIN32_API int DrawcoreDrawingMod(void);

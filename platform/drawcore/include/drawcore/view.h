@@ -75,8 +75,9 @@ WIN32_API void SystemInicialization(void);
 // The paste store. MadePaste copies the sheet's records that lie inside the rectangle (two
 // corners) into the emptied paste store. PastePlaceDraw takes the paste store through the
 // transform, draws it and, when `write` is 1, appends it to the sheet store on the write layer
-// (PastePlaceDraw_KeepLayer keeps each record's layer). PasteRotate turns the paste store about the
-// origin and shifts it.
+// (PastePlaceDraw_KeepLayer keeps each record's layer); what it draws is recorded with its mode
+// under the mask of set_draw_maszk (0 erases) and the highlight of the moment. PasteRotate turns
+// the paste store about the origin and shifts it.
 WIN32_API int MadePaste(const DrawPoint* corners, int flags, int filter);
 // The modification list: the sheet records the last MadePaste took (a group by its head), by
 // their sheet address, until the list is reset or the next MadePaste.

@@ -1,0 +1,132 @@
+// Free texts (13607, 13608) and point marks (13614): the text dialog not built yet ends the text
+// command as a Cancel; after the dialog's OK each click writes the kind's text in the kind's style;
+// point marks are symbol records in the project's point-mark settings, brought into their ranges,
+// and the host's own settings come back when the command ends.
+#include <gtest/gtest.h>
+
+#include <stdio.h>
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+#include <drawcore.h>
+#include <drawcore/testing.h>
+
+#include "drawing/drawing_commands.h"
+#include "drawing/page_records.h"
+#include "frame/frame_fixture.h"
+#include "records/appl_dll_vez_mu.h"
+#include "records/ond.h"
+#include "records/project_settings_record.h"
+
+namespace linovatest {
+namespace {
+
+class TextsAndMarks : public FrameFixture {
+ protected:
+  void SetUp() override {
+    FrameFixture::SetUp();
+    EnterForCommands();
+    host->drawing_size->currentLayer = 2;
+  }
+  static bool Logged(const std::string& line) {
+    for (const drawcore::MessageLineEntry& e : drawcore::MessageLog())
+      if (e.text == line) return true;
+    return false;
+  }
+};
+
+TEST_F(TextsAndMarks, WithoutItsDialogTheTextCommandEndsAsCancelled) {
+  const TextStyleData pending = host->drawing_settings->currentTextStyle;
+  EXPECT_EQ(Command(13607), 0);
+  EXPECT_TRUE(Logged("13607: text dialog \"SetTextStringBox\" - not built yet"));
+  EXPECT_FALSE(DrawcoreIsCommandRunning());
+  EXPECT_FALSE(DrawcoreToolbarPressed(13607));
+  EXPECT_EQ(memcmp(&host->drawing_settings->currentTextStyle, &pending, sizeof pending), 0);
+  EXPECT_TRUE(linova::ReadPageRecords().empty());
+}
+
+// Each kind writes its own buffer's text in its own slot's style at the click; a style changed
+// while the text follows the pointer reaches the kind's slot with the record, and the host's
+// pending style is given back.
+TEST_F(TextsAndMarks, EachKindPlacesItsTextInItsStyle) {
+  struct Case {
+    int kind;
+    char* buffer;
+    TextStyleData* slot;
+    const char* text;
+  };
+  const Case cases[] = {
+      {1, ond->single_line_set_text_1, &settings.free_text_style_1, "Feeder A"},
+      {2, ond->single_line_set_text_0, &settings.free_text_style_2, "Reserve"},
+  };
+  host->drawing_settings->currentTextStyle.TextHeigth = 7;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    snprintf(c.buffer, 128, "%s", c.text);
+    c.slot->TextHeigth = 2.5 * c.kind;
+    settings.change_marker = 255;
+    // The start keeps the pending style and opens the dialog; the chain after its OK follows.
+    EXPECT_EQ(Command(13606 + c.kind), 0);
+    linova::ContinueFreeTextCommand(c.kind);
+    ASSERT_TRUE(DrawcoreIsCommandRunning());
+    EXPECT_DOUBLE_EQ(host->drawing_settings->currentTextStyle.TextHeigth, 2.5 * c.kind) << "the kind's style";
+    host->drawing_settings->currentTextStyle.TextColor = 6;
+    DrawcoreQueueClick(30, 40 + 10 * c.kind);
+    DrawcoreRunScript();
+    const std::vector<linova::PageRecord> records = linova::ReadPageRecords();
+    ASSERT_EQ(records.size(), static_cast<size_t>(c.kind));
+    const linova::PageRecord& r = records.back();
+    EXPECT_EQ(r.type, DC_REC_TEXT);
+    EXPECT_EQ(r.graphicType, 0);
+    EXPECT_EQ(r.layer, 2);
+    EXPECT_EQ(r.text, c.text);
+    ASSERT_EQ(r.points.size(), 1u);
+    EXPECT_EQ(r.points[0].y, 40 + 10 * c.kind);
+    EXPECT_EQ(host->drawing_settings->elementTextStyle.TextColor, 6);
+    EXPECT_EQ(c.slot->TextColor, 6) << "the changed style in the slot";
+    EXPECT_EQ(settings.change_marker, 1);
+    EXPECT_FALSE(DrawcoreIsCommandRunning()) << "the dialog for the next text is not built yet";
+    host->drawing_settings->currentTextStyle.TextColor = 0;
+  }
+  EXPECT_DOUBLE_EQ(host->drawing_settings->currentTextStyle.TextHeigth, 7) << "the pending style back";
+}
+
+TEST_F(TextsAndMarks, PointMarksAreSymbolsInTheProjectsSettingsWithinTheirRanges) {
+  SymbolStyleData hostMark{};
+  hostMark.symbol_set = 3;
+  hostMark.symbol_number = 12;
+  host->drawing_settings->currentSymbolStyle = hostMark;
+  settings.point_mark_settings = SymbolStyleData{};
+  settings.point_mark_settings.symbol_set = 9;      // no mark kind: 0
+  settings.point_mark_settings.symbol_number = 40;  // no size: 1
+  settings.change_marker = 255;
+  EXPECT_EQ(Command(13614), 0);
+  EXPECT_EQ(host->drawing_settings->currentSymbolStyle.symbol_set, 0);
+  EXPECT_EQ(host->drawing_settings->currentSymbolStyle.symbol_number, 1);
+  linova::PointMarkRubber(0);
+  EXPECT_EQ(drawcore::RubberErrors(), std::vector<std::string>{"P01.001"}) << "a call in no mode";
+  DrawcoreQueueClick(5, 5);
+  DrawcoreQueueClick(15, 5);
+  DrawcoreRunScript();
+  const std::vector<linova::PageRecord> records = linova::ReadPageRecords();
+  ASSERT_EQ(records.size(), 2u);
+  for (const linova::PageRecord& r : records) {
+    EXPECT_EQ(r.type, DC_REC_SYMBOL);
+    EXPECT_EQ(r.layer, 2);
+  }
+  EXPECT_EQ(records[1].points[0].x, 15);
+  EXPECT_EQ(settings.point_mark_settings.symbol_set, 0) << "the settings as used, in the slot";
+  EXPECT_EQ(settings.point_mark_settings.symbol_number, 1);
+  EXPECT_EQ(settings.change_marker, 1);
+  EXPECT_TRUE(DrawcoreIsCommandRunning());
+  DrawcoreQueueEscape();
+  DrawcoreRunScript();
+  EXPECT_FALSE(DrawcoreIsCommandRunning());
+  EXPECT_EQ(host->drawing_settings->currentSymbolStyle.symbol_set, 3) << "the host's settings back";
+  EXPECT_EQ(host->drawing_settings->currentSymbolStyle.symbol_number, 12);
+}
+
+}  // namespace
+}  // namespace linovatest

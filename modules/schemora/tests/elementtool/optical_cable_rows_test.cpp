@@ -12,6 +12,7 @@
 #include "common/fieldfiles/cable_records.h"
 #include "common/lists/list_control.h"
 #include "elementtool/optical_cable_rows.h"
+#include "list_rows.h"
 #include "testsupport/hubrix_double/hubrix_double.h"
 
 namespace schemoratest {
@@ -19,10 +20,7 @@ namespace {
 
 using namespace schemora;
 
-struct OpticalRow {
-  std::string label, value;
-  uint32_t flags;
-};
+using OpticalRow = ListRow;
 
 class OpticalCableRowsTest : public CableFixture {
  protected:
@@ -55,19 +53,8 @@ class OpticalCableRowsTest : public CableFixture {
     for (int id : {1594, 1579, 1581, 1599, 1600, 1601, 412, 413})
       hubrix_double::SetSharedString(id, "T" + std::to_string(id));
     AddOpticalCableRows(list_, desc, swapped);
-    std::vector<OpticalRow> rows;
-    const int count = ListView_GetItemCount(list_);
-    EXPECT_EQ(desc.item_count, count);
-    for (int i = 0; i < count; ++i) {
-      char label[300] = {}, value[300] = {};
-      ListView_GetItemText(list_, i, 0, label, sizeof label);
-      ListView_GetItemText(list_, i, 1, value, sizeof value);
-      LVITEMA item{};
-      item.mask = LVIF_PARAM;
-      item.iItem = i;
-      ListView_GetItem(list_, &item);
-      rows.push_back({label, value, static_cast<uint32_t>(item.lParam)});
-    }
+    std::vector<OpticalRow> rows = ReadListRows(list_);
+    EXPECT_EQ(desc.item_count, static_cast<int>(rows.size()));
     return rows;
   }
   // The codes of the connectors whose texts were asked for, in order.

@@ -65,24 +65,24 @@ void AppendBoundedCellText(char* out, const char* field, size_t size) {
   AppendCellText(out, text);
 }
 
-void AppendFieldId(char* out, int field) {
+void AppendCellFieldId(char* out, int field) {
   if (field < 1 || field > 255) return;
   const char* id = common::Stores().fieldTable.field_ids[field - 1];
   AppendBoundedCellText(out, id, sizeof common::Stores().fieldTable.field_ids[0]);
 }
 
-int CurrentField() {
+int CellTextsCurrentField() {
   const ProjectSettingsRecord* s = Settings();
   return s ? s->current_field : 0;
 }
 
 // The page connection's target kept in LOG_Wire and LOG_Kieg.
-struct CellTarget {
+struct CellTargetBits {
   int field, page, column, row;
 };
-CellTarget TargetOfCell(int c, int r) {
+CellTargetBits CellTargetOf(int c, int r) {
   const uint32_t wire = WireOf(c, r), kieg = KiegOf(c, r);
-  CellTarget t;
+  CellTargetBits t;
   t.field = static_cast<int>(wire & 0x7F) | ((kieg & 0x80000000u) ? 0x80 : 0);
   t.page = static_cast<int>((wire >> 7) & 0x1FF);
   t.column = static_cast<int>((wire >> 16) & 0xFF);
@@ -90,15 +90,15 @@ CellTarget TargetOfCell(int c, int r) {
   return t;
 }
 
-void AppendGridPosition(char* out, int page, int column, int row) {
+void AppendCellGridPosition(char* out, int page, int column, int row) {
   char position[40] = {};
   FormatGridPositionText(page, column, row, position);
   AppendCellText(out, position);
 }
 
-void PageConnectTexts(int c, int r, char* label, char* value, uint32_t* flags) {
+void CellPageConnectTexts(int c, int r, char* label, char* value, uint32_t* flags) {
   const uint32_t kieg = KiegOf(c, r);
-  const CellTarget t = TargetOfCell(c, r);
+  const CellTargetBits t = CellTargetOf(c, r);
   value[0] = 0;
   if ((kieg & kKiegFieldConnection) && (kieg & kKiegNamedConnection)) {
     PlacedConnectText placed[2];
@@ -114,13 +114,13 @@ void PageConnectTexts(int c, int r, char* label, char* value, uint32_t* flags) {
     char number[24];
     snprintf(number, sizeof number, "(%i) =", t.field);
     AppendCellText(value, number);
-    AppendFieldId(value, t.field);
+    AppendCellFieldId(value, t.field);
     SharedRowLabel(kFieldConnectLabel, label, kCellTextBytes);
     *flags = kNamedFlags;
     return;
   }
-  if (t.field == CurrentField() && t.field != 0) {
-    AppendGridPosition(value, t.page + common::Pages().pageOffset, t.column, t.row);
+  if (t.field == CellTextsCurrentField() && t.field != 0) {
+    AppendCellGridPosition(value, t.page + common::Pages().pageOffset, t.column, t.row);
     SharedRowLabel(kPageConnectLabel, label, kCellTextBytes);
     *flags = 0;
     return;
@@ -134,16 +134,16 @@ void PageConnectTexts(int c, int r, char* label, char* value, uint32_t* flags) {
   char number[24];
   snprintf(number, sizeof number, "(%i) =", t.field);
   AppendCellText(value, number);
-  AppendFieldId(value, t.field);
+  AppendCellFieldId(value, t.field);
   AppendCellText(value, " -> ");
   const int offset = t.field <= 255 ? common::Stores().pageOffsets.first_page[t.field - 1] - 1 : 0;
-  AppendGridPosition(value, t.page + offset, t.column, t.row);
+  AppendCellGridPosition(value, t.page + offset, t.column, t.row);
   SharedRowLabel(kOtherFieldLabel, label, kCellTextBytes);
   *flags = 0;
 }
 
 // The strip's shown name and terminal of a terminal cell, with the pair mark of a two-cell one.
-void TerminalTexts(int c, int r, char* label, char* value, uint32_t* flags) {
+void CellTerminalTexts(int c, int r, char* label, char* value, uint32_t* flags) {
   int border = 0, haloPanel = 0;
   const int place = sheet::GetCellPlaceNumber(r * kGridColumns, c, &border, &haloPanel);
   const int strip = sheet::GetCellPanelNumber(c, r);
@@ -184,7 +184,7 @@ void TerminalTexts(int c, int r, char* label, char* value, uint32_t* flags) {
   SharedRowLabel(kTerminalLabel, label, kCellTextBytes);
 }
 
-void ConnectPointTexts(int c, int r, char* label, char* value, uint32_t* flags) {
+void CellConnectPointTexts(int c, int r, char* label, char* value, uint32_t* flags) {
   const int type = sheet::GetCellConnectDrawType(c, r);
   if (type == 0) {
     strcpy(value, " - ");
@@ -205,10 +205,10 @@ void ConnectPointTexts(int c, int r, char* label, char* value, uint32_t* flags) 
     AppendSharedCellText(value, kScrewPoint);
     return;
   }
-  TerminalTexts(c, r, label, value, flags);
+  CellTerminalTexts(c, r, label, value, flags);
 }
 
-void SymbolName(int symbol, char* out, int size) {
+void CellSymbolName(int symbol, char* out, int size) {
   out[0] = 0;
   const int unit = UnitNumber_From_SymbolNumber(common::kCircuitSymbolUnit, symbol, 0);
   char name[kSymbolNameBytes + 1] = {};
@@ -217,7 +217,7 @@ void SymbolName(int symbol, char* out, int size) {
 }
 
 // The device's place, designation and the name of its connection point at the cell.
-void DeviceTexts(int c, int r, int oc, int orow, int box, int device, int part, char* label, char* value,
+void CellDeviceTexts(int c, int r, int oc, int orow, int box, int device, int part, char* label, char* value,
                  uint32_t* flags) {
   SharedRowLabel(kDeviceLabel, label, kCellTextBytes);
   *flags = 0;
@@ -250,7 +250,7 @@ void DeviceTexts(int c, int r, int oc, int orow, int box, int device, int part, 
 void PlacePanelText(int place, int panel, char* out) {
   out[0] = 0;
   const MountingPlaceRecord* record = sheet::PlaceRecordOfNumber(place);
-  if (record && record->field_number == CurrentField()) MakePlacePanelName(1, place, panel, out);
+  if (record && record->field_number == CellTextsCurrentField()) MakePlacePanelName(1, place, panel, out);
   else MakePlaceDesignation(1, place, panel, out);
 }
 
@@ -264,12 +264,12 @@ void BuildCellDesignationTexts(int c, int r, char* label, char* value, uint32_t*
   const uint32_t code = LeirOf(c, r) & kCellCodeMask;
   const bool symbol = (halo & kHaloElement) != 0;
   if (symbol && (halo & kHaloOrigin) && code == kCellCodePageConnection) {
-    PageConnectTexts(c, r, label, value, flags);
+    CellPageConnectTexts(c, r, label, value, flags);
     return;
   }
   if (symbol && CellDevice(c, r) == 0 && (code == kCellCodeCableMark || code == kCellCodeFieldCableMark)) return;
   if (sheet::IsConnectPointCell(c, r) > 0) {
-    ConnectPointTexts(c, r, label, value, flags);
+    CellConnectPointTexts(c, r, label, value, flags);
     return;
   }
   int oc = 0, orow = 0, box = 0, device = 0, part = 0;
@@ -277,7 +277,7 @@ void BuildCellDesignationTexts(int c, int r, char* label, char* value, uint32_t*
   if (part == 0 && !box) {
     char word[kCellTextBytes], name[kSymbolNameBytes + 1];
     SharedRowText(kSymbolWord, word, sizeof word);
-    SymbolName(device, name, sizeof name);
+    CellSymbolName(device, name, sizeof name);
     snprintf(value, kCellTextBytes, "%.200s:(%i) %s", word, device, name);
     *flags = kNamedFlags;
   } else if (part == 0) {
@@ -285,7 +285,7 @@ void BuildCellDesignationTexts(int c, int r, char* label, char* value, uint32_t*
     strcat(label, "!");
     *flags = kNamedFlags;
   } else {
-    DeviceTexts(c, r, oc, orow, box, device, part, label, value, flags);
+    CellDeviceTexts(c, r, oc, orow, box, device, part, label, value, flags);
   }
 }
 

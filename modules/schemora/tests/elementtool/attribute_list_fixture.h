@@ -47,11 +47,7 @@ class AttributeListFixture : public DeviceStoreFixture, protected OwnSheetPlanes
       hostTextPointers[static_cast<size_t>(i)] = hostTexts[static_cast<size_t>(i)].c_str();
     }
     host->text_table = hostTextPointers.data();
-    list = CreateWindowExA(0, WC_LISTVIEWA, "", LVS_REPORT, 0, 0, 300, 100, nullptr, nullptr, nullptr, nullptr);
-    LVCOLUMNA column{};
-    column.mask = LVCF_WIDTH;
-    column.cx = 60;
-    for (int i = 0; i < 2; ++i) ListView_InsertColumn(list, i, &column);
+    list = MakeTwoColumnList();
   }
   void TearDown() override {
     DestroyWindow(list);

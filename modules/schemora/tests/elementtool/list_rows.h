@@ -1,4 +1,5 @@
-// The rows of an element-tool list as they stand: label, value and the flag word in the item data.
+// The element tool's attribute rows in a test: a two-column report list, and its rows as they stand
+// (label, value and the flag word in the item data).
 #pragma once
 
 #include <commctrl.h>
@@ -14,6 +15,16 @@ struct ListRow {
   std::string label, value;
   uint32_t flags;
 };
+
+// A report list of two columns for the rows to go into.
+inline HWND MakeTwoColumnList() {
+  HWND list = CreateWindowExA(0, WC_LISTVIEWA, "", LVS_REPORT, 0, 0, 300, 100, nullptr, nullptr, nullptr, nullptr);
+  LVCOLUMNA column{};
+  column.mask = LVCF_WIDTH;
+  column.cx = 60;
+  for (int i = 0; i < 2; ++i) ListView_InsertColumn(list, i, &column);
+  return list;
+}
 
 inline std::vector<ListRow> ReadListRows(HWND list) {
   std::vector<ListRow> rows;

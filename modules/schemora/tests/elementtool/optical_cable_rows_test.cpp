@@ -34,11 +34,7 @@ class OpticalCableRowsTest : public CableFixture {
     const int32_t codes[2] = {0x10001, 0x20002};
     for (int e = 0; e < 2; ++e) memcpy(ends[e].JackCode, &codes[e], sizeof codes[e]);
     memcpy(WorkCable().record.end_points, ends, sizeof ends);
-    list_ = CreateWindowExA(0, WC_LISTVIEWA, "", LVS_REPORT, 0, 0, 300, 100, nullptr, nullptr, nullptr, nullptr);
-    LVCOLUMNA column{};
-    column.mask = LVCF_WIDTH;
-    column.cx = 60;
-    for (int i = 0; i < 2; ++i) ListView_InsertColumn(list_, i, &column);
+    list_ = MakeTwoColumnList();
   }
   void TearDown() override {
     DestroyWindow(list_);

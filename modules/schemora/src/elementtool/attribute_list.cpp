@@ -45,7 +45,6 @@ namespace schemora {
 namespace {
 
 constexpr int kTextBytes = 260;
-constexpr uint32_t kBoxBitLeir = 1u << 22;
 constexpr int kFirstCertifiedSymbol = 2049;
 // Host texts.
 constexpr int kHostKindWord = 2444, kHostLayer = 2141, kHostRotation = 1633, kHostTurned = 2938;
@@ -406,7 +405,7 @@ void AttrSymbolRows(AttrRowSink& rows, int kind, int c, int r) {
   const bool found = FindSymbolCellArea(c, r, &oc, &orow, &box, &device, &part, 0) == 0;
   if (kind == kKindSymbol) {
     if (!found || part != 0) return;
-    if (LeirOf(oc, orow) & kBoxBitLeir) {
+    if (box) {
       ElementTool().kind = kKindBoxSymbol;
       AttrBoxSizeRows(rows, oc, orow, device, part);
       return;

@@ -10,6 +10,7 @@
 #include <hubrix/messages.h>
 #include <hubrix/navigator.h>
 #include <hubrix/page_services.h>
+#include <standin/path_map.h>
 #include <tabulon.h>
 
 #include "common/devices/device_model.h"
@@ -449,11 +450,8 @@ void NumericSearch(const char* text) {
 }  // namespace
 
 bool IsPlainFacilityWord(const std::string& word) {
-  if (word.empty() || word.size() > static_cast<size_t>(kFacilityWidth)) return false;
-  if (word.find("..") != std::string::npos) return false;
-  for (unsigned char c : word)
-    if (c < 32 || c == 127 || c == '\\' || c == '/' || c == ':') return false;
-  return true;
+  return word.size() <= static_cast<size_t>(kFacilityWidth) && word.find("..") == std::string::npos &&
+         standin::IsPlainName(word.c_str());
 }
 
 int FindPlaceFieldByDesignation(const char* rest, const char* designation, int* field, int* group) {
@@ -508,9 +506,11 @@ void NavigatorDesignationSearch(int navigatorFlag, const char* text) {
     HWND navigator = NavigatorOwner();
     SetWindowPos(navigator, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     SetWindowPos(navigator, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    if (NAVIGATOR_Funkcion_Check()) return;
   }
-  // A designation text may come from another program as well: the navigator is asked either way.
-  if (NAVIGATOR_Funkcion_Check()) return;
+  // A 2049 has passed the central library's navigator link, which asks the same check before it
+  // lets the text through (and sends it on once more as 2049 itself): asked again here, the copy
+  // would be refused by the first search's own state.
   DesignationSearch(text);
 }
 

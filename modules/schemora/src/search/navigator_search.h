@@ -24,7 +24,7 @@ enum NavigatorMessage {
 };
 
 // Commands 2048 (flag 1, the navigator's own text, checked with the navigator first) and 2049
-// (flag 0; the designation form is checked the same way).
+// (flag 0: a text the central library's navigator link has checked and let through).
 void NavigatorDesignationSearch(int navigatorFlag, const char* text);
 
 // Under the group designation at field index `field`, the field holding the place named after

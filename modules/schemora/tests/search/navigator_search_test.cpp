@@ -130,18 +130,19 @@ TEST_F(NavigatorSearch, ASubDevicesTerminalMatchesOnlyWithItsPrefix) {
   for (const Shown& m : Messages()) EXPECT_FALSE(m.id >= 1502 && m.id <= 1511) << m.id;
 }
 
-TEST_F(NavigatorSearch, TheNavigatorIsAskedFirstForEitherCommand) {
+TEST_F(NavigatorSearch, TheNavigatorsOwnTextIsCheckedWithTheNavigatorFirst) {
   hubrix_double::SetResult("NAVIGATOR_Funkcion_Check", 1);
-  for (int flag : {1, 0}) {
+  NavigatorDesignationSearch(1, "Proj =ME009 -K1");
+  EXPECT_EQ(hubrix_double::CountOf("NAVIGATOR_Funkcion_Check"), 1);
+  EXPECT_TRUE(Messages().empty()) << "a busy navigator ends the search";
+  // A 2049 comes checked by the central library's navigator link.
+  for (const char* text : {"Proj =ME009 -K1", "DeviceSearch 0 12 0 3"}) {
     hubrix_double::Reset();
     hubrix_double::SetResult("NAVIGATOR_Funkcion_Check", 1);
-    NavigatorDesignationSearch(flag, "Proj =ME009 -K1");
-    EXPECT_EQ(hubrix_double::CountOf("NAVIGATOR_Funkcion_Check"), 1) << flag;
-    EXPECT_TRUE(Messages().empty()) << "a busy navigator ends the search";
+    NavigatorDesignationSearch(0, text);
+    EXPECT_EQ(hubrix_double::CountOf("NAVIGATOR_Funkcion_Check"), 0) << text;
+    EXPECT_EQ(Messages().size(), 1u) << text;
   }
-  hubrix_double::Reset();
-  NavigatorDesignationSearch(0, "DeviceSearch 0 12 0 3");
-  EXPECT_EQ(hubrix_double::CountOf("NAVIGATOR_Funkcion_Check"), 0) << "the numeric form of another program";
 }
 
 TEST_F(NavigatorSearch, TheNumericForm) {

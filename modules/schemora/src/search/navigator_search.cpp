@@ -492,6 +492,10 @@ int FindPlaceFieldByDesignation(const char* rest, const char* designation, int* 
 }
 
 void NavigatorDesignationSearch(int navigatorFlag, const char* text) {
+  // A module that has let the host go for other plans searches nothing more: the central library
+  // sends each text twice, and the copy would run on the plans being left.
+  const ApplDllVezMu* host = Host();
+  if (host && host->module_close_request) return;
   if (!text) {
     MessageBeep(0);
     return;

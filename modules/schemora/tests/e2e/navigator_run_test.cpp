@@ -9,13 +9,21 @@ namespace {
 
 using namespace schemora_e2e;
 
-class NavigatorInTheHost : public HostRun {};
+class NavigatorInTheHost : public HostRun {
+ protected:
+  // The new-device facility with field 1 planned in the project's field descriptions (and a
+  // second field beside it) and facility "ME2" beside it.
+  static std::string NavigatorFacilityRun() {
+    std::string run = kNewDevicePageRun;
+    run.insert(run.find("stop\n"),
+               "call SchemoraFacility.Dll SchemoraMakeCableSearchFields = 0\n"
+               "call SchemoraFacility.Dll SchemoraMakeNavigatorSecondFacility = 0\n");
+    return run;
+  }
+};
 
 TEST_F(NavigatorInTheHost, TheDesignationFramesTheTerminalOnItsPage) {
-  std::string run = kNewDevicePageRun;
-  // Field 1 planned in the project's field descriptions (and a second field beside it).
-  run.insert(run.find("stop\n"), "call SchemoraFacility.Dll SchemoraMakeCableSearchFields = 0\n");
-  const int result = Run(run + kPlaceM1PartOne +
+  const int result = Run(NavigatorFacilityRun() + kPlaceM1PartOne +
       "navigator 2049 Demo =ME001 -M1 :10\n"
       "call Schemora.Dll SchemoraCurrentPage = 1\n"
       "call Schemora.Dll SchemoraCountHighlightMarkers 1 = 1\n"
@@ -25,6 +33,18 @@ TEST_F(NavigatorInTheHost, TheDesignationFramesTheTerminalOnItsPage) {
       "navigator 2049 Demo =ME001 -M7 :10\n"
       "command 31999\n"
       "dialog StrovanBox answer ok\n");
+  ASSERT_EQ(result, host::kExitOk) << err.str() << out.str();
+}
+
+// The navigator's own text naming facility "ME2", whose project store is there: the circuit module
+// lets the host go, so that its commands reach it no more (the circuit plan settings, 10122, open
+// no dialog).
+TEST_F(NavigatorInTheHost, AnotherFacilitysTextClosesTheModule) {
+  const int result = Run(NavigatorFacilityRun() +
+      "navigator 2048 ME2 =ME002 -K1\n"
+      "command 10122\n"
+      "dialog StrovanBox answer ok\n"
+      "stop\n");
   ASSERT_EQ(result, host::kExitOk) << err.str() << out.str();
 }
 

@@ -188,6 +188,11 @@ TEST_F(NavigatorSearch, AnotherFacilityIsOpenedOnlyWhenItsStoreIsThere) {
   EXPECT_EQ(host->module_close_request, 1) << "the module let the host go";
   ASSERT_EQ(hubrix_double::CountOf("ClearProjectTreePagesState"), 1);
   EXPECT_EQ(hubrix_double::CallsOf("ClearProjectTreePagesState")[0].numbers[0], -1);
+  // The copy of the text the central library sends on finds a module that let the host go.
+  hubrix_double::Reset();
+  NavigatorDesignationSearch(0, "ME2 =ME009 -K1");
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(hubrix_double::CountOf("ClearProjectTreePagesState"), 0);
 }
 
 TEST_F(NavigatorSearch, PlainFacilityWords) {

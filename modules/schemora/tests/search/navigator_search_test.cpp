@@ -118,6 +118,33 @@ TEST_F(NavigatorSearch, TheDesignationFormFindsTheTerminalOrSaysWhatIsMissing) {
   }
 }
 
+TEST_F(NavigatorSearch, AGroupDesignationFindsItsPlaceAndTheLaterOfTwoEqualSlotsCounts) {
+  // Group "G1" (slot 6, no field of its own) with place "P7" (place 2 of field 1).
+  snprintf(common::Stores().fieldTable.field_ids[5], 17, "G1");
+  common::PlanDataState& p = common::PlanData();
+  FillNewPlace(p.places[1], 6, 2, "Place seven");
+  snprintf(p.places[1].designation, sizeof p.places[1].designation, "P7");
+  p.placeCount = 2;
+  BuildSzerhelyIndex();
+  struct Case {
+    const char* text;
+    int id;
+    const char* extra;
+  } cases[] = {
+      {"Proj =G1 +P7 -K1", 1508, "=G1 +P7 -K1"},  // K1 is filed under place 1
+      {"Proj =G1 +P1 -K1", 1505, "=G1"},          // P1 is no place of the group
+      {"Proj =G1 -K1", 1505, "=G1"},
+  };
+  for (const Case& k : cases) {
+    const Shown m = Search(k.text);
+    EXPECT_EQ(m.id, k.id) << k.text;
+    EXPECT_EQ(m.extra, k.extra) << k.text;
+  }
+  // A second slot "ME001" (no field of its own) takes over from field 1's.
+  snprintf(common::Stores().fieldTable.field_ids[7], 17, "ME001");
+  EXPECT_EQ(Search("Proj =ME001 +P1 -K1 :13").id, 1505);
+}
+
 TEST_F(NavigatorSearch, ASubDevicesTerminalMatchesOnlyWithItsPrefix) {
   // "13" is the unplaced part 2's; "A1/13" the sub-device's part 3 (unplaced too); "5" is placed.
   NavigatorDesignationSearch(0, "Proj =ME001 -K1 :A1/13");

@@ -32,6 +32,7 @@
 #include "elementtool/designation_walkers.h"
 #include "elementtool/element_kinds.h"
 #include "elementtool/element_tool_window.h"
+#include "elementtool/page_connect_lines.h"
 #include "libs/sheet/cell_bits.h"
 #include "libs/sheet/logical_page.h"
 #include "libs/sheet/plan_wire_table.h"
@@ -495,7 +496,7 @@ void AttrPotentialSignRows(AttrRowSink& rows, int c, int r) {
 // The kinds whose rows are the attribute lines of their own elements: their heading row until
 // those lines are built.
 void AttrHeadingOnlyRows(AttrRowSink& rows, int kind) {
-  const int title = kind == kKindPageConnection ? 346 : kind == kKindCableMark ? 347 : kind == kKindFieldCableMark ? 348 : 349;
+  const int title = kind == kKindCableMark ? 347 : kind == kKindFieldCableMark ? 348 : 349;
   rows.Add(kRowHeading, AttrSharedLabel(title).s, "");
 }
 
@@ -527,16 +528,6 @@ AttributeListState& AttributeList() {
   return state;
 }
 
-int GetPageConnectJumpTarget(int c, int r, int* page, int* targetColumn, int* targetRow) {
-  *page = *targetColumn = *targetRow = 0;
-  const uint32_t wire = WireOf(c, r);
-  if (!sheet::OnGrid(c, r) || (HaloOf(c, r) & kHaloPlaceBorder) || wire == 0) return 0;
-  *page = static_cast<int>((wire >> 7) & 0x1FF) + common::Pages().pageOffset;
-  *targetColumn = static_cast<int>((wire >> 16) & 0xFF);
-  *targetRow = static_cast<int>((wire >> 24) & 0xFF);
-  return 1;
-}
-
 void FillElemAttributeList(HWND list, ListControlDesc& desc) {
   if (!list) return;
   SendMessageA(list, LVM_DELETEALLITEMS, 0, 0);
@@ -555,7 +546,7 @@ void FillElemAttributeList(HWND list, ListControlDesc& desc) {
   switch (kind) {
     case kKindPlaceMark:
     case kKindPlaceAreaCell: AttrPlaceRows(rows, kind, c, r); break;
-    case kKindPageConnection:
+    case kKindPageConnection: FillPageConnectAttributes(list, desc, c, r); break;
     case kKindCableMark:
     case kKindFieldCableMark:
     case kKindConnectPoint: AttrHeadingOnlyRows(rows, kind); break;

@@ -26,8 +26,4 @@ AttributeListState& AttributeList();
 // Nothing for a null list.
 void FillElemAttributeList(HWND list, ListControlDesc& desc);
 
-// The target of the page connection at the cell: 1 with the page (the plan's page offset added),
-// column and row; 0 with zero outputs for a place-area cell or a cell without a target word.
-int GetPageConnectJumpTarget(int column, int row, int* page, int* targetColumn, int* targetRow);
-
 }  // namespace schemora

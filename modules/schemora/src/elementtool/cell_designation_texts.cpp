@@ -17,11 +17,13 @@
 #include "common/project/project_store.h"
 #include "devices/terminal_lookups.h"
 #include "elementtool/attribute_rows.h"
+#include "elementtool/page_connect_lines.h"
 #include "libs/sheet/cell_bits.h"
 #include "libs/sheet/logical_page.h"
 #include "libs/sheet/sheet_host.h"
 #include "libs/sheet/symbol_cells.h"
 #include "pageconnect/connect_texts.h"
+#include "pageconnect/page_connect_element.h"
 #include "records/project_settings_record.h"
 
 namespace schemora {
@@ -65,29 +67,11 @@ void AppendBoundedCellText(char* out, const char* field, size_t size) {
   AppendCellText(out, text);
 }
 
-void AppendCellFieldId(char* out, int field) {
-  if (field < 1 || field > 255) return;
-  const char* id = common::Stores().fieldTable.field_ids[field - 1];
-  AppendBoundedCellText(out, id, sizeof common::Stores().fieldTable.field_ids[0]);
-}
+void AppendCellFieldId(char* out, int field) { AppendCellText(out, FieldIdText(field - 1).c_str()); }
 
 int CellTextsCurrentField() {
   const ProjectSettingsRecord* s = Settings();
   return s ? s->current_field : 0;
-}
-
-// The page connection's target kept in LOG_Wire and LOG_Kieg.
-struct CellTargetBits {
-  int field, page, column, row;
-};
-CellTargetBits CellTargetOf(int c, int r) {
-  const uint32_t wire = WireOf(c, r), kieg = KiegOf(c, r);
-  CellTargetBits t;
-  t.field = static_cast<int>(wire & 0x7F) | ((kieg & 0x80000000u) ? 0x80 : 0);
-  t.page = static_cast<int>((wire >> 7) & 0x1FF);
-  t.column = static_cast<int>((wire >> 16) & 0xFF);
-  t.row = static_cast<int>((wire >> 24) & 0xFF);
-  return t;
 }
 
 void AppendCellGridPosition(char* out, int page, int column, int row) {
@@ -98,7 +82,7 @@ void AppendCellGridPosition(char* out, int page, int column, int row) {
 
 void CellPageConnectTexts(int c, int r, char* label, char* value, uint32_t* flags) {
   const uint32_t kieg = KiegOf(c, r);
-  const CellTargetBits t = CellTargetOf(c, r);
+  const PageConnectTarget t = ReadPageConnectTarget(c, r);
   value[0] = 0;
   if ((kieg & kKiegFieldConnection) && (kieg & kKiegNamedConnection)) {
     PlacedConnectText placed[2];
@@ -246,6 +230,12 @@ void CellDeviceTexts(int c, int r, int oc, int orow, int box, int device, int pa
 }
 
 }  // namespace
+
+std::string FieldIdText(int index) {
+  if (index < 0 || index > 254) return std::string();
+  const char* id = common::Stores().fieldTable.field_ids[index];
+  return std::string(id, strnlen(id, sizeof common::Stores().fieldTable.field_ids[0]));
+}
 
 void PlacePanelText(int place, int panel, char* out) {
   out[0] = 0;

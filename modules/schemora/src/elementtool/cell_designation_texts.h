@@ -5,6 +5,8 @@
 
 #include <stdint.h>
 
+#include <string>
+
 #include <windows.h>
 
 #include "common/lists/list_control.h"
@@ -20,6 +22,9 @@ void BuildCellDesignationTexts(int column, int row, char* label, char* value, ui
 
 // Appends the row for the point's cell with the given flags added to the value's own.
 void AddCellDesignationLine(HWND list, ListControlDesc& desc, double x, double y, uint32_t flags);
+
+// The id of the field at the 0-based index of the project's field table ("" outside it).
+std::string FieldIdText(int index);
 
 // The mounting place and panel as the rows show them: the short form when the place belongs to
 // the current field, else its full designation (at least 64 bytes).

@@ -243,25 +243,11 @@ TEST_F(AttributeListTest, WiresPotentialSignsAndTheHeadingsOfTheLineKinds) {
   EXPECT_EQ(rows[0].flags, 0xC12002u);
   EXPECT_EQ(rows[2].flags, 0xC10000u);
 
-  for (int kind : {kKindPageConnection, kKindCableMark, kKindFieldCableMark, kKindConnectPoint}) {
+  for (int kind : {kKindCableMark, kKindFieldCableMark, kKindConnectPoint}) {
     rows = Fill(kind, 9, 9);
     ASSERT_EQ(rows.size(), 1u) << kind;
     EXPECT_EQ(rows[0].flags, 0xC001u);
   }
-}
-
-TEST_F(AttributeListTest, TheJumpTargetOfAPlaceAreaCellOrAnEmptyWordIsNone) {
-  common::Pages().pageOffset = 100;
-  Wire(3, 3) = (4u << 7) | (6u << 16) | (7u << 24);
-  int page = -1, c = -1, r = -1;
-  EXPECT_EQ(GetPageConnectJumpTarget(3, 3, &page, &c, &r), 1);
-  EXPECT_EQ(page, 104);
-  EXPECT_EQ(c, 6);
-  EXPECT_EQ(r, 7);
-  Halo(3, 3) = 1u << 1;
-  EXPECT_EQ(GetPageConnectJumpTarget(3, 3, &page, &c, &r), 0);
-  EXPECT_EQ(page + c + r, 0);
-  EXPECT_EQ(GetPageConnectJumpTarget(4, 4, &page, &c, &r), 0);
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "common/project/project_store.h"
 #include "devices/terminal_lookups.h"
 #include "elementtool/attribute_rows.h"
+#include "elementtool/cable_mark_lines.h"
 #include "elementtool/cell_designation_texts.h"
 #include "elementtool/designation_walkers.h"
 #include "elementtool/element_kinds.h"
@@ -456,8 +457,8 @@ void AttrBusWireNameRows(AttrRowSink& rows, int c, int r) {
   rows.Add(0, AttrSharedLabel(381).s, known ? AttrField(table.wire_descriptions[index], sizeof table.wire_descriptions[0]).s : "");
 }
 
-// The wire's polyline becomes the host's and the module's own is reversed; the summary row of the
-// cable mark met comes with the cable mark's attribute lines.
+// The wire's polyline becomes the host's and the module's own is reversed; between its two ends the
+// summary of the cable mark the wire's walk met last.
 void AttrWireRows(AttrRowSink& rows) {
   std::vector<DrawPoint> points;
   for (int i = 0; i < LogicalPointCount(); ++i) points.push_back(LogicalPoint(i));
@@ -468,10 +469,12 @@ void AttrWireRows(AttrRowSink& rows) {
   }
   ClearLogicalPolyline();
   for (auto it = points.rbegin(); it != points.rend(); ++it) AppendLogicalPoint(it->x, it->y);
-  const int met = LastCableMark().kind;
-  rows.Add(0x2002, HostText(kHostKindWord), AttrShared(met == 2 ? 396 : met == 1 ? 397 : 398).s);
+  const LastCableMarkMet met = LastCableMark();
+  rows.Add(0x2002, HostText(kHostKindWord), AttrShared(met.kind == 2 ? 396 : met.kind == 1 ? 397 : 398).s);
   if (points.empty()) return;
   rows.Point(points.back(), 1);
+  if (met.kind == 1 || met.kind == 2)
+    AddCableMarkSummaryLine(rows.list(), rows.desc(), met.column, met.row, met.kind == 2 ? 1 : 0);
   rows.Point(points.front(), 0);
 }
 

@@ -235,6 +235,16 @@ TEST_F(AttributeListTest, WiresPotentialSignsAndTheHeadingsOfTheLineKinds) {
   ASSERT_EQ(LogicalPointCount(), 3);
   EXPECT_EQ(LogicalPoint(0).y, 80) << "and the module's own was reversed";
   EXPECT_EQ(LogicalPoint(2).x, 10);
+  // A cable mark met on the wire: its summary between the two ends.
+  ClearLogicalPolyline();
+  AppendLogicalPoint(10, 100);
+  AppendLogicalPoint(30, 100);
+  LastCableMark() = LastCableMarkMet{1, 4, 29};
+  rows = Fill(kKindWire, 2, 29);
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(rows[0].value, "T397");
+  EXPECT_EQ(rows[2].label, "T347:");
+  LastCableMark() = LastCableMarkMet();
 
   Kieg(7, 7) = 1u << 5;
   rows = Fill(kKindPotentialSign, 7, 7);

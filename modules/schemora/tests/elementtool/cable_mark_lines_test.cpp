@@ -7,6 +7,7 @@
 #include <stdio.h>
 
 #include <string>
+#include <vector>
 
 #include "attribute_list_fixture.h"
 #include "common/project/project_store.h"

@@ -2,6 +2,8 @@
 // gets, with their values and flag words, and the target a connection cell keeps.
 #include <gtest/gtest.h>
 
+#include <commctrl.h>
+
 #include <stdint.h>
 #include <stdio.h>
 

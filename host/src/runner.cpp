@@ -93,6 +93,7 @@ std::string Describe(const Action& a) {
     case ActionKind::EditorCommand:
     case ActionKind::Key:
     case ActionKind::Wait: s << ' ' << a.number; break;
+    case ActionKind::Navigator: s << ' ' << a.number << " \"" << a.text << "\""; break;
     case ActionKind::Click:
     case ActionKind::Move: s << ' ' << a.x << ' ' << a.y; break;
     case ActionKind::Box: s << ' ' << a.number << (a.text.empty() ? "" : " \"" + a.text + "\""); break;
@@ -637,6 +638,7 @@ bool ScriptRunner::Play(const Action& a) {
     case ActionKind::FileDialog:
     case ActionKind::Menu: QueueStep(a); return true;
     case ActionKind::Command:
+    case ActionKind::Navigator:
     case ActionKind::Click:
     case ActionKind::Move:
     case ActionKind::Right:
@@ -1225,6 +1227,11 @@ bool ScriptRunner::Drive(const Action& a) {
       // As a menu click sends it: the command id in the low word, 0 above it and in lParam.
       PostMessageA(windows_.frame, WM_COMMAND, MAKEWPARAM(a.number, 0), 0);
       break;
+    case ActionKind::Navigator:
+      // The text stays until the next navigator step: the command is handled from the loop.
+      navigatorText_ = Cp1250(a.text);
+      PostMessageA(windows_.frame, WM_COMMAND, MAKEWPARAM(a.number, 0), reinterpret_cast<LPARAM>(navigatorText_.c_str()));
+      break;
     case ActionKind::Click: DrawcoreQueueClick(a.x, a.y); break;
     case ActionKind::Move: DrawcoreQueueMove(a.x, a.y); break;
     case ActionKind::Right: DrawcoreQueueRightClick(); break;
@@ -1239,7 +1246,7 @@ bool ScriptRunner::Drive(const Action& a) {
       break;
     default: break;
   }
-  if (a.kind != ActionKind::Command) DrawcoreRunScript();
+  if (a.kind != ActionKind::Command && a.kind != ActionKind::Navigator) DrawcoreRunScript();
   SetDriving(true);
   bool pumped = Pump(a.line);
   // A box or dialog queued for this action that has not come yet may still come from a thread of

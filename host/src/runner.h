@@ -122,6 +122,7 @@ class ScriptRunner {
   std::shared_ptr<std::mutex> capturedLock_;
   std::shared_ptr<std::vector<std::string>> captured_;  // texts of scripted system boxes
   std::vector<std::string> outputs_;
+  std::string navigatorText_;  // the text of the last navigator step, read by the command it posted
   std::vector<std::string> showcase_;
   std::function<void(const Action&)> observer_;
   std::vector<StartupTimes> startups_;

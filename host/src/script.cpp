@@ -377,6 +377,7 @@ std::string RawRest(const std::string& line, size_t pos) {
 bool NeedsRunningSystem(ActionKind kind) {
   switch (kind) {
     case ActionKind::Command:
+    case ActionKind::Navigator:
     case ActionKind::Element:
     case ActionKind::Click:
     case ActionKind::Move:
@@ -395,6 +396,7 @@ const char* ActionWord(ActionKind kind) {
     case ActionKind::Stop: return "stop";
     case ActionKind::Language: return "language";
     case ActionKind::Command: return "command";
+    case ActionKind::Navigator: return "navigator";
     case ActionKind::EditorCommand: return "editor-command";
     case ActionKind::EditorSvg: return "editor-svg";
     case ActionKind::EditorWindow: return "editor-window";
@@ -437,6 +439,18 @@ bool ParseLine(const std::string& line, int lineNumber, Action& out, std::string
   size_t pos = 0;
   const std::string first = Lower(NextPlainWord(line, pos));
   if (first.empty() || first[0] == '#') return false;
+  if (first == "navigator") {
+    out = Action{};
+    out.line = lineNumber;
+    out.kind = ActionKind::Navigator;
+    const std::string command = NextPlainWord(line, pos);
+    out.text = RawRest(line, pos);
+    if (!ToInt(command, 2048, 2049, out.number) || out.text.empty()) {
+      error = "usage: navigator 2048|2049 <text>";
+      return false;
+    }
+    return true;
+  }
   if (first == "echo" || first == "expect-log" || first == "expect-box" || first == "expect-title" || first == "box") {
     out = Action{};
     out.line = lineNumber;

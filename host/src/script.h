@@ -21,6 +21,10 @@ enum class ActionKind {
   Stop,        // stop              shut the system down and unload Hubrix (a start may follow)
   Language,    // language <first> [<second>]   language codes of the host record (before start)
   Command,     // command <id>      WM_COMMAND to the frame, as a menu click sends it
+  // navigator 2048|2049 <text>   the navigator's designation text (to the end of the line) sent to
+  // the frame as the navigator sends it: the command with the text's address in lParam, the
+  // navigator window being the one the host record's command-window slot names
+  Navigator,
   Box,         // box <button> [text]            answer of the next message box
   Dialog,      // dialog <template> <actions>   the next dialog of that template
   Window,      // window <template> <actions>   the same steps on an open modeless window of that template

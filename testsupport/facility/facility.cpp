@@ -3908,3 +3908,31 @@ extern "C" __attribute__((visibility("default"))) int SchemoraMakeDocumentCleanu
   return MakeCleanupFiles();
 }
 // ---- End of the project folder cleanup block ----
+
+// ---- The navigator's second facility ----
+// Facility "ME2" beside "Demo": its project store with field ME002 and that field's store, for the
+// navigator's facility switch.
+namespace {
+
+int MakeNavigatorSecondFacility() {
+  const std::string folder = std::string(kProjects) + "ME2.All\\";
+  CreateDirectoryA(folder.c_str(), nullptr);
+  CreateDirectoryA((folder + "MEZO_1").c_str(), nullptr);
+  const short projectLevels[] = {256, 255, 255, 0};
+  if (!NewStore(folder + "ME2.Let", projectLevels, "ProjectData for Brinvexo STROVAN V100L")) return 1;
+  if (DataBaseUnitOpen(kUnit, (folder + "ME2.Let").c_str(), 1) < 0) return 1;
+  const FieldHeaderRecord field = PlannedFieldHeader("ME002", "Second facility's field");
+  const bool header = DataBaseSegmensWrite(kUnit, 2, 1, 1, &field, sizeof field) >= 0;
+  DataBaseUnitClose(kUnit);
+  if (!header) return 1;
+  const short fieldLevels[] = {256, 255, 255, 255, 513, 0};
+  return NewStore(folder + "MEZO_1\\Mezo.Dat", fieldLevels, "FieldData for Brinvexo STROVAN V100L") ? 0 : 1;
+}
+
+}  // namespace
+
+// 0 done, 1 when a store could not be made.
+extern "C" __attribute__((visibility("default"))) int SchemoraMakeNavigatorSecondFacility(void) {
+  return MakeNavigatorSecondFacility();
+}
+// ---- End of the navigator's second facility ----

@@ -14,41 +14,30 @@
 #include <standin/ui_script.h>
 
 #include "frame/frame_fixture.h"
+#include "own_sheet_planes.h"
 #include "libs/sheet/logical_page.h"
 #include "records/logical_grid.h"
 #include "records/system_state_block.h"
 
 namespace schemoratest {
 
-class ConnectCommandFixture : public FrameFixture {
+class ConnectCommandFixture : public FrameFixture, protected OwnSheetPlanes {
  protected:
   void SetUp() override {
     FrameFixture::SetUp();
     EnterForCommands();
     system.system_messages = 1;
     plan.current_page = 3;
-    for (auto& p : planes) p.assign(kGridCells, 0);
-    LogicalGridPlanes& g = sheet::Planes();
-    kept = g;
-    g.halo = planes[0].data();
-    g.leir = planes[1].data();
-    g.wire = planes[2].data();
-    g.kieg = planes[3].data();
-    g.term = planes[4].data();
+    AttachPlanes();
     DrawingDataAdress(1);
     grafik_layers_clear();
     standin::ClearCallLog();
     standin::ui::ClearEvents();
   }
   void TearDown() override {
-    sheet::Planes() = kept;
+    DetachPlanes();
     FrameFixture::TearDown();
   }
-
-  uint32_t& Halo(int c, int r) { return planes[0][sheet::CellIndex(c, r)]; }
-  uint32_t& Leir(int c, int r) { return planes[1][sheet::CellIndex(c, r)]; }
-  uint32_t& Wire(int c, int r) { return planes[2][sheet::CellIndex(c, r)]; }
-  uint32_t& Kieg(int c, int r) { return planes[3][sheet::CellIndex(c, r)]; }
 
   static double X(int c) { return c * 5.0; }
   static double Y(int r) { return (49 - r) * 5.0; }
@@ -71,8 +60,6 @@ class ConnectCommandFixture : public FrameFixture {
     return n;
   }
 
-  std::vector<uint32_t> planes[5];
-  LogicalGridPlanes kept{};
 };
 
 }  // namespace schemoratest

@@ -4,6 +4,10 @@
 
 #include <commctrl.h>
 
+#include <initializer_list>
+#include <string>
+#include <utility>
+
 #include "drawcore.h"
 #include "internal.h"
 
@@ -100,6 +104,63 @@ WIN32_API int SetSymbolReferenciaListItems(HWND list) {
   rows.Add({"Y", Number(s.elementSymbolPoint.y)});
   rows.Add({"W", Number(s.elementSymbolAngle)});
   return rows.count();
+}
+
+namespace drawcore {
+namespace {
+
+// Appends label and value rows after the list's rows; the number appended.
+int AppendStyleRows(HWND list, std::initializer_list<std::pair<const char*, std::string>> rows) {
+  if (!list) return 0;
+  int n = 0;
+  for (const auto& r : rows) {
+    LVITEMA item{};
+    item.mask = LVIF_TEXT | LVIF_PARAM;
+    item.iItem = (int)SendMessageA(list, LVM_GETITEMCOUNT, 0, 0);
+    item.lParam = 0;
+    item.pszText = const_cast<char*>(r.first);
+    const int at = (int)SendMessageA(list, LVM_INSERTITEMA, 0, (LPARAM)&item);
+    LVITEMA value{};
+    value.iSubItem = 1;
+    value.pszText = const_cast<char*>(r.second.c_str());
+    SendMessageA(list, LVM_SETITEMTEXTA, (WPARAM)at, (LPARAM)&value);
+    ++n;
+  }
+  return n;
+}
+
+}  // namespace
+}  // namespace drawcore
+
+WIN32_API int SetLineAtribbListItems(HWND list, const LineStyleData* style) {
+  if (!style) return 0;
+  return AppendStyleRows(list, {{"Line kind", std::to_string(style->LineStyle)},
+                                {"Colour", std::to_string(style->LineColor)},
+                                {"Width", std::to_string(style->LineWidht)}});
+}
+
+WIN32_API int SetTextAtribbListItems(HWND list, const TextStyleData* style, const char* text) {
+  if (!style) return 0;
+  int n = text ? AppendStyleRows(list, {{"Text", text}}) : 0;
+  return n + AppendStyleRows(list, {{"Height", Number(style->TextHeigth)},
+                                    {"Width", Number(style->TextWidht)},
+                                    {"Colour", std::to_string(style->TextColor)},
+                                    {"Anchor", std::to_string(style->TextPosition)}});
+}
+
+WIN32_API int SetFillAtribbListItems(HWND list, const FillStyleData* style) {
+  if (!style) return 0;
+  return AppendStyleRows(list, {{"Brush", std::to_string(style->brush.BrushStyle)},
+                                {"Colour", std::to_string(style->brush.BrushColor)},
+                                {"Pie", std::to_string(style->pie)}});
+}
+
+WIN32_API int SetSymbolAtribbListItems(HWND list, const SymbolStyleData* style) {
+  if (!style) return 0;
+  return AppendStyleRows(list, {{"Symbol set", std::to_string(style->symbol_set)},
+                                {"Symbol", std::to_string(style->symbol_number)},
+                                {"Width", Number(style->width)},
+                                {"Height", Number(style->height)}});
 }
 
 WIN32_API void DrawAttribEntireItem(const DRAWITEMSTRUCT* item, HWND list, int columns, const int* widths) {

@@ -11,6 +11,7 @@
 
 #include "common/base/small_routines.h"
 #include "common/lists/list_control.h"
+#include "elementtool/attribute_list.h"
 #include "elementtool/attribute_rows.h"
 #include "elementtool/designation.h"
 #include "elementtool/designation_walkers.h"
@@ -208,13 +209,6 @@ void FillSecondList(HWND list, ListControlDesc& desc, Fill fill) {
     case Fill::LogPoints: FillLogPointsList(list, desc); break;
     case Fill::None: break;
   }
-}
-
-// The attribute rows come with the attribute list builder; until then the list shows its
-// placeholder row.
-void FillElemAttributeList(HWND list, ListControlDesc& desc) {
-  EmptyList(list, desc);
-  ListControlShowSelected(list, &desc);
 }
 
 int SecondWidth(int which) {

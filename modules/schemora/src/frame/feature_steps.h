@@ -223,6 +223,8 @@ void BusWireSearchCommand();
 void PlaceSearchCommand();
 // The device search (13038, 26001).
 void DeviceSearchCommand();
+// The navigator's designation texts (2048 with the flag, 2049 without).
+void NavigatorDesignationSearch(int navigatorFlag, const char* text);
 // ---- End of search/ ----
 // coststates/: the construction-state dialogs of the devices (13763), the cables (13764) and the
 // terminals (13765).

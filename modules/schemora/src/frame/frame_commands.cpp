@@ -26,6 +26,7 @@ constexpr const char kVersionText[] = "V10.1.240131";
 constexpr int kAboutTitleString = 1;
 constexpr int kMenuCommandRunning = 0x80;
 constexpr int kSheetRedraw = 7;
+constexpr int kNavigatorOwnText = 2048;  // 2049: a text another program sent
 
 // The running-command options work only while that command runs on an open sheet.
 bool OptionApplies(const int* commands, int count) {
@@ -109,7 +110,8 @@ CommandResult BusWireGroupKeepOption(const Command& c) {
 }
 
 CommandResult NavigatorCommand(const Command& c) {
-  if (Circuit().moduleReady) NotBuiltYet(c);
+  if (Circuit().moduleReady)
+    NavigatorDesignationSearch(c.id == kNavigatorOwnText ? 1 : 0, reinterpret_cast<const char*>(c.lParam));
   return Consumed(1);
 }
 

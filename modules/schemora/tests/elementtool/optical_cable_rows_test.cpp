@@ -12,6 +12,7 @@
 #include "common/fieldfiles/cable_records.h"
 #include "common/lists/list_control.h"
 #include "elementtool/optical_cable_rows.h"
+#include "list_rows.h"
 #include "testsupport/hubrix_double/hubrix_double.h"
 
 namespace schemoratest {
@@ -19,10 +20,7 @@ namespace {
 
 using namespace schemora;
 
-struct OpticalRow {
-  std::string label, value;
-  uint32_t flags;
-};
+using OpticalRow = ListRow;
 
 class OpticalCableRowsTest : public CableFixture {
  protected:
@@ -36,11 +34,7 @@ class OpticalCableRowsTest : public CableFixture {
     const int32_t codes[2] = {0x10001, 0x20002};
     for (int e = 0; e < 2; ++e) memcpy(ends[e].JackCode, &codes[e], sizeof codes[e]);
     memcpy(WorkCable().record.end_points, ends, sizeof ends);
-    list_ = CreateWindowExA(0, WC_LISTVIEWA, "", LVS_REPORT, 0, 0, 300, 100, nullptr, nullptr, nullptr, nullptr);
-    LVCOLUMNA column{};
-    column.mask = LVCF_WIDTH;
-    column.cx = 60;
-    for (int i = 0; i < 2; ++i) ListView_InsertColumn(list_, i, &column);
+    list_ = MakeTwoColumnList();
   }
   void TearDown() override {
     DestroyWindow(list_);
@@ -55,19 +49,8 @@ class OpticalCableRowsTest : public CableFixture {
     for (int id : {1594, 1579, 1581, 1599, 1600, 1601, 412, 413})
       hubrix_double::SetSharedString(id, "T" + std::to_string(id));
     AddOpticalCableRows(list_, desc, swapped);
-    std::vector<OpticalRow> rows;
-    const int count = ListView_GetItemCount(list_);
-    EXPECT_EQ(desc.item_count, count);
-    for (int i = 0; i < count; ++i) {
-      char label[300] = {}, value[300] = {};
-      ListView_GetItemText(list_, i, 0, label, sizeof label);
-      ListView_GetItemText(list_, i, 1, value, sizeof value);
-      LVITEMA item{};
-      item.mask = LVIF_PARAM;
-      item.iItem = i;
-      ListView_GetItem(list_, &item);
-      rows.push_back({label, value, static_cast<uint32_t>(item.lParam)});
-    }
+    std::vector<OpticalRow> rows = ReadListRows(list_);
+    EXPECT_EQ(desc.item_count, static_cast<int>(rows.size()));
     return rows;
   }
   // The codes of the connectors whose texts were asked for, in order.

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "drawcore/types.h"
+#include "records/style_records.h"
 
 WIN32_BEGIN_DECLS
 
@@ -14,6 +15,12 @@ WIN32_API int SetTextReferenciaListItems(HWND list);    // the insertion point, 
 WIN32_API int SetCircGeometriaListItems(HWND list);     // centre, radius, start and end angle
 WIN32_API int SetEllipseGeometriaListItems(HWND list);  // centre, radii, angle
 WIN32_API int SetSymbolReferenciaListItems(HWND list);  // insertion point, factors, angle
+// Each appends the rows of one style after the list's rows (item data 0), one attribute a row;
+// the number of rows appended. The text rows begin with the text when one is given.
+WIN32_API int SetLineAtribbListItems(HWND list, const LineStyleData* style);      // kind, colour, width
+WIN32_API int SetTextAtribbListItems(HWND list, const TextStyleData* style, const char* text);
+WIN32_API int SetFillAtribbListItems(HWND list, const FillStyleData* style);      // brush, colour, pie
+WIN32_API int SetSymbolAtribbListItems(HWND list, const SymbolStyleData* style);  // set, number, size
 // Paints one row of an owner-drawn list (the draw-item record) by the low flag bits of its item
 // data: 1 a line above the row, 2 a line below it, 0x1000 the label in bold, 0x2000 a title row.
 WIN32_API void DrawAttribEntireItem(const DRAWITEMSTRUCT* item, HWND list, int columns, const int* widths);

@@ -1,0 +1,45 @@
+// The element tool's attribute rows in a test: a two-column report list, and its rows as they stand
+// (label, value and the flag word in the item data).
+#pragma once
+
+#include <commctrl.h>
+#include <stdint.h>
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace schemoratest {
+
+struct ListRow {
+  std::string label, value;
+  uint32_t flags;
+};
+
+// A report list of two columns for the rows to go into.
+inline HWND MakeTwoColumnList() {
+  HWND list = CreateWindowExA(0, WC_LISTVIEWA, "", LVS_REPORT, 0, 0, 300, 100, nullptr, nullptr, nullptr, nullptr);
+  LVCOLUMNA column{};
+  column.mask = LVCF_WIDTH;
+  column.cx = 60;
+  for (int i = 0; i < 2; ++i) ListView_InsertColumn(list, i, &column);
+  return list;
+}
+
+inline std::vector<ListRow> ReadListRows(HWND list) {
+  std::vector<ListRow> rows;
+  const int count = ListView_GetItemCount(list);
+  for (int i = 0; i < count; ++i) {
+    char label[300] = {}, value[300] = {};
+    ListView_GetItemText(list, i, 0, label, sizeof label);
+    ListView_GetItemText(list, i, 1, value, sizeof value);
+    LVITEMA item{};
+    item.mask = LVIF_PARAM;
+    item.iItem = i;
+    ListView_GetItem(list, &item);
+    rows.push_back({label, value, static_cast<uint32_t>(item.lParam)});
+  }
+  return rows;
+}
+
+}  // namespace schemoratest

@@ -1,0 +1,78 @@
+// The table kind box of command 13503.
+#include "table_kind_dialog.h"
+
+#include <string>
+
+#include <drawcore.h>
+#include <htmlhelp.h>
+
+#include "base/chartix_state.h"
+#include "libs/drawmodule/module_window.h"
+#include "module_frame.h"
+
+namespace chartix {
+namespace {
+
+constexpr int kDeviceTablesRadio = 22001;
+constexpr int kCableTablesRadio = 22002;
+constexpr int kChoiceText = 1811;
+constexpr int kHelpContext = 102;
+
+struct KindChoice {
+  int kind = kDeviceTables;
+  std::string deviceText, cableText;
+};
+KindChoice& Choice() {
+  static KindChoice choice;
+  return choice;
+}
+
+void ShowChoice(HWND dialog) {
+  const KindChoice& c = Choice();
+  CheckDlgButton(dialog, kDeviceTablesRadio, c.kind == kDeviceTables ? BST_CHECKED : BST_UNCHECKED);
+  CheckDlgButton(dialog, kCableTablesRadio, c.kind == kDeviceTables ? BST_UNCHECKED : BST_CHECKED);
+  SetDlgItemTextA(dialog, kChoiceText, (c.kind == kDeviceTables ? c.deviceText : c.cableText).c_str());
+}
+
+// A text of the resource library cut to its room.
+std::string CutText(int id, const char* fallback, size_t room) {
+  std::string text = ResourceText(id, fallback);
+  if (text.size() > room) text.resize(room);
+  return text;
+}
+
+}  // namespace
+
+INT_PTR CALLBACK TableKindDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+  switch (message) {
+    case WM_INITDIALOG:
+      Choice().deviceText = CutText(160, "K\xe9sz\xfcl\xe9k t\xe1" "bl\xe1zatok kezel\xe9se be\xe1ll\xedtva...", 41);
+      Choice().cableText = CutText(161, "K\xe1" "bel t\xe1" "bl\xe1zatok kezel\xe9se be\xe1ll\xedtva...", 38);
+      ShowChoice(dialog);
+      return TRUE;
+    case WM_HELP:
+      HtmlHelpA(GetDesktopWindow(), State().helpPath, HH_HELP_CONTEXT, kHelpContext);
+      return TRUE;
+    case WM_COMMAND:
+      switch (LOWORD(wParam)) {
+        case kDeviceTablesRadio:
+        case kCableTablesRadio:
+          Choice().kind = LOWORD(wParam) == kDeviceTablesRadio ? kDeviceTables : kCableTables;
+          ShowChoice(dialog);
+          return TRUE;
+        case IDOK: EndDialog(dialog, 1); return TRUE;
+        case IDCANCEL: EndDialog(dialog, 0); return TRUE;
+      }
+      break;
+  }
+  return FALSE;
+}
+
+bool ChooseTableKind(int* kind) {
+  Choice().kind = *kind == kDeviceTables ? kDeviceTables : kCableTables;
+  if (DialogBoxParamA(Resources(), "AramTablaKijelolBox", MainWindow(), TableKindDlgProc, 0) != 1) return false;
+  *kind = Choice().kind;
+  return true;
+}
+
+}  // namespace chartix

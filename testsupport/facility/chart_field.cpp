@@ -59,7 +59,14 @@ bool WriteDevice(int unit, int number, const ChartDevice& d, const char* code) {
   p.column = static_cast<int16_t>(d.column);
   p.row = 5;
   p.placedIndex = d.placed ? 1 : 0;
-  return WriteDeviceWorkRecord(unit, number, 1, 1, 1) >= 0;
+  // The three segments as the device store writes them, without its flush after each device: the
+  // caller flushes once for the whole field.
+  memcpy(w.version, "V10.0", 6);
+  memcpy(common::CurrentParts().version, "V10.0", 6);
+  memcpy(common::CurrentBoxes().version, "V10.0", 6);
+  return common::WriteDeviceSegment(unit, number, 1, &w, sizeof w) >= 0 &&
+         common::WriteDeviceSegment(unit, number, 2, &common::CurrentParts(), common::PartTableStoredBytes(w.symbolPartCount)) >= 0 &&
+         common::WriteDeviceSegment(unit, number, 3, &common::CurrentBoxes(), common::BoxTableStoredBytes(w.terminalPointCount)) >= 0;
 }
 
 }  // namespace
@@ -96,7 +103,7 @@ bool WriteChartField(int unit, const std::vector<ChartDevice>& devices) {
     for (size_t k = 0; k < items.size(); ++k) model.group[k] = items[k];
     if (WriteDeviceGroupItems(unit, g + 1) < 0) return false;
   }
-  return true;
+  return DataBaseUnitCloseOpen(unit) >= 0;
 }
 
 std::vector<ChartDevice> ChartFacilityDevices(int extra, int pages) {

@@ -110,8 +110,12 @@ class ChartFixture : public testsupport::DrawingModuleFixture {
   }
 
   // Field 1 holds the places "TA1" and "TA2" and these devices; the page counts of the two series.
+  // The store is made anew with room for a field's full register of devices on level 3.
   void WriteField(const std::vector<testsupport::ChartDevice>& devices, int devicePages = 2, int cablePages = 1) {
-    ASSERT_GE(DataBaseUnitOpen(9, kFieldStore, 1), 0);
+    DeleteFileA(kFieldStore);
+    const short levels[] = {256, 255, 255, 4096, 513, 0};
+    ASSERT_GE(DataBaseUnitNewOpen(9, kFieldStore, levels), 0);
+    DataBaseNameWrite(9, 0, 1, "FieldData for Brinvexo STROVAN V100L");
     const int16_t counts[5] = {0, 3, static_cast<int16_t>(devicePages), static_cast<int16_t>(cablePages), 0};
     DataBaseSetSegmens(9, 0, 5, 16);
     EXPECT_GE(DataBaseSegmensWrite(9, 0, 5, 2, counts, sizeof counts), 0);

@@ -1,0 +1,206 @@
+// The device-table rows of a field: what the collection reports (802 a designation met twice at a
+// place, 803 a device whose record cannot be read, 810 a manufacturer past the 48th, 811 the
+// devices a full table leaves out), which devices it lists (places in use with an order number,
+// placed parts unless the unplaced ones are asked for), the type numbers per manufacturer in
+// numeric order of their names, and the rows of one structure gathered.
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+#include "chart_fixture.h"
+#include "common/pages/page_runs.h"
+#include "common/report/error_report.h"
+#include "devicetable/device_table_rows.h"
+#include "records/ond.h"
+
+namespace chartixtest {
+namespace {
+
+using testsupport::ChartDevice;
+
+ChartDevice Breaker(const char* designation, const char* maker = "") {
+  ChartDevice d;
+  d.designation = designation;
+  d.type = 4;
+  d.nominal = 3;
+  d.maker = maker;
+  return d;
+}
+
+struct Collected {
+  std::vector<chartix::DeviceTableRow> rows;
+  int leftOut = 0;
+  std::string report;
+};
+
+class DeviceTableRows : public ChartFixture {
+ protected:
+  // The field written, the module entered, the rows collected and sorted into a table of the run's
+  // size (nothing may be written past it) with the report open around it.
+  Collected Collect(const std::vector<ChartDevice>& devices, chartix::RowSwitches switches = {}) {
+    WriteField(devices);
+    Enter();
+    ond->OperationRunFlag = 1;
+    Collected out;
+    EXPECT_EQ(OpenErrorReport(nullptr, 1, "Tables", "Tables"), 0);
+    std::vector<chartix::DeviceTableRow> block(chartix::kDeviceTableRowRoom);
+    chartix::DeviceTableRows table;
+    table.rows = block.data();
+    table.room = static_cast<int>(block.size());
+    chartix::CollectDeviceTableRows(table, switches);
+    chartix::SortDeviceTableRows(table, switches);
+    CloseErrorReport();
+    out.rows.assign(block.begin(), block.begin() + table.count);
+    out.leftOut = table.leftOut;
+    out.report = Report();
+    Close();
+    return out;
+  }
+  static std::vector<std::string> Designations(const Collected& c) {
+    std::vector<std::string> out;
+    for (const chartix::DeviceTableRow& r : c.rows) out.push_back(r.designation);
+    return out;
+  }
+};
+
+TEST_F(DeviceTableRows, ADesignationTwiceAtOnePlaceIsReportedOnceAndBothAreListed) {
+  const Collected c = Collect(testsupport::ChartFacilityDevices(0, 1));
+  EXPECT_EQ(Designations(c), (std::vector<std::string>{"X1", "F1", "F2", "F1"})) << "the typeless row first";
+  EXPECT_EQ(ReportCount(c.report, 802), 1) << c.report;
+  const size_t at = c.report.find(":[ 802]: ");
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_NE(c.report.find("Azonos jel\xf6l\xe9s: F1", at), std::string::npos) << "string 158 and the designation";
+  EXPECT_EQ(c.rows[0].typeNumber, -1);
+  EXPECT_EQ(c.rows[1].typeNumber, c.rows[2].typeNumber) << "one type and nominal, one number";
+  EXPECT_EQ(c.rows[1].field, 1);
+  EXPECT_EQ(c.rows[1].place, 1);
+}
+
+TEST_F(DeviceTableRows, WhichDevicesAreListed) {
+  ChartDevice atPanel1 = Breaker("F1"), atPanel2 = Breaker("F1");
+  atPanel1.panel = 1;
+  atPanel2.panel = 2;
+  ChartDevice atTa2 = Breaker("F7");
+  atTa2.place = 2;
+  ChartDevice unplaced = Breaker("F8");
+  unplaced.placed = false;
+  struct Case {
+    const char* why;
+    std::vector<ChartDevice> devices;
+    chartix::RowSwitches switches;
+    size_t rows;
+    int duplicates;
+  };
+  chartix::RowSwitches gost, all, unplacedToo;
+  gost.gost = true;
+  all.listAllPlaces = true;
+  unplacedToo.listUnplaced = true;
+  const Case cases[] = {
+      {"equal designations at two panels", {atPanel1, atPanel2}, {}, 2, 1},
+      {"under GOST the panels must be equal too", {atPanel1, atPanel2}, gost, 2, 0},
+      {"a place with order number 0", {atTa2}, all, 0, 0},
+      {"a device none of whose parts is placed", {unplaced}, {}, 0, 0},
+      {"... listed when the unplaced ones are asked for", {unplaced}, unplacedToo, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    chartix::State() = chartix::ModuleState();
+    host->window_proc_slot = testsupport::RecordingHostProc;
+    const Collected got = Collect(c.devices, c.switches);
+    EXPECT_EQ(got.rows.size(), c.rows);
+    EXPECT_EQ(ReportCount(got.report, 802), c.duplicates) << got.report;
+  }
+}
+
+TEST_F(DeviceTableRows, AnUnreadableRecordIsReportedAndGivesNoRow) {
+  std::vector<ChartDevice> devices = {Breaker("F1"), Breaker("F2")};
+  WriteField(devices);
+  // Device 2's record goes: its register item stays.
+  ASSERT_GE(DataBaseUnitOpen(9, kFieldStore, 1), 0);
+  ASSERT_GE(DataBaseDeleteElem(9, 3, 2), 0);
+  DataBaseUnitClose(9);
+  Enter();
+  ond->OperationRunFlag = 1;
+  ASSERT_EQ(OpenErrorReport(nullptr, 1, "Tables", "Tables"), 0);
+  std::vector<chartix::DeviceTableRow> block(chartix::kDeviceTableRowRoom);
+  chartix::DeviceTableRows table;
+  table.rows = block.data();
+  table.room = static_cast<int>(block.size());
+  chartix::CollectDeviceTableRows(table, {});
+  CloseErrorReport();
+  ASSERT_EQ(table.count, 1);
+  EXPECT_STREQ(table.rows[0].designation, "F1");
+  EXPECT_EQ(ReportCount(Report(), 803), 1) << Report();
+}
+
+TEST_F(DeviceTableRows, ManufacturersNumberInTheNumericOrderOfTheirNames) {
+  const Collected c = Collect({Breaker("F1", "M10"), Breaker("F2", "M2"), Breaker("F3", "M10")});
+  ASSERT_EQ(c.rows.size(), 3u);
+  // Within the place the rows stand by their type numbers: M2's first.
+  EXPECT_EQ(Designations(c), (std::vector<std::string>{"F2", "F1", "F3"}));
+  EXPECT_LT(c.rows[0].typeNumber, c.rows[1].typeNumber);
+  EXPECT_EQ(c.rows[1].typeNumber, c.rows[2].typeNumber);
+}
+
+TEST_F(DeviceTableRows, AManufacturerPastTheFortyEighthIsReportedForEachOfItsRows) {
+  std::vector<ChartDevice> devices;
+  for (int m = 1; m <= 48; ++m) devices.push_back(Breaker(("F" + std::to_string(m)).c_str(), ("M" + std::to_string(m)).c_str()));
+  devices.push_back(Breaker("Q1", "M49"));
+  devices.push_back(Breaker("Q2", "M49"));
+  const Collected c = Collect(devices);
+  ASSERT_EQ(c.rows.size(), 50u);
+  EXPECT_EQ(ReportCount(c.report, 810), 2) << c.report;
+  for (const chartix::DeviceTableRow& r : c.rows) {
+    if (strcmp(r.manufacturer, "M49") == 0)
+      EXPECT_EQ(r.typeNumber, -1) << r.designation;
+    else
+      EXPECT_GT(r.typeNumber, 0) << r.designation;
+  }
+}
+
+// A field holds more devices than the run's row table: the table takes what it has room for and
+// says how many were left out, and nothing is written past it (the sanitizer build runs this).
+TEST_F(DeviceTableRows, AFullTableStopsAtItsLastRowAndCountsTheDevicesLeftOut) {
+  const Collected c = Collect(testsupport::ChartFacilityDevices(3296, 8));
+  EXPECT_EQ(c.rows.size(), static_cast<size_t>(chartix::kDeviceTableRowsUsed));
+  EXPECT_EQ(c.leftOut, 3300 - chartix::kDeviceTableRowsUsed);
+  EXPECT_EQ(ReportCount(c.report, 811), 1) << c.report.substr(0, 2000);
+  EXPECT_NE(c.report.find(std::to_string(3300 - chartix::kDeviceTableRowsUsed)), std::string::npos);
+}
+
+// Rows of one place, type and nominal: the structure met first stands together, then the others;
+// typeless rows never merge.
+TEST(DeviceTableGathering, TheStructureMetFirstStandsTogether) {
+  std::vector<uint8_t> ondBytes(sizeof(Ond), 0);
+  Ond* ond = reinterpret_cast<Ond*>(ondBytes.data());
+  common::Module().ond = ond;
+  ond->OperationRunFlag = 1;
+  auto row = [](const char* designation, int type, int sub) {
+    chartix::DeviceTableRow r;
+    memset(&r, 0, sizeof r);
+    r.field = 1;
+    r.place = 1;
+    r.type = static_cast<int16_t>(type);
+    r.nominal = 3;
+    snprintf(r.designation, sizeof r.designation, "%s", designation);
+    r.subFirst[0] = static_cast<int16_t>(sub);
+    r.subSecond[0] = 1;
+    return r;
+  };
+  std::vector<chartix::DeviceTableRow> block = {row("A", 4, 7), row("B", 4, 8), row("C", 4, 7), row("D", 4, 8),
+                                                row("E", 4, 7), row("T1", -1, 7), row("T2", -1, 8), row("T3", -1, 7)};
+  block.resize(block.size() + 1);  // the scratch row of the moves
+  chartix::DeviceTableRows table;
+  table.rows = block.data();
+  table.count = static_cast<int>(block.size()) - 1;
+  table.room = static_cast<int>(block.size());
+  chartix::GatherEqualStructureRows(table, {});
+  std::string order;
+  for (int i = 0; i < table.count; ++i) order += std::string(table.rows[i].designation) + " ";
+  EXPECT_EQ(order, "A C E B D T1 T2 T3 ");
+  common::Module().ond = nullptr;
+}
+
+}  // namespace
+}  // namespace chartixtest

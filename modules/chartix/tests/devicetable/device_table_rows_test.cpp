@@ -41,7 +41,7 @@ class DeviceTableRows : public ChartFixture {
   Collected Collect(const std::vector<ChartDevice>& devices, chartix::RowSwitches switches = {}) {
     WriteField(devices);
     Enter();
-    ond->OperationRunFlag = 1;
+    ReportsOn();
     Collected out;
     EXPECT_EQ(OpenErrorReport(nullptr, 1, "Tables", "Tables"), 0);
     std::vector<chartix::DeviceTableRow> block(chartix::kDeviceTableRowRoom);
@@ -121,7 +121,7 @@ TEST_F(DeviceTableRows, AnUnreadableRecordIsReportedAndGivesNoRow) {
   ASSERT_GE(DataBaseDeleteElem(9, 3, 2), 0);
   DataBaseUnitClose(9);
   Enter();
-  ond->OperationRunFlag = 1;
+  ReportsOn();
   ASSERT_EQ(OpenErrorReport(nullptr, 1, "Tables", "Tables"), 0);
   std::vector<chartix::DeviceTableRow> block(chartix::kDeviceTableRowRoom);
   chartix::DeviceTableRows table;

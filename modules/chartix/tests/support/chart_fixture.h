@@ -72,9 +72,6 @@ class ChartFixture : public testsupport::DrawingModuleFixture {
     DataBaseUnitClose(common::kProjectStoreUnit);
     common::Stores().projectOpen = false;
     settings.current_field = 1;
-    settings.run_write_report = 1;
-    settings.report_new_file = 1;
-    snprintf(settings.device_report_name, sizeof settings.device_report_name, "Tables");
     plan.plan_kind = 3;
     plan.chart_kind = 3;
     plan.current_page = 1;
@@ -135,6 +132,14 @@ class ChartFixture : public testsupport::DrawingModuleFixture {
     state.page_of_kind_4 = static_cast<int16_t>(cablePage);
     state.current_page = static_cast<int16_t>(kind == 3 ? devicePage : cablePage);
     ASSERT_TRUE(common::WriteFileWhole("C:\\Projects\\Proj.All\\MEZO_1\\Mezo.Sta", &state, sizeof state));
+  }
+
+  // After the start (which loads the project's settings): a new report file each run, the run
+  // flag set.
+  void ReportsOn() {
+    settings.run_write_report = 1;
+    settings.report_new_file = 1;
+    ond->OperationRunFlag = 1;
   }
 
   // The module entered and ready, with the central library's recording double afresh.

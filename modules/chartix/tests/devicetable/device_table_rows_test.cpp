@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "chart_fixture.h"
+#include "common/masterdata/element_lists.h"
 #include "common/pages/page_runs.h"
 #include "common/report/error_report.h"
 #include "devicetable/device_table_rows.h"
@@ -200,6 +201,68 @@ TEST(DeviceTableGathering, TheStructureMetFirstStandsTogether) {
   for (int i = 0; i < table.count; ++i) order += std::string(table.rows[i].designation) + " ";
   EXPECT_EQ(order, "A C E B D T1 T2 T3 ");
   common::Module().ond = nullptr;
+}
+
+}  // namespace
+}  // namespace chartixtest
+
+namespace chartixtest {
+namespace {
+
+#pragma pack(push, 1)
+struct CatalogueName {
+  int16_t element;
+  char name[37];
+};
+struct CatalogueType {
+  int16_t element;
+  char name[37];
+  int32_t flags;
+};
+struct CatalogueNominal {
+  int16_t element;
+  char text[63];
+  int32_t flags;
+};
+#pragma pack(pop)
+
+// The project's device master (unit 2) lists, in catalogue order, the type B10 (element 5) without
+// nominals and C16 (element 4) with the nominals 3 and 7: the index and the numbers follow it.
+TEST_F(DeviceTableRows, ByCatalogueTheTypesNumberInTheCatalogueOrder) {
+  ASSERT_GE(DataBaseUnitOpen(2, kDeviceMaster, 1), 0);
+  ASSERT_TRUE(common::WriteElementList<CatalogueName>(2, 0, 1, {{2, "Rel\xe9k"}}, "NameList_V10.0", 15));
+  ASSERT_TRUE(common::WriteElementList<CatalogueName>(2, 0, 2, {{1, "Kapcsol\xf3k"}}, "NameList_V10.0", 15));
+  ASSERT_TRUE(common::WriteElementList<CatalogueName>(2, 1, 1, {{2, "Breaker"}}, "NameList_V10.0", 15));
+  ASSERT_TRUE(common::WriteElementList<CatalogueType>(2, 2, 2, {{5, "B10", 0}, {4, "C16", 0}}, "TypeList_V10.0", 15));
+  ASSERT_TRUE(common::WriteElementList<CatalogueNominal>(2, 3, 5, {}, "NominalList_V10.0", 18));
+  ASSERT_TRUE(common::WriteElementList<CatalogueNominal>(2, 3, 4, {{3, "16A", 0}, {7, "20A", 0}}, "NominalList_V10.0", 18));
+  ond->OperationRunFlag = 1;
+  const std::vector<chartix::TypeIndexPair> index = chartix::BuildMasterTypeIndex("<L\xe9tes\xedtm\xe9ny>", 2, false);
+  ASSERT_EQ(index.size(), 3u);
+  EXPECT_EQ(index[0].type, 5);
+  EXPECT_EQ(index[0].nominal, -1);
+  EXPECT_EQ(index[1].nominal, 3);
+  EXPECT_EQ(index[2].nominal, 7);
+
+  std::vector<chartix::DeviceTableRow> block(4);
+  memset(block.data(), 0, block.size() * sizeof block[0]);
+  const int16_t nominals[3] = {7, 3, 9};
+  for (int i = 0; i < 3; ++i) {
+    block[i].field = block[i].place = 1;
+    block[i].type = 4;
+    block[i].nominal = nominals[i];
+  }
+  chartix::DeviceTableRows table;
+  table.rows = block.data();
+  table.count = 3;
+  table.room = 4;
+  chartix::RowSwitches byCatalogue;
+  byCatalogue.byCatalogue = true;
+  chartix::NumberDeviceTypes(table, byCatalogue);
+  DataBaseUnitClose(2);
+  EXPECT_EQ(table.rows[0].typeNumber, -1) << "a pair not in the catalogue stays in front";
+  EXPECT_EQ(table.rows[1].typeNumber, 2);
+  EXPECT_EQ(table.rows[2].typeNumber, 3);
 }
 
 }  // namespace

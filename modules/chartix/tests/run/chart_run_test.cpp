@@ -82,6 +82,18 @@ TEST_F(ChartRunTest, TheDeviceRunNamesItsPassAndCollectsTheRows) {
   EXPECT_NE(report.find("not built yet"), std::string::npos) << "the sheets say they are not written";
 }
 
+// Only a run that built both kinds goes back to the series it started on.
+TEST_F(ChartRunTest, ADeviceRunStartedOnACableSheetEndsOnTheDeviceSeries) {
+  chartix::SelectChartTableKind(chartix::kCableTables);
+  plan.page_of_kind_3 = 5;
+  RunWorker(chartix::kDeviceRun);
+  EXPECT_EQ(plan.plan_kind, 3);
+  EXPECT_EQ(plan.current_page, 2) << "the remembered page limited to the series' two pages";
+  chartix::SelectChartTableKind(chartix::kCableTables);
+  RunWorker(chartix::kFullRun);
+  EXPECT_EQ(plan.plan_kind, 4) << "both kinds built: back on the cable series";
+}
+
 TEST_F(ChartRunTest, TheEndSoundFollowsTheErrorCountAndTheSwitch) {
   MakeSound("ElemzesHiba.Wav");
   MakeSound("ElemzesKesz.Wav");

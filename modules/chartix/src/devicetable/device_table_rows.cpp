@@ -41,17 +41,17 @@ constexpr int kPlaced = 2;
 constexpr int kCertifiedDevices = 5;
 constexpr int kMainDeviceUnit = 2;
 
-std::string Text(const char* field, size_t width) { return std::string(field, strnlen(field, width)); }
+std::string RowText(const char* field, size_t width) { return std::string(field, strnlen(field, width)); }
 
-std::string CentralText(int id, const char* fallback) {
+std::string RowCentralText(int id, const char* fallback) {
   char buffer[256] = {0};
   snprintf(buffer, sizeof buffer, "%s", fallback);
   VrSysString(id, buffer, sizeof buffer);
-  return Text(buffer, sizeof buffer);
+  return RowText(buffer, sizeof buffer);
 }
 
 // The texts of the report lines, loaded once per run.
-struct RowTexts {
+struct RowReportTexts {
   std::string device = ResourceText(441, "K\xe9sz\xfcl\xe9k");
   std::string duplicate = ResourceText(158, "Azonos jel\xf6l\xe9s:");
   std::string elsewhere = ResourceText(159, "Elt\xe9r\xf5 hely:");
@@ -59,50 +59,50 @@ struct RowTexts {
   std::string tooMany = ResourceText(167, "T\xf6" "bb mint 48 gy\xe1rt\xf3!");
   std::string noDatabase = ResourceText(562, "A gy\xe1rt\xf3i adatb\xe1zis nem nyithat\xf3 meg!");
   std::string leftOut = ResourceText(kRowsLeftOut, "A t\xe1" "bl\xe1zat megtelt, kimaradt k\xe9sz\xfcl\xe9kek: %i");
-  std::string databaseLabel = CentralText(1672, "Adatb\xe1zis");
-  std::string deviceLabel = CentralText(158, "K\xe9sz\xfcl\xe9k...");
-  std::string typeLabel = CentralText(163, "T\xedpus...");
-  std::string dataLabel = CentralText(194, "Adat...");
+  std::string databaseLabel = RowCentralText(1672, "Adatb\xe1zis");
+  std::string deviceLabel = RowCentralText(158, "K\xe9sz\xfcl\xe9k...");
+  std::string typeLabel = RowCentralText(163, "T\xedpus...");
+  std::string dataLabel = RowCentralText(194, "Adat...");
 };
 
-void ReportLine(int code, const std::string& text) { WriteErrorReportLine(code, text.c_str()); }
+void RowReportLine(int code, const std::string& text) { WriteErrorReportLine(code, text.c_str()); }
 
-std::string PlacePanel(int place, int panel) {
+std::string RowPlacePanel(int place, int panel) {
   char text[96] = {0};
   MakePlacePanelName(1, place, panel, text);
   return text;
 }
 
-bool Stopped() { return !common::PageRunMayGoOn(); }
+bool RowRunStopped() { return !common::PageRunMayGoOn(); }
 
 // The place's order number (0 for a position outside the table).
-int PlaceOrder(int position) {
+int RowPlaceOrder(int position) {
   const MountingPlaceRecord* place = common::PlaceAt(position);
   return place ? place->place_number : 0;
 }
 
-void ReportDuplicates(const std::vector<DesignationGroupItem>& items, size_t at, const RowTexts& texts, bool gost) {
+void ReportDuplicates(const std::vector<DesignationGroupItem>& items, size_t at, const RowReportTexts& texts, bool gost) {
   const DesignationGroupItem& a = items[at];
   for (size_t j = at + 1; j < items.size(); ++j) {
     const DesignationGroupItem& b = items[j];
     if (b.device <= 0 || b.place != a.place || memcmp(a.designation, b.designation, sizeof a.designation) != 0) continue;
     if (gost && b.panel != a.panel) continue;
     WriteErrorReportMessage(kDuplicateDesignation, -1, -1, -1);
-    ReportLine(REPORT_CONTINUATION_OF_LAST, texts.duplicate + Text(a.designation, sizeof a.designation));
+    RowReportLine(REPORT_CONTINUATION_OF_LAST, texts.duplicate + RowText(a.designation, sizeof a.designation));
   }
 }
 
 // Parts placed at another place or panel than their device (and their row).
-bool ReportPartPlacement(const DeviceWorkRecord& w, int rowPlace, const RowTexts& texts) {
+bool ReportPartPlacement(const DeviceWorkRecord& w, int rowPlace, const RowReportTexts& texts) {
   bool anyPlaced = false;
-  const std::string designation = Text(w.designation, sizeof w.designation);
+  const std::string designation = RowText(w.designation, sizeof w.designation);
   auto check = [&](int place, int panel, int page, int column, int row) {
     anyPlaced = true;
     if (place == rowPlace && place == w.placeNumber && panel == w.panelNumber) return;
     WriteErrorReportMessage(kPartElsewhere, page, column, row);
-    ReportLine(REPORT_CONTINUATION_OF_LAST, texts.elsewhere + PlacePanel(w.placeNumber, w.panelNumber) + " (" +
-                                                PlacePanel(place, panel) + "!) -" + designation);
-    if (place != rowPlace) ReportLine(REPORT_CONTINUATION_OF_LAST, texts.rowPlace + PlacePanel(rowPlace, 0));
+    RowReportLine(REPORT_CONTINUATION_OF_LAST, texts.elsewhere + RowPlacePanel(w.placeNumber, w.panelNumber) + " (" +
+                                                RowPlacePanel(place, panel) + "!) -" + designation);
+    if (place != rowPlace) RowReportLine(REPORT_CONTINUATION_OF_LAST, texts.rowPlace + RowPlacePanel(rowPlace, 0));
   };
   const int parts = std::min<int>(std::max<int>(w.symbolPartCount, 0), DEVICE_SYMBOL_PARTS);
   for (int g = 0; g < parts; ++g) {
@@ -140,17 +140,17 @@ void FillRow(DeviceTableRow& row, const DeviceWorkRecord& w, const MountingPlace
   }
 }
 
-void ShowRowProgress(const DeviceWorkRecord& w, const RowTexts& texts) {
+void ShowRowProgress(const DeviceWorkRecord& w, const RowReportTexts& texts) {
   char text[320];
-  snprintf(text, sizeof text, "%s=%s, %s=%s, %s=%s.", texts.deviceLabel.c_str(), Text(w.designation, 17).c_str(),
-           texts.typeLabel.c_str(), Text(w.typeName, sizeof w.typeName).c_str(), texts.dataLabel.c_str(),
-           Text(w.nominalText, sizeof w.nominalText).c_str());
+  snprintf(text, sizeof text, "%s=%s, %s=%s, %s=%s.", texts.deviceLabel.c_str(), RowText(w.designation, 17).c_str(),
+           texts.typeLabel.c_str(), RowText(w.typeName, sizeof w.typeName).c_str(), texts.dataLabel.c_str(),
+           RowText(w.nominalText, sizeof w.nominalText).c_str());
   SetProgressItemText(text);
 }
 
 // One item of the register: its findings, and its row when it is listed.
 void CollectItem(DeviceTableRows& table, const DesignationGroupItem& item, const RowSwitches& switches,
-                 const RowTexts& texts) {
+                 const RowReportTexts& texts) {
   const int unit = common::Stores().fieldUnit;
   if (table.count >= kDeviceTableRowsUsed || table.count >= table.room - 1) {
     ++table.leftOut;
@@ -161,15 +161,15 @@ void CollectItem(DeviceTableRows& table, const DesignationGroupItem& item, const
     return;
   }
   const DeviceWorkRecord& w = common::CurrentDevice();
-  const std::string designation = Text(w.designation, sizeof w.designation);
+  const std::string designation = RowText(w.designation, sizeof w.designation);
   if (w.subTypeReferences[0] >= 1 && ReportTruncatedTerminalNames(1, nullptr)) {
     WriteErrorReportMessage(kCutTerminalNames, -1, -1, -1);
-    ReportLine(REPORT_CONTINUATION, texts.device + " -" + designation);
+    RowReportLine(REPORT_CONTINUATION, texts.device + " -" + designation);
     ReportTruncatedTerminalNames(0, WriteErrorReportLine);
   }
   if (FindDuplicateTerminalNames(1, nullptr)) {
     WriteErrorReportMessage(kDuplicateTerminalNames, -1, -1, -1);
-    ReportLine(REPORT_CONTINUATION, texts.device + " -" + designation);
+    RowReportLine(REPORT_CONTINUATION, texts.device + " -" + designation);
     FindDuplicateTerminalNames(0, WriteErrorReportLine);
   }
   const bool placed = ReportPartPlacement(w, item.place, texts);
@@ -250,12 +250,12 @@ std::vector<TypeIndexPair> IndexOfRows(const DeviceTableRows& table, Belongs bel
   return index;
 }
 
-void ReportTooManyManufacturers(const DeviceTableRow& row, const RowTexts& texts) {
+void ReportTooManyManufacturers(const DeviceTableRow& row, const RowReportTexts& texts) {
   WriteErrorReportMessage(kManufacturerMessage, -1, -1, -1);
-  ReportLine(REPORT_CONTINUATION, texts.device + " -" + texts.databaseLabel + ": [" +
-                                      Text(row.manufacturer, sizeof row.manufacturer) + "] -" +
-                                      Text(row.designation, sizeof row.designation));
-  ReportLine(REPORT_CONTINUATION, texts.tooMany);
+  RowReportLine(REPORT_CONTINUATION, texts.device + " -" + texts.databaseLabel + ": [" +
+                                      RowText(row.manufacturer, sizeof row.manufacturer) + "] -" +
+                                      RowText(row.designation, sizeof row.designation));
+  RowReportLine(REPORT_CONTINUATION, texts.tooMany);
 }
 
 bool SameStructure(const DeviceTableRow& a, const DeviceTableRow& b) { return RowStructureDiffers(a, b) == 0; }
@@ -306,16 +306,16 @@ void CollectDeviceTableRows(DeviceTableRows& table, const RowSwitches& switches)
   table.count = 0;
   table.leftOut = 0;
   if (!table.rows || table.room < 2) return;
-  const RowTexts texts;
+  const RowReportTexts texts;
   const int unit = common::Stores().fieldUnit;
   if (ReadGroupIndexTable(unit) < 0) return;
   common::DeviceModelState& model = common::Devices();
   const std::vector<DesignationCodeEntry> codes(model.codes, model.codes + std::max(0, model.codeCount));
   for (const DesignationCodeEntry& code : codes) {
-    if (Stopped()) break;
+    if (RowRunStopped()) break;
     if (ReadDeviceGroupItems(unit, code.groupElement) < 0) continue;
     const std::vector<DesignationGroupItem> items(model.group, model.group + std::max(0, model.groupCount));
-    for (size_t i = 0; i < items.size() && !Stopped(); ++i) {
+    for (size_t i = 0; i < items.size() && !RowRunStopped(); ++i) {
       if (items[i].device <= 0) continue;
       ReportDuplicates(items, i, texts, switches.gost);
       CollectItem(table, items[i], switches, texts);
@@ -324,24 +324,26 @@ void CollectDeviceTableRows(DeviceTableRows& table, const RowSwitches& switches)
   if (table.leftOut > 0) {
     char line[320];
     snprintf(line, sizeof line, texts.leftOut.c_str(), table.leftOut);
-    ReportLine(kRowsLeftOut, line);
+    RowReportLine(kRowsLeftOut, line);
   }
 }
 
 void SortDeviceTableRows(DeviceTableRows& table, const RowSwitches& switches) {
-  if (Stopped()) return;
+  if (RowRunStopped()) return;
   // The steps of the two sorts keep rows of equal keys in their order: by field, then by the
   // place's order number within each field.
   ShowSortProgress(nullptr, nullptr, switches.progressTexts);
-  StableSortRows(table, 0, table.count, [](const DeviceTableRow& r) { return std::make_pair(r.field, PlaceOrder(r.place)); });
-  if (Stopped()) return;
+  StableSortRows(table, 0, table.count, [](const DeviceTableRow& r) {
+    return std::make_pair(static_cast<int>(r.field), RowPlaceOrder(r.place));
+  });
+  if (RowRunStopped()) return;
   NumberDeviceTypes(table, switches);
-  if (Stopped()) return;
+  if (RowRunStopped()) return;
   GatherEqualStructureRows(table, switches);
 }
 
 void NumberDeviceTypes(DeviceTableRows& table, const RowSwitches& switches) {
-  const RowTexts texts;
+  const RowReportTexts texts;
   std::vector<ManufacturerEntry> list;
   std::vector<char> counted(static_cast<size_t>(table.count), 0);
   bool mainTyped = false;
@@ -369,7 +371,7 @@ void NumberDeviceTypes(DeviceTableRows& table, const RowSwitches& switches) {
 
   int base = 0;
   for (const ManufacturerEntry& m : list) {
-    if (Stopped()) return;
+    if (RowRunStopped()) return;
     auto belongs = [&m](const DeviceTableRow& row) { return SameManufacturer(row, m.name); };
     if (!switches.byCatalogue) {
       NumberFromIndex(table, IndexOfRows(table, belongs), base, belongs);
@@ -379,15 +381,15 @@ void NumberDeviceTypes(DeviceTableRows& table, const RowSwitches& switches) {
     const int unit = OpenQualifiedDataBase_Manufacturer(nullptr, kCertifiedDevices, m.name, 0);
     if (unit < 17 || unit > 127) {
       WriteErrorReportMessage(kManufacturerMessage, -1, -1, -1);
-      ReportLine(REPORT_CONTINUATION, " -" + texts.databaseLabel + ": [" + Text(m.name, sizeof m.name) + "]");
-      ReportLine(REPORT_CONTINUATION, texts.noDatabase);
+      RowReportLine(REPORT_CONTINUATION, " -" + texts.databaseLabel + ": [" + RowText(m.name, sizeof m.name) + "]");
+      RowReportLine(REPORT_CONTINUATION, texts.noDatabase);
       continue;
     }
     const std::vector<TypeIndexPair> index = BuildMasterTypeIndex(m.name, unit, switches.progressTexts);
     NumberFromIndex(table, index, base, belongs);
     base += static_cast<int>(index.size());
   }
-  if (mainTyped && !Stopped()) {
+  if (mainTyped && !RowRunStopped()) {
     auto belongs = [](const DeviceTableRow& row) { return row.manufacturer[0] == 0; };
     if (!switches.byCatalogue)
       NumberFromIndex(table, IndexOfRows(table, belongs), base, belongs);
@@ -428,7 +430,7 @@ std::vector<TypeIndexPair> BuildMasterTypeIndex(const char* databaseName, int un
   const std::string label = std::string("[") + (databaseName ? databaseName : "") + "]";
   auto list = [&](std::vector<uint8_t>& buffer, int level, int element, int itemSize, const char* tag, int tagLength) {
     int count = 0;
-    if (Stopped()) return 0;
+    if (RowRunStopped()) return 0;
     if (DataNameListBE_Version(unit, level, static_cast<int>(buffer.size()), itemSize, kLargest, buffer.data(), element,
                                &count, tag, tagLength) < 0)
       return 0;
@@ -495,7 +497,7 @@ void GatherEqualStructureRows(DeviceTableRows& table, const RowSwitches& switche
   bool hasGroup = false;
   int last = -1;  // 0-based index of the group's last row
   for (int i = 0; i < table.count; ++i) {
-    if (Stopped()) return;
+    if (RowRunStopped()) return;
     const DeviceTableRow& row = table.rows[i];
     if (!hasGroup || row.field != group.field || row.place != group.place) hasGroup = false;
     if (hasGroup && SameKey(row, group) && RowStructureDiffers(row, group)) {
@@ -534,7 +536,7 @@ void ShowSortProgress(const char* text1, const char* text2, bool progressTexts) 
   };
   static Spinner spinner;
   if (!spinner.loaded) {
-    spinner.label = CentralText(166, "Rendez\xe9s..");
+    spinner.label = RowCentralText(166, "Rendez\xe9s..");
     if (spinner.label.size() > 10) spinner.label.resize(10);
     spinner.loaded = true;
   }

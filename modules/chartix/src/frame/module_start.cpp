@@ -63,24 +63,24 @@ constexpr DWORD kDeviceWorkBytes = 14609;
 constexpr DWORD kSymbolPartBytes = 631414;
 constexpr DWORD kTerminalPointBytes = 149850;
 
-QualifiedVersions& PlanVersions() {
+QualifiedVersions& ChartPlanVersions() {
   static QualifiedVersions versions;
   return versions;
 }
 
-std::string InstallRoot() {
+std::string ChartInstallRoot() {
   const ApplDllVezMu* host = Host();
   return host ? std::string(host->install_root, strnlen(host->install_root, sizeof host->install_root)) : std::string();
 }
 
-bool AllocWorkBlocks() {
+bool AllocChartWorkBlocks() {
   ModuleBlocks& b = State().blocks;
   return ZarvoMemLock(&b.designationCodes, kDesignationCodeBytes) && ZarvoMemLock(&b.codeDevices, kCodeDeviceBytes) &&
          ZarvoMemLock(&b.deviceWork, kDeviceWorkBytes) && ZarvoMemLock(&b.symbolParts, kSymbolPartBytes) &&
          ZarvoMemLock(&b.terminalPoints, kTerminalPointBytes);
 }
 
-void FreeBlocks() {
+void FreeChartBlocks() {
   ModuleBlocks& b = State().blocks;
   for (void** block : {&b.pageTitles, &b.designationCodes, &b.codeDevices, &b.deviceWork, &b.symbolParts,
                        &b.terminalPoints})
@@ -96,7 +96,7 @@ void TakeCurrentFieldName() {
          sizeof s->current_field_cable_identifier);
 }
 
-int16_t& SeriesPage(PlanStateRecord& plan, int kind) {
+int16_t& RememberedSeriesPage(PlanStateRecord& plan, int kind) {
   return kind == kDeviceTables ? plan.page_of_kind_3 : plan.page_of_kind_4;
 }
 
@@ -121,7 +121,7 @@ int OpenChartModule() {
   for (int toolbar : {96, 88, 93}) AddSTROVANToolBar(toolbar);
   common::LoadAnalysisStateBlock(m.stateBlock);
   LoadModuleTexts();
-  const std::string folder = InstallRoot() + "ZarvoWin32\\";
+  const std::string folder = ChartInstallRoot() + "ZarvoWin32\\";
   if (DataBaseStart(MainWindow(), Host() ? Host()->language_code : "", folder.c_str()) < 0) return 1;
   if (!ZarvoMemLock(&m.blocks.pageTitles, kPageTitleBytes)) return 1;
   InsertChartMenu();
@@ -151,8 +151,8 @@ int OpenChartModule() {
   SetSrollButtom();
   ReadFieldPageNumberOffsets(common::Stores().projectUnit);
   WindowRedraw();
-  memset(&PlanVersions(), 0, sizeof PlanVersions());
-  CheckPlanQualifiedVersions(MainWindow(), 0, -1, -1, common::Stores().fieldUnit, &PlanVersions());
+  memset(&ChartPlanVersions(), 0, sizeof ChartPlanVersions());
+  CheckPlanQualifiedVersions(MainWindow(), 0, -1, -1, common::Stores().fieldUnit, &ChartPlanVersions());
   return 0;
 }
 
@@ -163,7 +163,7 @@ int StartLogicalSymbolData() {
   LoadDataBaseState("ZarvoWin32\\Data\\", &common::DataSystemState());
   if (OpenQualifiedDataBase_Symbol(MainWindow(), kAllSymbols) < 0) return 1;
   // The chart sheets name circuit symbols of the installation's own store.
-  const std::string path = InstallRoot() + "ZarvoWin32\\Data\\" + "Radadevo" + ".Msf";
+  const std::string path = ChartInstallRoot() + "ZarvoWin32\\Data\\" + "Radadevo" + ".Msf";
   if (DataBaseUnitOpen(common::kCircuitSymbolUnit, path.c_str(), 0) < 0) {
     m.symbolUnit = -1;
     return 1;
@@ -177,7 +177,7 @@ int StartLogicalSymbolData() {
     StrovanBoxQuestion(MainWindow(), Resources(), kForeignStoreMessage, path.c_str(), kStopIcon, 0);
     return 1;
   }
-  if (!AllocWorkBlocks()) return 1;
+  if (!AllocChartWorkBlocks()) return 1;
   SetChartDeviceVariants(true);
   const PlanStateRecord* plan = PlanState();
   SelectChartTableKind(plan ? plan->chart_kind : kDeviceTables);
@@ -188,7 +188,7 @@ void SelectChartTableKind(int kind) {
   PlanStateRecord* plan = PlanState();
   if (!plan) return;
   kind = kind == kDeviceTables ? kDeviceTables : kCableTables;
-  int16_t& remembered = SeriesPage(*plan, kind);
+  int16_t& remembered = RememberedSeriesPage(*plan, kind);
   if (remembered < 1) remembered = 1;
   plan->chart_kind = static_cast<uint8_t>(kind);
   plan->current_page = remembered;
@@ -202,7 +202,7 @@ void SelectChartTableKind(int kind) {
 void RememberSeriesPage() {
   PlanStateRecord* plan = PlanState();
   if (!plan) return;
-  SeriesPage(*plan, plan->chart_kind == kDeviceTables ? kDeviceTables : kCableTables) = plan->current_page;
+  RememberedSeriesPage(*plan, plan->chart_kind == kDeviceTables ? kDeviceTables : kCableTables) = plan->current_page;
 }
 
 void LoadSeriesData(int page) {
@@ -256,7 +256,7 @@ void CloseChartModule() {
   RemoveChartMenu();
   SetSTROVAModulGrid(kModuleGridSlot);
   FreeEmblemMemory();
-  FreeBlocks();
+  FreeChartBlocks();
   ChangeSTROVANToolBar(0, 0);
   CheckSTROVANMenu(0, 1, -1);
   SetChartDeviceVariants(false);

@@ -22,20 +22,20 @@ struct KindChoice {
   int kind = kDeviceTables;
   std::string deviceText, cableText;
 };
-KindChoice& Choice() {
+KindChoice& TableKindChoice() {
   static KindChoice choice;
   return choice;
 }
 
-void ShowChoice(HWND dialog) {
-  const KindChoice& c = Choice();
+void ShowKindChoice(HWND dialog) {
+  const KindChoice& c = TableKindChoice();
   CheckDlgButton(dialog, kDeviceTablesRadio, c.kind == kDeviceTables ? BST_CHECKED : BST_UNCHECKED);
   CheckDlgButton(dialog, kCableTablesRadio, c.kind == kDeviceTables ? BST_UNCHECKED : BST_CHECKED);
   SetDlgItemTextA(dialog, kChoiceText, (c.kind == kDeviceTables ? c.deviceText : c.cableText).c_str());
 }
 
 // A text of the resource library cut to its room.
-std::string CutText(int id, const char* fallback, size_t room) {
+std::string CutKindText(int id, const char* fallback, size_t room) {
   std::string text = ResourceText(id, fallback);
   if (text.size() > room) text.resize(room);
   return text;
@@ -46,9 +46,9 @@ std::string CutText(int id, const char* fallback, size_t room) {
 INT_PTR CALLBACK TableKindDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   switch (message) {
     case WM_INITDIALOG:
-      Choice().deviceText = CutText(160, "K\xe9sz\xfcl\xe9k t\xe1" "bl\xe1zatok kezel\xe9se be\xe1ll\xedtva...", 41);
-      Choice().cableText = CutText(161, "K\xe1" "bel t\xe1" "bl\xe1zatok kezel\xe9se be\xe1ll\xedtva...", 38);
-      ShowChoice(dialog);
+      TableKindChoice().deviceText = CutKindText(160, "K\xe9sz\xfcl\xe9k t\xe1" "bl\xe1zatok kezel\xe9se be\xe1ll\xedtva...", 41);
+      TableKindChoice().cableText = CutKindText(161, "K\xe1" "bel t\xe1" "bl\xe1zatok kezel\xe9se be\xe1ll\xedtva...", 38);
+      ShowKindChoice(dialog);
       return TRUE;
     case WM_HELP:
       HtmlHelpA(GetDesktopWindow(), State().helpPath, HH_HELP_CONTEXT, kHelpContext);
@@ -57,8 +57,8 @@ INT_PTR CALLBACK TableKindDlgProc(HWND dialog, UINT message, WPARAM wParam, LPAR
       switch (LOWORD(wParam)) {
         case kDeviceTablesRadio:
         case kCableTablesRadio:
-          Choice().kind = LOWORD(wParam) == kDeviceTablesRadio ? kDeviceTables : kCableTables;
-          ShowChoice(dialog);
+          TableKindChoice().kind = LOWORD(wParam) == kDeviceTablesRadio ? kDeviceTables : kCableTables;
+          ShowKindChoice(dialog);
           return TRUE;
         case IDOK: EndDialog(dialog, 1); return TRUE;
         case IDCANCEL: EndDialog(dialog, 0); return TRUE;
@@ -69,9 +69,9 @@ INT_PTR CALLBACK TableKindDlgProc(HWND dialog, UINT message, WPARAM wParam, LPAR
 }
 
 bool ChooseTableKind(int* kind) {
-  Choice().kind = *kind == kDeviceTables ? kDeviceTables : kCableTables;
+  TableKindChoice().kind = *kind == kDeviceTables ? kDeviceTables : kCableTables;
   if (DialogBoxParamA(Resources(), "AramTablaKijelolBox", MainWindow(), TableKindDlgProc, 0) != 1) return false;
-  *kind = Choice().kind;
+  *kind = TableKindChoice().kind;
   return true;
 }
 

@@ -28,11 +28,11 @@ constexpr int kSummaryDialogButton = 11803;
 constexpr int kEnChange = 768;
 const char kReportSettingsName[] = "AparatTableSumm";
 
-struct OptionBox {
+struct ChartOptionBox {
   int control;
   size_t offset;  // an int32 of the project settings
 };
-const OptionBox kOptionBoxes[] = {
+const ChartOptionBox kOptionBoxes[] = {
     {1810, offsetof(ProjectSettingsRecord, run_show_pages)},
     {1811, offsetof(ProjectSettingsRecord, run_show_progress_texts)},
     {1812, offsetof(ProjectSettingsRecord, run_message_line_echo)},
@@ -57,51 +57,51 @@ const OptionBox kOptionBoxes[] = {
     {32109, offsetof(ProjectSettingsRecord, device_function_table_flags)},
 };
 
-const OptionBox* FindOptionBox(int control) {
-  for (const OptionBox& box : kOptionBoxes)
+const ChartOptionBox* FindChartOptionBox(int control) {
+  for (const ChartOptionBox& box : kOptionBoxes)
     if (box.control == control) return &box;
   return nullptr;
 }
 
 // The packed record's words are copied bytewise.
-int32_t WordAt(const ProjectSettingsRecord& s, size_t offset) {
+int32_t OptionWordAt(const ProjectSettingsRecord& s, size_t offset) {
   int32_t value = 0;
   memcpy(&value, reinterpret_cast<const char*>(&s) + offset, sizeof value);
   return value;
 }
-void SetWordAt(ProjectSettingsRecord& s, size_t offset, int32_t value) {
+void SetOptionWordAt(ProjectSettingsRecord& s, size_t offset, int32_t value) {
   memcpy(reinterpret_cast<char*>(&s) + offset, &value, sizeof value);
 }
 
-bool IsSubDeviceDetail(int control) { return control >= 12003 && control <= 12005; }
+bool IsSubDeviceDetailBox(int control) { return control >= 12003 && control <= 12005; }
 
-void ShowBox(HWND dialog, const ProjectSettingsRecord& s, int control) {
+void ShowOptionBox(HWND dialog, const ProjectSettingsRecord& s, int control) {
   CheckDlgButton(dialog, control, ChartOptionShown(s, control) ? BST_CHECKED : BST_UNCHECKED);
 }
 
-void EnableControl(HWND dialog, const ProjectSettingsRecord& s, int control) {
+void EnableChartControl(HWND dialog, const ProjectSettingsRecord& s, int control) {
   EnableWindow(GetDlgItem(dialog, control), ChartControlEnabled(s, control) ? TRUE : FALSE);
 }
 
-void ShowReportName(HWND dialog, const ProjectSettingsRecord& s) {
+void ShowChartReportName(HWND dialog, const ProjectSettingsRecord& s) {
   char name[kReportNameChars + 1] = {0};
   memcpy(name, s.device_report_name, kReportNameChars);
   SetDlgItemTextA(dialog, kReportNameEdit, name);
 }
 
-void ShowAll(HWND dialog, const ProjectSettingsRecord& s) {
-  for (const OptionBox& box : kOptionBoxes) ShowBox(dialog, s, box.control);
-  for (int control : {12003, 12004, 12005, 1814, 1815, 1816, 32107, 32108, 32110}) EnableControl(dialog, s, control);
+void ShowChartOptions(HWND dialog, const ProjectSettingsRecord& s) {
+  for (const ChartOptionBox& box : kOptionBoxes) ShowOptionBox(dialog, s, box.control);
+  for (int control : {12003, 12004, 12005, 1814, 1815, 1816, 32107, 32108, 32110}) EnableChartControl(dialog, s, control);
   CheckDlgButton(dialog, kSoundBox, ChartSoundSwitch() ? BST_CHECKED : BST_UNCHECKED);
   // The display-only boxes of the cable function data.
-  const bool functions = WordAt(s, 4897) != 0;
+  const bool functions = OptionWordAt(s, 4897) != 0;
   CheckDlgButton(dialog, 32101, functions ? BST_CHECKED : BST_UNCHECKED);
   for (int control = 32102; control <= 32106; ++control) EnableWindow(GetDlgItem(dialog, control), functions);
-  const bool second = WordAt(s, 4901) != 0;
+  const bool second = OptionWordAt(s, 4901) != 0;
   CheckDlgButton(dialog, 32102, second ? BST_UNCHECKED : BST_CHECKED);
   CheckDlgButton(dialog, 32103, second ? BST_CHECKED : BST_UNCHECKED);
-  CheckDlgButton(dialog, 32104, WordAt(s, 4905) ? BST_CHECKED : BST_UNCHECKED);
-  CheckDlgButton(dialog, 32105, WordAt(s, 4909) ? BST_CHECKED : BST_UNCHECKED);
+  CheckDlgButton(dialog, 32104, OptionWordAt(s, 4905) ? BST_CHECKED : BST_UNCHECKED);
+  CheckDlgButton(dialog, 32105, OptionWordAt(s, 4909) ? BST_CHECKED : BST_UNCHECKED);
 }
 
 ToolTipSet& ChartDialogTips() {
@@ -109,14 +109,14 @@ ToolTipSet& ChartDialogTips() {
   return tips;
 }
 
-void RegisterTooltips(HWND dialog) {
+void RegisterChartTooltips(HWND dialog) {
   static const int kTips[][3] = {{11801, 15006, 1}, {11803, 15007, 1}, {1008, 4501, 0}, {1001, 4502, 0},
                                  {32106, 164, 0},   {32107, 165, 0},   {32108, 166, 0}, {32110, 168, 0}};
   for (const auto& t : kTips) SetToolTipWindow(&ChartDialogTips(), dialog, t[0], t[1], t[2]);
 }
 
 // A settings dialog of the tables behind its switch: a beep while the switch is off.
-void OpenMarkSettings(const ProjectSettingsRecord& s, int control, const char* subject) {
+void OpenTableMarkSettings(const ProjectSettingsRecord& s, int control, const char* subject) {
   if (!ChartControlEnabled(s, control)) {
     MessageBeep(0);
     return;
@@ -124,51 +124,51 @@ void OpenMarkSettings(const ProjectSettingsRecord& s, int control, const char* s
   drawmodule::ReportNotBuilt(control, subject);
 }
 
-void OnOption(HWND dialog, ProjectSettingsRecord& s, int control) {
+void OnChartOption(HWND dialog, ProjectSettingsRecord& s, int control) {
   ToggleChartOption(s, control);
-  ShowBox(dialog, s, control);
+  ShowOptionBox(dialog, s, control);
   switch (control) {
     case kWriteReportBox:
-      for (int c : {1814, 1815, 1816}) EnableControl(dialog, s, c);
+      for (int c : {1814, 1815, 1816}) EnableChartControl(dialog, s, c);
       EnableErrorReportButtons(dialog);
       break;
     case kListSubDevicesBox:
       for (int c : {12003, 12004, 12005}) {
-        ShowBox(dialog, s, c);
-        EnableControl(dialog, s, c);
+        ShowOptionBox(dialog, s, c);
+        EnableChartControl(dialog, s, c);
       }
       break;
-    case kDeviceMarkingBox: EnableControl(dialog, s, kDeviceMarkButton); break;
-    case kCableMarkingBox: EnableControl(dialog, s, kCableMarkButton); break;
-    case kFunctionTableBox: EnableControl(dialog, s, kFunctionTableButton); break;
+    case kDeviceMarkingBox: EnableChartControl(dialog, s, kDeviceMarkButton); break;
+    case kCableMarkingBox: EnableChartControl(dialog, s, kCableMarkButton); break;
+    case kFunctionTableBox: EnableChartControl(dialog, s, kFunctionTableButton); break;
   }
 }
 
 }  // namespace
 
 bool ToggleChartOption(ProjectSettingsRecord& s, int control) {
-  const OptionBox* box = FindOptionBox(control);
+  const ChartOptionBox* box = FindChartOptionBox(control);
   if (!box) return false;
-  const int32_t word = WordAt(s, box->offset);
-  SetWordAt(s, box->offset, control == kFunctionTableBox ? (word ^ 1) : (word ? 0 : 1));
+  const int32_t word = OptionWordAt(s, box->offset);
+  SetOptionWordAt(s, box->offset, control == kFunctionTableBox ? (word ^ 1) : (word ? 0 : 1));
   s.change_marker = 1;
   return true;
 }
 
 int ChartOptionValue(const ProjectSettingsRecord& s, int control) {
-  const OptionBox* box = FindOptionBox(control);
+  const ChartOptionBox* box = FindChartOptionBox(control);
   if (!box) return -1;
-  const int32_t word = WordAt(s, box->offset);
+  const int32_t word = OptionWordAt(s, box->offset);
   return control == kFunctionTableBox ? (word & 1) : (word ? 1 : 0);
 }
 
 bool ChartOptionShown(const ProjectSettingsRecord& s, int control) {
-  if (IsSubDeviceDetail(control)) return ChartOptionValue(s, kListSubDevicesBox) == 1 && ChartOptionValue(s, control) == 1;
+  if (IsSubDeviceDetailBox(control)) return ChartOptionValue(s, kListSubDevicesBox) == 1 && ChartOptionValue(s, control) == 1;
   return ChartOptionValue(s, control) == 1;
 }
 
 bool ChartControlEnabled(const ProjectSettingsRecord& s, int control) {
-  if (IsSubDeviceDetail(control)) return ChartOptionValue(s, kListSubDevicesBox) == 1;
+  if (IsSubDeviceDetailBox(control)) return ChartOptionValue(s, kListSubDevicesBox) == 1;
   switch (control) {
     case kNewReportBox:
     case kReportNameEdit:
@@ -232,11 +232,11 @@ INT_PTR CALLBACK ChartDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
       LoadErrorReportSettings(dialog, kReportSettingsName);
       EnableErrorReportButtons(dialog);
       if (s) {
-        ShowAll(dialog, *s);
-        ShowReportName(dialog, *s);
+        ShowChartOptions(dialog, *s);
+        ShowChartReportName(dialog, *s);
       }
       SetModulRc(Resources());
-      RegisterTooltips(dialog);
+      RegisterChartTooltips(dialog);
       return TRUE;
     case WM_SETCURSOR:
       CallToolTipWindow(&ChartDialogTips(), dialog, wParam, lParam);
@@ -260,8 +260,8 @@ INT_PTR CALLBACK ChartDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
         if (id == IDOK || id == IDCANCEL) EndDialog(dialog, id == IDOK ? 1 : 0);
         return TRUE;
       }
-      if (FindOptionBox(id)) {
-        OnOption(dialog, *s, id);
+      if (FindChartOptionBox(id)) {
+        OnChartOption(dialog, *s, id);
         return TRUE;
       }
       switch (id) {
@@ -284,10 +284,10 @@ INT_PTR CALLBACK ChartDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
         case kHelpButton: HtmlHelpA(GetDesktopWindow(), State().helpPath, HH_HELP_CONTEXT, kHelpContext); return TRUE;
         case kAboutButton: ShowModuleAbout(dialog); return TRUE;
         case kTableGraphicsButton: drawmodule::ReportNotBuilt(id, "table graphic settings \"SetTablaGrafBox\""); return TRUE;
-        case kDeviceMarkButton: OpenMarkSettings(*s, id, "device table marks \"SetNewAparatMod\""); return TRUE;
-        case kCableMarkButton: OpenMarkSettings(*s, id, "cable table marks \"SetNewKabelMod\""); return TRUE;
+        case kDeviceMarkButton: OpenTableMarkSettings(*s, id, "device table marks \"SetNewAparatMod\""); return TRUE;
+        case kCableMarkButton: OpenTableMarkSettings(*s, id, "cable table marks \"SetNewKabelMod\""); return TRUE;
         case kFunctionTableButton:
-          OpenMarkSettings(*s, id, "device function table \"DeviceFunctionTableSet\"");
+          OpenTableMarkSettings(*s, id, "device function table \"DeviceFunctionTableSet\"");
           return TRUE;
         case kFullRunButton: StartChartRun(kFullRun); return TRUE;
         case kDeviceRunButton: StartChartRun(kDeviceRun); return TRUE;

@@ -50,18 +50,18 @@ constexpr DWORD kColumnBlockBytes = 86510;
 const char kProgressTemplate[] = "TervGeneralas";
 const char kDeviceSignature[] = "AparatDataBase for Brinvexo STROVAN V9.3";
 
-std::string CentralText(int id, const char* fallback) {
+std::string RunCentralText(int id, const char* fallback) {
   char buffer[256] = {0};
   snprintf(buffer, sizeof buffer, "%s", fallback);
   VrSysString(id, buffer, sizeof buffer);
   return std::string(buffer, strnlen(buffer, sizeof buffer));
 }
 
-std::string Slot(const char* text, size_t width) { return std::string(text, strnlen(text, width)); }
+std::string RunSlot(const char* text, size_t width) { return std::string(text, strnlen(text, width)); }
 
-std::string InstallRoot() {
+std::string RunInstallRoot() {
   const ApplDllVezMu* host = Host();
-  return host ? Slot(host->install_root, sizeof host->install_root) : std::string();
+  return host ? RunSlot(host->install_root, sizeof host->install_root) : std::string();
 }
 
 // The project's ".All" folder, where its device master lies.
@@ -69,7 +69,7 @@ std::string ProjectDataFolder() {
   const Ond* ond = TheOnd();
   if (!ond || !ond->system_state) return std::string();
   const SystemStateBlock& s = *ond->system_state;
-  return Slot(s.projects_folder, sizeof s.projects_folder) + Slot(s.project_name, sizeof s.project_name) + ".All\\";
+  return RunSlot(s.projects_folder, sizeof s.projects_folder) + RunSlot(s.project_name, sizeof s.project_name) + ".All\\";
 }
 
 // The write layer, also as the drawing-size block keeps it.
@@ -81,16 +81,16 @@ void SetChartWriteLayer(int layer) {
 
 void ResetWriteLayer() { SetChartWriteLayer(kTableLayer); }
 
-bool Stopped() { return !common::PageRunMayGoOn(); }
+bool RunStopped() { return !common::PageRunMayGoOn(); }
 
-void EndRun() {
+void EndChartRun() {
   ChartRun().runs++;
   ChartRun().active = 0;
   common::SetPageRunBusy(false);
 }
 
 // Stop path: message 801 into the report, the report closed, the progress window told to close.
-void StopRun(bool reportOpen) {
+void StopChartRun(bool reportOpen) {
   ResetWriteLayer();
   if (reportOpen) {
     WriteErrorReportMessage(kStoppedMessage, -1, -1, -1);
@@ -100,16 +100,16 @@ void StopRun(bool reportOpen) {
   ChartRun().stopped = true;
   State().pageDisplay = 1;
   HWND progress = common::PageRun().progress;
-  EndRun();
+  EndChartRun();
   if (progress) PostMessageA(progress, WM_COMMAND, common::kRunEndedCommand, 0);
 }
 
-void KeepRows(const DeviceTableRows& table) {
+void KeepRunRows(const DeviceTableRows& table) {
   ChartRunState& run = ChartRun();
   run.rows.clear();
   run.rowsLeftOut = table.leftOut;
   for (int r = 0; r < table.count; ++r)
-    run.rows.push_back({Slot(table.rows[r].designation, sizeof table.rows[r].designation), table.rows[r].place,
+    run.rows.push_back({RunSlot(table.rows[r].designation, sizeof table.rows[r].designation), table.rows[r].place,
                         table.rows[r].typeNumber});
 }
 
@@ -126,7 +126,7 @@ struct DeviceRunBlocks {
 
 // The device pass; false when it took the stop path's way (a database or memory failure, or the
 // run flag cleared).
-bool DeviceRun() {
+bool DevicePass() {
   ClearPageTitleTexts();
   SelectChartTableKind(kDeviceTables);
   LoadPlanPageCounts();
@@ -142,21 +142,21 @@ bool DeviceRun() {
       table.room = static_cast<int>(kRowBlockBytes / sizeof(DeviceTableRow));
       const RowSwitches switches = CurrentRowSwitches();
       CollectDeviceTableRows(table, switches);
-      if (!Stopped()) SortDeviceTableRows(table, switches);
-      KeepRows(table);
-      if (!Stopped() && WriteDeviceTableSheets(table) > 0) {
+      if (!RunStopped()) SortDeviceTableRows(table, switches);
+      KeepRunRows(table);
+      if (!RunStopped() && WriteDeviceTableSheets(table) > 0) {
         // The sheet writer leaves its last sheet current: the pages after it go.
         DeleteSurplusPageFiles();
         SavePageTitleTexts();
       }
-      ok = !Stopped();
+      ok = !RunStopped();
     }
   }
   DataBaseUnitClose(kDeviceUnit);
   return ok;
 }
 
-bool CableRun() {
+bool CablePass() {
   ClearPageTitleTexts();
   SelectChartTableKind(kCableTables);
   LoadPlanPageCounts();
@@ -164,7 +164,7 @@ bool CableRun() {
     DeleteSurplusPageFiles();
     SavePageTitleTexts();
   }
-  return !Stopped();
+  return !RunStopped();
 }
 
 // The sheet shown after the run: the series and page of the start when the run ended on the other
@@ -201,14 +201,14 @@ void ShowPageAgain(bool deviceRun, bool cableRun) {
   UpdatePageNavigationButtons();
 }
 
-void ShowTotals(int errors) {
+void ShowRunTotals(int errors) {
   HWND progress = common::PageRun().progress;
   if (!progress) return;
   char count[300];
-  snprintf(count, sizeof count, "%s %i.", CentralText(152, "Hib\xe1k sz\xe1ma:").c_str(), errors);
-  SetDlgItemTextA(progress, common::kProgressMessageItem, CentralText(151, "K\xe9sz").c_str());
+  snprintf(count, sizeof count, "%s %i.", RunCentralText(152, "Hib\xe1k sz\xe1ma:").c_str(), errors);
+  SetDlgItemTextA(progress, common::kProgressMessageItem, RunCentralText(151, "K\xe9sz").c_str());
   SetDlgItemTextA(progress, common::kProgressStepItem, count);
-  SetDlgItemTextA(progress, IDCANCEL, CentralText(153, "Bez\xe1r").c_str());
+  SetDlgItemTextA(progress, IDCANCEL, RunCentralText(153, "Bez\xe1r").c_str());
 }
 
 }  // namespace
@@ -231,16 +231,16 @@ bool CableRunWanted(int mode) {
 }
 
 void WriteChartReportHead(bool deviceRun, bool cableRun) {
-  std::vector<std::string> lines = {"  " + CentralText(115, "T\xe1" "bl\xe1zatok k\xe9sz\xedt\xe9se") + " "};
-  if (deviceRun) lines.push_back(std::string(24, ' ') + CentralText(221, "K\xe9sz\xfcl\xe9k t\xe1" "bl\xe1zatok"));
-  if (cableRun) lines.push_back(std::string(24, ' ') + CentralText(222, "K\xe1" "bel t\xe1" "bl\xe1zatok"));
+  std::vector<std::string> lines = {"  " + RunCentralText(115, "T\xe1" "bl\xe1zatok k\xe9sz\xedt\xe9se") + " "};
+  if (deviceRun) lines.push_back(std::string(24, ' ') + RunCentralText(221, "K\xe9sz\xfcl\xe9k t\xe1" "bl\xe1zatok"));
+  if (cableRun) lines.push_back(std::string(24, ' ') + RunCentralText(222, "K\xe1" "bel t\xe1" "bl\xe1zatok"));
   common::WriteErrorReportText(lines);
   WriteErrorReportStartTime();
 }
 
 void PlayChartEndSound(int errors) {
   const std::string sound =
-      InstallRoot() + (errors > 0 ? "ZarvoWin32\\Strovan\\ElemzesHiba.Wav" : "ZarvoWin32\\Strovan\\ElemzesKesz.Wav");
+      RunInstallRoot() + (errors > 0 ? "ZarvoWin32\\Strovan\\ElemzesHiba.Wav" : "ZarvoWin32\\Strovan\\ElemzesKesz.Wav");
   // A sound file that is not there cannot be played: the warning beep stands in for it.
   const bool present = GetFileAttributesA(sound.c_str()) != INVALID_FILE_ATTRIBUTES;
   if (!present || !PlaySoundA(sound.c_str(), nullptr, SND_FILENAME | SND_ASYNC | SND_NODEFAULT))
@@ -317,15 +317,15 @@ DWORD WINAPI ChartRunWorker(LPVOID) {
   const std::string title = ResourceText(kReportTitle, "\xc1ramk\xf6ri t\xe1" "bl\xe1zatok");
   const int field = s ? s->current_field : 0;
   if (OpenErrorReport(common::PageRun().progress, field, name.c_str(), title.c_str()) != 0) {
-    StopRun(false);
+    StopChartRun(false);
     return 0;
   }
   const bool deviceRun = DeviceRunWanted(run.mode), cableRun = CableRunWanted(run.mode);
   WriteChartReportHead(deviceRun, cableRun);
   DataBaseSetErrorMapping(WriteErrorReportLine);
   if ((deviceRun || cableRun) && plan) SaveCurrentPlanPage(plan->current_page);
-  if (Stopped() || (deviceRun && !DeviceRun()) || Stopped() || (cableRun && !CableRun()) || Stopped()) {
-    StopRun(true);
+  if (RunStopped() || (deviceRun && !DevicePass()) || RunStopped() || (cableRun && !CablePass()) || RunStopped()) {
+    StopChartRun(true);
     return 0;
   }
   State().pageDisplay = 1;
@@ -334,9 +334,9 @@ DWORD WINAPI ChartRunWorker(LPVOID) {
   DataBaseSetErrorMapping(nullptr);
   const int errors = CloseErrorReport();
   run.errors = errors;
-  ShowTotals(errors);
+  ShowRunTotals(errors);
   if (ChartSoundSwitch()) PlayChartEndSound(errors);
   LoadPlanMarkerText();
-  EndRun();
+  EndChartRun();
   return 0;
 }

@@ -43,7 +43,6 @@ constexpr int kStoppedMessage = 801;
 constexpr int kDeviceUnit = 2;
 constexpr int kTableLayer = 4;
 constexpr int kSheetLayer = 3;
-constexpr int kDifferenceDisplay = 0x80;
 constexpr DWORD kRowBlockBytes = 5719218;
 constexpr DWORD kEntryBlockBytes = 64000;
 constexpr DWORD kColumnBlockBytes = 86510;
@@ -188,11 +187,8 @@ void ShowPageAgain(bool deviceRun, bool cableRun) {
   if (page < 1) page = 1;
   plan->current_page = static_cast<int16_t>(page);
   LoadSeriesData(page);
-  ApplDllVezMu* host = Host();
-  const bool difference = host && IsDiffrent(4);
-  if (difference) host->plan_writable |= kDifferenceDisplay;
-  LoadPlanPage(page);
-  if (difference) host->plan_writable &= ~kDifferenceDisplay;
+  // Marked as loaded for a difference check while the differences are shown.
+  common::LoadPlanPageForRun(page);
   set_draw_maszk(1);
   ViewSet();
   SetSrollButtom();

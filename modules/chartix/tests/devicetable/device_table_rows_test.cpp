@@ -114,24 +114,38 @@ TEST_F(DeviceTableRows, WhichDevicesAreListed) {
   }
 }
 
+// A device whose record is gone, or whose record read fails (Tabulon's injected read fault on the
+// field store, the first that hits F2's record): 803, and F2 gives no row.
 TEST_F(DeviceTableRows, AnUnreadableRecordIsReportedAndGivesNoRow) {
-  std::vector<ChartDevice> devices = {Breaker("F1"), Breaker("F2")};
-  WriteField(devices);
-  // Device 2's record goes: its register item stays.
-  ASSERT_GE(DataBaseUnitOpen(9, kFieldStore, 1), 0);
-  ASSERT_GE(DataBaseDeleteElem(9, 3, 2), 0);
-  DataBaseUnitClose(9);
+  WriteField({Breaker("F1"), Breaker("F2")});
   Enter();
   ReportsOn();
-  ASSERT_EQ(OpenErrorReport(nullptr, 1, "Tables", "Tables"), 0);
   std::vector<chartix::DeviceTableRow> block(chartix::kDeviceTableRowRoom);
-  chartix::DeviceTableRows table;
-  table.rows = block.data();
-  table.room = static_cast<int>(block.size());
-  chartix::CollectDeviceTableRows(table, {});
-  CloseErrorReport();
-  ASSERT_EQ(table.count, 1);
-  EXPECT_STREQ(table.rows[0].designation, "F1");
+  auto collect = [&]() {
+    chartix::DeviceTableRows table;
+    table.rows = block.data();
+    table.room = static_cast<int>(block.size());
+    EXPECT_EQ(OpenErrorReport(nullptr, 1, "Tables", "Tables"), 0);
+    chartix::CollectDeviceTableRows(table, {});
+    CloseErrorReport();
+    std::vector<std::string> listed;
+    for (int i = 0; i < table.count; ++i) listed.push_back(table.rows[i].designation);
+    return listed;
+  };
+  ASSERT_EQ(collect(), (std::vector<std::string>{"F1", "F2"}));
+  bool hit = false;
+  for (int k = 1; k <= 64 && !hit; ++k) {
+    tabulon::testing::FailRead(common::Stores().fieldUnit, k);
+    const std::vector<std::string> listed = collect();
+    tabulon::testing::FailRead(common::Stores().fieldUnit, 0);
+    if (listed != std::vector<std::string>{"F1"}) continue;
+    hit = true;
+    EXPECT_EQ(ReportCount(Report(), 803), 1) << Report();
+  }
+  EXPECT_TRUE(hit) << "a read fault that hits F2's record";
+
+  ASSERT_GE(DataBaseDeleteElem(common::Stores().fieldUnit, 3, 2), 0);
+  EXPECT_EQ(collect(), std::vector<std::string>{"F1"}) << "the record gone, its register item kept";
   EXPECT_EQ(ReportCount(Report(), 803), 1) << Report();
 }
 

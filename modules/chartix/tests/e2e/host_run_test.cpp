@@ -61,7 +61,16 @@ TEST_F(ChartixInTheHost, AFullRunReportsTheDuplicateDesignation) {
       << err.str() << out.str();
   const std::string report = ReadAll(root.Host("ZarvoWin32/Projects/Demo.All/MEZO_1/Tables.txt"));
   ASSERT_FALSE(report.empty()) << out.str();
-  EXPECT_NE(report.find("\r\n  "), std::string::npos) << report;
+  // The head: the run's line, one line of each pass (the full run builds both kinds), the start time.
+  const size_t head = report.find("\r\n  T\xe1" "bl\xe1zatok k\xe9sz\xedt\xe9se \r\n");
+  ASSERT_NE(head, std::string::npos) << report;
+  const size_t devicePass = report.find("\r\n" + std::string(24, ' ') + "K\xe9sz\xfcl\xe9k t\xe1" "bl\xe1zatok", head);
+  const size_t cablePass = report.find("\r\n" + std::string(24, ' ') + "K\xe1" "bel t\xe1" "bl\xe1zatok", head);
+  const size_t started = report.find("2024.02.12. 10:00", head);
+  EXPECT_LT(devicePass, cablePass) << report;
+  EXPECT_LT(cablePass, started) << report;
+  // The footer with the error count.
+  EXPECT_NE(report.find("sz\xe1ma:  1."), std::string::npos) << report;
   const size_t duplicate = report.find(":[ 802]: ");
   ASSERT_NE(duplicate, std::string::npos) << report;
   EXPECT_NE(report.find("F1", duplicate), std::string::npos) << report;

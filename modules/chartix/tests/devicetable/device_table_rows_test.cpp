@@ -214,6 +214,28 @@ TEST(DeviceTableGathering, TheStructureMetFirstStandsTogether) {
   std::string order;
   for (int i = 0; i < table.count; ++i) order += std::string(table.rows[i].designation) + " ";
   EXPECT_EQ(order, "A C E B D T1 T2 T3 ");
+
+  // Under GOST a row whose sub-devices are the group's in another order joins the group and takes
+  // its order; one with other sub-devices does not.
+  auto two = [&row](const char* designation, int first, int second) {
+    chartix::DeviceTableRow r = row(designation, 4, first);
+    r.subFirst[1] = static_cast<int16_t>(second);
+    r.subSecond[1] = 1;
+    return r;
+  };
+  block = {two("A", 7, 8), two("X", 7, 9), two("P", 8, 7), two("Y", 7, 9)};
+  block.resize(block.size() + 1);
+  table.rows = block.data();
+  table.count = 4;
+  table.room = 5;
+  chartix::RowSwitches gost;
+  gost.gost = true;
+  chartix::GatherEqualStructureRows(table, gost);
+  order.clear();
+  for (int i = 0; i < table.count; ++i) order += std::string(table.rows[i].designation) + " ";
+  EXPECT_EQ(order, "A P X Y ");
+  EXPECT_EQ(table.rows[1].subFirst[0], 7) << "the joined row in the group's order";
+  EXPECT_EQ(table.rows[1].subFirst[1], 8);
   common::Module().ond = nullptr;
 }
 

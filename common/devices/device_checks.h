@@ -61,6 +61,19 @@ struct DeviceOptionSwitches {
 };
 DeviceOptionSwitches& DeviceOptions();
 
+// Switches of the shared device routines that a module sets for its own variant of them; all off
+// (as a library starts) the routines behave alike in every module.
+struct DeviceRoutineSwitches {
+  // ReportDuplicateTerminalNames checks only a device whose answer byte to the device error
+  // question (value_14268) asks for it: bit 0 set and bit 1 clear; any other device gives 0 at once.
+  bool duplicateCheckByAnswer = false;
+  // DrawDeviceFromMasterData reads the attribute names of a type from the project's own data out
+  // of unit 2, which the caller holds open, instead of opening the installation's device master
+  // as unit 12 for it.
+  bool attributesFromOpenDeviceUnit = false;
+};
+DeviceRoutineSwitches& DeviceRoutines();
+
 // Whether an equal pair counts, asked of the pair's first terminal: its symbol part (0-based; -1
 // for a terminal point) and its terminal or point (0-based).
 using DuplicateNameCounts = std::function<bool(int part, int index)>;

@@ -18,6 +18,11 @@ DeviceOptionSwitches& DeviceOptions() {
   return switches;
 }
 
+DeviceRoutineSwitches& DeviceRoutines() {
+  static DeviceRoutineSwitches switches;
+  return switches;
+}
+
 namespace {
 
 uint8_t PackBits(const bool* bits, int count) {

@@ -12,6 +12,7 @@
 
 #include "common/base/module_state.h"
 #include "common/base/plane_geometry.h"
+#include "common/devices/device_checks.h"
 #include "common/devices/device_graphics.h"
 #include "common/devices/device_graphics_internal.h"
 #include "common/devices/device_model.h"
@@ -25,6 +26,7 @@ using namespace common;
 using namespace common::device_graphics;
 
 constexpr int kDeviceMasterUnit = 12;
+constexpr int kOpenDeviceUnit = 2;  // the project's device master, held open by the caller
 constexpr int kCertifiedDevices = 5;
 const char kDeviceDataFolder[] = "ZarvoWin32\\Data\\";
 
@@ -44,6 +46,8 @@ bool FetchAttributeNames(DeviceWorkRecord& w, bool* certifiedMissing) {
       *certifiedMissing = true;
       return false;
     }
+  } else if (DeviceRoutines().attributesFromOpenDeviceUnit) {
+    unit = kOpenDeviceUnit;
   } else {
     DataBaseSetNoError(TABULON_ERROR_MISSING_FILE);
     if (OpenMasterDataFile(kDeviceMasterUnit, kDeviceDataFolder, MASTERDATA_DEVICES, "Keszulek", kDeviceSignature, 0) < 0)

@@ -96,6 +96,10 @@ bool CompareSets(const std::vector<NamedTerminal>& from, const std::vector<Named
 }  // namespace
 
 int ReportDuplicateTerminalNames(int checkOnly, TerminalReportProc report) {
+  if (common::DeviceRoutines().duplicateCheckByAnswer) {
+    const uint8_t answer = CurrentDevice().value_14268;
+    if (!(answer & 1) || (answer & 2)) return 0;
+  }
   return common::ReportDuplicateTerminalNamesWhere(checkOnly, report, nullptr);
 }
 

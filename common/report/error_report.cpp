@@ -322,6 +322,32 @@ void WriteErrorReportText(const std::vector<std::string>& lines) {
   if (report::Report().open) report::WriteLines(lines, false);
 }
 
+bool IsPlainReportName(const char* name) {
+  if (!name) return false;
+  const char* begin = name;
+  while (*begin == ' ' || *begin == '\t') ++begin;
+  const char* end = begin + strlen(begin);
+  while (end > begin && (end[-1] == ' ' || end[-1] == '\t')) --end;
+  if (end == begin) return false;
+  for (const char* c = begin; c < end; ++c) {
+    if (*c == '\\' || *c == '/' || *c == ':') return false;
+    if (c[0] == '.' && c + 1 < end && c[1] == '.') return false;
+  }
+  return true;
+}
+
+std::string ReportFileBaseName(const char* stored, size_t size, const char* fallback) {
+  std::string name(stored ? stored : "", stored ? strnlen(stored, size) : 0);
+  if (IsPlainReportName(name.c_str())) return name;
+  const size_t cut = name.find_last_of("\\/:");
+  if (cut != std::string::npos) name.erase(0, cut + 1);
+  for (size_t dots; (dots = name.find("..")) != std::string::npos;) name.erase(dots, 2);
+  const size_t first = name.find_first_not_of(" \t");
+  const size_t last = name.find_last_not_of(" \t");
+  name = first == std::string::npos ? std::string() : name.substr(first, last - first + 1);
+  return IsPlainReportName(name.c_str()) ? name : std::string(fallback ? fallback : "");
+}
+
 }  // namespace common
 
 using common::report::Report;

@@ -11,6 +11,7 @@
 // the libraries.
 #pragma once
 
+#include <stddef.h>
 #include <stdint.h>
 
 #include <string>
@@ -106,6 +107,14 @@ const ReportMessageCount* ReportCounts(int* entries);
 bool ErrorReportIsOpen();
 // Lines of the caller's own into the open report, each after a line break (nothing without one).
 void WriteErrorReportText(const std::vector<std::string>& lines);
+
+// A report name is a plain file name: it holds no "\", "/", ":" or "..", and is not empty after
+// trimming.
+bool IsPlainReportName(const char* name);
+// The report name a run uses: a stored name that is not a plain file name (a received project's
+// settings) gives its last part without "..", or the fallback when nothing is left, so that a
+// report is never written outside its folder.
+std::string ReportFileBaseName(const char* stored, size_t size, const char* fallback);
 
 // The editor's command line: the program and the report path, each one argument by the rules
 // Windows programs read their command line with.

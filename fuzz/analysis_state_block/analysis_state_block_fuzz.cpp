@@ -1,7 +1,8 @@
 // The analysis state block "ElemzesSys.Sta", which the analysis and the chart module share: the
 // input is read as the analysis opening reads it, the progress window moved, the block written back
 // as the closing writes it and read again. The file written is 17 bytes starting with 255, it holds
-// the moved position, and the two values the analysis does not use come through unchanged.
+// the moved position, and the two values the analysis does not use come through unchanged; the
+// chart module's save after it moves its own window and keeps the analysis's bytes 1-8.
 #include <stdlib.h>
 #include <string.h>
 
@@ -49,6 +50,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   common::LoadAnalysisStateBlock(again);
   if (again.progress_x != block.progress_x || again.progress_y != block.progress_y) abort();
   if (again.chart_x != chartX || again.chart_y != chartY || IntAt(written, 9) != chartX) abort();
+  // The chart module's save: its progress window moved, the analysis's bytes 1-8 as read.
+  again.chart_x = static_cast<int32_t>(static_cast<uint32_t>(again.chart_x) + 7u);
+  again.change_marker = common::kStateBlockChanged;
+  if (common::SaveAnalysisStateBlock(again) != 1) abort();
+  const std::string chartWritten = fuzz::ReadFile(kRelative);
+  if (chartWritten.size() != sizeof(common::AnalysisStateBlock) || chartWritten.compare(1, 8, written, 1, 8) != 0) abort();
   return 0;
 }
 
@@ -70,4 +77,13 @@ void WriteSeeds(fuzz::Seeds& seeds) {
   const std::string moved = fuzz::ReadFile(kRelative);
   seeds.push_back({"moved.sta", moved});
   seeds.push_back({"five_bytes.sta", moved.substr(0, 5)});
+  // The block as the chart module's exit writes it after a run whose progress window was moved:
+  // the analysis's bytes as read, the chart window's place; and its first nine bytes alone.
+  block.chart_x = 120;
+  block.chart_y = 90;
+  block.change_marker = common::kStateBlockChanged;
+  common::SaveAnalysisStateBlock(block);
+  const std::string chart = fuzz::ReadFile(kRelative);
+  seeds.push_back({"chart_moved.sta", chart});
+  seeds.push_back({"nine_bytes.sta", chart.substr(0, 9)});
 }

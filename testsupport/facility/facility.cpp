@@ -3610,6 +3610,12 @@ bool StoreFieldPlanTables(const std::vector<MountingPlaceRecord>& places, const 
 
 bool WriteFacilityFile(const char* path, const void* bytes, size_t size) { return WriteWholeFile(path, bytes, size); }
 
+int MakeDemoFacility() { return WithConverter(MakeFacility); }
+
+bool NewFacilityStore(const char* path, const short* levels, const char* signature) {
+  return NewStore(path, levels, signature);
+}
+
 }  // namespace facility
 
 // ---- Plan analysis VII: the check run's database checks ----

@@ -27,5 +27,10 @@ bool StoreFieldPlanTables(const std::vector<MountingPlaceRecord>& places, const 
                           const TerminalStripList& strips);
 // The file written whole with these bytes.
 bool WriteFacilityFile(const char* path, const void* bytes, size_t size);
+// The demo facility made anew (SchemoraMakeFacility without the central library's text converter
+// check); 0 done, 1 failed.
+int MakeDemoFacility();
+// A new store at the path with the level sizes (0-terminated) and the signature.
+bool NewFacilityStore(const char* path, const short* levels, const char* signature);
 
 }  // namespace facility

@@ -27,32 +27,6 @@ std::string ModuleText(int id) {
 
 }  // namespace
 
-bool IsPlainReportName(const char* name) {
-  if (!name) return false;
-  const char* begin = name;
-  while (*begin == ' ' || *begin == '\t') ++begin;
-  const char* end = begin + strlen(begin);
-  while (end > begin && (end[-1] == ' ' || end[-1] == '\t')) --end;
-  if (end == begin) return false;
-  for (const char* c = begin; c < end; ++c) {
-    if (*c == '\\' || *c == '/' || *c == ':') return false;
-    if (c[0] == '.' && c + 1 < end && c[1] == '.') return false;
-  }
-  return true;
-}
-
-std::string ReportFileBaseName(const char* stored, size_t size) {
-  std::string name(stored ? stored : "", stored ? strnlen(stored, size) : 0);
-  if (IsPlainReportName(name.c_str())) return name;
-  const size_t cut = name.find_last_of("\\/:");
-  if (cut != std::string::npos) name.erase(0, cut + 1);
-  for (size_t dots; (dots = name.find("..")) != std::string::npos;) name.erase(dots, 2);
-  const size_t first = name.find_first_not_of(" \t");
-  const size_t last = name.find_last_not_of(" \t");
-  name = first == std::string::npos ? std::string() : name.substr(first, last - first + 1);
-  return IsPlainReportName(name.c_str()) ? name : std::string("Elemzes");
-}
-
 std::vector<std::string> AnalysisSummaryLines(const ProjectSettingsRecord& s, int stepCode, int pages) {
   char count[32];
   snprintf(count, sizeof count, " %6i.", pages);

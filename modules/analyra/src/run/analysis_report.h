@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "common/report/error_report.h"
 #include "records/project_settings_record.h"
 
 namespace analyra {
 
-// A report name is a plain file name: it holds no "\", "/", ":" or "..", and is not empty after
-// trimming.
-bool IsPlainReportName(const char* name);
-// The report name a run uses: a stored name that is not a plain file name (a received project's
-// settings) gives its last part without "..", or "Elemzes" when nothing is left.
-std::string ReportFileBaseName(const char* stored, size_t size);
+using common::IsPlainReportName;
+// The report name a run uses (common::ReportFileBaseName), "Elemzes" when nothing is left.
+inline std::string ReportFileBaseName(const char* stored, size_t size) {
+  return common::ReportFileBaseName(stored, size, "Elemzes");
+}
 
 // The summary lines (each written after a line break): the page count, the heading and one line
 // for each selected step.

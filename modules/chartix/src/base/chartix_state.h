@@ -1,0 +1,68 @@
+// The chart module's state: one set per loaded library (a library loaded again starts with fresh
+// values). The host records and the module's resource library are reached through
+// common::Module().
+#pragma once
+
+#include <stdint.h>
+
+#include <string>
+
+#include <windows.h>
+
+#include "common/entry/analysis_state_block.h"
+
+struct ApplDllVezMu;
+struct Ond;
+struct ProjectSettingsRecord;
+struct PlanStateRecord;
+
+namespace chartix {
+
+constexpr int kDeviceTables = 3;  // the table kind and plan kind of the device-table sheets
+constexpr int kCableTables = 4;   // ... of the cable-table sheets
+constexpr int kModuleCommand = 32107;
+constexpr char kVersionText[] = "V10.1.231121";
+
+// The module's memory blocks, held while it is loaded (zero-filled at start, freed at exit).
+struct ModuleBlocks {
+  void* pageTitles = nullptr;         // 27036 bytes: the field description and page-title block
+  void* designationCodes = nullptr;   // 1542: 257 entries of 6 bytes
+  void* codeDevices = nullptr;        // 7453: 257 entries of 29 bytes
+  void* deviceWork = nullptr;         // 14609: the device work record
+  void* symbolParts = nullptr;        // 631414: the device's symbol-part table
+  void* terminalPoints = nullptr;     // 149850: its terminal-point table
+};
+
+struct ModuleState {
+  char helpPath[MAX_PATH] = {0};  // the window help "CircuitTable"
+  HMENU menuBar = nullptr;        // the host menu bar while the module menu is in it
+  HMENU menu = nullptr;           // the module menu "ModulMenu"
+  int started = 0;                // 1 once the resource library is loaded: the close runs the exit
+  int mainGraphics = 0;           // the host's main-graphics value as the start found it
+  int projectOpenedAtStart = 0;   // the start opened the project store: the exit saves the settings
+  int symbolUnit = -1;            // the circuit symbol unit (4) once "Radadevo" is open, else -1
+  int pageDisplay = 1;            // pages loaded through the page manager are shown as they load
+  // "ElemzesSys.Sta": bytes 9 and 13 are this module's progress window; bytes 1-8 belong to the
+  // plan analysis and are written back as read.
+  common::AnalysisStateBlock stateBlock;
+  ModuleBlocks blocks;
+};
+ModuleState& State();
+
+ApplDllVezMu* Host();
+Ond* TheOnd();
+ProjectSettingsRecord* Settings();
+PlanStateRecord* PlanState();
+HWND MainWindow();
+HINSTANCE Resources();
+bool GostStandard();
+
+// The module's eight texts, filled at start over their built-in defaults (the defaults stay for
+// a string that is not found).
+void LoadModuleTexts();
+// The text of a slot by its string id ("" for an id without a slot).
+const char* ModuleText(int id);
+// A string of the module's resource library, or the default when it has none.
+std::string ResourceText(int id, const char* fallback);
+
+}  // namespace chartix

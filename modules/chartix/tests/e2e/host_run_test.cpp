@@ -1,0 +1,88 @@
+// The chart module in the stand-in host with the real central library, on the chart facility the
+// facility library makes: the user picks "circuit charts" (32107), opens the chart dialog (13501),
+// names the report, starts the full run (1501), waits for the progress window and closes it; the
+// report in the field's folder tells what the run found, and the module's testing call the rows.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+#include <standin/call_log.h>
+
+#include "host_program.h"
+#include "runner.h"
+#include "testsupport/host_script.h"
+#include "testsupport/scratch.h"
+
+namespace {
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class ChartixInTheHost : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string missing =
+        testsupport::MissingHostLibrary({"Hubrix.Dll", "Chartix.Dll", "SchemoraFacility.Dll"});
+    if (!missing.empty()) GTEST_SKIP() << missing << " is not built";
+    testsupport::PrepareHostInstallation(root);
+  }
+  int Run(const std::string& script) {
+    root.WriteFile("test.script", script);
+    host::HostOptions options;
+    options.root = root.path();
+    options.scriptPath = root.Host("test.script");
+    return host::RunHost(options, out, err);
+  }
+  testsupport::ScratchRoot root;
+  std::ostringstream out, err;
+};
+
+TEST_F(ChartixInTheHost, AFullRunReportsTheDuplicateDesignation) {
+  root.WriteFile("ZarvoWin32/Strovan/ElemzesHiba.Wav", "RIFF");
+  ASSERT_EQ(Run("clock 2024-02-12 10:00:00\n"
+                "start\n"
+                "call SchemoraFacility.Dll SchemoraMakeChartFacility 3 4 = 0\n"
+                "stop\n"
+                "start\n"
+                "command 32107\n"
+                "dialog AramTablaBox text 1815 Tables click 1501 answer ok\n"
+                "dialog TervGeneralas settle click 2\n"
+                "command 13501\n"
+                "call Chartix.Dll ChartixRunState = 1\n"
+                "command 13502\n"
+                "command 31999\n"
+                "dialog StrovanBox answer ok\n"),
+            host::kExitOk)
+      << err.str() << out.str();
+  const std::string report = ReadAll(root.Host("ZarvoWin32/Projects/Demo.All/MEZO_1/Tables.txt"));
+  ASSERT_FALSE(report.empty()) << out.str();
+  // The head: the run's line, one line of each pass (the full run builds both kinds), the start time.
+  const size_t head = report.find("\r\n  T\xe1" "bl\xe1zatok k\xe9sz\xedt\xe9se \r\n");
+  ASSERT_NE(head, std::string::npos) << report;
+  const size_t devicePass = report.find("\r\n" + std::string(24, ' ') + "K\xe9sz\xfcl\xe9k t\xe1" "bl\xe1zatok", head);
+  const size_t cablePass = report.find("\r\n" + std::string(24, ' ') + "K\xe1" "bel t\xe1" "bl\xe1zatok", head);
+  const size_t started = report.find("2024.02.12. 10:00", head);
+  EXPECT_LT(devicePass, cablePass) << report;
+  EXPECT_LT(cablePass, started) << report;
+  // The footer with the error count.
+  EXPECT_NE(report.find("sz\xe1ma:  1."), std::string::npos) << report;
+  const size_t duplicate = report.find(":[ 802]: ");
+  ASSERT_NE(duplicate, std::string::npos) << report;
+  EXPECT_NE(report.find("F1", duplicate), std::string::npos) << report;
+  EXPECT_EQ(report.find(":[ 802]: ", duplicate + 1), std::string::npos) << "one report of the duplicate";
+  const std::string rows = ReadAll(root.Host("ZarvoWin32/Tmp/ChartixRun.txt"));
+  EXPECT_NE(rows.find("errors 1"), std::string::npos) << rows;
+  EXPECT_NE(rows.find("row 1 X1 place 1 type -1"), std::string::npos) << "the typeless row first: " << rows;
+  EXPECT_NE(rows.find("row 2 F1 place 1 type 1"), std::string::npos) << rows;
+  EXPECT_NE(rows.find("row 4 F1 place 1 type 1"), std::string::npos) << "both F1 listed: " << rows;
+  bool played = false;
+  for (const std::string& e : standin::CallLog()) played = played || (e.find("PlaySound") == 0 && e.find("ElemzesHiba.Wav") != std::string::npos);
+  EXPECT_TRUE(played) << "the error sound";
+}
+
+}  // namespace

@@ -1,0 +1,34 @@
+// A field for the chart module: mounting places and devices filed in the designation register of a
+// field store, written with the device store's own writers. The facility library builds the demo's
+// chart facility from it; the chart module's tests and benchmarks write their fields with it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+// One device of the field.
+struct ChartDevice {
+  std::string designation;
+  int place = 1;        // the 1-based position of its mounting place
+  int panel = 0;
+  int type = -1;        // the type's element in the device master, -1 typeless
+  int nominal = -1;
+  std::string maker;    // the certified database of the type, empty: the project's own
+  bool placed = true;   // its one symbol part placed
+  int page = 3;
+  int column = 23;
+};
+
+// Places "TA1" (in use, order number 1) and "TA2" (in use, order number 0) of field 1, then the
+// devices (device n is element n) filed under code "F" in groups of at most 250 items, further
+// groups under "G01", "G02" ...; the open field store unit. False when a write failed.
+bool WriteChartField(int unit, const std::vector<ChartDevice>& devices);
+
+// The chart facility's devices: F1 and F2 of the type "Breaker"/"C16" (type 4, nominal 3) at TA1,
+// the typeless X1 at TA1, a second F1 at TA1, then `extra` devices "K<n>" of that type spread over
+// circuit pages 1 .. `pages`.
+std::vector<ChartDevice> ChartFacilityDevices(int extra, int pages);
+
+}  // namespace testsupport

@@ -1,0 +1,110 @@
+// The export dialog "Function_List_Export_Box" opened from the main dialog (32108) on the
+// fixture's facility: its switches and what they enable, Cancel undoing what changed, OK writing
+// [FunctionList] to User.ini and the project's "UserSettings.ini", and the CSV delimiter dialog.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <standin/ui_script.h>
+
+#include "../docuvane_fixture.h"
+#include "functionlist/function_list_dialog.h"
+#include "functionlist/function_list_settings.h"
+#include "records/ond.h"
+
+namespace docuvanetest {
+namespace {
+
+using standin::ui::ClickOn;
+using standin::ui::RunCode;
+
+bool Enabled(HWND dialog, int id) { return IsWindowEnabled(GetDlgItem(dialog, id)) != 0; }
+
+class FunctionListDialogTest : public DocuvaneFixture {
+ protected:
+  void SetUp() override {
+    DocuvaneFixture::SetUp();
+    docuvane::ForgetFunctionListSettings();
+    MakeFacility();
+  }
+  void TearDown() override {
+    docuvane::ForgetFunctionListSettings();
+    DocuvaneFixture::TearDown();
+  }
+  // The export dialog with the actions, ended with the button.
+  void OpenExport(const std::vector<standin::ui::ControlAction>& actions, INT_PTR button, bool writable = true) {
+    RunMainDialog({RunCode([this, &actions, button, writable](HWND dialog) {
+      if (!writable) ond->project_writable = 0;
+      standin::ui::AnswerNextDialog("Function_List_Export_Box", button, actions);
+      SendMessageA(dialog, WM_COMMAND, 32108, 0);
+    })});
+    Unload();
+  }
+};
+
+TEST_F(FunctionListDialogTest, TheSwitchesEnableWhatTheyNeedAndCancelUndoesThem) {
+  struct Seen {
+    bool run = false, runWithout = true, folderMode0 = true, folderMode2 = false;
+    bool htmlLayout = false, csvLayoutWithHtml = true, csvLayout = false;
+    std::string path;
+  } seen;
+  OpenExport({RunCode([&seen](HWND d) {
+                seen.run = Enabled(d, 1623);
+                seen.folderMode0 = Enabled(d, 32104);
+                seen.htmlLayout = Enabled(d, 32323);
+                seen.csvLayoutWithHtml = Enabled(d, 32321);
+              }),
+              ClickOn(32111), ClickOn(32112), RunCode([&seen](HWND d) { seen.runWithout = Enabled(d, 1623); }),
+              ClickOn(32103), ClickOn(32121), RunCode([&seen](HWND d) {
+                seen.folderMode2 = Enabled(d, 32104);
+                seen.csvLayout = Enabled(d, 32321);
+                seen.path = Item(d, 32105);
+              })},
+             IDCANCEL);
+  EXPECT_TRUE(seen.run);
+  EXPECT_FALSE(seen.runWithout) << "neither devices nor terminals";
+  EXPECT_FALSE(seen.folderMode0);
+  EXPECT_TRUE(seen.folderMode2) << "the folder button only in path mode 2";
+  EXPECT_TRUE(seen.htmlLayout);
+  EXPECT_FALSE(seen.csvLayoutWithHtml) << "only the chosen format's layout button";
+  EXPECT_TRUE(seen.csvLayout);
+  EXPECT_EQ(seen.path, "C:\\ZarvoWin32\\Tmp\\Doc.Csv");
+  const docuvane::FunctionListSettings& s = docuvane::FunctionList().live;
+  EXPECT_EQ(s.Device, 1) << "Cancel puts the settings back";
+  EXPECT_EQ(s.Format, docuvane::kFormatHtml);
+  EXPECT_EQ(s.PathMode, 0);
+  EXPECT_FALSE(root->Exists("ZarvoWin32/UserSettings/User.ini") &&
+               root->ReadFile("ZarvoWin32/UserSettings/User.ini").find("[FunctionList]") != std::string::npos);
+}
+
+TEST_F(FunctionListDialogTest, WithoutWritePermissionTheLayoutButtonsAreDisabled) {
+  std::vector<bool> enabled;
+  OpenExport({RunCode([&enabled](HWND d) {
+               for (int id : {32321, 32322, 32323}) enabled.push_back(Enabled(d, id));
+             })},
+             IDCANCEL, false);
+  EXPECT_EQ(enabled, (std::vector<bool>{false, false, false}));
+}
+
+TEST_F(FunctionListDialogTest, OkKeepsTheDelimitersAndWritesBothSettingsFiles) {
+  OpenExport({ClickOn(32121),
+              RunCode([](HWND) {
+                standin::ui::AnswerNextDialog("SetCSVDelemiterBox", IDOK, {ClickOn(32102), ClickOn(32106)});
+              }),
+              ClickOn(32321)},
+             IDOK);
+  const docuvane::FunctionListSettings& s = docuvane::FunctionList().live;
+  EXPECT_EQ(s.Delemiter, ',');
+  EXPECT_EQ(s.TextDelemiter, 27);
+  const std::string user = root->ReadFile("ZarvoWin32/UserSettings/User.ini");
+  const std::string project = root->ReadFile("Projects/Doc.All/UserSettings.ini");
+  for (const char* key : {"Format=0", "Delemiter=44", "TextDelemiter=27"})
+    EXPECT_NE(user.find(key), std::string::npos) << key << "\n" << user;
+  EXPECT_EQ(user.find("PathMode="), std::string::npos) << "unchanged keys stay out of User.ini";
+  for (const char* key : {"Format=0", "Delemiter=44", "PathMode=0", "HTMDeviceName-1=Szerel\xe9shely"})
+    EXPECT_NE(project.find(key), std::string::npos) << key;
+}
+
+}  // namespace
+}  // namespace docuvanetest

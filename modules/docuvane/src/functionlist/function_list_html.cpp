@@ -372,13 +372,15 @@ bool FunctionListHtml::Finish() {
   End("td");
   Begin("td", cell);
   Begin("font", Attribute("size", "2"));
+  // An empty line of the sign is a no-break space: an element holding nothing is dropped.
+  auto line = [](const std::string& text) { return text.empty() ? std::string("&nbsp;") : Escaped(text); };
   Begin("strong", "");
-  Text(Escaped(options_.company));
+  Text(line(options_.company));
   End("strong");
   Text("<br>");
-  Text(Escaped(options_.town));
+  Text(line(options_.town));
   Text("<br>");
-  Text(Escaped(options_.street));
+  Text(line(options_.street));
   End("font");
   End("td");
   EndListTable();

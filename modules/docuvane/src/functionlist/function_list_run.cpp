@@ -114,7 +114,8 @@ int StoreFunctionListSource::ReadField(int number, bool devices, bool terminals,
   const FunctionListSigns signs = SignsOf(Settings());
   const std::string placeSign = Sign(AppendPlaceSign), deviceSign = Sign(AppendDeviceSign);
   int result = 0;
-  // The devices of each place, in the order of the groups of the designation codes.
+  // The devices of each place (by its 1-based position), in the order of the groups of the
+  // designation codes.
   std::vector<std::vector<int>> placeDevices(256);
   if (devices && ReadGroupIndexTable(unit) >= 0) {
     const common::DeviceModelState& model = common::Devices();
@@ -150,7 +151,7 @@ int StoreFunctionListSource::ReadField(int number, bool devices, bool terminals,
              ListStoredText(r->designation, sizeof r->designation).c_str(), place.name.c_str());
     SetProgressMessageText(progressText);
     if (devices) {
-      for (int device : placeDevices[position + 1]) {
+      for (int device : placeDevices[position]) {
         if (!mayGoOn()) break;
         if (ReadDeviceWorkRecord(unit, device, 1, 1) < 0) {
           result = kDeviceNotRead;
@@ -166,7 +167,7 @@ int StoreFunctionListSource::ReadField(int number, bool devices, bool terminals,
     if (connections) {
       for (int strip = 1; strip <= kMountingPlaceRails && result == 0; ++strip) {
         if (!mayGoOn()) break;
-        LoadTerminalStrip(kConnectionUnit, position + 1, strip);
+        LoadTerminalStrip(kConnectionUnit, position, strip);
         const TerminalStripBuffer& buffer = common::StripBuffer();
         if (buffer.header.count <= 0) continue;
         FunctionListGroup g;

@@ -23,7 +23,7 @@
 #include "common/titleblock/company_sign.h"
 #include "core/docuvane_state.h"
 #include "functionlist/function_list_csv.h"
-#include "libs/dialogmodule/dialog_module.h"
+#include "functionlist/function_list_xls.h"
 #include "lists/project_list_source.h"
 #include "records/ond.h"
 #include "records/project_settings_record.h"
@@ -54,22 +54,22 @@ void ClearRunFlag() {
   if (Ond* ond = TheOnd()) ond->OperationRunFlag = 0;
 }
 
-// The rows of one field for CSV: every device line of every place, then every strip line.
-bool WriteCsvField(FunctionListCsv& csv, const FunctionListSettings& s, const FunctionListField& field) {
+using RowWriter = std::function<bool(const std::vector<std::string>& fields, bool deviceLine)>;
+
+// The rows of one field for CSV and the workbook: every device line of every place, then every
+// strip line. A failing device row ends that device's rows and the walk goes on; a failing strip
+// row ends the strip pass of the field.
+void WriteFieldRows(const FunctionListSettings& s, const FunctionListField& field, const RowWriter& row) {
   for (const FunctionListPlace& p : field.places)
     for (const FunctionListGroup& d : p.devices)
       for (const FunctionListLine& l : d.lines)
-        // A failing row ends that device's rows; the walk goes on.
-        if (!csv.WriteRow(FunctionListRowFields(s, p.place, p.name, d.designation, l.card, l.point, l.description)))
-          break;
+        if (!row(FunctionListRowFields(s, p.place, p.name, d.designation, l.card, l.point, l.description), true)) break;
   for (const FunctionListPlace& p : field.places)
     for (const FunctionListGroup& t : p.strips)
       for (const FunctionListLine& l : t.lines)
-        // A failing row ends the strip pass of the field.
-        if (!csv.WriteRow(FunctionListRowFields(s, p.place, p.name, t.designation, std::string(), l.point,
-                                                l.description)))
-          return true;
-  return true;
+        if (!row(FunctionListRowFields(s, p.place, p.name, t.designation, std::string(), l.point, l.description),
+                 false))
+          return;
 }
 
 }  // namespace
@@ -210,16 +210,39 @@ FunctionListOutcome WriteFunctionList(HWND owner, const FunctionListSettings& s,
     WriteErrorReportMessage(kNoListField, -1, -1, -1);
     return FunctionListOutcome::kNoField;
   }
-  if (s.Format == kFormatXls) {
-    // The workbook kit comes with its own part.
-    dialogmodule::ReportNotBuilt(32122, "function list workbook");
-    WriteErrorReportLine(REPORT_CONTINUATION, "   ---> XLS: not built yet.");
-    return FunctionListOutcome::kNotBuilt;
-  }
   const std::string path = BuildFunctionListPath(s);
   std::unique_ptr<FunctionListCsv> csv;
   std::unique_ptr<FunctionListHtml> page;
-  if (s.Format == kFormatCsv) {
+  std::unique_ptr<FunctionListXls> book;
+  RowWriter row;
+  bool sheetFullReported = false;
+  if (s.Format == kFormatXls) {
+    // The kit writes the file at the end, beside the target; a file beside it is tried here, so
+    // that a folder that takes no file is found before the walk and the older list stays.
+    const std::string probe = path + ".~tmp";
+    HANDLE file = CreateFileA(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+      ReportFileNotMade(owner, path);
+      return FunctionListOutcome::kNotCreated;
+    }
+    CloseHandle(file);
+    DeleteFileA(probe.c_str());
+    book = std::make_unique<FunctionListXls>(s);
+    book->Begin();
+    row = [&book, &sheetFullReported](const std::vector<std::string>& fields, bool deviceLine) {
+      if (book->WriteRow(fields, deviceLine)) return true;
+      // The sheet is full: the run stops with what it holds.
+      if (!sheetFullReported) {
+        char text[160];
+        snprintf(text, sizeof text, "   ---> XLS: [Row]: %i. the sheet is full; this line and those after it are left out.",
+                 book->rows());
+        WriteErrorReportLine(kXlsSheetFull, text);
+        sheetFullReported = true;
+      }
+      ClearRunFlag();
+      return false;
+    };
+  } else if (s.Format == kFormatCsv) {
     csv = std::make_unique<FunctionListCsv>(path, s.Delemiter, s.TextDelemiter);
     if (!csv->Create()) {
       ReportFileNotMade(owner, path);
@@ -231,6 +254,7 @@ FunctionListOutcome WriteFunctionList(HWND owner, const FunctionListSettings& s,
       ClearRunFlag();
       return FunctionListOutcome::kFailed;
     }
+    row = [&csv](const std::vector<std::string>& fields, bool) { return csv->WriteRow(fields); };
   } else {
     page = std::make_unique<FunctionListHtml>(path, s, html);
     if (!page->Create()) {
@@ -251,13 +275,14 @@ FunctionListOutcome WriteFunctionList(HWND owner, const FunctionListSettings& s,
       ClearRunFlag();
       break;
     }
-    if (csv) WriteCsvField(*csv, s, field);
+    if (row) WriteFieldRows(s, field, row);
     else if (!page->Field(field)) break;
   }
   source.EndWalk();
   const bool goesOn = mayGoOn() && stoppedBy == 0;
   bool written;
   if (csv) written = csv->Commit();
+  else if (book) written = book->Save(path);
   else written = goesOn ? page->Finish() : page->FinishStopped();
   if (!written) {
     ReportFileNotMade(owner, path);

@@ -21,6 +21,7 @@ constexpr int kNoListField = 22001;        // no field to list
 constexpr int kDeviceNotRead = 1415;       // a device record could not be read
 constexpr int kConnectionsNotOpened = 1416;  // the terminal connection file could not be opened
 constexpr int kListFileNotMade = 1615;     // central text: the file cannot be created or saved
+constexpr int kXlsSheetFull = 1617;        // the workbook's sheet holds no more rows
 constexpr char kListStoppedText[] = "A lista k\xe9sz\xedt\xe9s f\xe9lbeszak\xedtva!!!";
 
 // Where the walk reads the fields from.
@@ -58,7 +59,7 @@ class StoreFunctionListSource : public FunctionListSource {
 };
 
 // What a run ended with.
-enum class FunctionListOutcome { kNoField, kNotCreated, kWritten, kStopped, kFailed, kNotBuilt };
+enum class FunctionListOutcome { kNoField, kNotCreated, kWritten, kStopped, kFailed };
 
 // The fields the run lists, by the content setting.
 std::vector<int> FunctionListFields(const FunctionListSettings& s, FunctionListSource& source);

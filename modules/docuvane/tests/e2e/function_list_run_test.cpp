@@ -1,7 +1,7 @@
 // The function list of the documentation facility in the stand-in host, as the demo writes it:
 // the main dialog opens "Function_List_Export_Box" (32108), where the list's name is set (1617),
-// the CSV format (32121) and then the HTML format (32123) are chosen and each run (1623) writes its
-// file behind "FunctionListMade"; OK keeps [FunctionList] in User.ini and in the project's
+// the CSV format (32121), the workbook (32122) and then the HTML format (32123) are chosen and each
+// run (1623) writes its file behind "FunctionListMade"; OK keeps [FunctionList] in User.ini and in the project's
 // "UserSettings.ini". The lists hold the described points of device -K1 at place NE and the
 // described terminals of its strip X1.
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 
 #include <testsupport/check_script.h>
 #include <testsupport/html_reader.h>
+#include <testsupport/xls_reader.h>
 
 #include "testsupport/host_script.h"
 
@@ -35,7 +36,7 @@ class FunctionListRunInTheHost : public ::testing::Test {
   testsupport::ScratchRoot root;
 };
 
-TEST_F(FunctionListRunInTheHost, TheCsvAndHtmlListsHoldTheFacilitysDescriptions) {
+TEST_F(FunctionListRunInTheHost, TheCsvWorkbookAndHtmlListsHoldTheFacilitysDescriptions) {
   const std::string script =
       "clock 2024-02-12 10:00:00\n"
       "strict on\n"
@@ -45,7 +46,8 @@ TEST_F(FunctionListRunInTheHost, TheCsvAndHtmlListsHoldTheFacilitysDescriptions)
       "stop\n"
       "start\n"
       "dialog ApplDialogBoxLog click 32108 answer ok\n"
-      "dialog Function_List_Export_Box text 1617 Demo click 32121 click 1623 click 32123 click 1623 answer ok\n"
+      "dialog Function_List_Export_Box text 1617 Demo click 32121 click 1623 click 32122 click 1623 click 32123 click 1623 answer ok\n"
+      "dialog FunctionListMade settle click 2\n"
       "dialog FunctionListMade settle click 2\n"
       "dialog FunctionListMade settle click 2\n"
       "command 32102\n"
@@ -66,11 +68,32 @@ TEST_F(FunctionListRunInTheHost, TheCsvAndHtmlListsHoldTheFacilitysDescriptions)
                           "|-X1||:12", "|<b>Vez\xc3\xa9rl\xc3\xa9s</b>\n"})
     EXPECT_NE(rows.find(row), std::string::npos) << row << "\n" << rows;
   EXPECT_NE(rows.find("Eloszt\xc3\xb3"), std::string::npos) << "the place's name";
+  // The workbook in xlrd, and in LibreOffice with the same rows as the CSV.
+  std::string checked;
+  int rc = testsupport::CheckWorkbookWithReader(
+      ProjectFile("Demo.Xls"),
+      "{\"sheet\": \"Funkci\\u00f3lista\", \"rows\": 7, \"cells\": {\"1,2\": \"-K1\", \"1,5\": \"Motor \\\"A\\\"; 5 kW\","
+      " \"2,5\": \"Szivatty\\u00fa \\u0151\\u0171\"}}",
+      &checked);
+  if (rc != 2) EXPECT_EQ(rc, 0) << checked;
+  rc = testsupport::ConvertWorkbookToCsv(ProjectFile("Demo.Xls"), root.Host("lo"), &checked);
+  if (rc != 2) {
+    ASSERT_EQ(rc, 0) << checked;
+    std::string converted;
+    ASSERT_EQ(testsupport::RunCheckScript("python3 -c 'import csv,sys\n"
+                                          "for row in csv.reader(open(sys.argv[1], encoding=\"utf-8\", newline=\"\"), "
+                                          "delimiter=\";\"): print(\"|\".join(row))' '" +
+                                              root.Host("lo/Demo.csv") + "'",
+                                          &converted),
+              0)
+        << converted;
+    EXPECT_EQ(converted, rows) << "the workbook's rows are the CSV's";
+  }
   // The page in the browser.
   const std::string html = FunctionListRunText(ProjectFile("Demo.Html"));
   EXPECT_NE(html.find("&lt;b&gt;Vez"), std::string::npos) << "the strip's text escaped";
   std::string out;
-  const int rc = testsupport::CheckPageInBrowser(ProjectFile("Demo.Html"),
+  rc = testsupport::CheckPageInBrowser(ProjectFile("Demo.Html"),
                                                  {"-K1", ":12", "Motor \"A\"; 5 kW", "<b>Vez\xc3\xa9rl\xc3\xa9s</b>"}, &out);
   if (rc != 2) EXPECT_EQ(rc, 0) << out;
   // The report: its start time, no error line.

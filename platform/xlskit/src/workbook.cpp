@@ -3,6 +3,9 @@
 
 #include <string.h>
 
+#include <string_view>
+#include <unordered_map>
+
 #include <windows.h>
 
 namespace xlskit {
@@ -17,10 +20,12 @@ constexpr int kFirstOwnNumberFormat = 164;
 
 class Biff {
  public:
-  void Record(uint16_t type, const std::vector<uint8_t>& body) {
-    Put16(bytes_, type);
-    Put16(bytes_, static_cast<uint16_t>(body.size()));
-    bytes_.insert(bytes_.end(), body.begin(), body.end());
+  void Record(uint16_t type, const std::vector<uint8_t>& body) { Record(type, body.data(), body.size()); }
+  void Record(uint16_t type, const uint8_t* body, size_t size) {
+    const uint8_t head[4] = {static_cast<uint8_t>(type), static_cast<uint8_t>(type >> 8), static_cast<uint8_t>(size),
+                             static_cast<uint8_t>(size >> 8)};
+    bytes_.insert(bytes_.end(), head, head + 4);
+    bytes_.insert(bytes_.end(), body, body + size);
   }
   size_t size() const { return bytes_.size(); }
   std::vector<uint8_t>& bytes() { return bytes_; }
@@ -38,26 +43,39 @@ class Biff {
   std::vector<uint8_t> bytes_;
 };
 
-// The 8-bit text (Windows-1250) as UTF-16 code units.
-std::vector<uint16_t> Wide(const std::string& text) {
-  std::vector<uint16_t> out;
-  if (text.empty()) return out;
-  std::vector<WCHAR> wide(text.size() + 1);
-  const int n = MultiByteToWideChar(1250, 0, text.data(), static_cast<int>(text.size()), wide.data(),
-                                    static_cast<int>(wide.size()));
-  for (int i = 0; i < n; ++i) out.push_back(static_cast<uint16_t>(wide[static_cast<size_t>(i)]));
-  return out;
+// A string with an 8-bit (short) or 16-bit length, always stored as UTF-16 (the 8-bit text is
+// Windows-1250), appended to b.
+// Windows-1250 is a single-byte code page: each byte's UTF-16 unit, from the system's conversion
+// once.
+struct Cp1250Units {
+  uint16_t unit[256];
+  Cp1250Units() {
+    for (int c = 0; c < 256; ++c) {
+      const char byte = static_cast<char>(c);
+      WCHAR wide[2] = {0, 0};
+      unit[c] = MultiByteToWideChar(1250, 0, &byte, 1, wide, 2) == 1 ? static_cast<uint16_t>(wide[0]) : 0xFFFD;
+    }
+  }
+};
+
+void AppendUnicodeString(std::vector<uint8_t>& b, const std::string& text, bool shortLength, size_t limit) {
+  static const Cp1250Units units;
+  const size_t count = text.size() < limit ? text.size() : limit;
+  if (shortLength) Biff::Put8(b, static_cast<uint8_t>(count));
+  else Biff::Put16(b, static_cast<uint16_t>(count));
+  Biff::Put8(b, 1);
+  const size_t at = b.size();
+  b.resize(at + 2 * count);
+  for (size_t i = 0; i < count; ++i) {
+    const uint16_t c = units.unit[static_cast<uint8_t>(text[i])];
+    b[at + 2 * i] = static_cast<uint8_t>(c);
+    b[at + 2 * i + 1] = static_cast<uint8_t>(c >> 8);
+  }
 }
 
-// A string with an 8-bit (short) or 16-bit length, always stored as UTF-16.
 std::vector<uint8_t> UnicodeString(const std::string& text, bool shortLength, size_t limit) {
-  std::vector<uint16_t> wide = Wide(text);
-  if (wide.size() > limit) wide.resize(limit);
   std::vector<uint8_t> b;
-  if (shortLength) Biff::Put8(b, static_cast<uint8_t>(wide.size()));
-  else Biff::Put16(b, static_cast<uint16_t>(wide.size()));
-  Biff::Put8(b, 1);
-  for (uint16_t c : wide) Biff::Put16(b, c);
+  AppendUnicodeString(b, text, shortLength, limit);
   return b;
 }
 
@@ -129,16 +147,27 @@ void Sheet::SetColumnWidth(int column, uint16_t width) {
   if (column >= 0 && column < kMaxColumns) widths_[column] = width;
 }
 
+Sheet::Cell* Sheet::At(int row, int column) {
+  if (row < 0 || row >= kMaxRows || column < 0 || column >= kMaxColumns) return nullptr;
+  if (static_cast<size_t>(row) >= rows_.size()) rows_.resize(static_cast<size_t>(row) + 1);
+  std::vector<Cell>& cells = rows_[static_cast<size_t>(row)];
+  if (cells.capacity() < 8) cells.reserve(8);
+  if (static_cast<size_t>(column) >= cells.size()) cells.resize(static_cast<size_t>(column) + 1);
+  Cell& cell = cells[static_cast<size_t>(column)];
+  cell.used = true;
+  return &cell;
+}
+
 bool Sheet::SetCellText(int row, int column, const std::string& text) {
-  if (row < 0 || row >= kMaxRows || column < 0 || column >= kMaxColumns) return false;
-  cells_[{row, column}].text = text;
-  return true;
+  Cell* cell = At(row, column);
+  if (cell) cell->text = text;
+  return cell != nullptr;
 }
 
 bool Sheet::SetCellFormat(int row, int column, int format) {
-  if (row < 0 || row >= kMaxRows || column < 0 || column >= kMaxColumns) return false;
-  cells_[{row, column}].format = format;
-  return true;
+  Cell* cell = At(row, column);
+  if (cell) cell->format = format;
+  return cell != nullptr;
 }
 
 void Workbook::New(int sheets) {
@@ -180,16 +209,25 @@ std::vector<uint8_t> Workbook::WorkbookStream() const {
   }
   // The shared strings, each once.
   std::vector<const std::string*> strings;
-  std::map<std::string, uint32_t> stringIndex;
   uint32_t total = 0;
   for (const Sheet& sheet : sheets_)
-    for (const auto& cell : sheet.cells()) {
-      ++total;
-      if (stringIndex.emplace(cell.second.text, static_cast<uint32_t>(strings.size())).second)
-        strings.push_back(&cell.second.text);
-    }
+    for (const std::vector<Sheet::Cell>& row : sheet.rows()) total += static_cast<uint32_t>(row.size());
+  // Keyed by views of the cells' own texts: no text is copied to find it.
+  std::unordered_map<std::string_view, uint32_t> stringIndex;
+  stringIndex.reserve(total);
+  total = 0;
+  for (const Sheet& sheet : sheets_)
+    for (const std::vector<Sheet::Cell>& row : sheet.rows())
+      for (const Sheet::Cell& cell : row) {
+        if (!cell.used) continue;
+        ++total;
+        const auto placed = stringIndex.try_emplace(std::string_view(cell.text), static_cast<uint32_t>(strings.size()));
+        if (placed.second) strings.push_back(&cell.text);
+        cell.shared = placed.first->second;
+      }
 
   Biff out;
+  out.bytes().reserve(kStandardStream + 20 * static_cast<size_t>(total) + 64 * strings.size());
   out.Record(0x0809, Bof(0x0005));
   std::vector<uint8_t> b;
   Biff::Put16(b, 1200);
@@ -231,8 +269,10 @@ std::vector<uint8_t> Workbook::WorkbookStream() const {
   Biff::Put32(b, total);
   Biff::Put32(b, static_cast<uint32_t>(strings.size()));
   uint16_t type = 0x00FC;
+  std::vector<uint8_t> text;
   for (const std::string* s : strings) {
-    const std::vector<uint8_t> text = UnicodeString(*s, false, 4096);
+    text.clear();
+    AppendUnicodeString(text, *s, false, 4096);
     if (b.size() + text.size() > kRecordData) {
       out.Record(type, b);
       type = 0x003C;
@@ -248,11 +288,9 @@ std::vector<uint8_t> Workbook::WorkbookStream() const {
     const uint32_t at = static_cast<uint32_t>(out.size());
     memcpy(out.bytes().data() + sheetOffsetAt[s], &at, 4);
     out.Record(0x0809, Bof(0x0010));
-    int rows = 0, columns = 0;
-    for (const auto& cell : sheet.cells()) {
-      if (cell.first.first + 1 > rows) rows = cell.first.first + 1;
-      if (cell.first.second + 1 > columns) columns = cell.first.second + 1;
-    }
+    int rows = static_cast<int>(sheet.rows().size()), columns = 0;
+    for (const std::vector<Sheet::Cell>& row : sheet.rows())
+      if (static_cast<int>(row.size()) > columns) columns = static_cast<int>(row.size());
     b.clear();
     Biff::Put32(b, 0);
     Biff::Put32(b, static_cast<uint32_t>(rows));
@@ -270,17 +308,20 @@ std::vector<uint8_t> Workbook::WorkbookStream() const {
     b.clear();
     for (uint16_t v : {0x06B6, 0, 0, 0x40, 0, 0, 0, 0, 0}) Biff::Put16(b, v);
     out.Record(0x023E, b);
-    for (const auto& cell : sheet.cells()) {
-      b.clear();
-      Biff::Put16(b, static_cast<uint16_t>(cell.first.first));
-      Biff::Put16(b, static_cast<uint16_t>(cell.first.second));
-      const int format = cell.second.format;
-      Biff::Put16(b, static_cast<uint16_t>(format >= 0 && format < static_cast<int>(formats_.size())
-                                               ? kFirstCellXf + format
-                                               : kStyleXfs));
-      Biff::Put32(b, stringIndex[cell.second.text]);
-      out.Record(0x00FD, b);
-    }
+    for (size_t r = 0; r < sheet.rows().size(); ++r)
+      for (size_t c = 0; c < sheet.rows()[r].size(); ++c) {
+        const Sheet::Cell& cell = sheet.rows()[r][c];
+        if (!cell.used) continue;
+        const int format = cell.format;
+        const uint16_t xf = static_cast<uint16_t>(
+            format >= 0 && format < static_cast<int>(formats_.size()) ? kFirstCellXf + format : kStyleXfs);
+        const uint8_t label[10] = {static_cast<uint8_t>(r),           static_cast<uint8_t>(r >> 8),
+                                   static_cast<uint8_t>(c),           static_cast<uint8_t>(c >> 8),
+                                   static_cast<uint8_t>(xf),          static_cast<uint8_t>(xf >> 8),
+                                   static_cast<uint8_t>(cell.shared), static_cast<uint8_t>(cell.shared >> 8),
+                                   static_cast<uint8_t>(cell.shared >> 16), static_cast<uint8_t>(cell.shared >> 24)};
+        out.Record(0x00FD, label, sizeof label);
+      }
     out.Record(0x000A, {});
   }
   std::vector<uint8_t> stream = std::move(out.bytes());

@@ -53,19 +53,23 @@ void FunctionListXls::Begin() {
     sheet_->SetCellText(0, column, ListColumnName(settings_.xls.columns[i]));
     ++column;
   }
+  for (int terminal = 0; terminal < 2; ++terminal)
+    for (int centred = 0; centred < 2; ++centred)
+      for (int edges = 0; edges < 4; ++edges)
+        data_[terminal][centred][edges] =
+            Format(false, centred != 0, edges, terminal ? settings_.xls.XLSTerminalColor : settings_.xls.XLSDeviceColor);
   row_ = 1;
 }
 
 bool FunctionListXls::WriteRow(const std::vector<std::string>& fields, bool deviceLine) {
   if (!sheet_ || row_ >= xlskit::kMaxRows) return false;
-  const int colour = deviceLine ? settings_.xls.XLSDeviceColor : settings_.xls.XLSTerminalColor;
   const int last = static_cast<int>(fields.size()) - 1;
   // The card is the fourth column when both optional columns are shown, the third without the
   // place name.
   const int card = settings_.IsSubDevice ? (settings_.IsPlaceName ? 3 : 2) : -1;
   for (int c = 0; c <= last; ++c) {
     const int edges = (c == 0 ? 1 : 0) | (c == last ? 2 : 0);
-    sheet_->SetCellFormat(row_, c, Format(false, c == card, edges, colour));
+    sheet_->SetCellFormat(row_, c, data_[deviceLine ? 0 : 1][c == card ? 1 : 0][edges]);
     sheet_->SetCellText(row_, c, fields[static_cast<size_t>(c)]);
   }
   ++row_;

@@ -36,6 +36,8 @@ class FunctionListXls {
 
  private:
   int Format(bool header, bool centred, int edges, int colour);
+  // The data formats of a run, made once: [terminal line][centred][edges].
+  int data_[2][2][4];
   const FunctionListSettings& settings_;
   xlskit::Sheet* sheet_ = nullptr;
   int row_ = 0;

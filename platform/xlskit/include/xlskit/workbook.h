@@ -9,6 +9,7 @@
 #include <stdint.h>
 
 #include <map>
+#include <unordered_map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -56,13 +57,17 @@ class ZARVO_EXPORT Sheet {
   struct Cell {
     std::string text;
     int format = -1;
+    bool used = false;
+    mutable uint32_t shared = 0;  // its string's position in the shared strings, set when saved
   };
-  const std::map<std::pair<int, int>, Cell>& cells() const { return cells_; }
+  // The rows in order, each with its cells by column (unused ones not written).
+  const std::vector<std::vector<Cell>>& rows() const { return rows_; }
   const std::map<int, uint16_t>& widths() const { return widths_; }
 
  private:
+  Cell* At(int row, int column);
   std::string name_;
-  std::map<std::pair<int, int>, Cell> cells_;
+  std::vector<std::vector<Cell>> rows_;
   std::map<int, uint16_t> widths_;
 };
 

@@ -14,7 +14,7 @@
 #include "core/docuvane_state.h"
 #include "functionlist/function_list_csv.h"
 #include "functionlist/function_list_run.h"
-#include "libs/dialogmodule/dialog_module.h"
+#include "functionlist/function_list_layout.h"
 #include "records/ond.h"
 #include "records/project_settings_record.h"
 #include "registry/registry_fields.h"
@@ -279,10 +279,10 @@ INT_PTR ExportCommand(HWND dialog, int id, int notification) {
       ChooseCsvDelimiters(dialog, id, s.Delemiter, s.TextDelemiter);
       return TRUE;
     case kLayoutButtons + 1:
-      dialogmodule::ReportNotBuilt(id, "function list workbook layout");
+      ShowListLayoutDialog(dialog, id, kFormatXls);
       return TRUE;
     case kLayoutButtons + 2:
-      dialogmodule::ReportNotBuilt(id, "function list page layout");
+      ShowListLayoutDialog(dialog, id, kFormatHtml);
       return TRUE;
     default:
       return FALSE;

@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include <standin/call_log.h>
 #include <standin/ui_script.h>
 
 #include "../docuvane_fixture.h"
 #include "functionlist/function_list_dialog.h"
+#include "functionlist/function_list_layout.h"
 #include "functionlist/function_list_settings.h"
 #include "records/ond.h"
 
@@ -17,7 +19,16 @@ namespace docuvanetest {
 namespace {
 
 using standin::ui::ClickOn;
+using standin::ui::FocusOn;
 using standin::ui::RunCode;
+using standin::ui::TypeText;
+
+int Beeps() {
+  int n = 0;
+  for (const std::string& e : standin::CallLog())
+    if (e.rfind("MessageBeep", 0) == 0) ++n;
+  return n;
+}
 
 bool Enabled(HWND dialog, int id) { return IsWindowEnabled(GetDlgItem(dialog, id)) != 0; }
 
@@ -104,6 +115,63 @@ TEST_F(FunctionListDialogTest, OkKeepsTheDelimitersAndWritesBothSettingsFiles) {
   EXPECT_EQ(user.find("PathMode="), std::string::npos) << "unchanged keys stay out of User.ini";
   for (const char* key : {"Format=0", "Delemiter=44", "PathMode=0", "HTMDeviceName-1=Szerel\xe9shely"})
     EXPECT_NE(project.find(key), std::string::npos) << key;
+}
+
+// The HTML layout: an emptied terminal name gets its default back with a beep, a width outside
+// 20..600 is held to the nearer bound with a beep; OK takes them into the working copy, and Cancel
+// of the export dialog undoes what the layout dialog accepted.
+TEST_F(FunctionListDialogTest, TheHtmlLayoutHoldsNamesAndWidthsAndCancelUndoesIt) {
+  docuvane::FunctionListSettings accepted{};
+  int beeps = 0;
+  OpenExport({RunCode([](HWND) {
+                standin::ui::AnswerNextDialog("SetTextListTableHTMBox", IDOK,
+                                              {TypeText(32423, ""), FocusOn(32424), TypeText(32401, "700"),
+                                               FocusOn(32402), TypeText(32403, "5"), FocusOn(32404)});
+              }),
+              ClickOn(32323), RunCode([&accepted, &beeps](HWND) {
+                accepted = docuvane::FunctionList().live;
+                beeps = Beeps();
+              })},
+             IDCANCEL);
+  EXPECT_STREQ(accepted.html.terminals[2].name, "L\xe9" "c");
+  EXPECT_EQ(accepted.html.devices[0].width, 600);
+  EXPECT_EQ(accepted.html.devices[2].width, 20);
+  EXPECT_EQ(beeps, 3);
+  const docuvane::FunctionListSettings& s = docuvane::FunctionList().live;
+  EXPECT_EQ(s.html.devices[0].width, 160) << "Cancel of the export dialog";
+}
+
+// The workbook layout: widths within 10..200, a colour from the chooser; OK of the export dialog
+// keeps them in User.ini.
+TEST_F(FunctionListDialogTest, TheWorkbookLayoutKeepsItsWidthsAndColours) {
+  OpenExport({ClickOn(32122), RunCode([](HWND) {
+                standin::ui::AnswerNextDialog("SetTextListTableXLSBox", IDOK,
+                                              {TypeText(32401, "5"), FocusOn(32402), ClickOn(32231), ClickOn(32104)});
+                standin::ui::AnswerNextDialog("GetExcelColorBox", IDOK, {ClickOn(1005)});
+              }),
+              ClickOn(32322)},
+             IDOK);
+  const docuvane::FunctionListSettings& s = docuvane::FunctionList().live;
+  EXPECT_EQ(s.xls.columns[0].width, 10);
+  EXPECT_EQ(s.xls.XLSDeviceColor, 4);
+  EXPECT_EQ(s.IsSubDevice, 0);
+  const std::string user = root->ReadFile("ZarvoWin32/UserSettings/User.ini");
+  for (const char* key : {"XLSDeviceSize-1=10", "XLSDeviceColor=4", "IsSubDevice=0", "Format=1"})
+    EXPECT_NE(user.find(key), std::string::npos) << key << "\n" << user;
+}
+
+TEST(FunctionListLayoutWidths, AreHeldToTheirRange) {
+  struct Case {
+    int width, lowest, highest, held;
+    bool beep;
+  };
+  const Case kCases[] = {{700, 20, 600, 600, true}, {5, 20, 600, 20, true}, {5, 10, 200, 10, true},
+                         {150, 10, 200, 150, false}, {200, 10, 200, 200, false}};
+  for (const Case& c : kCases) {
+    bool beep = !c.beep;
+    EXPECT_EQ(docuvane::ClampListColumnWidth(c.width, c.lowest, c.highest, &beep), c.held) << c.width;
+    EXPECT_EQ(beep, c.beep) << c.width;
+  }
 }
 
 }  // namespace

@@ -75,7 +75,9 @@ TEST_F(FunctionListRunInTheHost, TheCsvWorkbookAndHtmlListsHoldTheFacilitysDescr
       "{\"sheet\": \"Funkci\\u00f3lista\", \"rows\": 7, \"cells\": {\"1,2\": \"-K1\", \"1,5\": \"Motor \\\"A\\\"; 5 kW\","
       " \"2,5\": \"Szivatty\\u00fa \\u0151\\u0171\"}}",
       &checked);
-  if (rc != 2) EXPECT_EQ(rc, 0) << checked;
+  if (rc != 2) {
+    EXPECT_EQ(rc, 0) << checked;
+  }
   rc = testsupport::ConvertWorkbookToCsv(ProjectFile("Demo.Xls"), root.Host("lo"), &checked);
   if (rc != 2) {
     ASSERT_EQ(rc, 0) << checked;
@@ -95,7 +97,9 @@ TEST_F(FunctionListRunInTheHost, TheCsvWorkbookAndHtmlListsHoldTheFacilitysDescr
   std::string out;
   rc = testsupport::CheckPageInBrowser(ProjectFile("Demo.Html"),
                                                  {"-K1", ":12", "Motor \"A\"; 5 kW", "<b>Vez\xc3\xa9rl\xc3\xa9s</b>"}, &out);
-  if (rc != 2) EXPECT_EQ(rc, 0) << out;
+  if (rc != 2) {
+    EXPECT_EQ(rc, 0) << out;
+  }
   // The report: its start time, no error line.
   const std::string report = FunctionListRunText(ProjectFile("List-Error.txt"));
   EXPECT_NE(report.find("2024"), std::string::npos) << report;

@@ -23,12 +23,6 @@ using standin::ui::FocusOn;
 using standin::ui::RunCode;
 using standin::ui::TypeText;
 
-int Beeps() {
-  int n = 0;
-  for (const std::string& e : standin::CallLog())
-    if (e.rfind("MessageBeep", 0) == 0) ++n;
-  return n;
-}
 
 bool Enabled(HWND dialog, int id) { return IsWindowEnabled(GetDlgItem(dialog, id)) != 0; }
 
@@ -42,6 +36,13 @@ class FunctionListDialogTest : public DocuvaneFixture {
   void TearDown() override {
     docuvane::ForgetFunctionListSettings();
     DocuvaneFixture::TearDown();
+  }
+  // The beeps so far.
+  static int Beeps() {
+    int n = 0;
+    for (const std::string& e : standin::CallLog())
+      if (e.rfind("MessageBeep", 0) == 0) ++n;
+    return n;
   }
   // The export dialog with the actions, ended with the button.
   void OpenExport(const std::vector<standin::ui::ControlAction>& actions, INT_PTR button, bool writable = true) {

@@ -11,10 +11,12 @@
 #include "common/pages/page_runs.h"
 #include "common/project/project_store.h"
 #include "common/report/error_report.h"
+#include "core/dialog_tips.h"
 #include "core/docuvane_state.h"
 #include "functionlist/function_list_csv.h"
 #include "functionlist/function_list_run.h"
 #include "functionlist/function_list_layout.h"
+#include "libs/dialogmodule/dialog_module.h"
 #include "records/ond.h"
 #include "records/project_settings_record.h"
 #include "registry/registry_fields.h"
@@ -34,9 +36,13 @@ constexpr int kDevices = 32111, kTerminals = 32112;
 constexpr int kCsvFormat = 32121, kXlsFormat = 32122, kHtmlFormat = 32123;
 constexpr int kFormatControls = 32221, kLayoutButtons = 32321;
 
+constexpr int kHelpButton = 2082;
+constexpr int kExportHelpTopic = 215, kCsvHelpTopic = 301;
+
 struct ExportDialogState {
   FunctionListSettings cancelCopy{};
   bool reportExists = false;
+  ToolTipSet tips{};
 };
 ExportDialogState& ExportDialog() {
   static ExportDialogState state;
@@ -128,6 +134,8 @@ void InitExportDialog(HWND dialog) {
   Tick(dialog, kDevices, s.Device);
   Tick(dialog, kTerminals, s.Terminal);
   Enable(dialog, kRunButton, FunctionListRunEnabled(s));
+  SetModulRc(Resources());
+  RegisterDialogTips(ExportDialog().tips, dialog, {{11801, 15006}, {11803, 15007}});
 }
 
 std::string ItemText(HWND dialog, int id) {
@@ -246,6 +254,9 @@ INT_PTR ExportCommand(HWND dialog, int id, int notification) {
     case 11803:
       ShowErrorSummaryDialog(dialog);
       return TRUE;
+    case kHelpButton:
+      dialogmodule::OpenModuleHelpTopic(kExportHelpTopic);
+      return TRUE;
     case kCurrentField:
     case kSelectedFields:
     case kAllFields:
@@ -305,10 +316,14 @@ void ShowFunctionListExportDlg(HWND owner) {
   DialogBoxParamA(Resources(), "Function_List_Export_Box", owner, FunctionListExportDlgProc, 0);
 }
 
-INT_PTR CALLBACK FunctionListExportDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+INT_PTR CALLBACK FunctionListExportDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message != WM_INITDIALOG && DialogTipMessage(ExportDialog().tips, dialog, message, wParam, lParam)) return TRUE;
   switch (message) {
     case WM_INITDIALOG:
       InitExportDialog(dialog);
+      return TRUE;
+    case WM_HELP:
+      dialogmodule::OpenModuleHelpTopic(kExportHelpTopic);
       return TRUE;
     case WM_COMMAND:
       return ExportCommand(dialog, LOWORD(wParam), HIWORD(wParam));
@@ -375,6 +390,9 @@ INT_PTR CALLBACK CsvDelimiterDlgProc(HWND dialog, UINT message, WPARAM wParam, L
           return TRUE;
         case IDCANCEL:
           EndDialog(dialog, 0);
+          return TRUE;
+        case kHelpButton:
+          dialogmodule::OpenModuleHelpTopic(kCsvHelpTopic);
           return TRUE;
         default:
           return FALSE;

@@ -12,6 +12,7 @@
 #include "common/base/dialog_placement.h"
 #include "common/base/dialog_values.h"
 #include "core/docuvane_state.h"
+#include "libs/dialogmodule/dialog_module.h"
 
 namespace docuvane {
 
@@ -240,6 +241,9 @@ INT_PTR LayoutCommand(HWND d, int id, int note) {
       if (l.html) l.htmlBlock = DefaultHtmlListLayout();
       else l.xlsBlock = DefaultXlsListLayout();
       ShowAll(d);
+      return TRUE;
+    case 2082:
+      dialogmodule::OpenModuleHelpTopic(l.html ? 217 : 216);
       return TRUE;
     case kFontButton: {
       char* face = l.html ? l.htmlBlock.HTMFontName : l.xlsBlock.XLSFontName;

@@ -161,6 +161,30 @@ TEST_F(FunctionListDialogTest, TheWorkbookLayoutKeepsItsWidthsAndColours) {
     EXPECT_NE(user.find(key), std::string::npos) << key << "\n" << user;
 }
 
+// Content 1 chooses its fields through "SelectedField": all marked (2061) and OK sets Field-1 of the
+// planned field; the field button refuses with a beep while another content is chosen.
+TEST_F(FunctionListDialogTest, TheSelectedFieldsComeFromTheFieldSelection) {
+  int beepsBefore = 0, beepsAfter = 0;
+  bool buttonBefore = true;
+  OpenExport({RunCode([&](HWND d) {
+                buttonBefore = Enabled(d, 2025);
+                beepsBefore = Beeps();
+                SendMessageA(d, WM_COMMAND, 2025, 0);
+                beepsAfter = Beeps();
+                standin::ui::AnswerNextDialog("SelectedField", IDOK, {ClickOn(2061)});
+              }),
+              ClickOn(23002), ClickOn(2025)},
+             IDOK);
+  EXPECT_FALSE(buttonBefore) << "content 0";
+  EXPECT_EQ(beepsAfter, beepsBefore + 1);
+  const docuvane::FunctionListSettings& s = docuvane::FunctionList().live;
+  EXPECT_EQ(s.Content, 1);
+  EXPECT_EQ(s.fields[0], 1);
+  EXPECT_EQ(s.fields[1], 0) << "a field that is not planned";
+  const std::string project = root->ReadFile("Projects/Doc.All/UserSettings.ini");
+  EXPECT_NE(project.find("Field-1=1"), std::string::npos) << project;
+}
+
 TEST(FunctionListLayoutWidths, AreHeldToTheirRange) {
   struct Case {
     int width, lowest, highest, held;

@@ -1,8 +1,8 @@
 // The demo facility's function descriptions, after SchemoraMakeDocumentFacility: in field 1 at the
 // mounting place "NE" (named "Elosztó", its first strip "X1") the device "-K1" with described
-// connection points ("Motor \"A\"; 5 kW", "Szivattyú őű" and a box terminal point), and strip X1
-// with twelve numbered terminals, terminal 12 described in both of its connection entries and
-// terminal 1 with "<b>" in its text.
+// connection points ("Motor \"A\"; 5 kW", "Szivattyú őű", one of its card "A1" and a box terminal
+// point), and strip X1 with twelve numbered terminals, terminal 12 described in both of its
+// connection entries and terminal 1 with "<b>" in its text.
 #include <stdio.h>
 #include <string.h>
 
@@ -39,17 +39,23 @@ bool NameListPlace() {
   return ok;
 }
 
-// Device 1 "K1" at place NE: one placed symbol part with two described points, one box terminal
-// point described; filed under code "K".
+// Device 1 "K1" at place NE: a placed symbol part with two described points, a second one that is
+// the card "A1" (a sub-device) with one described point, and one box terminal point described;
+// filed under code "K".
 bool StoreDescribedDevice() {
   common::Devices() = common::DeviceModelState();
   ResetDeviceWorkRecords(1, 1, 1);
   DeviceWorkRecord& w = common::CurrentDevice();
   snprintf(w.designation, sizeof w.designation, "K1");
   snprintf(w.designationCode, sizeof w.designationCode, "K");
-  w.symbolPartCount = 1;
+  w.symbolPartCount = 2;
   w.terminalPointCount = 1;
   w.placeNumber = kPlaceNe;
+  w.subTypeReferences[0] = 1;
+  w.subFirstPart = 1;
+  w.subFirstPoint = 1;
+  w.subPartCounts[0] = 1;
+  snprintf(w.subPrefixes[0], sizeof w.subPrefixes[0], "A1");
   DevicePartRecord& p = common::CurrentParts().parts[0];
   p.symbolNumber = 1;
   p.state = 2;
@@ -60,6 +66,14 @@ bool StoreDescribedDevice() {
   snprintf(p.terminals[1].name, sizeof p.terminals[1].name, "14");
   snprintf(p.descriptions[0].text, sizeof p.descriptions[0].text, "Motor \"A\"; 5 kW");
   snprintf(p.descriptions[1].text, sizeof p.descriptions[1].text, "Szivatty\xfa \xf5\xfb");
+  DevicePartRecord& card = common::CurrentParts().parts[1];
+  card.symbolNumber = 1;
+  card.state = 2;
+  card.placeNumber = kPlaceNe;
+  card.terminalCount = 1;
+  card.placedIndex = 2;
+  snprintf(card.terminals[0].name, sizeof card.terminals[0].name, "11");
+  snprintf(card.descriptions[0].text, sizeof card.descriptions[0].text, "K\xe1rtya bemenet");
   DeviceTerminalPoint& point = common::CurrentBoxes().points[0];
   point.ownerBox = 0;
   snprintf(point.name, sizeof point.name, "PE");

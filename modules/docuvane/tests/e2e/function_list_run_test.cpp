@@ -65,6 +65,7 @@ TEST_F(FunctionListRunInTheHost, TheCsvWorkbookAndHtmlListsHoldTheFacilitysDescr
       << rows;
   for (const char* row : {"Szerel\xc3\xa9shely|Helyelnevez\xc3\xa9s|Tervjel|K\xc3\xa1rtya|Kapocspont|Funkci\xc3\xb3le\xc3\xadr\xc3\xa1s\n",
                           "|-K1||:13|Motor \"A\"; 5 kW\n", "|-K1||:14|Szivatty\xc3\xba \xc5\x91\xc5\xb1\n",
+                          "|-K1|A1|:A1/11|K\xc3\xa1rtya bemenet\n",
                           "|-X1||:12", "|<b>Vez\xc3\xa9rl\xc3\xa9s</b>\n"})
     EXPECT_NE(rows.find(row), std::string::npos) << row << "\n" << rows;
   EXPECT_NE(rows.find("Eloszt\xc3\xb3"), std::string::npos) << "the place's name";
@@ -72,7 +73,7 @@ TEST_F(FunctionListRunInTheHost, TheCsvWorkbookAndHtmlListsHoldTheFacilitysDescr
   std::string checked;
   int rc = testsupport::CheckWorkbookWithReader(
       ProjectFile("Demo.Xls"),
-      "{\"sheet\": \"Funkci\\u00f3lista\", \"rows\": 7, \"cells\": {\"1,2\": \"-K1\", \"1,5\": \"Motor \\\"A\\\"; 5 kW\","
+      "{\"sheet\": \"Funkci\\u00f3lista\", \"rows\": 8, \"cells\": {\"1,2\": \"-K1\", \"1,5\": \"Motor \\\"A\\\"; 5 kW\","
       " \"2,5\": \"Szivatty\\u00fa \\u0151\\u0171\"}}",
       &checked);
   if (rc != 2) {

@@ -2,6 +2,8 @@
 // output path, the strip terminal names and lines, and the fields a run takes.
 #include <gtest/gtest.h>
 
+#include <standin/call_log.h>
+
 #include <string.h>
 
 #include <string>
@@ -98,6 +100,20 @@ TEST_F(FunctionListModelTest, TheOutputPathFollowsFormatNameAndPathMode) {
     strcpy(s.PathName, c.folder);
     EXPECT_EQ(docuvane::BuildFunctionListPath(s), c.path);
   }
+}
+
+// The result is opened in the shell ("open" of the file) only when it is there.
+TEST_F(FunctionListModelTest, TheResultOpensThroughTheShell) {
+  docuvane::FunctionList().live = docuvane::DefaultFunctionListSettings();
+  EXPECT_FALSE(docuvane::FunctionListFileExists(docuvane::FunctionList().live));
+  root->WriteFile("Projects/Demo.All/Demo.Html", "<html></html>");
+  EXPECT_TRUE(docuvane::FunctionListFileExists(docuvane::FunctionList().live));
+  standin::ClearCallLog();
+  docuvane::OpenFunctionListResult(mainWindow);
+  bool opened = false;
+  for (const std::string& e : standin::CallLog())
+    opened = opened || e == "ShellExecute open C:\\Projects\\Demo.All\\Demo.Html";
+  EXPECT_TRUE(opened);
 }
 
 TEST_F(FunctionListModelTest, TheFieldsOfARunFollowTheContent) {

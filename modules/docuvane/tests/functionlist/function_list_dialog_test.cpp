@@ -185,6 +185,23 @@ TEST_F(FunctionListDialogTest, TheSelectedFieldsComeFromTheFieldSelection) {
   EXPECT_NE(project.find("Field-1=1"), std::string::npos) << project;
 }
 
+// The font button: the face and the size the font dialog gives become the page's font.
+TEST_F(FunctionListDialogTest, TheHtmlLayoutTakesTheChosenFont) {
+  OpenExport({RunCode([](HWND) {
+                standin::ui::AnswerNextDialog("SetTextListTableHTMBox", IDOK, {RunCode([](HWND) {
+                                                standin::ui::AnswerNextCommonDialog(TRUE, "Arial,12");
+                                              }),
+                                              ClickOn(1616)});
+              }),
+              ClickOn(32323)},
+             IDOK);
+  const docuvane::FunctionListSettings& s = docuvane::FunctionList().live;
+  EXPECT_STREQ(s.html.HTMFontName, "Arial");
+  EXPECT_EQ(s.html.HTMFontSize, 12);
+  const std::string user = root->ReadFile("ZarvoWin32/UserSettings/User.ini");
+  EXPECT_NE(user.find("HTMFontName=Arial"), std::string::npos) << user;
+}
+
 TEST(FunctionListLayoutWidths, AreHeldToTheirRange) {
   struct Case {
     int width, lowest, highest, held;

@@ -46,6 +46,8 @@ class StoreFunctionListSource : public FunctionListSource {
  public:
   explicit StoreFunctionListSource(HWND owner);
   ~StoreFunctionListSource() override;
+  StoreFunctionListSource(const StoreFunctionListSource&) = delete;
+  StoreFunctionListSource& operator=(const StoreFunctionListSource&) = delete;
   int CurrentField() override;
   bool FieldPlanned(int number) override;
   void BeginWalk() override;

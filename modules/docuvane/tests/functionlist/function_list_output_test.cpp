@@ -275,20 +275,30 @@ TEST_F(FunctionListOutputTest, AKilledRunLeavesTheOlderFileOrTheNewOne) {
     source.fields[n] = SampleField();
     source.planned.push_back(n);
   }
-  docuvane::FunctionListSettings small = Format(docuvane::kFormatCsv), large = small;
-  large.Content = 2;
-  ASSERT_EQ(Run(small), FunctionListOutcome::kWritten);
-  const std::string older = Read("Projects/Demo.All/Demo.Csv");
-  ASSERT_EQ(Run(large), FunctionListOutcome::kWritten);
-  const std::string newer = Read("Projects/Demo.All/Demo.Csv");
-  ASSERT_NE(older, newer);
-  for (int round = 0; round < 3; ++round) {
-    const int done = testsupport::KillWhileWriting(
-        [&](int r) { return Run(r % 2 ? large : small) == FunctionListOutcome::kWritten; }, 2,
-        static_cast<useconds_t>(1000 * round));
-    ASSERT_GE(done, 1);
-    const std::string now = Read("Projects/Demo.All/Demo.Csv");
-    EXPECT_TRUE(now == older || now == newer) << "a list of " << now.size() << " bytes";
+  struct Output {
+    int format;
+    const char* file;
+  };
+  const Output kOutputs[] = {{docuvane::kFormatCsv, "Projects/Demo.All/Demo.Csv"},
+                             {docuvane::kFormatHtml, "Projects/Demo.All/Demo.Html"},
+                             {docuvane::kFormatXls, "Projects/Demo.All/Demo.Xls"}};
+  for (const Output& o : kOutputs) {
+    docuvane::FunctionListSettings small = Format(o.format), large = small;
+    large.Content = 2;
+    ASSERT_EQ(Run(small), FunctionListOutcome::kWritten);
+    const std::string older = Read(o.file);
+    ASSERT_EQ(Run(large), FunctionListOutcome::kWritten);
+    const std::string newer = Read(o.file);
+    ASSERT_NE(older, newer);
+    for (int round = 0; round < 3; ++round) {
+      const int done = testsupport::KillWhileWriting(
+          [&](int r) { return Run(r % 2 ? large : small) == FunctionListOutcome::kWritten; }, 2,
+          static_cast<useconds_t>(1000 * round));
+      ASSERT_GE(done, 1);
+      const std::string now = Read(o.file);
+      // The fixture gives the page no clock time: every round of a size writes the same bytes.
+      EXPECT_TRUE(now == older || now == newer) << o.file << ": " << now.size() << " bytes";
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <stdio.h>
+#include <stdlib.h>
 #include <sys/wait.h>
 
 #include <string>
@@ -17,6 +18,16 @@ inline int RunCheckScript(const std::string& command, std::string* output) {
   while (fgets(buffer, sizeof buffer, pipe)) *output += buffer;
   const int status = pclose(pipe);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The Python interpreter that can import the module (the system's first, where Debian installs the
+// readers), or "" when none can.
+inline std::string PythonWithModule(const char* module) {
+  for (const char* python : {"/usr/bin/python3", "python3"}) {
+    const std::string probe = std::string(python) + " -c 'import " + module + "' >/dev/null 2>&1";
+    if (system(probe.c_str()) == 0) return python;
+  }
+  return "";
 }
 
 }  // namespace testsupport

@@ -13,13 +13,7 @@
 namespace testsupport {
 
 // The interpreter that has the dBase reader, or "" when none has.
-inline std::string DbfReaderPython() {
-  for (const char* python : {"/usr/bin/python3", "python3"}) {
-    const std::string probe = std::string(python) + " -c 'import dbfread' >/dev/null 2>&1";
-    if (system(probe.c_str()) == 0) return python;
-  }
-  return "";
-}
+inline std::string DbfReaderPython() { return PythonWithModule("dbfread"); }
 
 // Reads the table at hostPath with the texts in that encoding ("cp1250", "cp852") and compares
 // what the JSON object names (see scripts/dbf_check.py); what the script printed goes to *output.

@@ -108,23 +108,28 @@ INT_PTR CALLBACK SelectFieldsDlgProc(HWND dialog, UINT message, WPARAM wParam, L
   return FALSE;
 }
 
-bool SelectRegistryFields(HWND owner) {
-  ProjectSettingsRecord* settings = Settings();
-  if (!settings) return false;
+bool SelectFieldsWithMarks(HWND owner, const std::function<int(int)>& marked,
+                           const std::function<void(int, int)>& take) {
   common::fieldgroups::FieldGroupState& groups = common::fieldgroups::Groups();
-  for (int i = 0; i < common::fieldgroups::kFields; ++i) groups.marks[i] = planregistry::IsRegistryFieldSelected(i);
+  for (int i = 0; i < common::fieldgroups::kFields; ++i) groups.marks[i] = marked(i);
   groups.marksState = 1;
   const int shown = State().ShownFieldNumber;
   const INT_PTR result = DialogBoxParamA(Resources(), "SelectedField", owner, SelectFieldsDlgProc, 0);
   State().ShownFieldNumber = shown;
   if (result != 1) return false;
+  for (int i = 0; i < common::fieldgroups::kFields; ++i) take(i, groups.marks[i] > 0 ? 1 : 0);
+  return true;
+}
+
+bool SelectRegistryFields(HWND owner) {
+  ProjectSettingsRecord* settings = Settings();
+  if (!settings) return false;
   bool changed = false;
-  for (int i = 0; i < common::fieldgroups::kFields; ++i) {
-    const int marked = groups.marks[i] > 0 ? 1 : 0;
-    if (marked == planregistry::IsRegistryFieldSelected(i)) continue;
-    planregistry::SetRegistryFieldSelected(i, marked);
+  SelectFieldsWithMarks(owner, planregistry::IsRegistryFieldSelected, [&changed](int i, int mark) {
+    if (mark == planregistry::IsRegistryFieldSelected(i)) return;
+    planregistry::SetRegistryFieldSelected(i, mark);
     changed = true;
-  }
+  });
   if (changed) settings->change_marker = 1;
   return changed;
 }

@@ -4,6 +4,8 @@
 // bits.
 #pragma once
 
+#include <functional>
+
 #include <windows.h>
 
 namespace docuvane {
@@ -11,6 +13,10 @@ namespace docuvane {
 // The marks from the selection bits, the dialog, and on OK every bit whose mark differs set or
 // cleared (the settings record marked changed). True when a bit changed.
 bool SelectRegistryFields(HWND owner);
+// The dialog over the marks that `marked` gives for each field index 0..254; on OK `take` gets each
+// index with its mark as the user left it. True on OK.
+bool SelectFieldsWithMarks(HWND owner, const std::function<int(int)>& marked,
+                           const std::function<void(int, int)>& take);
 INT_PTR CALLBACK SelectFieldsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 }  // namespace docuvane

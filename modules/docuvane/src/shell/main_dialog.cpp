@@ -24,7 +24,7 @@
 #include "lists/project_list_dialog.h"
 #include "registry/registry_dialog.h"
 #include "print/print_dialog_open.h"
-#include "shell/later_parts.h"
+#include "functionlist/function_list_dialog.h"
 #include "shell/main_dialog_rules.h"
 #include "shell/module_shell.h"
 #include "textsearch/page_text_search.h"
@@ -165,8 +165,10 @@ INT_PTR Command(HWND dialog, int id) {
     case 32106:
       StartPageTextSearch(dialog);
       return 0;
+    case 32108:
+      ShowFunctionListExportDlg(dialog);
+      return 0;
     default:
-      RunLaterCommand(dialog, id);
       return 0;
   }
 }

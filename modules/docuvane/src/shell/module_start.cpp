@@ -8,6 +8,7 @@
 #include "libs/dialogmodule/dialog_module.h"
 #include "common/titleblock/company_sign.h"
 #include "core/docuvane_state.h"
+#include "functionlist/function_list_settings.h"
 #include "libs/dbase/code_page_conversion.h"
 #include "lists/project_list_dialog.h"
 #include "lists/project_list_settings.h"
@@ -60,6 +61,7 @@ int StartDocumentationModule() {
   s.workerStop = 0;
   s.ModuleWorkerThread = nullptr;
   ForgetProjectListSettings();
+  ForgetFunctionListSettings();
   ForgetFieldListDialog();
   dbase::ForgetDbaseTxtKonvert();
   common::ResetCompanySign();

@@ -430,17 +430,13 @@ TEST_F(MainDialogTest, WithoutAPrinterThePrintSettingsDoNotOpen) {
   EXPECT_EQ(boxes, 1) << "Drawcore's message 8";
 }
 
-TEST_F(MainDialogTest, AboutHelpAndTheLaterButtons) {
+TEST_F(MainDialogTest, AboutAndHelp) {
   MakeFacility();
-  std::vector<std::string> lines;
   RunMainDialog({RunCode([&](HWND dialog) {
     standin::ui::AnswerNextDialog("AboutBox", IDOK);
     Press(dialog, 21006);
     Press(dialog, 21005);
     SendMessageA(dialog, WM_HELP, 0, 0);
-    // The function list export is still to come.
-    Press(dialog, 32108);
-    lines.push_back(drawcore::CurrentMessageLine());
   })});
   Unload();
   const std::vector<hubrix_double::Call> about = hubrix_double::CallsOf("BoxAbout");
@@ -450,7 +446,6 @@ TEST_F(MainDialogTest, AboutHelpAndTheLaterButtons) {
   for (const std::string& e : standin::CallLog())
     if (e.rfind("HtmlHelp ", 0) == 0 && e.find("Dokument") != std::string::npos) ++help;
   EXPECT_EQ(help, 2);
-  for (const std::string& line : lines) EXPECT_NE(line.find("not built yet"), std::string::npos) << line;
 }
 
 // The plan type order (32103): a cancelled "TypeSortBox" puts the order back and writes nothing, an

@@ -1,0 +1,220 @@
+// The export dialog "Function_List_Export_Box" opened from the main dialog (32108) on the
+// fixture's facility: its switches and what they enable, Cancel undoing what changed, OK writing
+// [FunctionList] to User.ini and the project's "UserSettings.ini", and the CSV delimiter dialog.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <standin/call_log.h>
+#include <standin/ui_script.h>
+
+#include "../docuvane_fixture.h"
+#include "functionlist/function_list_dialog.h"
+#include "functionlist/function_list_layout.h"
+#include "functionlist/function_list_settings.h"
+#include "records/ond.h"
+
+namespace docuvanetest {
+namespace {
+
+using standin::ui::ClickOn;
+using standin::ui::FocusOn;
+using standin::ui::RunCode;
+using standin::ui::TypeText;
+
+
+bool Enabled(HWND dialog, int id) { return IsWindowEnabled(GetDlgItem(dialog, id)) != 0; }
+
+class FunctionListDialogTest : public DocuvaneFixture {
+ protected:
+  void SetUp() override {
+    DocuvaneFixture::SetUp();
+    docuvane::ForgetFunctionListSettings();
+    MakeFacility();
+  }
+  void TearDown() override {
+    docuvane::ForgetFunctionListSettings();
+    DocuvaneFixture::TearDown();
+  }
+  // The beeps so far.
+  static int Beeps() {
+    int n = 0;
+    for (const std::string& e : standin::CallLog())
+      if (e.rfind("MessageBeep", 0) == 0) ++n;
+    return n;
+  }
+  // The export dialog with the actions, ended with the button.
+  void OpenExport(const std::vector<standin::ui::ControlAction>& actions, INT_PTR button, bool writable = true) {
+    RunMainDialog({RunCode([this, &actions, button, writable](HWND dialog) {
+      if (!writable) ond->project_writable = 0;
+      standin::ui::AnswerNextDialog("Function_List_Export_Box", button, actions);
+      SendMessageA(dialog, WM_COMMAND, 32108, 0);
+    })});
+    Unload();
+  }
+};
+
+TEST_F(FunctionListDialogTest, TheSwitchesEnableWhatTheyNeedAndCancelUndoesThem) {
+  struct Seen {
+    bool run = false, runWithout = true, folderMode0 = true, folderMode2 = false;
+    bool htmlLayout = false, csvLayoutWithHtml = true, csvLayout = false;
+    std::string path;
+  } seen;
+  OpenExport({RunCode([&seen](HWND d) {
+                seen.run = Enabled(d, 1623);
+                seen.folderMode0 = Enabled(d, 32104);
+                seen.htmlLayout = Enabled(d, 32323);
+                seen.csvLayoutWithHtml = Enabled(d, 32321);
+              }),
+              ClickOn(32111), ClickOn(32112), RunCode([&seen](HWND d) { seen.runWithout = Enabled(d, 1623); }),
+              ClickOn(32103), ClickOn(32121), RunCode([&seen](HWND d) {
+                seen.folderMode2 = Enabled(d, 32104);
+                seen.csvLayout = Enabled(d, 32321);
+                seen.path = Item(d, 32105);
+              })},
+             IDCANCEL);
+  EXPECT_TRUE(seen.run);
+  EXPECT_FALSE(seen.runWithout) << "neither devices nor terminals";
+  EXPECT_FALSE(seen.folderMode0);
+  EXPECT_TRUE(seen.folderMode2) << "the folder button only in path mode 2";
+  EXPECT_TRUE(seen.htmlLayout);
+  EXPECT_FALSE(seen.csvLayoutWithHtml) << "only the chosen format's layout button";
+  EXPECT_TRUE(seen.csvLayout);
+  EXPECT_EQ(seen.path, "C:\\ZarvoWin32\\Tmp\\Doc.Csv");
+  const docuvane::FunctionListSettings& s = docuvane::FunctionList().live;
+  EXPECT_EQ(s.Device, 1) << "Cancel puts the settings back";
+  EXPECT_EQ(s.Format, docuvane::kFormatHtml);
+  EXPECT_EQ(s.PathMode, 0);
+  EXPECT_FALSE(root->Exists("ZarvoWin32/UserSettings/User.ini") &&
+               root->ReadFile("ZarvoWin32/UserSettings/User.ini").find("[FunctionList]") != std::string::npos);
+}
+
+TEST_F(FunctionListDialogTest, WithoutWritePermissionTheLayoutButtonsAreDisabled) {
+  std::vector<bool> enabled;
+  OpenExport({RunCode([&enabled](HWND d) {
+               for (int id : {32321, 32322, 32323}) enabled.push_back(Enabled(d, id));
+             })},
+             IDCANCEL, false);
+  EXPECT_EQ(enabled, (std::vector<bool>{false, false, false}));
+}
+
+TEST_F(FunctionListDialogTest, OkKeepsTheDelimitersAndWritesBothSettingsFiles) {
+  OpenExport({ClickOn(32121),
+              RunCode([](HWND) {
+                standin::ui::AnswerNextDialog("SetCSVDelemiterBox", IDOK, {ClickOn(32102), ClickOn(32106)});
+              }),
+              ClickOn(32321)},
+             IDOK);
+  const docuvane::FunctionListSettings& s = docuvane::FunctionList().live;
+  EXPECT_EQ(s.Delemiter, ',');
+  EXPECT_EQ(s.TextDelemiter, 27);
+  const std::string user = root->ReadFile("ZarvoWin32/UserSettings/User.ini");
+  const std::string project = root->ReadFile("Projects/Doc.All/UserSettings.ini");
+  for (const char* key : {"Format=0", "Delemiter=44", "TextDelemiter=27"})
+    EXPECT_NE(user.find(key), std::string::npos) << key << "\n" << user;
+  EXPECT_EQ(user.find("PathMode="), std::string::npos) << "unchanged keys stay out of User.ini";
+  for (const char* key : {"Format=0", "Delemiter=44", "PathMode=0", "HTMDeviceName-1=Szerel\xe9shely"})
+    EXPECT_NE(project.find(key), std::string::npos) << key;
+}
+
+// The HTML layout: an emptied terminal name gets its default back with a beep, a width outside
+// 20..600 is held to the nearer bound with a beep; OK takes them into the working copy, and Cancel
+// of the export dialog undoes what the layout dialog accepted.
+TEST_F(FunctionListDialogTest, TheHtmlLayoutHoldsNamesAndWidthsAndCancelUndoesIt) {
+  docuvane::FunctionListSettings accepted{};
+  int beeps = 0;
+  OpenExport({RunCode([](HWND) {
+                standin::ui::AnswerNextDialog("SetTextListTableHTMBox", IDOK,
+                                              {TypeText(32423, ""), FocusOn(32424), TypeText(32401, "700"),
+                                               FocusOn(32402), TypeText(32403, "5"), FocusOn(32404)});
+              }),
+              ClickOn(32323), RunCode([&accepted, &beeps](HWND) {
+                accepted = docuvane::FunctionList().live;
+                beeps = Beeps();
+              })},
+             IDCANCEL);
+  EXPECT_STREQ(accepted.html.terminals[2].name, "L\xe9" "c");
+  EXPECT_EQ(accepted.html.devices[0].width, 600);
+  EXPECT_EQ(accepted.html.devices[2].width, 20);
+  EXPECT_EQ(beeps, 3);
+  const docuvane::FunctionListSettings& s = docuvane::FunctionList().live;
+  EXPECT_EQ(s.html.devices[0].width, 160) << "Cancel of the export dialog";
+}
+
+// The workbook layout: widths within 10..200, a colour from the chooser; OK of the export dialog
+// keeps them in User.ini.
+TEST_F(FunctionListDialogTest, TheWorkbookLayoutKeepsItsWidthsAndColours) {
+  OpenExport({ClickOn(32122), RunCode([](HWND) {
+                standin::ui::AnswerNextDialog("SetTextListTableXLSBox", IDOK,
+                                              {TypeText(32401, "5"), FocusOn(32402), ClickOn(32231), ClickOn(32104)});
+                standin::ui::AnswerNextDialog("GetExcelColorBox", IDOK, {ClickOn(1005)});
+              }),
+              ClickOn(32322)},
+             IDOK);
+  const docuvane::FunctionListSettings& s = docuvane::FunctionList().live;
+  EXPECT_EQ(s.xls.columns[0].width, 10);
+  EXPECT_EQ(s.xls.XLSDeviceColor, 4);
+  EXPECT_EQ(s.IsSubDevice, 0);
+  const std::string user = root->ReadFile("ZarvoWin32/UserSettings/User.ini");
+  for (const char* key : {"XLSDeviceSize-1=10", "XLSDeviceColor=4", "IsSubDevice=0", "Format=1"})
+    EXPECT_NE(user.find(key), std::string::npos) << key << "\n" << user;
+}
+
+// Content 1 chooses its fields through "SelectedField": all marked (2061) and OK sets Field-1 of the
+// planned field; the field button refuses with a beep while another content is chosen.
+TEST_F(FunctionListDialogTest, TheSelectedFieldsComeFromTheFieldSelection) {
+  int beepsBefore = 0, beepsAfter = 0;
+  bool buttonBefore = true;
+  OpenExport({RunCode([&](HWND d) {
+                buttonBefore = Enabled(d, 2025);
+                beepsBefore = Beeps();
+                SendMessageA(d, WM_COMMAND, 2025, 0);
+                beepsAfter = Beeps();
+                standin::ui::AnswerNextDialog("SelectedField", IDOK, {ClickOn(2061)});
+              }),
+              ClickOn(23002), ClickOn(2025)},
+             IDOK);
+  EXPECT_FALSE(buttonBefore) << "content 0";
+  EXPECT_EQ(beepsAfter, beepsBefore + 1);
+  const docuvane::FunctionListSettings& s = docuvane::FunctionList().live;
+  EXPECT_EQ(s.Content, 1);
+  EXPECT_EQ(s.fields[0], 1);
+  EXPECT_EQ(s.fields[1], 0) << "a field that is not planned";
+  const std::string project = root->ReadFile("Projects/Doc.All/UserSettings.ini");
+  EXPECT_NE(project.find("Field-1=1"), std::string::npos) << project;
+}
+
+// The font button: the face and the size the font dialog gives become the page's font.
+TEST_F(FunctionListDialogTest, TheHtmlLayoutTakesTheChosenFont) {
+  OpenExport({RunCode([](HWND) {
+                standin::ui::AnswerNextDialog("SetTextListTableHTMBox", IDOK, {RunCode([](HWND) {
+                                                standin::ui::AnswerNextCommonDialog(TRUE, "Arial,12");
+                                              }),
+                                              ClickOn(1616)});
+              }),
+              ClickOn(32323)},
+             IDOK);
+  const docuvane::FunctionListSettings& s = docuvane::FunctionList().live;
+  EXPECT_STREQ(s.html.HTMFontName, "Arial");
+  EXPECT_EQ(s.html.HTMFontSize, 12);
+  const std::string user = root->ReadFile("ZarvoWin32/UserSettings/User.ini");
+  EXPECT_NE(user.find("HTMFontName=Arial"), std::string::npos) << user;
+}
+
+TEST(FunctionListLayoutWidths, AreHeldToTheirRange) {
+  struct Case {
+    int width, lowest, highest, held;
+    bool beep;
+  };
+  const Case kCases[] = {{700, 20, 600, 600, true}, {5, 20, 600, 20, true}, {5, 10, 200, 10, true},
+                         {150, 10, 200, 150, false}, {200, 10, 200, 200, false}};
+  for (const Case& c : kCases) {
+    bool beep = !c.beep;
+    EXPECT_EQ(docuvane::ClampListColumnWidth(c.width, c.lowest, c.highest, &beep), c.held) << c.width;
+    EXPECT_EQ(beep, c.beep) << c.width;
+  }
+}
+
+}  // namespace
+}  // namespace docuvanetest

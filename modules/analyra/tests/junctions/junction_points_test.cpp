@@ -4,6 +4,7 @@
 #include <stdint.h>
 #include <string.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -240,6 +241,45 @@ TEST_F(JunctionPoints, AFullPlaceDropsFurtherPointsAndIsStoredWithinItsList) {
   ASSERT_EQ(list.header.count, 2048);
   EXPECT_EQ(list.records[2047].row, 25);
   EXPECT_EQ(list.records[2047].column, 47);
+}
+
+TEST_F(JunctionPoints, PlacesTakenUpAgainOnLaterCellsAndPagesKeepEveryPointInOrderAndNothingOfAnother) {
+  // In scan order: three points of place 1, one of place 2, one of place 1, one of place 2; the same
+  // sheet again as page 2. Each place comes back after the other's list was loaded, place 2 after
+  // place 1's longer one.
+  Junction(10, 5);
+  Junction(12, 5);
+  Junction(14, 5);
+  Junction(30, 5, 2);
+  Junction(10, 7);
+  Junction(10, 9, 2);
+  ResetJunctionList(2);
+  AnalysePageJunctions(1);
+  AnalysePageJunctions(2);
+  SelectJunctionListPlace(-1);
+  EXPECT_EQ(SegmentLength(5), 3388) << "place 1, collecting length";
+  EXPECT_EQ(SegmentLength(6), 3388) << "place 2, collecting length";
+  std::vector<uint8_t> bytes(3388);
+  int length = 0;
+  ASSERT_GE(DataBaseSegmensRead(kJunctionUnit, 0, 6, 1, bytes.data(), static_cast<int>(bytes.size()), &length), 0);
+  ASSERT_EQ(length, 3388);
+  EXPECT_EQ(std::count(bytes.begin() + 8 + 4 * 169, bytes.end(), 0), 3388 - 8 - 4 * 169)
+      << "nothing of place 1's longer list behind place 2's four points";
+  struct Point { int page, column, row; };
+  const std::vector<Point> expected[] = {{{1, 10, 5}, {1, 12, 5}, {1, 14, 5}, {1, 10, 7}, {2, 10, 5}, {2, 12, 5}, {2, 14, 5}, {2, 10, 7}},
+                                         {{1, 30, 5}, {1, 10, 9}, {2, 30, 5}, {2, 10, 9}}};
+  for (int place = 1; place <= 2; ++place) {
+    LoadPlaceJunctionList(place);
+    const JunctionList& list = *common::JunctionLists().junctions;
+    const std::vector<Point>& points = expected[place - 1];
+    ASSERT_EQ(list.header.count, static_cast<int>(points.size())) << place;
+    for (size_t i = 0; i < points.size(); ++i) {
+      SCOPED_TRACE(testing::Message() << "place " << place << ", point " << i);
+      EXPECT_EQ(list.records[i].page, points[i].page);
+      EXPECT_EQ(list.records[i].column, points[i].column);
+      EXPECT_EQ(list.records[i].row, points[i].row);
+    }
+  }
 }
 
 TEST_F(JunctionPoints, GroupsBeyond255AreStoredAs255AndWorkedWithTheirNumbers) {

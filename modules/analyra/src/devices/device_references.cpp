@@ -194,6 +194,7 @@ void ResetDeviceReferences() {
 
 void AnalysePageDeviceReferences(int page) {
   SetProgressMessageText(AnalysisText('M', 187));
+  const WireLineIndexScope lines;  // the error markers are drawn only while the run shows its pages
   DrawingDataAdress(0);
   for (int row = 0; row < kGridRows; ++row)
     for (int column = 0; column < kGridColumns; ++column) {

@@ -167,6 +167,7 @@ void CloseJunctionListAfterStop() {
 
 void AnalysePageJunctions(int page) {
   SetProgressMessageText(AnalysisText('M', 170));
+  const WireLineIndexScope lines;  // the step draws nothing on the page
   for (int row = 0; row < kGridRows; ++row)
     for (int column = 0; column < kGridColumns; ++column) {
       if (!RunGoesOn()) return;

@@ -75,6 +75,20 @@ inline DeviceWorkRecord& CurrentDevice() { return Devices().work; }
 inline DevicePartTable& CurrentParts() { return Devices().parts; }
 inline DeviceBoxTable& CurrentBoxes() { return Devices().boxes; }
 
+// While one lives, a read of the part or box table clears only the bytes that the read before it
+// in the scope may have left written (its length; of the box table at least the head of box parts,
+// whose heights the wire-end lookup sets), not the whole table (631 and 150 KB): for a pass that
+// reads many devices and writes nothing else into the two tables. A write of the current device
+// and a reset to the defaults make the next read clear the whole tables again, as does a read
+// outside every scope.
+class DeviceTableReadScope {
+ public:
+  DeviceTableReadScope();
+  ~DeviceTableReadScope();
+  DeviceTableReadScope(const DeviceTableReadScope&) = delete;
+  DeviceTableReadScope& operator=(const DeviceTableReadScope&) = delete;
+};
+
 // Writes a segment of the device element, giving the element its 499 segments first.
 int WriteDeviceSegment(int unit, int device, int segment, const void* data, int size);
 

@@ -26,6 +26,34 @@ DeviceModelState& Devices() {
   return state;
 }
 
+namespace {
+
+// How many leading bytes of each table a read in a DeviceTableReadScope has to clear; -1 the whole
+// table (no scope, or the table's bytes are not known).
+struct DeviceTableExtents {
+  int scopes = 0;
+  int parts = -1;
+  int boxes = -1;
+};
+
+DeviceTableExtents& TableExtents() {
+  static DeviceTableExtents extents;
+  return extents;
+}
+
+void ForgetTableExtents() {
+  TableExtents().parts = -1;
+  TableExtents().boxes = -1;
+}
+
+}  // namespace
+
+DeviceTableReadScope::DeviceTableReadScope() { ++TableExtents().scopes; }
+
+DeviceTableReadScope::~DeviceTableReadScope() {
+  if (--TableExtents().scopes == 0) ForgetTableExtents();
+}
+
 int PartTableStoredBytes(int partCount) {
   return 6 + DEVICE_PART_RECORD_BYTES * std::min(std::max(partCount, 0), DEVICE_SYMBOL_PARTS);
 }
@@ -87,12 +115,14 @@ void FinishDeviceWrite(int unit) {
 }
 
 int WritePartSegment(int unit, int device) {
+  ForgetTableExtents();
   DevicePartTable& t = CurrentParts();
   memcpy(t.version, kCurrentVersion, 6);
   return WriteDeviceSegment(unit, device, 2, &t, PartTableStoredBytes(CurrentDevice().symbolPartCount));
 }
 
 int WriteBoxSegment(int unit, int device) {
+  ForgetTableExtents();
   DeviceBoxTable& t = CurrentBoxes();
   memcpy(t.version, kCurrentVersion, 6);
   return WriteDeviceSegment(unit, device, 3, &t, BoxTableStoredBytes(CurrentDevice().terminalPointCount));
@@ -167,18 +197,27 @@ struct TableReading {
   int textId;              // the central text of a read error
   const char* alsoCurrent; // a second tag taken unchanged, or null
   int oldSizes[3];         // untagged, "V8.00", "V9.00"
+  int* extent;             // the table's entry of TableExtents()
+  int keptWritten;         // bytes a scope's pass may write after a read (the box heights)
 };
 
 // Reads the table segment into `table` (cleared first) and upgrades an older layout through a
 // scratch copy. -1 for a device number below 1, an empty count or a table of a newer program.
+// In a DeviceTableReadScope the clear covers what the read before may have left; the bytes this
+// read may leave are noted for the next one.
 template <class Table, class Upgrade>
 int ReadTable(int unit, int device, Table* table, const TableReading& r, Upgrade upgrade) {
-  memset(table, 0, sizeof *table);
+  const int whole = static_cast<int>(sizeof *table);
+  const bool scoped = TableExtents().scopes > 0;
+  memset(table, 0, static_cast<size_t>(scoped && *r.extent >= 0 ? std::min(*r.extent, whole) : whole));
+  auto leave = [&](int written) { *r.extent = scoped ? std::min(std::max(written, r.keptWritten), whole) : -1; };
+  leave(0);
   if (device < 1 || *r.count <= 0) return -1;
   if (*r.count > r.limit) *r.count = r.limit;
-  const int size = r.segment == 2 ? static_cast<int>(sizeof *table) : BoxTableStoredBytes(*r.count);
+  const int size = r.segment == 2 ? whole : BoxTableStoredBytes(*r.count);
   int length = 0;
   const int result = ReadSegment(unit, device, r.segment, table, size, &length);
+  leave(length);
   if (result < 0) ReportReadError(r.textId, " :" + Designation());
   if (length <= 0 || SlotIs(table->version, 6, kCurrentVersion) || (r.alsoCurrent && SlotIs(table->version, 6, r.alsoCurrent)))
     return result;
@@ -186,6 +225,7 @@ int ReadTable(int unit, int device, Table* table, const TableReading& r, Upgrade
     memset(table, 0, sizeof *table);
     return -1;
   }
+  leave(whole);
   const int layout = SlotIs(table->version, 6, "V9.00")   ? kLayoutV900
                      : SlotIs(table->version, 6, "V8.00") ? kLayoutV800
                                                           : kLayoutUntagged;
@@ -199,13 +239,15 @@ int ReadTable(int unit, int device, Table* table, const TableReading& r, Upgrade
 
 int ReadDevicePartTable(int unit, int device) {
   DeviceWorkRecord& w = CurrentDevice();
-  const TableReading r = {2, &w.symbolPartCount, DEVICE_SYMBOL_PARTS, 136, "V8.50", {78368, 129462, 190966}};
+  const TableReading r = {2, &w.symbolPartCount, DEVICE_SYMBOL_PARTS, 136, "V8.50", {78368, 129462, 190966},
+                          &TableExtents().parts, 0};
   return ReadTable(unit, device, &CurrentParts(), r, UpgradePartTable);
 }
 
 int ReadDeviceBoxTable(int unit, int device) {
   DeviceWorkRecord& w = CurrentDevice();
-  const TableReading r = {3, &w.terminalPointCount, DEVICE_TERMINAL_POINTS, 137, nullptr, {17136, 24588, 47708}};
+  const TableReading r = {3, &w.terminalPointCount, DEVICE_TERMINAL_POINTS, 137, nullptr, {17136, 24588, 47708},
+                          &TableExtents().boxes, DEVICE_BOX_TABLE_HEAD_BYTES};
   return ReadTable(unit, device, &CurrentBoxes(), r, UpgradeBoxTable);
 }
 
@@ -267,6 +309,7 @@ void ResetDeviceRecordForCopy(void) {
 }
 
 void ResetDeviceWorkRecords(int record, int parts, int boxes) {
+  ForgetTableExtents();
   DeviceModelState& s = Devices();
   if (record) {
     SetSlot(s.work.typeName, common::Placeholders().typeless);

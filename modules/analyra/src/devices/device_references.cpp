@@ -6,6 +6,7 @@
 #include <string.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -195,6 +196,10 @@ void ResetDeviceReferences() {
 void AnalysePageDeviceReferences(int page) {
   SetProgressMessageText(AnalysisText('M', 187));
   const WireLineIndexScope lines;  // the error markers are drawn only while the run shows its pages
+  // The devices are read, not written; the tables copied back around every connection (the
+  // literal form) are written whole.
+  std::optional<common::DeviceTableReadScope> devices;
+  if (!DevicePartTablesCopied()) devices.emplace();
   DrawingDataAdress(0);
   for (int row = 0; row < kGridRows; ++row)
     for (int column = 0; column < kGridColumns; ++column) {

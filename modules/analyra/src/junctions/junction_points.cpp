@@ -11,6 +11,7 @@
 #include <tabulon.h>
 
 #include "common/base/module_state.h"
+#include "common/devices/device_model.h"
 #include "common/fieldfiles/junction_list.h"
 #include "common/fieldfiles/list_unit_support.h"
 #include "common/pages/page_runs.h"
@@ -168,6 +169,7 @@ void CloseJunctionListAfterStop() {
 void AnalysePageJunctions(int page) {
   SetProgressMessageText(AnalysisText('M', 170));
   const WireLineIndexScope lines;  // the step draws nothing on the page
+  const common::DeviceTableReadScope devices;  // and reads the devices at the wire ends only
   for (int row = 0; row < kGridRows; ++row)
     for (int column = 0; column < kGridColumns; ++column) {
       if (!RunGoesOn()) return;

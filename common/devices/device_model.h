@@ -76,11 +76,11 @@ inline DevicePartTable& CurrentParts() { return Devices().parts; }
 inline DeviceBoxTable& CurrentBoxes() { return Devices().boxes; }
 
 // While one lives, a read of the part or box table clears only the bytes that the read before it
-// in the scope may have left written (its length; of the box table at least the head of box parts,
-// whose heights the wire-end lookup sets), not the whole table (631 and 150 KB): for a pass that
-// reads many devices and writes nothing else into the two tables. A write of the current device
-// and a reset to the defaults make the next read clear the whole tables again, as does a read
-// outside every scope.
+// in the scope may have left written (its length, and the parts or points within its count, which
+// a pass may still change: a box's height, a part's terminal count), not the whole table (631 and
+// 150 KB): for a pass that reads many devices and writes nothing into the two tables beyond the
+// counts. A write of the current device and a reset to the defaults make the next read clear the
+// whole tables again, as does a read outside every scope.
 class DeviceTableReadScope {
  public:
   DeviceTableReadScope();

@@ -198,7 +198,7 @@ struct TableReading {
   const char* alsoCurrent; // a second tag taken unchanged, or null
   int oldSizes[3];         // untagged, "V8.00", "V9.00"
   int* extent;             // the table's entry of TableExtents()
-  int keptWritten;         // bytes a scope's pass may write after a read (the box heights)
+  int (*storedBytes)(int count);  // the bytes of the parts or points within the count
 };
 
 // Reads the table segment into `table` (cleared first) and upgrades an older layout through a
@@ -210,7 +210,11 @@ int ReadTable(int unit, int device, Table* table, const TableReading& r, Upgrade
   const int whole = static_cast<int>(sizeof *table);
   const bool scoped = TableExtents().scopes > 0;
   memset(table, 0, static_cast<size_t>(scoped && *r.extent >= 0 ? std::min(*r.extent, whole) : whole));
-  auto leave = [&](int written) { *r.extent = scoped ? std::min(std::max(written, r.keptWritten), whole) : -1; };
+  // A pass in a scope may still write into the parts or points within the count (a box's height,
+  // a part's terminal count): those bytes are cleared too.
+  auto leave = [&](int written) {
+    *r.extent = scoped ? std::min(std::max(written, r.storedBytes(std::min<int>(*r.count, r.limit))), whole) : -1;
+  };
   leave(0);
   if (device < 1 || *r.count <= 0) return -1;
   if (*r.count > r.limit) *r.count = r.limit;
@@ -240,14 +244,14 @@ int ReadTable(int unit, int device, Table* table, const TableReading& r, Upgrade
 int ReadDevicePartTable(int unit, int device) {
   DeviceWorkRecord& w = CurrentDevice();
   const TableReading r = {2, &w.symbolPartCount, DEVICE_SYMBOL_PARTS, 136, "V8.50", {78368, 129462, 190966},
-                          &TableExtents().parts, 0};
+                          &TableExtents().parts, PartTableStoredBytes};
   return ReadTable(unit, device, &CurrentParts(), r, UpgradePartTable);
 }
 
 int ReadDeviceBoxTable(int unit, int device) {
   DeviceWorkRecord& w = CurrentDevice();
   const TableReading r = {3, &w.terminalPointCount, DEVICE_TERMINAL_POINTS, 137, nullptr, {17136, 24588, 47708},
-                          &TableExtents().boxes, DEVICE_BOX_TABLE_HEAD_BYTES};
+                          &TableExtents().boxes, BoxTableStoredBytes};
   return ReadTable(unit, device, &CurrentBoxes(), r, UpgradeBoxTable);
 }
 

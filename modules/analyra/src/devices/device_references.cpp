@@ -339,6 +339,7 @@ void CheckDeviceTerminalNames() {
   // The group index and each group's items are copied out: reading a device does not touch them,
   // but the check's own reads may.
   const common::DeviceModelState& model = common::Devices();
+  const common::DeviceTableReadScope devices;  // the devices are read, their tables not written
   std::vector<int> groups;
   for (int i = 0; i < std::clamp(model.codeCount, 0, DESIGNATION_CODES); ++i)
     groups.push_back(model.codes[i].groupElement);

@@ -441,7 +441,10 @@ void CollectDevicesPerPlace(int pageCount) {
     UnitFailure();
     return;
   }
-  CollectPlacedDevices();
+  {
+    const common::DeviceTableReadScope devices;  // devices read, and only their records written back
+    CollectPlacedDevices();
+  }
   common::fieldfiles::CompactListUnit(kPlaceAparatUnit, "PlaceAparat", kWorkBlock, false);
   common::fieldfiles::CloseListUnit(kPlaceAparatUnit);
   StepPageProgressBar(pageCount);

@@ -87,6 +87,9 @@ void ChainRemainingJunctions(int p);
 // giving them bus wire v: the position behind the group.
 int ExtendJunctionChain(int k, int p, int v);
 void ExchangeJunctionRecords(int a, int b);
+// The ordering grows chains through an index of which points are wired to which (true), or scans
+// the unplaced records for every member (false: the literal form, for the comparison of both).
+bool& JunctionChainsIndexed();
 // The candidate has a slot of kind 4 naming the member's page, column and row.
 bool IsJunctionLinkedTo(const JunctionRecord& candidate, const JunctionRecord& member);
 // The kind-2 line of every point of the loaded list into its page's work file, with its group.

@@ -37,6 +37,7 @@ class JunctionPoints : public StripFixture {
   void TearDown() override {
     DataBaseUnitClose(kJunctionUnit);
     JunctionStep() = JunctionStepState();
+    JunctionChainsIndexed() = true;
     common::PlanData().busWires.wire_order[3] = 0;
     PageWrittenTable().clear();
     StripFixture::TearDown();
@@ -280,6 +281,58 @@ TEST_F(JunctionPoints, PlacesTakenUpAgainOnLaterCellsAndPagesKeepEveryPointInOrd
       EXPECT_EQ(list.records[i].row, points[i].row);
     }
   }
+}
+
+TEST_F(JunctionPoints, ChainsGrownThroughTheLinkIndexAreThoseOfTheScan) {
+  // 400 points on 40 pages of place 1: every tenth on bus wire 3, the others wired at random to up
+  // to four others (chains, branches, points wired back and to themselves), a few to nothing.
+  common::PlanData().busWires.wire_order[3] = 1;
+  ResetJunctionList(1);
+  LoadPlaceJunctionList(1);
+  JunctionList* list = common::JunctionLists().junctions;
+  ASSERT_NE(list, nullptr);
+  const int count = 400;
+  unsigned seed = 12345;
+  auto next = [&seed](unsigned below) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % below;
+  };
+  for (int i = 0; i < count; ++i) {
+    JunctionRecord& r = list->records[i];
+    memset(&r, 0, sizeof r);
+    r.state = kJunctionUnplaced;
+    r.bus_wire = i % 10 == 0 ? 3 : -1;
+    r.page = static_cast<int16_t>(1 + i / 10);
+    r.column = static_cast<uint8_t>(i % 10 * 7);
+    r.row = static_cast<uint8_t>(i % 7);
+    for (JunctionEnd& e : r.ends) e.kind = kJunctionSlotEmpty;
+  }
+  for (int i = 0; i < count; ++i) {
+    const int links = static_cast<int>(next(5));
+    for (int l = 0; l < links; ++l) {
+      const int to = l == 0 && i > 0 ? i - 1 - static_cast<int>(next(3)) : static_cast<int>(next(count));
+      const JunctionRecord& target = list->records[to < 0 ? 0 : to];
+      JunctionEnd& e = list->records[i].ends[l];
+      e.kind = kWireEndJunction;
+      e.value_a = target.page;
+      e.name[0] = static_cast<char>(target.column);
+      e.name[1] = static_cast<char>(target.row);
+    }
+  }
+  list->header.count = count;
+  const std::vector<JunctionRecord> before(list->records, list->records + count);
+
+  JunctionChainsIndexed() = false;
+  const int scannedGroups = OrderJunctionGroups();
+  const std::vector<JunctionRecord> scanned(list->records, list->records + count);
+  const std::vector<int> scannedNumbers = JunctionStep().groups;
+  JunctionChainsIndexed() = true;
+  std::copy(before.begin(), before.end(), list->records);
+  EXPECT_EQ(OrderJunctionGroups(), scannedGroups);
+  EXPECT_EQ(JunctionStep().groups, scannedNumbers);
+  for (int i = 0; i < count; ++i)
+    EXPECT_EQ(memcmp(&list->records[i], &scanned[static_cast<size_t>(i)], sizeof(JunctionRecord)), 0) << "position " << i;
+  EXPECT_LT(scannedGroups, count) << "the points form chains";
 }
 
 TEST_F(JunctionPoints, GroupsBeyond255AreStoredAs255AndWorkedWithTheirNumbers) {

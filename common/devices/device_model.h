@@ -80,13 +80,16 @@ inline DeviceBoxTable& CurrentBoxes() { return Devices().boxes; }
 // a pass may still change: a box's height, a part's terminal count), not the whole table (631 and
 // 150 KB): for a pass that reads many devices and writes nothing into the two tables beyond the
 // counts. A write of the current device and a reset to the defaults make the next read clear the
-// whole tables again, as does a read outside every scope.
+// whole tables again, as does a read outside every scope. A scope made with false changes nothing.
 class DeviceTableReadScope {
  public:
-  DeviceTableReadScope();
+  explicit DeviceTableReadScope(bool narrowed = true);
   ~DeviceTableReadScope();
   DeviceTableReadScope(const DeviceTableReadScope&) = delete;
   DeviceTableReadScope& operator=(const DeviceTableReadScope&) = delete;
+
+ private:
+  bool counted_;
 };
 
 // Writes a segment of the device element, giving the element its 499 segments first.

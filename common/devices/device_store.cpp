@@ -48,10 +48,12 @@ void ForgetTableExtents() {
 
 }  // namespace
 
-DeviceTableReadScope::DeviceTableReadScope() { ++TableExtents().scopes; }
+DeviceTableReadScope::DeviceTableReadScope(bool narrowed) : counted_(narrowed) {
+  if (counted_) ++TableExtents().scopes;
+}
 
 DeviceTableReadScope::~DeviceTableReadScope() {
-  if (--TableExtents().scopes == 0) ForgetTableExtents();
+  if (counted_ && --TableExtents().scopes == 0) ForgetTableExtents();
 }
 
 int PartTableStoredBytes(int partCount) {

@@ -187,11 +187,18 @@ int FindIndexedWireLineAtCell(WireLineScan* scan, double x, double y, double lim
 
 }  // namespace
 
-WireLineIndexScope::WireLineIndexScope() { ++LineIndex().scopes; }
+bool& WireLinesIndexed() {
+  static bool indexed = true;
+  return indexed;
+}
+
+WireLineIndexScope::WireLineIndexScope() : counted_(WireLinesIndexed()) {
+  if (counted_) ++LineIndex().scopes;
+}
 
 WireLineIndexScope::~WireLineIndexScope() {
   WireLineIndexState& index = LineIndex();
-  if (--index.scopes > 0) return;
+  if (!counted_ || --index.scopes > 0) return;
   index.built = false;
   index.end = nullptr;
   index.lines.clear();

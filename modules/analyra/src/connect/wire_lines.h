@@ -36,7 +36,13 @@ class WireLineIndexScope {
   ~WireLineIndexScope();
   WireLineIndexScope(const WireLineIndexScope&) = delete;
   WireLineIndexScope& operator=(const WireLineIndexScope&) = delete;
+
+ private:
+  bool counted_;
 };
+// Whether a WireLineIndexScope indexes (true), or every lookup walks the records all the same
+// (false: the literal form, for the comparison of both).
+bool& WireLinesIndexed();
 
 // Message 788 for two lines with the same two end points (once), and for a point of a line lying
 // on an inner point of a later line, with a coordinate line for each such point.

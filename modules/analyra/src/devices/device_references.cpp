@@ -6,7 +6,6 @@
 #include <string.h>
 
 #include <algorithm>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -165,6 +164,11 @@ bool& DevicePartTablesCopied() {
   return copied;
 }
 
+bool& DeviceReadsNarrowed() {
+  static bool narrowed = true;
+  return narrowed;
+}
+
 DeviceReferenceDrawingHooks& DeviceReferenceDrawings() {
   static DeviceReferenceDrawingHooks hooks;
   return hooks;
@@ -198,8 +202,7 @@ void AnalysePageDeviceReferences(int page) {
   const WireLineIndexScope lines;  // the error markers are drawn only while the run shows its pages
   // The devices are read, not written; the tables copied back around every connection (the
   // literal form) are written whole.
-  std::optional<common::DeviceTableReadScope> devices;
-  if (!DevicePartTablesCopied()) devices.emplace();
+  const common::DeviceTableReadScope devices(DeviceReadsNarrowed() && !DevicePartTablesCopied());
   DrawingDataAdress(0);
   for (int row = 0; row < kGridRows; ++row)
     for (int column = 0; column < kGridColumns; ++column) {
@@ -339,7 +342,7 @@ void CheckDeviceTerminalNames() {
   // The group index and each group's items are copied out: reading a device does not touch them,
   // but the check's own reads may.
   const common::DeviceModelState& model = common::Devices();
-  const common::DeviceTableReadScope devices;  // the devices are read, their tables not written
+  const common::DeviceTableReadScope devices(DeviceReadsNarrowed());  // the devices are read, their tables not written
   std::vector<int> groups;
   for (int i = 0; i < std::clamp(model.codeCount, 0, DESIGNATION_CODES); ++i)
     groups.push_back(model.codes[i].groupElement);

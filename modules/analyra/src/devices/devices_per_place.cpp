@@ -25,6 +25,7 @@
 #include "common/project/project_store.h"
 #include "common/report/error_report.h"
 #include "connect/link_texts.h"
+#include "devices/device_references.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/project_settings_record.h"
@@ -442,7 +443,7 @@ void CollectDevicesPerPlace(int pageCount) {
     return;
   }
   {
-    const common::DeviceTableReadScope devices;  // devices read, and only their records written back
+    const common::DeviceTableReadScope devices(DeviceReadsNarrowed());  // only their records written back
     CollectPlacedDevices();
   }
   common::fieldfiles::CompactListUnit(kPlaceAparatUnit, "PlaceAparat", kWorkBlock, false);

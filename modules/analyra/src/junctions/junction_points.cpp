@@ -20,6 +20,7 @@
 #include "common/report/error_report.h"
 #include "connect/wire_end.h"
 #include "connect/wire_lines.h"
+#include "devices/device_references.h"
 #include "libs/sheet/logical_page.h"
 #include "potentials/connection_walk.h"
 #include "records/ond.h"
@@ -74,7 +75,7 @@ bool RunGoesOn() { return common::PageRunMayGoOn(); }
 // not in a unit of the oldest layout (whose lists read as empty) nor for a place without a list
 // element (whose list is neither written nor read).
 bool JunctionListKeptInMemory(int place) {
-  return !common::JunctionLists().oldFile && ListElementOfPlace(place) >= 1;
+  return JunctionListsKept() && !common::JunctionLists().oldFile && ListElementOfPlace(place) >= 1;
 }
 
 // The loaded list set to `records`. The buffer's records past its count are clear (the loader
@@ -121,6 +122,11 @@ void WriteKeptJunctionLists(int loaded) {
 }
 
 }  // namespace
+
+bool& JunctionListsKept() {
+  static bool kept = true;
+  return kept;
+}
 
 JunctionStepState& JunctionStep() {
   static JunctionStepState state;
@@ -169,7 +175,7 @@ void CloseJunctionListAfterStop() {
 void AnalysePageJunctions(int page) {
   SetProgressMessageText(AnalysisText('M', 170));
   const WireLineIndexScope lines;  // the step draws nothing on the page
-  const common::DeviceTableReadScope devices;  // and reads the devices at the wire ends only
+  const common::DeviceTableReadScope devices(DeviceReadsNarrowed());  // and reads the devices at the wire ends only
   for (int row = 0; row < kGridRows; ++row)
     for (int column = 0; column < kGridColumns; ++column) {
       if (!RunGoesOn()) return;

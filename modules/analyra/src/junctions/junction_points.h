@@ -67,6 +67,10 @@ int AddJunctionConnection(int result, int column, int row, int a, int b, const c
 // one. -1 ends the collection: every kept list and the loaded one written (rounded length), none
 // loaded after.
 void SelectJunctionListPlace(int place);
+// Whether the collection keeps the lists of the places in memory (true), or writes the loaded list
+// and reads the next place's at every change of place (false: the literal form, for the comparison
+// of both).
+bool& JunctionListsKept();
 // Writes the loaded list as the place's (nothing for an empty list): the exact length or the
 // collecting one, tagged "V8.10".
 void SaveJunctionList(int place, bool exact);

@@ -13,6 +13,7 @@
 #include "common/pages/page_runs.h"
 #include "common/project/designation_tools.h"
 #include "common/report/error_report.h"
+#include "devices/device_references.h"
 #include "libs/potentials/potential_sign_record.h"
 #include "potentials/connection_walk.h"
 #include "potentials/merge_stages.h"
@@ -93,7 +94,7 @@ void ClearPotentialLists() {
 void AnalyzePotentialPage(int) {
   if (!PotentialNumberingOn()) return;
   ProgressMessage(kTextPagePass);
-  const common::DeviceTableReadScope devices;  // the walk reads devices, it writes none
+  const common::DeviceTableReadScope devices(DeviceReadsNarrowed());  // the walk reads devices, it writes none
   AnalyzePagePotentials();
   if (!WalkGoesOn()) return;
   StepPageProgressBar(1);

@@ -80,7 +80,9 @@ inline DeviceBoxTable& CurrentBoxes() { return Devices().boxes; }
 // a pass may still change: a box's height, a part's terminal count), not the whole table (631 and
 // 150 KB): for a pass that reads many devices and writes nothing into the two tables beyond the
 // counts. A write of the current device and a reset to the defaults make the next read clear the
-// whole tables again, as does a read outside every scope. A scope made with false changes nothing.
+// whole tables again, as does a read outside every scope. A segment of a device read again in the
+// scope comes from what the read before gave, until a device is written through these writers
+// (the pass writes the store's devices no other way). A scope made with false changes nothing.
 class DeviceTableReadScope {
  public:
   explicit DeviceTableReadScope(bool narrowed = true);

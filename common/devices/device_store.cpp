@@ -4,7 +4,10 @@
 #include <string.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include <hubrix/messages.h>
 #include <tabulon.h>
@@ -34,7 +37,17 @@ struct DeviceTableExtents {
   int scopes = 0;
   int parts = -1;
   int boxes = -1;
+  // The segments read in the scope, by unit, device and segment: what the read asked for (its
+  // room), its result and the bytes it gave. A device read again in the scope (the devices at the
+  // wire ends of a page come back for every connection) is served from here.
+  struct ReadSegment {
+    int room;
+    int result;
+    std::vector<uint8_t> bytes;
+  };
+  std::map<std::tuple<int, int, int>, ReadSegment> segments;
 };
+constexpr size_t kKeptDeviceSegments = 96;  // a page's devices; more are read again
 
 DeviceTableExtents& TableExtents() {
   static DeviceTableExtents extents;
@@ -46,6 +59,9 @@ void ForgetTableExtents() {
   TableExtents().boxes = -1;
 }
 
+// A write of a device: the segments read before are not what the store holds now.
+void ForgetReadSegments() { TableExtents().segments.clear(); }
+
 }  // namespace
 
 DeviceTableReadScope::DeviceTableReadScope(bool narrowed) : counted_(narrowed) {
@@ -53,7 +69,10 @@ DeviceTableReadScope::DeviceTableReadScope(bool narrowed) : counted_(narrowed) {
 }
 
 DeviceTableReadScope::~DeviceTableReadScope() {
-  if (counted_ && --TableExtents().scopes == 0) ForgetTableExtents();
+  if (counted_ && --TableExtents().scopes == 0) {
+    ForgetTableExtents();
+    ForgetReadSegments();
+  }
 }
 
 int PartTableStoredBytes(int partCount) {
@@ -66,6 +85,7 @@ int BoxTableStoredBytes(int pointCount) {
 
 // Every device element has 499 segments: the records and one drawing per part.
 int WriteDeviceSegment(int unit, int device, int segment, const void* data, int size) {
+  ForgetReadSegments();
   int count = 0;
   if (DataBaseGetSegmens(unit, DEVICE_LEVEL, device, &count, nullptr, 0) < 0 || count < DEVICE_ELEMENT_SEGMENTS) {
     int result = DataBaseSetSegmens(unit, DEVICE_LEVEL, device, DEVICE_ELEMENT_SEGMENTS);
@@ -106,9 +126,30 @@ bool RefuseNewer(int unit, const char* version) {
   return true;
 }
 
+// In a DeviceTableReadScope a segment read before gives what the store gave then: all of it when
+// it was shorter than the room asked for, else as much of it as was read.
 int ReadSegment(int unit, int device, int segment, void* buffer, int size, int* length) {
   *length = 0;
-  return DataBaseSegmensRead(unit, DEVICE_LEVEL, device, segment, buffer, size, length);
+  DeviceTableExtents& scope = TableExtents();
+  if (scope.scopes <= 0) return DataBaseSegmensRead(unit, DEVICE_LEVEL, device, segment, buffer, size, length);
+  const auto key = std::make_tuple(unit, device, segment);
+  const auto kept = scope.segments.find(key);
+  if (kept != scope.segments.end()) {
+    const DeviceTableExtents::ReadSegment& read = kept->second;
+    const int stored = static_cast<int>(read.bytes.size());
+    if (stored < read.room || size <= read.room) {
+      const int copied = std::max(0, std::min(stored, size));
+      if (copied > 0) memcpy(buffer, read.bytes.data(), static_cast<size_t>(copied));
+      *length = copied;
+      return read.result;
+    }
+  }
+  const int result = DataBaseSegmensRead(unit, DEVICE_LEVEL, device, segment, buffer, size, length);
+  if (result < 0 || *length < 0 || *length > size) return result;
+  if (scope.segments.size() >= kKeptDeviceSegments) scope.segments.clear();
+  const uint8_t* bytes = static_cast<const uint8_t*>(buffer);
+  scope.segments[key] = DeviceTableExtents::ReadSegment{size, result, std::vector<uint8_t>(bytes, bytes + *length)};
+  return result;
 }
 
 void FinishDeviceWrite(int unit) {

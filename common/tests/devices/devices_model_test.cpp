@@ -1,5 +1,6 @@
 // The plan device model: the three records of a device in the field store with their older
 // layouts, writing, defaults, terminal-name composition and the designation code tables.
+#include <stdio.h>
 #include <string.h>
 
 #include <string>
@@ -101,6 +102,37 @@ TEST_F(DeviceModelTest, ReadsInATableReadScopeLeaveTheTablesAsAReadAloneDoes) {
       EXPECT_EQ(memcmp(boxes, expected.data() + sizeof(DevicePartTable), sizeof(DeviceBoxTable)), 0) << c.why;
     }
   }
+}
+
+TEST_F(DeviceModelTest, ADeviceReadAgainInAScopeIsWhatTheStoreHoldsAfterAWriteAndBeyondTheRoomReadFirst) {
+  ResetDeviceWorkRecords(1, 1, 1);
+  strcpy(common::CurrentDevice().designation, "-K1");
+  common::CurrentDevice().symbolPartCount = 2;
+  common::CurrentDevice().terminalPointCount = 300;
+  for (int k = 0; k < 300; ++k) snprintf(common::CurrentBoxes().points[k].name, 9, "P%i", k);
+  ASSERT_EQ(WriteDeviceWorkRecord(kFieldUnit, 1, 1, 1, 1), 0);
+  const std::vector<uint8_t> alone = TablesAsReadAlone(1);
+
+  {
+    const common::DeviceTableReadScope scope;
+    ASSERT_EQ(ReadDeviceWorkRecord(kFieldUnit, 1, 1, 1), 0);
+    // A write between two reads: the second gives what was written.
+    strcpy(common::CurrentDevice().designation, "-K2");
+    ASSERT_EQ(WriteDeviceWorkRecord(kFieldUnit, 1, 1, 0, 0), 0);
+    memset(&common::CurrentDevice(), 0, sizeof(DeviceWorkRecord));
+    ASSERT_EQ(ReadDeviceWorkRecord(kFieldUnit, 1, 1, 1), 0);
+    EXPECT_EQ(Str(common::CurrentDevice().designation, 17), "-K2");
+  }
+  // In a new scope the box table read first for one point, then for all 300: the second read has
+  // them all.
+  const common::DeviceTableReadScope scope;
+  common::CurrentDevice().terminalPointCount = 1;
+  ReadDeviceBoxTable(kFieldUnit, 1);
+  EXPECT_EQ(+common::CurrentBoxes().points[1].name[0], 0);
+  common::CurrentDevice().terminalPointCount = 300;
+  ReadDeviceBoxTable(kFieldUnit, 1);
+  EXPECT_EQ(memcmp(&common::CurrentBoxes(), alone.data() + sizeof(DevicePartTable), sizeof(DeviceBoxTable)), 0);
+  EXPECT_EQ(Str(common::CurrentBoxes().points[299].name, 9), "P299");
 }
 
 TEST_F(DeviceModelTest, ADeviceWithoutRecordReadsAsZeroAndIsReported) {

@@ -164,11 +164,6 @@ bool& DevicePartTablesCopied() {
   return copied;
 }
 
-bool& DeviceReadsNarrowed() {
-  static bool narrowed = true;
-  return narrowed;
-}
-
 DeviceReferenceDrawingHooks& DeviceReferenceDrawings() {
   static DeviceReferenceDrawingHooks hooks;
   return hooks;

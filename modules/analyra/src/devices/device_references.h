@@ -66,10 +66,6 @@ const DeviceConnectionEntry& LastDeviceConnection(int* count);
 // from it at every connection must do; by default the offsets are taken once first. The entries
 // are the same either way.
 bool& DevicePartTablesCopied();
-// Whether the passes that only read devices let each device read clear only what the read before
-// it left written (common::DeviceTableReadScope), or every read clears the whole tables (false:
-// the literal form, for the comparison of both).
-bool& DeviceReadsNarrowed();
 
 // The error marker drawn at a device connection off a connection point while the run shows its
 // pages. It is drawn with the marker symbol block of the project settings record, whose place in

@@ -25,7 +25,7 @@
 #include "common/project/project_store.h"
 #include "common/report/error_report.h"
 #include "connect/link_texts.h"
-#include "devices/device_references.h"
+#include "potentials/connection_walk.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/project_settings_record.h"

@@ -20,7 +20,6 @@
 #include "common/report/error_report.h"
 #include "connect/wire_end.h"
 #include "connect/wire_lines.h"
-#include "devices/device_references.h"
 #include "libs/sheet/logical_page.h"
 #include "potentials/connection_walk.h"
 #include "records/ond.h"

@@ -13,7 +13,6 @@
 #include "common/pages/page_runs.h"
 #include "common/project/designation_tools.h"
 #include "common/report/error_report.h"
-#include "devices/device_references.h"
 #include "libs/potentials/potential_sign_record.h"
 #include "potentials/connection_walk.h"
 #include "potentials/merge_stages.h"

@@ -42,6 +42,7 @@
 #include "libs/sheet/logical_page.h"
 #include "literal_cable_numbering.h"
 #include "modules/analyra/tests/potentials/literal_merge.h"
+#include "potentials/connection_walk.h"
 #include "potentials/potential_merge.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/logical_grid.h"

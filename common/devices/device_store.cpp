@@ -49,27 +49,27 @@ struct DeviceTableExtents {
 };
 constexpr size_t kKeptDeviceSegments = 96;  // a page's devices; more are read again
 
-DeviceTableExtents& TableExtents() {
+DeviceTableExtents& DeviceReadScopeState() {
   static DeviceTableExtents extents;
   return extents;
 }
 
 void ForgetTableExtents() {
-  TableExtents().parts = -1;
-  TableExtents().boxes = -1;
+  DeviceReadScopeState().parts = -1;
+  DeviceReadScopeState().boxes = -1;
 }
 
 // A write of a device: the segments read before are not what the store holds now.
-void ForgetReadSegments() { TableExtents().segments.clear(); }
+void ForgetReadSegments() { DeviceReadScopeState().segments.clear(); }
 
 }  // namespace
 
 DeviceTableReadScope::DeviceTableReadScope(bool narrowed) : counted_(narrowed) {
-  if (counted_) ++TableExtents().scopes;
+  if (counted_) ++DeviceReadScopeState().scopes;
 }
 
 DeviceTableReadScope::~DeviceTableReadScope() {
-  if (counted_ && --TableExtents().scopes == 0) {
+  if (counted_ && --DeviceReadScopeState().scopes == 0) {
     ForgetTableExtents();
     ForgetReadSegments();
   }
@@ -130,7 +130,7 @@ bool RefuseNewer(int unit, const char* version) {
 // it was shorter than the room asked for, else as much of it as was read.
 int ReadSegment(int unit, int device, int segment, void* buffer, int size, int* length) {
   *length = 0;
-  DeviceTableExtents& scope = TableExtents();
+  DeviceTableExtents& scope = DeviceReadScopeState();
   if (scope.scopes <= 0) return DataBaseSegmensRead(unit, DEVICE_LEVEL, device, segment, buffer, size, length);
   const auto key = std::make_tuple(unit, device, segment);
   const auto kept = scope.segments.find(key);
@@ -240,7 +240,7 @@ struct TableReading {
   int textId;              // the central text of a read error
   const char* alsoCurrent; // a second tag taken unchanged, or null
   int oldSizes[3];         // untagged, "V8.00", "V9.00"
-  int* extent;             // the table's entry of TableExtents()
+  int* extent;             // the table's entry of DeviceReadScopeState()
   int (*storedBytes)(int count);  // the bytes of the parts or points within the count
 };
 
@@ -251,7 +251,7 @@ struct TableReading {
 template <class Table, class Upgrade>
 int ReadTable(int unit, int device, Table* table, const TableReading& r, Upgrade upgrade) {
   const int whole = static_cast<int>(sizeof *table);
-  const bool scoped = TableExtents().scopes > 0;
+  const bool scoped = DeviceReadScopeState().scopes > 0;
   memset(table, 0, static_cast<size_t>(scoped && *r.extent >= 0 ? std::min(*r.extent, whole) : whole));
   // A pass in a scope may still write into the parts or points within the count (a box's height,
   // a part's terminal count): those bytes are cleared too.
@@ -287,14 +287,14 @@ int ReadTable(int unit, int device, Table* table, const TableReading& r, Upgrade
 int ReadDevicePartTable(int unit, int device) {
   DeviceWorkRecord& w = CurrentDevice();
   const TableReading r = {2, &w.symbolPartCount, DEVICE_SYMBOL_PARTS, 136, "V8.50", {78368, 129462, 190966},
-                          &TableExtents().parts, PartTableStoredBytes};
+                          &DeviceReadScopeState().parts, PartTableStoredBytes};
   return ReadTable(unit, device, &CurrentParts(), r, UpgradePartTable);
 }
 
 int ReadDeviceBoxTable(int unit, int device) {
   DeviceWorkRecord& w = CurrentDevice();
   const TableReading r = {3, &w.terminalPointCount, DEVICE_TERMINAL_POINTS, 137, nullptr, {17136, 24588, 47708},
-                          &TableExtents().boxes, BoxTableStoredBytes};
+                          &DeviceReadScopeState().boxes, BoxTableStoredBytes};
   return ReadTable(unit, device, &CurrentBoxes(), r, UpgradeBoxTable);
 }
 

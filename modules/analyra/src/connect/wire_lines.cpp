@@ -105,7 +105,7 @@ struct WireLineIndexState {
   std::vector<IndexedWireLine> lines;
 };
 
-WireLineIndexState& LineIndex() {
+WireLineIndexState& PageWireLineIndex() {
   static WireLineIndexState index;
   return index;
 }
@@ -113,7 +113,7 @@ WireLineIndexState& LineIndex() {
 // The index of the current store, made anew when the store's end moved. The walk reads every wire
 // line into the element buffer; the buffer is given back as it was.
 const WireLineIndexState& IndexedWireLines(DrawingSettingsBlock* buffer) {
-  WireLineIndexState& index = LineIndex();
+  WireLineIndexState& index = PageWireLineIndex();
   char* end = get_record_adress(DC_ADDRESS_END);
   if (index.built && index.end == end) return index;
   const DrawingSettingsBlock kept = *buffer;
@@ -193,11 +193,11 @@ bool& WireLinesIndexed() {
 }
 
 WireLineIndexScope::WireLineIndexScope() : counted_(WireLinesIndexed()) {
-  if (counted_) ++LineIndex().scopes;
+  if (counted_) ++PageWireLineIndex().scopes;
 }
 
 WireLineIndexScope::~WireLineIndexScope() {
-  WireLineIndexState& index = LineIndex();
+  WireLineIndexState& index = PageWireLineIndex();
   if (!counted_ || --index.scopes > 0) return;
   index.built = false;
   index.end = nullptr;
@@ -206,7 +206,7 @@ WireLineIndexScope::~WireLineIndexScope() {
 
 void ResetPageWireLineFlag() {
   PageFlag() = 1;
-  LineIndex().built = false;  // another page: its store may end where the last one did
+  PageWireLineIndex().built = false;  // another page: its store may end where the last one did
 }
 int PageWireLineFlag() { return PageFlag(); }
 
@@ -218,7 +218,7 @@ int FindNextWireLineAtCell(WireLineScan* scan, int column, int row, int* farColu
   const WalkPosition outer;
   const ProjectSettingsRecord* s = common::Module().settings;
   const double limit = kLineEndNear * (s ? s->connection_mark_radius : 0.0);
-  if (LineIndex().scopes > 0 && !AnalysisDisplaySwitch()) {
+  if (PageWireLineIndex().scopes > 0 && !AnalysisDisplaySwitch()) {
     const int found = FindIndexedWireLineAtCell(scan, x, y, limit, farColumn, farRow, type);
     if (found >= 0) {
       outer.Restore();

@@ -75,6 +75,25 @@ inline DeviceWorkRecord& CurrentDevice() { return Devices().work; }
 inline DevicePartTable& CurrentParts() { return Devices().parts; }
 inline DeviceBoxTable& CurrentBoxes() { return Devices().boxes; }
 
+// While one lives, a read of the part or box table clears only the bytes that the read before it
+// in the scope may have left written (its length, and the parts or points within its count, which
+// a pass may still change: a box's height, a part's terminal count), not the whole table (631 and
+// 150 KB): for a pass that reads many devices and writes nothing into the two tables beyond the
+// counts. A write of the current device and a reset to the defaults make the next read clear the
+// whole tables again, as does a read outside every scope. A segment of a device read again in the
+// scope comes from what the read before gave, until a device is written through these writers
+// (the pass writes the store's devices no other way). A scope made with false changes nothing.
+class DeviceTableReadScope {
+ public:
+  explicit DeviceTableReadScope(bool narrowed = true);
+  ~DeviceTableReadScope();
+  DeviceTableReadScope(const DeviceTableReadScope&) = delete;
+  DeviceTableReadScope& operator=(const DeviceTableReadScope&) = delete;
+
+ private:
+  bool counted_;
+};
+
 // Writes a segment of the device element, giving the element its 499 segments first.
 int WriteDeviceSegment(int unit, int device, int segment, const void* data, int size);
 

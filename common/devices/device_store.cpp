@@ -4,7 +4,10 @@
 #include <string.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include <hubrix/messages.h>
 #include <tabulon.h>
@@ -26,6 +29,52 @@ DeviceModelState& Devices() {
   return state;
 }
 
+namespace {
+
+// How many leading bytes of each table a read in a DeviceTableReadScope has to clear; -1 the whole
+// table (no scope, or the table's bytes are not known).
+struct DeviceTableExtents {
+  int scopes = 0;
+  int parts = -1;
+  int boxes = -1;
+  // The segments read in the scope, by unit, device and segment: what the read asked for (its
+  // room), its result and the bytes it gave. A device read again in the scope (the devices at the
+  // wire ends of a page come back for every connection) is served from here.
+  struct ReadSegment {
+    int room;
+    int result;
+    std::vector<uint8_t> bytes;
+  };
+  std::map<std::tuple<int, int, int>, ReadSegment> segments;
+};
+constexpr size_t kKeptDeviceSegments = 96;  // a page's devices; more are read again
+
+DeviceTableExtents& DeviceReadScopeState() {
+  static DeviceTableExtents extents;
+  return extents;
+}
+
+void ForgetTableExtents() {
+  DeviceReadScopeState().parts = -1;
+  DeviceReadScopeState().boxes = -1;
+}
+
+// A write of a device: the segments read before are not what the store holds now.
+void ForgetReadSegments() { DeviceReadScopeState().segments.clear(); }
+
+}  // namespace
+
+DeviceTableReadScope::DeviceTableReadScope(bool narrowed) : counted_(narrowed) {
+  if (counted_) ++DeviceReadScopeState().scopes;
+}
+
+DeviceTableReadScope::~DeviceTableReadScope() {
+  if (counted_ && --DeviceReadScopeState().scopes == 0) {
+    ForgetTableExtents();
+    ForgetReadSegments();
+  }
+}
+
 int PartTableStoredBytes(int partCount) {
   return 6 + DEVICE_PART_RECORD_BYTES * std::min(std::max(partCount, 0), DEVICE_SYMBOL_PARTS);
 }
@@ -36,6 +85,7 @@ int BoxTableStoredBytes(int pointCount) {
 
 // Every device element has 499 segments: the records and one drawing per part.
 int WriteDeviceSegment(int unit, int device, int segment, const void* data, int size) {
+  ForgetReadSegments();
   int count = 0;
   if (DataBaseGetSegmens(unit, DEVICE_LEVEL, device, &count, nullptr, 0) < 0 || count < DEVICE_ELEMENT_SEGMENTS) {
     int result = DataBaseSetSegmens(unit, DEVICE_LEVEL, device, DEVICE_ELEMENT_SEGMENTS);
@@ -76,9 +126,30 @@ bool RefuseNewer(int unit, const char* version) {
   return true;
 }
 
+// In a DeviceTableReadScope a segment read before gives what the store gave then: all of it when
+// it was shorter than the room asked for, else as much of it as was read.
 int ReadSegment(int unit, int device, int segment, void* buffer, int size, int* length) {
   *length = 0;
-  return DataBaseSegmensRead(unit, DEVICE_LEVEL, device, segment, buffer, size, length);
+  DeviceTableExtents& scope = DeviceReadScopeState();
+  if (scope.scopes <= 0) return DataBaseSegmensRead(unit, DEVICE_LEVEL, device, segment, buffer, size, length);
+  const auto key = std::make_tuple(unit, device, segment);
+  const auto kept = scope.segments.find(key);
+  if (kept != scope.segments.end()) {
+    const DeviceTableExtents::ReadSegment& read = kept->second;
+    const int stored = static_cast<int>(read.bytes.size());
+    if (stored < read.room || size <= read.room) {
+      const int copied = std::max(0, std::min(stored, size));
+      if (copied > 0) memcpy(buffer, read.bytes.data(), static_cast<size_t>(copied));
+      *length = copied;
+      return read.result;
+    }
+  }
+  const int result = DataBaseSegmensRead(unit, DEVICE_LEVEL, device, segment, buffer, size, length);
+  if (result < 0 || *length < 0 || *length > size) return result;
+  if (scope.segments.size() >= kKeptDeviceSegments) scope.segments.clear();
+  const uint8_t* bytes = static_cast<const uint8_t*>(buffer);
+  scope.segments[key] = DeviceTableExtents::ReadSegment{size, result, std::vector<uint8_t>(bytes, bytes + *length)};
+  return result;
 }
 
 void FinishDeviceWrite(int unit) {
@@ -87,12 +158,14 @@ void FinishDeviceWrite(int unit) {
 }
 
 int WritePartSegment(int unit, int device) {
+  ForgetTableExtents();
   DevicePartTable& t = CurrentParts();
   memcpy(t.version, kCurrentVersion, 6);
   return WriteDeviceSegment(unit, device, 2, &t, PartTableStoredBytes(CurrentDevice().symbolPartCount));
 }
 
 int WriteBoxSegment(int unit, int device) {
+  ForgetTableExtents();
   DeviceBoxTable& t = CurrentBoxes();
   memcpy(t.version, kCurrentVersion, 6);
   return WriteDeviceSegment(unit, device, 3, &t, BoxTableStoredBytes(CurrentDevice().terminalPointCount));
@@ -167,18 +240,31 @@ struct TableReading {
   int textId;              // the central text of a read error
   const char* alsoCurrent; // a second tag taken unchanged, or null
   int oldSizes[3];         // untagged, "V8.00", "V9.00"
+  int* extent;             // the table's entry of DeviceReadScopeState()
+  int (*storedBytes)(int count);  // the bytes of the parts or points within the count
 };
 
 // Reads the table segment into `table` (cleared first) and upgrades an older layout through a
 // scratch copy. -1 for a device number below 1, an empty count or a table of a newer program.
+// In a DeviceTableReadScope the clear covers what the read before may have left; the bytes this
+// read may leave are noted for the next one.
 template <class Table, class Upgrade>
 int ReadTable(int unit, int device, Table* table, const TableReading& r, Upgrade upgrade) {
-  memset(table, 0, sizeof *table);
+  const int whole = static_cast<int>(sizeof *table);
+  const bool scoped = DeviceReadScopeState().scopes > 0;
+  memset(table, 0, static_cast<size_t>(scoped && *r.extent >= 0 ? std::min(*r.extent, whole) : whole));
+  // A pass in a scope may still write into the parts or points within the count (a box's height,
+  // a part's terminal count): those bytes are cleared too.
+  auto leave = [&](int written) {
+    *r.extent = scoped ? std::min(std::max(written, r.storedBytes(std::min<int>(*r.count, r.limit))), whole) : -1;
+  };
+  leave(0);
   if (device < 1 || *r.count <= 0) return -1;
   if (*r.count > r.limit) *r.count = r.limit;
-  const int size = r.segment == 2 ? static_cast<int>(sizeof *table) : BoxTableStoredBytes(*r.count);
+  const int size = r.segment == 2 ? whole : BoxTableStoredBytes(*r.count);
   int length = 0;
   const int result = ReadSegment(unit, device, r.segment, table, size, &length);
+  leave(length);
   if (result < 0) ReportReadError(r.textId, " :" + Designation());
   if (length <= 0 || SlotIs(table->version, 6, kCurrentVersion) || (r.alsoCurrent && SlotIs(table->version, 6, r.alsoCurrent)))
     return result;
@@ -186,6 +272,7 @@ int ReadTable(int unit, int device, Table* table, const TableReading& r, Upgrade
     memset(table, 0, sizeof *table);
     return -1;
   }
+  leave(whole);
   const int layout = SlotIs(table->version, 6, "V9.00")   ? kLayoutV900
                      : SlotIs(table->version, 6, "V8.00") ? kLayoutV800
                                                           : kLayoutUntagged;
@@ -199,13 +286,15 @@ int ReadTable(int unit, int device, Table* table, const TableReading& r, Upgrade
 
 int ReadDevicePartTable(int unit, int device) {
   DeviceWorkRecord& w = CurrentDevice();
-  const TableReading r = {2, &w.symbolPartCount, DEVICE_SYMBOL_PARTS, 136, "V8.50", {78368, 129462, 190966}};
+  const TableReading r = {2, &w.symbolPartCount, DEVICE_SYMBOL_PARTS, 136, "V8.50", {78368, 129462, 190966},
+                          &DeviceReadScopeState().parts, PartTableStoredBytes};
   return ReadTable(unit, device, &CurrentParts(), r, UpgradePartTable);
 }
 
 int ReadDeviceBoxTable(int unit, int device) {
   DeviceWorkRecord& w = CurrentDevice();
-  const TableReading r = {3, &w.terminalPointCount, DEVICE_TERMINAL_POINTS, 137, nullptr, {17136, 24588, 47708}};
+  const TableReading r = {3, &w.terminalPointCount, DEVICE_TERMINAL_POINTS, 137, nullptr, {17136, 24588, 47708},
+                          &DeviceReadScopeState().boxes, BoxTableStoredBytes};
   return ReadTable(unit, device, &CurrentBoxes(), r, UpgradeBoxTable);
 }
 
@@ -267,6 +356,7 @@ void ResetDeviceRecordForCopy(void) {
 }
 
 void ResetDeviceWorkRecords(int record, int parts, int boxes) {
+  ForgetTableExtents();
   DeviceModelState& s = Devices();
   if (record) {
     SetSlot(s.work.typeName, common::Placeholders().typeless);

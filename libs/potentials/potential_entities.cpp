@@ -343,7 +343,10 @@ void BxEntity::InsertEntityRow(bool force) {
     HandleFailure(rc, "Statement Error: [005]: ", s.text);
     return;
   }
-  ReadNewEntityId(true);
+  // The id column is the table's rowid (INTEGER PRIMARY KEY AUTOINCREMENT): the row just inserted
+  // has the highest, which the connection keeps, so no query is needed for it.
+  if (sqlite3* db = common::SqlSlot(slot).handle) id = static_cast<int>(sqlite3_last_insert_rowid(db));
+  else ReadNewEntityId(true);
 }
 
 void BxEntity::DeleteEntityRow() {

@@ -1,5 +1,6 @@
 // The plan device model: the three records of a device in the field store with their older
 // layouts, writing, defaults, terminal-name composition and the designation code tables.
+#include <stdio.h>
 #include <string.h>
 
 #include <string>
@@ -47,6 +48,91 @@ TEST_F(DeviceModelTest, AWrittenDeviceStoresItsCountsAndReadsBack) {
   EXPECT_EQ(Str(common::CurrentParts().parts[0].connectionList, 36), "????,10,11,12,13,14,15");
   EXPECT_EQ(+common::CurrentParts().parts[3].connectionList[0], 0) << "parts beyond the count read as zero";
   EXPECT_EQ(+w.panelPosition, 0);
+}
+
+// The part and box tables as a read outside a scope leaves them: from a cleared model.
+std::vector<uint8_t> TablesAsReadAlone(int device) {
+  common::Devices() = common::DeviceModelState();
+  ReadDeviceWorkRecord(kFieldUnit, device, 1, 1);
+  const uint8_t* parts = reinterpret_cast<const uint8_t*>(&common::CurrentParts());
+  const uint8_t* boxes = reinterpret_cast<const uint8_t*>(&common::CurrentBoxes());
+  std::vector<uint8_t> tables(parts, parts + sizeof(DevicePartTable));
+  tables.insert(tables.end(), boxes, boxes + sizeof(DeviceBoxTable));
+  return tables;
+}
+
+TEST_F(DeviceModelTest, ReadsInATableReadScopeLeaveTheTablesAsAReadAloneDoes) {
+  // Device 1: 40 parts and 300 points; device 2: 2 parts and one point; device 3: its box table
+  // stored short of the box parts' head.
+  const struct { int device, parts, points; } kDevices[] = {{1, 40, 300}, {2, 2, 1}, {3, 1, 2}};
+  for (const auto& d : kDevices) {
+    ResetDeviceWorkRecords(1, 1, 1);
+    common::CurrentDevice().symbolPartCount = static_cast<int16_t>(d.parts);
+    common::CurrentDevice().terminalPointCount = static_cast<int16_t>(d.points);
+    for (int k = 0; k < d.points; ++k) strcpy(common::CurrentBoxes().points[k].name, "X");
+    ASSERT_EQ(WriteDeviceWorkRecord(kFieldUnit, d.device, 1, 1, 1), 0);
+  }
+  std::vector<uint8_t> shortBoxes(6 + 2 * sizeof(DeviceBoxPart), 0);
+  Text(shortBoxes, 0, "V10.0");
+  Put(DEVICE_LEVEL, 3, 3, shortBoxes.data(), shortBoxes.size());
+  // Each case reads a first device, does what lies between, and reads a second.
+  struct Case {
+    int first;
+    void (*between)();
+    int second;
+    const char* why;
+  };
+  const Case cases[] = {
+      {1, [] {}, 2, "a shorter table after a longer one"},
+      {3, [] { common::CurrentBoxes().boxes[100].height = 15; }, 3,
+       "a box height raised by the wire-end lookup beyond the length of the table read"},
+      {1, [] { ResetDeviceWorkRecords(0, 1, 1); }, 2, "the defaults of every part and point set between the reads"},
+  };
+  for (const Case& c : cases) {
+    const std::vector<uint8_t> expected = TablesAsReadAlone(c.second);
+    common::Devices() = common::DeviceModelState();
+    {
+      const common::DeviceTableReadScope scope;
+      ASSERT_EQ(ReadDeviceWorkRecord(kFieldUnit, c.first, 1, 1), 0) << c.why;
+      c.between();
+      ReadDeviceWorkRecord(kFieldUnit, c.second, 1, 1);
+      const uint8_t* parts = reinterpret_cast<const uint8_t*>(&common::CurrentParts());
+      const uint8_t* boxes = reinterpret_cast<const uint8_t*>(&common::CurrentBoxes());
+      EXPECT_EQ(memcmp(parts, expected.data(), sizeof(DevicePartTable)), 0) << c.why;
+      EXPECT_EQ(memcmp(boxes, expected.data() + sizeof(DevicePartTable), sizeof(DeviceBoxTable)), 0) << c.why;
+    }
+  }
+}
+
+TEST_F(DeviceModelTest, ADeviceReadAgainInAScopeIsWhatTheStoreHoldsAfterAWriteAndBeyondTheRoomReadFirst) {
+  ResetDeviceWorkRecords(1, 1, 1);
+  strcpy(common::CurrentDevice().designation, "-K1");
+  common::CurrentDevice().symbolPartCount = 2;
+  common::CurrentDevice().terminalPointCount = 300;
+  for (int k = 0; k < 300; ++k) snprintf(common::CurrentBoxes().points[k].name, 9, "P%i", k);
+  ASSERT_EQ(WriteDeviceWorkRecord(kFieldUnit, 1, 1, 1, 1), 0);
+  const std::vector<uint8_t> alone = TablesAsReadAlone(1);
+
+  {
+    const common::DeviceTableReadScope scope;
+    ASSERT_EQ(ReadDeviceWorkRecord(kFieldUnit, 1, 1, 1), 0);
+    // A write between two reads: the second gives what was written.
+    strcpy(common::CurrentDevice().designation, "-K2");
+    ASSERT_EQ(WriteDeviceWorkRecord(kFieldUnit, 1, 1, 0, 0), 0);
+    memset(&common::CurrentDevice(), 0, sizeof(DeviceWorkRecord));
+    ASSERT_EQ(ReadDeviceWorkRecord(kFieldUnit, 1, 1, 1), 0);
+    EXPECT_EQ(Str(common::CurrentDevice().designation, 17), "-K2");
+  }
+  // In a new scope the box table read first for one point, then for all 300: the second read has
+  // them all.
+  const common::DeviceTableReadScope scope;
+  common::CurrentDevice().terminalPointCount = 1;
+  ReadDeviceBoxTable(kFieldUnit, 1);
+  EXPECT_EQ(+common::CurrentBoxes().points[1].name[0], 0);
+  common::CurrentDevice().terminalPointCount = 300;
+  ReadDeviceBoxTable(kFieldUnit, 1);
+  EXPECT_EQ(memcmp(&common::CurrentBoxes(), alone.data() + sizeof(DevicePartTable), sizeof(DeviceBoxTable)), 0);
+  EXPECT_EQ(Str(common::CurrentBoxes().points[299].name, 9), "P299");
 }
 
 TEST_F(DeviceModelTest, ADeviceWithoutRecordReadsAsZeroAndIsReported) {

@@ -5,6 +5,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -89,9 +90,124 @@ void ReportAt(int page, const DrawPoint& p) {
   WriteErrorReportMessage(kMessageOverlap, page, column, row);
 }
 
+// The wire lines of the sheet store in record order, as the walk of a lookup meets them.
+struct IndexedWireLine {
+  char* address;
+  bool read;         // record_data_read took it (a damaged record is not read)
+  int pointCount;
+  DrawPoint first, last;
+};
+
+struct WireLineIndexState {
+  int scopes = 0;
+  bool built = false;
+  char* end = nullptr;  // the store's end when indexed: it moves when a record is added
+  std::vector<IndexedWireLine> lines;
+};
+
+WireLineIndexState& PageWireLineIndex() {
+  static WireLineIndexState index;
+  return index;
+}
+
+// The index of the current store, made anew when the store's end moved. The walk reads every wire
+// line into the element buffer; the buffer is given back as it was.
+const WireLineIndexState& IndexedWireLines(DrawingSettingsBlock* buffer) {
+  WireLineIndexState& index = PageWireLineIndex();
+  char* end = get_record_adress(DC_ADDRESS_END);
+  if (index.built && index.end == end) return index;
+  const DrawingSettingsBlock kept = *buffer;
+  index.lines.clear();
+  rewind_record();
+  for (int kind = next_record(kAllRecords, 1); kind; kind = next_record(kAllRecords, 1)) {
+    if (!IsWireLine(kind)) continue;
+    IndexedWireLine line{get_record_adress(DC_ADDRESS_CURRENT), false, 0, {}, {}};
+    if (record_data_read(DC_REC_LINE)) {
+      line.read = true;
+      line.pointCount = sheet::RecordPointCount(buffer);
+      if (line.pointCount >= 1) {
+        line.first = sheet::RecordPoint(buffer, 0);
+        line.last = sheet::RecordPoint(buffer, line.pointCount - 1);
+      }
+    }
+    index.lines.push_back(line);
+  }
+  *buffer = kept;
+  index.end = end;
+  index.built = true;
+  return index;
+}
+
+// FindNextWireLineAtCell through the index: -1 when the scan's position is not one the index knows
+// (the walk decides then).
+int FindIndexedWireLineAtCell(WireLineScan* scan, double x, double y, double limit, int* farColumn, int* farRow,
+                              int* type) {
+  DrawingSettingsBlock* buffer = sheet::RecordElementBuffer();
+  if (!buffer) return -1;
+  const WireLineIndexState& index = IndexedWireLines(buffer);
+  size_t from = 0;
+  if (scan->started && scan->address) {
+    if (scan->address == index.end) {
+      from = index.lines.size();
+    } else {
+      auto at = std::lower_bound(index.lines.begin(), index.lines.end(), scan->address,
+                                 [](const IndexedWireLine& line, const char* address) { return line.address < address; });
+      if (at == index.lines.end() || at->address != scan->address) return -1;
+      from = static_cast<size_t>(at - index.lines.begin()) + 1;
+    }
+  }
+  const bool startsHere = !scan->started;
+  scan->started = 1;
+  // As the walk: every line met is read into the element buffer, so the one found or the last one
+  // read is read again.
+  const IndexedWireLine* lastRead = nullptr;
+  for (size_t i = from; i < index.lines.size(); ++i) {
+    const IndexedWireLine& line = index.lines[i];
+    if (!line.read) continue;
+    lastRead = &line;
+    if (line.pointCount < 2) continue;
+    const bool atFirst = Near(line.first, x, y, limit);
+    if (!atFirst && !Near(line.last, x, y, limit)) continue;
+    set_record_adress(line.address);
+    record_data_read(DC_REC_LINE);
+    const DrawPoint far = atFirst ? line.last : line.first;
+    PointToPageGridCell(far.x, far.y, farColumn, farRow);
+    *type = GetGrafikType() - sheet::kFirstWireGraphicType;
+    scan->address = line.address;
+    return 1;
+  }
+  if (lastRead) {
+    set_record_adress(lastRead->address);
+    record_data_read(DC_REC_LINE);
+  }
+  if (startsHere) PageFlag() = from < index.lines.size() ? 1 : 0;
+  scan->address = index.end;
+  return 0;
+}
+
 }  // namespace
 
-void ResetPageWireLineFlag() { PageFlag() = 1; }
+bool& WireLinesIndexed() {
+  static bool indexed = true;
+  return indexed;
+}
+
+WireLineIndexScope::WireLineIndexScope() : counted_(WireLinesIndexed()) {
+  if (counted_) ++PageWireLineIndex().scopes;
+}
+
+WireLineIndexScope::~WireLineIndexScope() {
+  WireLineIndexState& index = PageWireLineIndex();
+  if (!counted_ || --index.scopes > 0) return;
+  index.built = false;
+  index.end = nullptr;
+  index.lines.clear();
+}
+
+void ResetPageWireLineFlag() {
+  PageFlag() = 1;
+  PageWireLineIndex().built = false;  // another page: its store may end where the last one did
+}
 int PageWireLineFlag() { return PageFlag(); }
 
 int FindNextWireLineAtCell(WireLineScan* scan, int column, int row, int* farColumn, int* farRow, int* type) {
@@ -100,6 +216,16 @@ int FindNextWireLineAtCell(WireLineScan* scan, int column, int row, int* farColu
   PageGridCellToPoint(column, row, &x, &y);
   const int previous = DrawingDataAdress(1);
   const WalkPosition outer;
+  const ProjectSettingsRecord* s = common::Module().settings;
+  const double limit = kLineEndNear * (s ? s->connection_mark_radius : 0.0);
+  if (PageWireLineIndex().scopes > 0 && !AnalysisDisplaySwitch()) {
+    const int found = FindIndexedWireLineAtCell(scan, x, y, limit, farColumn, farRow, type);
+    if (found >= 0) {
+      outer.Restore();
+      DrawingDataAdress(previous);
+      return found;
+    }
+  }
   const bool startsHere = !scan->started;
   if (scan->started && scan->address) {
     set_record_adress(scan->address);
@@ -107,8 +233,6 @@ int FindNextWireLineAtCell(WireLineScan* scan, int column, int row, int* farColu
     rewind_record();
     scan->started = 1;
   }
-  const ProjectSettingsRecord* s = common::Module().settings;
-  const double limit = kLineEndNear * (s ? s->connection_mark_radius : 0.0);
   bool met = false;
   for (int kind = next_record(kAllRecords, 1); kind; kind = next_record(kAllRecords, 1)) {
     if (!IsWireLine(kind)) continue;

@@ -12,7 +12,7 @@ struct WireLineScan {
   char* address = nullptr;
 };
 
-// The page may hold wire lines (after each page load).
+// The page may hold wire lines (after each page load); the index of the page before is forgotten.
 void ResetPageWireLineFlag();
 // The page flag: 1 while the page may hold wire lines.
 int PageWireLineFlag();
@@ -24,6 +24,26 @@ int FindNextWireLineAtCell(WireLineScan* scan, int column, int row, int* farColu
 // codes and outputs of ResolveWireEnd; a page connection there is followed with the line's type).
 int FollowNextWireLineAtCell(WireLineScan* scan, int column, int row, int* a, int* b, char* name, char* text, int page,
                              int* c, int* type);
+// While a page's step only reads the page's drawing (no record written, moved or marked deleted),
+// the wire lines it looks up come from an index of the page's wire lines, made at the first lookup,
+// in place of a walk over all the page's records at every lookup: what a lookup answers, and what
+// it leaves in the element buffer, are those of the walk. A store that grew or moved meanwhile, and
+// a page loaded since (ResetPageWireLineFlag), are indexed anew. Outside a scope, and while the run
+// shows its pages, every lookup walks the records.
+class WireLineIndexScope {
+ public:
+  WireLineIndexScope();
+  ~WireLineIndexScope();
+  WireLineIndexScope(const WireLineIndexScope&) = delete;
+  WireLineIndexScope& operator=(const WireLineIndexScope&) = delete;
+
+ private:
+  bool counted_;
+};
+// Whether a WireLineIndexScope indexes (true), or every lookup walks the records all the same
+// (false: the literal form, for the comparison of both).
+bool& WireLinesIndexed();
+
 // Message 788 for two lines with the same two end points (once), and for a point of a line lying
 // on an inner point of a later line, with a coordinate line for each such point.
 void CheckOverlappingWireLines(int page);

@@ -194,6 +194,10 @@ void ResetDeviceReferences() {
 
 void AnalysePageDeviceReferences(int page) {
   SetProgressMessageText(AnalysisText('M', 187));
+  const WireLineIndexScope lines;  // the error markers are drawn only while the run shows its pages
+  // The devices are read, not written; the tables copied back around every connection (the
+  // literal form) are written whole.
+  const common::DeviceTableReadScope devices(DeviceReadsNarrowed() && !DevicePartTablesCopied());
   DrawingDataAdress(0);
   for (int row = 0; row < kGridRows; ++row)
     for (int column = 0; column < kGridColumns; ++column) {
@@ -333,6 +337,7 @@ void CheckDeviceTerminalNames() {
   // The group index and each group's items are copied out: reading a device does not touch them,
   // but the check's own reads may.
   const common::DeviceModelState& model = common::Devices();
+  const common::DeviceTableReadScope devices(DeviceReadsNarrowed());  // the devices are read, their tables not written
   std::vector<int> groups;
   for (int i = 0; i < std::clamp(model.codeCount, 0, DESIGNATION_CODES); ++i)
     groups.push_back(model.codes[i].groupElement);

@@ -25,6 +25,7 @@
 #include "common/project/project_store.h"
 #include "common/report/error_report.h"
 #include "connect/link_texts.h"
+#include "potentials/connection_walk.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/project_settings_record.h"
@@ -441,7 +442,10 @@ void CollectDevicesPerPlace(int pageCount) {
     UnitFailure();
     return;
   }
-  CollectPlacedDevices();
+  {
+    const common::DeviceTableReadScope devices(DeviceReadsNarrowed());  // only their records written back
+    CollectPlacedDevices();
+  }
   common::fieldfiles::CompactListUnit(kPlaceAparatUnit, "PlaceAparat", kWorkBlock, false);
   common::fieldfiles::CloseListUnit(kPlaceAparatUnit);
   StepPageProgressBar(pageCount);

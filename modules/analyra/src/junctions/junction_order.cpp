@@ -5,8 +5,11 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <tabulon.h>
@@ -33,6 +36,79 @@ JunctionList* OrderedList() { return common::JunctionLists().junctions; }
 int OrderedCount() { return OrderedList() ? OrderedList()->header.count : 0; }
 JunctionRecord& OrderedRecord(int i) { return OrderedList()->records[i]; }
 
+// While a list is ordered: for every point, the records whose wires lead to it (by where each
+// record stood when the ordering began), and where each such record stands now. Growing a chain
+// then looks up the points wired to a member instead of scanning every unplaced record for each
+// member, which made a place of n points cost n squared.
+struct JunctionLinkIndex {
+  bool active = false;
+  std::vector<int> recordAt;    // the record (its first position) now at a position
+  std::vector<int> positionOf;  // and back
+  std::unordered_map<uint32_t, std::vector<int>> wiredTo;  // a point's page, column and row: the records
+};
+
+JunctionLinkIndex& JunctionLinks() {
+  static JunctionLinkIndex index;
+  return index;
+}
+
+uint32_t JunctionPointKey(int page, int column, int row) {
+  return (static_cast<uint32_t>(static_cast<uint16_t>(page)) << 16) | (static_cast<uint32_t>(column & 0xFF) << 8) |
+         static_cast<uint32_t>(row & 0xFF);
+}
+
+// The index of the loaded list for the length of one ordering.
+class JunctionLinkIndexScope {
+ public:
+  JunctionLinkIndexScope() {
+    JunctionLinkIndex& index = JunctionLinks();
+    index = JunctionLinkIndex();
+    if (!JunctionChainsIndexed()) return;
+    const int count = OrderedCount();
+    index.recordAt.resize(static_cast<size_t>(count));
+    index.positionOf.resize(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+      index.recordAt[static_cast<size_t>(i)] = index.positionOf[static_cast<size_t>(i)] = i;
+      // The same link as IsJunctionLinkedTo: a slot of kind 4 naming the point.
+      for (const JunctionEnd& e : OrderedRecord(i).ends) {
+        if (e.kind != kWireEndJunction) continue;
+        std::vector<int>& records =
+            index.wiredTo[JunctionPointKey(e.value_a, static_cast<uint8_t>(e.name[0]), static_cast<uint8_t>(e.name[1]))];
+        if (records.empty() || records.back() != i) records.push_back(i);
+      }
+    }
+    index.active = true;
+  }
+  ~JunctionLinkIndexScope() { JunctionLinks() = JunctionLinkIndex(); }
+  JunctionLinkIndexScope(const JunctionLinkIndexScope&) = delete;
+  JunctionLinkIndexScope& operator=(const JunctionLinkIndexScope&) = delete;
+};
+
+// The positions from p on of the unplaced records without bus wire wired to the member, in order:
+// those the scan of ExtendJunctionChain takes for it, in the order it takes them.
+std::vector<int> RecordsWiredToMember(const JunctionRecord& member, int k, int p, int count) {
+  std::vector<int> positions;
+  const JunctionLinkIndex& index = JunctionLinks();
+  const auto wired = index.wiredTo.find(JunctionPointKey(member.page, member.column, member.row));
+  if (wired == index.wiredTo.end()) return positions;
+  for (int record : wired->second) {
+    const int at = index.positionOf[static_cast<size_t>(record)];
+    if (at >= p && at < count && at != k && OrderedRecord(at).bus_wire == -1) positions.push_back(at);
+  }
+  std::sort(positions.begin(), positions.end());
+  return positions;
+}
+
+// A point joins at p: it takes the group's bus wire and the inside role, the one before it leaves
+// the lone role.
+void JoinJunctionChain(int p, int v) {
+  JunctionRecord& joined = OrderedRecord(p);
+  joined.bus_wire = static_cast<int16_t>(v);
+  joined.role = kJunctionInside;
+  joined.state = kJunctionPlaced;
+  if (p >= 1 && OrderedRecord(p - 1).role == kJunctionAlone) OrderedRecord(p - 1).role = kJunctionFirst;
+}
+
 // The last record of a group or chain that ended inside the chain closes it.
 void CloseJunctionChain(int end) {
   if (end >= 1 && OrderedRecord(end - 1).role == kJunctionInside) OrderedRecord(end - 1).role = kJunctionLast;
@@ -40,12 +116,24 @@ void CloseJunctionChain(int end) {
 
 }  // namespace
 
+bool& JunctionChainsIndexed() {
+  static bool indexed = true;
+  return indexed;
+}
+
 void ExchangeJunctionRecords(int a, int b) {
   if (a == b) return;
   JunctionRecord work;
   memcpy(&work, &OrderedRecord(a), sizeof work);
   memcpy(&OrderedRecord(a), &OrderedRecord(b), sizeof work);
   memcpy(&OrderedRecord(b), &work, sizeof work);
+  JunctionLinkIndex& index = JunctionLinks();
+  if (!index.active || a < 0 || b < 0 || a >= static_cast<int>(index.recordAt.size()) ||
+      b >= static_cast<int>(index.recordAt.size()))
+    return;
+  std::swap(index.recordAt[static_cast<size_t>(a)], index.recordAt[static_cast<size_t>(b)]);
+  index.positionOf[static_cast<size_t>(index.recordAt[static_cast<size_t>(a)])] = a;
+  index.positionOf[static_cast<size_t>(index.recordAt[static_cast<size_t>(b)])] = b;
 }
 
 bool IsJunctionLinkedTo(const JunctionRecord& candidate, const JunctionRecord& member) {
@@ -60,6 +148,17 @@ bool IsJunctionLinkedTo(const JunctionRecord& candidate, const JunctionRecord& m
 
 int ExtendJunctionChain(int k, int p, int v) {
   const int count = OrderedCount();
+  if (JunctionLinks().active) {
+    // As the scan below: a record taken at j changes place with the one at p, which the scan had
+    // passed already, so the scan takes the records wired to the member in their order.
+    for (int m = k; m < p; ++m)
+      for (int j : RecordsWiredToMember(OrderedRecord(m), k, p, count)) {
+        ExchangeJunctionRecords(j, p);
+        JoinJunctionChain(p, v);
+        ++p;
+      }
+    return p;
+  }
   for (int m = k; m < p; ++m) {
     int j = p;
     while (j < count) {
@@ -69,11 +168,7 @@ int ExtendJunctionChain(int k, int p, int v) {
         continue;
       }
       ExchangeJunctionRecords(j, p);
-      JunctionRecord& joined = OrderedRecord(p);
-      joined.bus_wire = static_cast<int16_t>(v);
-      joined.role = kJunctionInside;
-      joined.state = kJunctionPlaced;
-      if (p >= 1 && OrderedRecord(p - 1).role == kJunctionAlone) OrderedRecord(p - 1).role = kJunctionFirst;
+      JoinJunctionChain(p, v);
       ++p;
       // The record moved into j's place is a candidate of its own.
       if (j < p) j = p;
@@ -130,6 +225,7 @@ void ChainRemainingJunctions(int p) {
 }
 
 int OrderJunctionGroups() {
+  const JunctionLinkIndexScope links;
   const int p = OrderJunctionsByBusWire();
   if (p >= 0) ChainRemainingJunctions(p);
   const int count = OrderedCount();

@@ -11,6 +11,7 @@
 #include <tabulon.h>
 
 #include "common/base/module_state.h"
+#include "common/devices/device_model.h"
 #include "common/fieldfiles/junction_list.h"
 #include "common/fieldfiles/list_unit_support.h"
 #include "common/pages/page_runs.h"
@@ -69,7 +70,62 @@ void ClearWorkRecord(int page, int column, int row) {
 
 bool RunGoesOn() { return common::PageRunMayGoOn(); }
 
+// A place's list is kept in memory between its pages where the store gives back what was written:
+// not in a unit of the oldest layout (whose lists read as empty) nor for a place without a list
+// element (whose list is neither written nor read).
+bool JunctionListKeptInMemory(int place) {
+  return JunctionListsKept() && !common::JunctionLists().oldFile && ListElementOfPlace(place) >= 1;
+}
+
+// The loaded list set to `records`. The buffer's records past its count are clear (the loader
+// clears what its read leaves, and the collection only appends), so only those of the list loaded
+// before are cleared.
+void PutKeptJunctionList(JunctionList* list, const std::vector<JunctionRecord>& records) {
+  const int count = static_cast<int>(records.size());
+  const int before = list->header.count;
+  memcpy(list->records, records.data(), records.size() * sizeof(JunctionRecord));
+  if (before > count) memset(list->records + count, 0, static_cast<size_t>(before - count) * sizeof(JunctionRecord));
+  list->header.count = static_cast<int16_t>(count);
+  memset(list->header.version, 0, sizeof list->header.version);
+  memcpy(list->header.version, kJunctionListTag, sizeof kJunctionListTag);
+}
+
+// The loaded list of `place` put aside as the store would keep it: a list without points is not
+// written, so the place reads as before.
+void KeepLoadedJunctionList(int place) {
+  if (!JunctionListKeptInMemory(place)) {
+    SaveJunctionList(place, false);
+    return;
+  }
+  const JunctionList* list = LoadedList();
+  if (!list || list->header.count <= 0) return;
+  JunctionStep().kept[place].assign(list->records, list->records + list->header.count);
+}
+
+// Every kept list written with its collecting length, the one loaded last written last so that
+// the buffer holds it after, as it did before.
+void WriteKeptJunctionLists(int loaded) {
+  JunctionStepState& s = JunctionStep();
+  JunctionList* list = LoadedList();
+  if (list) {
+    auto write = [list](int place, const std::vector<JunctionRecord>& records) {
+      PutKeptJunctionList(list, records);
+      SaveJunctionList(place, false);
+    };
+    for (const auto& place : s.kept)
+      if (place.first != loaded) write(place.first, place.second);
+    const auto last = s.kept.find(loaded);
+    if (last != s.kept.end()) write(last->first, last->second);
+  }
+  s.kept.clear();
+}
+
 }  // namespace
+
+bool& JunctionListsKept() {
+  static bool kept = true;
+  return kept;
+}
 
 JunctionStepState& JunctionStep() {
   static JunctionStepState state;
@@ -91,6 +147,7 @@ void ResetJunctionList(int pageCount) {
   JunctionStepState& s = JunctionStep();
   s.loadedPlace = -1;
   s.groups.clear();
+  s.kept.clear();
   SetProgressMessageText(AnalysisText('M', 169));
   // A run stopped before the optimisation leaves the unit open: it is this step's, closed here.
   common::fieldfiles::CloseListUnit(kJunctionUnit);
@@ -116,6 +173,8 @@ void CloseJunctionListAfterStop() {
 
 void AnalysePageJunctions(int page) {
   SetProgressMessageText(AnalysisText('M', 170));
+  const WireLineIndexScope lines;  // the step draws nothing on the page
+  const common::DeviceTableReadScope devices(DeviceReadsNarrowed());  // and reads the devices at the wire ends only
   for (int row = 0; row < kGridRows; ++row)
     for (int column = 0; column < kGridColumns; ++column) {
       if (!RunGoesOn()) return;
@@ -222,10 +281,18 @@ int AddJunctionConnection(int result, int column, int row, int a, int b, const c
 void SelectJunctionListPlace(int place) {
   JunctionStepState& s = JunctionStep();
   if (s.loadedPlace == place) return;
-  if (s.loadedPlace != -1) SaveJunctionList(s.loadedPlace, false);
+  const int loaded = s.loadedPlace;
+  if (loaded != -1) KeepLoadedJunctionList(loaded);
   s.loadedPlace = place;
   s.groups.clear();
-  if (place != -1) LoadPlaceJunctionList(place);
+  if (place == -1) {
+    WriteKeptJunctionLists(loaded);
+    return;
+  }
+  const auto kept = s.kept.find(place);
+  JunctionList* list = LoadedList();
+  if (list && kept != s.kept.end() && JunctionListKeptInMemory(place)) PutKeptJunctionList(list, kept->second);
+  else LoadPlaceJunctionList(place);
 }
 
 void SaveJunctionList(int place, bool exact) {

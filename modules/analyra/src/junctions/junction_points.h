@@ -6,15 +6,18 @@
 // points wired to each other, in chains with a first, inner and last point. The group numbers go
 // back into the pages through the kind-2 work lines.
 //
-// While collecting, the list of one place at a time is in memory (the junction list loader's
-// buffer); switching to another place writes the one loaded before, its length rounded up to
-// blocks of 20 records (never beyond the list's 2048 records). The optimisation writes the exact
-// lengths and compacts the unit through "JunctionList.Tmp".
+// While collecting, the list of one place at a time is in the junction list loader's buffer;
+// switching to another place keeps the records of the one loaded before in memory for the rest of
+// the pass (a place comes back on many pages, and its list would be written and read again each
+// time). The end of the collection writes every kept list, its length rounded up to blocks of 20
+// records (never beyond the list's 2048 records). The optimisation writes the exact lengths and
+// compacts the unit through "JunctionList.Tmp".
 #pragma once
 
+#include <map>
 #include <vector>
 
-struct JunctionRecord;
+#include "common/fieldfiles/junction_list_records.h"
 
 namespace analyra {
 
@@ -36,12 +39,13 @@ constexpr int kMessageJunctionFieldExit = 614;    // a point wired to a field ex
 constexpr int kMessageJunctionNoPosition = 620;   // no free position while ordering
 constexpr int kMessageJunctionGroupsBeyond = 2091;  // a place with more than 255 groups
 
-// What the step holds: the place whose list is loaded (-1 none), the work record of the point in
-// hand, and the group number of every record of the loaded list as the ordering counted it (the
-// stored byte holds it up to 255).
+// What the step holds: the place whose list is loaded (-1 none), the group number of every record
+// of the loaded list as the ordering counted it (the stored byte holds it up to 255), and the
+// lists of the other places collected so far in the page pass, not yet written.
 struct JunctionStepState {
   int loadedPlace = -1;
   std::vector<int> groups;
+  std::map<int, std::vector<JunctionRecord>> kept;
 };
 JunctionStepState& JunctionStep();
 
@@ -59,8 +63,14 @@ void AnalyseJunctionPoint(int page, int rowTimes80, int column, int row);
 // or link, or a fifth connection), else 0.
 int AddJunctionConnection(int result, int column, int row, int a, int b, const char* name, const char* text, int page,
                           int c, int extra);
-// Saves the loaded list (rounded length) and loads the place's (none for -1).
+// Keeps the loaded list aside and loads the place's: the one kept in this pass, else the stored
+// one. -1 ends the collection: every kept list and the loaded one written (rounded length), none
+// loaded after.
 void SelectJunctionListPlace(int place);
+// Whether the collection keeps the lists of the places in memory (true), or writes the loaded list
+// and reads the next place's at every change of place (false: the literal form, for the comparison
+// of both).
+bool& JunctionListsKept();
 // Writes the loaded list as the place's (nothing for an empty list): the exact length or the
 // collecting one, tagged "V8.10".
 void SaveJunctionList(int place, bool exact);
@@ -81,6 +91,9 @@ void ChainRemainingJunctions(int p);
 // giving them bus wire v: the position behind the group.
 int ExtendJunctionChain(int k, int p, int v);
 void ExchangeJunctionRecords(int a, int b);
+// The ordering grows chains through an index of which points are wired to which (true), or scans
+// the unplaced records for every member (false: the literal form, for the comparison of both).
+bool& JunctionChainsIndexed();
 // The candidate has a slot of kind 4 naming the member's page, column and row.
 bool IsJunctionLinkedTo(const JunctionRecord& candidate, const JunctionRecord& member);
 // The kind-2 line of every point of the loaded list into its page's work file, with its group.

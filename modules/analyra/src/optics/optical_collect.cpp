@@ -490,6 +490,7 @@ void CollectOpticalTerminal(int page, int column, int row) {
 }
 
 void AnalyzeOpticalPage(int page) {
+  const common::DeviceTableReadScope devices(DeviceReadsNarrowed());  // the devices are read, not written
   for (int row = 0; row < kGridRows && !Optical().failed; ++row)
     for (int column = 0; column < kGridColumns; ++column) {
       if (!common::PageRunMayGoOn() || Optical().failed) break;

@@ -388,4 +388,9 @@ void AnalyzePagePotentials() {
   ClearPagePointIndex();
 }
 
+bool& DeviceReadsNarrowed() {
+  static bool narrowed = true;
+  return narrowed;
+}
+
 }  // namespace analyra

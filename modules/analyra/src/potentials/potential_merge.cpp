@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "common/base/module_state.h"
+#include "common/devices/device_model.h"
 #include "common/pages/page_runs.h"
 #include "common/project/designation_tools.h"
 #include "common/report/error_report.h"
@@ -92,6 +93,7 @@ void ClearPotentialLists() {
 void AnalyzePotentialPage(int) {
   if (!PotentialNumberingOn()) return;
   ProgressMessage(kTextPagePass);
+  const common::DeviceTableReadScope devices(DeviceReadsNarrowed());  // the walk reads devices, it writes none
   AnalyzePagePotentials();
   if (!WalkGoesOn()) return;
   StepPageProgressBar(1);

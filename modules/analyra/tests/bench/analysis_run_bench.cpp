@@ -28,6 +28,7 @@ testsupport::GeneratedFieldShape RunShape(int pages) {
 }
 
 void WholeRun(benchmark::State& state, bool literal) {
+  testsupport::UseMemoryTemp();  // the field's stores in memory: the run's time, not the disk's
   analyratest::WholeRunField field;
   if (!field.Open(RunShape(static_cast<int>(state.range(0))))) state.SkipWithError("the devices were not written");
   int result = 0;

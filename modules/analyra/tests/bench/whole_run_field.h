@@ -5,8 +5,10 @@
 // driver with the literal passes of every step that has a faster form: the page connection file
 // read for every link followed, the linear point and connection searches and the pairwise name
 // and text comparisons of the merge, the pairwise cable numbering, the one-strip cache written
-// back at every change of strip, and the device's whole part table copied around every
-// connection of step 9.
+// back at every change of strip, the device's whole part table copied around every connection
+// of step 9, the device tables cleared whole at every read, the page's records walked for every
+// wire-line lookup, a place's junction list written and read again at every change of place, and
+// the unplaced junction points scanned for every member of a chain.
 //
 // What a run leaves: every file of the field folder but its store (the list files, the cable
 // file, the report), the work files, the grids of the saved pages and the POT_* rows.
@@ -32,12 +34,15 @@
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_store.h"
 #include "connect/page_link.h"
+#include "connect/wire_lines.h"
 #include "devices/device_references.h"
 #include "generated_field.h"
 #include "host/page_host.h"
+#include "junctions/junction_points.h"
 #include "libs/sheet/logical_page.h"
 #include "literal_cable_numbering.h"
 #include "modules/analyra/tests/potentials/literal_merge.h"
+#include "potentials/connection_walk.h"
 #include "potentials/potential_merge.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/logical_grid.h"
@@ -175,6 +180,10 @@ class WholeRunField : public GeneratedField<testsupport::PotentialFixture> {
       analyra::PageLinkRecordsKept() = false;
       analyra::TerminalStripsKept() = false;
       analyra::DevicePartTablesCopied() = true;
+      analyra::DeviceReadsNarrowed() = false;
+      analyra::WireLinesIndexed() = false;
+      analyra::JunctionListsKept() = false;
+      analyra::JunctionChainsIndexed() = false;
     }
     // As the worker runs the steps: the potential lists started, the merge after the steps.
     analyra::StartPotentialLists();
@@ -186,6 +195,10 @@ class WholeRunField : public GeneratedField<testsupport::PotentialFixture> {
     analyra::PageLinkRecordsKept() = true;
     analyra::TerminalStripsKept() = true;
     analyra::DevicePartTablesCopied() = false;
+    analyra::DeviceReadsNarrowed() = true;
+    analyra::WireLinesIndexed() = true;
+    analyra::JunctionListsKept() = true;
+    analyra::JunctionChainsIndexed() = true;
     return result;
   }
 

@@ -1,11 +1,14 @@
 // The drawn wire lines of a page: the lookup at a cell and its page flag, the wire end behind a
 // line, and the check for lines lying on each other.
+#include <ostream>
+#include <utility>
 #include <vector>
 
 #include <drawcore.h>
 #include <drawcore/testing.h>
 
 #include "connect/wire_lines.h"
+#include "libs/sheet/wire_line_records.h"
 #include "libs/sheet/plan_wire_table.h"
 #include "connect_fixture.h"
 #include "records/ond.h"
@@ -95,6 +98,101 @@ TEST_F(WireLines, AFollowedLineEndsAtWhatItsFarCellIs) {
   EXPECT_EQ(type, 2);
   EXPECT_EQ(FollowNextWireLineAtCell(&scan, 10, 10, &a, &b, name, text, 1, &c, &type), kWireEndNoPartner);
   EXPECT_EQ(FollowNextWireLineAtCell(&scan, 10, 10, &a, &b, name, text, 1, &c, &type), -1);
+}
+
+// What a lookup answers and leaves: its result, far cell and type, the page flag, the line in the
+// element buffer and the caller's walk position.
+struct LookupOutcome {
+  int found, column, row, type, flag, graphic;
+  std::vector<double> points;
+  char* walk;
+  bool operator==(const LookupOutcome& o) const {
+    return found == o.found && column == o.column && row == o.row && type == o.type && flag == o.flag &&
+           graphic == o.graphic && points == o.points && walk == o.walk;
+  }
+};
+
+std::ostream& operator<<(std::ostream& out, const LookupOutcome& o) {
+  return out << "found " << o.found << " at " << o.column << "/" << o.row << " type " << o.type << " flag " << o.flag
+             << " buffer line " << o.graphic << " of " << o.points.size() / 2 << " points";
+}
+
+// Every lookup of every scan at the cells until it answers 0, twice for a cell.
+std::vector<LookupOutcome> LookUpInTurn(const std::vector<std::pair<int, int>>& cells) {
+  std::vector<LookupOutcome> out;
+  const DrawingSettingsBlock* buffer = sheet::RecordElementBuffer();
+  for (const auto& cell : cells) {
+    WireLineScan scan;
+    for (int k = 0; k < 6; ++k) {
+      LookupOutcome o{};
+      o.found = FindNextWireLineAtCell(&scan, cell.first, cell.second, &o.column, &o.row, &o.type);
+      o.flag = PageWireLineFlag();
+      o.graphic = buffer->elementGraphicType;
+      for (int i = 0; i < sheet::RecordPointCount(buffer); ++i) {
+        o.points.push_back(buffer->elementPoints[i].x);
+        o.points.push_back(buffer->elementPoints[i].y);
+      }
+      o.walk = get_record_adress(DC_ADDRESS_CURRENT);
+      out.push_back(o);
+      if (!o.found) break;
+    }
+  }
+  return out;
+}
+
+TEST_F(WireLines, LookupsThroughTheIndexAnswerAndLeaveWhatTheWalkDoes) {
+  Line(800003, {At(10, 10), At(20, 10)});
+  Line(30000, {At(10, 10), At(15, 15)});  // not a wire line
+  Line(800000, {At(10, 10)});             // a single point: read, never a wire end
+  Line(800001, {At(5, 10), At(10, 10)});  // ends at the cell
+  Line(800002, {At(10, 10), At(10, 20), At(30, 20)});
+  Line(800004, {At(40, 40), At(45, 40)});
+  const std::vector<std::pair<int, int>> cells = {{10, 10}, {30, 20}, {5, 10}, {60, 5}, {45, 40}, {60, 5}};
+  rewind_record();
+  ASSERT_NE(next_record(252, 1), 0);
+  ASSERT_NE(next_record(252, 1), 0);  // the caller's walk stands on the second record
+  const std::vector<LookupOutcome> walked = LookUpInTurn(cells);
+  ResetPageWireLineFlag();
+  std::vector<LookupOutcome> indexed;
+  {
+    const WireLineIndexScope scope;
+    const int before = DrawcoreRecordsWalked();
+    indexed = LookUpInTurn(cells);
+    EXPECT_EQ(DrawcoreRecordsWalked() - before, 6) << "the records walked once, for the index";
+  }
+  ASSERT_EQ(indexed.size(), walked.size());
+  for (size_t i = 0; i < walked.size(); ++i) EXPECT_EQ(indexed[i], walked[i]) << "lookup " << i;
+  EXPECT_EQ(walked[0].type, 3);
+  EXPECT_EQ(walked.back().found, 0);
+}
+
+TEST_F(WireLines, TheIndexFollowsTheStoreItWasMadeOf) {
+  const WireLineIndexScope outer;
+  int c = 0, r = 0, type = 0;
+  {
+    const WireLineIndexScope page;
+    Line(800001, {At(10, 10), At(20, 10)});
+    WireLineScan first;
+    ASSERT_EQ(FindNextWireLineAtCell(&first, 10, 10, &c, &r, &type), 1);
+    Line(800002, {At(10, 10), At(30, 10)});  // written after the index was made
+    WireLineScan second;
+    ASSERT_EQ(FindNextWireLineAtCell(&second, 10, 10, &c, &r, &type), 1);
+    ASSERT_EQ(FindNextWireLineAtCell(&second, 10, 10, &c, &r, &type), 1);
+    EXPECT_EQ(c, 30) << "the line added is found";
+    EXPECT_EQ(type, 2);
+  }
+  // Another page loaded into the store, as long as the one before (the driver resets the page flag
+  // after every load): the index is made anew.
+  grafik_layers_clear();
+  ResetPageWireLineFlag();
+  Line(800004, {At(50, 30), At(60, 30)});
+  Line(800005, {At(50, 30), At(50, 40)});
+  WireLineScan scan;
+  ASSERT_EQ(FindNextWireLineAtCell(&scan, 50, 30, &c, &r, &type), 1);
+  EXPECT_EQ(c, 60);
+  EXPECT_EQ(type, 4);
+  WireLineScan old;
+  EXPECT_EQ(FindNextWireLineAtCell(&old, 10, 10, &c, &r, &type), 0) << "nothing of the page before";
 }
 
 TEST_F(WireLines, OverlappingLinesAreReportedAndTouchingEndsAreNot) {

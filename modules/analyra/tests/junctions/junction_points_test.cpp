@@ -4,6 +4,7 @@
 #include <stdint.h>
 #include <string.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@ class JunctionPoints : public StripFixture {
   void TearDown() override {
     DataBaseUnitClose(kJunctionUnit);
     JunctionStep() = JunctionStepState();
+    JunctionChainsIndexed() = true;
     common::PlanData().busWires.wire_order[3] = 0;
     PageWrittenTable().clear();
     StripFixture::TearDown();
@@ -240,6 +242,97 @@ TEST_F(JunctionPoints, AFullPlaceDropsFurtherPointsAndIsStoredWithinItsList) {
   ASSERT_EQ(list.header.count, 2048);
   EXPECT_EQ(list.records[2047].row, 25);
   EXPECT_EQ(list.records[2047].column, 47);
+}
+
+TEST_F(JunctionPoints, PlacesTakenUpAgainOnLaterCellsAndPagesKeepEveryPointInOrderAndNothingOfAnother) {
+  // In scan order: three points of place 1, one of place 2, one of place 1, one of place 2; the same
+  // sheet again as page 2. Each place comes back after the other's list was loaded, place 2 after
+  // place 1's longer one.
+  Junction(10, 5);
+  Junction(12, 5);
+  Junction(14, 5);
+  Junction(30, 5, 2);
+  Junction(10, 7);
+  Junction(10, 9, 2);
+  ResetJunctionList(2);
+  AnalysePageJunctions(1);
+  AnalysePageJunctions(2);
+  SelectJunctionListPlace(-1);
+  EXPECT_EQ(SegmentLength(5), 3388) << "place 1, collecting length";
+  EXPECT_EQ(SegmentLength(6), 3388) << "place 2, collecting length";
+  std::vector<uint8_t> bytes(3388);
+  int length = 0;
+  ASSERT_GE(DataBaseSegmensRead(kJunctionUnit, 0, 6, 1, bytes.data(), static_cast<int>(bytes.size()), &length), 0);
+  ASSERT_EQ(length, 3388);
+  EXPECT_EQ(std::count(bytes.begin() + 8 + 4 * 169, bytes.end(), 0), 3388 - 8 - 4 * 169)
+      << "nothing of place 1's longer list behind place 2's four points";
+  struct Point { int page, column, row; };
+  const std::vector<Point> expected[] = {{{1, 10, 5}, {1, 12, 5}, {1, 14, 5}, {1, 10, 7}, {2, 10, 5}, {2, 12, 5}, {2, 14, 5}, {2, 10, 7}},
+                                         {{1, 30, 5}, {1, 10, 9}, {2, 30, 5}, {2, 10, 9}}};
+  for (int place = 1; place <= 2; ++place) {
+    LoadPlaceJunctionList(place);
+    const JunctionList& list = *common::JunctionLists().junctions;
+    const std::vector<Point>& points = expected[place - 1];
+    ASSERT_EQ(list.header.count, static_cast<int>(points.size())) << place;
+    for (size_t i = 0; i < points.size(); ++i) {
+      SCOPED_TRACE(testing::Message() << "place " << place << ", point " << i);
+      EXPECT_EQ(list.records[i].page, points[i].page);
+      EXPECT_EQ(list.records[i].column, points[i].column);
+      EXPECT_EQ(list.records[i].row, points[i].row);
+    }
+  }
+}
+
+TEST_F(JunctionPoints, ChainsGrownThroughTheLinkIndexAreThoseOfTheScan) {
+  // 400 points on 40 pages of place 1: every tenth on bus wire 3, the others wired at random to up
+  // to four others (chains, branches, points wired back and to themselves), a few to nothing.
+  common::PlanData().busWires.wire_order[3] = 1;
+  ResetJunctionList(1);
+  LoadPlaceJunctionList(1);
+  JunctionList* list = common::JunctionLists().junctions;
+  ASSERT_NE(list, nullptr);
+  const int count = 400;
+  unsigned seed = 12345;
+  auto next = [&seed](unsigned below) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % below;
+  };
+  for (int i = 0; i < count; ++i) {
+    JunctionRecord& r = list->records[i];
+    memset(&r, 0, sizeof r);
+    r.state = kJunctionUnplaced;
+    r.bus_wire = i % 10 == 0 ? 3 : -1;
+    r.page = static_cast<int16_t>(1 + i / 10);
+    r.column = static_cast<uint8_t>(i % 10 * 7);
+    r.row = static_cast<uint8_t>(i % 7);
+    for (JunctionEnd& e : r.ends) e.kind = kJunctionSlotEmpty;
+  }
+  for (int i = 0; i < count; ++i) {
+    const int links = static_cast<int>(next(5));
+    for (int l = 0; l < links; ++l) {
+      const int to = l == 0 && i > 0 ? i - 1 - static_cast<int>(next(3)) : static_cast<int>(next(count));
+      const JunctionRecord& target = list->records[to < 0 ? 0 : to];
+      JunctionEnd& e = list->records[i].ends[l];
+      e.kind = kWireEndJunction;
+      e.value_a = target.page;
+      e.name[0] = static_cast<char>(target.column);
+      e.name[1] = static_cast<char>(target.row);
+    }
+  }
+  list->header.count = count;
+  const std::vector<JunctionRecord> before(list->records, list->records + count);
+
+  JunctionChainsIndexed() = false;
+  const int scannedGroups = OrderJunctionGroups();
+  const std::vector<JunctionRecord> scanned(list->records, list->records + count);
+  const std::vector<int> scannedNumbers = JunctionStep().groups;
+  JunctionChainsIndexed() = true;
+  std::copy(before.begin(), before.end(), list->records);
+  EXPECT_EQ(OrderJunctionGroups(), scannedGroups);
+  EXPECT_EQ(JunctionStep().groups, scannedNumbers);
+  for (int i = 0; i < count; ++i)
+    EXPECT_EQ(memcmp(&list->records[i], &scanned[static_cast<size_t>(i)], sizeof(JunctionRecord)), 0) << "position " << i;
+  EXPECT_LT(scannedGroups, count) << "the points form chains";
 }
 
 TEST_F(JunctionPoints, GroupsBeyond255AreStoredAs255AndWorkedWithTheirNumbers) {

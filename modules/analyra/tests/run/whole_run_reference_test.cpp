@@ -1,7 +1,9 @@
 // The whole analysis run against the reference that keeps the literal passes of every step (the
 // page connection file read per link, the linear searches and pairwise comparisons of the
 // potentials, the pairwise cable numbering, the one-strip cache, the part table copied around
-// every connection), each on a fresh generated field with devices, panelled places, strip
+// every connection, the device tables cleared whole at every read, the record walk of every
+// wire-line lookup, the junction list written and read at every change of place, the chain scan
+// of the junction ordering), each on a fresh generated field with devices, panelled places, strip
 // terminals and screw points: both leave the same files, grids and POT_* rows.
 #include <gtest/gtest.h>
 

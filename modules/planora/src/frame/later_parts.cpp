@@ -11,6 +11,8 @@ HostElementCallback ElementToolCallback() { return nullptr; }
 
 void ResetHighlightMarkerList() { planregistry::ResetHighlightMarkerList(); }
 
-void PlanRegistryCommand(HWND) { drawmodule::ReportNotBuilt(13755, "plan registry \"RajzjegyzekBox\""); }
+void ChooseRegistryPages(HWND) { drawmodule::ReportNotBuilt(32103, "registry page selections"); }
+
+void NumberRegistryPlans(HWND) { drawmodule::ReportNotBuilt(29401, "plan numbering"); }
 
 }  // namespace planora

@@ -15,7 +15,9 @@ namespace planora {
 HostElementCallback ElementToolCallback();
 // Empties the registry entry list (the registry collection's list).
 void ResetHighlightMarkerList();
-// The plan registry dialog "RajzjegyzekBox" of the registry engine (command 13755).
-void PlanRegistryCommand(HWND window);
+// The page selections of the registry's scope (32103 of "RajzjegyzekBox") and the plan numbering
+// of the open field (29401), which the documentation module carries.
+void ChooseRegistryPages(HWND dialog);
+void NumberRegistryPlans(HWND dialog);
 
 }  // namespace planora

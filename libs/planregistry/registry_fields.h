@@ -6,11 +6,11 @@
 
 #include <windows.h>
 
-namespace docuvane {
+namespace planregistry {
 
 // The marks from the selection bits, the dialog, and on OK every bit whose mark differs set or
 // cleared (the settings record marked changed). True when a bit changed.
 bool SelectRegistryFields(HWND owner);
 INT_PTR CALLBACK SelectFieldsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
-}  // namespace docuvane
+}  // namespace planregistry

@@ -467,6 +467,9 @@ bool AddDocument(HWND window, int request) {
     return false;
   }
   const int previousIndex = d.currentIndex;
+  // The new document's record takes the place of the current one's: what was typed for the
+  // current document reaches the store first.
+  if (d.count > 0 && previousIndex >= 0 && previousIndex < d.count) WriteDocumentRecord(d.currentElement);
   if (!ChooseDocumentFile(window, true)) return false;
   const int index = d.count;
   d.order[index] = static_cast<int16_t>(element);

@@ -95,6 +95,18 @@ TEST_F(DocumentDialog, AnAddedDocumentReachesTheStoreWithItsFileNameAndPlace) {
   EXPECT_NE(GetFileAttributesA(kStorePath), INVALID_FILE_ATTRIBUTES) << "a document remains";
 }
 
+// The name and place typed for a document are kept when the next document is added at once.
+TEST_F(DocumentDialog, AddingTheNextDocumentKeepsWhatWasTypedForTheCurrentOne) {
+  OpenStore();
+  Play(IDOK, {ClickOn(1515), TypeText(1656, "Datasheet"), PickRow(10205, 1), ClickOn(1515)},
+       {"Sheet.dsh", "Report.dsh"});
+  const planora::DocumentRecord first = StoredRecord(1);
+  EXPECT_STREQ(first.name, "Datasheet");
+  EXPECT_EQ(first.position, planora::kAfterPlans);
+  EXPECT_STREQ(first.fileName, "Sheet.dsh");
+  EXPECT_STREQ(StoredRecord(2).fileName, "Report.dsh");
+}
+
 TEST_F(DocumentDialog, DeletingTheOnlyDocumentLeavesOnlyOkAndNoStore) {
   OpenStore();
   bool cancelBefore = false, cancelAfter = true, okAfter = false;

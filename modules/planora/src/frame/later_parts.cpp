@@ -15,4 +15,10 @@ void ChooseRegistryPages(HWND) { drawmodule::ReportNotBuilt(32103, "registry pag
 
 void NumberRegistryPlans(HWND) { drawmodule::ReportNotBuilt(29401, "plan numbering"); }
 
+void StartRegistryGeneration(HWND) { drawmodule::ReportNotBuilt(1623, "registry page generation"); }
+
+void RunRegistrySettingsDialog(HWND) { drawmodule::ReportNotBuilt(32101, "registry settings \"GeneralasBeallitBox\""); }
+
+void RunRegistryScopeDialog(HWND) { drawmodule::ReportNotBuilt(32102, "registry scope \"RajzTerjedelemBox\""); }
+
 }  // namespace planora

@@ -19,5 +19,11 @@ void ResetHighlightMarkerList();
 // of the open field (29401), which the documentation module carries.
 void ChooseRegistryPages(HWND dialog);
 void NumberRegistryPlans(HWND dialog);
+// The parts of the registry generation dialog "RajzGeneralBox" still to come: the generation of
+// the registry pages under "TervGeneralas" (1623), the settings dialog "GeneralasBeallitBox"
+// (32101) and the scope dialog "RajzTerjedelemBox" (32102).
+void StartRegistryGeneration(HWND dialog);
+void RunRegistrySettingsDialog(HWND dialog);
+void RunRegistryScopeDialog(HWND dialog);
 
 }  // namespace planora

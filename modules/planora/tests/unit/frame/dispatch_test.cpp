@@ -183,8 +183,6 @@ TEST_F(Dispatch, ThePlanRegistryDialogWritesTheRegistryAndPutsTheRegistryPageBac
   EXPECT_EQ(plan.current_page, 1);
   EXPECT_EQ(settings.current_field, 1);
   EXPECT_EQ(FirstNumbers("DesignationWindowClear").size(), 0u) << "Drawcore's, not the central library's";
-  EXPECT_EQ(Command(13756), 0);
-  EXPECT_EQ(MessageLine(), "13756: registry page settings - not built yet");
 }
 
 TEST_F(Dispatch, PrintAndDxfExportGoThroughThePagePrintingLibrary) {

@@ -8,7 +8,6 @@
 
 #include "common/entry/module_hooks.h"
 #include "common/titleblock/stamp_dialogs.h"
-#include "generation/generation_dialog.h"
 #include "later_parts.h"
 #include "libs/drawmodule/module_window.h"
 #include "libs/drawmodule/page_rows.h"

@@ -19,6 +19,6 @@ void StartRegistryGeneration(HWND) { drawmodule::ReportNotBuilt(1623, "registry 
 
 void RunRegistrySettingsDialog(HWND) { drawmodule::ReportNotBuilt(32101, "registry settings \"GeneralasBeallitBox\""); }
 
-void RunRegistryScopeDialog(HWND) { drawmodule::ReportNotBuilt(32102, "registry scope \"RajzTerjedelemBox\""); }
+void SetRegistryBreaks(HWND) { drawmodule::ReportNotBuilt(32104, "registry volume breaks \"SetRegistryBreakBox\""); }
 
 }  // namespace planora

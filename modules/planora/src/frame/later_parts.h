@@ -19,11 +19,11 @@ void ResetHighlightMarkerList();
 // of the open field (29401), which the documentation module carries.
 void ChooseRegistryPages(HWND dialog);
 void NumberRegistryPlans(HWND dialog);
-// The parts of the registry generation dialog "RajzGeneralBox" still to come: the generation of
-// the registry pages under "TervGeneralas" (1623), the settings dialog "GeneralasBeallitBox"
-// (32101) and the scope dialog "RajzTerjedelemBox" (32102).
+// The parts of the registry generation dialogs still to come: the generation of the registry pages
+// under "TervGeneralas" (1623 of "RajzGeneralBox"), the settings dialog "GeneralasBeallitBox"
+// (32101) and the volume breaks "SetRegistryBreakBox" (32104 of "RajzTerjedelemBox").
 void StartRegistryGeneration(HWND dialog);
 void RunRegistrySettingsDialog(HWND dialog);
-void RunRegistryScopeDialog(HWND dialog);
+void SetRegistryBreaks(HWND dialog);
 
 }  // namespace planora

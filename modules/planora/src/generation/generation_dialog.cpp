@@ -20,6 +20,7 @@
 #include "records/ond.h"
 #include "records/project_settings_record.h"
 #include "records/system_state_block.h"
+#include "scope_dialog.h"
 
 namespace planora {
 namespace {
@@ -213,7 +214,7 @@ bool OnGenerationCommand(HWND dialog, int id, int code) {
       RunRegistrySettingsDialog(dialog);
       return true;
     case kScopeButton:
-      RunRegistryScopeDialog(dialog);
+      if (RunRegistryScopeDialog(dialog)) State().registryChanged = 1;
       return true;
     case kHelpButton:
       ShowGenerationHelp();

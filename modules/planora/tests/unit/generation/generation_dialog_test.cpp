@@ -6,11 +6,16 @@
 #include <drawcore/testing.h>
 #include <standin/ui_script.h>
 
+#include <string.h>
+
 #include <string>
 #include <vector>
 
 #include "../frame/frame_fixture.h"
+#include "frame/planora_state.h"
 #include "generation/generation_dialog.h"
+#include "generation/scope_dialog.h"
+#include "generation/template_exchange.h"
 #include "libs/planregistry/plans_lists_settings.h"
 #include "records/ond.h"
 #include "records/project_settings_record.h"
@@ -40,8 +45,11 @@ class GenerationDialog : public FrameFixture {
     planora::GenerationSettings() = planora::GenerationUserSettings();
     FrameFixture::TearDown();
   }
-  void Play(const std::vector<ControlAction>& actions, INT_PTR button = IDOK) {
+  // "RajzGeneralBox" played, then the scope dialog it opens (when its actions are given).
+  void Play(const std::vector<ControlAction>& actions, INT_PTR button = IDOK,
+            const std::vector<ControlAction>* scope = nullptr, INT_PTR scopeButton = IDOK) {
     standin::ui::AnswerNextDialog("RajzGeneralBox", button, actions);
+    if (scope) standin::ui::AnswerNextDialog("RajzTerjedelemBox", scopeButton, *scope);
     EXPECT_EQ(Command(13756), 0);
   }
   static std::string Get(const char* file, const char* section, const char* key) {
@@ -118,10 +126,74 @@ TEST_F(GenerationDialog, EveryCloseWritesBothFiles) {
 TEST_F(GenerationDialog, ThePartsStillToComeSayNotBuiltYet) {
   std::vector<std::string> lines;
   const auto note = [this, &lines](HWND) { lines.push_back(MessageLine()); };
-  Play({ClickOn(1623), RunCode(note), ClickOn(32101), RunCode(note), ClickOn(32102), RunCode(note)});
+  const std::vector<ControlAction> scope = {ClickOn(32104), RunCode(note)};
+  Play({ClickOn(1623), RunCode(note), ClickOn(32101), RunCode(note), ClickOn(32102)}, IDOK, &scope, IDCANCEL);
   EXPECT_EQ(lines, (std::vector<std::string>{"1623: registry page generation - not built yet",
                                               "32101: registry settings \"GeneralasBeallitBox\" - not built yet",
-                                              "32102: registry scope \"RajzTerjedelemBox\" - not built yet"}));
+                                              "32104: registry volume breaks \"SetRegistryBreakBox\" - not built yet"}));
+}
+
+// The scope dialog over the project settings' scope and selected-pages flag: OK keeps what it
+// shows, and both ways out say whether the registry's settings changed.
+TEST_F(GenerationDialog, TheScopeDialogKeepsItsScopeOnOkAndSaysWhetherItChanged) {
+  struct Case {
+    std::vector<ControlAction> actions;
+    INT_PTR button;
+    int scope, flag, changed;
+    const char* why;
+  };
+  const Case kCases[] = {
+      {{ClickOn(23003), ClickOn(32102)}, IDOK, 2, 1, 1, "every field, selected pages only"},
+      {{ClickOn(23003)}, IDCANCEL, 0, 0, 0, "Cancel keeps the scope"},
+      {{}, IDOK, 0, 0, 0, "nothing changed"},
+      {{ClickOn(23002), ClickOn(32104)}, IDCANCEL, 0, 0, 1,
+       "the breaks were worked out for another scope than the stored one"},
+  };
+  for (const Case& c : kCases) {
+    settings.registry_field_scope = 0;
+    settings.registry_flags = 0;
+    settings.change_marker = 255;
+    planora::LastVolumeBreakRun() = planora::RegistryScopeRun();
+    planora::State().registryChanged = 0;
+    bool differencesBefore = true;
+    std::vector<ControlAction> actions = {
+        RunCode([&differencesBefore](HWND dialog) { differencesBefore = Enabled(dialog, 32103); })};
+    actions.insert(actions.end(), c.actions.begin(), c.actions.end());
+    Play({ClickOn(32102)}, IDOK, &actions, c.button);
+    EXPECT_FALSE(differencesBefore) << c.why << ": the page differences need selected pages only";
+    EXPECT_EQ(settings.registry_field_scope, c.scope) << c.why;
+    EXPECT_EQ(settings.registry_flags & 1, c.flag) << c.why;
+    EXPECT_EQ(planora::State().registryChanged, c.changed) << c.why;
+  }
+}
+
+// A template exported into the chosen file and imported again: the folder and name kept for the
+// next dialog, the whole format written, a key the template lacks keeping its live value.
+TEST_F(GenerationDialog, ATemplateIsExportedWholeAndImportedOverTheLiveSettings) {
+  CreateDirectoryA("C:\\ZarvoWin32\\Template", nullptr);
+  constexpr char kTemplate[] = "C:\\ZarvoWin32\\Template\\Mine.Terv";
+  planregistry::LoadPlansListsSettings(1);
+  strcpy(planregistry::PlansLists().HeadLine, "Exported");
+  standin::ui::AnswerNextCommonDialog(TRUE, kTemplate, "GetOpenFileName");
+  ASSERT_TRUE(planora::ExchangeRegistryTemplateFile(mainWindow, planora::kExportRegistryTemplate));
+  EXPECT_STREQ(planora::GenerationSettings().templateName, "Mine.Terv");
+  EXPECT_STREQ(planora::GenerationSettings().templatePath, "C:\\ZarvoWin32\\Template\\");
+  EXPECT_EQ(Get(kTemplate, "PlansLists", "HeadLine"), "Exported");
+  EXPECT_EQ(Get(kTemplate, "PlansLists", "DataDist"), "5.000000");
+  EXPECT_EQ(Get(kTemplate, "PlanSeparatorLine", "LineWidht"), "2");
+
+  ASSERT_TRUE(WritePrivateProfileStringA("PlansLists", "DataDist", nullptr, kTemplate));
+  ASSERT_TRUE(WritePrivateProfileStringA("PlansLists", "StartPage", "4", kTemplate));
+  planregistry::PlansLists().DataDist = 7.5;
+  standin::ui::AnswerNextCommonDialog(TRUE, kTemplate, "GetOpenFileName");
+  ASSERT_TRUE(planora::ExchangeRegistryTemplateFile(mainWindow, planora::kImportRegistryTemplate));
+  EXPECT_EQ(planregistry::PlansLists().StartPage, 4);
+  EXPECT_EQ(planregistry::PlansLists().DataDist, 7.5) << "the template has no DataDist";
+
+  standin::ui::AnswerNextCommonDialog(FALSE, "C:\\ZarvoWin32\\Other.Terv", "GetOpenFileName");
+  EXPECT_FALSE(planora::ExchangeRegistryTemplateFile(mainWindow, planora::kExportRegistryTemplate));
+  EXPECT_STREQ(planora::GenerationSettings().templateName, "Mine.Terv") << "a cancelled dialog changes nothing";
+  EXPECT_EQ(GetFileAttributesA("C:\\ZarvoWin32\\Other.Terv"), INVALID_FILE_ATTRIBUTES);
 }
 
 }  // namespace

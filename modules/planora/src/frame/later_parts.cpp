@@ -17,7 +17,12 @@ void NumberRegistryPlans(HWND) { drawmodule::ReportNotBuilt(29401, "plan numberi
 
 void StartRegistryGeneration(HWND) { drawmodule::ReportNotBuilt(1623, "registry page generation"); }
 
-void RunRegistrySettingsDialog(HWND) { drawmodule::ReportNotBuilt(32101, "registry settings \"GeneralasBeallitBox\""); }
+void ReportRegistrySettingsPage(int page) {
+  const char* const subjects[] = {"registry column list \"RajzBeallitBox_II\"",
+                                  "registry distances and styles \"RajzBeallitBox_III\"",
+                                  "registry plan type list \"RajzBeallitBox_IV\""};
+  if (page >= 2 && page <= 4) drawmodule::ReportNotBuilt(800 + page, subjects[page - 2]);
+}
 
 void SetRegistryBreaks(HWND) { drawmodule::ReportNotBuilt(32104, "registry volume breaks \"SetRegistryBreakBox\""); }
 

@@ -20,10 +20,11 @@ void ResetHighlightMarkerList();
 void ChooseRegistryPages(HWND dialog);
 void NumberRegistryPlans(HWND dialog);
 // The parts of the registry generation dialogs still to come: the generation of the registry pages
-// under "TervGeneralas" (1623 of "RajzGeneralBox"), the settings dialog "GeneralasBeallitBox"
-// (32101) and the volume breaks "SetRegistryBreakBox" (32104 of "RajzTerjedelemBox").
+// under "TervGeneralas" (1623 of "RajzGeneralBox"), the volume breaks "SetRegistryBreakBox"
+// (32104 of "RajzTerjedelemBox"), and the column list, the distances and styles and the plan type
+// list of "GeneralasBeallitBox" (its pages 2, 3 and 4, said when the page opens).
 void StartRegistryGeneration(HWND dialog);
-void RunRegistrySettingsDialog(HWND dialog);
 void SetRegistryBreaks(HWND dialog);
+void ReportRegistrySettingsPage(int page);
 
 }  // namespace planora

@@ -21,6 +21,7 @@
 #include "records/project_settings_record.h"
 #include "records/system_state_block.h"
 #include "scope_dialog.h"
+#include "settings_dialog.h"
 
 namespace planora {
 namespace {

@@ -2,9 +2,10 @@
 // first page kept within 1..100, the generation options of the project settings, the report's
 // items following its switch, and what every close writes: the changed layout values into the
 // user's file, the whole format and the volume breaks into the facility's file (its other sections
-// kept), the end sound.
+// kept), the end sound; the scope dialog, the layout settings' pages and the registry templates.
 #include <drawcore/testing.h>
 #include <standin/ui_script.h>
+#include <testsupport/dialog_pages.h>
 
 #include <string.h>
 
@@ -15,6 +16,7 @@
 #include "frame/planora_state.h"
 #include "generation/generation_dialog.h"
 #include "generation/scope_dialog.h"
+#include "generation/settings_dialog.h"
 #include "generation/template_exchange.h"
 #include "libs/planregistry/plans_lists_settings.h"
 #include "records/ond.h"
@@ -25,6 +27,7 @@ namespace {
 
 using standin::ui::ClickOn;
 using standin::ui::ControlAction;
+using standin::ui::PickRow;
 using standin::ui::RunCode;
 using standin::ui::TypeText;
 
@@ -45,11 +48,12 @@ class GenerationDialog : public FrameFixture {
     planora::GenerationSettings() = planora::GenerationUserSettings();
     FrameFixture::TearDown();
   }
-  // "RajzGeneralBox" played, then the scope dialog it opens (when its actions are given).
+  // "RajzGeneralBox" played, then the dialog it opens (when its actions are given).
   void Play(const std::vector<ControlAction>& actions, INT_PTR button = IDOK,
-            const std::vector<ControlAction>* scope = nullptr, INT_PTR scopeButton = IDOK) {
+            const std::vector<ControlAction>* inner = nullptr, INT_PTR innerButton = IDOK,
+            const char* innerDialog = "RajzTerjedelemBox") {
     standin::ui::AnswerNextDialog("RajzGeneralBox", button, actions);
-    if (scope) standin::ui::AnswerNextDialog("RajzTerjedelemBox", scopeButton, *scope);
+    if (inner) standin::ui::AnswerNextDialog(innerDialog, innerButton, *inner);
     EXPECT_EQ(Command(13756), 0);
   }
   static std::string Get(const char* file, const char* section, const char* key) {
@@ -58,6 +62,12 @@ class GenerationDialog : public FrameFixture {
     return text;
   }
   static bool Enabled(HWND dialog, int id) { return IsWindowEnabled(GetDlgItem(dialog, id)) != FALSE; }
+  // The text of a control on the open page of a tabbed dialog.
+  static std::string PageText(HWND dialog, int id) {
+    char text[128] = {0};
+    if (HWND control = testsupport::PageControl(dialog, id)) GetWindowTextA(control, text, sizeof text);
+    return text;
+  }
   std::string MessageLine() {
     std::vector<drawcore::MessageLineEntry> log = drawcore::MessageLog();
     return log.empty() ? std::string() : log.back().text;
@@ -127,10 +137,15 @@ TEST_F(GenerationDialog, ThePartsStillToComeSayNotBuiltYet) {
   std::vector<std::string> lines;
   const auto note = [this, &lines](HWND) { lines.push_back(MessageLine()); };
   const std::vector<ControlAction> scope = {ClickOn(32104), RunCode(note)};
-  Play({ClickOn(1623), RunCode(note), ClickOn(32101), RunCode(note), ClickOn(32102)}, IDOK, &scope, IDCANCEL);
+  Play({ClickOn(1623), RunCode(note), ClickOn(32102)}, IDOK, &scope, IDCANCEL);
+  const std::vector<ControlAction> pages = {PickRow(1651, 2), RunCode(note), PickRow(1651, 3), RunCode(note),
+                                            PickRow(1651, 4), RunCode(note)};
+  Play({ClickOn(32101)}, IDOK, &pages, IDOK, "GeneralasBeallitBox");
   EXPECT_EQ(lines, (std::vector<std::string>{"1623: registry page generation - not built yet",
-                                              "32101: registry settings \"GeneralasBeallitBox\" - not built yet",
-                                              "32104: registry volume breaks \"SetRegistryBreakBox\" - not built yet"}));
+                                              "32104: registry volume breaks \"SetRegistryBreakBox\" - not built yet",
+                                              "802: registry column list \"RajzBeallitBox_II\" - not built yet",
+                                              "803: registry distances and styles \"RajzBeallitBox_III\" - not built yet",
+                                              "804: registry plan type list \"RajzBeallitBox_IV\" - not built yet"}));
 }
 
 // The scope dialog over the project settings' scope and selected-pages flag: OK keeps what it
@@ -165,6 +180,43 @@ TEST_F(GenerationDialog, TheScopeDialogKeepsItsScopeOnOkAndSaysWhetherItChanged)
     EXPECT_EQ(settings.registry_flags & 1, c.flag) << c.why;
     EXPECT_EQ(planora::State().registryChanged, c.changed) << c.why;
   }
+}
+
+// The settings dialog's pages over the live settings: OK keeps what they show, Cancel puts back
+// the settings as the dialog found them.
+TEST_F(GenerationDialog, TheSettingsPagesKeepTheirValuesOnOkAndCancelPutsThemBack) {
+  std::string sample;
+  const std::vector<ControlAction> kept = {
+      PickRow(1651, 5), TypeText(32103, "10"), ClickOn(32104),
+      RunCode([&sample](HWND dialog) { sample = PageText(dialog, 32111); }),
+      PickRow(1651, 7), TypeText(32102, "99.8"), ClickOn(32302), PickRow(1651, 0), ClickOn(32104)};
+  Play({ClickOn(32101)}, IDOK, &kept, IDOK, "GeneralasBeallitBox");
+  EXPECT_EQ(sample, "- x -") << "the separator switched off";
+  const planregistry::PlansListsSettings& s = planregistry::PlansLists();
+  EXPECT_EQ(s.MaxVolumePages, 50) << "10 is below the range";
+  EXPECT_EQ(planregistry::PlansListsExtras().separatorOn, 0);
+  EXPECT_EQ(s.ValueDelta, 100) << "+ at 99.8 gives 100";
+  EXPECT_EQ(s.PageStep, 1);
+
+  const std::vector<ControlAction> cancelled = {PickRow(1651, 1), ClickOn(32101), TypeText(32110, "Other title"),
+                                                PickRow(1651, 5), ClickOn(32104)};
+  Play({ClickOn(32101)}, IDOK, &cancelled, IDCANCEL, "GeneralasBeallitBox");
+  EXPECT_EQ(s.ElrendezSzerel, 1);
+  EXPECT_STREQ(s.HeadLine, planregistry::DefaultPlansListsSettings().HeadLine);
+  EXPECT_EQ(planregistry::PlansListsExtras().separatorOn, 0) << "as the dialog found it";
+  EXPECT_EQ(s.MaxVolumePages, 50);
+}
+
+TEST(RegistrySettingsValues, TheVolumeSampleAndTheIncrementStep) {
+  EXPECT_EQ(planora::BreakTextSample("- ", "./", " -", true), "- x./y -");
+  EXPECT_EQ(planora::BreakTextSample("- ", "./", " -", false), "- x -");
+  struct Case {
+    double value;
+    int step;
+    double expected;
+  };
+  for (const Case& c : {Case{99.8, 1, 100}, Case{0.5, -1, 0.05}, Case{2.0, 1, 2.5}, Case{2.0, -1, 1.5}})
+    EXPECT_DOUBLE_EQ(planora::StepValueDelta(c.value, c.step), c.expected) << c.value << " " << c.step;
 }
 
 // A template exported into the chosen file and imported again: the folder and name kept for the

@@ -1,0 +1,314 @@
+// The registry layout settings dialog (see settings_dialog.h).
+#include "settings_dialog.h"
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <htmlhelp.h>
+
+#include "common/lists/tab_tree_tools.h"
+#include "frame/later_parts.h"
+#include "frame/planora_state.h"
+#include "libs/planregistry/plans_lists_settings.h"
+#include "template_exchange.h"
+
+namespace planora {
+namespace {
+
+using Settings = planregistry::PlansListsSettings;
+
+constexpr int kSettingsTabs = 1651;
+constexpr int kSettingsHelpButton = 2082;
+constexpr int kPageCaptionString = 800;
+constexpr int kPageTab = 0, kPageTitles = 1, kPageColumns = 2, kPageDistances = 3, kPagePlanTypes = 4,
+              kPageVolumes = 5, kPageContents = 6, kPageList = 7;
+const char* const kSettingsPageTemplates[kRegistrySettingsPages] = {
+    "RajzLapBeallitBox",   "RajzBeallitBox_I", "RajzBeallitBox_II", "RajzBeallitBox_III",
+    "RajzBeallitBox_IV",   "RegistryBreakBox", "RajzTartalomBox",   "RajzListaSetBox"};
+
+// A check box of a page and the switch it shows.
+struct SettingsCheck {
+  int page, control;
+  int32_t Settings::*value;
+};
+const SettingsCheck kSettingsChecks[] = {
+    {kPageTitles, 32101, &Settings::ElrendezSzerel},  {kPageTitles, 32102, &Settings::TervtipusKulon},
+    {kPageTitles, 32103, &Settings::MindenValtozas},  {kPageTitles, 32104, &Settings::LeptekLapMeret},
+    {kPageTitles, 32105, &Settings::MindenLapMeret},  {kPageTitles, 32106, &Settings::MindenLapArany},
+    {kPageTitles, 32107, &Settings::MindenMezoUjLap}, {kPageVolumes, 32101, &Settings::AutomatikBreak},
+    {kPageVolumes, 32112, &Settings::NexVolumeNewPage}, {kPageContents, 32101, &Settings::ContextEmblema},
+    {kPageContents, 32102, &Settings::ContextRefresh}, {kPageContents, 32103, &Settings::ContextName},
+};
+
+// A text box of a page and the text it edits (its field's width less the terminator).
+struct SettingsText {
+  int page, control;
+  size_t offset, size;
+};
+const SettingsText kSettingsTexts[] = {
+    {kPageTitles, 32110, offsetof(Settings, HeadLine), sizeof(Settings::HeadLine)},
+    {kPageTitles, 32112, offsetof(Settings, FittingPlans), sizeof(Settings::FittingPlans)},
+    {kPageVolumes, 32106, offsetof(Settings, BreakSeparator), sizeof(Settings::BreakSeparator)},
+    {kPageVolumes, 32108, offsetof(Settings, BreakPreText), sizeof(Settings::BreakPreText)},
+    {kPageVolumes, 32110, offsetof(Settings, BreakPostText), sizeof(Settings::BreakPostText)},
+};
+
+constexpr int kMaxVolumePagesBox = 32103, kMaxVolumePagesDown = 32203, kMaxVolumePagesUp = 32303;
+constexpr int kSeparatorSwitch = 32104, kBreakSample = 32111;
+constexpr int kValueDeltaBox = 32102, kValueDeltaDown = 32202, kValueDeltaUp = 32302;
+constexpr int kFactoryDefaults = 32101, kExportTemplate = 32110, kImportTemplate = 32111;
+constexpr int kMinVolumePages = 50, kMaxVolumePages = 5000;
+
+struct SettingsDialogState {
+  HWND dialog = nullptr;
+  HWND page = nullptr;
+  int pageIndex = 0;
+  bool filling = false;
+  Settings kept{};                            // the live settings as the dialog found them
+  planregistry::PlansListsExtraValues keptExtras;
+};
+SettingsDialogState& SettingsDialog() {
+  static SettingsDialogState state;
+  return state;
+}
+
+char* SettingsTextField(const SettingsText& t) {
+  return reinterpret_cast<char*>(&planregistry::PlansLists()) + t.offset;
+}
+
+void SettingsItemText(HWND page, int control, const char* text) {
+  SettingsDialog().filling = true;
+  SetDlgItemTextA(page, control, text);
+  SettingsDialog().filling = false;
+}
+
+void EnableSettingsItem(HWND page, int control, bool on) { EnableWindow(GetDlgItem(page, control), on ? TRUE : FALSE); }
+
+void ShowBreakSample(HWND page) {
+  const Settings& s = planregistry::PlansLists();
+  const std::string sample =
+      BreakTextSample(s.BreakPreText, s.BreakSeparator, s.BreakPostText, planregistry::PlansListsExtras().separatorOn != 0);
+  SetDlgItemTextA(page, kBreakSample, sample.c_str());
+}
+
+void ShowSettingsPage(HWND page, int index) {
+  const Settings& s = planregistry::PlansLists();
+  for (const SettingsCheck& c : kSettingsChecks)
+    if (c.page == index) CheckDlgButton(page, c.control, s.*c.value ? BST_CHECKED : BST_UNCHECKED);
+  for (const SettingsText& t : kSettingsTexts) {
+    if (t.page != index) continue;
+    SendDlgItemMessageA(page, t.control, EM_LIMITTEXT, t.size - 1, 0);
+    SettingsItemText(page, t.control, SettingsTextField(t));
+  }
+  char number[32];
+  switch (index) {
+    case kPageTab:
+      CheckRadioButton(page, 32101, 32102, s.PageScape ? 32102 : 32101);
+      CheckRadioButton(page, 32103, 32104, s.PageStep ? 32104 : 32103);
+      break;
+    case kPageTitles:
+      EnableSettingsItem(page, 32111, s.ElrendezSzerel != 0);
+      EnableSettingsItem(page, 32112, s.ElrendezSzerel != 0);
+      break;
+    case kPageVolumes: {
+      const bool on = planregistry::PlansListsExtras().separatorOn != 0;
+      snprintf(number, sizeof number, "%i", s.MaxVolumePages);
+      SendDlgItemMessageA(page, kMaxVolumePagesBox, EM_LIMITTEXT, 4, 0);
+      SettingsItemText(page, kMaxVolumePagesBox, number);
+      CheckDlgButton(page, kSeparatorSwitch, on ? BST_CHECKED : BST_UNCHECKED);
+      for (int id : {32102, kMaxVolumePagesBox, kMaxVolumePagesDown, kMaxVolumePagesUp})
+        EnableSettingsItem(page, id, s.AutomatikBreak != 0);
+      EnableSettingsItem(page, 32105, on);
+      EnableSettingsItem(page, 32106, on);
+      ShowBreakSample(page);
+      break;
+    }
+    case kPageList:
+      snprintf(number, sizeof number, "%-5.2f", s.ValueDelta);
+      SendDlgItemMessageA(page, kValueDeltaBox, EM_LIMITTEXT, 6, 0);
+      SettingsItemText(page, kValueDeltaBox, number);
+      break;
+  }
+}
+
+void StepMaxVolumePages(HWND page, int step) {
+  int32_t& pages = planregistry::PlansLists().MaxVolumePages;
+  const int next = pages + step;
+  if (next < kMinVolumePages || next > kMaxVolumePages) {
+    MessageBeep(MB_OK);
+    return;
+  }
+  pages = next;
+  ShowSettingsPage(page, kPageVolumes);
+}
+
+void TakeSettingsNumber(HWND page, int control) {
+  char text[32] = {0};
+  GetDlgItemTextA(page, control, text, sizeof text);
+  Settings& s = planregistry::PlansLists();
+  if (control == kMaxVolumePagesBox) {
+    int pages = 0;
+    if (sscanf(text, "%i", &pages) != 1) return;
+    s.MaxVolumePages = pages < kMinVolumePages ? kMinVolumePages : (pages > kMaxVolumePages ? kMaxVolumePages : pages);
+  } else {
+    double delta = 0;
+    if (sscanf(text, "%lf", &delta) != 1) return;
+    s.ValueDelta = delta < 0.05 ? 0.05 : (delta > 100 ? 100 : delta);
+  }
+}
+
+bool OnSettingsPageCommand(HWND page, int index, int control, int code) {
+  SettingsDialogState& d = SettingsDialog();
+  Settings& s = planregistry::PlansLists();
+  for (const SettingsCheck& c : kSettingsChecks) {
+    if (c.page != index || c.control != control) continue;
+    s.*c.value = s.*c.value ? 0 : 1;
+    ShowSettingsPage(page, index);
+    return true;
+  }
+  for (const SettingsText& t : kSettingsTexts) {
+    if (t.page != index || t.control != control) continue;
+    if (code != EN_CHANGE || d.filling) return true;
+    char text[256] = {0};
+    GetDlgItemTextA(page, control, text, sizeof text);
+    snprintf(SettingsTextField(t), t.size, "%s", text);
+    if (index == kPageVolumes) ShowBreakSample(page);
+    return true;
+  }
+  switch (index) {
+    case kPageTab:
+      if (control == 32101 || control == 32102) s.PageScape = control == 32102 ? 1 : 0;
+      else if (control == 32103 || control == 32104) s.PageStep = control == 32104 ? 1 : 0;
+      else return false;
+      ShowSettingsPage(page, index);
+      return true;
+    case kPageVolumes:
+      if (control == kMaxVolumePagesBox) {
+        if (code == EN_CHANGE && !d.filling) TakeSettingsNumber(page, control);
+      } else if (control == kMaxVolumePagesDown || control == kMaxVolumePagesUp) {
+        StepMaxVolumePages(page, control == kMaxVolumePagesUp ? 1 : -1);
+      } else if (control == kSeparatorSwitch) {
+        int& on = planregistry::PlansListsExtras().separatorOn;
+        on = on ? 0 : 1;
+        ShowSettingsPage(page, index);
+      } else {
+        return false;
+      }
+      return true;
+    case kPageList:
+      if (control == kValueDeltaBox) {
+        if (code == EN_CHANGE && !d.filling) TakeSettingsNumber(page, control);
+      } else if (control == kValueDeltaDown || control == kValueDeltaUp) {
+        s.ValueDelta = StepValueDelta(s.ValueDelta, control == kValueDeltaUp ? 1 : -1);
+        ShowSettingsPage(page, index);
+      } else if (control == kFactoryDefaults) {
+        s = planregistry::DefaultPlansListsSettings();
+        ShowSettingsPage(page, index);
+      } else if (control == kExportTemplate || control == kImportTemplate) {
+        ExchangeRegistryTemplateFile(page, control == kExportTemplate ? kExportRegistryTemplate : kImportRegistryTemplate);
+        ShowSettingsPage(page, index);
+      } else {
+        return false;
+      }
+      return true;
+  }
+  return false;
+}
+
+INT_PTR CALLBACK RegistrySettingsPageDlgProc(HWND page, UINT message, WPARAM wParam, LPARAM) {
+  const int index = SettingsDialog().pageIndex;
+  switch (message) {
+    case WM_INITDIALOG:
+      ShowSettingsPage(page, index);
+      // The column and plan type lists and the style editors are still to come.
+      if (index == kPageColumns || index == kPageDistances || index == kPagePlanTypes) ReportRegistrySettingsPage(index);
+      return TRUE;
+    case WM_COMMAND:
+      return OnSettingsPageCommand(page, index, LOWORD(wParam), HIWORD(wParam)) ? TRUE : FALSE;
+  }
+  return FALSE;
+}
+
+HWND CreateRegistrySettingsPage(HWND tabControl, int index) {
+  if (index < 0 || index >= kRegistrySettingsPages) index = 0;
+  SettingsDialog().pageIndex = index;
+  return CreateTabPageDialog(tabControl, Resources(), kSettingsPageTemplates[index], RegistrySettingsPageDlgProc);
+}
+
+void ShowSettingsHelp() {
+  HtmlHelpA(GetDesktopWindow(), State().helpPath, HH_HELP_CONTEXT, SettingsDialog().pageIndex + 1);
+}
+
+void EndSettingsDialog(HWND dialog, INT_PTR result) {
+  SettingsDialogState& d = SettingsDialog();
+  if (result != IDOK) {
+    planregistry::PlansLists() = d.kept;
+    planregistry::PlansListsExtras() = d.keptExtras;
+  }
+  if (d.page) DestroyWindow(d.page);
+  d.page = nullptr;
+  d.dialog = nullptr;
+  EndDialog(dialog, result);
+}
+
+}  // namespace
+
+std::string BreakTextSample(const char* pre, const char* separator, const char* post, bool separatorOn) {
+  std::string sample = std::string(pre ? pre : "") + "x";
+  if (separatorOn) sample += std::string(separator ? separator : "") + "y";
+  return sample + (post ? post : "");
+}
+
+double StepValueDelta(double value, int step) {
+  const double next = value + 0.5 * step;
+  return next < 0.05 ? 0.05 : (next > 100 ? 100 : next);
+}
+
+INT_PTR RunRegistrySettingsDialog(HWND owner) {
+  SettingsDialogState& d = SettingsDialog();
+  d.kept = planregistry::PlansLists();
+  d.keptExtras = planregistry::PlansListsExtras();
+  d.pageIndex = 0;
+  return DialogBoxParamA(Resources(), "GeneralasBeallitBox", owner, GeneralasBeallitDlgProc, 0);
+}
+
+INT_PTR CALLBACK GeneralasBeallitDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  SettingsDialogState& d = SettingsDialog();
+  switch (message) {
+    case WM_INITDIALOG: {
+      d.dialog = dialog;
+      HWND tabs = FillTabControl(dialog, Resources(), kSettingsTabs, kRegistrySettingsPages, kPageCaptionString);
+      TabCtrl_SetCurSel(tabs, d.pageIndex);
+      d.page = CreateRegistrySettingsPage(tabs, d.pageIndex);
+      return TRUE;
+    }
+    case WM_NOTIFY: {
+      const NMHDR* n = reinterpret_cast<const NMHDR*>(lParam);
+      if (!n || static_cast<int>(n->idFrom) != kSettingsTabs) return FALSE;
+      int selected = d.pageIndex;
+      TabControlNotify(&d.page, Resources(), d.pageIndex, n, &selected, CreateRegistrySettingsPage, 0);
+      d.pageIndex = selected;
+      return TRUE;
+    }
+    case WM_HELP:
+      ShowSettingsHelp();
+      return TRUE;
+    case WM_COMMAND:
+      switch (LOWORD(wParam)) {
+        case kSettingsHelpButton:
+          ShowSettingsHelp();
+          return TRUE;
+        case IDOK:
+          EndSettingsDialog(dialog, IDOK);
+          return TRUE;
+        case IDCANCEL:
+          EndSettingsDialog(dialog, IDCANCEL);
+          return TRUE;
+      }
+      return FALSE;
+  }
+  return FALSE;
+}
+
+}  // namespace planora

@@ -1,5 +1,6 @@
 #include "libs/planregistry/plans_lists_settings.h"
 
+#include "libs/planregistry/order_moves.h"
 #include "libs/planregistry/plan_type_order.h"
 
 #include <stdio.h>
@@ -316,6 +317,15 @@ void ImportPlansListsSettings(const char* path) {
   ReadKeys(live, fallback);
   SetUserIniFile(nullptr);
   PlansLists() = live;
+}
+
+bool ReorderRegistryColumn(PlansListsSettings& settings, int from, int to) {
+  return MoveInOrder(kRegistryColumns, from, to,
+                     [&settings](int p) -> int32_t& { return settings.columns[p].ColumnSort; });
+}
+
+bool ReorderRegistryPlanType(PlansListsSettings& settings, int from, int to) {
+  return MoveInOrder(kPlanTypes, from, to, [&settings](int p) -> int32_t& { return settings.planTypes[p].PlanTypeSort; });
 }
 
 int ShownRegistryColumn(const PlansListsSettings& settings, int position) {

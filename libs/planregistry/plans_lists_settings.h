@@ -119,6 +119,12 @@ PlansListsExtraValues& PlansListsExtras();
 // a position outside).
 int ShownRegistryColumn(const PlansListsSettings& settings, int position);
 
+// The column number (plan type number) at display position `from` moved to position `to`, the
+// numbers between shifting by one position; false, nothing moved, for a position outside 0..14
+// (0..7).
+bool ReorderRegistryColumn(PlansListsSettings& settings, int from, int to);
+bool ReorderRegistryPlanType(PlansListsSettings& settings, int from, int to);
+
 // 1 when field index n (0..254) is in the registry's field selection; 0 outside.
 int IsRegistryFieldSelected(int n);
 // Sets or clears field index n's bit of the registry's field selection (nothing outside 0..254).

@@ -147,6 +147,31 @@ TEST_F(PlansListsTest, MovingATypeShiftsTheOnesBetween) {
   EXPECT_EQ(MovePlanType(order, 0), 1);
 }
 
+// A column (plan type) number moved to another display position: the numbers between shift by one.
+TEST_F(PlansListsTest, ReorderingShiftsTheNumbersBetween) {
+  PlansListsSettings s = DefaultPlansListsSettings();
+  const auto columns = [&s] {
+    std::vector<int> out;
+    for (const RegistryColumn& c : s.columns) out.push_back(c.ColumnSort);
+    return out;
+  };
+  ASSERT_TRUE(ReorderRegistryColumn(s, 3, 0));
+  EXPECT_EQ(columns(), (std::vector<int>{3, 0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
+  ASSERT_TRUE(ReorderRegistryColumn(s, 0, 14));
+  EXPECT_EQ(columns(), (std::vector<int>{0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 3}));
+  const std::vector<int> before = columns();
+  for (int outside : {-1, 15}) {
+    EXPECT_FALSE(ReorderRegistryColumn(s, outside, 0)) << outside;
+    EXPECT_FALSE(ReorderRegistryColumn(s, 0, outside)) << outside;
+  }
+  EXPECT_EQ(columns(), before) << "a refused move moves nothing";
+  ASSERT_TRUE(ReorderRegistryPlanType(s, 6, 1));
+  std::vector<int> types;
+  for (const PlanTypeSection& t : s.planTypes) types.push_back(t.PlanTypeSort);
+  EXPECT_EQ(types, (std::vector<int>{0, 6, 1, 2, 3, 4, 5, 7}));
+  EXPECT_FALSE(ReorderRegistryPlanType(s, 0, 8));
+}
+
 TEST_F(PlansListsTest, TheProjectsOrderOverridesTheUsersAndEightCountsAsMissing) {
   Put(kUserIni, "PlanTypeSort1", "0");
   Put(kUserIni, "PlanTypeSort2", "8");

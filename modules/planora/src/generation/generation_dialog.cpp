@@ -38,7 +38,7 @@ constexpr int kGenerateButton = 1623;
 constexpr int kSettingsButton = 32101;
 constexpr int kScopeButton = 32102;
 constexpr int kSoundBox = 32120;
-constexpr int kHelpButton = 21005;
+constexpr int kGenerationHelpButton = 21005;
 constexpr int kAboutButton = 21006;
 constexpr int kSummaryOption = 11801;
 constexpr int kSummaryButton = 11803;
@@ -217,7 +217,7 @@ bool OnGenerationCommand(HWND dialog, int id, int code) {
     case kScopeButton:
       if (RunRegistryScopeDialog(dialog)) State().registryChanged = 1;
       return true;
-    case kHelpButton:
+    case kGenerationHelpButton:
       ShowGenerationHelp();
       return true;
     case kAboutButton:

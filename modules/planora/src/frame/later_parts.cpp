@@ -19,9 +19,8 @@ void StartRegistryGeneration(HWND) { drawmodule::ReportNotBuilt(1623, "registry 
 
 void ReportRegistrySettingsPage(int page) {
   const char* const subjects[] = {"registry column list \"RajzBeallitBox_II\"",
-                                  "registry distances and styles \"RajzBeallitBox_III\"",
-                                  "registry plan type list \"RajzBeallitBox_IV\""};
-  if (page >= 2 && page <= 4) drawmodule::ReportNotBuilt(800 + page, subjects[page - 2]);
+                                  "registry distances and styles \"RajzBeallitBox_III\""};
+  if (page >= 2 && page <= 3) drawmodule::ReportNotBuilt(800 + page, subjects[page - 2]);
 }
 
 void SetRegistryBreaks(HWND) { drawmodule::ReportNotBuilt(32104, "registry volume breaks \"SetRegistryBreakBox\""); }

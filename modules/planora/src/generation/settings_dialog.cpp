@@ -7,9 +7,11 @@
 
 #include <htmlhelp.h>
 
+#include "common/lists/list_control.h"
 #include "common/lists/tab_tree_tools.h"
 #include "frame/later_parts.h"
 #include "frame/planora_state.h"
+#include "libs/planregistry/plan_type_sort_dialog.h"
 #include "libs/planregistry/plans_lists_settings.h"
 #include "template_exchange.h"
 
@@ -59,6 +61,58 @@ constexpr int kSeparatorSwitch = 32104, kBreakSample = 32111;
 constexpr int kValueDeltaBox = 32102, kValueDeltaDown = 32202, kValueDeltaUp = 32302;
 constexpr int kFactoryDefaults = 32101, kExportTemplate = 32110, kImportTemplate = 32111;
 constexpr int kMinVolumePages = 50, kMaxVolumePages = 5000;
+
+// The plan type list of page 4 (list state "PlanTypeContextList"): per position the type shown
+// there, listed or not, and its heading.
+constexpr int kPlanTypeList = 32120;
+constexpr int kPlanTypeListed = 32101, kPlanTypeHeading = 32102, kPlanTypeReorder = 32105;
+constexpr int kPlanTypeListTitles = 23621;
+
+ListControlDesc& PlanTypeContextList() {
+  static ListControlDesc desc = {"PlanTypeContextList", 0, 2, 0, -1, kPlanTypeListTitles, kPlanTypeList, {1, 0},
+                                 {40, 300},             {40, 300}};
+  return desc;
+}
+
+struct PlanTypePageState {
+  int selected = 0;  // the display position chosen
+};
+PlanTypePageState& PlanTypePage() {
+  static PlanTypePageState state;
+  return state;
+}
+
+// The type number at a display position (0..7), or -1.
+int PlanTypeAt(int position) {
+  if (position < 0 || position >= planregistry::kPlanTypes) return -1;
+  const int type = planregistry::PlansLists().planTypes[position].PlanTypeSort;
+  return type >= 0 && type < planregistry::kPlanTypes ? type : -1;
+}
+
+int PlanTypeSelected() { return PlanTypePage().selected; }
+void PlanTypeSelect(int position) { PlanTypePage().selected = position; }
+void PlanTypeRowText(int row, int column, char* out, int size) {
+  if (size <= 0) return;
+  const int type = PlanTypeAt(row);
+  if (type < 0) {
+    out[0] = 0;
+    return;
+  }
+  const planregistry::PlanTypeSection& t = planregistry::PlansLists().planTypes[type];
+  snprintf(out, static_cast<size_t>(size), "%s", column == 0 ? (t.PlanTypeIs ? "+" : "-") : t.PlanTypeName);
+}
+bool PlanTypeMove(int position) {
+  if (!planregistry::ReorderRegistryPlanType(planregistry::PlansLists(), PlanTypePage().selected, position)) return false;
+  PlanTypePage().selected = position;
+  return true;
+}
+
+const planregistry::PlanTypeListSource& PlanTypeSource() {
+  static const planregistry::PlanTypeListSource source = {&PlanTypeContextList(), planregistry::kPlanTypes,
+                                                          PlanTypeSelected,       PlanTypeSelect,
+                                                          PlanTypeRowText,        PlanTypeMove};
+  return source;
+}
 
 struct SettingsDialogState {
   HWND dialog = nullptr;
@@ -122,6 +176,13 @@ void ShowSettingsPage(HWND page, int index) {
       EnableSettingsItem(page, 32105, on);
       EnableSettingsItem(page, 32106, on);
       ShowBreakSample(page);
+      break;
+    }
+    case kPagePlanTypes: {
+      const int type = PlanTypeAt(PlanTypePage().selected);
+      CheckDlgButton(page, kPlanTypeListed, type >= 0 && s.planTypes[type].PlanTypeIs ? BST_CHECKED : BST_UNCHECKED);
+      SendDlgItemMessageA(page, kPlanTypeHeading, EM_LIMITTEXT, sizeof s.planTypes[0].PlanTypeName - 1, 0);
+      SettingsItemText(page, kPlanTypeHeading, type >= 0 ? s.planTypes[type].PlanTypeName : "");
       break;
     }
     case kPageList:
@@ -196,6 +257,24 @@ bool OnSettingsPageCommand(HWND page, int index, int control, int code) {
         return false;
       }
       return true;
+    case kPagePlanTypes: {
+      const int type = PlanTypeAt(PlanTypePage().selected);
+      if (control == kPlanTypeListed && type >= 0) {
+        s.planTypes[type].PlanTypeIs = s.planTypes[type].PlanTypeIs ? 0 : 1;
+      } else if (control == kPlanTypeHeading && type >= 0) {
+        if (code != EN_CHANGE || d.filling) return true;
+        char text[128] = {0};
+        GetDlgItemTextA(page, control, text, sizeof text);
+        snprintf(s.planTypes[type].PlanTypeName, sizeof s.planTypes[type].PlanTypeName, "%s", text);
+      } else if (control == kPlanTypeReorder) {
+        planregistry::RunPlanTypeReorderDialog(page, Resources(), "TypeRendezesBox", PlanTypeSource());
+      } else {
+        return false;
+      }
+      planregistry::RefillPlanTypeList();
+      if (control != kPlanTypeHeading) ShowSettingsPage(page, index);
+      return true;
+    }
     case kPageList:
       if (control == kValueDeltaBox) {
         if (code == EN_CHANGE && !d.filling) TakeSettingsNumber(page, control);
@@ -216,18 +295,26 @@ bool OnSettingsPageCommand(HWND page, int index, int control, int code) {
   return false;
 }
 
-INT_PTR CALLBACK RegistrySettingsPageDlgProc(HWND page, UINT message, WPARAM wParam, LPARAM) {
+INT_PTR CALLBACK RegistrySettingsPageDlgProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
   const int index = SettingsDialog().pageIndex;
   switch (message) {
     case WM_INITDIALOG:
+      if (index == kPagePlanTypes) {
+        PlanTypePage().selected = 0;
+        planregistry::InitPlanTypeList(page, Resources(), PlanTypeSource());
+      }
       ShowSettingsPage(page, index);
-      // The column and plan type lists and the style editors are still to come.
-      if (index == kPageColumns || index == kPageDistances || index == kPagePlanTypes) ReportRegistrySettingsPage(index);
+      // The column list and the style editors are still to come.
+      if (index == kPageColumns || index == kPageDistances) ReportRegistrySettingsPage(index);
       return TRUE;
     case WM_COMMAND:
       return OnSettingsPageCommand(page, index, LOWORD(wParam), HIWORD(wParam)) ? TRUE : FALSE;
   }
-  return FALSE;
+  if (index != kPagePlanTypes) return FALSE;
+  const int before = PlanTypePage().selected;
+  const INT_PTR taken = planregistry::PlanTypeListMessage(page, message, wParam, lParam);
+  if (PlanTypePage().selected != before) ShowSettingsPage(page, index);
+  return taken;
 }
 
 HWND CreateRegistrySettingsPage(HWND tabControl, int index) {

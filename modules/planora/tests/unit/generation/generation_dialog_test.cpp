@@ -138,14 +138,12 @@ TEST_F(GenerationDialog, ThePartsStillToComeSayNotBuiltYet) {
   const auto note = [this, &lines](HWND) { lines.push_back(MessageLine()); };
   const std::vector<ControlAction> scope = {ClickOn(32104), RunCode(note)};
   Play({ClickOn(1623), RunCode(note), ClickOn(32102)}, IDOK, &scope, IDCANCEL);
-  const std::vector<ControlAction> pages = {PickRow(1651, 2), RunCode(note), PickRow(1651, 3), RunCode(note),
-                                            PickRow(1651, 4), RunCode(note)};
+  const std::vector<ControlAction> pages = {PickRow(1651, 2), RunCode(note), PickRow(1651, 3), RunCode(note)};
   Play({ClickOn(32101)}, IDOK, &pages, IDOK, "GeneralasBeallitBox");
   EXPECT_EQ(lines, (std::vector<std::string>{"1623: registry page generation - not built yet",
                                               "32104: registry volume breaks \"SetRegistryBreakBox\" - not built yet",
                                               "802: registry column list \"RajzBeallitBox_II\" - not built yet",
-                                              "803: registry distances and styles \"RajzBeallitBox_III\" - not built yet",
-                                              "804: registry plan type list \"RajzBeallitBox_IV\" - not built yet"}));
+                                              "803: registry distances and styles \"RajzBeallitBox_III\" - not built yet"}));
 }
 
 // The scope dialog over the project settings' scope and selected-pages flag: OK keeps what it
@@ -205,6 +203,28 @@ TEST_F(GenerationDialog, TheSettingsPagesKeepTheirValuesOnOkAndCancelPutsThemBac
   EXPECT_STREQ(s.HeadLine, planregistry::DefaultPlansListsSettings().HeadLine);
   EXPECT_EQ(planregistry::PlansListsExtras().separatorOn, 0) << "as the dialog found it";
   EXPECT_EQ(s.MaxVolumePages, 50);
+}
+
+// The plan type page: the row chosen shows its type, listed or not and its heading; the reorder
+// dialog moves the chosen type to the position picked there.
+TEST_F(GenerationDialog, ThePlanTypePageEditsTheChosenTypeAndItsReorderDialogMovesIt) {
+  std::string heading;
+  const std::vector<ControlAction> page = {
+      PickRow(1651, 4), PickRow(32120, 6),
+      RunCode([&heading](HWND dialog) { heading = PageText(dialog, 32102); }), ClickOn(32101),
+      TypeText(32102, "Cable lists"),
+      RunCode([](HWND dialog) {
+        standin::ui::AnswerNextDialog("TypeRendezesBox", IDOK, {PickRow(32120, 1)});
+        SendMessageA(GetParent(testsupport::PageControl(dialog, 32105)), WM_COMMAND, 32105, 0);
+      })};
+  Play({ClickOn(32101)}, IDOK, &page, IDOK, "GeneralasBeallitBox");
+  const planregistry::PlansListsSettings& s = planregistry::PlansLists();
+  EXPECT_EQ(heading, "K\xe1" "bellista tervek") << "type 7 at position 7";
+  EXPECT_EQ(s.planTypes[6].PlanTypeIs, 0);
+  EXPECT_STREQ(s.planTypes[6].PlanTypeName, "Cable lists");
+  std::vector<int> order;
+  for (const planregistry::PlanTypeSection& t : s.planTypes) order.push_back(t.PlanTypeSort);
+  EXPECT_EQ(order, (std::vector<int>{0, 6, 1, 2, 3, 4, 5, 7})) << "the chosen type at position 2";
 }
 
 TEST(RegistrySettingsValues, TheVolumeSampleAndTheIncrementStep) {

@@ -18,9 +18,7 @@ void NumberRegistryPlans(HWND) { drawmodule::ReportNotBuilt(29401, "plan numberi
 void StartRegistryGeneration(HWND) { drawmodule::ReportNotBuilt(1623, "registry page generation"); }
 
 void ReportRegistrySettingsPage(int page) {
-  const char* const subjects[] = {"registry column list \"RajzBeallitBox_II\"",
-                                  "registry distances and styles \"RajzBeallitBox_III\""};
-  if (page >= 2 && page <= 3) drawmodule::ReportNotBuilt(800 + page, subjects[page - 2]);
+  if (page == 2) drawmodule::ReportNotBuilt(802, "registry column list \"RajzBeallitBox_II\"");
 }
 
 void SetRegistryBreaks(HWND) { drawmodule::ReportNotBuilt(32104, "registry volume breaks \"SetRegistryBreakBox\""); }

@@ -21,8 +21,8 @@ void ChooseRegistryPages(HWND dialog);
 void NumberRegistryPlans(HWND dialog);
 // The parts of the registry generation dialogs still to come: the generation of the registry pages
 // under "TervGeneralas" (1623 of "RajzGeneralBox"), the volume breaks "SetRegistryBreakBox"
-// (32104 of "RajzTerjedelemBox"), and the column list and the distances and styles of
-// "GeneralasBeallitBox" (its pages 2 and 3, said when the page opens).
+// (32104 of "RajzTerjedelemBox"), and the column list of "GeneralasBeallitBox" (its page 2, said
+// when the page opens).
 void StartRegistryGeneration(HWND dialog);
 void SetRegistryBreaks(HWND dialog);
 void ReportRegistrySettingsPage(int page);

@@ -5,6 +5,9 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <drawcore.h>
+#include <drawcore/dialogs.h>
+#include <drawcore/host_blocks.h>
 #include <htmlhelp.h>
 
 #include "common/lists/list_control.h"
@@ -12,6 +15,7 @@
 #include "frame/later_parts.h"
 #include "frame/planora_state.h"
 #include "libs/planregistry/plan_type_sort_dialog.h"
+#include "records/appl_dll_vez_mu.h"
 #include "libs/planregistry/plans_lists_settings.h"
 #include "template_exchange.h"
 
@@ -55,6 +59,25 @@ const SettingsText kSettingsTexts[] = {
     {kPageVolumes, 32108, offsetof(Settings, BreakPreText), sizeof(Settings::BreakPreText)},
     {kPageVolumes, 32110, offsetof(Settings, BreakPostText), sizeof(Settings::BreakPostText)},
 };
+
+// A distance of page 3 ("%-5.2f", 6 characters), its spin buttons (down, up) moving it by the
+// increment step, and its range.
+struct SettingsDistance {
+  int control, down, up;
+  double Settings::*value;
+  double min;
+};
+const SettingsDistance kSettingsDistances[] = {
+    {32102, 32202, 32302, &Settings::HeaderDist, 1},   {32104, 32204, 32304, &Settings::FieldDist, 1},
+    {32106, 32206, 32306, &Settings::FieldDistXpl, 0}, {32108, 32208, 32308, &Settings::MainDist, 1},
+    {32110, 32210, 32310, &Settings::DataDist, 1},
+};
+constexpr double kMaxDistance = 200;
+
+// The style buttons of page 3: the four text styles and the two frame line styles, edited in the
+// host's choosers.
+constexpr int kHeaderTextStyle = 32101, kFieldTextStyle = 32103, kMainTextStyle = 32107, kDataTextStyle = 32109;
+constexpr int kHeadingFrameStyle = 32111, kRowFrameStyle = 32112;
 
 constexpr int kMaxVolumePagesBox = 32103, kMaxVolumePagesDown = 32203, kMaxVolumePagesUp = 32303;
 constexpr int kSeparatorSwitch = 32104, kBreakSample = 32111;
@@ -115,6 +138,8 @@ const planregistry::PlanTypeListSource& PlanTypeSource() {
 }
 
 struct SettingsDialogState {
+  TextStyleData hostText{};                   // the host's chooser slots, lent to the style editors
+  LineStyleData hostLine{};
   HWND dialog = nullptr;
   HWND page = nullptr;
   int pageIndex = 0;
@@ -178,6 +203,13 @@ void ShowSettingsPage(HWND page, int index) {
       ShowBreakSample(page);
       break;
     }
+    case kPageDistances:
+      for (const SettingsDistance& t : kSettingsDistances) {
+        snprintf(number, sizeof number, "%-5.2f", s.*t.value);
+        SendDlgItemMessageA(page, t.control, EM_LIMITTEXT, 6, 0);
+        SettingsItemText(page, t.control, number);
+      }
+      break;
     case kPagePlanTypes: {
       const int type = PlanTypeAt(PlanTypePage().selected);
       CheckDlgButton(page, kPlanTypeListed, type >= 0 && s.planTypes[type].PlanTypeIs ? BST_CHECKED : BST_UNCHECKED);
@@ -219,6 +251,56 @@ void TakeSettingsNumber(HWND page, int control) {
   }
 }
 
+double ClampDistance(const SettingsDistance& t, double value) {
+  return value < t.min ? t.min : (value > kMaxDistance ? kMaxDistance : value);
+}
+
+// A style of the layout edited in the host's chooser of its kind: the chooser slot given the style,
+// and the slot's style taken back when the chooser is accepted.
+void EditSettingsTextStyle(HWND page, TextStyleData& style) {
+  ApplDllVezMu* host = Host();
+  DrawingSettingsBlock* e = host ? host->drawing_settings : nullptr;
+  if (!e) return;
+  e->currentTextStyle = style;
+  if (SetTextAttrib(page)) style = e->currentTextStyle;
+}
+
+void EditSettingsLineStyle(HWND page, LineStyleData& style) {
+  ApplDllVezMu* host = Host();
+  DrawingSettingsBlock* e = host ? host->drawing_settings : nullptr;
+  if (!e) return;
+  e->currentLineStyle = style;
+  if (SetLineAttrib(page)) style = e->currentLineStyle;
+}
+
+bool OnDistancesCommand(HWND page, int control, int code) {
+  Settings& s = planregistry::PlansLists();
+  for (const SettingsDistance& t : kSettingsDistances) {
+    if (control == t.control) {
+      if (code != EN_CHANGE || SettingsDialog().filling) return true;
+      char text[32] = {0};
+      GetDlgItemTextA(page, control, text, sizeof text);
+      double value = 0;
+      if (sscanf(text, "%lf", &value) == 1) s.*t.value = ClampDistance(t, value);
+      return true;
+    }
+    if (control == t.down || control == t.up) {
+      s.*t.value = ClampDistance(t, s.*t.value + (control == t.up ? s.ValueDelta : -s.ValueDelta));
+      ShowSettingsPage(page, kPageDistances);
+      return true;
+    }
+  }
+  switch (control) {
+    case kHeaderTextStyle: EditSettingsTextStyle(page, s.headerText); return true;
+    case kFieldTextStyle: EditSettingsTextStyle(page, s.fieldText); return true;
+    case kMainTextStyle: EditSettingsTextStyle(page, s.mainText); return true;
+    case kDataTextStyle: EditSettingsTextStyle(page, s.dataText); return true;
+    case kHeadingFrameStyle: EditSettingsLineStyle(page, planregistry::PlansListsExtras().headingFrame); return true;
+    case kRowFrameStyle: EditSettingsLineStyle(page, s.separatorLine); return true;
+  }
+  return false;
+}
+
 bool OnSettingsPageCommand(HWND page, int index, int control, int code) {
   SettingsDialogState& d = SettingsDialog();
   Settings& s = planregistry::PlansLists();
@@ -257,6 +339,8 @@ bool OnSettingsPageCommand(HWND page, int index, int control, int code) {
         return false;
       }
       return true;
+    case kPageDistances:
+      return OnDistancesCommand(page, control, code);
     case kPagePlanTypes: {
       const int type = PlanTypeAt(PlanTypePage().selected);
       if (control == kPlanTypeListed && type >= 0) {
@@ -304,8 +388,8 @@ INT_PTR CALLBACK RegistrySettingsPageDlgProc(HWND page, UINT message, WPARAM wPa
         planregistry::InitPlanTypeList(page, Resources(), PlanTypeSource());
       }
       ShowSettingsPage(page, index);
-      // The column list and the style editors are still to come.
-      if (index == kPageColumns || index == kPageDistances) ReportRegistrySettingsPage(index);
+      // The column list is still to come.
+      if (index == kPageColumns) ReportRegistrySettingsPage(index);
       return TRUE;
     case WM_COMMAND:
       return OnSettingsPageCommand(page, index, LOWORD(wParam), HIWORD(wParam)) ? TRUE : FALSE;
@@ -333,6 +417,11 @@ void EndSettingsDialog(HWND dialog, INT_PTR result) {
     planregistry::PlansLists() = d.kept;
     planregistry::PlansListsExtras() = d.keptExtras;
   }
+  // The host's chooser slots given back either way.
+  if (DrawingSettingsBlock* e = Host() ? Host()->drawing_settings : nullptr) {
+    e->currentTextStyle = d.hostText;
+    e->currentLineStyle = d.hostLine;
+  }
   if (d.page) DestroyWindow(d.page);
   d.page = nullptr;
   d.dialog = nullptr;
@@ -356,6 +445,10 @@ INT_PTR RunRegistrySettingsDialog(HWND owner) {
   SettingsDialogState& d = SettingsDialog();
   d.kept = planregistry::PlansLists();
   d.keptExtras = planregistry::PlansListsExtras();
+  if (const DrawingSettingsBlock* e = Host() ? Host()->drawing_settings : nullptr) {
+    d.hostText = e->currentTextStyle;
+    d.hostLine = e->currentLineStyle;
+  }
   d.pageIndex = 0;
   return DialogBoxParamA(Resources(), "GeneralasBeallitBox", owner, GeneralasBeallitDlgProc, 0);
 }

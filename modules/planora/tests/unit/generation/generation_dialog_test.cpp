@@ -3,6 +3,7 @@
 // items following its switch, and what every close writes: the changed layout values into the
 // user's file, the whole format and the volume breaks into the facility's file (its other sections
 // kept), the end sound; the scope dialog, the layout settings' pages and the registry templates.
+#include <drawcore/host_blocks.h>
 #include <drawcore/testing.h>
 #include <standin/ui_script.h>
 #include <testsupport/dialog_pages.h>
@@ -19,6 +20,7 @@
 #include "generation/settings_dialog.h"
 #include "generation/template_exchange.h"
 #include "libs/planregistry/plans_lists_settings.h"
+#include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/project_settings_record.h"
 
@@ -138,12 +140,11 @@ TEST_F(GenerationDialog, ThePartsStillToComeSayNotBuiltYet) {
   const auto note = [this, &lines](HWND) { lines.push_back(MessageLine()); };
   const std::vector<ControlAction> scope = {ClickOn(32104), RunCode(note)};
   Play({ClickOn(1623), RunCode(note), ClickOn(32102)}, IDOK, &scope, IDCANCEL);
-  const std::vector<ControlAction> pages = {PickRow(1651, 2), RunCode(note), PickRow(1651, 3), RunCode(note)};
+  const std::vector<ControlAction> pages = {PickRow(1651, 2), RunCode(note)};
   Play({ClickOn(32101)}, IDOK, &pages, IDOK, "GeneralasBeallitBox");
   EXPECT_EQ(lines, (std::vector<std::string>{"1623: registry page generation - not built yet",
                                               "32104: registry volume breaks \"SetRegistryBreakBox\" - not built yet",
-                                              "802: registry column list \"RajzBeallitBox_II\" - not built yet",
-                                              "803: registry distances and styles \"RajzBeallitBox_III\" - not built yet"}));
+                                              "802: registry column list \"RajzBeallitBox_II\" - not built yet"}));
 }
 
 // The scope dialog over the project settings' scope and selected-pages flag: OK keeps what it
@@ -225,6 +226,34 @@ TEST_F(GenerationDialog, ThePlanTypePageEditsTheChosenTypeAndItsReorderDialogMov
   std::vector<int> order;
   for (const planregistry::PlanTypeSection& t : s.planTypes) order.push_back(t.PlanTypeSort);
   EXPECT_EQ(order, (std::vector<int>{0, 6, 1, 2, 3, 4, 5, 7})) << "the chosen type at position 2";
+}
+
+// The distances page: typed values clamped to their ranges, the spin buttons moving by the
+// increment step, the styles edited in the host's choosers, whose slots are given back.
+TEST_F(GenerationDialog, TheDistancesPageTakesItsValuesAndStyles) {
+  TextStyleData chosenText{};
+  chosenText.TextColor = 5;
+  chosenText.TextHeigth = 7.0;
+  LineStyleData chosenLine{2, 3, 6};
+  DrawcoreSetChooserAnswer(1);
+  DrawcoreSetChooserTextStyle(&chosenText);
+  DrawcoreSetChooserLineStyle(&chosenLine);
+  host->drawing_settings->currentTextStyle.TextColor = 9;
+  host->drawing_settings->currentLineStyle.LineColor = 9;
+  const std::vector<ControlAction> page = {PickRow(1651, 3),       TypeText(32110, "7.5"), TypeText(32106, "500"),
+                                           ClickOn(32302),         ClickOn(32101),         ClickOn(32112)};
+  Play({ClickOn(32101)}, IDOK, &page, IDOK, "GeneralasBeallitBox");
+  DrawcoreSetChooserAnswer(0);
+  DrawcoreSetChooserTextStyle(nullptr);
+  DrawcoreSetChooserLineStyle(nullptr);
+  const planregistry::PlansListsSettings& s = planregistry::PlansLists();
+  EXPECT_EQ(s.DataDist, 7.5);
+  EXPECT_EQ(s.FieldDistXpl, 200) << "500 is above the range";
+  EXPECT_EQ(s.HeaderDist, 6.5) << "6.0 and one step of 0.5";
+  EXPECT_EQ(s.headerText.TextColor, 5);
+  EXPECT_EQ(s.separatorLine.LineWidht, 6);
+  EXPECT_EQ(host->drawing_settings->currentTextStyle.TextColor, 9) << "the host's slots given back";
+  EXPECT_EQ(host->drawing_settings->currentLineStyle.LineColor, 9);
 }
 
 TEST(RegistrySettingsValues, TheVolumeSampleAndTheIncrementStep) {

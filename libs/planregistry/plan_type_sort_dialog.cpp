@@ -15,8 +15,8 @@ namespace planregistry {
 
 namespace {
 
-PlanTypeListView& OrderView() {
-  static PlanTypeListView view;
+OrderListView& OrderView() {
+  static OrderListView view;
   return view;
 }
 
@@ -53,21 +53,21 @@ void OrderSelect(int position) { PlanTypes().selected = position; }
 bool OrderMove(int position) { return MovePlanType(PlanTypes(), position) == 0; }
 
 // The documentation module's plan type order of its batch runs.
-PlanTypeListSource& OrderSource() {
-  static PlanTypeListSource source = {&SortList(), kPlanTypeCount, OrderSelected, OrderSelect, OrderRowText, OrderMove};
+OrderListSource& OrderSource() {
+  static OrderListSource source = {&SortList(), kPlanTypeCount, OrderSelected, OrderSelect, OrderRowText, OrderMove};
   return source;
 }
 
 }  // namespace
 
 INT_PTR CALLBACK TypeSortDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  PlanTypeListView& d = OrderView();
+  OrderListView& d = OrderView();
   PlanTypeOrder& order = PlanTypes();
   switch (message) {
     case WM_INITDIALOG:
       CheckDlgButton(dialog, kTogether, order.ElrendezSzerel ? BST_CHECKED : BST_UNCHECKED);
       d.source = &OrderSource();
-      InitPlanTypeListView(d, dialog, g_resources);
+      InitOrderListView(d, dialog, g_resources);
       return TRUE;
     case WM_COMMAND:
       switch (LOWORD(wParam)) {
@@ -80,12 +80,12 @@ INT_PTR CALLBACK TypeSortDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARA
           CheckDlgButton(dialog, kTogether, order.ElrendezSzerel ? BST_CHECKED : BST_UNCHECKED);
           return TRUE;
         case kSorting:
-          RunPlanTypeReorderDialog(dialog, g_resources, "TypeSortingBox", OrderSource());
-          FillPlanTypeListView(d);
+          RunOrderReorderDialog(dialog, g_resources, "TypeSortingBox", OrderSource());
+          FillOrderListView(d);
           return TRUE;
         case kDefaultOrder:
           ResetPlanTypeOrder(order);
-          FillPlanTypeListView(d);
+          FillOrderListView(d);
           return TRUE;
         case kHelpButton:
           dialogmodule::OpenModuleHelpTopic(kHelpTopic);
@@ -103,7 +103,7 @@ INT_PTR CALLBACK TypeSortDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARA
       dialogmodule::OpenModuleHelpTopic(kHelpTopic);
       return TRUE;
     default:
-      return PlanTypeListViewMessage(d, dialog, message, wParam, lParam, false);
+      return OrderListViewMessage(d, dialog, message, wParam, lParam, false);
   }
 }
 

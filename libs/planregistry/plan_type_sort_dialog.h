@@ -6,7 +6,7 @@
 
 #include <windows.h>
 
-#include "libs/planregistry/plan_type_list.h"
+#include "libs/planregistry/order_list.h"
 
 
 namespace planregistry {

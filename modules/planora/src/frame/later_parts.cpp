@@ -17,10 +17,6 @@ void NumberRegistryPlans(HWND) { drawmodule::ReportNotBuilt(29401, "plan numberi
 
 void StartRegistryGeneration(HWND) { drawmodule::ReportNotBuilt(1623, "registry page generation"); }
 
-void ReportRegistrySettingsPage(int page) {
-  if (page == 2) drawmodule::ReportNotBuilt(802, "registry column list \"RajzBeallitBox_II\"");
-}
-
 void SetRegistryBreaks(HWND) { drawmodule::ReportNotBuilt(32104, "registry volume breaks \"SetRegistryBreakBox\""); }
 
 }  // namespace planora

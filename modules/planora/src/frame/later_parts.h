@@ -20,11 +20,9 @@ void ResetHighlightMarkerList();
 void ChooseRegistryPages(HWND dialog);
 void NumberRegistryPlans(HWND dialog);
 // The parts of the registry generation dialogs still to come: the generation of the registry pages
-// under "TervGeneralas" (1623 of "RajzGeneralBox"), the volume breaks "SetRegistryBreakBox"
-// (32104 of "RajzTerjedelemBox"), and the column list of "GeneralasBeallitBox" (its page 2, said
-// when the page opens).
+// under "TervGeneralas" (1623 of "RajzGeneralBox") and the volume breaks "SetRegistryBreakBox"
+// (32104 of "RajzTerjedelemBox").
 void StartRegistryGeneration(HWND dialog);
 void SetRegistryBreaks(HWND dialog);
-void ReportRegistrySettingsPage(int page);
 
 }  // namespace planora

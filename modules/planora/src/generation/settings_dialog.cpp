@@ -130,10 +130,68 @@ bool PlanTypeMove(int position) {
   return true;
 }
 
-const planregistry::PlanTypeListSource& PlanTypeSource() {
-  static const planregistry::PlanTypeListSource source = {&PlanTypeContextList(), planregistry::kPlanTypes,
+const planregistry::OrderListSource& PlanTypeSource() {
+  static const planregistry::OrderListSource source = {&PlanTypeContextList(), planregistry::kPlanTypes,
                                                           PlanTypeSelected,       PlanTypeSelect,
                                                           PlanTypeRowText,        PlanTypeMove};
+  return source;
+}
+
+// The column list of page 2 (list state "PlanContextList"): per display position the column shown
+// there, on or off, its heading, width and text offset.
+constexpr int kColumnList = 32120;
+constexpr int kColumnOn = 32101, kColumnHeading = 32102, kColumnWidth = 32103, kColumnOffset = 32104;
+constexpr int kColumnWidthDown = 32203, kColumnWidthUp = 32303, kColumnOffsetDown = 32204, kColumnOffsetUp = 32304;
+constexpr int kColumnReorder = 32105;
+constexpr int kColumnListTitles = 23631;
+constexpr double kMaxColumnValue = 200;
+
+ListControlDesc& PlanContextList() {
+  static ListControlDesc desc = {"PlanContextList", 0, 4, 0, -1, kColumnListTitles, kColumnList, {1, 0, 2, 2},
+                                 {30, 150, 70, 70}, {30, 150, 70, 70}};
+  return desc;
+}
+
+struct ColumnPageState {
+  int selected = 0;  // the display position chosen
+};
+ColumnPageState& ColumnPage() {
+  static ColumnPageState state;
+  return state;
+}
+
+// The column number at a display position (0..14), or -1 (a position naming no column).
+int ColumnAt(int position) {
+  if (position < 0 || position >= planregistry::kRegistryColumns) return -1;
+  const int column = planregistry::PlansLists().columns[position].ColumnSort;
+  return column >= 0 && column < planregistry::kRegistryColumns ? column : -1;
+}
+
+int ColumnSelected() { return ColumnPage().selected; }
+void ColumnSelect(int position) { ColumnPage().selected = position; }
+void ColumnRowText(int row, int column, char* out, int size) {
+  if (size <= 0) return;
+  out[0] = 0;
+  const int c = ColumnAt(row);
+  if (c < 0) return;
+  const planregistry::RegistryColumn& r = planregistry::PlansLists().columns[c];
+  switch (column) {
+    case 0: snprintf(out, static_cast<size_t>(size), "%s", r.ColumnIs ? "+" : "-"); break;
+    case 1: snprintf(out, static_cast<size_t>(size), "%s", r.ColumnName); break;
+    case 2: snprintf(out, static_cast<size_t>(size), "%5.2f [mm]", r.ColumnSize); break;
+    default: snprintf(out, static_cast<size_t>(size), "%5.2f [mm]", r.ColumnPlace); break;
+  }
+}
+bool ColumnMove(int position) {
+  if (!planregistry::ReorderRegistryColumn(planregistry::PlansLists(), ColumnPage().selected, position)) return false;
+  ColumnPage().selected = position;
+  return true;
+}
+
+const planregistry::OrderListSource& ColumnSource() {
+  static const planregistry::OrderListSource source = {&PlanContextList(), planregistry::kRegistryColumns,
+                                                       ColumnSelected,     ColumnSelect,
+                                                       ColumnRowText,      ColumnMove};
   return source;
 }
 
@@ -201,6 +259,21 @@ void ShowSettingsPage(HWND page, int index) {
       EnableSettingsItem(page, 32105, on);
       EnableSettingsItem(page, 32106, on);
       ShowBreakSample(page);
+      break;
+    }
+    case kPageColumns: {
+      const int c = ColumnAt(ColumnPage().selected);
+      const planregistry::RegistryColumn* r = c >= 0 ? &s.columns[c] : nullptr;
+      CheckDlgButton(page, kColumnOn, r && r->ColumnIs ? BST_CHECKED : BST_UNCHECKED);
+      SendDlgItemMessageA(page, kColumnHeading, EM_LIMITTEXT, sizeof s.columns[0].ColumnName - 1, 0);
+      SettingsItemText(page, kColumnHeading, r ? r->ColumnName : "");
+      snprintf(number, sizeof number, "%-5.2f", r ? r->ColumnSize : 0.0);
+      SettingsItemText(page, kColumnWidth, number);
+      snprintf(number, sizeof number, "%-5.2f", r ? r->ColumnPlace : 0.0);
+      SettingsItemText(page, kColumnOffset, number);
+      for (int id : {kColumnOn, kColumnHeading, kColumnWidth, kColumnOffset, kColumnWidthDown, kColumnWidthUp,
+                     kColumnOffsetDown, kColumnOffsetUp})
+        EnableSettingsItem(page, id, r != nullptr);
       break;
     }
     case kPageDistances:
@@ -301,6 +374,42 @@ bool OnDistancesCommand(HWND page, int control, int code) {
   return false;
 }
 
+double ClampColumnValue(double value) { return value < 0 ? 0 : (value > kMaxColumnValue ? kMaxColumnValue : value); }
+
+// The chosen column's fields: on or off, the heading, the width and offset typed or moved by the
+// increment step; "ListaRendezesBox" moves the chosen column to another position.
+bool OnColumnsCommand(HWND page, int control, int code) {
+  Settings& s = planregistry::PlansLists();
+  const int c = ColumnAt(ColumnPage().selected);
+  if (control == kColumnReorder) {
+    planregistry::RunOrderReorderDialog(page, Resources(), "ListaRendezesBox", ColumnSource());
+  } else if (c < 0) {
+    return false;
+  } else if (control == kColumnOn) {
+    s.columns[c].ColumnIs = s.columns[c].ColumnIs ? 0 : 1;
+  } else if (control == kColumnHeading || control == kColumnWidth || control == kColumnOffset) {
+    if (code != EN_CHANGE || SettingsDialog().filling) return true;
+    char text[64] = {0};
+    GetDlgItemTextA(page, control, text, sizeof text);
+    double value = 0;
+    if (control == kColumnHeading) snprintf(s.columns[c].ColumnName, sizeof s.columns[c].ColumnName, "%s", text);
+    else if (sscanf(text, "%lf", &value) == 1)
+      (control == kColumnWidth ? s.columns[c].ColumnSize : s.columns[c].ColumnPlace) = ClampColumnValue(value);
+    planregistry::RefillOrderList();
+    return true;
+  } else if (control == kColumnWidthDown || control == kColumnWidthUp) {
+    s.columns[c].ColumnSize = ClampColumnValue(s.columns[c].ColumnSize + (control == kColumnWidthUp ? 1 : -1) * s.ValueDelta);
+  } else if (control == kColumnOffsetDown || control == kColumnOffsetUp) {
+    s.columns[c].ColumnPlace =
+        ClampColumnValue(s.columns[c].ColumnPlace + (control == kColumnOffsetUp ? 1 : -1) * s.ValueDelta);
+  } else {
+    return false;
+  }
+  planregistry::RefillOrderList();
+  ShowSettingsPage(page, kPageColumns);
+  return true;
+}
+
 bool OnSettingsPageCommand(HWND page, int index, int control, int code) {
   SettingsDialogState& d = SettingsDialog();
   Settings& s = planregistry::PlansLists();
@@ -339,6 +448,8 @@ bool OnSettingsPageCommand(HWND page, int index, int control, int code) {
         return false;
       }
       return true;
+    case kPageColumns:
+      return OnColumnsCommand(page, control, code);
     case kPageDistances:
       return OnDistancesCommand(page, control, code);
     case kPagePlanTypes: {
@@ -351,11 +462,11 @@ bool OnSettingsPageCommand(HWND page, int index, int control, int code) {
         GetDlgItemTextA(page, control, text, sizeof text);
         snprintf(s.planTypes[type].PlanTypeName, sizeof s.planTypes[type].PlanTypeName, "%s", text);
       } else if (control == kPlanTypeReorder) {
-        planregistry::RunPlanTypeReorderDialog(page, Resources(), "TypeRendezesBox", PlanTypeSource());
+        planregistry::RunOrderReorderDialog(page, Resources(), "TypeRendezesBox", PlanTypeSource());
       } else {
         return false;
       }
-      planregistry::RefillPlanTypeList();
+      planregistry::RefillOrderList();
       if (control != kPlanTypeHeading) ShowSettingsPage(page, index);
       return true;
     }
@@ -385,19 +496,21 @@ INT_PTR CALLBACK RegistrySettingsPageDlgProc(HWND page, UINT message, WPARAM wPa
     case WM_INITDIALOG:
       if (index == kPagePlanTypes) {
         PlanTypePage().selected = 0;
-        planregistry::InitPlanTypeList(page, Resources(), PlanTypeSource());
+        planregistry::InitOrderList(page, Resources(), PlanTypeSource());
+      } else if (index == kPageColumns) {
+        ColumnPage().selected = 0;
+        planregistry::InitOrderList(page, Resources(), ColumnSource());
       }
       ShowSettingsPage(page, index);
-      // The column list is still to come.
-      if (index == kPageColumns) ReportRegistrySettingsPage(index);
       return TRUE;
     case WM_COMMAND:
       return OnSettingsPageCommand(page, index, LOWORD(wParam), HIWORD(wParam)) ? TRUE : FALSE;
   }
-  if (index != kPagePlanTypes) return FALSE;
-  const int before = PlanTypePage().selected;
-  const INT_PTR taken = planregistry::PlanTypeListMessage(page, message, wParam, lParam);
-  if (PlanTypePage().selected != before) ShowSettingsPage(page, index);
+  if (index != kPagePlanTypes && index != kPageColumns) return FALSE;
+  int& selected = index == kPagePlanTypes ? PlanTypePage().selected : ColumnPage().selected;
+  const int before = selected;
+  const INT_PTR taken = planregistry::OrderListMessage(page, message, wParam, lParam);
+  if (selected != before) ShowSettingsPage(page, index);
   return taken;
 }
 

@@ -140,11 +140,8 @@ TEST_F(GenerationDialog, ThePartsStillToComeSayNotBuiltYet) {
   const auto note = [this, &lines](HWND) { lines.push_back(MessageLine()); };
   const std::vector<ControlAction> scope = {ClickOn(32104), RunCode(note)};
   Play({ClickOn(1623), RunCode(note), ClickOn(32102)}, IDOK, &scope, IDCANCEL);
-  const std::vector<ControlAction> pages = {PickRow(1651, 2), RunCode(note)};
-  Play({ClickOn(32101)}, IDOK, &pages, IDOK, "GeneralasBeallitBox");
   EXPECT_EQ(lines, (std::vector<std::string>{"1623: registry page generation - not built yet",
-                                              "32104: registry volume breaks \"SetRegistryBreakBox\" - not built yet",
-                                              "802: registry column list \"RajzBeallitBox_II\" - not built yet"}));
+                                              "32104: registry volume breaks \"SetRegistryBreakBox\" - not built yet"}));
 }
 
 // The scope dialog over the project settings' scope and selected-pages flag: OK keeps what it
@@ -254,6 +251,33 @@ TEST_F(GenerationDialog, TheDistancesPageTakesItsValuesAndStyles) {
   EXPECT_EQ(s.separatorLine.LineWidht, 6);
   EXPECT_EQ(host->drawing_settings->currentTextStyle.TextColor, 9) << "the host's slots given back";
   EXPECT_EQ(host->drawing_settings->currentLineStyle.LineColor, 9);
+}
+
+// The column page: the row chosen shows its column's fields, which edit it (the width clamped and
+// moved by the increment step); "ListaRendezesBox" moves the chosen column to the position picked.
+TEST_F(GenerationDialog, TheColumnPageEditsTheChosenColumnAndItsReorderDialogMovesIt) {
+  std::string heading, width;
+  const std::vector<ControlAction> page = {
+      PickRow(1651, 2), PickRow(32120, 2),
+      RunCode([&](HWND dialog) {
+        heading = PageText(dialog, 32102);
+        width = PageText(dialog, 32103);
+      }),
+      ClickOn(32101), TypeText(32102, "Plan no."), TypeText(32103, "300"), ClickOn(32203),
+      RunCode([](HWND dialog) {
+        standin::ui::AnswerNextDialog("ListaRendezesBox", IDOK, {PickRow(32120, 0)});
+        SendMessageA(GetParent(testsupport::PageControl(dialog, 32105)), WM_COMMAND, 32105, 0);
+      })};
+  Play({ClickOn(32101)}, IDOK, &page, IDOK, "GeneralasBeallitBox");
+  const planregistry::PlansListsSettings& s = planregistry::PlansLists();
+  EXPECT_EQ(heading, "Tervsz\xe1m") << "column 3 at position 3";
+  EXPECT_EQ(width, "35.00");
+  EXPECT_EQ(s.columns[2].ColumnIs, 0);
+  EXPECT_STREQ(s.columns[2].ColumnName, "Plan no.");
+  EXPECT_EQ(s.columns[2].ColumnSize, 199.5) << "300 is 200, one step down 199.5";
+  std::vector<int> order;
+  for (const planregistry::RegistryColumn& c : s.columns) order.push_back(c.ColumnSort);
+  EXPECT_EQ(order, (std::vector<int>{2, 0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14})) << "column 3 first";
 }
 
 TEST(RegistrySettingsValues, TheVolumeSampleAndTheIncrementStep) {

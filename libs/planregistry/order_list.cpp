@@ -1,6 +1,5 @@
-// A plan type list in a list view, its reorder dialog and a hosted dragging list (see
-// plan_type_list.h).
-#include "libs/planregistry/plan_type_list.h"
+// An order in a list view, its reorder dialog and a hosted dragging list (see order_list.h).
+#include "libs/planregistry/order_list.h"
 
 #include <stdio.h>
 
@@ -11,32 +10,32 @@
 namespace planregistry {
 namespace {
 
-PlanTypeListView& ReorderView() {
-  static PlanTypeListView d;
+OrderListView& ReorderView() {
+  static OrderListView d;
   return d;
 }
-PlanTypeListView& HostedView() {
-  static PlanTypeListView d;
+OrderListView& HostedView() {
+  static OrderListView d;
   return d;
 }
 
-HINSTANCE& PlanTypeListResources() {
+HINSTANCE& OrderListResources() {
   static HINSTANCE resources = nullptr;
   return resources;
 }
 
 }  // namespace
 
-void FillPlanTypeListView(PlanTypeListView& d) {
+void FillOrderListView(OrderListView& d) {
   if (d.list && d.source) ListControlResetItems(d.list, d.source->desc, d.source->count, d.source->selected());
 }
 
 namespace {
 
-// A chosen position: selected (a dragging list) or the selected type moved there (the reorder
+// A chosen position: selected (a dragging list) or the selected entry moved there (the reorder
 // dialog).
-void ChoosePlanTypeRow(PlanTypeListView& d, int position, bool move) {
-  const PlanTypeListSource& s = *d.source;
+void ChooseOrderRow(OrderListView& d, int position, bool move) {
+  const OrderListSource& s = *d.source;
   if (position < 0 || position >= s.count) {
     MessageBeep(MB_ICONEXCLAMATION);
     return;
@@ -47,15 +46,15 @@ void ChoosePlanTypeRow(PlanTypeListView& d, int position, bool move) {
   }
   if (position != s.selected()) {
     s.move(position);
-    FillPlanTypeListView(d);
+    FillOrderListView(d);
   }
 }
 
-// A row dropped on: the selected type moves to that position (a beep below the rows); the list is
+// A row dropped on: the selected entry moves to that position (a beep below the rows); the list is
 // filled again.
-void DropPlanTypeRow(PlanTypeListView& d) {
+void DropOrderRow(OrderListView& d) {
   const int target = ListControlDragEnd();
-  const PlanTypeListSource& s = *d.source;
+  const OrderListSource& s = *d.source;
   if (target < 0) return;
   if (target >= s.count) {
     MessageBeep(MB_ICONEXCLAMATION);
@@ -63,19 +62,19 @@ void DropPlanTypeRow(PlanTypeListView& d) {
   }
   if (target == s.selected()) return;
   s.move(target);
-  FillPlanTypeListView(d);
+  FillOrderListView(d);
 }
 
 }  // namespace
 
-INT_PTR PlanTypeListViewMessage(PlanTypeListView& d, HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, bool move) {
+INT_PTR OrderListViewMessage(OrderListView& d, HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, bool move) {
   if (!d.source) return FALSE;
-  const PlanTypeListSource& s = *d.source;
+  const OrderListSource& s = *d.source;
   switch (message) {
     case WM_NOTIFY: {
       const NMHDR* nm = reinterpret_cast<const NMHDR*>(lParam);
       if (!nm || static_cast<int>(nm->idFrom) != s.desc->control_id) return FALSE;
-      // Only a dragging list's rows are dragged; the reorder dialog moves a type at each choice.
+      // Only a dragging list's rows are dragged; the reorder dialog moves an entry at each choice.
       if (nm->code == LVN_BEGINDRAG && !move) {
         ListControlBeginDrag(dialog, nm->hwndFrom);
         return TRUE;
@@ -86,7 +85,7 @@ INT_PTR PlanTypeListViewMessage(PlanTypeListView& d, HWND dialog, UINT message, 
           s.rowText(info->item.iItem, info->item.iSubItem, info->item.pszText, info->item.cchTextMax);
       } else if (nm->code == LVN_ITEMCHANGED) {
         const NMLISTVIEW* change = reinterpret_cast<const NMLISTVIEW*>(lParam);
-        if ((change->uNewState & LVIS_SELECTED) && !(change->uOldState & LVIS_SELECTED)) ChoosePlanTypeRow(d, change->iItem, move);
+        if ((change->uNewState & LVIS_SELECTED) && !(change->uOldState & LVIS_SELECTED)) ChooseOrderRow(d, change->iItem, move);
       } else if (nm->code == NM_DBLCLK) {
         PostMessageA(dialog, WM_COMMAND, IDOK, 0);
       }
@@ -105,7 +104,7 @@ INT_PTR PlanTypeListViewMessage(PlanTypeListView& d, HWND dialog, UINT message, 
       return FALSE;
     case WM_LBUTTONUP:
       if (!IsListControlDragActive()) return FALSE;
-      DropPlanTypeRow(d);
+      DropOrderRow(d);
       return TRUE;
     case WM_DESTROY:
       if (IsListControlDragActive()) ListControlDragEnd();
@@ -116,16 +115,16 @@ INT_PTR PlanTypeListViewMessage(PlanTypeListView& d, HWND dialog, UINT message, 
   }
 }
 
-void InitPlanTypeListView(PlanTypeListView& d, HWND dialog, HINSTANCE resources) {
+void InitOrderListView(OrderListView& d, HWND dialog, HINSTANCE resources) {
   SetDlgSysMenu(dialog);
   d.list = InitListControlColumns(dialog, resources, d.source->desc, kUserListIni);
-  FillPlanTypeListView(d);
+  FillOrderListView(d);
 }
 
 namespace {
 
 struct ReorderDialogRun {
-  const PlanTypeListSource* source = nullptr;
+  const OrderListSource* source = nullptr;
   int keptSelection = 0;
 };
 ReorderDialogRun& ReorderRun() {
@@ -136,14 +135,14 @@ ReorderDialogRun& ReorderRun() {
 }  // namespace
 
 INT_PTR CALLBACK TypeSortingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  PlanTypeListView& d = ReorderView();
+  OrderListView& d = ReorderView();
   ReorderDialogRun& run = ReorderRun();
   switch (message) {
     case WM_INITDIALOG:
       d.source = run.source;
       if (!d.source) return TRUE;
       run.keptSelection = d.source->selected();
-      InitPlanTypeListView(d, dialog, PlanTypeListResources());
+      InitOrderListView(d, dialog, OrderListResources());
       return TRUE;
     case WM_COMMAND:
       if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
@@ -154,25 +153,25 @@ INT_PTR CALLBACK TypeSortingDlgProc(HWND dialog, UINT message, WPARAM wParam, LP
       }
       return FALSE;
     default:
-      return PlanTypeListViewMessage(d, dialog, message, wParam, lParam, true);
+      return OrderListViewMessage(d, dialog, message, wParam, lParam, true);
   }
 }
 
-void InitPlanTypeList(HWND dialog, HINSTANCE resources, const PlanTypeListSource& source) {
-  PlanTypeListView& d = HostedView();
+void InitOrderList(HWND dialog, HINSTANCE resources, const OrderListSource& source) {
+  OrderListView& d = HostedView();
   d.source = &source;
-  InitPlanTypeListView(d, dialog, resources);
+  InitOrderListView(d, dialog, resources);
 }
 
-void RefillPlanTypeList() { FillPlanTypeListView(HostedView()); }
+void RefillOrderList() { FillOrderListView(HostedView()); }
 
-INT_PTR PlanTypeListMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  return PlanTypeListViewMessage(HostedView(), dialog, message, wParam, lParam, false);
+INT_PTR OrderListMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  return OrderListViewMessage(HostedView(), dialog, message, wParam, lParam, false);
 }
 
-INT_PTR RunPlanTypeReorderDialog(HWND owner, HINSTANCE resources, const char* templateName,
-                                 const PlanTypeListSource& source) {
-  PlanTypeListResources() = resources;
+INT_PTR RunOrderReorderDialog(HWND owner, HINSTANCE resources, const char* templateName,
+                                 const OrderListSource& source) {
+  OrderListResources() = resources;
   ReorderRun().source = &source;
   const INT_PTR result = DialogBoxParamA(resources, templateName, owner, TypeSortingDlgProc, 0);
   ReorderRun().source = nullptr;

@@ -165,6 +165,11 @@ void InitOrderList(HWND dialog, HINSTANCE resources, const OrderListSource& sour
 
 void RefillOrderList() { FillOrderListView(HostedView()); }
 
+void ResetOrderListWidths(const int32_t* widths) {
+  const OrderListView& d = HostedView();
+  if (d.list && d.source && widths) SetListControlColumnWidths(d.list, *d.source->desc, widths);
+}
+
 INT_PTR OrderListMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   return OrderListViewMessage(HostedView(), dialog, message, wParam, lParam, false);
 }

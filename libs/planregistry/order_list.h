@@ -31,6 +31,8 @@ INT_PTR RunOrderReorderDialog(HWND owner, HINSTANCE resources, const char* templ
 // (TRUE for one it took).
 void InitOrderList(HWND dialog, HINSTANCE resources, const OrderListSource& source);
 void RefillOrderList();
+// The hosted list's column widths set to the given ones (the system menu's default widths).
+void ResetOrderListWidths(const int32_t* widths);
 INT_PTR OrderListMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 // A list view over a source, for a dialog that shows one: set up at the dialog's start, filled

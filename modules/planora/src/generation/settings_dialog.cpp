@@ -9,6 +9,7 @@
 #include <drawcore/dialogs.h>
 #include <drawcore/host_blocks.h>
 #include <htmlhelp.h>
+#include <hubrix/messages.h>
 
 #include "common/lists/list_control.h"
 #include "common/lists/tab_tree_tools.h"
@@ -90,10 +91,12 @@ constexpr int kMinVolumePages = 50, kMaxVolumePages = 5000;
 constexpr int kPlanTypeList = 32120;
 constexpr int kPlanTypeListed = 32101, kPlanTypeHeading = 32102, kPlanTypeReorder = 32105;
 constexpr int kPlanTypeListTitles = 23621;
+const int32_t kPlanTypeListWidths[2] = {40, 300};
 
 ListControlDesc& PlanTypeContextList() {
   static ListControlDesc desc = {"PlanTypeContextList", 0, 2, 0, -1, kPlanTypeListTitles, kPlanTypeList, {1, 0},
-                                 {40, 300},             {40, 300}};
+                                 {kPlanTypeListWidths[0], kPlanTypeListWidths[1]},
+                                 {kPlanTypeListWidths[0], kPlanTypeListWidths[1]}};
   return desc;
 }
 
@@ -145,10 +148,13 @@ constexpr int kColumnWidthDown = 32203, kColumnWidthUp = 32303, kColumnOffsetDow
 constexpr int kColumnReorder = 32105;
 constexpr int kColumnListTitles = 23631;
 constexpr double kMaxColumnValue = 200;
+constexpr int kDefaultWidthsCommand = 1006;
+const int32_t kColumnListWidths[4] = {30, 150, 70, 70};
 
 ListControlDesc& PlanContextList() {
   static ListControlDesc desc = {"PlanContextList", 0, 4, 0, -1, kColumnListTitles, kColumnList, {1, 0, 2, 2},
-                                 {30, 150, 70, 70}, {30, 150, 70, 70}};
+                                 {kColumnListWidths[0], kColumnListWidths[1], kColumnListWidths[2], kColumnListWidths[3]},
+                                 {kColumnListWidths[0], kColumnListWidths[1], kColumnListWidths[2], kColumnListWidths[3]}};
   return desc;
 }
 
@@ -571,6 +577,7 @@ INT_PTR CALLBACK GeneralasBeallitDlgProc(HWND dialog, UINT message, WPARAM wPara
   switch (message) {
     case WM_INITDIALOG: {
       d.dialog = dialog;
+      SetDlgSysMenu(dialog);
       HWND tabs = FillTabControl(dialog, Resources(), kSettingsTabs, kRegistrySettingsPages, kPageCaptionString);
       TabCtrl_SetCurSel(tabs, d.pageIndex);
       d.page = CreateRegistrySettingsPage(tabs, d.pageIndex);
@@ -586,6 +593,12 @@ INT_PTR CALLBACK GeneralasBeallitDlgProc(HWND dialog, UINT message, WPARAM wPara
     }
     case WM_HELP:
       ShowSettingsHelp();
+      return TRUE;
+    case WM_SYSCOMMAND:
+      // The default column widths of the list page shown.
+      if (LOWORD(wParam) != kDefaultWidthsCommand) return FALSE;
+      if (d.pageIndex == kPageColumns) planregistry::ResetOrderListWidths(kColumnListWidths);
+      else if (d.pageIndex == kPagePlanTypes) planregistry::ResetOrderListWidths(kPlanTypeListWidths);
       return TRUE;
     case WM_COMMAND:
       switch (LOWORD(wParam)) {

@@ -3,6 +3,7 @@
 // items following its switch, and what every close writes: the changed layout values into the
 // user's file, the whole format and the volume breaks into the facility's file (its other sections
 // kept), the end sound; the scope dialog, the layout settings' pages and the registry templates.
+#include <commctrl.h>
 #include <drawcore/host_blocks.h>
 #include <drawcore/testing.h>
 #include <standin/ui_script.h>
@@ -257,7 +258,7 @@ TEST_F(GenerationDialog, TheDistancesPageTakesItsValuesAndStyles) {
 // moved by the increment step); "ListaRendezesBox" moves the chosen column to the position picked.
 TEST_F(GenerationDialog, TheColumnPageEditsTheChosenColumnAndItsReorderDialogMovesIt) {
   std::string heading, width;
-  const std::vector<ControlAction> page = {
+  std::vector<ControlAction> page = {
       PickRow(1651, 2), PickRow(32120, 2),
       RunCode([&](HWND dialog) {
         heading = PageText(dialog, 32102);
@@ -268,8 +269,16 @@ TEST_F(GenerationDialog, TheColumnPageEditsTheChosenColumnAndItsReorderDialogMov
         standin::ui::AnswerNextDialog("ListaRendezesBox", IDOK, {PickRow(32120, 0)});
         SendMessageA(GetParent(testsupport::PageControl(dialog, 32105)), WM_COMMAND, 32105, 0);
       })};
+  int widthAfterReset = 0;
+  page.push_back(RunCode([&widthAfterReset](HWND dialog) {
+    HWND list = testsupport::PageControl(dialog, 32120);
+    ListView_SetColumnWidth(list, 1, 222);
+    SendMessageA(dialog, WM_SYSCOMMAND, 1006, 0);
+    widthAfterReset = ListView_GetColumnWidth(list, 1);
+  }));
   Play({ClickOn(32101)}, IDOK, &page, IDOK, "GeneralasBeallitBox");
   const planregistry::PlansListsSettings& s = planregistry::PlansLists();
+  EXPECT_EQ(widthAfterReset, 150) << "the system menu's default widths";
   EXPECT_EQ(heading, "Tervsz\xe1m") << "column 3 at position 3";
   EXPECT_EQ(width, "35.00");
   EXPECT_EQ(s.columns[2].ColumnIs, 0);

@@ -6,7 +6,9 @@
 #include <string.h>
 
 #include <string>
+#include <vector>
 
+#include "common/base/ini_text.h"
 #include "common/base/module_state.h"
 #include "records/appl_dll_vez_mu.h"
 
@@ -17,6 +19,7 @@ struct UserIniState {
   std::string userIni;   // built once on first use
   std::string override;  // SetUserIniFile's file, empty while the accessors use User.ini
   bool writeAll = false;
+  std::vector<IniValue>* capture = nullptr;  // CaptureUserIniWrites' list
 };
 
 UserIniState& State() {
@@ -40,6 +43,10 @@ bool ReadRaw(const char* section, const char* key, char* buffer, DWORD size) {
 }
 
 void WriteRaw(const char* section, const char* key, const char* value) {
+  if (std::vector<IniValue>* capture = State().capture) {
+    capture->push_back({section ? section : "", key ? key : "", value ? value : ""});
+    return;
+  }
   WritePrivateProfileStringA(section, key, value, UserIniPath());
 }
 
@@ -73,6 +80,8 @@ bool EnsureUserSettingsFolder() {
 }
 
 bool WriteAllMode() { return State().writeAll; }
+
+void CaptureUserIniWrites(std::vector<IniValue>* values) { State().capture = values; }
 
 }  // namespace common
 

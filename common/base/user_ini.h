@@ -5,6 +5,8 @@
 
 #include <stdint.h>
 
+#include <vector>
+
 #include <windows.h>
 
 #include "records/style_records.h"
@@ -72,6 +74,10 @@ WIN32_END_DECLS
 namespace common {
 // The file the typed accessors use now (User.ini unless SetUserIniFile pointed them elsewhere).
 const char* UserIniPath();
+struct IniValue;
+// While a list is given, the typed writers append their values to it instead of writing the file
+// (for a file written whole, ini_text.h); null writes the file again.
+void CaptureUserIniWrites(std::vector<IniValue>* values);
 // Installation root + "ZarvoWin32\UserSettings\" + name.
 void UserSettingsFilePath(const char* name, char* out, int size);
 // The user settings folder, created when the installation lacks it; true when it is there.

@@ -147,6 +147,14 @@ void DrawMessageIcon(HWND dialog, int type) {
   ReleaseDC(control, dc);
 }
 
+std::string common::FileDialogFilter(const char* text) {
+  std::string filter = text ? text : "";
+  for (char& c : filter)
+    if (c == '|') c = '\0';
+  filter.append(2, '\0');
+  return filter;
+}
+
 int ShowOpenFileDialog(HWND owner, char* file, char* folder, int size, const char* filter, int filterIndex,
                        const char* defaultExtension, const char* title, const char* okText) {
   if (!file || !folder || size <= 1) return 0;

@@ -66,6 +66,10 @@ WIN32_END_DECLS
 
 namespace common {
 
+// A file dialog's filter from a text whose pairs are separated by '|' (as the string tables keep
+// them): the separators zeros and the list ended by two zeros.
+std::string FileDialogFilter(const char* text);
+
 // Creates the routine's thread suspended, gives it below-normal priority, sets the running flag
 // and stores the handle (both before the thread runs, where given) and resumes it. The handle, or
 // a beep and null when the thread cannot be created.

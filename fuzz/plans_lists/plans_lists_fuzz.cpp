@@ -2,7 +2,8 @@
 // before the first form feed and the project's "UserSettings.ini" after it, read as the runs read
 // them (the defaults, the user's file, then the project's over it). Whatever the files hold, every
 // number lies in its key's range, every text ends inside its field, the plan type order names only
-// the types 0..7, and the order written and read again comes back as it was.
+// the types 0..7, and the order written and read again comes back as it was; either file read as a
+// registry template, and the format exported whole and read back, keeps every value in range.
 #include <string.h>
 
 #include <string>
@@ -77,6 +78,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   planregistry::LoadPlansListsForProject(true);
   Check(planregistry::PlansLists());
   Check(planregistry::StoredPlansLists());
+  // Either file read as a registry template over the live settings, then the format exported whole
+  // and imported again.
+  planregistry::ImportPlansListsSettings("C:\\ZarvoWin32\\UserSettings\\User.ini");
+  Check(planregistry::PlansLists());
+  if (!planregistry::SavePlansListsWhole("C:\\ZarvoWin32\\Registry.Terv")) __builtin_trap();
+  planregistry::ImportPlansListsSettings("C:\\ZarvoWin32\\Registry.Terv");
+  Check(planregistry::PlansLists());
   docuvane::DxfNames() = docuvane::DxfBatchNames();
   docuvane::LoadDxfBatchSettings();
   CheckDxf(docuvane::DxfNames().settings);

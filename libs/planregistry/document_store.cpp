@@ -138,10 +138,14 @@ void ReadDocumentRecord(int element, DocumentRecord& record) {
   record.name[sizeof record.name - 1] = 0;
 }
 
-int LoadDocumentList(int16_t order[kMaxDocuments]) {
+// A damaged list is taken up to its first bad entry: the count outside 0..128 (a count above 128
+// keeps the first 128), fewer numbers stored than counted, a number outside 1..128 or one listed
+// twice. The store is named once in the system log for each read of such a list.
+int LoadDocumentList(int16_t order[kMaxDocuments], bool* damaged) {
   memset(order, 0, kMaxDocuments * sizeof order[0]);
   int16_t count = 0;
   if (DataBaseJellemzoRead(kDocumentUnit, 0, 1, &count, 1) < 0) count = 0;
+  bool bad = count < 0 || count > kMaxDocuments;
   int n = 0;
   if (count > 0) {
     int16_t stored[kMaxDocuments] = {0};
@@ -149,9 +153,25 @@ int LoadDocumentList(int16_t order[kMaxDocuments]) {
     if (DataBaseSegmensRead(kDocumentUnit, 0, 1, 1, stored, sizeof stored, &length) < 0) length = 0;
     const int listed = count < kMaxDocuments ? count : kMaxDocuments;
     const int held = length / static_cast<int>(sizeof stored[0]);
-    for (int i = 0; i < listed && i < held; ++i)
-      if (stored[i] >= 1 && stored[i] <= kMaxDocuments) order[n++] = stored[i];
+    bool seen[kMaxDocuments + 1] = {false};
+    for (int i = 0; i < listed; ++i) {
+      const int element = i < held ? stored[i] : 0;
+      if (element < 1 || element > kMaxDocuments || seen[element]) {
+        bad = true;
+        break;
+      }
+      seen[element] = true;
+      order[n++] = static_cast<int16_t>(element);
+    }
   }
+  if (bad) {
+    char path[MAX_PATH] = {0};
+    MakeFieldFilePath("Document", ".Dat", path);
+    const std::string line = std::string("File refused: ") + path + " (a damaged document list); the " +
+                             std::to_string(n) + " documents before its first bad entry are listed";
+    SystemLogMap(line.c_str(), "");
+  }
+  if (damaged) *damaged = bad;
   common::StampLocation location = common::PlanStampLocation();
   location.element = n > 0 ? order[0] : 1;
   common::SetPlanStampLocation(location);

@@ -97,9 +97,11 @@ void MakeNewDocumentRecord(DocumentRecord& record);
 // "V7.10", every other byte zero) and left so for an element outside 1..128, a short or missing
 // segment or another version; the texts cut at their field widths.
 void ReadDocumentRecord(int element, DocumentRecord& record);
-// The count (0..128) and the list of the open store: free slots 0, element numbers outside
-// 1..128 dropped. The plan stamp location's element becomes the first document's (1 when none).
-int LoadDocumentList(int16_t order[kMaxDocuments]);
+// The count (0..128) and the list of the open store, the rest of the list 0. A damaged list (a
+// count outside 0..128, fewer numbers than counted, a number outside 1..128 or repeated) is taken
+// up to its first bad entry and reported in the system log; *damaged says so. The plan stamp
+// location's element becomes the first document's (1 when none).
+int LoadDocumentList(int16_t order[kMaxDocuments], bool* damaged = nullptr);
 
 // The listed documents of the current field, read whole with the store opened only if it exists
 // and closed again; the plan stamp location and record are saved and restored around it. An

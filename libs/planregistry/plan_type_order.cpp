@@ -1,5 +1,7 @@
 #include "libs/planregistry/plan_type_order.h"
 
+#include "libs/planregistry/order_moves.h"
+
 #include "libs/planregistry/plans_lists_settings.h"
 
 #include <stdio.h>
@@ -100,15 +102,8 @@ void SavePlanTypeOrder() {
 }
 
 int MovePlanType(PlanTypeOrder& order, int target) {
-  const int from = order.selected;
-  if (from < 0 || from >= kPlanTypeCount || target < 0 || target >= kPlanTypeCount) return 1;
-  const int32_t type = order.types[from];
-  if (target < from) {
-    for (int p = from; p > target; --p) order.types[p] = order.types[p - 1];
-  } else {
-    for (int p = from; p < target; ++p) order.types[p] = order.types[p + 1];
-  }
-  order.types[target] = type;
+  if (!MoveInOrder(kPlanTypeCount, order.selected, target, [&order](int p) -> int32_t& { return order.types[p]; }))
+    return 1;
   order.selected = target;
   return 0;
 }

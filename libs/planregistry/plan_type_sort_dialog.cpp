@@ -15,6 +15,11 @@ namespace planregistry {
 
 namespace {
 
+OrderListView& OrderView() {
+  static OrderListView view;
+  return view;
+}
+
 constexpr int kList = 1651;
 constexpr int kTogether = 32101, kSorting = 32102, kDefaultOrder = 32103, kHelpButton = 2082;
 constexpr int kDefaultWidthsCommand = 1006;
@@ -28,25 +33,8 @@ ListControlDesc& SortList() {
   return desc;
 }
 
-struct SortDialog {
-  HWND list = nullptr;
-};
-
-SortDialog& Outer() {
-  static SortDialog d;
-  return d;
-}
-SortDialog& Inner() {
-  static SortDialog d;
-  return d;
-}
-
-void Fill(SortDialog& d) {
-  if (d.list) ListControlResetItems(d.list, &SortList(), kPlanTypeCount, PlanTypes().selected);
-}
-
 // The row's texts: "%i." and the name of the type at that position.
-void RowText(int row, int column, char* out, int size) {
+void OrderRowText(int row, int column, char* out, int size) {
   const PlanTypeOrder& order = PlanTypes();
   if (row < 0 || row >= kPlanTypeCount || size <= 0) {
     if (size > 0) out[0] = 0;
@@ -60,98 +48,26 @@ void RowText(int row, int column, char* out, int size) {
   }
 }
 
-// A chosen position: selected (outer dialog) or the selected type moved there (inner dialog).
-void Choose(SortDialog& d, int position, bool move) {
-  if (position < 0 || position >= kPlanTypeCount) {
-    MessageBeep(MB_ICONEXCLAMATION);
-    return;
-  }
-  PlanTypeOrder& order = PlanTypes();
-  if (!move) {
-    order.selected = position;
-    return;
-  }
-  if (position != order.selected) {
-    MovePlanType(order, position);
-    Fill(d);
-  }
-}
+int OrderSelected() { return PlanTypes().selected; }
+void OrderSelect(int position) { PlanTypes().selected = position; }
+bool OrderMove(int position) { return MovePlanType(PlanTypes(), position) == 0; }
 
-// A row dropped on in "TypeSortBox": the selected type moves to that position (a beep below the
-// eight rows); the list is filled again.
-void DropSortedType(SortDialog& d) {
-  const int target = ListControlDragEnd();
-  if (target < 0) return;
-  if (target >= kPlanTypeCount) {
-    MessageBeep(MB_ICONEXCLAMATION);
-    return;
-  }
-  if (target == PlanTypes().selected) return;
-  MovePlanType(PlanTypes(), target);
-  Fill(d);
-}
-
-INT_PTR ListMessage(SortDialog& d, HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, bool move) {
-  switch (message) {
-    case WM_NOTIFY: {
-      const NMHDR* nm = reinterpret_cast<const NMHDR*>(lParam);
-      if (!nm || static_cast<int>(nm->idFrom) != kList) return FALSE;
-      // Only the outer dialog's rows are dragged; the inner one moves a type at each choice.
-      if (nm->code == LVN_BEGINDRAG && !move) {
-        ListControlBeginDrag(dialog, nm->hwndFrom);
-        return TRUE;
-      }
-      if (nm->code == LVN_GETDISPINFOA) {
-        NMLVDISPINFOA* info = reinterpret_cast<NMLVDISPINFOA*>(lParam);
-        if ((info->item.mask & LVIF_TEXT) && info->item.pszText)
-          RowText(info->item.iItem, info->item.iSubItem, info->item.pszText, info->item.cchTextMax);
-      } else if (nm->code == LVN_ITEMCHANGED) {
-        const NMLISTVIEW* change = reinterpret_cast<const NMLISTVIEW*>(lParam);
-        if ((change->uNewState & LVIS_SELECTED) && !(change->uOldState & LVIS_SELECTED)) Choose(d, change->iItem, move);
-      } else if (nm->code == NM_DBLCLK) {
-        PostMessageA(dialog, WM_COMMAND, IDOK, 0);
-      }
-      return TRUE;
-    }
-    case WM_DRAWITEM: {
-      const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-      if (!item || item->CtlID != static_cast<UINT>(kList)) return FALSE;
-      ReadListColumnWidths(item, &SortList());
-      const ListRowColours colours = {RGB(0, 0, 127), RGB(127, 127, 127), 0};
-      DrawListControlItemColoured(item, d.list, &SortList(), 1, &colours);
-      return TRUE;
-    }
-    case WM_MOUSEMOVE:
-      if (IsListControlDragActive()) ListControlDragMove(wParam, lParam, 0);
-      return FALSE;
-    case WM_LBUTTONUP:
-      if (!IsListControlDragActive()) return FALSE;
-      DropSortedType(d);
-      return TRUE;
-    case WM_DESTROY:
-      if (IsListControlDragActive()) ListControlDragEnd();
-      CloseListControl(&d.list, &SortList(), kUserListIni);
-      return FALSE;
-    default:
-      return FALSE;
-  }
-}
-
-void InitList(SortDialog& d, HWND dialog) {
-  SetDlgSysMenu(dialog);
-  d.list = InitListControlColumns(dialog, g_resources, &SortList(), kUserListIni);
-  Fill(d);
+// The documentation module's plan type order of its batch runs.
+OrderListSource& OrderSource() {
+  static OrderListSource source = {&SortList(), kPlanTypeCount, OrderSelected, OrderSelect, OrderRowText, OrderMove};
+  return source;
 }
 
 }  // namespace
 
 INT_PTR CALLBACK TypeSortDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  SortDialog& d = Outer();
+  OrderListView& d = OrderView();
   PlanTypeOrder& order = PlanTypes();
   switch (message) {
     case WM_INITDIALOG:
       CheckDlgButton(dialog, kTogether, order.ElrendezSzerel ? BST_CHECKED : BST_UNCHECKED);
-      InitList(d, dialog);
+      d.source = &OrderSource();
+      InitOrderListView(d, dialog, g_resources);
       return TRUE;
     case WM_COMMAND:
       switch (LOWORD(wParam)) {
@@ -164,12 +80,12 @@ INT_PTR CALLBACK TypeSortDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARA
           CheckDlgButton(dialog, kTogether, order.ElrendezSzerel ? BST_CHECKED : BST_UNCHECKED);
           return TRUE;
         case kSorting:
-          DialogBoxParamA(g_resources, "TypeSortingBox", dialog, TypeSortingDlgProc, 0);
-          Fill(d);
+          RunOrderReorderDialog(dialog, g_resources, "TypeSortingBox", OrderSource());
+          FillOrderListView(d);
           return TRUE;
         case kDefaultOrder:
           ResetPlanTypeOrder(order);
-          Fill(d);
+          FillOrderListView(d);
           return TRUE;
         case kHelpButton:
           dialogmodule::OpenModuleHelpTopic(kHelpTopic);
@@ -187,28 +103,7 @@ INT_PTR CALLBACK TypeSortDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARA
       dialogmodule::OpenModuleHelpTopic(kHelpTopic);
       return TRUE;
     default:
-      return ListMessage(d, dialog, message, wParam, lParam, false);
-  }
-}
-
-INT_PTR CALLBACK TypeSortingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  SortDialog& d = Inner();
-  static int keptSelection = 0;
-  switch (message) {
-    case WM_INITDIALOG:
-      keptSelection = PlanTypes().selected;
-      InitList(d, dialog);
-      return TRUE;
-    case WM_COMMAND:
-      if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
-        // Cancel gives back only the selected position; the outer dialog's cancel the whole order.
-        if (LOWORD(wParam) == IDCANCEL) PlanTypes().selected = keptSelection;
-        EndDialog(dialog, LOWORD(wParam) == IDOK ? 1 : 0);
-        return TRUE;
-      }
-      return FALSE;
-    default:
-      return ListMessage(d, dialog, message, wParam, lParam, true);
+      return OrderListViewMessage(d, dialog, message, wParam, lParam, false);
   }
 }
 

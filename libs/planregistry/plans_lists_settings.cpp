@@ -1,14 +1,18 @@
 #include "libs/planregistry/plans_lists_settings.h"
 
+#include "libs/planregistry/order_moves.h"
 #include "libs/planregistry/plan_type_order.h"
 
 #include <stdio.h>
 #include <string.h>
 
+#include <vector>
+
 #include <windows.h>
 
 #include <hubrix/messages.h>
 
+#include "common/base/ini_text.h"
 #include "common/base/module_state.h"
 #include "common/base/user_ini.h"
 #include "records/project_settings_record.h"
@@ -108,80 +112,133 @@ LoadState& Loading() {
   return state;
 }
 
-void Int(const char* key, int32_t& live, int32_t& stored, int min, int max) {
-  ReadUserIniInt(kSection, key, &live, &stored, min, max);
-}
-void Double(const char* key, double& live, double& stored, double min, double max) {
-  ReadUserIniDouble(kSection, key, &live, &stored, min, max);
-}
-void Text(const char* key, char* live, char* stored, int size) {
-  // The reader clears both buffers: the default goes in through the stored copy.
-  char fallback[256];
-  Copy(fallback, sizeof fallback, stored);
-  ReadUserIniString(kSection, key, live, fallback, size);
-  Copy(stored, static_cast<size_t>(size), live);
-}
+// One pass over every key of the format, in the order of the section, for the reader and the
+// writer alike: the key, the live value, its stored copy and, for the reader, its range or width.
+struct PlansListsKeys {
+  virtual ~PlansListsKeys() = default;
+  virtual void Int(const char* key, int32_t& live, int32_t& stored, int min, int max) = 0;
+  virtual void Double(const char* key, double& live, double& stored, double min, double max) = 0;
+  virtual void Text(const char* key, char* live, char* stored, int size) = 0;
+  virtual void TextStyle(const char* section, TextStyleData& live, TextStyleData& stored) = 0;
+  virtual void LineStyle(const char* section, LineStyleData& live, LineStyleData& stored) = 0;
+};
 
-void ReadKeys(PlansListsSettings& l, PlansListsSettings& s) {
-  Double("ValueDelta", l.ValueDelta, s.ValueDelta, 0.05, 100);
-  Int("PageScape", l.PageScape, s.PageScape, 0, 1);
-  Int("PageStep", l.PageStep, s.PageStep, 0, 1);
-  Text("ErrFileName", l.ErrFileName, s.ErrFileName, sizeof l.ErrFileName);
-  Int("ContextEmblema", l.ContextEmblema, s.ContextEmblema, 0, 1);
-  Int("ContextRefresh", l.ContextRefresh, s.ContextRefresh, 0, 1);
-  Int("ContextName", l.ContextName, s.ContextName, 0, 1);
-  Int("Point.X", l.PointX, s.PointX, GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_CXMAXTRACK) - 50);
-  Int("Point.Y", l.PointY, s.PointY, GetSystemMetrics(SM_YVIRTUALSCREEN), GetSystemMetrics(SM_CYMAXTRACK) - 50);
-  Int("StartPage", l.StartPage, s.StartPage, 1, 100);
-  Int("GenDlgClose", l.GenDlgClose, s.GenDlgClose, 0, 1);
-  Int("ElrendezSzerel", l.ElrendezSzerel, s.ElrendezSzerel, 0, 1);
-  Int("TervtipusKulon", l.TervtipusKulon, s.TervtipusKulon, 0, 1);
-  Int("MindenValtozas", l.MindenValtozas, s.MindenValtozas, 0, 1);
-  Int("LeptekLapMeret", l.LeptekLapMeret, s.LeptekLapMeret, 0, 1);
-  Int("MindenLapMeret", l.MindenLapMeret, s.MindenLapMeret, 0, 1);
-  Int("MindenLapArany", l.MindenLapArany, s.MindenLapArany, 0, 1);
-  Int("MindenMezoUjLap", l.MindenMezoUjLap, s.MindenMezoUjLap, 0, 1);
-  Double("HeaderDist", l.HeaderDist, s.HeaderDist, 1, 200);
-  Double("FieldDist", l.FieldDist, s.FieldDist, 1, 200);
-  Double("FieldDistXpl", l.FieldDistXpl, s.FieldDistXpl, 0, 200);
-  Double("MainDist", l.MainDist, s.MainDist, 1, 200);
-  Double("DataDist", l.DataDist, s.DataDist, 1, 200);
+void VisitKeys(PlansListsSettings& l, PlansListsSettings& s, PlansListsKeys& k) {
+  k.Double("ValueDelta", l.ValueDelta, s.ValueDelta, 0.05, 100);
+  k.Int("PageScape", l.PageScape, s.PageScape, 0, 1);
+  k.Int("PageStep", l.PageStep, s.PageStep, 0, 1);
+  k.Text("ErrFileName", l.ErrFileName, s.ErrFileName, sizeof l.ErrFileName);
+  k.Int("ContextEmblema", l.ContextEmblema, s.ContextEmblema, 0, 1);
+  k.Int("ContextRefresh", l.ContextRefresh, s.ContextRefresh, 0, 1);
+  k.Int("ContextName", l.ContextName, s.ContextName, 0, 1);
+  k.Int("Point.X", l.PointX, s.PointX, GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_CXMAXTRACK) - 50);
+  k.Int("Point.Y", l.PointY, s.PointY, GetSystemMetrics(SM_YVIRTUALSCREEN), GetSystemMetrics(SM_CYMAXTRACK) - 50);
+  k.Int("StartPage", l.StartPage, s.StartPage, 1, 100);
+  k.Int("GenDlgClose", l.GenDlgClose, s.GenDlgClose, 0, 1);
+  k.Int("ElrendezSzerel", l.ElrendezSzerel, s.ElrendezSzerel, 0, 1);
+  k.Int("TervtipusKulon", l.TervtipusKulon, s.TervtipusKulon, 0, 1);
+  k.Int("MindenValtozas", l.MindenValtozas, s.MindenValtozas, 0, 1);
+  k.Int("LeptekLapMeret", l.LeptekLapMeret, s.LeptekLapMeret, 0, 1);
+  k.Int("MindenLapMeret", l.MindenLapMeret, s.MindenLapMeret, 0, 1);
+  k.Int("MindenLapArany", l.MindenLapArany, s.MindenLapArany, 0, 1);
+  k.Int("MindenMezoUjLap", l.MindenMezoUjLap, s.MindenMezoUjLap, 0, 1);
+  k.Double("HeaderDist", l.HeaderDist, s.HeaderDist, 1, 200);
+  k.Double("FieldDist", l.FieldDist, s.FieldDist, 1, 200);
+  k.Double("FieldDistXpl", l.FieldDistXpl, s.FieldDistXpl, 0, 200);
+  k.Double("MainDist", l.MainDist, s.MainDist, 1, 200);
+  k.Double("DataDist", l.DataDist, s.DataDist, 1, 200);
   char key[32];
   for (int i = 0; i < kRegistryColumns; ++i) {
     RegistryColumn &lc = l.columns[i], &sc = s.columns[i];
     snprintf(key, sizeof key, "ColumnIs%i", i + 1);
-    Int(key, lc.ColumnIs, sc.ColumnIs, 0, 1);
+    k.Int(key, lc.ColumnIs, sc.ColumnIs, 0, 1);
     snprintf(key, sizeof key, "ColumnName%i", i + 1);
-    Text(key, lc.ColumnName, sc.ColumnName, sizeof lc.ColumnName);
+    k.Text(key, lc.ColumnName, sc.ColumnName, sizeof lc.ColumnName);
     snprintf(key, sizeof key, "ColumnSort%i", i + 1);
-    Int(key, lc.ColumnSort, sc.ColumnSort, 0, kNoColumn);
+    k.Int(key, lc.ColumnSort, sc.ColumnSort, 0, kNoColumn);
     snprintf(key, sizeof key, "ColumnSize%i", i + 1);
-    Double(key, lc.ColumnSize, sc.ColumnSize, 0, 200);
+    k.Double(key, lc.ColumnSize, sc.ColumnSize, 0, 200);
     snprintf(key, sizeof key, "ColumnPlace%i", i + 1);
-    Double(key, lc.ColumnPlace, sc.ColumnPlace, 0, 200);
+    k.Double(key, lc.ColumnPlace, sc.ColumnPlace, 0, 200);
   }
   for (int i = 0; i < kPlanTypes; ++i) {
     PlanTypeSection &lt = l.planTypes[i], &st = s.planTypes[i];
     snprintf(key, sizeof key, "PlanTypeIs%i", i + 1);
-    Int(key, lt.PlanTypeIs, st.PlanTypeIs, 0, 1);
+    k.Int(key, lt.PlanTypeIs, st.PlanTypeIs, 0, 1);
     snprintf(key, sizeof key, "PlanTypeName%i", i + 1);
-    Text(key, lt.PlanTypeName, st.PlanTypeName, sizeof lt.PlanTypeName);
+    k.Text(key, lt.PlanTypeName, st.PlanTypeName, sizeof lt.PlanTypeName);
     snprintf(key, sizeof key, "PlanTypeSort%i", i + 1);
-    Int(key, lt.PlanTypeSort, st.PlanTypeSort, 0, kPlanTypes);
+    k.Int(key, lt.PlanTypeSort, st.PlanTypeSort, 0, kPlanTypes);
   }
-  Text("HeadLine", l.HeadLine, s.HeadLine, sizeof l.HeadLine);
-  Text("FittingPlans", l.FittingPlans, s.FittingPlans, sizeof l.FittingPlans);
-  Text("BreakPreText", l.BreakPreText, s.BreakPreText, sizeof l.BreakPreText);
-  Text("BreakPostText", l.BreakPostText, s.BreakPostText, sizeof l.BreakPostText);
-  Text("BreakSeparator", l.BreakSeparator, s.BreakSeparator, sizeof l.BreakSeparator);
-  Int("MaxVolumePages", l.MaxVolumePages, s.MaxVolumePages, 50, 5000);
-  Int("AutomatikBreak", l.AutomatikBreak, s.AutomatikBreak, 0, 1);
-  Int("NexVolumeNewPage", l.NexVolumeNewPage, s.NexVolumeNewPage, 0, 1);
-  ReadTextStyleSettings("PlanHeaderText", &l.headerText, &s.headerText);
-  ReadTextStyleSettings("PlanFieldText", &l.fieldText, &s.fieldText);
-  ReadTextStyleSettings("PlanMainText", &l.mainText, &s.mainText);
-  ReadTextStyleSettings("PlanDataText", &l.dataText, &s.dataText);
-  ReadLineStyleSettings("PlanSeparatorLine", &l.separatorLine, &s.separatorLine);
+  k.Text("HeadLine", l.HeadLine, s.HeadLine, sizeof l.HeadLine);
+  k.Text("FittingPlans", l.FittingPlans, s.FittingPlans, sizeof l.FittingPlans);
+  k.Text("BreakPreText", l.BreakPreText, s.BreakPreText, sizeof l.BreakPreText);
+  k.Text("BreakPostText", l.BreakPostText, s.BreakPostText, sizeof l.BreakPostText);
+  k.Text("BreakSeparator", l.BreakSeparator, s.BreakSeparator, sizeof l.BreakSeparator);
+  k.Int("MaxVolumePages", l.MaxVolumePages, s.MaxVolumePages, 50, 5000);
+  k.Int("AutomatikBreak", l.AutomatikBreak, s.AutomatikBreak, 0, 1);
+  k.Int("NexVolumeNewPage", l.NexVolumeNewPage, s.NexVolumeNewPage, 0, 1);
+  k.TextStyle("PlanHeaderText", l.headerText, s.headerText);
+  k.TextStyle("PlanFieldText", l.fieldText, s.fieldText);
+  k.TextStyle("PlanMainText", l.mainText, s.mainText);
+  k.TextStyle("PlanDataText", l.dataText, s.dataText);
+  k.LineStyle("PlanSeparatorLine", l.separatorLine, s.separatorLine);
+}
+
+// The reader: a found value, clamped or cut, into both copies; a missing one (or "*") gives the
+// live value the stored copy's.
+struct PlansListsReader : PlansListsKeys {
+  void Int(const char* key, int32_t& live, int32_t& stored, int min, int max) override {
+    ReadUserIniInt(kSection, key, &live, &stored, min, max);
+  }
+  void Double(const char* key, double& live, double& stored, double min, double max) override {
+    ReadUserIniDouble(kSection, key, &live, &stored, min, max);
+  }
+  void Text(const char* key, char* live, char* stored, int size) override {
+    // The reader clears both buffers: the default goes in through the stored copy.
+    char fallback[256];
+    Copy(fallback, sizeof fallback, stored);
+    ReadUserIniString(kSection, key, live, fallback, size);
+    Copy(stored, static_cast<size_t>(size), live);
+  }
+  void TextStyle(const char* section, TextStyleData& live, TextStyleData& stored) override {
+    ReadTextStyleSettings(section, &live, &stored);
+  }
+  void LineStyle(const char* section, LineStyleData& live, LineStyleData& stored) override {
+    ReadLineStyleSettings(section, &live, &stored);
+  }
+};
+
+// The writer: each live value whose stored copy differs (every value in the write-all mode), the
+// stored copy taking the written value.
+struct PlansListsWriter : PlansListsKeys {
+  void Int(const char* key, int32_t& live, int32_t& stored, int, int) override {
+    WriteUserIniInt(kSection, key, stored, live);
+    stored = live;
+  }
+  void Double(const char* key, double& live, double& stored, double, double) override {
+    WriteUserIniDouble(kSection, key, stored, live);
+    stored = live;
+  }
+  void Text(const char* key, char* live, char* stored, int) override { WriteUserIniString(kSection, key, stored, live); }
+  void TextStyle(const char* section, TextStyleData& live, TextStyleData& stored) override {
+    WriteTextStyleSettings(section, &stored, &live);
+    stored = live;
+  }
+  void LineStyle(const char* section, LineStyleData& live, LineStyleData& stored) override {
+    WriteLineStyleSettings(section, &stored, &live);
+    stored = live;
+  }
+};
+
+void ReadKeys(PlansListsSettings& l, PlansListsSettings& s) {
+  PlansListsReader reader;
+  VisitKeys(l, s, reader);
+}
+
+void WriteKeys(PlansListsSettings& l, PlansListsSettings& s) {
+  PlansListsWriter writer;
+  VisitKeys(l, s, writer);
 }
 
 }  // namespace
@@ -230,6 +287,45 @@ void ForgetPlansListsSettings() {
   Loading() = LoadState();
   PlansLists() = DefaultPlansListsSettings();
   StoredPlansLists() = DefaultPlansListsSettings();
+  PlansListsExtras() = PlansListsExtraValues();
+}
+
+PlansListsExtraValues& PlansListsExtras() {
+  static PlansListsExtraValues extras;
+  return extras;
+}
+
+void SavePlansListsSettings() { WriteKeys(PlansLists(), StoredPlansLists()); }
+
+bool SavePlansListsWhole(const char* path) {
+  if (!path || !path[0]) return false;
+  std::vector<common::IniValue> values;
+  SetUserIniFile(path);  // the write-all mode
+  common::CaptureUserIniWrites(&values);
+  SavePlansListsSettings();
+  common::CaptureUserIniWrites(nullptr);
+  SetUserIniFile(nullptr);
+  return common::WriteIniValuesWhole(path, values);
+}
+
+void ImportPlansListsSettings(const char* path) {
+  if (!path || !path[0]) return;
+  // A key the file lacks keeps the live value; the stored copy stays what the settings files hold.
+  PlansListsSettings live = PlansLists();
+  PlansListsSettings fallback = PlansLists();
+  SetUserIniFile(path);
+  ReadKeys(live, fallback);
+  SetUserIniFile(nullptr);
+  PlansLists() = live;
+}
+
+bool ReorderRegistryColumn(PlansListsSettings& settings, int from, int to) {
+  return MoveInOrder(kRegistryColumns, from, to,
+                     [&settings](int p) -> int32_t& { return settings.columns[p].ColumnSort; });
+}
+
+bool ReorderRegistryPlanType(PlansListsSettings& settings, int from, int to) {
+  return MoveInOrder(kPlanTypes, from, to, [&settings](int p) -> int32_t& { return settings.planTypes[p].PlanTypeSort; });
 }
 
 int ShownRegistryColumn(const PlansListsSettings& settings, int position) {

@@ -96,9 +96,34 @@ void LoadPlansListsForProject(bool again);
 // Back to the state of a fresh load: the next load starts from the defaults.
 void ForgetPlansListsSettings();
 
+// Writes the whole format into the current settings file: each live value whose stored copy
+// differs, or every value in the write-all mode (SetUserIniFile); the stored copy follows.
+void SavePlansListsSettings();
+// Every value of the format set into the file, which is written whole (read, changed in memory,
+// written beside and renamed): its other sections stay, and a failure leaves the old file. False
+// when the file could not be read or written.
+bool SavePlansListsWhole(const char* path);
+// The format read from another file (a registry template) over the live settings: a key the file
+// lacks keeps its live value; numbers clamped and texts cut as on every read.
+void ImportPlansListsSettings(const char* path);
+
+// Two live values without a key of their own, from their defaults at each load of the module: the
+// separator of the volume number texts shown, and the line style of the headings' frames.
+struct PlansListsExtraValues {
+  int separatorOn = 1;
+  LineStyleData headingFrame = {0, 1, 4};
+};
+PlansListsExtraValues& PlansListsExtras();
+
 // The column shown at display position 1..15: its index 0..14, or -1 (a switched-off column, 15, or
 // a position outside).
 int ShownRegistryColumn(const PlansListsSettings& settings, int position);
+
+// The column number (plan type number) at display position `from` moved to position `to`, the
+// numbers between shifting by one position; false, nothing moved, for a position outside 0..14
+// (0..7).
+bool ReorderRegistryColumn(PlansListsSettings& settings, int from, int to);
+bool ReorderRegistryPlanType(PlansListsSettings& settings, int from, int to);
 
 // 1 when field index n (0..254) is in the registry's field selection; 0 outside.
 int IsRegistryFieldSelected(int n);

@@ -6,6 +6,7 @@
 #include <stdint.h>
 #include <string.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -184,12 +185,58 @@ TEST_F(DocumentStoreTest, OtherVersionsReadEmptyAndTheCountBoundsTheList) {
   EXPECT_EQ(r.page, 2);
   CloseDocumentStoreUnit();
 
-  // Count 0 lists nothing although elements exist; a count above 128 and bad numbers are cut.
+  // Count 0 lists nothing although elements exist.
   WriteStore({{1, "A", 0, 1, "A.doc"}}, 0);
   EXPECT_TRUE(ReadAttachedDocuments().empty());
-  WriteStore({{1, "A", 0, 1, "A.doc"}}, 500, kDocumentStoreSignature, {1, 0, 129, 1});
-  const std::vector<DocumentListEntry> e = ReadAttachedDocuments();
-  EXPECT_EQ(e.size(), 2u);
+}
+
+// A damaged order list is read up to its first bad entry and the store named once in the system
+// log; a list read whole is no fault.
+TEST_F(DocumentStoreTest, ADamagedListIsTakenUpToItsFirstBadEntryAndReportedOnce) {
+  struct Case {
+    int count;
+    std::vector<int16_t> stored;
+    std::vector<int16_t> listed;
+    const char* why;
+  };
+  std::vector<int16_t> many;
+  for (int i = 1; i <= kMaxDocuments; ++i) many.push_back(static_cast<int16_t>(i));
+  const Case kCases[] = {
+      {3, {2, 1, 3}, {2, 1, 3}, "a whole list"},
+      {4, {2, 0, 3, 1}, {2}, "element 0"},
+      {3, {2, 129, 1}, {2}, "an element above 128"},
+      {3, {2, -4, 1}, {2}, "a negative element"},
+      {3, {2, 1, 2}, {2, 1}, "an element listed twice"},
+      {4, {2, 1}, {2, 1}, "fewer numbers than counted"},
+      {-1, {2, 1}, {}, "a negative count"},
+      {500, many, many, "a count above 128"},
+  };
+  for (const Case& c : kCases) {
+    WriteStore({{1, "A", 0, 1, "A.doc"}, {2, "B", 0, 1, "B.doc"}, {3, "C", 0, 1, "C.doc"}}, c.count,
+               kDocumentStoreSignature, c.stored);
+    if (c.count < 0) {
+      // The store's writer takes a negative count for the list's length: the count written over.
+      ASSERT_EQ(DataBaseUnitOpen(kDocumentUnit, kStore, 1), 0);
+      const int16_t count = static_cast<int16_t>(c.count);
+      DataBaseJellemzoWrite(kDocumentUnit, 0, 1, &count, 1);
+      DataBaseUnitClose(kDocumentUnit);
+    }
+    hubrix_double::Reset();
+    ASSERT_EQ(OpenDocumentStore(kOnlyExistingStore, nullptr), 0) << c.why;
+    int16_t order[kMaxDocuments];
+    bool damaged = false;
+    const int n = LoadDocumentList(order, &damaged);
+    EXPECT_EQ(std::vector<int16_t>(order, order + n), c.listed) << c.why;
+    EXPECT_EQ(std::count(order + n, order + kMaxDocuments, 0), kMaxDocuments - n) << "the rest of the list is free";
+    const bool whole = c.listed.size() == c.stored.size() && c.count == static_cast<int>(c.stored.size());
+    EXPECT_EQ(damaged, !whole) << c.why;
+    const std::vector<hubrix_double::Call> log = hubrix_double::CallsOf("SystemLogMap");
+    ASSERT_EQ(log.size(), whole ? 0u : 1u) << c.why;
+    if (!whole) EXPECT_NE(log[0].texts[0].find("File refused: C:\\Projects\\Proj.All\\MEZO_1\\Document.Dat (a damaged document list)"),
+                          std::string::npos) << log[0].texts[0];
+    EXPECT_EQ(common::PlanStampLocation().element, c.listed.empty() ? 1 : c.listed[0]) << c.why;
+    CloseDocumentStoreUnit();
+  }
 }
 
 }  // namespace

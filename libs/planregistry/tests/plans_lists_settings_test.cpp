@@ -1,15 +1,24 @@
 // The [PlansLists] settings and the plan type order: the defaults block, the user's keys and the
 // project's file over them, the clamps and texts cut to their fields, the columns shown by
-// "ColumnSort%i", the registry's field selection, and the moves of the type order.
+// "ColumnSort%i", the registry's field selection, and the moves of the type order; the format
+// written (the changes, or whole into a file under failing file calls and a kill), a template
+// read over the live values.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <stdio.h>
 #include <string.h>
 
 #include <string>
+#include <vector>
+
+#include <standin/fault.h>
 
 #include <testsupport/dialog_module_fixture.h>
 
 #include "common/base/user_ini.h"
+#include "testsupport/kill_rounds.h"
 #include "libs/planregistry/plan_type_order.h"
 #include "libs/planregistry/plans_lists_settings.h"
 #include "records/project_settings_record.h"
@@ -19,6 +28,7 @@ namespace {
 
 constexpr char kUserIni[] = "C:\\ZarvoWin32\\UserSettings\\User.ini";
 constexpr char kProjectIni[] = "C:\\Projects\\Demo.All\\UserSettings.ini";
+constexpr char kTemplate[] = "C:\\ZarvoWin32\\Registry.Terv";
 
 class PlansListsTest : public testsupport::DialogModuleFixture {
  protected:
@@ -137,6 +147,31 @@ TEST_F(PlansListsTest, MovingATypeShiftsTheOnesBetween) {
   EXPECT_EQ(MovePlanType(order, 0), 1);
 }
 
+// A column (plan type) number moved to another display position: the numbers between shift by one.
+TEST_F(PlansListsTest, ReorderingShiftsTheNumbersBetween) {
+  PlansListsSettings s = DefaultPlansListsSettings();
+  const auto columns = [&s] {
+    std::vector<int> out;
+    for (const RegistryColumn& c : s.columns) out.push_back(c.ColumnSort);
+    return out;
+  };
+  ASSERT_TRUE(ReorderRegistryColumn(s, 3, 0));
+  EXPECT_EQ(columns(), (std::vector<int>{3, 0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
+  ASSERT_TRUE(ReorderRegistryColumn(s, 0, 14));
+  EXPECT_EQ(columns(), (std::vector<int>{0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 3}));
+  const std::vector<int> before = columns();
+  for (int outside : {-1, 15}) {
+    EXPECT_FALSE(ReorderRegistryColumn(s, outside, 0)) << outside;
+    EXPECT_FALSE(ReorderRegistryColumn(s, 0, outside)) << outside;
+  }
+  EXPECT_EQ(columns(), before) << "a refused move moves nothing";
+  ASSERT_TRUE(ReorderRegistryPlanType(s, 6, 1));
+  std::vector<int> types;
+  for (const PlanTypeSection& t : s.planTypes) types.push_back(t.PlanTypeSort);
+  EXPECT_EQ(types, (std::vector<int>{0, 6, 1, 2, 3, 4, 5, 7}));
+  EXPECT_FALSE(ReorderRegistryPlanType(s, 0, 8));
+}
+
 TEST_F(PlansListsTest, TheProjectsOrderOverridesTheUsersAndEightCountsAsMissing) {
   Put(kUserIni, "PlanTypeSort1", "0");
   Put(kUserIni, "PlanTypeSort2", "8");
@@ -154,6 +189,166 @@ TEST_F(PlansListsTest, TheProjectsOrderOverridesTheUsersAndEightCountsAsMissing)
   EXPECT_EQ(Get(kProjectIni, "PlanTypeSort8"), "3");
   EXPECT_EQ(Get(kProjectIni, "PlanTypeSort1"), "1");
   EXPECT_STREQ(common::UserIniPath(), kUserIni);
+}
+
+// Values as the user's file gives them, each row one key.
+TEST_F(PlansListsTest, KeysReadWithinTheirRanges) {
+  struct Case {
+    const char* key;
+    const char* stored;  // nullptr: no such key
+    double expected;
+    const char* why;
+  };
+  const auto value = [](const PlansListsSettings& s, const std::string& key) -> double {
+    if (key == "StartPage") return s.StartPage;
+    if (key == "MaxVolumePages") return s.MaxVolumePages;
+    if (key == "DataDist") return s.DataDist;
+    if (key == "ColumnIs15") return s.columns[14].ColumnIs;
+    if (key == "ColumnPlace1") return s.columns[0].ColumnPlace;
+    return -999;
+  };
+  const Case kCases[] = {
+      {"StartPage", nullptr, 2, "the default first page"},
+      {"StartPage", "0", 1, "below the range"},
+      {"StartPage", "150", 100, "above the range"},
+      {"MaxVolumePages", nullptr, 400, "the default volume limit"},
+      {"MaxVolumePages", "10", 50, "below the range"},
+      {"DataDist", nullptr, 5.0, "the default row distance"},
+      {"ColumnIs15", nullptr, 0, "the last column is off"},
+      {"ColumnPlace1", nullptr, 1.0, "the first column's offset"},
+  };
+  for (const Case& c : kCases) {
+    ForgetPlansListsSettings();
+    WritePrivateProfileStringA("PlansLists", c.key, c.stored, kUserIni);
+    LoadPlansListsSettings(1);
+    EXPECT_EQ(value(PlansLists(), c.key), c.expected) << c.key << ": " << c.why;
+    WritePrivateProfileStringA("PlansLists", c.key, nullptr, kUserIni);
+  }
+  EXPECT_STREQ(PlansLists().HeadLine, "Dokument\xe1" "ci\xf3 jegyz\xe9k");
+}
+
+// The user's file gets the changed values only; the project's file, written whole in the write-all
+// mode, every value, its other sections kept.
+TEST_F(PlansListsTest, SavingWritesTheChangesAndTheWholeFormatIntoTheProjectsFile) {
+  Put(kProjectIni, "Field1", "2", "RegistryVolume");
+  Put(kProjectIni, "HeadLine", "Older");
+  LoadPlansListsSettings(1);
+  PlansLists().StartPage = 5;
+  strcpy(PlansLists().HeadLine, "Registry");
+  PlansLists().headerText.TextColor = 7;
+  SavePlansListsSettings();
+  EXPECT_EQ(Get(kUserIni, "StartPage"), "5");
+  EXPECT_EQ(Get(kUserIni, "HeadLine"), "Registry");
+  EXPECT_EQ(Get(kUserIni, "MaxVolumePages"), "") << "an unchanged value is not written";
+  char text[16] = {0};
+  GetPrivateProfileStringA("PlanHeaderText", "TextColor", "", text, sizeof text, kUserIni);
+  EXPECT_STREQ(text, "7");
+  GetPrivateProfileStringA("PlanHeaderText", "TextBold", "", text, sizeof text, kUserIni);
+  EXPECT_STREQ(text, "");
+  EXPECT_EQ(StoredPlansLists().StartPage, 5) << "the stored copy follows what was written";
+
+  ASSERT_TRUE(SavePlansListsWhole(kProjectIni));
+  EXPECT_EQ(Get(kProjectIni, "HeadLine"), "Registry");
+  EXPECT_EQ(Get(kProjectIni, "MaxVolumePages"), "400");
+  EXPECT_EQ(Get(kProjectIni, "DataDist"), "5.000000");
+  EXPECT_EQ(Get(kProjectIni, "ColumnName15"), "Rajzt\xedpus");
+  GetPrivateProfileStringA("PlanSeparatorLine", "LineWidht", "", text, sizeof text, kProjectIni);
+  EXPECT_STREQ(text, "2");
+  GetPrivateProfileStringA("RegistryVolume", "Field1", "", text, sizeof text, kProjectIni);
+  EXPECT_STREQ(text, "2") << "another section of the file stays";
+  EXPECT_STREQ(common::UserIniPath(), kUserIni) << "back to the user's file";
+  Put(kUserIni, "MaxVolumePages", "600");
+  PlansLists().MaxVolumePages = 600;
+  SavePlansListsSettings();
+  EXPECT_EQ(Get(kUserIni, "MaxVolumePages"), "600") << "out of the write-all mode again";
+}
+
+// A template read over the live settings: its keys taken, a key it lacks keeping the live value.
+TEST_F(PlansListsTest, AnImportedTemplateKeepsTheValuesItLacks) {
+  Put(kTemplate, "StartPage", "3");
+  Put(kTemplate, "HeadLine", "From the template");
+  LoadPlansListsSettings(1);
+  PlansLists().DataDist = 7.5;
+  ImportPlansListsSettings(kTemplate);
+  EXPECT_EQ(PlansLists().StartPage, 3);
+  EXPECT_STREQ(PlansLists().HeadLine, "From the template");
+  EXPECT_EQ(PlansLists().DataDist, 7.5) << "the template has no DataDist";
+  EXPECT_EQ(StoredPlansLists().StartPage, 2) << "the stored copy is the settings files'";
+  EXPECT_STREQ(common::UserIniPath(), kUserIni);
+}
+
+TEST_F(PlansListsTest, TheKeylessValuesStartFromTheirDefaultsAtEachLoad) {
+  PlansListsExtras().separatorOn = 0;
+  PlansListsExtras().headingFrame.LineWidht = 9;
+  ForgetPlansListsSettings();
+  EXPECT_EQ(PlansListsExtras().separatorOn, 1);
+  EXPECT_EQ(PlansListsExtras().headingFrame.LineStyle, 0);
+  EXPECT_EQ(PlansListsExtras().headingFrame.LineColor, 1);
+  EXPECT_EQ(PlansListsExtras().headingFrame.LineWidht, 4);
+}
+
+// Each file call of the whole write failed in turn: the project's file is the old one or the new
+// one, its other section always there.
+TEST_F(PlansListsTest, AFailingFileCallLeavesTheProjectsFileOldOrNew) {
+  Put(kProjectIni, "Field1", "2", "RegistryVolume");
+  Put(kProjectIni, "HeadLine", "Older");
+  LoadPlansListsSettings(1);
+  strcpy(PlansLists().HeadLine, "Newer");
+  standin::ResetFileFaults();
+  ASSERT_TRUE(SavePlansListsWhole(kProjectIni));
+  const standin::FileCall kCalls[] = {standin::FileCall::Read, standin::FileCall::Write, standin::FileCall::Flush,
+                                      standin::FileCall::Move};
+  unsigned counts[4];
+  for (int k = 0; k < 4; ++k) counts[k] = standin::FileCallCount(kCalls[k]);
+  ASSERT_GT(counts[3], 0u);
+  for (int k = 0; k < 4; ++k) {
+    for (unsigned n = 1; n <= counts[k]; ++n) {
+      Put(kProjectIni, "HeadLine", "Older");
+      Put(kProjectIni, "MaxVolumePages", nullptr);
+      standin::ResetFileFaults();
+      standin::FailNthFileCall(kCalls[k], n);
+      const bool written = SavePlansListsWhole(kProjectIni);
+      standin::ResetFileFaults();
+      const std::string head = Get(kProjectIni, "HeadLine");
+      EXPECT_EQ(head, written ? "Newer" : "Older") << k << " " << n;
+      EXPECT_EQ(Get(kProjectIni, "MaxVolumePages"), written ? "400" : "") << k << " " << n;
+      char text[8] = {0};
+      GetPrivateProfileStringA("RegistryVolume", "Field1", "", text, sizeof text, kProjectIni);
+      EXPECT_STREQ(text, "2") << k << " " << n;
+    }
+  }
+}
+
+// A template exported round after round by a child killed (SIGKILL) at moments spread over a
+// round: the file holds one round's values whole, every key of the format with them.
+TEST_F(PlansListsTest, AKilledExportLeavesAWholeTemplate) {
+  LoadPlansListsSettings(1);
+  const auto round = [](int n) {
+    PlansLists().StartPage = 1 + n % 100;
+    snprintf(PlansLists().HeadLine, sizeof PlansLists().HeadLine, "Round %i", 1 + n % 100);
+    return SavePlansListsWhole(kTemplate);
+  };
+  const auto check = [](const std::string& trace) {
+    const std::string head = Get(kTemplate, "HeadLine");
+    ASSERT_EQ(head.compare(0, 6, "Round "), 0) << trace << ": " << head;
+    EXPECT_EQ(head.substr(6), Get(kTemplate, "StartPage")) << trace << ": the values of one round";
+    EXPECT_EQ(Get(kTemplate, "NexVolumeNewPage"), "0") << trace << ": the last key of the format";
+    char text[8] = {0};
+    GetPrivateProfileStringA("PlanSeparatorLine", "LineWidht", "", text, sizeof text, kTemplate);
+    EXPECT_STREQ(text, "2") << trace;
+  };
+  const DWORD start = GetTickCount();
+  ASSERT_TRUE(round(0));
+  const DWORD roundMs = GetTickCount() - start + 1;
+  constexpr int kKills = 12;
+  for (int i = 0; i < kKills; ++i) {
+    const useconds_t pause = static_cast<useconds_t>(i * roundMs * 1000 / kKills);
+    const std::string trace = "killed " + std::to_string(pause) + " us into round 1";
+    ASSERT_GE(testsupport::KillWhileWriting(round, 1, pause), 1) << trace;
+    check(trace);
+    ASSERT_TRUE(round(50 + i)) << trace;
+    check(trace + ", then a whole round");
+  }
 }
 
 }  // namespace

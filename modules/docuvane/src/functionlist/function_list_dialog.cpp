@@ -17,9 +17,9 @@
 #include "functionlist/function_list_run.h"
 #include "functionlist/function_list_layout.h"
 #include "libs/dialogmodule/dialog_module.h"
+#include "libs/planregistry/registry_fields.h"
 #include "records/ond.h"
 #include "records/project_settings_record.h"
-#include "registry/registry_fields.h"
 
 namespace docuvane {
 namespace {
@@ -179,7 +179,7 @@ void ChooseListFolder(HWND dialog) {
 void SelectListFields(HWND dialog) {
   FunctionListSettings& s = FunctionList().live;
   const common::ProjectStoreState& stores = common::Stores();
-  SelectFieldsWithMarks(
+  planregistry::SelectFieldsWithMarks(
       dialog,
       [&s, &stores](int i) {
         return i < kFunctionListFields && stores.descriptions.field_state[i] == 2 && s.fields[i] ? 1 : 0;

@@ -22,7 +22,8 @@
 #include "external/external_list.h"
 #include "fields/field_dialogs.h"
 #include "lists/project_list_dialog.h"
-#include "registry/registry_dialog.h"
+#include "libs/planregistry/registry_dialog.h"
+#include "registry/registry_binding.h"
 #include "print/print_dialog_open.h"
 #include "functionlist/function_list_dialog.h"
 #include "shell/main_dialog_rules.h"
@@ -154,7 +155,7 @@ INT_PTR Command(HWND dialog, int id) {
       ShowProjectLists(dialog);
       return 0;
     case kPlanRegistryButton:
-      PlanRegistryCommand(dialog);
+      planregistry::PlanRegistryCommand(dialog);
       return 0;
     case kProjectCleanupButton:
       OpenProjectClear(dialog);

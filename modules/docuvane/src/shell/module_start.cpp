@@ -13,6 +13,7 @@
 #include "lists/project_list_dialog.h"
 #include "lists/project_list_settings.h"
 #include "print/sheet_output.h"
+#include "registry/registry_binding.h"
 #include "shell/module_shell.h"
 
 namespace docuvane {
@@ -67,6 +68,7 @@ int StartDocumentationModule() {
   common::ResetCompanySign();
   LoadModuleTexts();
   BindSheetOutput();
+  BindPlanRegistryDialog();
   SetProjectPagesProhibid(1);
   return 0;
 }

@@ -11,6 +11,7 @@
 
 #include <commctrl.h>
 #include <standin/ui_script.h>
+#include <testsupport/dialog_pages.h>
 
 #include "docuvane_fixture.h"
 #include "lists/project_list_settings.h"
@@ -22,23 +23,7 @@ using standin::ui::ClickOn;
 using standin::ui::PickRow;
 using standin::ui::RunCode;
 
-// A control of the page shown in the tab control (the pages are child dialogs of their own).
-HWND PageControl(HWND dialog, int id) {
-  struct Search {
-    int id;
-    HWND found;
-  } search{id, nullptr};
-  EnumChildWindows(
-      dialog,
-      [](HWND w, LPARAM p) -> BOOL {
-        Search* s = reinterpret_cast<Search*>(p);
-        if (GetDlgCtrlID(w) != s->id) return TRUE;
-        s->found = w;
-        return FALSE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.found;
-}
+using testsupport::PageControl;
 
 class FieldListDialogTest : public DocuvaneFixture {
  protected:

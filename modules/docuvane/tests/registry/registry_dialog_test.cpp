@@ -13,7 +13,7 @@
 #include <testsupport/html_reader.h>
 
 #include "records/project_settings_record.h"
-#include "registry/registry_dialog.h"
+#include "libs/planregistry/registry_dialog.h"
 #include "registry_fixture.h"
 
 namespace docuvanetest {
@@ -92,8 +92,8 @@ TEST_F(RegistryDialogTest, TheHtmlRegistryOfTheFieldIsWrittenAndReadByABrowser) 
                 })},
                IDOK, HtmlRuns(1));
   EXPECT_TRUE(openEnabledAfter) << "the open button follows the written file";
-  EXPECT_FALSE(docuvane::RegistryRun().failed);
-  EXPECT_FALSE(docuvane::RegistryRun().stopped);
+  EXPECT_FALSE(planregistry::RegistryRun().failed);
+  EXPECT_FALSE(planregistry::RegistryRun().stopped);
   EXPECT_EQ(after.registry_output_kind, 3);
   EXPECT_EQ(after.registry_file_in_field_folder, 0);
   const std::string html = ReadAll(root->Host("Projects/Doc.All/Reg1.Html"));

@@ -12,7 +12,7 @@
 
 #include "../docuvane_fixture.h"
 #include "records/project_settings_record.h"
-#include "registry/registry_dialog.h"
+#include "libs/planregistry/registry_dialog.h"
 
 namespace docuvanetest {
 

@@ -24,7 +24,7 @@
 #include "selection/page_selections.h"
 #include "libs/planregistry/registry_collect.h"
 #include "libs/planregistry/registry_volume_list.h"
-#include "registry/registry_dialog.h"
+#include "libs/planregistry/registry_dialog.h"
 #include "registry/registry_volume_dialog.h"
 #include "registry_fixture.h"
 
@@ -71,7 +71,7 @@ TEST_F(RegistryRunTest, TheSelectedFieldsScopeNeedsASelectedField) {
     if (c.written) runs.push_back({"RajzjegyzekGenBox", {}});
     OpenRegistry({ClickOn(32104), TypeText(29012, "Reg1"), ClickOn(29015), ClickOn(23002), ClickOn(1651)}, IDCANCEL,
                  runs);
-    EXPECT_EQ(Shown(docuvane::kRegistryNoSelectedField, shownBefore), c.written ? 0 : 1);
+    EXPECT_EQ(Shown(planregistry::kRegistryNoSelectedField, shownBefore), c.written ? 0 : 1);
     ASSERT_EQ(ProjectFileExists("Reg1.Txt"), c.written);
     if (!c.written) continue;
     const std::string text = ProjectFile("Reg1.Txt");
@@ -210,9 +210,9 @@ TEST_F(RegistryRunTest, AStoppedRunSaysSoAndLeavesItsFile) {
     OpenRegistry({ClickOn(c.kindRadio), TypeText(29012, "Reg1"), ClickOn(29015),
                   RunCode([&hold](HWND) { hold = std::make_unique<standin::ThreadStartHold>(); }), ClickOn(1651)},
                  IDOK, {{c.progress, {ClickOn(IDCANCEL), RunCode([&hold](HWND) { hold->Release(); })}}});
-    EXPECT_TRUE(docuvane::RegistryRun().stopped);
-    EXPECT_FALSE(docuvane::RegistryRun().failed);
-    EXPECT_EQ(Shown(docuvane::kRegistryRunStopped, shownBefore), 1) << "the dialog says the run was stopped";
+    EXPECT_TRUE(planregistry::RegistryRun().stopped);
+    EXPECT_FALSE(planregistry::RegistryRun().failed);
+    EXPECT_EQ(Shown(planregistry::kRegistryRunStopped, shownBefore), 1) << "the dialog says the run was stopped";
     const std::string written = ProjectFile(c.file);
     ASSERT_FALSE(written.empty());
     EXPECT_EQ(written.find("Brinvexo STROVAN V10.1") != std::string::npos, c.finished) << "the footer";
@@ -268,14 +268,14 @@ TEST_F(RegistryRunTest, AKilledRunLeavesTheOlderRegistryOrTheNewerOne) {
   std::string small, large;
   bool killed = false;
   RunMainDialog({RunCode([&](HWND dialog) {
-    docuvane::PlanRegistryRun& run = docuvane::RegistryRun();
-    run.options = docuvane::RegistryOptions();
-    run.options.outputKind = docuvane::kRegistryText;
+    planregistry::PlanRegistryRun& run = planregistry::RegistryRun();
+    run.options = planregistry::RegistryOptions();
+    run.options.outputKind = planregistry::kRegistryText;
     run.path = "C:\\Projects\\Doc.All\\Reg1.Txt";
     auto write = [&run, dialog](int round) {
       run.stop = 0;
       run.options.linesPerPage = round % 2 ? 256 : 10;
-      return docuvane::WriteLineRegistry(dialog);
+      return planregistry::WriteLineRegistry(dialog);
     };
     if (!write(0)) return;
     small = ProjectFile("Reg1.Txt");

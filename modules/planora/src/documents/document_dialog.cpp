@@ -722,7 +722,9 @@ void CloseDocumentStore() {
   DocumentList& d = Documents();
   if (d.storeOpen) DataBaseUnitClose(kDocumentUnit);
   d.storeOpen = 0;
-  bool listed = false;
+  // A store whose damaged list read as empty keeps its file while the user changed nothing: the
+  // elements behind the bad entry are still in it.
+  bool listed = d.orderDamaged && !d.orderChanged && !d.deleted;
   for (int i = 0; i < kMaxDocuments && !listed; ++i) listed = d.order[i] > 0;
   if (!listed) {
     char store[MAX_PATH] = {0};

@@ -425,11 +425,7 @@ bool ChooseDocumentFile(HWND window, bool newDocument) {
   CopyText(file, sizeof file, d.record.fileName);
   const std::string start = d.record.relative ? std::string(d.projectFolder) + d.record.folder : d.record.folder;
   CopyText(folder, sizeof folder, start.c_str());
-  // The filter's pairs are separated by '|' in the text, by zeros for the dialog.
-  std::vector<char> filter(t.filter, t.filter + strlen(t.filter));
-  filter.resize(filter.size() + 2, '\0');
-  for (char& c : filter)
-    if (c == '|') c = '\0';
+  const std::string filter = common::FileDialogFilter(t.filter);
   if (!ShowOpenFileDialog(window, file, folder, MAX_PATH, filter.data(), 6, "*.*", t.title, t.okText)) return false;
 
   std::string stored = folder;
@@ -467,6 +463,9 @@ bool AddDocument(HWND window, int request) {
     return false;
   }
   const int previousIndex = d.currentIndex;
+  // The new document's record takes the place of the current one's: what was typed for the
+  // current document reaches the store first.
+  if (d.count > 0 && previousIndex >= 0 && previousIndex < d.count) WriteDocumentRecord(d.currentElement);
   if (!ChooseDocumentFile(window, true)) return false;
   const int index = d.count;
   d.order[index] = static_cast<int16_t>(element);

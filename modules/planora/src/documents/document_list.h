@@ -83,6 +83,7 @@ struct DocumentList {
   int deleted = 0;
   int added = 0;
   int orderWritten = 0;      // the registry must be rebuilt
+  int orderDamaged = 0;      // the stored list was read only up to a bad entry
   int largeIcons = 0;
   char projectFolder[MAX_PATH] = {0};
   HICON noExist[2] = {nullptr, nullptr};   // small, large

@@ -34,7 +34,9 @@ void LoadDocumentOrder() {
   DocumentList& d = Documents();
   d.count = 0;
   memset(d.order, 0, sizeof d.order);
-  if (d.storeOpen) d.count = planregistry::LoadDocumentList(d.order);
+  bool damaged = false;
+  if (d.storeOpen) d.count = planregistry::LoadDocumentList(d.order, &damaged);
+  d.orderDamaged = damaged ? 1 : 0;
   d.currentIndex = 0;
   d.currentElement = d.count > 0 ? d.order[0] : 1;
 }

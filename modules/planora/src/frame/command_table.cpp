@@ -58,6 +58,11 @@ CommandResult RegistryDialogCommand(const Command&) {
   return Consumed();
 }
 
+CommandResult RegistryGenerationCommand(const Command&) {
+  RegistryGenerationDlg(MainWindow());
+  return Consumed();
+}
+
 CommandResult DocumentListCommand(const Command&) {
   SetDocumentListCommand(MainWindow());
   return Consumed();
@@ -83,7 +88,8 @@ const CommandEntry kTable[] = {
     {13009, 13009, P::Own, 0, 0, ContextTextSelectCommand, "context text selection"},
     {13010, 13010, P::A, 0, 0, ContentsTableCommand, "contents dialog \"TartalomBox\""},
     {13755, 13755, P::C, kStepDesignationClearZero, 0, RegistryDialogCommand, "plan registry \"RajzjegyzekBox\""},
-    {13756, 13756, P::B, kStepDesignationClearZero, 0, NotBuiltYet, "registry page settings"},
+    {13756, 13756, P::B, kStepDesignationClearZero, 0, RegistryGenerationCommand,
+     "registry generation \"RajzGeneralBox\""},
     {13761, 13761, P::B, kStepDesignationClearZero, 0, DocumentListCommand,
      "attached documents \"CsatoltDokumentumBox\""},
     {13801, 13801, P::C, 0, 0, ExportDxfCommand, "DXF export of the page"},

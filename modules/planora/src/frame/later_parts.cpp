@@ -11,6 +11,12 @@ HostElementCallback ElementToolCallback() { return nullptr; }
 
 void ResetHighlightMarkerList() { planregistry::ResetHighlightMarkerList(); }
 
-void PlanRegistryCommand(HWND) { drawmodule::ReportNotBuilt(13755, "plan registry \"RajzjegyzekBox\""); }
+void ChooseRegistryPages(HWND) { drawmodule::ReportNotBuilt(32103, "registry page selections"); }
+
+void NumberRegistryPlans(HWND) { drawmodule::ReportNotBuilt(29401, "plan numbering"); }
+
+void StartRegistryGeneration(HWND) { drawmodule::ReportNotBuilt(1623, "registry page generation"); }
+
+void SetRegistryBreaks(HWND) { drawmodule::ReportNotBuilt(32104, "registry volume breaks \"SetRegistryBreakBox\""); }
 
 }  // namespace planora

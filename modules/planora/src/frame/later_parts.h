@@ -15,7 +15,14 @@ namespace planora {
 HostElementCallback ElementToolCallback();
 // Empties the registry entry list (the registry collection's list).
 void ResetHighlightMarkerList();
-// The plan registry dialog "RajzjegyzekBox" of the registry engine (command 13755).
-void PlanRegistryCommand(HWND window);
+// The page selections of the registry's scope (32103 of "RajzjegyzekBox") and the plan numbering
+// of the open field (29401), which the documentation module carries.
+void ChooseRegistryPages(HWND dialog);
+void NumberRegistryPlans(HWND dialog);
+// The parts of the registry generation dialogs still to come: the generation of the registry pages
+// under "TervGeneralas" (1623 of "RajzGeneralBox") and the volume breaks "SetRegistryBreakBox"
+// (32104 of "RajzTerjedelemBox").
+void StartRegistryGeneration(HWND dialog);
+void SetRegistryBreaks(HWND dialog);
 
 }  // namespace planora

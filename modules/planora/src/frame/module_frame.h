@@ -38,6 +38,9 @@ void RunPlanRegistryDialog();
 // Command 13761, the attached documents (documents/document_dialog.cpp, which stands on the frame:
 // declared here, not included).
 void SetDocumentListCommand(HWND window);
+// Command 13756, the registry generation dialog (generation/generation_dialog.cpp, which stands on
+// the frame as the documents do).
+void RegistryGenerationDlg(HWND owner);
 
 // What the drawing modules' frame dispatches the module by.
 const drawmodule::Binding& PlanoraBinding();

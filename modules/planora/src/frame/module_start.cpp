@@ -24,6 +24,7 @@
 #include "libs/drawmodule/module_menu.h"
 #include "libs/drawmodule/module_start.h"
 #include "libs/planregistry/module_version.h"
+#include "libs/planregistry/registry_dialog.h"
 #include "libs/planregistry/registry_pages.h"
 #include "module_frame.h"
 #include "planora_state.h"
@@ -31,6 +32,7 @@
 #include "records/ond.h"
 #include "records/plan_state_record.h"
 #include "records/system_state_block.h"
+#include "registry_dialog_host.h"
 
 namespace planora {
 namespace {
@@ -63,12 +65,6 @@ void TakeSingleLineDataFolder() {
 
 int PageStateWord() { return Host() ? Host()->plan_writable : 0; }
 
-void CloseFieldStore() {
-  if (!common::Stores().fieldOpen) return;
-  DataBaseUnitClose(common::Stores().fieldUnit);
-  common::Stores().fieldOpen = false;
-}
-
 }  // namespace
 
 void StartPlanRegistryModule() {
@@ -77,6 +73,7 @@ void StartPlanRegistryModule() {
     return;
   m.started = 1;
   planregistry::SetModuleVersionText(kVersionText);
+  BindRegistryDialog();
   if (InitPlanRegistryModule() != 0) {
     drawmodule::PostModuleClose();
     return;
@@ -173,7 +170,8 @@ void RunPlanRegistryDialog() {
   CloseFieldStore();
   const int field = settings ? settings->current_field : 0;
   const int page = common::CurrentPlanPage();
-  PlanRegistryCommand(MainWindow());
+  SetRegistryDialogField(field);
+  planregistry::PlanRegistryCommand(MainWindow());
   CloseFieldStore();
   if (settings) settings->current_field = static_cast<uint8_t>(field);
   OpenFieldData(MainWindow(), field);

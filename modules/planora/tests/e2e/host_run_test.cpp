@@ -1,7 +1,9 @@
 // The plan registry module in the stand-in host with the real central library, on the facility the
 // facility library makes: the user picks the plan registry (32104), the module shows the field's
-// registry pages and its About box, and the circuit module's command (32106) closes it, after
-// which the launcher loads the circuit module. The field's plan state keeps what each module left.
+// registry pages and its About box, the field's attached documents are added, named, placed and
+// deleted in their dialog and the registry page printed, and the circuit module's command (32106)
+// closes it, after which the launcher loads the circuit module. The field's plan state keeps what
+// each module left.
 #include <gtest/gtest.h>
 
 #include <string.h>
@@ -10,7 +12,13 @@
 #include <iterator>
 #include <sstream>
 
+#include <tabulon.h>
+
+#include <string>
+#include <vector>
+
 #include "host_program.h"
+#include "libs/planregistry/document_store.h"
 #include "runner.h"
 #include "testsupport/host_script.h"
 #include "testsupport/scratch.h"
@@ -46,19 +54,23 @@ class PlanoraInTheHost : public ::testing::Test {
     return host::RunHost(options, out, err);
   }
   std::string PlanState() { return ReadAll(root.Host("ZarvoWin32/Projects/Demo.All/MEZO_1/Mezo.Sta")); }
+  // The facility with its document files made in a first start, the plan registry picked in the next.
+  static std::string OnTheRegistryPages(const std::string& beforePick = "") {
+    return "clock 2024-02-12 10:00:00\n"
+           "strict on\n"
+           "start\n"
+           "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
+           "call SchemoraFacility.Dll SchemoraMakeDocumentFiles = 0\n"
+           "stop\n"
+           "start\n" +
+           beforePick + "command 32104\n";
+  }
   testsupport::ScratchRoot root;
   std::ostringstream out, err;
 };
 
 TEST_F(PlanoraInTheHost, TheLauncherLoadsTheModuleOnTheRegistryPages) {
-  ASSERT_EQ(Run("clock 2024-02-12 10:00:00\n"
-                "strict on\n"
-                "start\n"
-                "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-                "call SchemoraFacility.Dll SchemoraMakeDocumentFiles = 0\n"
-                "stop\n"
-                "start\n"
-                "command 32104\n"
+  ASSERT_EQ(Run(OnTheRegistryPages() +
                 "dialog AboutBox answer ok\n"
                 "command 32121\n"
                 "dialog CsatoltDokumentumBox answer cancel\n"
@@ -77,6 +89,62 @@ TEST_F(PlanoraInTheHost, TheLauncherLoadsTheModuleOnTheRegistryPages) {
   // stays.
   EXPECT_FALSE(Exists(root.Host("ZarvoWin32/Projects/Demo.All/MEZO_1/Document.Dat")));
   EXPECT_EQ(ReadAll(root.Host("ZarvoWin32/Projects/Demo.All/Doc/Empty.dsh")).size(), 0u);
+}
+
+// The documents dialog played as a person would: the datasheet added and named and placed after
+// the plans, the empty file added and deleted again, OK; the store read back; then the dialog again,
+// the datasheet deleted and OK: no store stays.
+TEST_F(PlanoraInTheHost, TheDocumentsDialogKeepsTheFieldsDocumentsInItsStore) {
+  if (!testsupport::MissingHostLibrary({"Printel.dll"}).empty()) GTEST_SKIP() << "Printel.dll is not built";
+  ASSERT_EQ(Run(OnTheRegistryPages("printer \"Office Laser\" 420 297 150 default\n") +
+                "dialog CsatoltDokumentumBox click 1515 text 1656 \"Specification\" "
+                "select 10205 \"Tervek ut\xc3\xa1n!...\" click 1515 click 12003 answer ok\n"
+                "file-dialog open \"C:\\ZarvoWin32\\Projects\\Demo.All\\Doc\\Sheet.dsh\" answer ok\n"
+                "file-dialog open \"C:\\ZarvoWin32\\Projects\\Demo.All\\Doc\\Empty.dsh\" answer ok\n"
+                "command 13761\n"
+                "command 1010\n"
+                "expect-print \"Brinvexo STROVAN V10-1\" 1\n"
+                "print-svg 0 1 C:\\ZarvoWin32\\Tmp\\Registry.svg\n"
+                "expect-file C:\\ZarvoWin32\\Projects\\Demo.All\\MEZO_1\\Document.Dat\n"
+                "command 31999\n"
+                "dialog StrovanBox answer ok\n"),
+            host::kExitOk)
+      << err.str() << out.str();
+  // The store as the registry engine's layout has it: count and order at level 0, element 1, the
+  // document record in segment 1 of its level-1 element.
+  ASSERT_EQ(DataBaseUnitOpen(15, "C:\\ZarvoWin32\\Projects\\Demo.All\\MEZO_1\\Document.Dat", 0), 0) << out.str();
+  int16_t count = 0;
+  DataBaseJellemzoRead(15, 0, 1, &count, 1);
+  int16_t order[128] = {0};
+  int length = 0;
+  DataBaseSegmensRead(15, 0, 1, 1, order, sizeof order, &length);
+  planregistry::DocumentRecord record{};
+  int got = 0;
+  DataBaseSegmensRead(15, 1, 1, 1, &record, sizeof record, &got);
+  DataBaseUnitClose(15);
+  EXPECT_EQ(count, 1);
+  EXPECT_EQ(std::vector<int16_t>(order, order + length / 2), std::vector<int16_t>{1});
+  ASSERT_EQ(got, static_cast<int>(sizeof record));
+  EXPECT_STREQ(record.version, "V7.10");
+  EXPECT_STREQ(record.name, "Specification");
+  EXPECT_STREQ(record.fileName, "Sheet.dsh");
+  EXPECT_STREQ(record.folder, "Doc\\");
+  EXPECT_EQ(record.relative, 1);
+  EXPECT_EQ(record.position, planregistry::kAfterPlans);
+  EXPECT_EQ(record.page, 1);
+  EXPECT_TRUE(Exists(root.Host("ZarvoWin32/Tmp/Registry.svg"))) << "the registry page was printed";
+
+  ASSERT_EQ(Run("clock 2024-02-12 11:00:00\n"
+                "strict on\n"
+                "start\n"
+                "command 32104\n"
+                "dialog CsatoltDokumentumBox click 12003 answer ok\n"
+                "command 13761\n"
+                "command 31999\n"
+                "dialog StrovanBox answer ok\n"),
+            host::kExitOk)
+      << err.str() << out.str();
+  EXPECT_FALSE(Exists(root.Host("ZarvoWin32/Projects/Demo.All/MEZO_1/Document.Dat"))) << "no document: no store";
 }
 
 TEST_F(PlanoraInTheHost, TheCircuitModulesCommandClosesItAndLoadsTheCircuitModule) {

@@ -95,6 +95,18 @@ TEST_F(DocumentDialog, AnAddedDocumentReachesTheStoreWithItsFileNameAndPlace) {
   EXPECT_NE(GetFileAttributesA(kStorePath), INVALID_FILE_ATTRIBUTES) << "a document remains";
 }
 
+// The name and place typed for a document are kept when the next document is added at once.
+TEST_F(DocumentDialog, AddingTheNextDocumentKeepsWhatWasTypedForTheCurrentOne) {
+  OpenStore();
+  Play(IDOK, {ClickOn(1515), TypeText(1656, "Datasheet"), PickRow(10205, 1), ClickOn(1515)},
+       {"Sheet.dsh", "Report.dsh"});
+  const planora::DocumentRecord first = StoredRecord(1);
+  EXPECT_STREQ(first.name, "Datasheet");
+  EXPECT_EQ(first.position, planora::kAfterPlans);
+  EXPECT_STREQ(first.fileName, "Sheet.dsh");
+  EXPECT_STREQ(StoredRecord(2).fileName, "Report.dsh");
+}
+
 TEST_F(DocumentDialog, DeletingTheOnlyDocumentLeavesOnlyOkAndNoStore) {
   OpenStore();
   bool cancelBefore = false, cancelAfter = true, okAfter = false;
@@ -257,6 +269,51 @@ TEST_F(DocumentDialog, AForeignStoreOpensNoDialog) {
   for (const hubrix_double::Call& c : hubrix_double::CallsOf("StrovanBoxQuestion")) shown += c.numbers[2] == 93;
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(Documents().storeOpen, 0);
+}
+
+// A damaged store is read up to its first bad entry and left as it is while the user changes
+// nothing: the list shows the documents before the bad entry, and neither OK nor Cancel writes the
+// list back or removes the file, even where nothing could be listed.
+TEST_F(DocumentDialog, ADamagedListIsShownUpToItsBadEntryAndTheStoreLeftAsItIs) {
+  struct Case {
+    std::vector<int16_t> order;
+    INT_PTR button;
+    size_t shown;
+    const char* why;
+  };
+  const Case kCases[] = {
+      {{1, 200, 2}, IDOK, 1, "an element above 128, OK"},
+      {{0, 1}, IDCANCEL, 0, "element 0 first, Cancel"},
+      {{0, 1}, IDOK, 0, "element 0 first, OK"},
+  };
+  for (const Case& c : kCases) {
+    DeleteFileA(kStorePath);
+    OpenStore();
+    planora::DocumentRecord record;
+    planora::EmptyDocumentRecord(record);
+    strcpy(record.fileName, "Sheet.dsh");
+    strcpy(record.folder, "Doc\\");
+    record.relative = 1;
+    for (int element : {1, 2}) DataBaseSegmensWrite(planora::kDocumentUnit, 1, element, 1, &record, sizeof record);
+    const int16_t count = static_cast<int16_t>(c.order.size());
+    DataBaseJellemzoWrite(planora::kDocumentUnit, 0, 1, &count, 1);
+    DataBaseSegmensWrite(planora::kDocumentUnit, 0, 1, 1, c.order.data(), static_cast<int>(c.order.size() * 2));
+    DataBaseUnitClose(planora::kDocumentUnit);
+    Documents().storeOpen = 0;
+    hubrix_double::Reset();
+    size_t shown = 99;
+    standin::ui::AnswerNextDialog("CsatoltDokumentumBox", c.button,
+                                  {RunCode([&shown](HWND) { shown = static_cast<size_t>(Documents().count); })});
+    planora::SetDocumentListCommand(mainWindow);
+    EXPECT_EQ(shown, c.shown) << c.why;
+    EXPECT_EQ(hubrix_double::CountOf("SystemLogMap"), 1) << c.why;
+    ASSERT_NE(GetFileAttributesA(kStorePath), INVALID_FILE_ATTRIBUTES) << c.why;
+    ASSERT_EQ(DataBaseUnitOpen(planora::kDocumentUnit, kStorePath, 0), 0) << c.why;
+    EXPECT_EQ(StoredCount(), count) << c.why;
+    std::vector<int> stored(c.order.begin(), c.order.end());
+    EXPECT_EQ(StoredOrder(), stored) << c.why;
+    DataBaseUnitClose(planora::kDocumentUnit);
+  }
 }
 
 }  // namespace

@@ -1,9 +1,16 @@
 // The compression of the documents store after documents were deleted: the elements no longer
 // listed go, and the compact copy takes the store's place in one rename. A file call failing at
-// any step of it leaves a store that opens with every listed document.
+// any step of it, or the program killed at any moment of it, leaves a store that opens with every
+// listed document.
+#include <unistd.h>
+
 #include <standin/fault.h>
 
+#include <string>
+#include <vector>
+
 #include "documents_fixture.h"
+#include "testsupport/kill_rounds.h"
 
 namespace planoratest {
 namespace {
@@ -78,6 +85,73 @@ TEST_F(DocumentPurge, AFailingFileCallAtAnyStepKeepsEveryListedDocument) {
       EXPECT_EQ(names[0], "Document 1") << k << " " << n;
       EXPECT_EQ(names[2], "Document 3") << k << " " << n;
     }
+  }
+}
+
+// A child adds a document to the store of documents 1 and 3 round after round, deletes it again
+// and compresses the store, and is killed (SIGKILL) at moments spread over a round. Whenever the
+// kill lands, the store opens with documents 1 and 3 whole and every listed element held.
+TEST_F(DocumentPurge, AKilledCompressionLeavesTheStoreOpeningWithEveryListedDocument) {
+  StoreWithADeletion();
+  planora::PurgeDocumentStore(nullptr, false);
+  DataBaseUnitClose(planora::kDocumentUnit);
+  const auto round = [this](int n) {
+    Documents() = planora::DocumentList();
+    Documents().entries = entries.data();
+    if (DataBaseUnitOpen(planora::kDocumentUnit, kStorePath, 1) != 0) return false;
+    Documents().storeOpen = 1;
+    Documents().editable[0] = Documents().editable[1] = 1;
+    planora::DocumentRecord record{};
+    memcpy(record.version, "V7.10", 6);
+    snprintf(record.name, sizeof record.name, "Round %i", n);
+    if (DataBaseSegmensWrite(planora::kDocumentUnit, 1, 2, 1, &record, sizeof record) != 0) return false;
+    AddEntry(0, 1, "Document 1", 0, "a.dsh");
+    AddEntry(1, 2, record.name, 0, "a.dsh");
+    AddEntry(2, 3, "Document 3", 0, "a.dsh");
+    Documents().orderChanged = 1;
+    planora::WriteDocumentOrder();
+    Documents().currentIndex = 1;
+    if (!planora::DeleteCurrentDocument(mainWindow)) return false;
+    planora::WriteDocumentOrder();
+    planora::PurgeDocumentStore(nullptr, false);
+    const bool open = DataBaseCheck(planora::kDocumentUnit, 0, 1) == 0;
+    DataBaseUnitClose(planora::kDocumentUnit);
+    Documents().storeOpen = 0;
+    return open;
+  };
+  // Every element of the stored order list has its record, and documents 1 and 3 are whole.
+  const auto check = [this](const std::string& trace) {
+    const std::vector<std::string> names = StoredNames();
+    ASSERT_EQ(names.size(), 3u) << trace << ": the store opens";
+    EXPECT_EQ(names[0], "Document 1") << trace;
+    EXPECT_EQ(names[2], "Document 3") << trace;
+    ASSERT_EQ(DataBaseUnitOpen(planora::kDocumentUnit, kStorePath, 0), 0) << trace;
+    int16_t count = 0;
+    DataBaseJellemzoRead(planora::kDocumentUnit, 0, 1, &count, 1);
+    int16_t order[planora::kMaxDocuments] = {0};
+    int length = 0;
+    DataBaseSegmensRead(planora::kDocumentUnit, 0, 1, 1, order, sizeof order, &length);
+    EXPECT_GE(count, 2) << trace;
+    EXPECT_LE(count, length / 2) << trace;
+    for (int i = 0; i < count && i < length / 2; ++i) {
+      planora::DocumentRecord record{};
+      int got = 0;
+      DataBaseSegmensRead(planora::kDocumentUnit, 1, order[i], 1, &record, sizeof record, &got);
+      EXPECT_EQ(got, static_cast<int>(sizeof record)) << trace << ": listed element " << order[i];
+    }
+    DataBaseUnitClose(planora::kDocumentUnit);
+  };
+  const DWORD start = GetTickCount();
+  ASSERT_TRUE(round(0));
+  const DWORD roundMs = GetTickCount() - start + 1;
+  constexpr int kKills = 16;
+  for (int i = 0; i < kKills; ++i) {
+    const useconds_t pause = static_cast<useconds_t>(i * roundMs * 1000 / kKills);
+    const std::string trace = "killed " + std::to_string(pause) + " us into round 1";
+    ASSERT_GE(testsupport::KillWhileWriting(round, 1, pause), 1) << trace << ": the child ended before the kill";
+    check(trace);
+    ASSERT_TRUE(round(100 + i)) << trace << ": the store left by the kill does not take a round";
+    check(trace + ", then a whole round");
   }
 }
 

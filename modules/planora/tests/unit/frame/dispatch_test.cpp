@@ -5,6 +5,10 @@
 
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
+
+#include <standin/ui_script.h>
 
 #include "common/pages/page_runs.h"
 #include "frame_fixture.h"
@@ -143,17 +147,42 @@ TEST_F(Dispatch, TheAboutBoxShowsTheModulesVersion) {
   EXPECT_EQ(Command(102), 77) << "102 is not the module's";
 }
 
-TEST_F(Dispatch, TheRegistryDialogsPartsSayNotBuiltYetAndPutTheRegistryPageBack) {
+// 13755 runs the registry engine's dialog from the module's resource library: a text registry of
+// the field is written behind its progress window, the parts the documentation module carries say
+// so, and the registry page is shown again afterwards.
+TEST_F(Dispatch, ThePlanRegistryDialogWritesTheRegistryAndPutsTheRegistryPageBack) {
   EnterForCommands();
   plan.current_page = 1;
+  std::string shownName;
+  std::vector<std::string> notBuilt;
+  standin::ui::AnswerNextDialog(
+      "RajzjegyzekBox", IDCANCEL,
+      {standin::ui::ClickOn(32104), standin::ui::TypeText(29012, "Reg1"), standin::ui::ClickOn(29015),
+       standin::ui::ClickOn(1651), standin::ui::RunCode([&shownName](HWND dialog) {
+         char text[MAX_PATH] = {0};
+         GetDlgItemTextA(dialog, 32107, text, sizeof text);
+         shownName = text;
+       }),
+       standin::ui::ClickOn(32102), standin::ui::ClickOn(32103),
+       standin::ui::RunCode([this, &notBuilt](HWND) { notBuilt.push_back(MessageLine()); }),
+       standin::ui::ClickOn(29401),
+       standin::ui::RunCode([this, &notBuilt](HWND) { notBuilt.push_back(MessageLine()); })});
+  standin::ui::AnswerNextDialog("RajzjegyzekGenBox", 0, {});
   EXPECT_EQ(Command(13755), 0);
-  EXPECT_EQ(MessageLine(), "13755: plan registry \"RajzjegyzekBox\" - not built yet");
+  ASSERT_EQ(shownName.rfind("C:\\", 0), 0u) << shownName;
+  std::string relative = shownName.substr(3);
+  for (char& c : relative)
+    if (c == '\\') c = '/';
+  EXPECT_EQ(relative.substr(relative.size() - 8), "Reg1.Txt");
+  ASSERT_TRUE(root->Exists(relative)) << shownName;
+  EXPECT_NE(root->ReadFile(relative).find("Main field"), std::string::npos) << "the field's heading";
+  EXPECT_EQ(notBuilt, (std::vector<std::string>{"32103: registry page selections - not built yet",
+                                                 "29401: plan numbering - not built yet"}));
   EXPECT_TRUE(common::Stores().fieldOpen) << "the field store opened again";
   EXPECT_EQ(plan.plan_kind, 16);
   EXPECT_EQ(plan.current_page, 1);
+  EXPECT_EQ(settings.current_field, 1);
   EXPECT_EQ(FirstNumbers("DesignationWindowClear").size(), 0u) << "Drawcore's, not the central library's";
-  EXPECT_EQ(Command(13756), 0);
-  EXPECT_EQ(MessageLine(), "13756: registry page settings - not built yet");
 }
 
 TEST_F(Dispatch, PrintAndDxfExportGoThroughThePagePrintingLibrary) {

@@ -1,5 +1,5 @@
-// Command 29001 of the main dialog: the plan registry dialog "RajzjegyzekBox" and its run. The
-// dialog edits a copy of the registry options (scope, pages, output kind, file name and folder,
+// The plan registry dialog "RajzjegyzekBox" and its run, which the documentation module opens from
+// its main dialog (29001) and the plan registry module by its command 13755. The dialog edits a copy of the registry options (scope, pages, output kind, file name and folder,
 // text page layout); OK with a change writes them into the project settings. Button 1651 writes the
 // registry of the fields of its scope behind "HTMLRegistryGenBox" (HTML) or "RajzjegyzekGenBox"
 // (text and dBase); 29019 opens the written file.
@@ -10,11 +10,32 @@
 
 #include <windows.h>
 
-#include "registry/registry_options.h"
+#include "registry_collect.h"
+#include "registry_options.h"
 
-namespace docuvane {
+namespace planregistry {
 
-constexpr int kPlanRegistryButton = 29001;  // of the main dialog
+// What the dialog and its run take from the module that carries them, set once at the module's
+// start (SetRegistryDialogHost). A service left empty is one the module does not have: its button
+// does nothing.
+struct RegistryDialogHost {
+  int* currentField = nullptr;               // the module's current field (0 none)
+  std::atomic<int>* moduleBusy = nullptr;    // the module's worker flag, up while a run's worker runs
+  // Starts the run's worker (suspended, below normal priority, resumed); false when it cannot be
+  // created (the module beeps and clears its flag). joinWorker waits for its end.
+  bool (*startWorker)(LPTHREAD_START_ROUTINE worker) = nullptr;
+  void (*joinWorker)() = nullptr;
+  void (*closeFieldStore)() = nullptr;       // closes the field store the walk opened
+  // Selected pages only: the open field's page selections loaded, and the choice of a page list.
+  int (*loadPageSelections)(int mode) = nullptr;
+  RegistrySelectionSource pageChoice;
+  void (*choosePages)(HWND dialog) = nullptr;   // 32103: the page selections of the scope
+  void (*numberPlans)(HWND dialog) = nullptr;   // 29401: the plan numbering of the open field
+};
+void SetRegistryDialogHost(const RegistryDialogHost& host);
+const RegistryDialogHost& RegistryHost();
+// The module's current field (0 without one).
+int RegistryCurrentField();
 
 // Module messages of the run.
 constexpr int kRegistryNoSelectedField = 22001;  // no selected field with scope 1
@@ -47,4 +68,4 @@ INT_PTR CALLBACK PlanRegistryProgressDlgProc(HWND dialog, UINT message, WPARAM w
 bool WriteHtmlRegistry(HWND owner);
 bool WriteLineRegistry(HWND owner);
 
-}  // namespace docuvane
+}  // namespace planregistry

@@ -1,16 +1,17 @@
 // The registry's field selection dialog (see registry_fields.h).
-#include "registry/registry_fields.h"
+#include "registry_fields.h"
 
 #include <string.h>
 
 #include "common/lists/field_groups.h"
 #include "common/lists/list_control.h"
-#include "core/docuvane_state.h"
-#include "libs/planregistry/plans_lists_settings.h"
+#include "common/base/module_state.h"
+#include "plans_lists_settings.h"
+#include "registry_dialog.h"
 #include "records/ond.h"
 #include "records/project_settings_record.h"
 
-namespace docuvane {
+namespace planregistry {
 
 namespace {
 
@@ -38,7 +39,7 @@ RegistryFieldDialog& RegistryFieldsState() {
 void FillRegistryFieldList() {
   RegistryFieldDialog& d = RegistryFieldsState();
   if (!d.list) return;
-  FillFieldGroupList(d.list, &RegistryFieldListDesc(), 1, State().ShownFieldNumber);
+  FillFieldGroupList(d.list, &RegistryFieldListDesc(), 1, RegistryCurrentField());
   InvalidateRect(d.list, nullptr, FALSE);
 }
 
@@ -53,9 +54,9 @@ void ToggleRegistryFieldRow(HWND dialog, LPARAM row) {
 void InitRegistryFieldDialog(HWND dialog) {
   RegistryFieldDialog& d = RegistryFieldsState();
   d.defaults.Keep(dialog, RegistryFieldListDesc());
-  d.list = InitListControlColumns(dialog, Resources(), &RegistryFieldListDesc(), kUserListIni);
+  d.list = InitListControlColumns(dialog, common::Module().resources, &RegistryFieldListDesc(), kUserListIni);
   FillRegistryFieldList();
-  const Ond* ond = TheOnd();
+  const Ond* ond = common::Module().ond;
   const bool current = ond && ond->project_version_code == kRegistryFieldsProjectVersion;
   for (int id : {IDOK, kRegistryMarkAll, kRegistryMarkInverse, kRegistryMarkNone}) EnableWindow(GetDlgItem(dialog, id), current);
 }
@@ -113,25 +114,25 @@ bool SelectFieldsWithMarks(HWND owner, const std::function<int(int)>& marked,
   common::fieldgroups::FieldGroupState& groups = common::fieldgroups::Groups();
   for (int i = 0; i < common::fieldgroups::kFields; ++i) groups.marks[i] = marked(i);
   groups.marksState = 1;
-  const int shown = State().ShownFieldNumber;
-  const INT_PTR result = DialogBoxParamA(Resources(), "SelectedField", owner, SelectFieldsDlgProc, 0);
-  State().ShownFieldNumber = shown;
+  const int shown = RegistryCurrentField();
+  const INT_PTR result = DialogBoxParamA(common::Module().resources, "SelectedField", owner, SelectFieldsDlgProc, 0);
+  if (int* current = RegistryHost().currentField) *current = shown;
   if (result != 1) return false;
   for (int i = 0; i < common::fieldgroups::kFields; ++i) take(i, groups.marks[i] > 0 ? 1 : 0);
   return true;
 }
 
 bool SelectRegistryFields(HWND owner) {
-  ProjectSettingsRecord* settings = Settings();
+  ProjectSettingsRecord* settings = common::Module().settings;
   if (!settings) return false;
   bool changed = false;
-  SelectFieldsWithMarks(owner, planregistry::IsRegistryFieldSelected, [&changed](int i, int mark) {
-    if (mark == planregistry::IsRegistryFieldSelected(i)) return;
-    planregistry::SetRegistryFieldSelected(i, mark);
+  SelectFieldsWithMarks(owner, IsRegistryFieldSelected, [&changed](int i, int mark) {
+    if (mark == IsRegistryFieldSelected(i)) return;
+    SetRegistryFieldSelected(i, mark);
     changed = true;
   });
   if (changed) settings->change_marker = 1;
   return changed;
 }
 
-}  // namespace docuvane
+}  // namespace planregistry

@@ -8,7 +8,7 @@
 
 struct ProjectSettingsRecord;
 
-namespace docuvane {
+namespace planregistry {
 
 enum RegistryOutputKind { kRegistryText = 1, kRegistryDbase = 2, kRegistryHtml = 3 };
 
@@ -34,4 +34,4 @@ const char* RegistryExtension(int outputKind);
 // "<projects><project>.All\<name><extension>".
 std::string MakeRegistryFileName(const RegistryOptions& options);
 
-}  // namespace docuvane
+}  // namespace planregistry

@@ -9,7 +9,7 @@
 #include "records/project_settings_record.h"
 #include "records/system_state_block.h"
 
-namespace docuvane {
+namespace planregistry {
 
 RegistryOptions LoadRegistryOptions(const ProjectSettingsRecord& s) {
   RegistryOptions o;
@@ -61,4 +61,4 @@ std::string MakeRegistryFileName(const RegistryOptions& o) {
          RegistryExtension(o.outputKind);
 }
 
-}  // namespace docuvane
+}  // namespace planregistry

@@ -9,7 +9,7 @@
 
 #include "libs/planregistry/registry_lines.h"
 
-namespace docuvane {
+namespace planregistry {
 
 // The existing fields of the registry's field selection (the selected field group's).
 int CountSelectedRegistryFields();
@@ -35,4 +35,4 @@ void WriteRegistryField(const RegistryWalkOutput& out, int field);
 // "%i.  " with the field's number, the field sign, its designation, "  -  :" and its name.
 std::string RegistryProgressFieldText(int field);
 
-}  // namespace docuvane
+}  // namespace planregistry

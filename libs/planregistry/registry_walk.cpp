@@ -1,5 +1,5 @@
 // The registry run's field and plan walk (see registry_walk.h).
-#include "registry/registry_walk.h"
+#include "registry_walk.h"
 
 #include <stdio.h>
 #include <string.h>
@@ -10,6 +10,7 @@
 #include <hubrix/messages.h>
 #include <tabulon.h>
 
+#include "common/base/module_state.h"
 #include "common/lists/field_groups.h"
 #include "common/pages/page_manager.h"
 #include "common/pages/page_source.h"
@@ -20,16 +21,13 @@
 #include "common/project/project_records.h"
 #include "common/project/project_store.h"
 #include "common/titleblock/stamp_data.h"
-#include "core/docuvane_state.h"
-#include "libs/pageoutput/page_selection.h"
-#include "libs/planregistry/plans_lists_settings.h"
+#include "plans_lists_settings.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/project_settings_record.h"
-#include "registry/registry_dialog.h"
-#include "selection/page_selections.h"
+#include "registry_dialog.h"
 
-namespace docuvane {
+namespace planregistry {
 
 namespace {
 
@@ -38,6 +36,22 @@ constexpr int kWalkProgressLine = 29017;
 constexpr int kWalkCommonPlansField = 255;  // the facility's common plans list single-line pages page by page
 
 bool RegistryWalkStopped() { return RegistryRun().stop.load() != 0; }
+
+constexpr int kRegistryChoiceSome = 2, kRegistryChoiceAll = 3;
+constexpr int kRegistryWalkPlaces = 255;
+
+// The selection of a page list from the carrying module; without its source, as in the
+// collection, every list counts as chosen whole.
+RegistryPageChoice RegistryChoiceOf(int kind, int index) {
+  const RegistryDialogHost& host = RegistryHost();
+  return host.pageChoice ? host.pageChoice(kind, index) : RegistryPageChoice{};
+}
+
+// A mounting-place slot (0..254) that takes part: a numbered place with a list element.
+bool RegistryPlaceInUse(int slot) {
+  const MountingPlaceRecord* place = common::PlaceAt(slot + 1);
+  return place && place->place_number > 0 && place->list_element > 0;
+}
 
 // The walk of one field: the line context its walkers fill and the output they write to.
 struct RegistryFieldWalk {
@@ -59,23 +73,22 @@ struct RegistryFieldWalk {
   }
 
   // Whether the current list is listed at all: it has pages, and with selected pages only its
-  // selection record lists it (all pages, or some with the first among them).
-  bool Listed(const pageoutput::PageSelectionRecord* record) const {
+  // selection lists it (all pages, or some with the first among them).
+  bool Listed(const RegistryPageChoice& choice) const {
     if (line.pageCount <= 0) return false;
     if (!out.selectedOnly) return true;
-    if (!record) return false;
-    if (record->head.state == pageoutput::kSelectionAll) return true;
-    return record->head.state == pageoutput::kSelectionSome && pageoutput::IsPageSelected(0, *record);
+    if (choice.state == kRegistryChoiceAll) return true;
+    return choice.state == kRegistryChoiceSome && choice.chosen && choice.chosen(1);
   }
-  bool PageListed(const pageoutput::PageSelectionRecord* record, int page) const {
-    if (!out.selectedOnly || !record || record->head.state != pageoutput::kSelectionSome) return true;
-    return pageoutput::IsPageSelected(page - 1, *record) != 0;
+  bool PageListed(const RegistryPageChoice& choice, int page) const {
+    if (!out.selectedOnly || choice.state != kRegistryChoiceSome) return true;
+    return choice.chosen && choice.chosen(page);
   }
 
   // Loads page n of the current list for its scale (and, with size, its sheet size text).
   void LoadPage(int page, bool size) {
     common::LoadPlanPageForRun(page);
-    const ApplDllVezMu* host = Host();
+    const ApplDllVezMu* host = common::Module().host;
     if (host && host->drawing_size) memcpy(line.scale, host->drawing_size->scaleText, sizeof line.scale);
     line.scale[sizeof line.scale - 1] = 0;
     if (size) WriteDrawigSizeText(line.sheetSize, sizeof line.sheetSize);
@@ -90,7 +103,7 @@ struct RegistryFieldWalk {
 
   // The plan line, with page 1 loaded first when the walker shows page texts, then the further
   // pages that are listed.
-  void ListPlan(const pageoutput::PageSelectionRecord* record, bool pages, bool size, int placeLine) {
+  void ListPlan(const RegistryPageChoice& record, bool pages, bool size, int placeLine) {
     if (!Listed(record)) return;
     if (pages) {
       if (RegistryWalkStopped()) return;
@@ -109,7 +122,7 @@ struct RegistryFieldWalk {
     headerWritten = false;
     SetPageListKind16();
     BeginList(0);
-    ListPlan(SelectionOf(16, 0), false, false, 1);
+    ListPlan(RegistryChoiceOf(16, 0), false, false, 1);
   }
 
   void ListCircuitPlans() {
@@ -117,7 +130,7 @@ struct RegistryFieldWalk {
     SetPageListKind1To4(2);
     BeginList(1);
     if (line.pageCount == 1 && strcmp(common::PlanStamp().drawing_number, "?") == 0) return;
-    ListPlan(SelectionOf(2, 0), false, false, 1);
+    ListPlan(RegistryChoiceOf(2, 0), false, false, 1);
   }
 
   // Layout drawings (kind 10) with the scale of each page, then mounting drawings (kind 8), place
@@ -127,14 +140,13 @@ struct RegistryFieldWalk {
     BuildSzerhelyIndex();
     for (int pass = 0; pass < 2 && !RegistryWalkStopped(); ++pass) {
       headerWritten = false;
-      for (int slot = 0; slot < kSelectionPlaces && !RegistryWalkStopped(); ++slot) {
-        if (!PlaceInUse(slot)) continue;
-        if (pass == 0) SetPageListKind10_Docuvane(slot + 1);
-        else SetPageListKind8_Docuvane(slot + 1);
+      for (int slot = 0; slot < kRegistryWalkPlaces && !RegistryWalkStopped(); ++slot) {
+        if (!RegistryPlaceInUse(slot)) continue;
+        common::SelectPlacePageList(pass == 0 ? 10 : 8, slot + 1, common::PlaceAt(slot + 1));
         BeginList(2 + pass);
         line.place = common::PlaceAt(slot + 1);
         line.placePosition = slot + 1;
-        ListPlan(SelectionOf(pass == 0 ? 10 : 8, slot), pass == 0, false, 2);
+        ListPlan(RegistryChoiceOf(pass == 0 ? 10 : 8, slot), pass == 0, false, 2);
       }
     }
   }
@@ -144,7 +156,7 @@ struct RegistryFieldWalk {
     SetPageListKind6();
     BeginList(4);
     const bool pageByPage = line.fieldNumber == kWalkCommonPlansField;
-    ListPlan(SelectionOf(6, 0), pageByPage, pageByPage, 1);
+    ListPlan(RegistryChoiceOf(6, 0), pageByPage, pageByPage, 1);
   }
 
   void ListTechnicalPlans() {
@@ -154,7 +166,7 @@ struct RegistryFieldWalk {
     for (int p = 0; p < count && !RegistryWalkStopped(); ++p) {
       SetPageListKind12(plans.plans[p]);
       BeginList(5);
-      ListPlan(SelectionOf(12, p), true, true, 1);
+      ListPlan(RegistryChoiceOf(12, p), true, true, 1);
     }
   }
 
@@ -162,7 +174,7 @@ struct RegistryFieldWalk {
     headerWritten = false;
     select();
     BeginList(label);
-    ListPlan(SelectionOf(kind, 0), false, false, 1);
+    ListPlan(RegistryChoiceOf(kind, 0), false, false, 1);
   }
 };
 
@@ -179,7 +191,7 @@ bool OpenRegistryTechnicalPlans(HWND progress) {
 void CloseRegistryFieldUnits() {
   if (common::TechnicalPlans().open) DataBaseUnitClose(common::TechnicalPlanUnit());
   common::TechnicalPlans().open = false;
-  if (common::Stores().fieldOpen) CloseFieldStore();
+  if (common::Stores().fieldOpen && RegistryHost().closeFieldStore) RegistryHost().closeFieldStore();
 }
 
 // The field walk's callback over the field groups (field index 0..254).
@@ -199,7 +211,7 @@ int VisitRegistryFieldIfSelected(int index) {
   if (index < 0 || index >= common::fieldgroups::kFields) return 0;
   if (common::Stores().descriptions.field_state[index] != 2) return 0;
   if (!v.all && !planregistry::IsRegistryFieldSelected(index)) return 0;
-  if (ProjectSettingsRecord* s = Settings()) s->current_field = static_cast<uint8_t>(index + 1);
+  if (ProjectSettingsRecord* s = common::Module().settings) s->current_field = static_cast<uint8_t>(index + 1);
   (*v.visit)(index + 1);
   return RegistryWalkStopped() ? 1 : 0;
 }
@@ -214,7 +226,7 @@ int CountRegistryFieldIfSelected(int index) {
 // The field walk goes on while the operation's run flag is up (the run's stop ends it through the
 // callbacks).
 int WalkRegistryFieldGroups(common::fieldgroups::FieldCallback callback) {
-  Ond* ond = TheOnd();
+  Ond* ond = common::Module().ond;
   const int32_t running = ond ? ond->OperationRunFlag : 0;
   if (ond) ond->OperationRunFlag = 1;
   const int stopped = ForEachSelectedField(callback, 0);
@@ -231,8 +243,8 @@ int CountSelectedRegistryFields() {
 }
 
 void ForEachRegistryField(int scope, const std::function<void(int)>& visit) {
-  ProjectSettingsRecord* settings = Settings();
-  const int current = State().ShownFieldNumber;
+  ProjectSettingsRecord* settings = common::Module().settings;
+  const int current = RegistryCurrentField();
   if (scope == 0) {
     if (current >= 1) visit(current);
   } else {
@@ -272,7 +284,7 @@ void WriteRegistryField(const RegistryWalkOutput& out, int field) {
       CloseRegistryFieldUnits();
       return;
     }
-    LoadPageSelections(1);
+    if (RegistryHost().loadPageSelections) RegistryHost().loadPageSelections(1);
   }
   RegistryFieldWalk walk{out, {}};
   walk.line.project = &common::Stores().header;
@@ -296,11 +308,11 @@ void WriteRegistryField(const RegistryWalkOutput& out, int field) {
 }
 
 void WriteRegistryFields(const RegistryWalkOutput& out, int scope) {
-  ApplDllVezMu* host = Host();
+  ApplDllVezMu* host = common::Module().host;
   constexpr int kRegistryWalkFlag = 0x10;
   if (host) host->system_flags |= kRegistryWalkFlag;
   ForEachRegistryField(scope, [&out](int field) { WriteRegistryField(out, field); });
   if (host) host->system_flags &= ~kRegistryWalkFlag;
 }
 
-}  // namespace docuvane
+}  // namespace planregistry

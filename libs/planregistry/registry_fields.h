@@ -8,7 +8,7 @@
 
 #include <windows.h>
 
-namespace docuvane {
+namespace planregistry {
 
 // The marks from the selection bits, the dialog, and on OK every bit whose mark differs set or
 // cleared (the settings record marked changed). True when a bit changed.
@@ -19,4 +19,4 @@ bool SelectFieldsWithMarks(HWND owner, const std::function<int(int)>& marked,
                            const std::function<void(int, int)>& take);
 INT_PTR CALLBACK SelectFieldsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
-}  // namespace docuvane
+}  // namespace planregistry

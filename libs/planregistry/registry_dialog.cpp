@@ -1,5 +1,5 @@
 // The plan registry dialog and its run (see registry_dialog.h).
-#include "registry/registry_dialog.h"
+#include "registry_dialog.h"
 
 #include <stdio.h>
 #include <string.h>
@@ -19,26 +19,21 @@
 #include "common/project/project_records.h"
 #include "common/project/project_store.h"
 #include "common/titleblock/company_sign.h"
-#include "core/docuvane_state.h"
-#include "fields/field_dialogs.h"
 #include "libs/dbase/code_page_conversion.h"
-#include "libs/pageoutput/page_selection.h"
-#include "libs/planregistry/plans_lists_settings.h"
-#include "libs/planregistry/registry_collect.h"
-#include "libs/planregistry/registry_entries.h"
-#include "libs/planregistry/registry_html.h"
-#include "libs/planregistry/registry_layout.h"
-#include "libs/planregistry/registry_volumes.h"
-#include "numbering/plan_numbering.h"
+#include "plans_lists_settings.h"
+#include "registry_collect.h"
+#include "registry_entries.h"
+#include "registry_html.h"
+#include "registry_layout.h"
+#include "registry_volumes.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/project_settings_record.h"
 #include "records/system_state_block.h"
-#include "selection/page_selections.h"
-#include "registry/registry_fields.h"
-#include "registry/registry_walk.h"
+#include "registry_fields.h"
+#include "registry_walk.h"
 
-namespace docuvane {
+namespace planregistry {
 namespace {
 
 constexpr int kScopeCurrent = 23001;  // 23001..23003: scope 0..2
@@ -67,6 +62,40 @@ constexpr int kRegistryWorkerEnded = 21002;
 constexpr int kProgressField = 29016;
 constexpr int kRegistryProgressLine = 29017;
 constexpr int kRegistryInformationIcon = 64;
+
+constexpr int kRegistryStopIcon = 16;
+
+HINSTANCE RegistryResources() { return common::Module().resources; }
+
+RegistryDialogHost& RegistryHostSlot() {
+  static RegistryDialogHost host;
+  return host;
+}
+
+// "<projects folder><project>.All\" of the open facility.
+std::string RegistryProjectFolder() {
+  const Ond* ond = common::Module().ond;
+  if (!ond || !ond->system_state) return std::string();
+  const SystemStateBlock& sys = *ond->system_state;
+  return std::string(sys.projects_folder, strnlen(sys.projects_folder, sizeof sys.projects_folder)) +
+         std::string(sys.project_name, strnlen(sys.project_name, sizeof sys.project_name)) + ".All\\";
+}
+
+std::string RegistryProjectName() {
+  const Ond* ond = common::Module().ond;
+  if (!ond || !ond->system_state) return std::string();
+  const SystemStateBlock& sys = *ond->system_state;
+  return std::string(sys.project_name, strnlen(sys.project_name, sizeof sys.project_name));
+}
+
+bool RegistryModuleBusy() {
+  const std::atomic<int>* busy = RegistryHost().moduleBusy;
+  return busy && busy->load() != 0;
+}
+
+void SetRegistryModuleBusy(int value) {
+  if (std::atomic<int>* busy = RegistryHost().moduleBusy) *busy = value;
+}
 
 struct RegistryDialogState {
   RegistryOptions edited;
@@ -128,9 +157,9 @@ void ShowRegistryOutputKind(HWND dialog) {
 void ShowRegistryScope(HWND dialog) {
   const RegistryOptions& o = RegistryDialog().edited;
   CheckRadioButton(dialog, kScopeCurrent, kScopeCurrent + 2, kScopeCurrent + o.scope);
-  EnableWindow(GetDlgItem(dialog, kScopeCurrent), State().ShownFieldNumber > 0);
+  EnableWindow(GetDlgItem(dialog, kScopeCurrent), RegistryCurrentField() > 0);
   EnableWindow(GetDlgItem(dialog, kSelectFields), o.scope == 1);
-  EnableWindow(GetDlgItem(dialog, kStartRun), State().ShownFieldNumber > 0 || o.scope > 0);
+  EnableWindow(GetDlgItem(dialog, kStartRun), RegistryCurrentField() > 0 || o.scope > 0);
   const bool selected = (o.flags & 1) != 0;
   CheckRadioButton(dialog, kAllPages, kSelectedPages, selected ? kSelectedPages : kAllPages);
   EnableWindow(GetDlgItem(dialog, kChoosePages), selected);
@@ -156,31 +185,31 @@ void OpenRegistryFile(HWND dialog) {
 // The page selections edited for the registry's fields: the current field for scope 0, else every
 // field, for the time of the editor.
 void ChooseRegistryPages(HWND dialog) {
-  ProjectSettingsRecord* settings = Settings();
-  if (!settings) return;
+  ProjectSettingsRecord* settings = common::Module().settings;
+  if (!settings || !RegistryHost().choosePages) return;
   const int32_t kept = settings->DocumentPageScope;
   settings->DocumentPageScope = RegistryDialog().edited.scope == 0 ? 1 : 2;
-  PlanPageDifferencesCommand(dialog);
+  RegistryHost().choosePages(dialog);
   settings->DocumentPageScope = kept;
   planregistry::MarkRegistryChanged();
 }
 
 void StartPlanRegistryRun(HWND dialog) {
   PlanRegistryRun& run = RegistryRun();
-  if (run.busy || State().ModuleWorkerBusy) {
+  if (run.busy || RegistryModuleBusy()) {
     MessageBeep(MB_OK);
     return;
   }
   run.options = RegistryDialog().edited;
   run.path = MakeRegistryFileName(run.options);
   if (run.options.scope == 1 && CountSelectedRegistryFields() == 0) {
-    StrovanBoxQuestion(dialog, Resources(), kRegistryNoSelectedField, "", kRegistryInformationIcon, 0);
+    StrovanBoxQuestion(dialog, RegistryResources(), kRegistryNoSelectedField, "", kRegistryInformationIcon, 0);
     return;
   }
   const char* progress = run.options.outputKind == kRegistryHtml ? "HTMLRegistryGenBox" : "RajzjegyzekGenBox";
   run.stopped = false;
-  DialogBoxParamA(Resources(), progress, dialog, PlanRegistryProgressDlgProc, 0);
-  if (run.stopped) StrovanBoxQuestion(dialog, Resources(), kRegistryRunStopped, run.path.c_str(), kRegistryInformationIcon, 0);
+  DialogBoxParamA(RegistryResources(), progress, dialog, PlanRegistryProgressDlgProc, 0);
+  if (run.stopped) StrovanBoxQuestion(dialog, RegistryResources(), kRegistryRunStopped, run.path.c_str(), kRegistryInformationIcon, 0);
 }
 
 // The scope and the flags of the previous run (the registry is collected anew when they change).
@@ -198,7 +227,7 @@ DWORD WINAPI PlanRegistryThread(LPVOID) {
   run.stopped = false;
   // The run's scope and flags stand in the project settings while it runs; the stored ones are
   // put back afterwards.
-  ProjectSettingsRecord* settings = Settings();
+  ProjectSettingsRecord* settings = common::Module().settings;
   const int storedScope = settings ? settings->registry_field_scope : 0;
   const uint8_t storedFlags = settings ? settings->registry_flags : 0;
   RegistryRunMemory& last = LastRegistryRun();
@@ -218,35 +247,28 @@ DWORD WINAPI PlanRegistryThread(LPVOID) {
   }
   run.busy = 0;
   run.stop = 1;
-  State().ModuleWorkerBusy = 0;
+  SetRegistryModuleBusy(0);
   if (HWND progress = run.progress) PostMessageA(progress, WM_COMMAND, kRegistryWorkerEnded, 0);
   return 0;
 }
 
 void ShowRegistryFileNotCreated(HWND owner) {
-  StrovanBoxQuestion(owner, Resources(), kRegistryFileNotCreated, RegistryRun().path.c_str(), kStopIcon, 0);
+  StrovanBoxQuestion(owner, RegistryResources(), kRegistryFileNotCreated, RegistryRun().path.c_str(), kRegistryStopIcon, 0);
 }
 
 // Collects the registry of the run's fields, each field opened in turn (the one the run started
 // in is the home field of the registry pages' entry); the fields' heading texts are kept as they
 // are read. A list collected with the same settings is kept.
 void CollectRegistryFields(HWND owner, int scope, std::map<int, std::string>& headings) {
-  const int home = State().ShownFieldNumber;
+  const int home = RegistryCurrentField();
   // With selected pages only the entries carry the field's page selections.
   const bool selectedOnly = (RegistryRun().options.flags & 1) != 0;
-  planregistry::SetRegistrySelectionSource([](int kind, int index) {
-    planregistry::RegistryPageChoice choice;
-    const pageoutput::PageSelectionRecord* record = SelectionOf(kind, index);
-    if (!record) return choice;
-    choice.state = record->head.state;
-    choice.chosen = [record](int page) { return pageoutput::IsPageSelected(page - 1, *record) != 0; };
-    return choice;
-  });
+  SetRegistrySelectionSource(RegistryHost().pageChoice);
   const bool current = planregistry::RegistryListCurrent();
   if (!current) planregistry::ResetHighlightMarkerList();
   // The host's walk flag is up while the fields are collected.
   constexpr int kRegistryCollectFlag = 0x10;
-  ApplDllVezMu* host = Host();
+  ApplDllVezMu* host = common::Module().host;
   if (host) host->system_flags |= kRegistryCollectFlag;
   ForEachRegistryField(scope, [&](int field) {
     if (OpenFieldData(owner, field) != 0) return;
@@ -259,20 +281,27 @@ void CollectRegistryFields(HWND owner, int scope, std::map<int, std::string>& he
       else common::TechnicalPlans().open = false;
       if (selectedOnly) {
         LoadSzerhelyRecords();
-        LoadPageSelections(1);
+        if (RegistryHost().loadPageSelections) RegistryHost().loadPageSelections(1);
       }
       planregistry::CollectRegistrySections(field, field == home);
       if (common::TechnicalPlans().open) DataBaseUnitClose(common::TechnicalPlanUnit());
       common::TechnicalPlans().open = false;
     }
-    CloseFieldStore();
+    if (RegistryHost().closeFieldStore) RegistryHost().closeFieldStore();
   });
   if (host) host->system_flags &= ~kRegistryCollectFlag;
-  const Ond* ond = TheOnd();
+  const Ond* ond = common::Module().ond;
   if (!current && (!ond || ond->OperationRunFlag) && !RegistryRun().stop) planregistry::RememberRegistrySettings();
 }
 
 }  // namespace
+
+void SetRegistryDialogHost(const RegistryDialogHost& host) { RegistryHostSlot() = host; }
+const RegistryDialogHost& RegistryHost() { return RegistryHostSlot(); }
+int RegistryCurrentField() {
+  const int* current = RegistryHost().currentField;
+  return current ? *current : 0;
+}
 
 PlanRegistryRun& RegistryRun() {
   static PlanRegistryRun run;
@@ -285,13 +314,13 @@ bool WriteHtmlRegistry(HWND owner) {
   PlanRegistryRun& run = RegistryRun();
   run.stopped = false;
   ReadProjectHeader(common::kProjectStoreUnit);
-  common::LoadCompanySignFile(State().ProjectFolderPath);
+  common::LoadCompanySignFile(RegistryProjectFolder().c_str());
   planregistry::LoadPlansListsForProject(false);
-  const std::string projectSettings = std::string(State().ProjectFolderPath) + "UserSettings.ini";
+  const std::string projectSettings = RegistryProjectFolder() + "UserSettings.ini";
   planregistry::LoadVolumeBreaks(projectSettings.c_str());
   // The collection and the layout go on while the run flag is set; the progress window's stop
   // clears it.
-  Ond* ond = TheOnd();
+  Ond* ond = common::Module().ond;
   const int32_t running = ond ? ond->OperationRunFlag : 0;
   if (ond) ond->OperationRunFlag = 1;
   struct RunFlagBack {
@@ -306,7 +335,7 @@ bool WriteHtmlRegistry(HWND owner) {
 
   planregistry::RegistryHtmlOptions options;
   options.project = common::Stores().header;
-  options.projectName = CurrentProjectName();
+  options.projectName = RegistryProjectName();
   // The list time and the footer's date, local.
   char listTime[64] = {0}, today[64] = {0};
   SYSTEMTIME now;
@@ -342,7 +371,7 @@ bool WriteLineRegistry(HWND owner) {
   PlanRegistryRun& run = RegistryRun();
   run.stopped = false;
   ReadProjectHeader(common::kProjectStoreUnit);
-  common::LoadCompanySignFile(State().ProjectFolderPath);
+  common::LoadCompanySignFile(RegistryProjectFolder().c_str());
   const planregistry::RegistryTexts& texts = planregistry::LoadRegistryTexts();
   RegistryWalkOutput out;
   out.progress = owner;
@@ -388,14 +417,14 @@ bool WriteLineRegistry(HWND owner) {
 }
 
 void PlanRegistryCommand(HWND owner) {
-  ProjectSettingsRecord* settings = Settings();
+  ProjectSettingsRecord* settings = common::Module().settings;
   if (!settings) return;
   RegistryDialogState& d = RegistryDialog();
   d.edited = LoadRegistryOptions(*settings);
   d.changed = false;
   planregistry::LoadRegistryTexts();
   dbase::LoadDbaseTxtKonvert();
-  const INT_PTR result = DialogBoxParamA(Resources(), "RajzjegyzekBox", owner, PlanRegistryDlgProc, 0);
+  const INT_PTR result = DialogBoxParamA(RegistryResources(), "RajzjegyzekBox", owner, PlanRegistryDlgProc, 0);
   dbase::SaveDbaseTxtKonvert();
   if (result == IDOK && d.changed) {
     StoreRegistryOptions(d.edited, *settings);
@@ -492,7 +521,7 @@ INT_PTR CALLBACK PlanRegistryDlgProc(HWND dialog, UINT message, WPARAM wParam, L
           return TRUE;
         case kConversion: {
           int changed = 0;
-          dbase::ChooseDbaseCodePageDlg(dialog, Resources(), &changed, kConversion);
+          dbase::ChooseDbaseCodePageDlg(dialog, RegistryResources(), &changed, kConversion);
           dbase::ShowDbaseCodePageChoice(dialog, kConversionText, kConversionCheck);
           return TRUE;
         }
@@ -502,7 +531,7 @@ INT_PTR CALLBACK PlanRegistryDlgProc(HWND dialog, UINT message, WPARAM wParam, L
           ShowRegistryFileName(dialog);
           return TRUE;
         case kNumbering:
-          PlanNumberingCommand(dialog, 1);
+          if (RegistryHost().numberPlans) RegistryHost().numberPlans(dialog);
           return TRUE;
         case IDOK:
           EndDialog(dialog, IDOK);
@@ -524,13 +553,13 @@ INT_PTR CALLBACK PlanRegistryProgressDlgProc(HWND dialog, UINT message, WPARAM w
       run.progress = dialog;
       run.stop = 0;
       run.busy = 1;
-      State().ModuleWorkerBusy = 1;
+      SetRegistryModuleBusy(1);
       PostMessageA(dialog, WM_COMMAND, kStartRegistryWorker, 0);
       return TRUE;
     case WM_COMMAND:
       switch (LOWORD(wParam)) {
         case kStartRegistryWorker:
-          if (!StartModuleWorkerThread(PlanRegistryThread)) {
+          if (!RegistryHost().startWorker || !RegistryHost().startWorker(PlanRegistryThread)) {
             run.busy = 0;
             run.progress = nullptr;
             EndDialog(dialog, 0);
@@ -539,14 +568,14 @@ INT_PTR CALLBACK PlanRegistryProgressDlgProc(HWND dialog, UINT message, WPARAM w
         case IDOK:
         case IDCANCEL:
           run.stop = 1;
-          if (run.busy && TheOnd()) TheOnd()->OperationRunFlag = 0;
+          if (run.busy && common::Module().ond) common::Module().ond->OperationRunFlag = 0;
           if (!run.busy) {
             run.progress = nullptr;
             EndDialog(dialog, 0);
           }
           return TRUE;
         case kRegistryWorkerEnded:
-          JoinModuleWorkerThread();
+          if (RegistryHost().joinWorker) RegistryHost().joinWorker();
           run.progress = nullptr;
           EndDialog(dialog, run.failed ? 0 : 1);
           return TRUE;
@@ -556,4 +585,4 @@ INT_PTR CALLBACK PlanRegistryProgressDlgProc(HWND dialog, UINT message, WPARAM w
   return FALSE;
 }
 
-}  // namespace docuvane
+}  // namespace planregistry

@@ -22,6 +22,7 @@
 #include "common/project/project_paths.h"
 #include "common/project/project_store.h"
 #include "frame/feature_steps.h"
+#include "frame/module_frame.h"
 #include "frame/later_parts.h"
 #include "libs/devicedialogs/device_work_state.h"
 #include "libs/sheet/sheet_host.h"
@@ -146,8 +147,10 @@ void AskForDeviceSearch(int id, const std::string& extra) {
   else RedrawCurrentPage();
 }
 
-// The module lets the host go before the facility or field it shows changes under it.
+// The module lets the host go before the facility or field it shows changes under it, closing as
+// every other way out does: its page saved, its stores closed, its memory given back.
 void CloseForOtherPlans() {
+  CloseCircuitModule();
   CloseModule();
   SetPlansWiewCommand(kPlansViewCommand);
 }

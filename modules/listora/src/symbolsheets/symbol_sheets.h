@@ -1,0 +1,40 @@
+// The symbol catalogue sheets: the frame list, the circuit symbol list, the single-line symbol list
+// and the arrangement symbol list, one cell per symbol of the scope's symbol database with its
+// name, its picture (turned views as switched on) and the data its cell settings choose.
+#pragma once
+
+#include <stdint.h>
+
+struct SymbolFrameRecord;
+
+namespace listora {
+
+// The scale of an arrangement picture: the chosen factor in scaled mode, and in fixed mode when
+// the outline has no width or no height (or no sizes that are numbers); else the picture fitted
+// into the area: 1 / max(x2 / area width, y2 / area height).
+double ArrangementScale(bool scaledMode, double factor, double areaWidth, double areaHeight, double x2, double y2);
+// How far the text column of a circuit symbol cell moves the next view: 47, or for the 0-degree
+// view with the frame name shown the larger of 47 and 2 x frame-name length + 12; 0 without texts.
+double CircuitTextColumnMove(int view, bool identifier, bool frameName, bool designations, int frameNameLength);
+// Whether an arrangement or cabinet cell fills the page (taller and wider than half the usable
+// area): it gets no rectangle.
+bool CellFillsPage(double h, double w, double usableHeight, double usableWidth);
+
+// The frame record the cells draw (read for each cell).
+SymbolFrameRecord& SheetFrame();
+
+}  // namespace listora
+
+// The builders of the run (no arguments); each follows the shared builder sequence.
+void MakeFrameList(void);
+void MakeSymbolList(void);
+void MakeSingleLineSymbolList(void);
+void MakeArrangementSymbolList(void);
+// The cell drawers, called by the walk with the index into the loaded symbol list.
+void DrawFrameCell(int index);
+void DrawCircuitSymbolCell(int index);
+void DrawSingleLineSymbolCell(int index);
+void DrawArrangementSymbolCell(int index);
+// The sheet frame in the rotation 0..3 with its origin at (x, y): the rectangle, the three sample
+// texts and each connection point's label and circle.
+void DrawSymbolFrame(int rotation, double x, double y);

@@ -93,6 +93,30 @@ class ListSymbolStoreWriter {
   int unit_;
 };
 
+// A frame of 2 x halfWidth by 2 x halfHeight upright, lying in its turned variants, with a
+// connection point at its top and one at its bottom (turned with it), each named beside it.
+inline SymbolFrameRecord TurningTwoPointFrame(float halfWidth, float halfHeight) {
+  SymbolFrameRecord frame = testsupport::UprightTwoPointFrame(halfWidth, halfHeight);
+  for (int v = 0; v < 4; ++v) {
+    const bool lying = v % 2 == 1;
+    const float w = lying ? halfHeight : halfWidth, h = lying ? halfWidth : halfHeight;
+    frame.frame.left[v] = -w;
+    frame.frame.lower[v] = -h;
+    frame.frame.right[v] = w;
+    frame.frame.upper[v] = h;
+    // The top point turned counter-clockwise by 90 degrees per variant.
+    const float top[4][2] = {{0, halfHeight}, {-halfHeight, 0}, {0, -halfHeight}, {halfHeight, 0}};
+    for (int j = 0; j < 2; ++j) {
+      const float sign = j == 0 ? 1.0f : -1.0f;
+      frame.connectPoints[j].position[v][0] = sign * top[v][0];
+      frame.connectPoints[j].position[v][1] = sign * top[v][1];
+      frame.connectPoints[j].name[v].x = sign * top[v][0] + 1.5f;
+      frame.connectPoints[j].name[v].y = sign * top[v][1] + (j == 0 ? -3.0f : 1.0f);
+    }
+  }
+  return frame;
+}
+
 // 41 group names "Csoport 1" .. "Csoport 41"; a mask with bit 40 names the last.
 inline std::vector<std::string> ListGroupNames(int count) {
   std::vector<std::string> names;
@@ -143,7 +167,7 @@ inline bool MakeListSymbolStores(int unit, const std::string& folder) {
   SymbolFrameRecord plain = testsupport::UprightTwoPointFrame(10, 10);
   plain.connectPointCount = 0;
   bool ok = w.NewStore(folder + "Radadevo.Msf", "LogikalSymbolData for Brinvexo STROVAN V8.4") &&
-            w.Frame(1, "Keret ketto", testsupport::UprightTwoPointFrame(5, 10), 1) &&
+            w.Frame(1, "Keret ketto", TurningTwoPointFrame(5, 10), 1) &&
             w.Frame(2, "Keret ures", plain, bit40) &&
             w.List(2, {{1, "Keret ketto"}, {2, "Keret ures"}}, {"Keretek"}) &&
             w.Symbol(1, 1, "Kapcsolo", testsupport::BreakerSymbolImage(), 1 | bit40, 0, 1, {"K", "Q"}) &&

@@ -75,11 +75,32 @@ double AvailableHeight(const ListPageFrame& frame, int page) {
   return page == 1 ? frame.height - frame.titleBand : frame.height;
 }
 
-double ListPageTop() {
+bool FrameHoldsPage(const ListPageFrame& frame, double minX, double minY, double maxX, double maxY) {
+  return maxX - minX >= frame.width + kSheetMargin && maxY - minY >= frame.height + frame.titleBand;
+}
+
+// The sheet's lower-left corner and height from the drawing-size block, false without one.
+bool SheetOfHost(double* x, double* y, double* height) {
+  const ApplDllVezMu* host = Host();
+  const DrawingSizeBlock* z = host ? host->drawing_size : nullptr;
+  if (!z || z->sheetWidth <= 0 || z->sheetHeight <= 0) return false;
+  *x = z->originX;
+  *y = z->originY;
+  *height = z->sheetHeight;
+  return true;
+}
+
+bool HostFrameHoldsPage() {
   const ApplDllVezMu* host = Host();
   const DrawingSettingsBlock* d = host ? host->drawing_settings : nullptr;
-  if (!d || d->frameMaxY <= d->frameMinY) return kDefaultSheetTop;
-  return d->frameMaxY - kSheetMargin;
+  return d && FrameHoldsPage(CurrentListPageFrame(), d->frameMinX, d->frameMinY, d->frameMaxX, d->frameMaxY);
+}
+
+double ListPageTop() {
+  if (HostFrameHoldsPage()) return Host()->drawing_settings->frameMaxY - kSheetMargin;
+  double x = 0, y = 0, height = 0;
+  if (SheetOfHost(&x, &y, &height)) return y + height - kSheetMargin;
+  return kDefaultSheetTop;
 }
 
 double CellLeftX() { return CurrentListPageFrame().left + Placement().cellLeft; }
@@ -131,6 +152,12 @@ void BeginGraphicList(int kind) {
   LoadGraphicListPageState(kind);
   ListPageFrame& frame = CurrentListPageFrame();
   frame = ComputeListPageFrame(Host());
+  // A drawing frame that is no page (a picture's extents left in place) gives no left edge either:
+  // the sheet's own then.
+  if (!HostFrameHoldsPage()) {
+    double x = 0, y = 0, height = 0;
+    frame.left = (SheetOfHost(&x, &y, &height) ? x : 0) + kSheetMargin;
+  }
   CellPlacement& p = Placement();
   p = CellPlacement();
   p.availableWidth = frame.width;

@@ -44,7 +44,11 @@ CellStep NextCellStep(const CellPlacement& p, double h, double w);
 // The available height of a page: the usable height, less the band on page 1.
 double AvailableHeight(const ListPageFrame& frame, int page);
 
-// The top edge of the usable area on the sheet (the drawing frame's top less the margin).
+// Whether the host's drawing frame rectangle holds a list page of the frame's usable area; one
+// that does not (the extents of a picture left in place) is not taken for the sheet.
+bool FrameHoldsPage(const ListPageFrame& frame, double minX, double minY, double maxX, double maxY);
+// The top edge of the usable area on the sheet: the drawing frame's top less the margin; when the
+// frame holds no page the top of the host's sheet less the margin, without one the A3 sheet's (292).
 double ListPageTop();
 // The top-left corner of the cell placed last.
 double CellLeftX();

@@ -142,6 +142,8 @@ void WriteGroups(TextColumn& column, const GroupLink& link) {
   const SheetRun& s = Sheet();
   if (!s.groupsUsable) return;
   DrawListText(3, column.x, column.y, kAssigned);
+  // The names below the label, in the value column.
+  column.y -= kListStep;
   const uint8_t* table = common::MasterData().groupTable;
   for (int bit = 0; bit < s.usedGroups; ++bit) {
     if (!IsBitSet64(bit, link.low, link.high)) continue;

@@ -1,6 +1,6 @@
 // The list page store of the workspace for the stand-in host's scripts and the end-to-end tests
 // ("call ListoraFacility.Dll ..."): a store with the page count of a list kind written the way the
-// lists module lays it out, master databases for the lists' runs, and the read-backs of the store
+// lists module lays it out, master and symbol databases for the lists' runs, and the read-backs of the store
 // and of the list state the module left.
 // Nothing of this is part of the system.
 #include <stddef.h>
@@ -15,6 +15,7 @@
 #include <windows.h>
 
 #include "common/masterdata/element_records.h"
+#include "symbol_stores.h"
 
 namespace {
 
@@ -147,6 +148,13 @@ __attribute__((visibility("default"))) int32_t ListoraMakeScope(void) {
   return r >= 0 ? 0 : -1;
 }
 
+
+// The workspace's symbol databases replaced by the graphic lists' demo scope ("Radadevo.Msf" with
+// frames and circuit symbols, "Egyvonal.Msf", "Elrendez.Msf"; see symbol_stores.h): 0 when written,
+// -1 otherwise.
+__attribute__((visibility("default"))) int32_t ListoraMakeSymbolScope(void) {
+  return listoratest::MakeListSymbolStores(kUnit, "C:\\ZarvoWin32\\Data\\") ? 0 : -1;
+}
 
 // The workspace's material database "Anyagok.Msf" replaced by one group with a material of two
 // names, each with its article code and cost record (prices, mounting time, maker and linked

@@ -1,0 +1,198 @@
+// The symbol records as the graphic lists' cells read them: the input is, each after a 16-bit
+// length, the frame record of frame 1 (point counts beyond its table, short records), the group
+// link of circuit symbol 1 (a mask of all ones), the circuit symbols' group table (names without
+// terminators), symbol 1's designation record and the arrangement record of arrangement symbol 1
+// (sizes that are NaN or negative, counts beyond the outline). The frame, circuit symbol and
+// arrangement lists are built from them through the builders the list run calls: every cell is
+// drawn or skipped, the pages stay within the limit and every unit the run opened is closed.
+#include <stdint.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+#include <drawcore.h>
+#include <drawcore/testing.h>
+#include <tabulon.h>
+
+#include "common/base/module_state.h"
+#include "common/masterdata/symbol_records.h"
+#include "common/pages/page_manager.h"
+#include "fuzz_support.h"
+#include "graphiclists/graphic_lists.h"
+#include "records/appl_dll_vez_mu.h"
+#include "records/ond.h"
+#include "records/plan_state_record.h"
+#include "records/project_settings_record.h"
+#include "records/system_state_block.h"
+#include "shell/module_shell.h"
+#include "store/list_page_store.h"
+#include "store/list_state.h"
+#include "symbolsheets/symbol_sheets.h"
+
+namespace {
+
+constexpr int kUnit = 43;
+const char kCircuit[] = "C:\\ZarvoWin32\\Data\\Radadevo.Msf";
+const char kArrangement[] = "C:\\ZarvoWin32\\Data\\Elrendez.Msf";
+
+struct ListRecords {
+  std::vector<char> ond = std::vector<char>(sizeof(Ond), 0);
+  PlanStateRecord plan{};
+  SystemStateBlock system{};
+  ProjectSettingsRecord settings{};
+};
+ListRecords& R() {
+  static ListRecords r;
+  return r;
+}
+
+void BindListModule() {
+  ListRecords& r = R();
+  Ond* ond = reinterpret_cast<Ond*>(r.ond.data());
+  memset(r.ond.data(), 0, r.ond.size());
+  memset(&r.system, 0, sizeof r.system);
+  memset(&r.plan, 0, sizeof r.plan);
+  strcpy(r.system.data_folder, "C:\\ZarvoWin32\\Data\\");
+  strcpy(r.system.project_name, "................");
+  ond->system_state = &r.system;
+  ond->plan_state = &r.plan;
+  ond->project_settings = &r.settings;
+  ond->OperationRunFlag = 1;
+  common::ModuleState& m = common::Module();
+  m.host = static_cast<ApplDllVezMu*>(DrawcoreTestHostRecord());
+  m.ond = ond;
+  m.planState = &r.plan;
+  m.settings = &r.settings;
+  listora::Shell() = listora::ModuleShell();
+  listora::Shell().choice.scope = 0;
+  listora::Store() = listora::ListStore();
+  listora::ResetListState();
+  common::SetPlanPageLimit(listora::kListPageLimit);
+  fuzz::MakeFolder("ZarvoWin32/Data/List");
+  EnterListPageView();
+  OpenListPageStore();
+}
+
+// The next slice of the input: its 16-bit length, then its bytes (cut to what is left).
+std::string Slice(const uint8_t*& p, const uint8_t* end) {
+  uint16_t length = 0;
+  if (!fuzz::Take(p, end, &length)) return "";
+  const size_t taken = length < static_cast<size_t>(end - p) ? length : static_cast<size_t>(end - p);
+  std::string out(reinterpret_cast<const char*>(p), taken);
+  p += taken;
+  return out;
+}
+
+void Put(int level, int element, int segment, const std::string& bytes) {
+  if (!bytes.empty()) DataBaseSegmensWrite(kUnit, level, element, segment, bytes.data(), static_cast<int>(bytes.size()));
+}
+
+// A store with one listed symbol (element 1 of level 0 the list) and its list.
+bool NewSymbolStore(const char* path, const char* signature, int listElement, int level) {
+  DeleteFileA(path);
+  const short levels[] = {8, 8, 8, 0};
+  if (DataBaseUnitNewOpen(kUnit, path, levels) < 0) return false;
+  DataBaseNameWrite(kUnit, 0, 1, signature);
+  for (int element : {1, 2}) DataBaseSetSegmens(kUnit, 0, element, 4);
+  DataBaseSetSegmens(kUnit, level, 1, 4);
+  unsigned char item[38] = {0};
+  item[0] = 1;
+  memcpy(item + 2, "Jel", 3);
+  const int16_t count = 1;
+  DataBaseJellemzoWrite(kUnit, 0, listElement, &count, 1);
+  DataBaseSegmensWrite(kUnit, 0, listElement, 1, item, sizeof item);
+  return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  BindListModule();
+  const uint8_t* p = data;
+  const uint8_t* end = data + size;
+  const std::string frame = Slice(p, end), link = Slice(p, end), groups = Slice(p, end);
+  const std::string designation = Slice(p, end), arrangement = Slice(p, end);
+  if (!NewSymbolStore(kCircuit, "LogikalSymbolData for Brinvexo STROVAN V8.4", 1, 1)) abort();
+  // Frame 1 on level 2, listed in element 2; circuit symbol 1 in it.
+  DataBaseSetSegmens(kUnit, 2, 1, 4);
+  unsigned char item[38] = {0};
+  item[0] = 1;
+  memcpy(item + 2, "Keret", 5);
+  const int16_t one = 1;
+  DataBaseJellemzoWrite(kUnit, 0, 2, &one, 1);
+  DataBaseSegmensWrite(kUnit, 0, 2, 1, item, sizeof item);
+  Put(2, 1, 1, frame);
+  Put(2, 1, 3, link);
+  Put(0, 1, 3, groups);
+  Put(0, 2, 3, groups);
+  Put(1, 1, 2, designation);
+  Put(1, 1, 3, link);
+  DataBaseJellemzoWrite(kUnit, 1, 1, &one, 1);
+  DataBaseUnitClose(kUnit);
+  if (!NewSymbolStore(kArrangement, "PlaceSymbolData for Brinvexo STROVAN V8.4", 1, 1)) abort();
+  Put(1, 1, 2, arrangement);
+  DataBaseUnitClose(kUnit);
+
+  const int freeUnit = GetFirstFreeUnit();
+  listora::State().elrendezCells.scaledMode = 0;
+  MakeFrameList();
+  MakeSymbolList();
+  MakeArrangementSymbolList();
+  const common::PageNumbering& n = common::Pages();
+  if (n.pageCount < 0 || n.pageCount > listora::kListPageLimit) abort();
+  if (listora::Placement().pageCount > 1) abort();  // one cell of each list fits one page
+  if (GetFirstFreeUnit() != freeUnit) abort();
+  if (listora::Store().unit >= 0) DataBaseUnitClose(listora::Store().unit);
+  listora::Store().unit = -1;
+  return 0;
+}
+
+// Records as the symbol editors write them: the default frame of two connection points, a link of
+// two groups, a table of two names, two designations, an arrangement box.
+void WriteSeeds(fuzz::Seeds& seeds) {
+  auto slice = [](const void* bytes, size_t size) {
+    const uint16_t length = static_cast<uint16_t>(size);
+    std::string out(reinterpret_cast<const char*>(&length), sizeof length);
+    out.append(static_cast<const char*>(bytes), size);
+    return out;
+  };
+  SymbolFrameRecord frame;
+  memset(&frame, 0, sizeof frame);
+  frame.connectPointCount = 2;
+  for (int v = 0; v < 4; ++v) {
+    frame.frame.left[v] = -5;
+    frame.frame.lower[v] = -10;
+    frame.frame.right[v] = 5;
+    frame.frame.upper[v] = 10;
+    frame.connectPoints[0].position[v][1] = 10;
+    frame.connectPoints[1].position[v][1] = -10;
+  }
+  const uint8_t link[10] = {3, 0, 0, 0, 0, 1, 0, 0, 3, 0};
+  char table[72] = {0};
+  strcpy(table, "Kapcsolok");
+  strcpy(table + 36, "Jelzok");
+  uint8_t codes[SYMBOL_DESIGNATION_BYTES] = {2, 0, 'K', 0, 0, 0, 'Q', 0, 0, 0};
+  ArrangementRecord box;
+  memset(&box, 0, sizeof box);
+  box.dimensions[0] = 40;
+  box.dimensions[1] = 30;
+  box.dimensions[2] = 20;
+  box.symbolCount = 1;
+  box.symbolX[0] = box.symbolY[0] = 5;
+  box.outlineCount = 3;
+  box.outline[1] = {40, 0};
+  box.outline[2] = {40, 30};
+  box.ipCode = 54;
+  seeds.push_back({"symbols.bin", slice(&frame, sizeof frame) + slice(link, sizeof link) + slice(table, sizeof table) +
+                                      slice(codes, sizeof codes) + slice(&box, sizeof box)});
+  frame.connectPointCount = 300;
+  box.outlineCount = 32000;
+  box.symbolCount = -4;
+  box.dimensions[0] = -1;
+  const uint8_t ones[10] = {255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
+  std::string names(64 * 36, 'x');
+  seeds.push_back({"damaged.bin", slice(&frame, sizeof frame) + slice(ones, sizeof ones) + slice(names.data(), names.size()) +
+                                      slice(codes, sizeof codes) + slice(&box, sizeof box)});
+}

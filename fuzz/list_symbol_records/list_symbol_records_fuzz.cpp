@@ -20,6 +20,7 @@
 #include "common/masterdata/symbol_records.h"
 #include "common/pages/page_manager.h"
 #include "fuzz_support.h"
+#include "list_module.h"
 #include "graphiclists/graphic_lists.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
@@ -37,41 +38,9 @@ constexpr int kUnit = 43;
 const char kCircuit[] = "C:\\ZarvoWin32\\Data\\Radadevo.Msf";
 const char kArrangement[] = "C:\\ZarvoWin32\\Data\\Elrendez.Msf";
 
-struct ListRecords {
-  std::vector<char> ond = std::vector<char>(sizeof(Ond), 0);
-  PlanStateRecord plan{};
-  SystemStateBlock system{};
-  ProjectSettingsRecord settings{};
-};
-ListRecords& R() {
-  static ListRecords r;
-  return r;
-}
-
 void BindListModule() {
-  ListRecords& r = R();
-  Ond* ond = reinterpret_cast<Ond*>(r.ond.data());
-  memset(r.ond.data(), 0, r.ond.size());
-  memset(&r.system, 0, sizeof r.system);
-  memset(&r.plan, 0, sizeof r.plan);
-  strcpy(r.system.data_folder, "C:\\ZarvoWin32\\Data\\");
-  strcpy(r.system.project_name, "................");
-  ond->system_state = &r.system;
-  ond->plan_state = &r.plan;
-  ond->project_settings = &r.settings;
-  ond->OperationRunFlag = 1;
-  common::ModuleState& m = common::Module();
-  m.host = static_cast<ApplDllVezMu*>(DrawcoreTestHostRecord());
-  m.ond = ond;
-  m.planState = &r.plan;
-  m.settings = &r.settings;
-  listora::Shell() = listora::ModuleShell();
-  listora::Shell().choice.scope = 0;
-  listora::Store() = listora::ListStore();
-  listora::ResetListState();
-  common::SetPlanPageLimit(listora::kListPageLimit);
+  fuzz::BindListModule()->OperationRunFlag = 1;
   fuzz::MakeFolder("ZarvoWin32/Data/List");
-  EnterListPageView();
   OpenListPageStore();
 }
 

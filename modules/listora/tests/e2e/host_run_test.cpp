@@ -15,7 +15,9 @@
 
 #include <tabulon.h>
 
+#include "common/titleblock/stamp_data.h"
 #include "testsupport/dbf_reader.h"
+#include "testsupport/dxf_reader.h"
 #include "testsupport/host_script.h"
 
 namespace {
@@ -206,7 +208,7 @@ TEST(ListoraInTheHost, ARunFromTheHubWritesTheListsIntoTheScopesListFolder) {
                                                "stop\n"));
   const std::string list = root.Host("ZarvoWin32/Data/List/");
   const std::string report = ReadAll(list + "DataListError.txt");
-  EXPECT_NE(report.find("graphic list 2 - not built yet"), std::string::npos) << report;
+  EXPECT_NE(report.find("       Keret lista"), std::string::npos) << "the frame list is built" << report;
   size_t conflicts = 0;
   for (size_t at = report.find(":[ 224]: "); at != std::string::npos; at = report.find(":[ 224]: ", at + 1)) ++conflicts;
   EXPECT_EQ(conflicts, 2u) << "the group under two main groups, both orders";
@@ -228,6 +230,82 @@ TEST(ListoraInTheHost, ARunFromTheHubWritesTheListsIntoTheScopesListFolder) {
   const std::string cableCosts = ReadAll(list + "KabelKoltseg.Txt");
   EXPECT_NE(cableCosts.find("NYY-425"), std::string::npos) << cableCosts;
   EXPECT_NE(cableCosts.find("1250.00"), std::string::npos);
+}
+
+// The symbol catalogue sheets in the host: on the lists' symbol databases of the workspace, the hub
+// (13751) switches the frame and circuit symbol lists on and runs each with its run button; 13752
+// shows page 1 of the circuit symbol list (set 2), which 1010 prints through the page printing
+// library and 13801 writes as DXF for the DXF reader. The list store keeps both lists as pages of
+// plan kind 14: the page count, the title block of the circuit symbol list and its page titles; the
+// page file holds the cells' names in walk order.
+TEST(ListoraInTheHost, TheSymbolListsAreListPagesOfTheStore) {
+  const std::string missing = MissingLibrary();
+  if (!missing.empty()) GTEST_SKIP() << missing << " is not built";
+  testsupport::ScratchRoot root;
+  PrepareWorkspace(root);
+  ASSERT_TRUE(testsupport::RunHostScript(
+      root, "strict on\n"
+            "start\n"
+            "printer \"Office Laser\" 420 297 150 default\n"
+            "call ProjexaDataSet.Dll ProjexaMakeDataFolder = 0\n"
+            "call ListoraFacility.Dll ListoraMakeSymbolScope = 0\n"
+            "command 32115\n"
+            "dialog DataListsGeneral select 1111 \"WorkSpace...\" check 16301 1 check 16304 1 click 16303 click 16306 "
+            "answer ok\n"
+            "dialog Elemzes settle click 2\n"
+            "dialog Elemzes settle click 2\n"
+            "command 13751\n"
+            "dialog DataListsGrafSet select 16001 1 answer ok\n"
+            "command 13752\n"
+            "command 1010\n"
+            "print-svg 0 1 C:\\ZarvoWin32\\Tmp\\SymbolListPrint.svg\n"
+            "dialog DxfNevBeall answer ok\n"
+            "command 13801\n"
+            "expect-file C:\\ZarvoWin32\\ZarvoWin.Dxf\n"
+            "command 31999\n"
+            "stop\n"));
+  const int unit = GetFirstFreeUnit();
+  ASSERT_GE(DataBaseUnitOpen(unit, "C:\\ZarvoWin32\\Data\\List\\DataList.Dat", 0), 0);
+  auto segment = [unit](int kind, int number) {
+    std::string bytes(300000, '\0');
+    int length = 0;
+    if (DataBaseSegmensRead(unit, 1, kind, number, &bytes[0], static_cast<int>(bytes.size()), &length) < 0) return std::string();
+    bytes.resize(static_cast<size_t>(length));
+    return bytes;
+  };
+  const std::string frameCounts = segment(1, 2), symbolCounts = segment(2, 2), stamp = segment(2, 1);
+  const std::string titles = segment(2, 4);
+  DataBaseUnitClose(unit);
+  ASSERT_GE(frameCounts.size(), 2u);
+  ASSERT_GE(symbolCounts.size(), 2u);
+  EXPECT_EQ(frameCounts[0], 1) << "the two frames on one page";
+  EXPECT_EQ(symbolCounts[0], 1) << "the three circuit symbols on one page";
+  ASSERT_EQ(stamp.size(), sizeof(PlanStampData));
+  PlanStampData block;
+  memcpy(&block, stamp.data(), sizeof block);
+  EXPECT_STREQ(block.plan_name, "\xc1ramutas szimb\xf3lumok lista");
+  EXPECT_STREQ(block.plan_kind, "Radadevo.Msf");
+  EXPECT_STREQ(block.plan_type, "<Munkahelyi adatb\xe1zis>");
+  EXPECT_STREQ(block.drawing_number, "R-000002");
+  // The names cut to the cells' name length of 5.
+  for (const char* name : {"Kapcs", "Lampa", "Rele"}) EXPECT_NE(titles.find(name), std::string::npos) << name << titles;
+  const std::string page = ReadAll(root.Host("ZarvoWin32/Data/List/AdatLista_2_1.Grf"));
+  const size_t first = page.find("Kapcs"), second = page.find("Lampa"), third = page.find("Rele");
+  ASSERT_NE(first, std::string::npos);
+  ASSERT_NE(second, std::string::npos);
+  ASSERT_NE(third, std::string::npos);
+  EXPECT_LT(first, second) << "walk order";
+  EXPECT_LT(second, third);
+  EXPECT_TRUE(root.Exists("ZarvoWin32/Tmp/SymbolListPrint.svg"));
+
+  const std::string dxfPath = root.Host("ZarvoWin32/ZarvoWin.Dxf");
+  const std::string dxf = ReadAll(dxfPath);
+  ASSERT_FALSE(dxf.empty());
+  std::string output;
+  const int read = testsupport::CheckDxfWithReader(dxfPath, dxf, {"POLYLINE", "LINE", "CIRCLE", "ARC", "TEXT"},
+                                                   {"Kapcs", "Lampa"}, &output);
+  if (read == 2) GTEST_SKIP() << "the DXF reader (python3-ezdxf) is not installed: the file was not read back";
+  EXPECT_EQ(read, 0) << output;
 }
 
 }  // namespace

@@ -180,43 +180,6 @@ bool ReadFrame(int unit, int frameNumber) {
   return true;
 }
 
-// The symbol's drawing as the paste store's records; false when it has none.
-bool LoadPicture(int unit, int number) {
-  const int previous = DrawingDataAdress(0);
-  grafik_layers_clear();
-  char* data = GetPasteDataAdress();
-  const int bytes = data ? LoadSymbolGraphics(unit, number, data) : 0;
-  if (data) {
-    DrawStoreHeader header = {};
-    header.usedLength = bytes > DC_STORE_PREFIX_BYTES ? bytes - DC_STORE_PREFIX_BYTES : 0;
-    header.changed = 1;
-    memcpy(data, &header, sizeof header);
-  }
-  DrawingDataAdress(previous);
-  return bytes > DC_STORE_PREFIX_BYTES;
-}
-
-// The records of the symbol's own parts (layer 2) marked deleted in the paste store.
-void DropOwnPartLayer() {
-  const int previous = DrawingDataAdress(0);
-  rewind_record();
-  while (next_record(DC_WALK_GENERAL, 1) != 0) {
-    if (get_record_layer() == kLayerOfOwnParts) set_record_sign(0, get_record_adress(DC_ADDRESS_CURRENT));
-  }
-  DrawingDataAdress(previous);
-}
-
-// The paste store placed with its origin at (x, y) turned by the angle, written to the page.
-void PlacePicture(double x, double y, double angle) {
-  const bool live = common::PageRunLiveRedraw();
-  SetTranszform(0, &x, &y, &angle);
-  if (!live) SetScreenDrawFlag(0);
-  PastePlaceDraw(kScreenAndSheet, 0, 1);
-  if (!live) SetScreenDrawFlag(1);
-  SetTranszform(0, nullptr, nullptr, nullptr);
-  DrawingDataAdress(1);
-}
-
 void EndCell() { StepPageProgressBar(1); }
 
 // The identifier line of a view: the symbol number, or the turn of a turned view.
@@ -255,6 +218,140 @@ void BuildSymbolSheet(const SymbolSheetKind& k) {
 }
 
 }  // namespace
+
+// The symbol's drawing as the paste store's records; false when it has none.
+bool LoadSymbolPicture(int unit, int number) {
+  const int previous = DrawingDataAdress(0);
+  grafik_layers_clear();
+  char* data = GetPasteDataAdress();
+  const int bytes = data ? LoadSymbolGraphics(unit, number, data) : 0;
+  if (data) {
+    DrawStoreHeader header = {};
+    header.usedLength = bytes > DC_STORE_PREFIX_BYTES ? bytes - DC_STORE_PREFIX_BYTES : 0;
+    header.changed = 1;
+    memcpy(data, &header, sizeof header);
+  }
+  DrawingDataAdress(previous);
+  return bytes > DC_STORE_PREFIX_BYTES;
+}
+
+// The records of the symbol's own parts (layer 2) marked deleted in the paste store.
+void DropOwnPartsLayer() {
+  const int previous = DrawingDataAdress(0);
+  rewind_record();
+  while (next_record(DC_WALK_GENERAL, 1) != 0) {
+    if (get_record_layer() == kLayerOfOwnParts) set_record_sign(0, get_record_adress(DC_ADDRESS_CURRENT));
+  }
+  DrawingDataAdress(previous);
+}
+
+// The paste store placed with its origin at (x, y) turned by the angle, written to the page.
+void PlaceSymbolPicture(double x, double y, double angle) {
+  const bool live = common::PageRunLiveRedraw();
+  SetTranszform(0, &x, &y, &angle);
+  if (!live) SetScreenDrawFlag(0);
+  PastePlaceDraw(kScreenAndSheet, 0, 1);
+  if (!live) SetScreenDrawFlag(1);
+  SetTranszform(0, nullptr, nullptr, nullptr);
+  DrawingDataAdress(1);
+}
+
+
+double WriteArrangementTexts(const ArrangementRecord& r, int number, double x, double y, bool identifier, bool sizes,
+                             bool fixingList) {
+  TextColumn column{x, y};
+  if (identifier) column.Line(ListText(28), FormatInt("%-4i", number));
+  if (sizes) {
+    column.Line(kWidth, Format("%6.1f [mm]", r.dimensions[0]));
+    column.Line(ListText(37), Format("%6.1f [mm]", r.dimensions[1]));
+    column.Line(kDepth, Format("%6.1f [mm]", r.dimensions[2]));
+    char ip[32] = {0};
+    IPTextSet(r.ipCode, ip, sizeof ip);
+    column.Line(kProtection, ip);
+  }
+  if (fixingList) {
+    DrawListText(3, column.x, column.y, ListText(38));
+    const int points = std::max(0, std::min<int>(r.symbolCount, ARRANGEMENT_SYMBOLS));
+    for (int i = 0; i < points; ++i) {
+      DrawListText(4, column.valueX(), column.y, Format("%4.1f,", r.symbolX[i]).c_str());
+      DrawListText(4, column.valueX() + 8, column.y, Format("%4.1f", r.symbolY[i]).c_str());
+      column.y -= kLineStep;
+    }
+  }
+  return column.y;
+}
+
+void DrawArrangementPicture(const ArrangementPicture& p, const ArrangementRecord& r, double ox, double oy, double scale) {
+  const int outline = std::max(0, std::min<int>(r.outlineCount, ARRANGEMENT_OUTLINE_POINTS));
+  double minX = 0, maxX = 0, minY = 0, maxY = 0;
+  OutlineBox(r, &minX, &minY, &maxX, &maxY);
+  ApplDllVezMu* host = Host();
+  DrawingSettingsBlock* d = host ? host->drawing_settings : nullptr;
+  if (p.number > 0 && LoadSymbolPicture(p.unit, p.number)) {
+    if (!p.keepLayer2) DropOwnPartsLayer();
+    if (d) d->scaleX = d->scaleY = scale;
+    PlaceSymbolPicture(ox, oy, 0);
+    if (d) d->scaleX = d->scaleY = 1.0;
+  }
+  const DataSystemStateRecord& styles = common::DataSystemState();
+  if (p.ownText && isfinite(r.textX) && isfinite(r.textY)) {
+    TextStyleData style = styles.arrangementTextStyle;
+    style.TextWidht *= scale;
+    style.TextHeigth *= scale;
+    if (!p.name.empty() && p.name[0] != '?' &&
+        WriteTextRecord(style, ox + r.textX * scale, oy + r.textY * scale, r.textAngle, 0, p.name.c_str()) &&
+        common::PageRunLiveRedraw())
+      TextDraw(3);
+  }
+  const int points = std::max(0, std::min<int>(r.symbolCount, ARRANGEMENT_SYMBOLS));
+  if (p.fixingPoints) {
+    for (int i = 0; i < points; ++i) {
+      if (!isfinite(r.symbolX[i]) || !isfinite(r.symbolY[i])) continue;
+      const DrawPoint at = {ox + r.symbolX[i] * scale, oy + r.symbolY[i] * scale};
+      SetSymbol(&styles.arrangementSymbol, &at, kFixingSymbolSize * scale);
+      if (record_write(DC_REC_SYMBOL) && common::PageRunLiveRedraw()) SymDraw(3);
+    }
+  }
+  if (p.dimensionLines && outline > 0 && maxX - minX >= 0.01 && maxY - minY >= 0.01) {
+    const double right = ox + maxX * scale + p.marginA;
+    const double bottom = oy + minY * scale, top = oy + maxY * scale;
+    AddPolylinePoint(&kCellLine, right, bottom);
+    AddPolylinePoint(nullptr, right, top);
+    DrawPolylineAt(0, 0);
+    for (double end : {bottom, top}) {
+      AddPolylinePoint(&kCellLine, right - kTick / 2, end);
+      AddPolylinePoint(nullptr, right + kTick / 2, end);
+      DrawPolylineAt(0, 0);
+    }
+    DrawListText(6, right - 1, (bottom + top) / 2, Format("%-.1f", maxY - minY).c_str());
+    const double above = top + p.marginB;
+    const double left = ox + minX * scale, farRight = ox + maxX * scale;
+    AddPolylinePoint(&kCellLine, left, above);
+    AddPolylinePoint(nullptr, farRight, above);
+    DrawPolylineAt(0, 0);
+    for (double end : {left, farRight}) {
+      AddPolylinePoint(&kCellLine, end, above - kTick / 2);
+      AddPolylinePoint(nullptr, end, above + kTick / 2);
+      DrawPolylineAt(0, 0);
+    }
+    DrawListText(5, (left + farRight) / 2, above + 1, Format("%-.1f", maxX - minX).c_str());
+  }
+}
+
+bool OutlineBox(const ArrangementRecord& r, double* minX, double* minY, double* maxX, double* maxY) {
+  const int outline = std::max(0, std::min<int>(r.outlineCount, ARRANGEMENT_OUTLINE_POINTS));
+  bool any = false;
+  for (int i = 0; i < outline; ++i) {
+    const double px = r.outline[i].x, py = r.outline[i].y;
+    if (!isfinite(px) || !isfinite(py)) continue;
+    *minX = any ? std::min(*minX, px) : px;
+    *maxX = any ? std::max(*maxX, px) : px;
+    *minY = any ? std::min(*minY, py) : py;
+    *maxY = any ? std::max(*maxY, py) : py;
+    any = true;
+  }
+  return any;
+}
 
 double ArrangementScale(bool scaledMode, double factor, double areaWidth, double areaHeight, double x2, double y2) {
   const double chosen = isfinite(factor) && factor > 0 ? factor : 1.0;
@@ -365,7 +462,7 @@ void DrawCircuitSymbolCell(int index) {
   const bool framed = k.drawFrame && ReadFrame(unit, frameNumber);
   char frameName[64] = {0};
   if (frameNumber > 0 && DataBaseNameRead(unit, 2, frameNumber, frameName, 37) < 0) frameName[0] = 0;
-  const bool picture = LoadPicture(unit, item->number);
+  const bool picture = LoadSymbolPicture(unit, item->number);
   ReadGroupsOnce(unit);
   const GroupLink link = ReadLink(unit, item->number);
   const double y0 = CellTopY();
@@ -373,7 +470,7 @@ void DrawCircuitSymbolCell(int index) {
   for (int view = 0; view < 4 && ListRunGoesOn(); ++view) {
     if (!ViewShown(k.turnedViews, view)) continue;
     if (framed) DrawSymbolFrame(view, x + kPictureX, y0 - kPictureY);
-    if (picture) PlacePicture(x + kPictureX, y0 - kPictureY, -90.0 * view);
+    if (picture) PlaceSymbolPicture(x + kPictureX, y0 - kPictureY, -90.0 * view);
     x += kPictureColumn;
     TextColumn column{x + kLabelGap, y0 - kFirstLine};
     if (k.identifierTexts) IdentifierLine(column, view, item->number);
@@ -409,7 +506,7 @@ void DrawSingleLineSymbolCell(int index) {
   if (!StartCell(*item, k.nameLength)) return;
   const double y0 = CellTopY();
   double x = CellLeftX();
-  if (LoadPicture(unit, item->number)) PlacePicture(x + kPictureX, y0 - kPictureY, 0);
+  if (LoadSymbolPicture(unit, item->number)) PlaceSymbolPicture(x + kPictureX, y0 - kPictureY, 0);
   x += kPictureColumn;
   if (k.identifierText && ListRunGoesOn()) {
     ReadGroupsOnce(unit);
@@ -431,98 +528,30 @@ void DrawArrangementSymbolCell(int index) {
   // 1. The record; 2. its scale.
   ReadArrangementRecord(unit, 1, item->number, 2);
   const ArrangementRecord& r = common::CurrentArrangement();
-  const int outline = std::max(0, std::min<int>(r.outlineCount, ARRANGEMENT_OUTLINE_POINTS));
   double minX = 0, maxX = 0, minY = 0, maxY = 0;
-  for (int i = 0; i < outline; ++i) {
-    const double px = r.outline[i].x, py = r.outline[i].y;
-    if (!isfinite(px) || !isfinite(py)) continue;
-    minX = i ? std::min(minX, px) : px;
-    maxX = i ? std::max(maxX, px) : px;
-    minY = i ? std::min(minY, py) : py;
-    maxY = i ? std::max(maxY, py) : py;
-  }
+  const bool outline = OutlineBox(r, &minX, &minY, &maxX, &maxY);
   const double scale = ArrangementScale(k.scaledMode != 0, k.picture.scale, k.picture.fixedWidth,
                                         k.picture.fixedHeight, outline ? maxX : 0, outline ? maxY : 0);
   // 3. The cell.
   const ListPageFrame& frame = CurrentListPageFrame();
   if (!StartCell(*item, k.nameLength, !CellFillsPage(c.cellHeight, c.cellWidth, frame.height, frame.width))) return;
   const double x0 = CellLeftX(), y0 = CellTopY();
-  const double ox = x0 + c.offsetA, oy = y0 - c.cellHeight + c.offsetB;
-  // 4. The picture at the scale.
-  ApplDllVezMu* host = Host();
-  DrawingSettingsBlock* d = host ? host->drawing_settings : nullptr;
-  if (LoadPicture(unit, item->number)) {
-    if (!k.keepLayer2) DropOwnPartLayer();
-    if (d) d->scaleX = d->scaleY = scale;
-    PlacePicture(ox, oy, 0);
-    if (d) d->scaleX = d->scaleY = 1.0;
-  }
-  const DataSystemStateRecord& styles = common::DataSystemState();
-  // 5. The text.
-  if (k.ownText && isfinite(r.textX) && isfinite(r.textY)) {
-    TextStyleData style = styles.arrangementTextStyle;
-    style.TextWidht *= scale;
-    style.TextHeigth *= scale;
-    const std::string name = Cut(item->name, sizeof item->name, 0);
-    if (name[0] != '?' && WriteTextRecord(style, ox + r.textX * scale, oy + r.textY * scale, r.textAngle, 0, name.c_str()) &&
-        common::PageRunLiveRedraw())
-      TextDraw(3);
-  }
-  // 6. The fixing points.
-  const int points = std::max(0, std::min<int>(r.symbolCount, ARRANGEMENT_SYMBOLS));
-  if (k.fixingPoints) {
-    for (int i = 0; i < points; ++i) {
-      if (!isfinite(r.symbolX[i]) || !isfinite(r.symbolY[i])) continue;
-      const DrawPoint at = {ox + r.symbolX[i] * scale, oy + r.symbolY[i] * scale};
-      SetSymbol(&styles.arrangementSymbol, &at, kFixingSymbolSize * scale);
-      if (record_write(DC_REC_SYMBOL) && common::PageRunLiveRedraw()) SymDraw(3);
-    }
-  }
-  // 7. The dimension lines.
-  if (k.dimensionLines && outline > 0 && maxX - minX >= 0.01 && maxY - minY >= 0.01) {
-    const double right = ox + maxX * scale + k.picture.marginA;
-    const double bottom = oy + minY * scale, top = oy + maxY * scale;
-    AddPolylinePoint(&kCellLine, right, bottom);
-    AddPolylinePoint(nullptr, right, top);
-    DrawPolylineAt(0, 0);
-    for (double end : {bottom, top}) {
-      AddPolylinePoint(&kCellLine, right - kTick / 2, end);
-      AddPolylinePoint(nullptr, right + kTick / 2, end);
-      DrawPolylineAt(0, 0);
-    }
-    DrawListText(6, right - 1, (bottom + top) / 2, Format("%-.1f", maxY - minY).c_str());
-    const double above = top + k.picture.marginB;
-    const double left = ox + minX * scale, farRight = ox + maxX * scale;
-    AddPolylinePoint(&kCellLine, left, above);
-    AddPolylinePoint(nullptr, farRight, above);
-    DrawPolylineAt(0, 0);
-    for (double end : {left, farRight}) {
-      AddPolylinePoint(&kCellLine, end, above - kTick / 2);
-      AddPolylinePoint(nullptr, end, above + kTick / 2);
-      DrawPolylineAt(0, 0);
-    }
-    DrawListText(5, (left + farRight) / 2, above + 1, Format("%-.1f", maxX - minX).c_str());
-  }
+  // 4.-7. The picture at the scale with its text, fixing points and dimension lines.
+  ArrangementPicture picture;
+  picture.unit = unit;
+  picture.number = item->number;
+  picture.name = Cut(item->name, sizeof item->name, 0);
+  picture.keepLayer2 = k.keepLayer2 != 0;
+  picture.ownText = k.ownText != 0;
+  picture.fixingPoints = k.fixingPoints != 0;
+  picture.dimensionLines = k.dimensionLines != 0;
+  picture.marginA = k.picture.marginA;
+  picture.marginB = k.picture.marginB;
+  DrawArrangementPicture(picture, r, x0 + c.offsetA, y0 - c.cellHeight + c.offsetB, scale);
   // 8. The text column.
   const double pictureColumn = c.pictureWidth + (k.dimensionLines ? k.picture.marginA : 0);
-  TextColumn column{x0 + pictureColumn + kLabelGap, y0 - kFirstLine};
-  if (k.identifierText) column.Line(ListText(28), FormatInt("%-4i", item->number));
-  if (k.sizeTexts) {
-    column.Line(kWidth, Format("%6.1f [mm]", r.dimensions[0]));
-    column.Line(ListText(37), Format("%6.1f [mm]", r.dimensions[1]));
-    column.Line(kDepth, Format("%6.1f [mm]", r.dimensions[2]));
-    char ip[32] = {0};
-    IPTextSet(r.ipCode, ip, sizeof ip);
-    column.Line(kProtection, ip);
-  }
-  if (k.fixingPointList) {
-    DrawListText(3, column.x, column.y, ListText(38));
-    for (int i = 0; i < points; ++i) {
-      DrawListText(4, column.valueX(), column.y, Format("%4.1f,", r.symbolX[i]).c_str());
-      DrawListText(4, column.valueX() + 8, column.y, Format("%4.1f", r.symbolY[i]).c_str());
-      column.y -= kLineStep;
-    }
-  }
+  WriteArrangementTexts(r, item->number, x0 + pictureColumn + kLabelGap, y0 - kFirstLine, k.identifierText != 0,
+                        k.sizeTexts != 0, k.fixingPointList != 0);
   EndCell();
 }
 

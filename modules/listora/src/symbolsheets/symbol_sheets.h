@@ -5,6 +5,9 @@
 
 #include <stdint.h>
 
+#include <string>
+
+struct ArrangementRecord;
 struct SymbolFrameRecord;
 
 namespace listora {
@@ -22,6 +25,37 @@ bool CellFillsPage(double h, double w, double usableHeight, double usableWidth);
 
 // The frame record the cells draw (read for each cell).
 SymbolFrameRecord& SheetFrame();
+
+// A symbol's drawing of the unit as the paste store's records (false when it has none), the
+// records of the symbol's own parts (layer 2) dropped from it, and the paste store placed on the
+// page with its origin at (x, y) turned by the angle.
+bool LoadSymbolPicture(int unit, int number);
+void DropOwnPartsLayer();
+void PlaceSymbolPicture(double x, double y, double angle);
+
+// An arrangement picture: the symbol of the unit whose drawing it shows (0: none), its name text,
+// and the options of the cell settings.
+struct ArrangementPicture {
+  int unit = -1;
+  int number = 0;
+  std::string name;
+  bool keepLayer2 = false;
+  bool ownText = false;
+  bool fixingPoints = false;
+  bool dimensionLines = false;
+  double marginA = 0;  // the vertical dimension line right of the outline
+  double marginB = 0;  // the horizontal one above it
+};
+// The picture with its origin at (ox, oy) at the scale (the host's drawing scale set for the
+// placing and put back to 1): the drawing, the name text, the fixing-point symbols and the
+// dimension lines of the record's outline.
+void DrawArrangementPicture(const ArrangementPicture& p, const ArrangementRecord& r, double ox, double oy, double scale);
+// The record's text column from (x, y): identifier, sizes with the protection class, the fixing
+// points as chosen; the y below the last line.
+double WriteArrangementTexts(const ArrangementRecord& r, int number, double x, double y, bool identifier, bool sizes,
+                             bool fixingList);
+// The box of the outline's points that are numbers; false when there is none.
+bool OutlineBox(const ArrangementRecord& r, double* minX, double* minY, double* maxX, double* maxY);
 
 }  // namespace listora
 

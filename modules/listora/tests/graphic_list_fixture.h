@@ -75,6 +75,27 @@ class GraphicListFixture : public ListoraFixture {
     }
     return r;
   }
+  // The records of every page of the list, in page order.
+  ListPageRecords AllPageRecords() {
+    ListPageRecords all;
+    const int pages = common::Pages().pageCount;
+    for (int page = 1; page <= pages; ++page) {
+      const ListPageRecords r = PageRecords(page);
+      all.texts.insert(all.texts.end(), r.texts.begin(), r.texts.end());
+      all.textPoints.insert(all.textPoints.end(), r.textPoints.begin(), r.textPoints.end());
+      all.arcRadii.insert(all.arcRadii.end(), r.arcRadii.begin(), r.arcRadii.end());
+      all.lines += r.lines;
+      all.symbols += r.symbols;
+    }
+    return all;
+  }
+  // The first page that holds the text, 0 for none.
+  int PageOf(const std::string& text) {
+    const int pages = common::Pages().pageCount;
+    for (int page = 1; page <= pages; ++page)
+      if (PageRecords(page).Has(text)) return page;
+    return 0;
+  }
   std::string Report() {
     CloseErrorReport();
     return FileBytes(kListReport);

@@ -139,6 +139,24 @@ bool IsBitSet64(int bit, uint32_t low, uint32_t high) {
   return bit < 32 ? (low >> bit) & 1u : (high >> (bit - 32)) & 1u;
 }
 
+std::string FieldText(const char* text, size_t size, int length) {
+  std::string s(text, strnlen(text, size));
+  if (length > 0 && s.size() > static_cast<size_t>(length)) s.resize(static_cast<size_t>(length));
+  return s;
+}
+
+std::string FormatNumber(const char* format, int value) {
+  char text[64];
+  snprintf(text, sizeof text, format, value);
+  return text;
+}
+
+std::string FormatReal(const char* format, double value) {
+  char text[64];
+  snprintf(text, sizeof text, format, value);
+  return text;
+}
+
 std::string RotationFormat() { return std::string("%-3i") + ListText(30); }
 
 }  // namespace listora

@@ -62,6 +62,12 @@ TextStyleData ListTextStyle(int code);
 // Whether bit 0..63 is set in the mask held as its low and high 32-bit halves.
 bool IsBitSet64(int bit, uint32_t low, uint32_t high);
 
+// A text of a fixed field (up to its zero, at most size bytes), cut to length characters when
+// length is above 0; an integer and a real in a printf format.
+std::string FieldText(const char* text, size_t size, int length = 0);
+std::string FormatNumber(const char* format, int value);
+std::string FormatReal(const char* format, double value);
+
 // The rotation format of the turned views: "%-3i" and the plan text 30.
 std::string RotationFormat();
 

@@ -54,14 +54,6 @@ void PutField(char* field, size_t width, const std::string& text) {
   memcpy(field, text.data(), std::min(width, text.size()));
 }
 
-std::string FieldText(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
-
-std::string Numbered(const char* format, int value) {
-  char text[32];
-  snprintf(text, sizeof text, format, value);
-  return text;
-}
-
 bool IsSet(const std::string& text) { return !text.empty() && text != "?"; }
 
 // The unit of the list kind's database in the certified scope, -1 when none is open.
@@ -98,7 +90,7 @@ void FillCertifiedRows(PlanStampData& r, int unit) {
   std::vector<RevisionRow> rows =
       ListRevisionRows(versions.data(), static_cast<int>(versions.size()), identity, r.change_count + 1);
   // The versions were unreadable: the current row alone, with its number.
-  if (versions.empty() && count > 0) rows.back().version = Numbered("V-%04i", count);
+  if (versions.empty() && count > 0) rows.back().version = FormatNumber("V-%04i", count);
   const size_t first = rows.size() > kPlanChangeEntries ? rows.size() - kPlanChangeEntries : 0;
   for (size_t i = first; i < rows.size() && r.change_count < kPlanChangeEntries; ++i)
     PutRow(r.changes[r.change_count++], rows[i]);
@@ -118,11 +110,11 @@ std::vector<RevisionRow> ListRevisionRows(const QualifiedVersionEntry* versions,
   for (int i = from; versions && i < count; ++i) {
     const QualifiedVersionEntry& v = versions[i];
     rows.push_back({FieldText(v.service, 30), FieldText(v.date, 15), FieldText(v.context, 72),
-                    Numbered("V-%04i", i), Numbered("%03i", number++)});
+                    FormatNumber("V-%04i", i), FormatNumber("%03i", number++)});
   }
   rows.push_back({FieldText(identity.service_text, 30), FieldText(identity.current_date, 15),
-                  FieldText(identity.current_context, 72), Numbered("V-%04i", std::max(count, 0)),
-                  Numbered("%03i", number)});
+                  FieldText(identity.current_context, 72), FormatNumber("V-%04i", std::max(count, 0)),
+                  FormatNumber("%03i", number)});
   return rows;
 }
 
@@ -159,8 +151,8 @@ void FillListTitleBlock(int kind) {
   }
   r.names.flags = 7;
   // 4. The numbers.
-  PutField(r.drawing_number, sizeof r.drawing_number - 1, IsSet(number) ? number : Numbered("R-00000%i", kind));
-  PutField(r.drawing_code, sizeof r.drawing_code - 1, IsSet(second) ? second : Numbered("K-00000%i", kind));
+  PutField(r.drawing_number, sizeof r.drawing_number - 1, IsSet(number) ? number : FormatNumber("R-00000%i", kind));
+  PutField(r.drawing_code, sizeof r.drawing_code - 1, IsSet(second) ? second : FormatNumber("K-00000%i", kind));
   // 5. Title and database.
   const ListKindTitle& t = kTitles[kind - 1];
   PutField(r.plan_name, 72, t.title);

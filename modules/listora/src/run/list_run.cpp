@@ -21,6 +21,7 @@
 #include "common/report/error_report.h"
 #include "costlists/cost_lists.h"
 #include "dbase/dbase_element_lists.h"
+#include "devicesheets/device_sheets.h"
 #include "graphiclists/graphic_lists.h"
 #include "libs/dbase/code_page_conversion.h"
 #include "libs/listmakers/data_list_makers.h"
@@ -103,7 +104,7 @@ const RunList kBuildOrder[] = {
     {4, Output::Graphic, nullptr, nullptr, MakeSingleLineSymbolList},
     {5, Output::Graphic, nullptr, nullptr, MakeArrangementSymbolList},
     {6, Output::Graphic, nullptr, nullptr, nullptr},
-    {7, Output::Graphic, nullptr, nullptr, nullptr},
+    {7, Output::Graphic, nullptr, nullptr, MakeDeviceSheetList},
     {8, Output::Text, &kDeviceDatabase, nullptr},    {9, Output::Text, &kCableDatabase, nullptr},
     {10, Output::Text, &kTerminalDatabase, nullptr}, {11, Output::Text, &kMaterialDatabase, nullptr},
     {12, Output::Cost, &kDeviceDatabase, nullptr},   {13, Output::Cost, &kCableDatabase, nullptr},

@@ -76,23 +76,6 @@ SheetRun& Sheet() {
   return run;
 }
 
-std::string Cut(const char* text, size_t size, int length) {
-  std::string s(text, strnlen(text, size));
-  if (length > 0 && s.size() > static_cast<size_t>(length)) s.resize(static_cast<size_t>(length));
-  return s;
-}
-
-std::string Format(const char* format, double a) {
-  char text[64];
-  snprintf(text, sizeof text, format, a);
-  return text;
-}
-std::string FormatInt(const char* format, int a) {
-  char text[64];
-  snprintf(text, sizeof text, format, a);
-  return text;
-}
-
 const SymbolListItem* ItemAt(int index) {
   const common::MasterDataState& md = common::MasterData();
   if (!md.symbolList || index < 0 || index >= md.symbolCount) return nullptr;
@@ -147,7 +130,7 @@ void WriteGroups(TextColumn& column, const GroupLink& link) {
   const uint8_t* table = common::MasterData().groupTable;
   for (int bit = 0; bit < s.usedGroups; ++bit) {
     if (!IsBitSet64(bit, link.low, link.high)) continue;
-    const std::string name = Cut(reinterpret_cast<const char*>(table + bit * kGroupNameBytes), kGroupNameBytes, 0);
+    const std::string name = FieldText(reinterpret_cast<const char*>(table + bit * kGroupNameBytes), kGroupNameBytes, 0);
     DrawListText(2, column.valueX(), column.y, name.c_str());
     column.y -= kListStep;
   }
@@ -160,7 +143,7 @@ bool StartCell(const SymbolListItem& item, int nameLength, bool frame = true) {
   PlaceListCell(c.cellHeight, c.cellWidth);
   if (!ListRunGoesOn()) return false;
   if (frame) DrawListCellFrame(kCellLine, c.cellWidth, c.cellHeight);
-  const std::string name = Cut(item.name, sizeof item.name, std::min(nameLength, kMaxNameLength));
+  const std::string name = FieldText(item.name, sizeof item.name, std::min(nameLength, kMaxNameLength));
   DrawListText(1, CellLeftX() + kNameX, CellTopY() - kNameY, name.c_str());
   SetProgressItemText(name.c_str());
   AppendPageTitleText(name.c_str());
@@ -185,9 +168,9 @@ void EndCell() { StepPageProgressBar(1); }
 // The identifier line of a view: the symbol number, or the turn of a turned view.
 void IdentifierLine(TextColumn& column, int view, int number) {
   if (view == 0) {
-    column.Line(ListText(28), FormatInt("%-4i", number));
+    column.Line(ListText(28), FormatNumber("%-4i", number));
   } else {
-    column.Line(ListText(29), FormatInt(RotationFormat().c_str(), view * 90));
+    column.Line(ListText(29), FormatNumber(RotationFormat().c_str(), view * 90));
   }
 }
 
@@ -260,11 +243,11 @@ void PlaceSymbolPicture(double x, double y, double angle) {
 double WriteArrangementTexts(const ArrangementRecord& r, int number, double x, double y, bool identifier, bool sizes,
                              bool fixingList) {
   TextColumn column{x, y};
-  if (identifier) column.Line(ListText(28), FormatInt("%-4i", number));
+  if (identifier) column.Line(ListText(28), FormatNumber("%-4i", number));
   if (sizes) {
-    column.Line(kWidth, Format("%6.1f [mm]", r.dimensions[0]));
-    column.Line(ListText(37), Format("%6.1f [mm]", r.dimensions[1]));
-    column.Line(kDepth, Format("%6.1f [mm]", r.dimensions[2]));
+    column.Line(kWidth, FormatReal("%6.1f [mm]", r.dimensions[0]));
+    column.Line(ListText(37), FormatReal("%6.1f [mm]", r.dimensions[1]));
+    column.Line(kDepth, FormatReal("%6.1f [mm]", r.dimensions[2]));
     char ip[32] = {0};
     IPTextSet(r.ipCode, ip, sizeof ip);
     column.Line(kProtection, ip);
@@ -273,8 +256,8 @@ double WriteArrangementTexts(const ArrangementRecord& r, int number, double x, d
     DrawListText(3, column.x, column.y, ListText(38));
     const int points = std::max(0, std::min<int>(r.symbolCount, ARRANGEMENT_SYMBOLS));
     for (int i = 0; i < points; ++i) {
-      DrawListText(4, column.valueX(), column.y, Format("%4.1f,", r.symbolX[i]).c_str());
-      DrawListText(4, column.valueX() + 8, column.y, Format("%4.1f", r.symbolY[i]).c_str());
+      DrawListText(4, column.valueX(), column.y, FormatReal("%4.1f,", r.symbolX[i]).c_str());
+      DrawListText(4, column.valueX() + 8, column.y, FormatReal("%4.1f", r.symbolY[i]).c_str());
       column.y -= kLineStep;
     }
   }
@@ -323,7 +306,7 @@ void DrawArrangementPicture(const ArrangementPicture& p, const ArrangementRecord
       AddPolylinePoint(nullptr, right + kTick / 2, end);
       DrawPolylineAt(0, 0);
     }
-    DrawListText(6, right - 1, (bottom + top) / 2, Format("%-.1f", maxY - minY).c_str());
+    DrawListText(6, right - 1, (bottom + top) / 2, FormatReal("%-.1f", maxY - minY).c_str());
     const double above = top + p.marginB;
     const double left = ox + minX * scale, farRight = ox + maxX * scale;
     AddPolylinePoint(&kCellLine, left, above);
@@ -334,7 +317,7 @@ void DrawArrangementPicture(const ArrangementPicture& p, const ArrangementRecord
       AddPolylinePoint(nullptr, end, above + kTick / 2);
       DrawPolylineAt(0, 0);
     }
-    DrawListText(5, (left + farRight) / 2, above + 1, Format("%-.1f", maxX - minX).c_str());
+    DrawListText(5, (left + farRight) / 2, above + 1, FormatReal("%-.1f", maxX - minX).c_str());
   }
 }
 
@@ -436,9 +419,9 @@ void DrawFrameCell(int index) {
       }
       for (int j = 0; j < count; ++j) {
         const FrameConnectPoint& p = SheetFrame().connectPoints[j];
-        DrawListText(2, column.valueX(), column.y, FormatInt("(%i.)", j + 1).c_str());
-        DrawListText(4, column.valueX() + 10, column.y, Format("%4.1f,", p.position[view][0]).c_str());
-        DrawListText(4, column.valueX() + 18, column.y, Format("%4.1f", p.position[view][1]).c_str());
+        DrawListText(2, column.valueX(), column.y, FormatNumber("(%i.)", j + 1).c_str());
+        DrawListText(4, column.valueX() + 10, column.y, FormatReal("%4.1f,", p.position[view][0]).c_str());
+        DrawListText(4, column.valueX() + 18, column.y, FormatReal("%4.1f", p.position[view][1]).c_str());
         column.y -= kListStep;
       }
       column.y -= kLineStep - kListStep;
@@ -475,10 +458,10 @@ void DrawCircuitSymbolCell(int index) {
     TextColumn column{x + kLabelGap, y0 - kFirstLine};
     if (k.identifierTexts) IdentifierLine(column, view, item->number);
     if (view == 0 && k.frameNameText) {
-      const std::string name = frameNumber > 0 && frameName[0] ? Cut(frameName, sizeof frameName, k.frameNameLength)
-                                                               : Cut(kNoFrame, sizeof kNoFrame, k.frameNameLength);
+      const std::string name = frameNumber > 0 && frameName[0] ? FieldText(frameName, sizeof frameName, k.frameNameLength)
+                                                               : FieldText(kNoFrame, sizeof kNoFrame, k.frameNameLength);
       column.Line(ListText(33), name);
-      if (k.frameNumberText) column.Line(ListText(34), FormatInt("%-4i", frameNumber > 0 ? frameNumber : 0));
+      if (k.frameNumberText) column.Line(ListText(34), FormatNumber("%-4i", frameNumber > 0 ? frameNumber : 0));
     }
     if (view == 0 && k.designationsText) {
       DrawListText(3, column.x, column.y, ListText(35));
@@ -486,7 +469,7 @@ void DrawCircuitSymbolCell(int index) {
       memcpy(&count, designation, sizeof count);
       count = static_cast<int16_t>(std::max(0, std::min<int>(count, kDesignations)));
       for (int i = 0; i < count; ++i) {
-        const std::string code = Cut(reinterpret_cast<const char*>(designation + 2 + 4 * i), 4, 3);
+        const std::string code = FieldText(reinterpret_cast<const char*>(designation + 2 + 4 * i), 4, 3);
         DrawListText(2, column.valueX() + kDesignationStep * (i % kDesignationsPerLine), column.y, code.c_str());
         if (i % kDesignationsPerLine == kDesignationsPerLine - 1 && i + 1 < count) column.y -= kLineStep;
       }
@@ -512,8 +495,8 @@ void DrawSingleLineSymbolCell(int index) {
     ReadGroupsOnce(unit);
     const GroupLink link = ReadLink(unit, item->number);
     TextColumn column{x + kLabelGap, y0 - kFirstLine};
-    column.Line(ListText(28), FormatInt("%-4i", item->number));
-    if (link.phases != 0) column.Line(kInstalled, FormatInt("%i f\xe1zisban", link.phases));
+    column.Line(ListText(28), FormatNumber("%-4i", item->number));
+    if (link.phases != 0) column.Line(kInstalled, FormatNumber("%i f\xe1zisban", link.phases));
     WriteGroups(column, link);
   }
   EndCell();
@@ -540,13 +523,8 @@ void DrawArrangementSymbolCell(int index) {
   ArrangementPicture picture;
   picture.unit = unit;
   picture.number = item->number;
-  picture.name = Cut(item->name, sizeof item->name, 0);
-  picture.keepLayer2 = k.keepLayer2 != 0;
-  picture.ownText = k.ownText != 0;
-  picture.fixingPoints = k.fixingPoints != 0;
-  picture.dimensionLines = k.dimensionLines != 0;
-  picture.marginA = k.picture.marginA;
-  picture.marginB = k.picture.marginB;
+  picture.name = FieldText(item->name, sizeof item->name, 0);
+  TakePictureOptions(k, &picture);
   DrawArrangementPicture(picture, r, x0 + c.offsetA, y0 - c.cellHeight + c.offsetB, scale);
   // 8. The text column.
   const double pictureColumn = c.pictureWidth + (k.dimensionLines ? k.picture.marginA : 0);

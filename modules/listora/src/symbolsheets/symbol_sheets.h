@@ -46,6 +46,16 @@ struct ArrangementPicture {
   double marginA = 0;  // the vertical dimension line right of the outline
   double marginB = 0;  // the horizontal one above it
 };
+// The picture options of an arrangement or device sheet cell settings record.
+template <typename Settings>
+void TakePictureOptions(const Settings& k, ArrangementPicture* p) {
+  p->keepLayer2 = k.keepLayer2 != 0;
+  p->ownText = k.ownText != 0;
+  p->fixingPoints = k.fixingPoints != 0;
+  p->dimensionLines = k.dimensionLines != 0;
+  p->marginA = k.picture.marginA;
+  p->marginB = k.picture.marginB;
+}
 // The picture with its origin at (ox, oy) at the scale (the host's drawing scale set for the
 // placing and put back to 1): the drawing, the name text, the fixing-point symbols and the
 // dimension lines of the record's outline.

@@ -26,6 +26,7 @@
 #include "common/pages/page_runs.h"
 #include "common/pages/page_titles.h"
 #include "common/report/error_report.h"
+#include "devicesheets/device_contents.h"
 #include "graphiclists/graphic_lists.h"
 #include "libs/datascope/data_scope.h"
 #include "libs/listmakers/data_list_makers.h"
@@ -466,6 +467,7 @@ void DrawDeviceSheet(int index) {
   HeaderRest rest;
   rest.height = placedHeight;
   DrawHeader(s, k, g, x0, y0);
+  WriteContextLine();
   // The symbol section.
   double x = 0, y = 0;
   for (const SymbolSectionRow& r : g.symbolRows) {
@@ -498,8 +500,9 @@ void MakeDeviceSheetList(void) {
   CalcCell(ComputeListPageFrame(Host()).width);
   BeginGraphicList(kDeviceList);
   ClearPageTitleTexts();
-  if (Cells().values.keszulekCells.contentsTable)
-    WriteErrorReportLine(REPORT_CONTINUATION, "device table of contents - not built yet");
+  OpenContextFile();
   WalkDeviceDataBase(DrawDeviceSheet);
+  DrawDeviceContents();
+  CloseContextFile();
   FinishGraphicListPages();
 }

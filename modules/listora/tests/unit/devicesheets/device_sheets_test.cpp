@@ -10,6 +10,7 @@
 
 #include "common/pages/page_manager.h"
 #include "device_stores.h"
+#include "devicesheets/device_contents.h"
 #include "devicesheets/device_sheets.h"
 #include "graphic_list_fixture.h"
 #include "graphiclists/graphic_lists.h"
@@ -80,6 +81,45 @@ TEST(DeviceSheetLayout, TheSourceOfAnArrangementPicture) {
   }
 }
 
+// The contents file's lines and their reader.
+listora::ContextReader ReaderOf(const std::string& bytes) {
+  size_t at = 0;
+  return listora::ContextReader([bytes, at](char* buffer, size_t size) mutable -> size_t {
+    const size_t n = std::min(size, bytes.size() - at);
+    memcpy(buffer, bytes.data() + at, n);
+    at += n;
+    return n;
+  });
+}
+
+TEST(DeviceContentsFile, LinesAndTheirFieldsReadBack) {
+  const std::string first[9] = {"Fo", "Csop", "Rele", "K", "a1", "a2", "a3", "R1", "3."};
+  EXPECT_EQ(listora::ContextLine(first), "Type:# Fo# Csop# Rele# K# a1# a2# a3# R1# 3.\r\n");
+  const std::string second[9] = {"", "", "", "", "", "", "", "A#B", "4."};
+  const std::string marked = listora::ContextLine(second);
+  EXPECT_EQ(marked, "Type:# # # # # # # # A\x7f" "B# 4.\r\n") << "a # of a name is no separator";
+  std::string longest[9];
+  for (std::string& f : longest) f = std::string(40, 'x');
+  const std::string cut = listora::ContextLine(longest);
+  EXPECT_EQ(cut.size(), 256u);
+  EXPECT_EQ(cut.substr(254), "\r\n") << "a cut line still ends its line";
+
+  listora::ContextReader reader = ReaderOf(listora::ContextLine(first) + marked + "Type:#   spaced  # \x01x");
+  const std::vector<listora::ContextRow> rows = listora::ReadContextRows(reader);
+  ASSERT_EQ(rows.size(), 2u) << "the third line ends inside its fields";
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(rows[0].fields[i], first[i]) << i;
+  EXPECT_EQ(rows[1].fields[0], "");
+  EXPECT_EQ(listora::ContextFieldText(rows[1].fields[7]), "A#B");
+  EXPECT_EQ(rows[1].fields[8], "4.");
+
+  // Fields are cut at their limits (the designation code at 3) and read on to their separator.
+  listora::ContextReader limited = ReaderOf("Type:# a# b# c# KKKKK# x# y# z# T# 12.\r\n");
+  const std::vector<listora::ContextRow> one = listora::ReadContextRows(limited);
+  ASSERT_EQ(one.size(), 1u);
+  EXPECT_EQ(one[0].fields[3], "KKK");
+  EXPECT_EQ(one[0].fields[7], "T");
+}
+
 class DeviceSheets : public GraphicListFixture {
  protected:
   void SetUp() override {
@@ -131,7 +171,7 @@ TEST_F(DeviceSheets, OneSheetPerPageStartsEveryTypeOnAPageOfItsOwn) {
   // Headers only: both sheets stack on page 1.
   KeszulekListSettings& k = listora::State().keszulekCells;
   k.symbolsSection = k.singleLineSection = k.arrangementSection = 0;
-  k.onePerPage = 0;
+  k.onePerPage = k.contentsTable = 0;
   MakeDeviceSheetList();
   ASSERT_EQ(common::Pages().pageCount, 1);
   const ListPageRecords stacked = PageRecords(1);
@@ -142,6 +182,34 @@ TEST_F(DeviceSheets, OneSheetPerPageStartsEveryTypeOnAPageOfItsOwn) {
   ASSERT_EQ(common::Pages().pageCount, 2);
   EXPECT_FALSE(PageRecords(1).Has("A#B"));
   EXPECT_EQ(PageRecords(2).texts.front(), "A#B") << "the first text of its page";
+}
+
+TEST_F(DeviceSheets, TheContentsListEveryTypeWithItsPageOnPagesOfTheirOwn) {
+  KeszulekListSettings& k = listora::State().keszulekCells;
+  k.contentsTable = 1;
+  k.onePerPage = 1;
+  strcpy(host->work_folder, "C:\\ZarvoWin32\\Tmp\\");
+  CreateDirectoryA("C:\\ZarvoWin32\\Tmp", nullptr);
+  MakeDeviceSheetList();
+  const std::string file = FileBytes("C:\\ZarvoWin32\\Tmp\\Context.Tmp");
+  const int last = PageOf("A#B");
+  ASSERT_GT(last, 1);
+  const std::string lines = "Type:# Fogyasztok# Vezerles# Rele# K# Aram# Feszultseg# ?# R1# 1.\r\n"
+                            "Type:# # # # # # # # A\x7f" "B# " + std::to_string(last) + ".\r\n";
+  EXPECT_EQ(file, lines) << "the second type of the device names only itself";
+  const int pages = common::Pages().pageCount;
+  ASSERT_EQ(pages, last + 1) << "the contents begin on a new page";
+  const ListPageRecords contents = PageRecords(pages);
+  EXPECT_TRUE(contents.Has("K\xe9sz\xfcl\xe9k tartalomjegyz\xe9k:......   "));
+  EXPECT_TRUE(contents.Has("lapsz\xe1m:....   "));
+  EXPECT_TRUE(contents.Has("Fogyasztok"));
+  EXPECT_TRUE(contents.Has("R1"));
+  EXPECT_TRUE(contents.Has("1."));
+  EXPECT_TRUE(contents.Has("A#B")) << "shown with its # again";
+  EXPECT_TRUE(contents.Has(std::to_string(last) + "."));
+  int devices = 0;
+  for (const std::string& t : contents.texts) devices += t == "Rele";
+  EXPECT_EQ(devices, 1) << "A#B's row shows only the type and the page";
 }
 
 }  // namespace

@@ -308,4 +308,55 @@ TEST(ListoraInTheHost, TheSymbolListsAreListPagesOfTheStore) {
   EXPECT_EQ(read, 0) << output;
 }
 
+// The device sheets in the host: on the lists' device database of the workspace, the hub (13751)
+// switches the device sheets on and runs them (1722); 13752 shows their page set 6. The list store
+// keeps the sheets as pages of plan kind 14 with their page count and titles; the pages hold the
+// type's name, the device, its nominal rows with their article codes and the point names in sorted
+// order, and the last page the contents rows; "Context.Tmp" of the host's work folder holds a line
+// per type with its page.
+TEST(ListoraInTheHost, TheDeviceSheetsAndTheirContentsAreListPages) {
+  const std::string missing = MissingLibrary();
+  if (!missing.empty()) GTEST_SKIP() << missing << " is not built";
+  testsupport::ScratchRoot root;
+  PrepareWorkspace(root);
+  ASSERT_TRUE(testsupport::RunHostScript(
+      root, "strict on\n"
+            "start\n"
+            "call ProjexaDataSet.Dll ProjexaMakeDataFolder = 0\n"
+            "call ListoraFacility.Dll ListoraMakeDeviceScope = 0\n"
+            "command 32115\n"
+            "dialog DataListsGeneral select 1111 \"WorkSpace...\" check 1723 1 click 1722 answer ok\n"
+            "dialog Elemzes settle click 2\n"
+            "command 13751\n"
+            "dialog DataListsGrafSet select 16001 5 answer ok\n"
+            "command 13752\n"
+            "command 31999\n"
+            "stop\n"));
+  const int unit = GetFirstFreeUnit();
+  ASSERT_GE(DataBaseUnitOpen(unit, "C:\\ZarvoWin32\\Data\\List\\DataList.Dat", 0), 0);
+  int16_t counts[5] = {0};
+  int length = 0;
+  ASSERT_GE(DataBaseSegmensRead(unit, 1, 6, 2, counts, sizeof counts, &length), 0);
+  std::string titles(300000, '\0');
+  ASSERT_GE(DataBaseSegmensRead(unit, 1, 6, 4, &titles[0], static_cast<int>(titles.size()), &length), 0);
+  titles.resize(static_cast<size_t>(length));
+  DataBaseUnitClose(unit);
+  const int pages = counts[0];
+  ASSERT_GE(pages, 3) << "R1's sheet, A#B's sheet on a page of its own, the contents";
+  EXPECT_NE(titles.find("R1"), std::string::npos) << titles;
+  std::string sheets;
+  for (int page = 1; page <= pages; ++page)
+    sheets += ReadAll(root.Host("ZarvoWin32/Data/List/AdatLista_6_" + std::to_string(page) + ".Grf"));
+  for (const char* text : {"R1", "Rele", "K\xe9sz\xfcl\xe9k:...   ", "9 A", "230 V", "RL-09", "RL-12", "RL-18", "Doboz",
+                           "Adathoz:", "K\xe9sz\xfcl\xe9k tartalomjegyz\xe9k:......   "})
+    EXPECT_NE(sheets.find(text), std::string::npos) << text;
+  EXPECT_LT(sheets.find("A1"), sheets.find("X9")) << "the point names in sorted order";
+  const std::string contents = ReadAll(root.Host("ZarvoWin32/Tmp/Context.Tmp"));
+  EXPECT_EQ(contents.rfind("Type:# Fogyasztok# Vezerles# Rele# K# Aram# Feszultseg# ?# R1# 1.\r\n", 0), 0u) << contents;
+  EXPECT_NE(contents.find("Type:# # # # # # # # A\x7f" "B# " + std::to_string(pages - 1) + ".\r\n"), std::string::npos)
+      << contents;
+  const std::string last = ReadAll(root.Host("ZarvoWin32/Data/List/AdatLista_6_" + std::to_string(pages) + ".Grf"));
+  EXPECT_NE(last.find("A#B"), std::string::npos) << "the contents row of A#B";
+}
+
 }  // namespace

@@ -44,16 +44,6 @@ void BindListModule() {
   OpenListPageStore();
 }
 
-// The next slice of the input: its 16-bit length, then its bytes (cut to what is left).
-std::string Slice(const uint8_t*& p, const uint8_t* end) {
-  uint16_t length = 0;
-  if (!fuzz::Take(p, end, &length)) return "";
-  const size_t taken = length < static_cast<size_t>(end - p) ? length : static_cast<size_t>(end - p);
-  std::string out(reinterpret_cast<const char*>(p), taken);
-  p += taken;
-  return out;
-}
-
 void Put(int level, int element, int segment, const std::string& bytes) {
   if (!bytes.empty()) DataBaseSegmensWrite(kUnit, level, element, segment, bytes.data(), static_cast<int>(bytes.size()));
 }
@@ -81,8 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   BindListModule();
   const uint8_t* p = data;
   const uint8_t* end = data + size;
-  const std::string frame = Slice(p, end), link = Slice(p, end), groups = Slice(p, end);
-  const std::string designation = Slice(p, end), arrangement = Slice(p, end);
+  const std::string frame = fuzz::TakeLengthPrefixed(p, end), link = fuzz::TakeLengthPrefixed(p, end), groups = fuzz::TakeLengthPrefixed(p, end);
+  const std::string designation = fuzz::TakeLengthPrefixed(p, end), arrangement = fuzz::TakeLengthPrefixed(p, end);
   if (!NewSymbolStore(kCircuit, "LogikalSymbolData for Brinvexo STROVAN V8.4", 1, 1)) abort();
   // Frame 1 on level 2, listed in element 2; circuit symbol 1 in it.
   DataBaseSetSegmens(kUnit, 2, 1, 4);
@@ -121,12 +111,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 // Records as the symbol editors write them: the default frame of two connection points, a link of
 // two groups, a table of two names, two designations, an arrangement box.
 void WriteSeeds(fuzz::Seeds& seeds) {
-  auto slice = [](const void* bytes, size_t size) {
-    const uint16_t length = static_cast<uint16_t>(size);
-    std::string out(reinterpret_cast<const char*>(&length), sizeof length);
-    out.append(static_cast<const char*>(bytes), size);
-    return out;
-  };
   SymbolFrameRecord frame;
   memset(&frame, 0, sizeof frame);
   frame.connectPointCount = 2;
@@ -154,14 +138,14 @@ void WriteSeeds(fuzz::Seeds& seeds) {
   box.outline[1] = {40, 0};
   box.outline[2] = {40, 30};
   box.ipCode = 54;
-  seeds.push_back({"symbols.bin", slice(&frame, sizeof frame) + slice(link, sizeof link) + slice(table, sizeof table) +
-                                      slice(codes, sizeof codes) + slice(&box, sizeof box)});
+  seeds.push_back({"symbols.bin", fuzz::LengthPrefixed(&frame, sizeof frame) + fuzz::LengthPrefixed(link, sizeof link) + fuzz::LengthPrefixed(table, sizeof table) +
+                                      fuzz::LengthPrefixed(codes, sizeof codes) + fuzz::LengthPrefixed(&box, sizeof box)});
   frame.connectPointCount = 300;
   box.outlineCount = 32000;
   box.symbolCount = -4;
   box.dimensions[0] = -1;
   const uint8_t ones[10] = {255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
   std::string names(64 * 36, 'x');
-  seeds.push_back({"damaged.bin", slice(&frame, sizeof frame) + slice(ones, sizeof ones) + slice(names.data(), names.size()) +
-                                      slice(codes, sizeof codes) + slice(&box, sizeof box)});
+  seeds.push_back({"damaged.bin", fuzz::LengthPrefixed(&frame, sizeof frame) + fuzz::LengthPrefixed(ones, sizeof ones) + fuzz::LengthPrefixed(names.data(), names.size()) +
+                                      fuzz::LengthPrefixed(codes, sizeof codes) + fuzz::LengthPrefixed(&box, sizeof box)});
 }

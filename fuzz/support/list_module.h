@@ -6,11 +6,13 @@
 
 #include <string.h>
 
+#include <string>
 #include <vector>
 
 #include <drawcore/testing.h>
 
 #include "common/base/module_state.h"
+#include "fuzz_support.h"
 #include "common/pages/page_manager.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
@@ -59,6 +61,22 @@ inline Ond* BindListModule() {
   common::SetPlanPageLimit(listora::kListPageLimit);
   EnterListPageView();
   return ond;
+}
+
+// The inputs of the lists module's record targets: slices, each after its 16-bit length.
+inline std::string TakeLengthPrefixed(const uint8_t*& p, const uint8_t* end) {
+  uint16_t length = 0;
+  if (!Take(p, end, &length)) return "";
+  const size_t taken = length < static_cast<size_t>(end - p) ? length : static_cast<size_t>(end - p);
+  std::string out(reinterpret_cast<const char*>(p), taken);
+  p += taken;
+  return out;
+}
+inline std::string LengthPrefixed(const void* bytes, size_t size) {
+  const uint16_t length = static_cast<uint16_t>(size);
+  std::string out(reinterpret_cast<const char*>(&length), sizeof length);
+  out.append(static_cast<const char*>(bytes), size);
+  return out;
 }
 
 }  // namespace fuzz

@@ -14,6 +14,7 @@
 #include <tabulon.h>
 
 #include "base/listora_module.h"
+#include "cabinets/cabinet_views.h"
 #include "common/base/module_state.h"
 #include "common/pages/page_manager.h"
 #include "common/pages/page_runs.h"
@@ -96,14 +97,14 @@ struct RunList {
   Output output;
   const ListDatabase* database;
   bool (*dbase)(int unit, dbase::TextConverter converter);
-  void (*graphic)(void) = nullptr;  // the builder of a graphic list (none: not built yet)
+  void (*graphic)(void) = nullptr;  // the builder of a graphic list
 };
 const RunList kBuildOrder[] = {
     {2, Output::Graphic, nullptr, nullptr, MakeFrameList},
     {3, Output::Graphic, nullptr, nullptr, MakeSymbolList},
     {4, Output::Graphic, nullptr, nullptr, MakeSingleLineSymbolList},
     {5, Output::Graphic, nullptr, nullptr, MakeArrangementSymbolList},
-    {6, Output::Graphic, nullptr, nullptr, nullptr},
+    {6, Output::Graphic, nullptr, nullptr, MakeCabinetList},
     {7, Output::Graphic, nullptr, nullptr, MakeDeviceSheetList},
     {8, Output::Text, &kDeviceDatabase, nullptr},    {9, Output::Text, &kCableDatabase, nullptr},
     {10, Output::Text, &kTerminalDatabase, nullptr}, {11, Output::Text, &kMaterialDatabase, nullptr},
@@ -128,14 +129,8 @@ void ReportNotWritten(const ListDatabase& db, int kind) {
 }
 
 void BuildList(const RunList& list, dbase::TextConverter converter) {
-  if (list.output == Output::Graphic && list.graphic) {
-    list.graphic();
-    return;
-  }
   if (list.output == Output::Graphic) {
-    char text[96];
-    snprintf(text, sizeof text, "graphic list %i - not built yet", list.kind);
-    WriteErrorReportLine(REPORT_CONTINUATION, text);
+    list.graphic();
     return;
   }
   const ListDatabase& db = *list.database;

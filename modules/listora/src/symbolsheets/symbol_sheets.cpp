@@ -176,30 +176,6 @@ void IdentifierLine(TextColumn& column, int view, int number) {
 
 bool ViewShown(const int32_t* turned, int view) { return view == 0 || turned[view - 1] != 0; }
 
-// The builder sequence the symbol lists share.
-struct SymbolSheetKind {
-  int kind;
-  int progressText;
-  const char* progressDefault;
-  const ListDatabase* database;
-  int level;
-  RecordOperation cell;
-};
-
-void BuildSymbolSheet(const SymbolSheetKind& k) {
-  const std::string text = ModuleText(k.progressText, k.progressDefault);
-  SetProgressMessageText(text.c_str());
-  WriteErrorReportLine(REPORT_CONTINUATION, ("       " + text).c_str());
-  LoadCell(k.kind);
-  CalcCell(ComputeListPageFrame(Host()).width);
-  BeginGraphicList(k.kind);
-  ClearPageTitleTexts();
-  Sheet() = SheetRun();
-  Sheet().kind = k.database->kind;
-  WalkSymbolDataBase(k.database->kind, k.database->baseName, k.database->signature, k.database->unit, k.level, k.cell);
-  FinishGraphicListPages();
-}
-
 }  // namespace
 
 // The symbol's drawing as the paste store's records; false when it has none.
@@ -334,6 +310,55 @@ bool OutlineBox(const ArrangementRecord& r, double* minX, double* minY, double* 
     any = true;
   }
   return any;
+}
+
+// The builder sequence the symbol lists share.
+void BuildSymbolSheet(const SymbolSheetKind& k) {
+  const std::string text = ModuleText(k.progressText, k.progressDefault);
+  SetProgressMessageText(text.c_str());
+  WriteErrorReportLine(REPORT_CONTINUATION, ("       " + text).c_str());
+  LoadCell(k.kind);
+  CalcCell(ComputeListPageFrame(Host()).width);
+  BeginGraphicList(k.kind);
+  ClearPageTitleTexts();
+  Sheet() = SheetRun();
+  Sheet().kind = k.database->kind;
+  WalkSymbolDataBase(k.database->kind, k.database->baseName, k.database->signature, k.database->unit, k.level, k.cell);
+  FinishGraphicListPages();
+}
+
+double WriteSymbolGroupNames(int unit, int number, double x, double y, const char* label) {
+  ReadGroupsOnce(unit);
+  TextColumn column{x, y};
+  const GroupLink link = ReadLink(unit, number);
+  if (!Sheet().groupsUsable) return y;
+  DrawListText(3, column.x, column.y, label);
+  column.y -= kListStep;
+  const uint8_t* table = common::MasterData().groupTable;
+  for (int bit = 0; bit < Sheet().usedGroups; ++bit) {
+    if (!IsBitSet64(bit, link.low, link.high)) continue;
+    DrawListText(2, column.valueX(), column.y,
+                 FieldText(reinterpret_cast<const char*>(table + bit * kGroupNameBytes), kGroupNameBytes).c_str());
+    column.y -= kListStep;
+  }
+  return column.y;
+}
+
+bool LoadSymbolPictureSegment(int unit, int number, int segment) {
+  if (segment == 1) return LoadSymbolPicture(unit, number);
+  const int previous = DrawingDataAdress(0);
+  grafik_layers_clear();
+  char* data = GetPasteDataAdress();
+  int length = 0;
+  if (!data || number < 1 || DataBaseSegmensRead(unit, 1, number, segment, data, SYMBOL_GRAPHICS_BYTES, &length) < 0) length = 0;
+  if (data) {
+    DrawStoreHeader header = {};
+    header.usedLength = length > DC_STORE_PREFIX_BYTES ? length - DC_STORE_PREFIX_BYTES : 0;
+    header.changed = 1;
+    memcpy(data, &header, sizeof header);
+  }
+  DrawingDataAdress(previous);
+  return length > DC_STORE_PREFIX_BYTES;
 }
 
 double ArrangementScale(bool scaledMode, double factor, double areaWidth, double areaHeight, double x2, double y2) {

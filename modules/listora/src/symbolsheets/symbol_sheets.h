@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "walkers/list_walkers.h"
+
 struct ArrangementRecord;
 struct SymbolFrameRecord;
 
@@ -25,6 +27,24 @@ bool CellFillsPage(double h, double w, double usableHeight, double usableWidth);
 
 // The frame record the cells draw (read for each cell).
 SymbolFrameRecord& SheetFrame();
+
+// A symbol list of the scope built in the sequence the graphic lists share: the progress text and
+// its report line, the kind's cell, `BeginGraphicList`, the page titles cleared, the group table's
+// mark reset, the walk of the database with the cell drawer, the end of the list.
+struct SymbolSheetKind {
+  int kind;
+  int progressText;
+  const char* progressDefault;
+  const ListDatabase* database;
+  int level;
+  RecordOperation cell;
+};
+void BuildSymbolSheet(const SymbolSheetKind& k);
+// The label and the names of the symbol's groups (the walked kind's group table, read once per
+// list) in a text column from (x, y); the y below the last name.
+double WriteSymbolGroupNames(int unit, int number, double x, double y, const char* label);
+// A drawing segment of a symbol element (1 the symbol's drawing) as the paste store's records.
+bool LoadSymbolPictureSegment(int unit, int number, int segment);
 
 // A symbol's drawing of the unit as the paste store's records (false when it has none), the
 // records of the symbol's own parts (layer 2) dropped from it, and the paste store placed on the

@@ -120,7 +120,7 @@ void DrawCabinetView(const CabinetView& v, bool pictureLoaded) {
   char heading[48];
   snprintf(heading, sizeof heading, "N\xe9zet: [%i./%i.]:", v.view + 1, v.count + 1);
   DrawListText(3, x, y, heading);
-  DrawListText(1, x + 20, y, v.title.c_str());
+  DrawListText(1, x + 24, y, v.title.c_str());
   y -= 4;
   if (k.identifierText) {
     DrawListText(3, x, y, ListText(28));

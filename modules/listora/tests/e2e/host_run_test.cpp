@@ -325,7 +325,9 @@ TEST(ListoraInTheHost, TheDeviceSheetsAndTheirContentsAreListPages) {
             "call ProjexaDataSet.Dll ProjexaMakeDataFolder = 0\n"
             "call ListoraFacility.Dll ListoraMakeDeviceScope = 0\n"
             "command 32115\n"
-            "dialog DataListsGeneral select 1111 \"WorkSpace...\" check 1723 1 click 1722 answer ok\n"
+            "dialog DataListsGeneral select 1111 \"WorkSpace...\" check 1723 1 check 16313 1 click 1722 click 16315 "
+            "answer ok\n"
+            "dialog Elemzes settle click 2\n"
             "dialog Elemzes settle click 2\n"
             "command 13751\n"
             "dialog DataListsGrafSet select 16001 5 answer ok\n"
@@ -357,6 +359,14 @@ TEST(ListoraInTheHost, TheDeviceSheetsAndTheirContentsAreListPages) {
       << contents;
   const std::string last = ReadAll(root.Host("ZarvoWin32/Data/List/AdatLista_6_" + std::to_string(pages) + ".Grf"));
   EXPECT_NE(last.find("A#B"), std::string::npos) << "the contents row of A#B";
+
+  // The cabinet list (set 5): the cells of both cabinets, the plate view with its margins.
+  std::string cabinets;
+  for (int page = 1; page <= 4; ++page)
+    cabinets += ReadAll(root.Host("ZarvoWin32/Data/List/AdatLista_5_" + std::to_string(page) + ".Grf"));
+  for (const char* text : {"[El\xf5l n\xe9zet]", "[Oldal]", "[Szerelolap]", "Lemez kiv\xe1g\xe1sterv:", "10.0 [mm]",
+                           "20.0 [mm]", "N\xe9zet: [3./3.]:", "N\xe9zet: [1./1.]:"})
+    EXPECT_NE(cabinets.find(text), std::string::npos) << text;
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <windows.h>
 
 #include "common/masterdata/element_records.h"
+#include "cabinet_stores.h"
 #include "device_stores.h"
 #include "symbol_stores.h"
 
@@ -139,11 +140,15 @@ __attribute__((visibility("default"))) int32_t ListoraMakeSymbolScope(void) {
   return listoratest::MakeListSymbolStores(kUnit, "C:\\ZarvoWin32\\Data\\") ? 0 : -1;
 }
 
-// The workspace's device database replaced by the device sheets' demo scope (device_stores.h)
-// beside the symbol databases of ListoraMakeSymbolScope: 0 when written, -1 otherwise.
+// The workspace's device and cabinet databases replaced by the device sheets' and the cabinet
+// list's demo scope (device_stores.h, cabinet_stores.h) beside the symbol databases of
+// ListoraMakeSymbolScope: 0 when written, -1 otherwise.
 __attribute__((visibility("default"))) int32_t ListoraMakeDeviceScope(void) {
   const std::string folder = "C:\\ZarvoWin32\\Data\\";
-  return listoratest::MakeListSymbolStores(kUnit, folder) && listoratest::MakeListDeviceStore(kUnit, folder) ? 0 : -1;
+  return listoratest::MakeListSymbolStores(kUnit, folder) && listoratest::MakeListDeviceStore(kUnit, folder) &&
+                 listoratest::MakeListCabinetStore(kUnit, folder)
+             ? 0
+             : -1;
 }
 
 // The workspace's material database "Anyagok.Msf" replaced by one group with a material of two

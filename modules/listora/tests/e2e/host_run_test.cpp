@@ -313,7 +313,8 @@ TEST(ListoraInTheHost, TheSymbolListsAreListPagesOfTheStore) {
 // keeps the sheets as pages of plan kind 14 with their page count and titles; the pages hold the
 // type's name, the device, its nominal rows with their article codes and the point names in sorted
 // order, and the last page the contents rows; "Context.Tmp" of the host's work folder holds a line
-// per type with its page.
+// per type with its page. The cabinet list (16315, set 5) holds a cell per view of each cabinet with
+// the plate view's margins; its page 1 goes out as DXF (13801) for the DXF reader.
 TEST(ListoraInTheHost, TheDeviceSheetsAndTheirContentsAreListPages) {
   const std::string missing = MissingLibrary();
   if (!missing.empty()) GTEST_SKIP() << missing << " is not built";
@@ -332,6 +333,11 @@ TEST(ListoraInTheHost, TheDeviceSheetsAndTheirContentsAreListPages) {
             "command 13751\n"
             "dialog DataListsGrafSet select 16001 5 answer ok\n"
             "command 13752\n"
+            "dialog DataListsGrafSet select 16001 4 answer ok\n"
+            "command 13752\n"
+            "dialog DxfNevBeall answer ok\n"
+            "command 13801\n"
+            "expect-file C:\\ZarvoWin32\\ZarvoWin.Dxf\n"
             "command 31999\n"
             "stop\n"));
   const int unit = GetFirstFreeUnit();
@@ -367,6 +373,15 @@ TEST(ListoraInTheHost, TheDeviceSheetsAndTheirContentsAreListPages) {
   for (const char* text : {"[El\xf5l n\xe9zet]", "[Oldal]", "[Szerelolap]", "Lemez kiv\xe1g\xe1sterv:", "10.0 [mm]",
                            "20.0 [mm]", "N\xe9zet: [3./3.]:", "N\xe9zet: [1./1.]:"})
     EXPECT_NE(cabinets.find(text), std::string::npos) << text;
+  // Page 1 of the cabinet list as DXF, audited by the DXF reader.
+  const std::string dxfPath = root.Host("ZarvoWin32/ZarvoWin.Dxf");
+  const std::string dxf = ReadAll(dxfPath);
+  ASSERT_FALSE(dxf.empty());
+  std::string output;
+  const int read = testsupport::CheckDxfWithReader(dxfPath, dxf, {"POLYLINE", "LINE", "CIRCLE", "ARC", "TEXT"},
+                                                   {"[Oldal]"}, &output);
+  if (read == 2) GTEST_SKIP() << "the DXF reader (python3-ezdxf) is not installed: the file was not read back";
+  EXPECT_EQ(read, 0) << output;
 }
 
 }  // namespace

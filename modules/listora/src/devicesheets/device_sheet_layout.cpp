@@ -2,6 +2,7 @@
 #include <math.h>
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -81,6 +82,28 @@ std::vector<int> SortedPointOrder(const std::vector<std::string>& names) {
     return x < y;
   });
   return order;
+}
+
+std::vector<std::string> SplitLongText(const std::string& text, double maxLength,
+                                       const std::function<double(const std::string&)>& measure) {
+  std::vector<std::string> parts;
+  std::string rest = text.substr(0, std::min<size_t>(text.size(), 72));
+  while (!rest.empty() && parts.size() < 2) {
+    size_t cut = rest.size();
+    if (measure(rest) > maxLength) {
+      // The longest run up to a blank that fits, else as many characters as fit (one at least).
+      size_t fit = 1;
+      while (fit < rest.size() && measure(rest.substr(0, fit + 1)) <= maxLength) ++fit;
+      const size_t blank = rest.rfind(' ', fit);
+      cut = blank != std::string::npos && blank > 0 ? blank : fit;
+    }
+    std::string part = rest.substr(0, cut);
+    while (!part.empty() && part.back() == ' ') part.pop_back();
+    parts.push_back(part);
+    rest = rest.substr(cut);
+    while (!rest.empty() && rest.front() == ' ') rest.erase(rest.begin());
+  }
+  return parts;
 }
 
 std::string ArrangementSourceText(int reference) {

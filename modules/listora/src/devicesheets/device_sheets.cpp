@@ -11,6 +11,7 @@
 
 #include <drawcore.h>
 #include <drawcore/records.h>
+#include <drawcore/texts.h>
 #include <drawcore/view.h>
 #include <hubrix/qualified.h>
 #include <tabulon.h>
@@ -50,6 +51,7 @@ constexpr double kNameStep = 5, kNameLift = 1.5, kSeparator = 15, kSeparatorLeft
 constexpr double kSingleLineSlot = 40, kSingleLineBox = 35, kSingleLinePicture = 17.5;
 constexpr double kCharWidth = 1.4;  // the width of the section texts (styles 8 and 9)
 constexpr double kArrangementFoot = 10;
+constexpr double kLongTextLength = 32, kLongTextLines = 1.33, kLongTextHeight = 1.2, kLongTextWidth = 0.6;
 const LineStyleData kSheetLine = {0, 1, 0};
 const LineStyleData kSheetThinLine = {0, 7, 0};
 const char kTerminalDevice[] = "Sorkapocs tulajdons\xe1g\xfa k\xe9sz\xfcl\xe9k!.....   ";
@@ -260,10 +262,10 @@ void DrawHeader(const SheetData& s, const KeszulekListSettings& k, const SheetGe
     DataBaseNameRead(s.unit, 4, nominal, name, 63);
     char values[3][21] = {{0}};
     SplitNominalValues(name, values[0], values[1], values[2]);
-    for (int a = 0; a < 3; ++a) DrawListText(10, x0 + columns[a] + 1, row - 4, FieldText(values[a], sizeof values[a]).c_str());
+    for (int a = 0; a < 3; ++a) DrawListText(10, x0 + columns[a] + 1, row - 3.5, FieldText(values[a], sizeof values[a]).c_str());
     ReadArticleCode(s.unit, 4, nominal);
-    DrawListText(11, x0 + columns[3] + 1, row - 4, FieldText(common::ElementRecords().code, sizeof common::ElementRecords().code).c_str());
-    if (k.identifierShown) DrawListText(3, x0 + columns[4] + 1, row - 4, FormatNumber("%-4i", nominal).c_str());
+    DrawListText(11, x0 + columns[3] + 1, row - 3.5, FieldText(common::ElementRecords().code, sizeof common::ElementRecords().code).c_str());
+    if (k.identifierShown) DrawListText(3, x0 + columns[4] + 1, row - 3.5, FormatNumber("%-4i", nominal).c_str());
     row -= 5;
   }
 }
@@ -303,6 +305,24 @@ void DrawPartRow(const SheetData& s, const KeszulekListSettings& k, const Symbol
   }
 }
 
+// A long text turned by 90 degrees above the dividing line, in at most two lines 1.33 apart, each
+// at most 32 long.
+void DrawVerticalText(double x, double y, const std::string& text) {
+  TextStyleData style = ListTextStyle(8);
+  style.TextHeigth = kLongTextHeight;
+  style.TextWidht = kLongTextWidth;
+  const std::vector<std::string> parts = SplitLongText(text, kLongTextLength, [&style](const std::string& part) {
+    return TxtBefHosszUserKiszamol(part.c_str(), &style);
+  });
+  double lineX = x - (parts.size() > 1 ? kLongTextLines / 2 : 0);
+  for (const std::string& part : parts) {
+    if (!part.empty() && WriteTextRecord(style, lineX, y, style.TextDirection, 0, part.c_str()) &&
+        common::PageRunLiveRedraw())
+      TextDraw(3);
+    lineX += kLongTextLines;
+  }
+}
+
 void DrawBoxPointRow(const SheetData& s, const KeszulekListSettings& k, const SymbolSectionRow& r, double x, double y) {
   const double width = std::max(1, r.slots) * kDeviceSlot + kDeviceSlot;
   Box(x, y, width, kPartBox);
@@ -317,7 +337,7 @@ void DrawBoxPointRow(const SheetData& s, const KeszulekListSettings& k, const Sy
   for (int i = r.first; i <= r.last; ++i, nx += kDeviceSlot) {
     if (i > r.first) Line(nx - kSeparatorLeft, y - kPartBox, nx - kSeparatorLeft, y - kPartBox + kSeparator, kSheetThinLine);
     DrawListText(8, nx, y - kPartBox + kNameLift, s.boxPoints[static_cast<size_t>(i)].c_str());
-    if (k.longConnectionTexts) DrawListText(8, nx, y - kPartDivide + kNameLift, s.boxTexts[static_cast<size_t>(i)].c_str());
+    if (k.longConnectionTexts) DrawVerticalText(nx, y - kPartDivide + kNameLift, s.boxTexts[static_cast<size_t>(i)]);
   }
 }
 

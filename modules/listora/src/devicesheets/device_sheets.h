@@ -8,6 +8,7 @@
 // is reserved by a last row.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,12 @@ int SingleLineRows(int symbols, int slots);
 
 // The point order of a part's connection point names: the names sorted, the empty slots last.
 std::vector<int> SortedPointOrder(const std::vector<std::string>& names);
+
+// A long connection-point text (at most 72 characters) broken for its turned lines: each part at
+// most `maxLength` long by the measure, broken at the last blank that keeps it so (or where it
+// must), at most two parts.
+std::vector<std::string> SplitLongText(const std::string& text, double maxLength,
+                                       const std::function<double(const std::string&)>& measure);
 
 // The source of an arrangement picture by its reference: "Típushoz:" for an arrangement symbol of
 // the type (1..2048), "Adathoz:" for one of a nominal record (5001..7048 as the Part numbers it,

@@ -63,6 +63,18 @@ TEST(DeviceSheetLayout, RowsTakeWholePartsThenTheMarkerAndTheBoxPoints) {
   EXPECT_EQ(listora::SortedPointOrder({"X9", "", "A1", "B2", ""}), (std::vector<int>{2, 3, 0, 1, 4}));
 }
 
+TEST(DeviceSheetLayout, ALongTextIsBrokenAtABlankIntoTwoLines) {
+  auto characters = [](const std::string& t) { return static_cast<double>(t.size()); };
+  using Parts = std::vector<std::string>;
+  EXPECT_EQ(listora::SplitLongText("Tapfeszultseg", 32, characters), (Parts{"Tapfeszultseg"}));
+  EXPECT_EQ(listora::SplitLongText("Tapfeszultseg 24 V DC a vezerlo aramkorok szamara", 32, characters),
+            (Parts{"Tapfeszultseg 24 V DC a vezerlo", "aramkorok szamara"}));
+  EXPECT_EQ(listora::SplitLongText(std::string(40, 'x'), 32, characters), (Parts{std::string(32, 'x'), std::string(8, 'x')}))
+      << "no blank: cut where it must";
+  EXPECT_EQ(listora::SplitLongText(std::string(100, 'y'), 32, characters).size(), 2u) << "two lines at most";
+  EXPECT_TRUE(listora::SplitLongText("", 32, characters).empty());
+}
+
 TEST(DeviceSheetLayout, TheSourceOfAnArrangementPicture) {
   struct Source { int reference; const char* text; int symbol; };
   const Source kSources[] = {

@@ -3,8 +3,11 @@
 // a 16-bit length: its symbol parts (segment 4: part counts above 248, point counts above 16,
 // names without terminators, symbol numbers out of every range), its box points (segment 3), its
 // single-line symbols (segment 5), its option record (segment 12) and the arrangement references
-// of the type and of its first nominal record. The sheets are drawn through the list run's
-// builder: every unit the run opened is closed and the pages stay within the limit.
+// of the type and of its first nominal record; then the view record of cabinet 1 of the lists'
+// cabinet database (modules/listora/tests/cabinet_stores.h; view counts beyond its entries, plate
+// view numbers and margins of any value). The device sheets and the cabinet list are drawn
+// through the list run's builders: every unit the run opened is closed and the pages stay within
+// the limit.
 #include <stdint.h>
 #include <stdlib.h>
 #include <string.h>
@@ -13,6 +16,8 @@
 
 #include <tabulon.h>
 
+#include "cabinet_stores.h"
+#include "cabinets/cabinet_views.h"
 #include "cells/cell_layout.h"
 #include "common/pages/page_manager.h"
 #include "device_stores.h"
@@ -27,6 +32,7 @@ namespace {
 
 constexpr int kUnit = 44;
 const char kDevices[] = "C:\\ZarvoWin32\\Data\\Keszulek.Msf";
+const char kCabinets[] = "C:\\ZarvoWin32\\Data\\Szekreny.Msf";
 
 bool& StoresMade() {
   static bool made = false;
@@ -56,15 +62,37 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       DataBaseSegmensWrite(kUnit, slot.level, slot.element, slot.segment, bytes.data(), static_cast<int>(bytes.size()));
   }
   DataBaseUnitClose(kUnit);
+  if (!listoratest::MakeListCabinetStore(kUnit, "C:\\ZarvoWin32\\Data\\")) abort();
+  const std::string views = fuzz::TakeLengthPrefixed(p, end);
+  if (!views.empty()) {
+    if (DataBaseUnitOpen(kUnit, kCabinets, 1) < 0) abort();
+    DataBaseSegmensWrite(kUnit, 1, 1, 10, views.data(), static_cast<int>(views.size()));
+    DataBaseUnitClose(kUnit);
+  }
   KeszulekListSettings& k = listora::State().keszulekCells;
   k.contentsTable = 0;
   const int freeUnit = GetFirstFreeUnit();
   MakeDeviceSheetList();
   if (common::Pages().pageCount < 0 || common::Pages().pageCount > listora::kListPageLimit) abort();
+  MakeCabinetList();
+  if (common::Pages().pageCount < 0 || common::Pages().pageCount > listora::kListPageLimit) abort();
   if (GetFirstFreeUnit() != freeUnit) abort();
   if (listora::Store().unit >= 0) DataBaseUnitClose(listora::Store().unit);
   listora::Store().unit = -1;
   return 0;
+}
+
+// A cabinet's view record with the view count and plate view given (a count beyond its 12 entries
+// and a plate view beyond them in the damaged seed), length-prefixed.
+std::string CabinetViews(int count, int plate) {
+  static datora::CabinetViewList list;
+  memset(&list, 0, sizeof list);
+  memcpy(list.tag, "V10.0", 6);
+  list.viewCount = count;
+  strcpy(list.views[0].name, "Oldal");
+  list.plateView = static_cast<uint8_t>(plate);
+  for (double& m : list.margins) m = 10;
+  return fuzz::LengthPrefixed(&list, sizeof list);
 }
 
 // R1's records as the device editor writes them, and the same with counts beyond their tables.
@@ -88,12 +116,14 @@ void WriteSeeds(fuzz::Seeds& seeds) {
   const int16_t typeReference = 5000, nominalReference = 4711;
   seeds.push_back({"r1.bin", fuzz::LengthPrefixed(&parts, partBytes) + fuzz::LengthPrefixed(&box, 8 + sizeof(BoxConnectPoint)) +
                                  fuzz::LengthPrefixed(&parts, partBytes) + fuzz::LengthPrefixed(options, sizeof options) +
-                                 fuzz::LengthPrefixed(&typeReference, 2) + fuzz::LengthPrefixed(&nominalReference, 2)});
+                                 fuzz::LengthPrefixed(&typeReference, 2) + fuzz::LengthPrefixed(&nominalReference, 2) +
+                                 CabinetViews(2, 3)});
   parts.count = 300;
   parts.items[0].pointCount = 40;
   memset(parts.items[0].points[0].name, 'x', sizeof parts.items[0].points[0].name);
   parts.items[1].symbol_number = -7;
   box.count = 600;
   seeds.push_back({"beyond.bin", fuzz::LengthPrefixed(&parts, partBytes) + fuzz::LengthPrefixed(&box, 8 + sizeof(BoxConnectPoint)) +
-                                     fuzz::LengthPrefixed(&parts, partBytes) + fuzz::LengthPrefixed(options, sizeof options)});
+                                     fuzz::LengthPrefixed(&parts, partBytes) + fuzz::LengthPrefixed(options, sizeof options) +
+                                     fuzz::LengthPrefixed("", 0) + fuzz::LengthPrefixed("", 0) + CabinetViews(40, 200)});
 }

@@ -15,6 +15,7 @@
 #include <string>
 
 #include <tabulon.h>
+#include <windows.h>
 
 #include "common/masterdata/connect_points.h"
 #include "common/masterdata/symbol_records.h"

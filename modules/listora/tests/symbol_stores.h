@@ -18,6 +18,7 @@
 
 #include <drawcore.h>
 #include <tabulon.h>
+#include <windows.h>
 #include <testsupport/single_line_symbols.h>
 #include <testsupport/symbol_frames.h>
 

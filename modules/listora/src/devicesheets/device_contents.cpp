@@ -32,7 +32,7 @@ constexpr double kContentsRowTop = 24;
 constexpr double kHeadingLine = 20;
 constexpr double kLineLength = 395;
 constexpr size_t kFieldLimits[9] = {36, 36, 36, 3, 20, 20, 20, 36, 7};
-const double kColumns[9] = {0, 62, 124, 186, 198, 238, 278, 318, 383};
+const double kContentsColumns[9] = {0, 62, 124, 186, 198, 238, 278, 318, 383};
 const int kHeadingTexts[9] = {43, 44, 45, 46, 47, 48, 49, 50, 179};
 
 struct ContextFile {
@@ -194,7 +194,7 @@ void DrawDeviceContents(void) {
       AddPolylinePoint(&style, left, line);
       AddPolylinePoint(nullptr, left + kLineLength, line);
       DrawPolylineAt(0, 0);
-      for (int i = 0; i < 9; ++i) DrawListText(2, left + kColumns[i], line + 5, ListText(kHeadingTexts[i]));
+      for (int i = 0; i < 9; ++i) DrawListText(2, left + kContentsColumns[i], line + 5, ListText(kHeadingTexts[i]));
       if (firstPage) {
         DrawListText(7, left + 150, line + 15, ListText(52));
         AppendPageTitleText(ListText(52));
@@ -208,7 +208,7 @@ void DrawDeviceContents(void) {
     for (int i = 0; i < 9; ++i) {
       if (i < 2 && row.fields[i].empty()) continue;
       if (i >= 2 && i <= 6 && !device) continue;
-      DrawListText(3, left + kColumns[i], y, ContextFieldText(row.fields[i]).c_str());
+      DrawListText(3, left + kContentsColumns[i], y, ContextFieldText(row.fields[i]).c_str());
     }
   }
 }

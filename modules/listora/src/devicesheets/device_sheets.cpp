@@ -43,7 +43,7 @@ namespace listora {
 namespace {
 
 constexpr int kSheetProgressText = 166;
-constexpr int kDeviceList = 6;
+constexpr int kDeviceSheetList = 6;
 constexpr int kCircuitUnit = 4, kSingleLineUnit = 5, kArrangementUnit = 6;
 constexpr int kCertifiedBase = 2048;
 constexpr double kPartBox = 50, kPartDivide = 35, kPictureAbove = 17;
@@ -518,7 +518,7 @@ void MakeDeviceSheetList(void) {
   WriteErrorReportLine(REPORT_CONTINUATION, ("       " + text).c_str());
   LoadCell(kCellDevices);
   CalcCell(ComputeListPageFrame(Host()).width);
-  BeginGraphicList(kDeviceList);
+  BeginGraphicList(kDeviceSheetList);
   ClearPageTitleTexts();
   OpenContextFile();
   WalkDeviceDataBase(DrawDeviceSheet);

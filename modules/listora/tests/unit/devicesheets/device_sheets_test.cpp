@@ -3,6 +3,9 @@
 // of a device database drawn on the list pages: the header with the device data and the nominal
 // table, the sorted point names, the single-line names, the shared arrangement picture of two
 // nominal records, and one sheet per page.
+#include <string.h>
+
+#include <algorithm>
 #include <string>
 #include <vector>
 

@@ -54,8 +54,6 @@ constexpr double kArrangementFoot = 10;
 constexpr double kLongTextLength = 32, kLongTextLines = 1.33, kLongTextHeight = 1.2, kLongTextWidth = 0.6;
 const LineStyleData kSheetLine = {0, 1, 0};
 const LineStyleData kSheetThinLine = {0, 7, 0};
-const char kTerminalDevice[] = "Sorkapocs tulajdons\xe1g\xfa k\xe9sz\xfcl\xe9k!.....   ";
-const char kNoTerminal[] = "Nem sorkapocs tulajdons\xe1g\xfa......   ";
 const char kNoFrameName[] = "Nincs...  ";
 
 // A text written even when it begins with "?" (the "??" of a single-line number out of range).

@@ -17,6 +17,7 @@ constexpr double kNominalRow = 5;
 constexpr double kHeaderLine = 4;
 constexpr double kSectionGap = 5 + 3;  // the left margin of the header column and the gap after it
 constexpr double kSingleLineSlot = 40;
+constexpr double kLargestPartWidth = 100000;
 
 }  // namespace
 
@@ -37,6 +38,8 @@ double DeviceSheetHeight(int nominals, bool terminalProperty, bool identifier, d
 int SymbolPartSlots(int points, double frameWidth) {
   double width = std::max(kDeviceSlot * std::max(0, points), isfinite(frameWidth) ? frameWidth : 0);
   if (points <= 0 && !(frameWidth > 0)) width += kDeviceSlot;
+  // A frame wider than any page still takes a whole row (and no more slots than an int holds).
+  width = std::min(width, kLargestPartWidth);
   return std::max(1, static_cast<int>(ceil(width / kDeviceSlot - 1e-9)));
 }
 

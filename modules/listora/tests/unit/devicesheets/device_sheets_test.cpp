@@ -37,7 +37,7 @@ TEST(DeviceSheetLayout, SizesOfTheHeaderAndTheSections) {
   for (const Height& c : kHeights)
     EXPECT_EQ(listora::DeviceSheetHeight(c.nominals, c.terminal, c.identifier, c.sections), c.expected) << c.nominals;
   struct Part { int points; double frame; int slots; };
-  const Part kParts[] = {{3, 0, 3}, {2, 20, 4}, {0, 0, 1}, {0, 12, 3}, {16, 0, 16}};
+  const Part kParts[] = {{3, 0, 3}, {2, 20, 4}, {0, 0, 1}, {0, 12, 3}, {16, 0, 16}, {0, 1e30, 20000}};
   for (const Part& c : kParts) EXPECT_EQ(listora::SymbolPartSlots(c.points, c.frame), c.slots) << c.points << " " << c.frame;
   EXPECT_EQ(listora::SingleLineSymbolsPerRow(56), 7) << "280 / 40";
   EXPECT_EQ(listora::SingleLineRows(7, 56), 1);

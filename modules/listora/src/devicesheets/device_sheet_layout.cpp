@@ -25,7 +25,7 @@ double DeviceHeaderWidth(bool identifier) { return identifier ? 120 : 110; }
 
 int DeviceSectionSlots(double usableWidth, double headerWidth) {
   const double room = (usableWidth - kSectionGap - headerWidth) / kDeviceSlot;
-  return room >= 1 && isfinite(room) ? static_cast<int>(room) : 1;
+  return room >= 1 && isfinite(room) ? static_cast<int>(std::min(room, kLargestPartWidth)) : 1;
 }
 
 double DeviceSheetHeight(int nominals, bool terminalProperty, bool identifier, double sections) {

@@ -14,6 +14,7 @@
 #include "common/base/module_state.h"
 #include "common/pages/page_manager.h"
 #include "fuzz_support.h"
+#include "list_module.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/plan_state_record.h"
@@ -27,41 +28,7 @@ namespace {
 
 const char kStore[] = "ZarvoWin32/Data/List/DataList.Dat";
 
-struct Records {
-  std::vector<char> ond = std::vector<char>(sizeof(Ond), 0);
-  PlanStateRecord plan{};
-  SystemStateBlock system{};
-  ProjectSettingsRecord settings{};
-};
-
-Records& R() {
-  static Records r;
-  return r;
-}
-
-void Bind() {
-  Records& r = R();
-  Ond* ond = reinterpret_cast<Ond*>(r.ond.data());
-  memset(r.ond.data(), 0, r.ond.size());
-  memset(&r.system, 0, sizeof r.system);
-  memset(&r.plan, 0, sizeof r.plan);
-  strcpy(r.system.data_folder, "C:\\ZarvoWin32\\Data\\");
-  strcpy(r.system.project_name, "................");
-  ond->system_state = &r.system;
-  ond->plan_state = &r.plan;
-  ond->project_settings = &r.settings;
-  common::ModuleState& m = common::Module();
-  m.host = static_cast<ApplDllVezMu*>(DrawcoreTestHostRecord());
-  m.ond = ond;
-  m.planState = &r.plan;
-  m.settings = &r.settings;
-  listora::Shell() = listora::ModuleShell();
-  listora::Shell().choice.scope = 0;
-  listora::Store() = listora::ListStore();
-  listora::ResetListState();
-  common::SetPlanPageLimit(listora::kListPageLimit);
-  EnterListPageView();
-}
+void Bind() { fuzz::BindListModule(); }
 
 }  // namespace
 

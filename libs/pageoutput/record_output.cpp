@@ -130,15 +130,28 @@ int SimplifiedPolygon(const DrawPoint* in, int count, DrawPoint* out) {
   return m;
 }
 
+bool& FillCleaningSwitch() {
+  static bool on = true;
+  return on;
+}
+
 // The element buffer's polygon filled with the element's brush.
 void FillElementPolygon() {
   DrawingSettingsBlock* s = Settings();
   HDC dc = Printer().dc;
   if (!s || !dc) return;
   DrawPoint points[DC_MAX_LINE_POINTS];
-  const int count = SimplifiedPolygon(s->elementPoints, std::min<int>(s->elementPointCount, DC_MAX_LINE_POINTS), points);
-  if (count < 3) return;
-  if (count == 3 && points[0].x == points[2].x && points[0].y == points[2].y) return;
+  const int stored = std::max(0, std::min<int>(s->elementPointCount, DC_MAX_LINE_POINTS));
+  int count = stored;
+  if (AreaFillCleaning()) {
+    count = SimplifiedPolygon(s->elementPoints, stored, points);
+    if (count < 3) return;
+    if (count == 3 && points[0].x == points[2].x && points[0].y == points[2].y) return;
+  } else {
+    // Every point as it comes, repeated ones and all.
+    if (count < 1) return;
+    std::copy(s->elementPoints, s->elementPoints + count, points);
+  }
   POINT device[DC_MAX_LINE_POINTS];
   LONG minX = 0, minY = 0, maxX = 0, maxY = 0;
   for (int i = 0; i < count; ++i) {
@@ -192,6 +205,9 @@ double Normalised(double angle) {
 }
 
 }  // namespace
+
+void SetAreaFillCleaning(bool on) { FillCleaningSwitch() = on; }
+bool AreaFillCleaning() { return FillCleaningSwitch(); }
 
 double ResolutionOf(int widthNumber) {
   // Degrees per segment of an arc by line width: finer for the wider lines.

@@ -18,6 +18,11 @@ void OutputEllipse();
 void OutputFilledPolygon();
 void OutputFilledArc();
 void OutputFilledEllipse();
+// Whether a filled figure's outline is cleaned before it is filled (points on the segment between
+// their neighbours and repeated points dropped, a figure left with too few points not filled): on
+// by default; a module that fills every outline as it comes switches it off.
+void SetAreaFillCleaning(bool on);
+bool AreaFillCleaning();
 void OutputText();
 // A symbol placement (types 1 and 4) drawn as its built-in shape; a set above 5 or a number outside
 // 1..36 draws symbol 1 of set 0.

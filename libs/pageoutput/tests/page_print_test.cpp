@@ -138,6 +138,56 @@ TEST_F(PagePrintTest, FillsTakeTheirBrushAndRasterOperation) {
   EXPECT_EQ(black[0].brush.color, RGB(0, 0, 0));
 }
 
+// With the cleaning switched off an outline is filled with every point it has: repeated points and
+// points on a straight run stay, a degenerate figure is still filled; only a figure wholly off the
+// device is skipped. The switch on (the default) cleans the same outlines first.
+TEST_F(PagePrintTest, WithoutCleaningEveryOutlineIsFilledAsItComes) {
+  struct Case { std::vector<DrawPoint> points; size_t cleaned; size_t asItComes; const char* why; };
+  const Case kCases[] = {
+      {{{10, 10}, {60, 10}, {60, 10}, {60, 40}, {10, 40}}, 4, 5, "a repeated point"},
+      {{{10, 10}, {35, 10}, {60, 10}, {60, 40}}, 3, 4, "a point on the straight run between its neighbours"},
+      {{{10, 10}, {20, 10}, {10, 10}}, 0, 3, "a degenerate three-point outline"},
+      {{{-500, 10}, {-400, 10}, {-400, 50}}, 0, 0, "wholly left of the device"},
+  };
+  for (bool cleaning : {true, false}) {
+    pageoutput::SetAreaFillCleaning(cleaning);
+    for (const Case& c : kCases) {
+      SetFill(1, 3, c.points);
+      const std::vector<DrawOp> polygons = Only(Printed([] { pageoutput::OutputFilledPolygon(); }), Call::Polygon);
+      const size_t expected = cleaning ? c.cleaned : c.asItComes;
+      ASSERT_EQ(polygons.size(), expected ? 1u : 0u) << c.why << (cleaning ? " (cleaned)" : "");
+      if (expected) EXPECT_EQ(polygons[0].points.size(), expected) << c.why << (cleaning ? " (cleaned)" : "");
+    }
+  }
+
+  // A filled circle reaches Polygon with every point of its outline, closing point and all; a line
+  // drawn after a hatch fill is drawn with R2_COPYPEN again.
+  const LineStyleData line = {0, 1, 0};
+  const DrawPoint circle[4] = {{80, 80}, {120, 120}, {120, 100}, {120, 100}};
+  SetArc(&line, circle);
+  host->drawing_settings->elementArcFillMode = 1;
+  const int outline = MadeLineFromArc(1, 1, 0);
+  ASSERT_GT(outline, 3);
+  SetArc(&line, circle);
+  FillStyleData hatch;
+  memset(&hatch, 0, sizeof hatch);
+  hatch.brush.BrushStyle = 1;
+  SetBrush(&hatch);
+  const std::vector<DrawOp> ops = Printed([this] {
+    pageoutput::OutputFilledArc();
+    SetPolyline({{10, 10}, {50, 10}});
+    pageoutput::OutputLine();
+  });
+  const std::vector<DrawOp> filled = Only(ops, Call::Polygon);
+  ASSERT_EQ(filled.size(), 1u);
+  EXPECT_EQ(filled[0].points.size(), static_cast<size_t>(outline));
+  EXPECT_EQ(filled[0].rop2, R2_MASKPEN);
+  const std::vector<DrawOp> after = Only(ops, Call::LineTo);
+  ASSERT_FALSE(after.empty());
+  EXPECT_EQ(after[0].rop2, R2_COPYPEN);
+  pageoutput::SetAreaFillCleaning(true);
+}
+
 TEST_F(PagePrintTest, TextsReadUprightAndTooTallTextsAreSkipped) {
   SetTextRecord("AB", 0, false);
   std::vector<DrawOp> texts = Only(Printed([] { pageoutput::OutputText(); }), Call::TextOut);

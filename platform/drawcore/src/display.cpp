@@ -98,13 +98,34 @@ void ForEachPasteElement(F f) {
   });
 }
 
+// The host's drawing scale (scaleX, scaleY of the drawing settings) applied to a pasted element
+// about the paste store's origin, before the transform places it.
+void ScalePastedElement(Element& e, double sx, double sy) {
+  auto scaled = [sx, sy](DrawPoint p) { return DrawPoint{p.x * sx, p.y * sy}; };
+  for (DrawPoint& p : e.points) p = scaled(p);
+  for (DrawPoint& p : e.arc) p = scaled(p);
+  e.centre = scaled(e.centre);
+  e.radii = DrawPoint{e.radii.x * sx, e.radii.y * sy};
+  e.textPoint = scaled(e.textPoint);
+  e.textStyle.TextWidht *= sx;
+  e.textStyle.TextHeigth *= sy;
+  e.symbolPoint = scaled(e.symbolPoint);
+  e.symbolFactors = DrawPoint{(e.symbolFactors.x ? e.symbolFactors.x : 1) * sx, (e.symbolFactors.y ? e.symbolFactors.y : 1) * sy};
+  e.bitmapCorner = scaled(e.bitmapCorner);
+  e.bitmapWidth *= sx;
+  e.bitmapHeight *= sy;
+}
+
 // Each drawable record is recorded with the call's mode and the mask and light of the moment
 // (set_draw_maszk(0) erases what the paste store holds, SetHighLight highlights it).
 int PlacePaste(int mode, int colour, int write, bool keepLayer, DrawRecordLayerProc pairing = nullptr) {
   StoreRef sheet = SlotStore(1);
   const int32_t writeType = Settings().writeGraphicType;
+  const double sx = Settings().scaleX, sy = Settings().scaleY;
+  const bool scaled = sx > 0 && sy > 0 && (sx != 1 || sy != 1);
   int written = 0;
   ForEachPasteElement([&](Element& e) {
+    if (scaled) ScalePastedElement(e, sx, sy);
     TransformElement(e);
     if (IsDrawable(e.type)) {
       DisplayItem item = DisplayItemOf(e, mode);

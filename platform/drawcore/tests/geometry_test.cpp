@@ -204,6 +204,16 @@ TEST_F(DrawcoreTest, PastePlacementWritesTheTransformedPasteIntoTheSheet) {
   EXPECT_EQ(GetGrafikType(), 800010) << "with its own graphic type";
   ExpectPoint(settings().elementPoints[1], 100, 48, "turned clockwise and shifted");
 
+  // The host's drawing scale shrinks the paste about its origin before the transform places it.
+  grafik_layers_clear();
+  settings().scaleX = settings().scaleY = 0.5;
+  EXPECT_EQ(PastePlaceDraw(1, 2, 1), 1);
+  settings().scaleX = settings().scaleY = 1.0;
+  rewind_record();
+  next_record(DC_WALK_ALL, 1);
+  record_data_read(DC_REC_LINE);
+  ExpectPoint(settings().elementPoints[1], 100, 49, "half as long");
+
   // MadePaste takes what lies inside the rectangle back into the emptied paste store.
   WriteLine({{200, 200}, {210, 200}}, 1);
   const DrawPoint corners[2] = {{90, 40}, {110, 60}};

@@ -14,6 +14,7 @@
 #include <tabulon.h>
 
 #include "base/listora_module.h"
+#include "cabinets/cabinet_views.h"
 #include "common/base/module_state.h"
 #include "common/pages/page_manager.h"
 #include "common/pages/page_runs.h"
@@ -21,6 +22,8 @@
 #include "common/report/error_report.h"
 #include "costlists/cost_lists.h"
 #include "dbase/dbase_element_lists.h"
+#include "devicesheets/device_sheets.h"
+#include "graphiclists/graphic_lists.h"
 #include "libs/dbase/code_page_conversion.h"
 #include "libs/listmakers/data_list_makers.h"
 #include "records/appl_dll_vez_mu.h"
@@ -30,6 +33,7 @@
 #include "store/data_list_kinds.h"
 #include "store/list_page_store.h"
 #include "store/list_state.h"
+#include "symbolsheets/symbol_sheets.h"
 #include "textlists/text_list_pages.h"
 #include "walkers/list_walk_state.h"
 #include "walkers/list_walkers.h"
@@ -93,11 +97,15 @@ struct RunList {
   Output output;
   const ListDatabase* database;
   bool (*dbase)(int unit, dbase::TextConverter converter);
+  void (*graphic)(void) = nullptr;  // the builder of a graphic list
 };
 const RunList kBuildOrder[] = {
-    {2, Output::Graphic, nullptr, nullptr},          {3, Output::Graphic, nullptr, nullptr},
-    {4, Output::Graphic, nullptr, nullptr},          {5, Output::Graphic, nullptr, nullptr},
-    {6, Output::Graphic, nullptr, nullptr},          {7, Output::Graphic, nullptr, nullptr},
+    {2, Output::Graphic, nullptr, nullptr, MakeFrameList},
+    {3, Output::Graphic, nullptr, nullptr, MakeSymbolList},
+    {4, Output::Graphic, nullptr, nullptr, MakeSingleLineSymbolList},
+    {5, Output::Graphic, nullptr, nullptr, MakeArrangementSymbolList},
+    {6, Output::Graphic, nullptr, nullptr, MakeCabinetList},
+    {7, Output::Graphic, nullptr, nullptr, MakeDeviceSheetList},
     {8, Output::Text, &kDeviceDatabase, nullptr},    {9, Output::Text, &kCableDatabase, nullptr},
     {10, Output::Text, &kTerminalDatabase, nullptr}, {11, Output::Text, &kMaterialDatabase, nullptr},
     {12, Output::Cost, &kDeviceDatabase, nullptr},   {13, Output::Cost, &kCableDatabase, nullptr},
@@ -122,9 +130,7 @@ void ReportNotWritten(const ListDatabase& db, int kind) {
 
 void BuildList(const RunList& list, dbase::TextConverter converter) {
   if (list.output == Output::Graphic) {
-    char text[96];
-    snprintf(text, sizeof text, "graphic list %i - not built yet", list.kind);
-    WriteErrorReportLine(REPORT_CONTINUATION, text);
+    list.graphic();
     return;
   }
   const ListDatabase& db = *list.database;
@@ -187,6 +193,7 @@ void StoppedEnd(bool reportOpen) {
   DataBaseSetErrorMapping(nullptr);
   CloseErrorReport();
   RestoreScales();
+  LoadGraphicListPageState(ListRun().set);
   LoadGraphicListPageTitles(State().listKind);
   HWND progress = common::PageRun().progress;
   EndRunBusy();
@@ -199,14 +206,14 @@ void ShowListPageAgain() {
   for (int kind = 2; kind <= 7; ++kind) graphic = graphic || Requested(kind);
   PlanStateRecord* plan = common::Module().planState;
   if (!graphic || !plan) return;
-  const int set = State().listKind;
+  const int set = ListRun().set;
   const int page = ListRun().page;
   plan->technical_plan_number = static_cast<int16_t>(set);
   plan->current_page = static_cast<int16_t>(page);
   plan->plan_kind = kListPlanKind;
+  LoadGraphicListPageState(set);
   LoadEmblemPage(kListPlanKind, page, 1);
   BuildListPageTitle();
-  LoadGraphicListPageState(set);
   LoadListTitleBlock();
   LoadGraphicListPageTitles(set);
   LoadPlanPage(page);
@@ -265,6 +272,7 @@ DWORD WINAPI DataListThread(LPVOID) {
   ListRunState& run = ListRun();
   PlanStateRecord* plan = common::Module().planState;
   run.page = plan && plan->current_page >= 1 ? plan->current_page : 1;
+  run.set = State().listKind;
   SavePlanPageWithProgress(run.page, 1);
   ListRun().busy = true;
   SaveScales();
@@ -278,6 +286,7 @@ DWORD WINAPI DataListThread(LPVOID) {
   WriteErrorReportStartTime();
   DataBaseSetErrorMapping(ReportErrorLine);
   WriteErrorReportLine(REPORT_CONTINUATION, ModuleText(kFirstReportLine, "Adatb\xe1zis list\xe1k k\xe9sz\xedt\xe9se").c_str());
+  LoadListLabels();
   if (!CountingPass() || !BuildingPass()) {
     StoppedEnd(true);
     return 0;

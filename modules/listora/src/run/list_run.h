@@ -18,6 +18,7 @@ struct ListRunState {
   int kind = 1;                 // the kind code of the run
   double savedScales[2] = {1, 1};  // the host's drawing scale factors, put back on every path
   int page = 1;                 // the page current before the run
+  int set = 1;                  // the list kind shown before the run (the builders change it)
 };
 ListRunState& ListRun();
 

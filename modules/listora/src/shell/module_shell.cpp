@@ -21,6 +21,7 @@
 #include "common/titleblock/emblem_pages.h"
 #include "libs/datascope/data_scope.h"
 #include "libs/listmakers/data_list_makers.h"
+#include "libs/pageoutput/record_output.h"
 #include "libs/drawmodule/module_menu.h"
 #include "libs/drawmodule/module_window.h"
 #include "records/appl_dll_vez_mu.h"
@@ -126,6 +127,8 @@ int OpenListsModule() {
   ApplDllVezMu* host = Host();
   // A list kind holds up to 2048 pages; the page manager's bounds follow.
   common::SetPlanPageLimit(kListPageLimit);
+  // The module's prints fill every area outline as it comes.
+  pageoutput::SetAreaFillCleaning(false);
   CheckSTROVANMenu(1001, 0, 7);
   SetProjectPagesProhibid(1);
   ChangeSTROVANToolBar(1, 1);

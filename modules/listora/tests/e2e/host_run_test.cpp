@@ -15,7 +15,9 @@
 
 #include <tabulon.h>
 
+#include "common/titleblock/stamp_data.h"
 #include "testsupport/dbf_reader.h"
+#include "testsupport/dxf_reader.h"
 #include "testsupport/host_script.h"
 
 namespace {
@@ -206,7 +208,7 @@ TEST(ListoraInTheHost, ARunFromTheHubWritesTheListsIntoTheScopesListFolder) {
                                                "stop\n"));
   const std::string list = root.Host("ZarvoWin32/Data/List/");
   const std::string report = ReadAll(list + "DataListError.txt");
-  EXPECT_NE(report.find("graphic list 2 - not built yet"), std::string::npos) << report;
+  EXPECT_NE(report.find("       Keret lista"), std::string::npos) << "the frame list is built" << report;
   size_t conflicts = 0;
   for (size_t at = report.find(":[ 224]: "); at != std::string::npos; at = report.find(":[ 224]: ", at + 1)) ++conflicts;
   EXPECT_EQ(conflicts, 2u) << "the group under two main groups, both orders";
@@ -228,6 +230,158 @@ TEST(ListoraInTheHost, ARunFromTheHubWritesTheListsIntoTheScopesListFolder) {
   const std::string cableCosts = ReadAll(list + "KabelKoltseg.Txt");
   EXPECT_NE(cableCosts.find("NYY-425"), std::string::npos) << cableCosts;
   EXPECT_NE(cableCosts.find("1250.00"), std::string::npos);
+}
+
+// The symbol catalogue sheets in the host: on the lists' symbol databases of the workspace, the hub
+// (13751) switches the frame and circuit symbol lists on and runs each with its run button; 13752
+// shows page 1 of the circuit symbol list (set 2), which 1010 prints through the page printing
+// library and 13801 writes as DXF for the DXF reader. The list store keeps both lists as pages of
+// plan kind 14: the page count, the title block of the circuit symbol list and its page titles; the
+// page file holds the cells' names in walk order.
+TEST(ListoraInTheHost, TheSymbolListsAreListPagesOfTheStore) {
+  const std::string missing = MissingLibrary();
+  if (!missing.empty()) GTEST_SKIP() << missing << " is not built";
+  testsupport::ScratchRoot root;
+  PrepareWorkspace(root);
+  ASSERT_TRUE(testsupport::RunHostScript(
+      root, "strict on\n"
+            "start\n"
+            "printer \"Office Laser\" 420 297 150 default\n"
+            "call ProjexaDataSet.Dll ProjexaMakeDataFolder = 0\n"
+            "call ListoraFacility.Dll ListoraMakeSymbolScope = 0\n"
+            "command 32115\n"
+            "dialog DataListsGeneral select 1111 \"WorkSpace...\" check 16301 1 check 16304 1 click 16303 click 16306 "
+            "answer ok\n"
+            "dialog Elemzes settle click 2\n"
+            "dialog Elemzes settle click 2\n"
+            "command 13751\n"
+            "dialog DataListsGrafSet select 16001 1 answer ok\n"
+            "command 13752\n"
+            "command 1010\n"
+            "print-svg 0 1 C:\\ZarvoWin32\\Tmp\\SymbolListPrint.svg\n"
+            "dialog DxfNevBeall answer ok\n"
+            "command 13801\n"
+            "expect-file C:\\ZarvoWin32\\ZarvoWin.Dxf\n"
+            "command 31999\n"
+            "stop\n"));
+  const int unit = GetFirstFreeUnit();
+  ASSERT_GE(DataBaseUnitOpen(unit, "C:\\ZarvoWin32\\Data\\List\\DataList.Dat", 0), 0);
+  auto segment = [unit](int kind, int number) {
+    std::string bytes(300000, '\0');
+    int length = 0;
+    if (DataBaseSegmensRead(unit, 1, kind, number, &bytes[0], static_cast<int>(bytes.size()), &length) < 0) return std::string();
+    bytes.resize(static_cast<size_t>(length));
+    return bytes;
+  };
+  const std::string frameCounts = segment(1, 2), symbolCounts = segment(2, 2), stamp = segment(2, 1);
+  const std::string titles = segment(2, 4);
+  DataBaseUnitClose(unit);
+  ASSERT_GE(frameCounts.size(), 2u);
+  ASSERT_GE(symbolCounts.size(), 2u);
+  EXPECT_EQ(frameCounts[0], 1) << "the two frames on one page";
+  EXPECT_EQ(symbolCounts[0], 1) << "the three circuit symbols on one page";
+  ASSERT_EQ(stamp.size(), sizeof(PlanStampData));
+  PlanStampData block;
+  memcpy(&block, stamp.data(), sizeof block);
+  EXPECT_STREQ(block.plan_name, "\xc1ramutas szimb\xf3lumok lista");
+  EXPECT_STREQ(block.plan_kind, "Radadevo.Msf");
+  EXPECT_STREQ(block.plan_type, "<Munkahelyi adatb\xe1zis>");
+  EXPECT_STREQ(block.drawing_number, "R-000002");
+  // The names cut to the cells' name length of 5.
+  for (const char* name : {"Kapcs", "Lampa", "Rele"}) EXPECT_NE(titles.find(name), std::string::npos) << name << titles;
+  const std::string page = ReadAll(root.Host("ZarvoWin32/Data/List/AdatLista_2_1.Grf"));
+  const size_t first = page.find("Kapcs"), second = page.find("Lampa"), third = page.find("Rele");
+  ASSERT_NE(first, std::string::npos);
+  ASSERT_NE(second, std::string::npos);
+  ASSERT_NE(third, std::string::npos);
+  EXPECT_LT(first, second) << "walk order";
+  EXPECT_LT(second, third);
+  EXPECT_TRUE(root.Exists("ZarvoWin32/Tmp/SymbolListPrint.svg"));
+
+  const std::string dxfPath = root.Host("ZarvoWin32/ZarvoWin.Dxf");
+  const std::string dxf = ReadAll(dxfPath);
+  ASSERT_FALSE(dxf.empty());
+  std::string output;
+  const int read = testsupport::CheckDxfWithReader(dxfPath, dxf, {"POLYLINE", "LINE", "CIRCLE", "ARC", "TEXT"},
+                                                   {"Kapcs", "Lampa"}, &output);
+  if (read == 2) GTEST_SKIP() << "the DXF reader (python3-ezdxf) is not installed: the file was not read back";
+  EXPECT_EQ(read, 0) << output;
+}
+
+// The device sheets in the host: on the lists' device database of the workspace, the hub (13751)
+// switches the device sheets on and runs them (1722); 13752 shows their page set 6. The list store
+// keeps the sheets as pages of plan kind 14 with their page count and titles; the pages hold the
+// type's name, the device, its nominal rows with their article codes and the point names in sorted
+// order, and the last page the contents rows; "Context.Tmp" of the host's work folder holds a line
+// per type with its page. The cabinet list (16315, set 5) holds a cell per view of each cabinet with
+// the plate view's margins; its page 1 goes out as DXF (13801) for the DXF reader.
+TEST(ListoraInTheHost, TheDeviceSheetsAndTheirContentsAreListPages) {
+  const std::string missing = MissingLibrary();
+  if (!missing.empty()) GTEST_SKIP() << missing << " is not built";
+  testsupport::ScratchRoot root;
+  PrepareWorkspace(root);
+  ASSERT_TRUE(testsupport::RunHostScript(
+      root, "strict on\n"
+            "start\n"
+            "call ProjexaDataSet.Dll ProjexaMakeDataFolder = 0\n"
+            "call ListoraFacility.Dll ListoraMakeDeviceScope = 0\n"
+            "command 32115\n"
+            "dialog DataListsGeneral select 1111 \"WorkSpace...\" check 1723 1 check 16313 1 click 1722 click 16315 "
+            "answer ok\n"
+            "dialog Elemzes settle click 2\n"
+            "dialog Elemzes settle click 2\n"
+            "command 13751\n"
+            "dialog DataListsGrafSet select 16001 5 answer ok\n"
+            "command 13752\n"
+            "dialog DataListsGrafSet select 16001 4 answer ok\n"
+            "command 13752\n"
+            "dialog DxfNevBeall answer ok\n"
+            "command 13801\n"
+            "expect-file C:\\ZarvoWin32\\ZarvoWin.Dxf\n"
+            "command 31999\n"
+            "stop\n"));
+  const int unit = GetFirstFreeUnit();
+  ASSERT_GE(DataBaseUnitOpen(unit, "C:\\ZarvoWin32\\Data\\List\\DataList.Dat", 0), 0);
+  int16_t counts[5] = {0};
+  int length = 0;
+  ASSERT_GE(DataBaseSegmensRead(unit, 1, 6, 2, counts, sizeof counts, &length), 0);
+  std::string titles(300000, '\0');
+  ASSERT_GE(DataBaseSegmensRead(unit, 1, 6, 4, &titles[0], static_cast<int>(titles.size()), &length), 0);
+  titles.resize(static_cast<size_t>(length));
+  DataBaseUnitClose(unit);
+  const int pages = counts[0];
+  ASSERT_GE(pages, 3) << "R1's sheet, A#B's sheet on a page of its own, the contents";
+  EXPECT_NE(titles.find("R1"), std::string::npos) << titles;
+  std::string sheets;
+  for (int page = 1; page <= pages; ++page)
+    sheets += ReadAll(root.Host("ZarvoWin32/Data/List/AdatLista_6_" + std::to_string(page) + ".Grf"));
+  for (const char* text : {"R1", "Rele", "K\xe9sz\xfcl\xe9k:...   ", "9 A", "230 V", "RL-09", "RL-12", "RL-18", "Doboz",
+                           "Adathoz:", "K\xe9sz\xfcl\xe9k tartalomjegyz\xe9k:......   "})
+    EXPECT_NE(sheets.find(text), std::string::npos) << text;
+  EXPECT_LT(sheets.find("A1"), sheets.find("X9")) << "the point names in sorted order";
+  const std::string contents = ReadAll(root.Host("ZarvoWin32/Tmp/Context.Tmp"));
+  EXPECT_EQ(contents.rfind("Type:# Fogyasztok# Vezerles# Rele# K# Aram# Feszultseg# ?# R1# 1.\r\n", 0), 0u) << contents;
+  EXPECT_NE(contents.find("Type:# # # # # # # # A\x7f" "B# " + std::to_string(pages - 1) + ".\r\n"), std::string::npos)
+      << contents;
+  const std::string last = ReadAll(root.Host("ZarvoWin32/Data/List/AdatLista_6_" + std::to_string(pages) + ".Grf"));
+  EXPECT_NE(last.find("A#B"), std::string::npos) << "the contents row of A#B";
+
+  // The cabinet list (set 5): the cells of both cabinets, the plate view with its margins.
+  std::string cabinets;
+  for (int page = 1; page <= 4; ++page)
+    cabinets += ReadAll(root.Host("ZarvoWin32/Data/List/AdatLista_5_" + std::to_string(page) + ".Grf"));
+  for (const char* text : {"[El\xf5l n\xe9zet]", "[Oldal]", "[Szerelolap]", "Lemez kiv\xe1g\xe1sterv:", "10.0 [mm]",
+                           "20.0 [mm]", "N\xe9zet: [3./3.]:", "N\xe9zet: [1./1.]:"})
+    EXPECT_NE(cabinets.find(text), std::string::npos) << text;
+  // Page 1 of the cabinet list as DXF, audited by the DXF reader.
+  const std::string dxfPath = root.Host("ZarvoWin32/ZarvoWin.Dxf");
+  const std::string dxf = ReadAll(dxfPath);
+  ASSERT_FALSE(dxf.empty());
+  std::string output;
+  const int read = testsupport::CheckDxfWithReader(dxfPath, dxf, {"POLYLINE", "LINE", "CIRCLE", "ARC", "TEXT"},
+                                                   {"[Oldal]"}, &output);
+  if (read == 2) GTEST_SKIP() << "the DXF reader (python3-ezdxf) is not installed: the file was not read back";
+  EXPECT_EQ(read, 0) << output;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The list page store of the workspace for the stand-in host's scripts and the end-to-end tests
 // ("call ListoraFacility.Dll ..."): a store with the page count of a list kind written the way the
-// lists module lays it out, master databases for the lists' runs, and the read-backs of the store
+// lists module lays it out, master and symbol databases for the lists' runs, and the read-backs of the store
 // and of the list state the module left.
 // Nothing of this is part of the system.
 #include <stddef.h>
@@ -15,6 +15,9 @@
 #include <windows.h>
 
 #include "common/masterdata/element_records.h"
+#include "cabinet_stores.h"
+#include "device_stores.h"
+#include "symbol_stores.h"
 
 namespace {
 
@@ -48,28 +51,10 @@ int PutMaterialChildren(int unit, int level, int owner, const std::pair<int16_t,
   return DataBaseSegmensWrite(unit, level, owner, 1, &bytes[0], static_cast<int>(sizeof tag) + count * kItem);
 }
 
-// A tagged child list of an element: the count in the element's word, the tag and the items
-// (element number and name) in its segment 1; each child named on its own level.
-struct Child {
-  int16_t element;
-  const char* name;
-};
+// A tagged child list of an element (device_stores.h).
 int PutChildren(int unit, int level, int owner, const char* tag, int itemSize, int childLevel,
-                std::initializer_list<Child> children) {
-  const size_t tagBytes = strlen(tag) + 1;
-  std::string bytes(tagBytes + (children.size() + 1) * static_cast<size_t>(itemSize), '\0');
-  memcpy(&bytes[0], tag, tagBytes);
-  size_t i = 0;
-  for (const Child& c : children) {
-    char* at = &bytes[tagBytes + i++ * static_cast<size_t>(itemSize)];
-    memcpy(at, &c.element, sizeof c.element);
-    strncpy(at + 2, c.name, static_cast<size_t>(itemSize - 3));
-    if (childLevel >= 0 && DataBaseNameWrite(unit, childLevel, c.element, c.name) < 0) return -1;
-  }
-  const int16_t stored = static_cast<int16_t>(children.size());
-  if (DataBaseJellemzoWrite(unit, level, owner, &stored, 1) < 0) return -1;
-  return DataBaseSegmensWrite(unit, level, owner, 1, &bytes[0],
-                              static_cast<int>(tagBytes + children.size() * static_cast<size_t>(itemSize)));
+                std::initializer_list<listoratest::DeviceChild> children) {
+  return listoratest::PutDeviceChildren(unit, level, owner, tag, itemSize, childLevel, children);
 }
 
 // A cost record as the cost entry stores it.
@@ -147,6 +132,24 @@ __attribute__((visibility("default"))) int32_t ListoraMakeScope(void) {
   return r >= 0 ? 0 : -1;
 }
 
+
+// The workspace's symbol databases replaced by the graphic lists' demo scope ("Radadevo.Msf" with
+// frames and circuit symbols, "Egyvonal.Msf", "Elrendez.Msf"; see symbol_stores.h): 0 when written,
+// -1 otherwise.
+__attribute__((visibility("default"))) int32_t ListoraMakeSymbolScope(void) {
+  return listoratest::MakeListSymbolStores(kUnit, "C:\\ZarvoWin32\\Data\\") ? 0 : -1;
+}
+
+// The workspace's device and cabinet databases replaced by the device sheets' and the cabinet
+// list's demo scope (device_stores.h, cabinet_stores.h) beside the symbol databases of
+// ListoraMakeSymbolScope: 0 when written, -1 otherwise.
+__attribute__((visibility("default"))) int32_t ListoraMakeDeviceScope(void) {
+  const std::string folder = "C:\\ZarvoWin32\\Data\\";
+  return listoratest::MakeListSymbolStores(kUnit, folder) && listoratest::MakeListDeviceStore(kUnit, folder) &&
+                 listoratest::MakeListCabinetStore(kUnit, folder)
+             ? 0
+             : -1;
+}
 
 // The workspace's material database "Anyagok.Msf" replaced by one group with a material of two
 // names, each with its article code and cost record (prices, mounting time, maker and linked

@@ -19,6 +19,7 @@
 
 #include <standin/display_list.h>
 
+#include "testsupport/dxf_reader.h"
 #include "testsupport/host_script.h"
 
 namespace {
@@ -122,29 +123,16 @@ std::string ReadAll(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-int Records(const std::string& file, const char* entity) {
-  int n = 0;
-  const std::string record = std::string("  0\r\n") + entity + "\r\n";
-  for (size_t at = file.find(record); at != std::string::npos; at = file.find(record, at + 1)) ++n;
-  return n;
-}
+int Records(const std::string& file, const char* entity) { return testsupport::DxfRecordCount(file, entity); }
 
 // The DXF reader's check of the file against its own record counts; empty when the reader agrees,
 // "skip" when it is not installed.
 std::string ReaderCheck(const std::string& path, const std::string& file) {
-  std::string python;
-  for (const char* candidate : {"/usr/bin/python3", "python3"})
-    if (python.empty() && system((std::string(candidate) + " -c 'import ezdxf' >/dev/null 2>&1").c_str()) == 0)
-      python = candidate;
-  if (python.empty()) return "skip";
-  char counts[256];
-  snprintf(counts, sizeof counts,
-           "{\"POLYLINE\": %d, \"LINE\": %d, \"CIRCLE\": %d, \"ARC\": %d, \"TEXT\": %d}",
-           Records(file, "POLYLINE"), Records(file, "LINE"), Records(file, "CIRCLE"), Records(file, "ARC"),
-           Records(file, "TEXT"));
-  const std::string command = python + " '" + testsupport::SourceDir() + "/scripts/dxf_check.py' '" + path + "' '" +
-                              counts + "' --text ':12' --text '2/2' >&2";
-  return system(command.c_str()) == 0 ? "" : command;
+  std::string output;
+  const int result = testsupport::CheckDxfWithReader(path, file, {"POLYLINE", "LINE", "CIRCLE", "ARC", "TEXT"},
+                                                     {":12", "2/2"}, &output);
+  if (result == 2) return "skip";
+  return result == 0 ? "" : output;
 }
 
 TEST_F(PrintelInTheHost, TheCircuitModuleExportsItsPageAsDxfInBothReleases) {

@@ -74,6 +74,7 @@ WIN32_API void SystemInicialization(void);
 
 // The paste store. MadePaste copies the sheet's records that lie inside the rectangle (two
 // corners) into the emptied paste store. PastePlaceDraw takes the paste store through the
+// host's drawing scale (scaleX, scaleY of the drawing settings, about the store's origin) and the
 // transform, draws it and, when `write` is 1, appends it to the sheet store on the write layer
 // (PastePlaceDraw_KeepLayer keeps each record's layer); what it draws is recorded with its mode
 // under the mask of set_draw_maszk (0 erases) and the highlight of the moment. PasteRotate turns

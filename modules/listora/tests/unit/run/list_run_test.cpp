@@ -174,7 +174,10 @@ TEST_F(ListRunTest, ARunWithAGraphicListShowsThePageOfBeforeAgain) {
   EXPECT_EQ(plan.plan_kind, listora::kListPlanKind);
   EXPECT_EQ(plan.technical_plan_number, 4);
   EXPECT_EQ(plan.current_page, 3);
-  EXPECT_NE(FileBytes(kRunReport).find("graphic list 2 - not built yet"), std::string::npos);
+  EXPECT_NE(FileBytes(kRunReport).find("       Keret lista"), std::string::npos) << "the frame list was built";
+  EXPECT_EQ(listora::State().listKind, 4) << "the set shown before";
+  Run(6);
+  EXPECT_NE(FileBytes(kRunReport).find("       Szekr\xe9ny lista"), std::string::npos) << "the cabinet list";
 
   // A run of text lists only leaves the drawing alone.
   plan.plan_kind = 1;

@@ -47,6 +47,9 @@ static_assert(sizeof(XmlTagValues) == 64 + 6 * 64 + 6 * 256 + 6 * 4, "XmlTagValu
 // Without one (the default) a message becomes a line of the open error report.
 void SetXmlErrorWindow(HWND window);
 HWND XmlErrorWindow();
+// A library that has no error report of its own (the central library) drops the messages that no
+// window shows, so that they count in no other library's report.
+void DropXmlErrorsWithoutWindow(bool drop);
 // True while a file is open (for reading or writing).
 bool IsXmlFileOpen();
 

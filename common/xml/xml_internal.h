@@ -30,6 +30,7 @@ struct XmlFileState {
   int depth = 0;
   bool rawText = false;  // statements and attribute texts written without the entity table
   HWND errorWindow = nullptr;
+  bool dropUnshownErrors = false;  // a library without an error report of its own
 };
 
 XmlFileState& State();

@@ -103,6 +103,7 @@ bool ConvertEntities(const char* text, char* output, int size, bool encode) {
 using detail::State;
 
 void SetXmlErrorWindow(HWND window) { State().errorWindow = window; }
+void DropXmlErrorsWithoutWindow(bool drop) { State().dropUnshownErrors = drop; }
 HWND XmlErrorWindow() { return State().errorWindow; }
 bool IsXmlFileOpen() { return State().file != INVALID_HANDLE_VALUE; }
 
@@ -122,7 +123,7 @@ void XmlErrorMessage(const char* message) {
   std::string text = std::string("--- XML error: File=") + State().path + " :" + (message ? message : "");
   if (State().errorWindow) {
     StrovanBoxQuestion(State().errorWindow, nullptr, 0, text.c_str(), 16, 0);
-  } else {
+  } else if (!State().dropUnshownErrors) {
     WriteErrorReportLine(REPORT_COUNT_ONLY, text.c_str());
   }
 }

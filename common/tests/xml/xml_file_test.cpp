@@ -355,8 +355,16 @@ TEST_F(XmlFileTest, ErrorsGoToTheWindowOrTheReport) {
   EXPECT_EQ(boxes[0].numbers[2], 0) << "no message id";
   EXPECT_EQ(boxes[0].numbers[3], 16) << "stop icon";
   xml::SetXmlErrorWindow(nullptr);
+  ond->error_count = 0;
   xml::HTMLClose("Nothing");
   EXPECT_EQ(hubrix_double::CountOf("StrovanBoxQuestion"), 1) << "without a window no box is shown";
+  EXPECT_EQ(ond->error_count, 1) << "the error counts in the report";
+  // A library without a report of its own drops it: it counts in no other library's report.
+  xml::DropXmlErrorsWithoutWindow(true);
+  xml::HTMLClose("Nothing");
+  xml::DropXmlErrorsWithoutWindow(false);
+  EXPECT_EQ(ond->error_count, 1);
+  EXPECT_EQ(hubrix_double::CountOf("StrovanBoxQuestion"), 1);
 }
 
 TEST_F(XmlFileTest, EntityAndNameHelpers) {

@@ -60,12 +60,13 @@ int SubsSystemOk(int command, LPARAM text) {
   if (id == 1002 || id == 1004) return Refuse();
   if (hubrix::LastModuleCommand() == kMasterDataModule && RefusedInMasterData(id)) return 1;
   if (PassesWithoutModuleFunction(id)) return 0;
-  // The navigator texts go to the navigator link and are passed on to the host; the 2049 the link
-  // posted itself for the circuit module is only passed on.
+  // A navigator text goes to the navigator link, which sends it on as 2049 once navigation may go
+  // on; the text itself is consumed, so that the circuit module gets it once and a refused text not
+  // at all. The 2049 the link posted is passed on to the module.
   if (id == 2048 || id == 2049) {
-    if (!hubrix::TakeForwardedNavigatorText(text))
-      hubrix::NavigatorCommand(reinterpret_cast<const char*>(text));
-    return 0;
+    if (hubrix::TakeForwardedNavigatorText(text)) return 0;
+    hubrix::NavigatorCommand(reinterpret_cast<const char*>(text));
+    return 1;
   }
   if (hubrix::HasMainGraphicsFunction()) return 0;
   MessageBeep(MB_OK);

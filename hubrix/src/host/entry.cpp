@@ -21,6 +21,7 @@
 #include "common/project/project_paths.h"
 #include "common/project/project_settings.h"
 #include "common/project/project_store.h"
+#include "common/xml/xml_file.h"
 #include "core/core.h"
 #include "core/folders.h"
 #include "menus/menu_items.h"
@@ -192,6 +193,9 @@ int SubSystemMain(ApplDllVezMu* host) {
   Core& core = TheCore();
   core.host = host;
   common::Module().host = host;
+  // The library keeps no error report: an XML error that no window shows (a missing optional
+  // template, say) must not count in the report of the module that runs meanwhile.
+  xml::DropXmlErrorsWithoutWindow(true);
   if (!host) return 0;
   if (host->record_size != kHostRecordSize || !ExactText(host->version, sizeof host->version, "V9.11")) {
     BoxQuestion(142, "SubSystemMain", 16);

@@ -47,7 +47,7 @@ TEST_F(GateTest, AfterSignInOtherCommandsNeedAModuleFunction) {
   };
   const Case fixed[] = {{32005, 0, "in the fixed list"}, {8802, 1, "page tree, consumed"},
                         {1002, 1, "refused"},          {1004, 1, "refused"},
-                        {29010, 0, "passes without a module function"}, {2049, 0, "navigator text"},
+                        {29010, 0, "passes without a module function"}, {2049, 1, "navigator text, taken by the navigator link"},
                         {32008, 1, "falls through to the last rule"}};
   for (const Case& c : fixed) EXPECT_EQ(SubsSystemOk(c.id, 0), c.answer) << c.id << ": " << c.why;
 

@@ -1,6 +1,6 @@
-// The designation navigator link: the gate hands commands 2048 and 2049 to it; it checks that
-// navigation is possible, makes the named project current (starting the circuit module) and posts
-// 2049 for the circuit module.
+// The designation navigator link: the gate hands commands 2048 and 2049 to it and consumes them;
+// the link checks that navigation is possible, makes the named project current (starting the
+// circuit module) and posts 2049 for the circuit module, which the gate lets through.
 #include <string.h>
 
 #include <string>
@@ -65,19 +65,31 @@ class NavigatorTest : public HubrixFixture {
 
 constexpr char kDesignation[] = "P1 =A1 +B2 -K3 :4";
 
-TEST_F(NavigatorTest, TheCircuitModuleOnTheProjectGetsTheTextAtOnceAndOnlyOnce) {
+TEST_F(NavigatorTest, TheCircuitModuleOnTheProjectGetsTheTextOnceAndARefusedOneNotAtAll) {
+  // What the host hands the module: every command the gate lets go, the text's own and the ones
+  // posted meanwhile, run as the host's loop runs them.
+  auto reachingTheModule = [this](int id, const char* text) {
+    std::vector<Posted> passed;
+    if (SubsSystemOk(id, reinterpret_cast<LPARAM>(text)) == 0) passed.push_back({id, text});
+    for (const Posted& p : Drain())
+      if (SubsSystemOk(p.id, reinterpret_cast<LPARAM>(p.id == 2049 ? text : nullptr)) == 0) passed.push_back(p);
+    return passed;
+  };
   SetProject("P1");
-  SetModule(32106);
-  EXPECT_EQ(SubsSystemOk(2048, reinterpret_cast<LPARAM>(kDesignation)), 0);
-  std::vector<Posted> posted = Drain();
-  ASSERT_EQ(posted.size(), 1u);
-  EXPECT_EQ(posted[0].id, 2049);
-  EXPECT_EQ(posted[0].text, kDesignation);
-  EXPECT_EQ(drawcore::CurrentMessageLine(), kDesignation);
-  // The 2049 it posted comes back through the gate: passed on, not handled (and posted) again.
-  EXPECT_EQ(SubsSystemOk(2049, reinterpret_cast<LPARAM>(kDesignation)), 0);
-  EXPECT_TRUE(Drain().empty());
-  EXPECT_EQ(Boxes(), 0);
+  for (int id : {2048, 2049}) {
+    SetModule(32106);
+    int boxes = Boxes();
+    std::vector<Posted> passed = reachingTheModule(id, kDesignation);
+    ASSERT_EQ(passed.size(), 1u) << id;
+    EXPECT_EQ(passed[0].id, 2049) << id;
+    EXPECT_EQ(passed[0].text, kDesignation) << id;
+    EXPECT_EQ(drawcore::CurrentMessageLine(), kDesignation);
+    EXPECT_EQ(Boxes(), boxes);
+    // In a module that refuses navigation the text is dropped after message 802.
+    SetModule(32101);
+    EXPECT_TRUE(reachingTheModule(id, kDesignation).empty()) << id;
+    EXPECT_EQ(Boxes(), boxes + 1) << id;
+  }
 }
 
 TEST_F(NavigatorTest, RefusedWhileADialogModuleRunsOrABoxIsOpen) {
@@ -88,9 +100,6 @@ TEST_F(NavigatorTest, RefusedWhileADialogModuleRunsOrABoxIsOpen) {
     EXPECT_EQ(NAVIGATOR_Funkcion_Check(), 1) << module;
     EXPECT_EQ(Boxes(), before + 1) << "message 802 for module " << module;
   }
-  SetModule(32101);
-  SubsSystemOk(2049, reinterpret_cast<LPARAM>(kDesignation));
-  EXPECT_TRUE(Drain().empty()) << "the request is dropped";
   SetModule(32106);
   EXPECT_EQ(NAVIGATOR_Funkcion_Check(), 0);
   // While a message box of the system is open the navigator waits as well.

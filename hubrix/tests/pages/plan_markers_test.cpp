@@ -66,7 +66,10 @@ class PlanMarkersTest : public HubrixFixture {
 };
 
 TEST_F(PlanMarkersTest, FieldWithoutSetGetsBuiltInMarkersAndTheFirstSaveStoresThem) {
+  // No template either: the built-in markers, and no error counted in a module's report.
+  ond().error_count = 0;
   LoadFieldMarkeredPlanState(kPlanMarkersUnit);
+  EXPECT_EQ(ond().error_count, 0) << "the missing template is no error";
   EXPECT_STREQ(reinterpret_cast<const char*>(Set()), "V9.11");
   EXPECT_EQ(static_cast<int8_t>(Set()[6]), -1);
   const char* names[] = {"Bont\xE1s", "\xC9p\xEDt\xE9s", "Rekonstrukci\xF3", "1. Provizor \xE1llapot"};

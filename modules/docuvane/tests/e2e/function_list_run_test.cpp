@@ -47,9 +47,9 @@ TEST_F(FunctionListRunInTheHost, TheCsvWorkbookAndHtmlListsHoldTheFacilitysDescr
       "start\n"
       "dialog ApplDialogBoxLog click 32108 answer ok\n"
       "dialog Function_List_Export_Box text 1617 Demo click 32121 click 1623 click 32122 click 1623 click 32123 click 1623 answer ok\n"
-      "dialog FunctionListMade settle click 2\n"
-      "dialog FunctionListMade settle click 2\n"
-      "dialog FunctionListMade settle click 2\n"
+      "dialog FunctionListMade settle\n"
+      "dialog FunctionListMade settle\n"
+      "dialog FunctionListMade settle\n"
       "command 32102\n"
       "dialog StrovanBox answer ok\n";
   ASSERT_TRUE(testsupport::RunHostScript(root, script));

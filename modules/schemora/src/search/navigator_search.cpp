@@ -495,8 +495,8 @@ int FindPlaceFieldByDesignation(const char* rest, const char* designation, int* 
 }
 
 void NavigatorDesignationSearch(int navigatorFlag, const char* text) {
-  // A module that has let the host go for other plans searches nothing more: the central library
-  // sends each text twice, and the copy would run on the plans being left.
+  // A module that has let the host go for other plans searches nothing more: a text still on its
+  // way would run on the plans being left.
   const ApplDllVezMu* host = Host();
   if (host && host->module_close_request) return;
   if (!text) {
@@ -516,8 +516,7 @@ void NavigatorDesignationSearch(int navigatorFlag, const char* text) {
     if (NAVIGATOR_Funkcion_Check()) return;
   }
   // A 2049 has passed the central library's navigator link, which asks the same check before it
-  // lets the text through (and sends it on once more as 2049 itself): asked again here, the copy
-  // would be refused by the first search's own state.
+  // sends the text on as 2049: it is not asked again here.
   DesignationSearch(text);
 }
 

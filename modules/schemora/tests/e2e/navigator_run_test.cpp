@@ -1,8 +1,7 @@
 // The navigator in the stand-in host: on the new-device facility the user places part 1 of "M1"
 // (terminals "10" and "11") on page 1 at cell (20, 24); the navigator's text "Demo =ME001 -M1 :10"
-// then frames that part on page 1, and a device that is not there is named in message 1508. The
-// central library's navigator link passes each text on to the host and sends it once more as
-// 2049, so the module searches it twice: a message comes twice.
+// then frames that part on page 1, and a device that is not there is named in message 1508, once:
+// the central library's navigator link delivers each text to the module once.
 #include "host_run_fixture.h"
 
 namespace {
@@ -28,7 +27,6 @@ TEST_F(NavigatorInTheHost, TheDesignationFramesTheTerminalOnItsPage) {
       "call Schemora.Dll SchemoraCurrentPage = 1\n"
       "call Schemora.Dll SchemoraCountHighlightMarkers 1 = 1\n"
       "svg C:\\ZarvoWin32\\Tmp\\Navigator.svg display\n"
-      "dialog StrovanBox answer ok\n"
       "dialog StrovanBox answer ok\n"
       "navigator 2049 Demo =ME001 -M7 :10\n"
       "command 31999\n"

@@ -1,0 +1,195 @@
+// The device-table sheets on a written field: the place heading and the quantity of a field's
+// first entry, the cursor's fit rule, a new sheet per field and per entry that no longer fits, the
+// entry heights, and the drawing scales put back after a run and after a stop.
+#include <string.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <drawcore.h>
+#include <drawcore/host_blocks.h>
+#include <drawcore/records.h>
+#include <drawcore/types.h>
+
+#include "chart_fixture.h"
+#include "common/devices/device_model.h"
+#include "common/pages/page_manager.h"
+#include "common/pages/page_runs.h"
+#include "devicetable/device_table_sheets.h"
+#include "records/ond.h"
+#include "run/sheet_passes.h"
+
+namespace chartixtest {
+namespace {
+
+struct SheetRecord {
+  int type = 0;
+  int graphicType = 0;
+  int layer = 0;
+  std::vector<DrawPoint> points;
+  std::string text;
+};
+
+class DeviceTableSheetsTest : public ChartFixture {
+ protected:
+  void SetUp() override {
+    ChartFixture::SetUp();
+    WriteField(testsupport::ChartFacilityDevices(0, 1));
+    EnterForCommands();
+    settings.run_write_report = 0;
+    ond->OperationRunFlag = 1;
+  }
+
+  // The records of a stored sheet of the series, as the page manager loads it.
+  std::vector<SheetRecord> Sheet(int page) {
+    LoadPlanPage(page);
+    std::vector<SheetRecord> out;
+    DrawingSettingsBlock* d = host->drawing_settings;
+    DrawingDataAdress(1);
+    rewind_record();
+    for (int type = next_record(DC_WALK_ALL, 1); type != 0; type = next_record(DC_WALK_ALL, 1)) {
+      if (record_data_read(type) == 0) continue;
+      SheetRecord r;
+      r.type = type;
+      r.graphicType = GetGrafikType();
+      r.layer = get_record_layer();
+      if (type == 2) r.points.assign(d->elementPoints, d->elementPoints + d->elementPointCount);
+      if (type == 5) {
+        r.points.push_back(d->elementTextPoint);
+        r.text.assign(d->elementText, strnlen(d->elementText, sizeof d->elementText));
+      }
+      out.push_back(r);
+    }
+    return out;
+  }
+  static const SheetRecord* TextAt(const std::vector<SheetRecord>& sheet, double x, double y) {
+    for (const SheetRecord& r : sheet)
+      if (r.type == 5 && std::fabs(r.points[0].x - x) < 1e-6 && std::fabs(r.points[0].y - y) < 1e-6) return &r;
+    return nullptr;
+  }
+  static std::vector<std::string> Quantities(const std::vector<SheetRecord>& sheet) {
+    std::vector<std::string> out;
+    for (const SheetRecord& r : sheet)
+      if (r.type == 5 && std::fabs(r.points[0].x - chartix::kQuantityX) < 1e-6) out.push_back(r.text);
+    return out;
+  }
+
+  // Rows of typed devices (device element 1 of the field, a Breaker with one symbol part: 50 mm).
+  chartix::DeviceTableRows Rows(const std::vector<std::pair<int, int>>& fieldAndType) {
+    rowStore.assign(fieldAndType.size() + 1, chartix::DeviceTableRow());
+    for (size_t i = 0; i < fieldAndType.size(); ++i) {
+      chartix::DeviceTableRow& r = rowStore[i];
+      memset(&r, 0, sizeof r);
+      r.field = static_cast<int16_t>(fieldAndType[i].first);
+      r.place = 1;
+      r.device = 1;
+      r.type = static_cast<int16_t>(fieldAndType[i].second);
+      r.nominal = 3;
+    }
+    chartix::DeviceTableRows table;
+    table.rows = rowStore.data();
+    table.count = static_cast<int>(fieldAndType.size());
+    table.room = static_cast<int>(rowStore.size());
+    return table;
+  }
+  std::vector<chartix::DeviceTableRow> rowStore;
+};
+
+TEST_F(DeviceTableSheetsTest, TheFirstEntryOfAFieldHasItsHeadingAndQuantityAtTheTop) {
+  chartix::ChartRun().mode = chartix::kDeviceRun;
+  ChartRunWorker(nullptr);
+  EXPECT_EQ(common::Pages().pageCount, 1) << "one sheet written, the second of the series cut";
+  const std::vector<SheetRecord> sheet = Sheet(1);
+  const SheetRecord* heading = TextAt(sheet, -6.5, 242.5);
+  ASSERT_NE(heading, nullptr) << "the place heading";
+  EXPECT_EQ(heading->layer, 3);
+  // The rows: the typeless X1 first (type number -1), then F1, F2 and the second F1 of one type.
+  const SheetRecord* typeless = TextAt(sheet, 175, 242.5);
+  ASSERT_NE(typeless, nullptr);
+  EXPECT_EQ(typeless->text, "1") << "a typeless device is an entry of its own";
+  EXPECT_EQ(typeless->layer, 3);
+  // The breakers are one entry, 50 mm further down, under a rule from the data column.
+  const SheetRecord* breakers = TextAt(sheet, 175, 192.5);
+  ASSERT_NE(breakers, nullptr);
+  EXPECT_EQ(breakers->text, "3");
+  bool rule = false;
+  for (const SheetRecord& r : sheet)
+    if (r.type == 2 && r.points.size() == 2 && r.points[0].x == 20 && r.points[0].y == 195 && r.points[1].x == 402)
+      rule = true;
+  EXPECT_TRUE(rule) << "the rule between the two entries at y 195 from x 20 to 402";
+}
+
+TEST_F(DeviceTableSheetsTest, TheCursorStartsASheetOnlyWhenTheEntryNoLongerFits) {
+  struct Case { int y, pending, h, extra, result, y2, page; const char* why; };
+  const Case kCases[] = {
+      {-1, 0, 50, 10, 2, 0, 1, "no sheet yet: the first one"},
+      {100, 50, 50, 10, -1, 150, 0, "150 + 50 + 10 fits"},
+      {150, 50, 40, 10, -1, 200, 0, "exactly 250 still fits"},
+      {150, 50, 41, 10, 2, 0, 1, "251 starts the next sheet"},
+  };
+  for (const Case& c : kCases) {
+    chartix::DeviceSheetCursor& cursor = chartix::DeviceSheets();
+    cursor = chartix::DeviceSheetCursor();
+    cursor.y = c.y;
+    cursor.pending = c.pending;
+    cursor.page = c.y == -1 ? 0 : 1;
+    const int page = cursor.page;
+    EXPECT_EQ(chartix::AdvanceDeviceTableCursor(c.h, c.extra), c.result) << c.why;
+    EXPECT_EQ(cursor.y, c.y2) << c.why;
+    EXPECT_EQ(cursor.pending, c.h) << c.why;
+    EXPECT_EQ(cursor.page, page + c.page) << c.why;
+  }
+}
+
+TEST_F(DeviceTableSheetsTest, AFieldChangeAndAnEntryThatNoLongerFitsStartTheNextSheet) {
+  struct Case { std::vector<std::pair<int, int>> rows; std::vector<std::vector<std::string>> sheets; const char* why; };
+  const Case kCases[] = {
+      {{{1, 4}, {2, 4}}, {{"1"}, {"1"}}, "a nearly empty sheet still ends at the field change"},
+      {{{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}}, {{"1", "1", "1", "1"}, {"1"}}, "four entries of 50 mm a sheet"},
+      {{{1, 4}, {1, 4}, {1, 4}}, {{"3"}}, "one entry of three"},
+  };
+  for (const Case& c : kCases) {
+    const chartix::DeviceTableRows table = Rows(c.rows);
+    EXPECT_EQ(chartix::WriteDeviceTableSheets(table), static_cast<int>(c.sheets.size())) << c.why;
+    for (size_t s = 0; s < c.sheets.size(); ++s) {
+      const std::vector<SheetRecord> sheet = Sheet(static_cast<int>(s) + 1);
+      EXPECT_EQ(Quantities(sheet), c.sheets[s]) << c.why << ", sheet " << s + 1;
+      EXPECT_NE(TextAt(sheet, 175, 242.5), nullptr) << c.why << ": each sheet starts at its top";
+    }
+  }
+}
+
+TEST_F(DeviceTableSheetsTest, AnEntryWithoutPartsAndPointsTakes15MillimetresAnyOtherAtLeast50) {
+  struct Case { int type; int parts; int symbol; int points; int height; const char* why; };
+  const Case kCases[] = {
+      {4, 0, 0, 0, 15, "neither parts nor points"},
+      {4, 1, 0, 0, 50, "a typed device counts every part"},
+      {-1, 1, 0, 0, 15, "a typeless device counts only parts with a symbol"},
+      {-1, 1, 7, 0, 50, "... such as this one"},
+      {-1, 0, 0, 3, 50, "terminal points"},
+  };
+  for (const Case& c : kCases) {
+    DeviceWorkRecord& w = common::CurrentDevice();
+    w.typeReference = static_cast<int16_t>(c.type);
+    w.symbolPartCount = static_cast<int16_t>(c.parts);
+    w.terminalPointCount = static_cast<int16_t>(c.points);
+    common::CurrentParts().parts[0].symbolNumber = static_cast<int16_t>(c.symbol);
+    EXPECT_EQ(chartix::MeasureDeviceDataHeight(), c.height) << c.why;
+  }
+}
+
+TEST_F(DeviceTableSheetsTest, TheDrawingScalesComeBackAfterARunAndAfterAStop) {
+  for (int runFlag : {1, 0}) {
+    host->drawing_settings->scaleX = 2.5;
+    host->drawing_settings->scaleY = 0.5;
+    ond->OperationRunFlag = runFlag;
+    const chartix::DeviceTableRows table = Rows({{1, 4}, {1, 5}});
+    chartix::WriteDeviceTableSheets(table);
+    EXPECT_EQ(host->drawing_settings->scaleX, 2.5) << runFlag;
+    EXPECT_EQ(host->drawing_settings->scaleY, 0.5) << runFlag;
+  }
+}
+
+}  // namespace
+}  // namespace chartixtest

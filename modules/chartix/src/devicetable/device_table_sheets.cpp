@@ -14,6 +14,7 @@
 #include "base/chartix_state.h"
 #include "common/base/drawing_records.h"
 #include "common/devices/device_model.h"
+#include "common/pages/page_manager.h"
 #include "common/pages/page_runs.h"
 #include "common/pages/page_titles.h"
 #include "common/project/designation_tools.h"
@@ -103,6 +104,12 @@ DeviceSheetCursor& DeviceSheets() {
 
 int AdvanceDeviceTableCursor(int h, int extra) {
   DeviceSheetCursor& c = DeviceSheets();
+  // The page after the limit is the page manager's scratch page: no sheet goes there.
+  const bool newSheet = c.y == -1 || c.y + c.pending + h + extra > c.tableHeight;
+  if (newSheet && c.page >= common::PlanPageLimit()) {
+    c.full = true;
+    return -1;
+  }
   if (c.y == -1) {
     StartNextSheet(h);
     return 2;
@@ -201,7 +208,7 @@ int WriteDeviceTableSheets(const DeviceTableRows& table) {
   DeviceSheetCursor& c = DeviceSheets();
   c = DeviceSheetCursor();
   const int fieldUnit = common::Stores().fieldUnit;
-  for (int i = 0; i < table.count && !SheetRunStopped();) {
+  for (int i = 0; i < table.count && !SheetRunStopped() && !c.full;) {
     const DeviceTableRow& row = table.rows[i];
     bool placeChanged = false;
     if (row.field != c.fieldIndex + 1) {
@@ -212,6 +219,7 @@ int WriteDeviceTableSheets(const DeviceTableRows& table) {
       c.groupOpen = false;
       c.fieldIndex = row.field - 1;
       AdvanceDeviceTableCursor(0, 0);
+      if (c.full) break;
       WritePlaceHeading(row.place);
       c.firstOfField = true;
     }
@@ -236,6 +244,7 @@ int WriteDeviceTableSheets(const DeviceTableRows& table) {
     } else if (AdvanceDeviceTableCursor(h, 10) == 2) {
       WritePlaceHeading(row.place);
     }
+    if (c.full) break;
     if (row.place != c.place) WritePlaceHeading(row.place);
     int run = 1;
     if (row.type >= 1)

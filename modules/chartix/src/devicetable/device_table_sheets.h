@@ -30,6 +30,7 @@ struct DeviceSheetCursor {
   bool headingWritten = false;
   bool firstOfField = false;
   bool groupOpen = false;
+  bool full = false;     // the series' page limit was reached: nothing more is written
   double leftEdge = kTableLeftEdge;
   double headingX = kTableLeftEdge + 1.5;
 };
@@ -39,7 +40,8 @@ DeviceSheetCursor& DeviceSheets();
 // while it runs and are put back afterwards, also when the run is stopped.
 int WriteDeviceTableSheets(const DeviceTableRows& rows);
 // Moves the cursor on by the pending height and makes h the pending height: 2 when a new sheet was
-// started (no sheet yet, or cursor + pending + h + extra above the table height), else -1.
+// started (no sheet yet, or cursor + pending + h + extra above the table height), else -1. A sheet
+// past the series' page limit is never started: the cursor is marked full and stays (-1).
 int AdvanceDeviceTableCursor(int h, int extra);
 // The field's sign and name and its group's sign and description over the title block's
 // placeholders (graphic types 660004, 660104, 660103), on layer 3.

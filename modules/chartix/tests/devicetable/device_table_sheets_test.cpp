@@ -121,24 +121,27 @@ TEST_F(DeviceTableSheetsTest, TheFirstEntryOfAFieldHasItsHeadingAndQuantityAtThe
 }
 
 TEST_F(DeviceTableSheetsTest, TheCursorStartsASheetOnlyWhenTheEntryNoLongerFits) {
-  struct Case { int y, pending, h, extra, result, y2, page; const char* why; };
+  struct Case { int y, pending, page, h, extra, result, y2, pending2, page2; bool full; const char* why; };
+  const int last = common::PlanPageLimit();
   const Case kCases[] = {
-      {-1, 0, 50, 10, 2, 0, 1, "no sheet yet: the first one"},
-      {100, 50, 50, 10, -1, 150, 0, "150 + 50 + 10 fits"},
-      {150, 50, 40, 10, -1, 200, 0, "exactly 250 still fits"},
-      {150, 50, 41, 10, 2, 0, 1, "251 starts the next sheet"},
+      {-1, 0, 0, 50, 10, 2, 0, 50, 1, false, "no sheet yet: the first one"},
+      {100, 50, 1, 50, 10, -1, 150, 50, 1, false, "150 + 50 + 10 fits"},
+      {150, 50, 1, 40, 10, -1, 200, 40, 1, false, "exactly 250 still fits"},
+      {150, 50, 1, 41, 10, 2, 0, 41, 2, false, "251 starts the next sheet"},
+      {150, 50, last, 41, 10, -1, 150, 50, last, true, "never past the page limit (the scratch page)"},
+      {150, 50, last, 40, 10, -1, 200, 40, last, false, "the last sheet still takes what fits"},
   };
   for (const Case& c : kCases) {
     chartix::DeviceSheetCursor& cursor = chartix::DeviceSheets();
     cursor = chartix::DeviceSheetCursor();
     cursor.y = c.y;
     cursor.pending = c.pending;
-    cursor.page = c.y == -1 ? 0 : 1;
-    const int page = cursor.page;
+    cursor.page = c.page;
     EXPECT_EQ(chartix::AdvanceDeviceTableCursor(c.h, c.extra), c.result) << c.why;
     EXPECT_EQ(cursor.y, c.y2) << c.why;
-    EXPECT_EQ(cursor.pending, c.h) << c.why;
-    EXPECT_EQ(cursor.page, page + c.page) << c.why;
+    EXPECT_EQ(cursor.pending, c.pending2) << c.why;
+    EXPECT_EQ(cursor.page, c.page2) << c.why;
+    EXPECT_EQ(cursor.full, c.full) << c.why;
   }
 }
 

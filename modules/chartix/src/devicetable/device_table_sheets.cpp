@@ -21,6 +21,7 @@
 #include "common/project/place_designation.h"
 #include "common/project/project_records.h"
 #include "common/project/project_store.h"
+#include "devicetable/device_table_entries.h"
 #include "libs/chartsettings/table_settings.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/project_settings_record.h"
@@ -253,6 +254,7 @@ int WriteDeviceTableSheets(const DeviceTableRows& table) {
              SameEntryKey(table.rows[i + run], row))
         ++run;
     WriteDeviceTypeEntry(run);
+    WriteDeviceRunEntry(table, i, run);
     i += run;
   }
   if (c.y != -1) {

@@ -1,5 +1,5 @@
 // The device-table sheet loop over the rows of a field with about 8 devices a circuit page, one
-// entry per page's devices: 64 and 512 pages (16 and 128 sheets).
+// entry per page's devices: 64 and 512 pages (about 33 and 270 sheets).
 //
 // Target: the 512-page run takes at most 10 times the 64-page run (the loop walks each row once;
 // a sheet is loaded and stored once).
@@ -57,7 +57,8 @@ void DeviceTableSheetsOfAField(benchmark::State& state) {
   field.Open(pages);
   int sheets = 0;
   for (auto _ : state) benchmark::DoNotOptimize(sheets = field.Sheets());
-  if (sheets != (pages + 3) / 4) state.SkipWithError("not every entry written");
+  // An entry of 8 devices is 130 mm (the 50-mm header and 8 lines): about two entries a sheet.
+  if (sheets < pages / 2) state.SkipWithError("not every entry written");
   state.counters["sheets"] = sheets;
   field.Close();
 }

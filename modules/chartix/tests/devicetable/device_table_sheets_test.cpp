@@ -105,19 +105,30 @@ TEST_F(DeviceTableSheetsTest, TheFirstEntryOfAFieldHasItsHeadingAndQuantityAtThe
   ASSERT_NE(heading, nullptr) << "the place heading";
   EXPECT_EQ(heading->layer, 3);
   // The rows: the typeless X1 first (type number -1), then F1, F2 and the second F1 of one type.
-  const SheetRecord* typeless = TextAt(sheet, 175, 242.5);
-  ASSERT_NE(typeless, nullptr);
-  EXPECT_EQ(typeless->text, "1") << "a typeless device is an entry of its own";
-  EXPECT_EQ(typeless->layer, 3);
-  // The breakers are one entry, 50 mm further down, under a rule from the data column.
-  const SheetRecord* breakers = TextAt(sheet, 175, 192.5);
-  ASSERT_NE(breakers, nullptr);
-  EXPECT_EQ(breakers->text, "3");
+  // Each entry: the quantity at its top, a 50-mm header, a 10-mm line per device.
+  struct Case { double x, y; std::string text; int graphicType; const char* why; };
+  const std::string sign = settings.device_sign > ' ' ? std::string(1, settings.device_sign) : std::string();
+  const Case kCases[] = {
+      {175, 242.5, "1", 0, "X1 is an entry of its own"},
+      {146.5, 190, sign + "X1", 2100003, "its line under the header"},
+      {175, 182.5, "3", 0, "the breakers' entry after X1's line"},
+      {146.5, 130, sign + "F1", 2100001, "the first breaker's line"},
+      {146.5, 120, sign + "F2", 2100002, "the second"},
+      {146.5, 110, sign + "F1", 2100004, "the second F1 (device 4)"},
+  };
+  for (const Case& c : kCases) {
+    const SheetRecord* r = TextAt(sheet, c.x, c.y);
+    ASSERT_NE(r, nullptr) << c.why;
+    EXPECT_EQ(r->text, c.text) << c.why;
+    EXPECT_EQ(r->graphicType, c.graphicType) << c.why;
+    EXPECT_EQ(r->layer, 3) << c.why;
+  }
+  EXPECT_EQ(host->drawing_settings->writeGraphicType, 0) << "the write graphic type is put back";
   bool rule = false;
   for (const SheetRecord& r : sheet)
-    if (r.type == 2 && r.points.size() == 2 && r.points[0].x == 20 && r.points[0].y == 195 && r.points[1].x == 402)
+    if (r.type == 2 && r.points.size() == 2 && r.points[0].x == 20 && r.points[0].y == 185 && r.points[1].x == 402)
       rule = true;
-  EXPECT_TRUE(rule) << "the rule between the two entries at y 195 from x 20 to 402";
+  EXPECT_TRUE(rule) << "the rule between the two entries at y 185 from x 20 to 402";
 }
 
 TEST_F(DeviceTableSheetsTest, TheCursorStartsASheetOnlyWhenTheEntryNoLongerFits) {

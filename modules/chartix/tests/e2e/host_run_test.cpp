@@ -40,21 +40,26 @@ class ChartixInTheHost : public ::testing::Test {
     options.scriptPath = root.Host("test.script");
     return host::RunHost(options, out, err);
   }
+  // The chart facility made, "circuit charts" entered, the full run of the chart dialog ended and
+  // the dialog closed.
+  static std::string ChartRunScript() {
+    return "clock 2024-02-12 10:00:00\n"
+           "start\n"
+           "call SchemoraFacility.Dll SchemoraMakeChartFacility 3 4 = 0\n"
+           "stop\n"
+           "start\n"
+           "command 32107\n"
+           "dialog AramTablaBox text 1815 Tables click 1501 answer ok\n"
+           "dialog TervGeneralas settle click 2\n"
+           "command 13501\n";
+  }
   testsupport::ScratchRoot root;
   std::ostringstream out, err;
 };
 
 TEST_F(ChartixInTheHost, AFullRunReportsTheDuplicateDesignation) {
   root.WriteFile("ZarvoWin32/Strovan/ElemzesHiba.Wav", "RIFF");
-  ASSERT_EQ(Run("clock 2024-02-12 10:00:00\n"
-                "start\n"
-                "call SchemoraFacility.Dll SchemoraMakeChartFacility 3 4 = 0\n"
-                "stop\n"
-                "start\n"
-                "command 32107\n"
-                "dialog AramTablaBox text 1815 Tables click 1501 answer ok\n"
-                "dialog TervGeneralas settle click 2\n"
-                "command 13501\n"
+  ASSERT_EQ(Run(ChartRunScript() +
                 "call Chartix.Dll ChartixRunState = 1\n"
                 "command 13502\n"
                 "command 31999\n"
@@ -91,15 +96,7 @@ TEST_F(ChartixInTheHost, AFullRunReportsTheDuplicateDesignation) {
 // sheet shown after the run holds the place heading, the quantities and the designations; it goes
 // to <build>/test-results/ for a developer to look at.
 TEST_F(ChartixInTheHost, TheDeviceTablesStandOnTheFirstSheet) {
-  ASSERT_EQ(Run("clock 2024-02-12 10:00:00\n"
-                "start\n"
-                "call SchemoraFacility.Dll SchemoraMakeChartFacility 3 4 = 0\n"
-                "stop\n"
-                "start\n"
-                "command 32107\n"
-                "dialog AramTablaBox text 1815 Tables click 1501 answer ok\n"
-                "dialog TervGeneralas settle click 2\n"
-                "command 13501\n"
+  ASSERT_EQ(Run(ChartRunScript() +
                 "svg C:\\ZarvoWin32\\Tmp\\DeviceTable1.svg display\n"
                 "command 31999\n"
                 "dialog StrovanBox answer ok\n"),

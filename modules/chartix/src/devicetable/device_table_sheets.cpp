@@ -31,7 +31,7 @@
 namespace chartix {
 namespace {
 
-constexpr int kTableLayer = 3;
+constexpr int kSheetTableLayer = 3;
 constexpr int kFieldSignText = 660004;
 constexpr int kGroupSignText = 660104;
 constexpr int kGroupNameText = 660103;
@@ -72,7 +72,7 @@ TextStyleData TableTextStyle(int slot) {
 }
 
 void WriteSheetText(const TextStyleData& style, double x, double y, double angle, const char* text) {
-  SetWriteLayer(kTableLayer);
+  SetWriteLayer(kSheetTableLayer);
   if (WriteTextRecord(style, x, y, angle, 0, text) && common::PageRunLiveRedraw()) TextDraw(1);
 }
 
@@ -181,7 +181,7 @@ void WriteTableRule(int mode) {
   const LineStyleData style = s->device_table_grid_line_style;
   AddPolylinePoint(&style, mode == -1 ? kDataColumnRule : c.leftEdge, y);
   AddPolylinePoint(nullptr, kTableRightEdge, y);
-  SetWriteLayer(kTableLayer);
+  SetWriteLayer(kSheetTableLayer);
   WritePolylineRecordAt(0, 0);
   if (common::PageRunLiveRedraw()) DrawSharedPolyline();
 }

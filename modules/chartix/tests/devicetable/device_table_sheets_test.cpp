@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <drawcore.h>
@@ -23,7 +24,7 @@
 namespace chartixtest {
 namespace {
 
-struct SheetRecord {
+struct ChartSheetRecord {
   int type = 0;
   int graphicType = 0;
   int layer = 0;
@@ -42,15 +43,15 @@ class DeviceTableSheetsTest : public ChartFixture {
   }
 
   // The records of a stored sheet of the series, as the page manager loads it.
-  std::vector<SheetRecord> Sheet(int page) {
+  std::vector<ChartSheetRecord> Sheet(int page) {
     LoadPlanPage(page);
-    std::vector<SheetRecord> out;
+    std::vector<ChartSheetRecord> out;
     DrawingSettingsBlock* d = host->drawing_settings;
     DrawingDataAdress(1);
     rewind_record();
     for (int type = next_record(DC_WALK_ALL, 1); type != 0; type = next_record(DC_WALK_ALL, 1)) {
       if (record_data_read(type) == 0) continue;
-      SheetRecord r;
+      ChartSheetRecord r;
       r.type = type;
       r.graphicType = GetGrafikType();
       r.layer = get_record_layer();
@@ -63,14 +64,14 @@ class DeviceTableSheetsTest : public ChartFixture {
     }
     return out;
   }
-  static const SheetRecord* TextAt(const std::vector<SheetRecord>& sheet, double x, double y) {
-    for (const SheetRecord& r : sheet)
+  static const ChartSheetRecord* TextAt(const std::vector<ChartSheetRecord>& sheet, double x, double y) {
+    for (const ChartSheetRecord& r : sheet)
       if (r.type == 5 && std::fabs(r.points[0].x - x) < 1e-6 && std::fabs(r.points[0].y - y) < 1e-6) return &r;
     return nullptr;
   }
-  static std::vector<std::string> Quantities(const std::vector<SheetRecord>& sheet) {
+  static std::vector<std::string> Quantities(const std::vector<ChartSheetRecord>& sheet) {
     std::vector<std::string> out;
-    for (const SheetRecord& r : sheet)
+    for (const ChartSheetRecord& r : sheet)
       if (r.type == 5 && std::fabs(r.points[0].x - chartix::kQuantityX) < 1e-6) out.push_back(r.text);
     return out;
   }
@@ -100,8 +101,8 @@ TEST_F(DeviceTableSheetsTest, TheFirstEntryOfAFieldHasItsHeadingAndQuantityAtThe
   chartix::ChartRun().mode = chartix::kDeviceRun;
   ChartRunWorker(nullptr);
   EXPECT_EQ(common::Pages().pageCount, 1) << "one sheet written, the second of the series cut";
-  const std::vector<SheetRecord> sheet = Sheet(1);
-  const SheetRecord* heading = TextAt(sheet, -6.5, 242.5);
+  const std::vector<ChartSheetRecord> sheet = Sheet(1);
+  const ChartSheetRecord* heading = TextAt(sheet, -6.5, 242.5);
   ASSERT_NE(heading, nullptr) << "the place heading";
   EXPECT_EQ(heading->layer, 3);
   // The rows: the typeless X1 first (type number -1), then F1, F2 and the second F1 of one type.
@@ -117,7 +118,7 @@ TEST_F(DeviceTableSheetsTest, TheFirstEntryOfAFieldHasItsHeadingAndQuantityAtThe
       {146.5, 110, sign + "F1", 2100004, "the second F1 (device 4)"},
   };
   for (const Case& c : kCases) {
-    const SheetRecord* r = TextAt(sheet, c.x, c.y);
+    const ChartSheetRecord* r = TextAt(sheet, c.x, c.y);
     ASSERT_NE(r, nullptr) << c.why;
     EXPECT_EQ(r->text, c.text) << c.why;
     EXPECT_EQ(r->graphicType, c.graphicType) << c.why;
@@ -125,7 +126,7 @@ TEST_F(DeviceTableSheetsTest, TheFirstEntryOfAFieldHasItsHeadingAndQuantityAtThe
   }
   EXPECT_EQ(host->drawing_settings->writeGraphicType, 0) << "the write graphic type is put back";
   bool rule = false;
-  for (const SheetRecord& r : sheet)
+  for (const ChartSheetRecord& r : sheet)
     if (r.type == 2 && r.points.size() == 2 && r.points[0].x == 20 && r.points[0].y == 185 && r.points[1].x == 402)
       rule = true;
   EXPECT_TRUE(rule) << "the rule between the two entries at y 185 from x 20 to 402";
@@ -167,7 +168,7 @@ TEST_F(DeviceTableSheetsTest, AFieldChangeAndAnEntryThatNoLongerFitsStartTheNext
     const chartix::DeviceTableRows table = Rows(c.rows);
     EXPECT_EQ(chartix::WriteDeviceTableSheets(table), static_cast<int>(c.sheets.size())) << c.why;
     for (size_t s = 0; s < c.sheets.size(); ++s) {
-      const std::vector<SheetRecord> sheet = Sheet(static_cast<int>(s) + 1);
+      const std::vector<ChartSheetRecord> sheet = Sheet(static_cast<int>(s) + 1);
       EXPECT_EQ(Quantities(sheet), c.sheets[s]) << c.why << ", sheet " << s + 1;
       EXPECT_NE(TextAt(sheet, 175, 242.5), nullptr) << c.why << ": each sheet starts at its top";
     }

@@ -21,12 +21,11 @@
 #include "common/project/place_designation.h"
 #include "common/project/project_records.h"
 #include "common/project/project_store.h"
+#include "common/titleblock/emblem_pages.h"
 #include "devicetable/device_table_entries.h"
 #include "libs/chartsettings/table_settings.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/project_settings_record.h"
-#include "run/chart_run.h"
-#include "run/sheet_passes.h"
 
 namespace chartix {
 namespace {
@@ -124,6 +123,23 @@ int AdvanceDeviceTableCursor(int h, int extra) {
   c.y = next;
   c.pending = h;
   return -1;
+}
+
+int HasNoTextOfGraphicType(int type) {
+  const int previous = DrawingDataAdress(1);
+  int found = 0;
+  {
+    common::EmblemStoreScope scope;
+    if (scope.Begin(true)) {
+      rewind_record();
+      for (int kind; !found && (kind = next_record(254, 1)) != 0;)
+        if (kind == 5 && GetGrafikType() == type) found = 1;
+    }
+  }
+  DrawingDataAdress(previous);
+  SetWriteLayer(kSheetTableLayer);
+  if (ApplDllVezMu* host = Host(); host && host->drawing_size) host->drawing_size->currentLayer = static_cast<int16_t>(kSheetTableLayer);
+  return found ? 0 : 1;
 }
 
 void WriteSheetFieldTexts() {

@@ -43,6 +43,9 @@ int WriteDeviceTableSheets(const DeviceTableRows& rows);
 // started (no sheet yet, or cursor + pending + h + extra above the table height), else -1. A sheet
 // past the series' page limit is never started: the cursor is marked full and stays (-1).
 int AdvanceDeviceTableCursor(int h, int extra);
+// 1 when the sheet's title-block drawing holds no text of that graphic type, else 0 (the text found
+// is left in the host's element buffer); the write layer is 3 afterwards.
+int HasNoTextOfGraphicType(int type);
 // The field's sign and name and its group's sign and description over the title block's
 // placeholders (graphic types 660004, 660104, 660103), on layer 3.
 void WriteSheetFieldTexts();

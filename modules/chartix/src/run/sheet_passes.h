@@ -2,12 +2,11 @@
 // run report and writes no sheet, so the series' pages stay as they were (nothing is cut).
 #pragma once
 
-#include "devicetable/device_table_rows.h"
+#include "devicetable/device_table_sheets.h"
 
 namespace chartix {
 
-// The device-table sheets from the rows in their final order (devicetable/device_table_sheets).
-int WriteDeviceTableSheets(const DeviceTableRows& rows);
+// The device-table sheets: WriteDeviceTableSheets (devicetable/device_table_sheets.h).
 // The cable-table sheets of the field; the number of sheets written.
 int WriteCableTableSheets();
 

@@ -132,8 +132,9 @@ int HasNoTextOfGraphicType(int type) {
     common::EmblemStoreScope scope;
     if (scope.Begin(true)) {
       rewind_record();
+      // The found text's data goes into the element buffer: its place and style are taken over.
       for (int kind; !found && (kind = next_record(254, 1)) != 0;)
-        if (kind == 5 && GetGrafikType() == type) found = 1;
+        if (kind == 5 && GetGrafikType() == type) found = record_data_read(kind) != 0 ? 1 : 0;
     }
   }
   DrawingDataAdress(previous);

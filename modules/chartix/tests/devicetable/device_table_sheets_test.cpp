@@ -1,6 +1,7 @@
 // The device-table sheets on a written field: the place heading and the quantity of a field's
-// first entry, the cursor's fit rule, a new sheet per field and per entry that no longer fits, the
-// entry heights, and the drawing scales put back after a run and after a stop.
+// first entry, the title block's field texts, the cursor's fit rule, a new sheet per field and per
+// entry that no longer fits, the entry heights, and the drawing scales put back after a run and
+// after a stop.
 #include <string.h>
 
 #include <cmath>
@@ -14,9 +15,13 @@
 #include <drawcore/types.h>
 
 #include "chart_fixture.h"
+#include "common/base/drawing_records.h"
 #include "common/devices/device_model.h"
 #include "common/pages/page_manager.h"
 #include "common/pages/page_runs.h"
+#include "common/project/project_records.h"
+#include "common/project/project_store.h"
+#include "common/titleblock/emblem_pages.h"
 #include "devicetable/device_table_sheets.h"
 #include "records/ond.h"
 #include "run/sheet_passes.h"
@@ -45,6 +50,10 @@ class DeviceTableSheetsTest : public ChartFixture {
   // The records of a stored sheet of the series, as the page manager loads it.
   std::vector<ChartSheetRecord> Sheet(int page) {
     LoadPlanPage(page);
+    return CurrentSheet();
+  }
+  // The records of the sheet in hand.
+  std::vector<ChartSheetRecord> CurrentSheet() {
     std::vector<ChartSheetRecord> out;
     DrawingSettingsBlock* d = host->drawing_settings;
     DrawingDataAdress(1);
@@ -130,6 +139,43 @@ TEST_F(DeviceTableSheetsTest, TheFirstEntryOfAFieldHasItsHeadingAndQuantityAtThe
     if (r.type == 2 && r.points.size() == 2 && r.points[0].x == 20 && r.points[0].y == 185 && r.points[1].x == 402)
       rule = true;
   EXPECT_TRUE(rule) << "the rule between the two entries at y 185 from x 20 to 402";
+}
+
+// The title block's placeholder texts get the field's sign and id and its group's sign and name,
+// at the placeholder's place, on layer 3 with graphic type 0; a missing placeholder gets nothing.
+TEST_F(DeviceTableSheetsTest, TheTitleBlockPlaceholdersGetTheFieldAndItsGroup) {
+  struct Placeholder { int graphicType; double x; };
+  const Placeholder kPlaceholders[] = {{660004, 300}, {660103, 340}};
+  {
+    common::EmblemStoreScope scope;
+    ASSERT_TRUE(scope.Begin(true)) << "the module holds the title-block memory";
+    for (const Placeholder& p : kPlaceholders) {
+      SetWriteGrafikType(p.graphicType);
+      ASSERT_EQ(WriteTextRecord(settings.device_table_text_styles[0], p.x, 20, 0, 0, "placeholder"), 1);
+    }
+    SetWriteGrafikType(0);
+  }
+  settings.field_sign = '=';
+  ProjectFieldTable& fields = common::Stores().fieldTable;
+  strcpy(fields.field_ids[0], "ME001");
+  fields.group_count = 1;
+  fields.entries[0].group = 2;
+  strcpy(reinterpret_cast<char*>(fields.groups[1] + 2), "G2");
+  strcpy(reinterpret_cast<char*>(fields.groups[1] + 19), "Second group");
+  chartix::DeviceSheets() = chartix::DeviceSheetCursor();
+  chartix::DeviceSheets().fieldIndex = 0;
+  const size_t before = CurrentSheet().size();
+  chartix::WriteSheetFieldTexts();
+  const std::vector<ChartSheetRecord> sheet = CurrentSheet();
+  EXPECT_EQ(sheet.size(), before + 2) << "no text for the group sign: the title block has no placeholder";
+  const ChartSheetRecord* field = TextAt(sheet, 300, 20);
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(field->text, "=ME001");
+  EXPECT_EQ(field->graphicType, 0);
+  EXPECT_EQ(field->layer, 3);
+  const ChartSheetRecord* group = TextAt(sheet, 340, 20);
+  ASSERT_NE(group, nullptr);
+  EXPECT_EQ(group->text, "Second group");
 }
 
 TEST_F(DeviceTableSheetsTest, TheCursorStartsASheetOnlyWhenTheEntryNoLongerFits) {

@@ -294,6 +294,8 @@ void SetUserIniFile(const char* path) {
   }
 }
 
+void SetUserIniWriteAll(void) { common::State().writeAll = true; }
+
 void ClearUserIniWriteAll(void) { common::State().writeAll = false; }
 
 void ExchangeIniInt(const char* file, const char* section, const char* key, int32_t defaultValue, int32_t* value,

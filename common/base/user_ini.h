@@ -55,6 +55,8 @@ void ExchangeUserIniFlag(const char* section, const char* key, char defaultSign,
 // A non-empty path makes the accessors use that file and turns write-all mode on; an empty one (or
 // null) returns to "User.ini" and turns it off.
 void SetUserIniFile(const char* path);
+// Write-all mode on the file in use (User.ini included), until ClearUserIniWriteAll.
+void SetUserIniWriteAll(void);
 void ClearUserIniWriteAll(void);
 
 // The same exchanges on any INI file. Reading (read flag 1) stores the file's value; writing (0)

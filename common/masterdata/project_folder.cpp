@@ -16,4 +16,11 @@ std::string GetProjectAllFolder() {
          std::string(system->project_name, strnlen(system->project_name, sizeof system->project_name)) + ".All\\";
 }
 
+std::string GetProjectUserSettingsIni() {
+  const Ond* ond = Module().ond;
+  const SystemStateBlock* system = ond ? ond->system_state : nullptr;
+  if (!system || !system->project_name[0] || system->project_name[0] == '.') return "";
+  return GetProjectAllFolder() + "UserSettings.ini";
+}
+
 }  // namespace common

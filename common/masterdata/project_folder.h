@@ -8,5 +8,8 @@ namespace common {
 
 // Empty without the system state block.
 std::string GetProjectAllFolder();
+// The project's "UserSettings.ini" in that folder; empty without a current project (no name, or
+// one starting with ".").
+std::string GetProjectUserSettingsIni();
 
 }  // namespace common

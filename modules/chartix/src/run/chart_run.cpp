@@ -42,7 +42,6 @@ constexpr int kReportTitle = 151;
 constexpr int kStoppedMessage = 801;
 constexpr int kDeviceUnit = 2;
 constexpr int kTableLayer = 4;
-constexpr int kSheetLayer = 3;
 constexpr DWORD kRowBlockBytes = 5719218;
 constexpr DWORD kEntryBlockBytes = 64000;
 constexpr DWORD kColumnBlockBytes = 86510;
@@ -241,22 +240,6 @@ void PlayChartEndSound(int errors) {
   const bool present = GetFileAttributesA(sound.c_str()) != INVALID_FILE_ATTRIBUTES;
   if (!present || !PlaySoundA(sound.c_str(), nullptr, SND_FILENAME | SND_ASYNC | SND_NODEFAULT))
     MessageBeep(MB_ICONWARNING);
-}
-
-int HasNoTextOfGraphicType(int type) {
-  const int previous = DrawingDataAdress(1);
-  int found = 0;
-  {
-    common::EmblemStoreScope scope;
-    if (scope.Begin(true)) {
-      rewind_record();
-      for (int kind; !found && (kind = next_record(254, 1)) != 0;)
-        if (kind == 5 && GetGrafikType() == type) found = 1;
-    }
-  }
-  DrawingDataAdress(previous);
-  SetChartWriteLayer(kSheetLayer);
-  return found ? 0 : 1;
 }
 
 void StartChartRun(int mode) {

@@ -50,8 +50,6 @@ void WriteChartReportHead(bool deviceRun, bool cableRun);
 // The end sound: "ElemzesHiba.Wav" after errors, else "ElemzesKesz.Wav", played asynchronously;
 // a warning beep when the file is not there.
 void PlayChartEndSound(int errors);
-// 1 when the sheet's title-block drawing holds no text of that graphic type, else 0.
-int HasNoTextOfGraphicType(int type);
 
 }  // namespace chartix
 

@@ -4,6 +4,8 @@
 // report in the field's folder tells what the run found, and the module's testing call the rows.
 #include <gtest/gtest.h>
 
+#include <string.h>
+
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -38,21 +40,26 @@ class ChartixInTheHost : public ::testing::Test {
     options.scriptPath = root.Host("test.script");
     return host::RunHost(options, out, err);
   }
+  // The chart facility made, "circuit charts" entered, the full run of the chart dialog ended and
+  // the dialog closed.
+  static std::string ChartRunScript() {
+    return "clock 2024-02-12 10:00:00\n"
+           "start\n"
+           "call SchemoraFacility.Dll SchemoraMakeChartFacility 3 4 = 0\n"
+           "stop\n"
+           "start\n"
+           "command 32107\n"
+           "dialog AramTablaBox text 1815 Tables click 1501 answer ok\n"
+           "dialog TervGeneralas settle click 2\n"
+           "command 13501\n";
+  }
   testsupport::ScratchRoot root;
   std::ostringstream out, err;
 };
 
 TEST_F(ChartixInTheHost, AFullRunReportsTheDuplicateDesignation) {
   root.WriteFile("ZarvoWin32/Strovan/ElemzesHiba.Wav", "RIFF");
-  ASSERT_EQ(Run("clock 2024-02-12 10:00:00\n"
-                "start\n"
-                "call SchemoraFacility.Dll SchemoraMakeChartFacility 3 4 = 0\n"
-                "stop\n"
-                "start\n"
-                "command 32107\n"
-                "dialog AramTablaBox text 1815 Tables click 1501 answer ok\n"
-                "dialog TervGeneralas settle click 2\n"
-                "command 13501\n"
+  ASSERT_EQ(Run(ChartRunScript() +
                 "call Chartix.Dll ChartixRunState = 1\n"
                 "command 13502\n"
                 "command 31999\n"
@@ -83,6 +90,36 @@ TEST_F(ChartixInTheHost, AFullRunReportsTheDuplicateDesignation) {
   bool played = false;
   for (const std::string& e : standin::CallLog()) played = played || (e.find("PlaySound") == 0 && e.find("ElemzesHiba.Wav") != std::string::npos);
   EXPECT_TRUE(played) << "the error sound";
+}
+
+// The run writes the device tables onto sheet 1 of the device-table series: the picture of the
+// sheet shown after the run holds the place heading, the quantities and the designations; it goes
+// to <build>/test-results/ for a developer to look at.
+TEST_F(ChartixInTheHost, TheDeviceTablesStandOnTheFirstSheet) {
+  ASSERT_EQ(Run(ChartRunScript() +
+                "svg C:\\ZarvoWin32\\Tmp\\DeviceTable1.svg display\n"
+                "command 31999\n"
+                "dialog StrovanBox answer ok\n"),
+            host::kExitOk)
+      << err.str() << out.str();
+  const std::string picture = ReadAll(root.Host("ZarvoWin32/Tmp/DeviceTable1.svg"));
+  ASSERT_FALSE(picture.empty()) << out.str();
+  std::ofstream(testsupport::InstallationDir() + "/../test-results/DeviceTable1.svg", std::ios::binary) << picture;
+  // The picture's y runs downwards from the sheet's top: 260 - y.
+  struct Case { const char* at; const char* text; const char* why; };
+  const Case kCases[] = {
+      {"x=\"-6.5\" y=\"17.5\"", ">+TA1<", "the place heading at (-6.5, 242.5)"},
+      {"x=\"175\" y=\"17.5\"", ">1<", "the typeless X1's quantity at the top"},
+      {"x=\"146.5\" y=\"70\"", ">-X1<", "X1's line (y 190)"},
+      {"x=\"175\" y=\"77.5\"", ">6<", "the six breakers' quantity under X1's line (y 182.5)"},
+      {"x=\"146.5\" y=\"130\"", ">-F1<", "the first breaker's line (y 130)"},
+      {"x=\"146.5\" y=\"140\"", ">-F2<", "the second (y 120)"},
+  };
+  for (const Case& c : kCases) {
+    const size_t at = picture.find(c.at);
+    ASSERT_NE(at, std::string::npos) << c.why << "\n" << picture;
+    EXPECT_EQ(picture.compare(picture.find('>', at), strlen(c.text), c.text), 0) << c.why;
+  }
 }
 
 }  // namespace

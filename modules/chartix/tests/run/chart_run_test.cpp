@@ -79,7 +79,7 @@ TEST_F(ChartRunTest, TheDeviceRunNamesItsPassAndCollectsTheRows) {
   EXPECT_EQ(ReportCount(report, 802), 1);
   EXPECT_EQ(chartix::ChartRun().rows.size(), 4u);
   EXPECT_EQ(chartix::ChartRun().errors, 1);
-  EXPECT_NE(report.find("not built yet"), std::string::npos) << "the sheets say they are not written";
+  EXPECT_EQ(report.find("not built yet"), std::string::npos) << "the device sheets are written";
 }
 
 // Only a run that built both kinds goes back to the series it started on.
@@ -88,7 +88,7 @@ TEST_F(ChartRunTest, ADeviceRunStartedOnACableSheetEndsOnTheDeviceSeries) {
   plan.page_of_kind_3 = 5;
   RunWorker(chartix::kDeviceRun);
   EXPECT_EQ(plan.plan_kind, 3);
-  EXPECT_EQ(plan.current_page, 2) << "the remembered page limited to the series' two pages";
+  EXPECT_EQ(plan.current_page, 1) << "the remembered page limited to the one sheet the run left";
   chartix::SelectChartTableKind(chartix::kCableTables);
   RunWorker(chartix::kFullRun);
   EXPECT_EQ(plan.plan_kind, 4) << "both kinds built: back on the cable series";

@@ -1,0 +1,284 @@
+// The device-table sheet loop and its page-flow cursor.
+#include "devicetable/device_table_sheets.h"
+
+#include <stdio.h>
+#include <string.h>
+
+#include <string>
+
+#include <drawcore.h>
+#include <drawcore/host_blocks.h>
+#include <drawcore/records.h>
+#include <drawcore/view.h>
+
+#include "base/chartix_state.h"
+#include "common/base/drawing_records.h"
+#include "common/devices/device_model.h"
+#include "common/pages/page_manager.h"
+#include "common/pages/page_runs.h"
+#include "common/pages/page_titles.h"
+#include "common/project/designation_tools.h"
+#include "common/project/place_designation.h"
+#include "common/project/project_records.h"
+#include "common/project/project_store.h"
+#include "common/titleblock/emblem_pages.h"
+#include "devicetable/device_table_entries.h"
+#include "libs/chartsettings/table_settings.h"
+#include "records/appl_dll_vez_mu.h"
+#include "records/project_settings_record.h"
+
+namespace chartix {
+namespace {
+
+constexpr int kSheetTableLayer = 3;
+constexpr int kFieldSignText = 660004;
+constexpr int kGroupSignText = 660104;
+constexpr int kGroupNameText = 660103;
+// The text styles of the table among the project's eight device-table slots.
+constexpr int kHeadingStyle = 0;
+constexpr int kQuantityStyle = 4;
+
+DrawingSettingsBlock* SheetDrawing() {
+  ApplDllVezMu* host = Host();
+  return host ? host->drawing_settings : nullptr;
+}
+
+bool SheetRunStopped() { return !common::PageRunMayGoOn(); }
+
+// The drawing scales are 1 while the sheets are written, and come back however the loop ends.
+struct DrawingScalesAtOne {
+  double x = 1.0, y = 1.0;
+  DrawingScalesAtOne() {
+    if (DrawingSettingsBlock* d = SheetDrawing()) {
+      x = d->scaleX;
+      y = d->scaleY;
+      d->scaleX = d->scaleY = 1.0;
+    }
+  }
+  ~DrawingScalesAtOne() {
+    if (DrawingSettingsBlock* d = SheetDrawing()) {
+      d->scaleX = x;
+      d->scaleY = y;
+    }
+  }
+};
+
+TextStyleData TableTextStyle(int slot) {
+  TextStyleData style;
+  memset(&style, 0, sizeof style);
+  if (const ProjectSettingsRecord* s = Settings()) style = s->device_table_text_styles[slot];
+  return style;
+}
+
+void WriteSheetText(const TextStyleData& style, double x, double y, double angle, const char* text) {
+  SetWriteLayer(kSheetTableLayer);
+  if (WriteTextRecord(style, x, y, angle, 0, text) && common::PageRunLiveRedraw()) TextDraw(1);
+}
+
+// Starts the next sheet of the series: loaded for the run (layer 3 cleared), the cursor at its top.
+void StartNextSheet(int h) {
+  DeviceSheetCursor& c = DeviceSheets();
+  ++c.page;
+  ++c.sheets;
+  LoadPlanPageWithProgress(c.page);
+  c.y = 0;
+  c.pending = h;
+  c.place = -1;
+  c.headingWritten = false;
+  WriteSheetFieldTexts();
+}
+
+bool SameEntryKey(const DeviceTableRow& a, const DeviceTableRow& b) {
+  return a.type == b.type && a.nominal == b.nominal && a.deviceFlags == b.deviceFlags &&
+         strncmp(a.manufacturer, b.manufacturer, sizeof a.manufacturer) == 0 && !RowStructureDiffers(a, b);
+}
+
+std::string FixedText(const char* text, size_t width) { return std::string(text, strnlen(text, width)); }
+
+}  // namespace
+
+DeviceSheetCursor& DeviceSheets() {
+  static DeviceSheetCursor cursor;
+  return cursor;
+}
+
+int AdvanceDeviceTableCursor(int h, int extra) {
+  DeviceSheetCursor& c = DeviceSheets();
+  // The page after the limit is the page manager's scratch page: no sheet goes there.
+  const bool newSheet = c.y == -1 || c.y + c.pending + h + extra > c.tableHeight;
+  if (newSheet && c.page >= common::PlanPageLimit()) {
+    c.full = true;
+    return -1;
+  }
+  if (c.y == -1) {
+    StartNextSheet(h);
+    return 2;
+  }
+  const int next = c.y + c.pending;
+  if (next + h + extra > c.tableHeight) {
+    SavePlanPageWithProgress(c.page, 1);
+    StartNextSheet(h);
+    return 2;
+  }
+  c.y = next;
+  c.pending = h;
+  return -1;
+}
+
+int HasNoTextOfGraphicType(int type) {
+  const int previous = DrawingDataAdress(1);
+  int found = 0;
+  {
+    common::EmblemStoreScope scope;
+    if (scope.Begin(true)) {
+      rewind_record();
+      // The found text's data goes into the element buffer: its place and style are taken over.
+      for (int kind; !found && (kind = next_record(254, 1)) != 0;)
+        if (kind == 5 && GetGrafikType() == type) found = record_data_read(kind) != 0 ? 1 : 0;
+    }
+  }
+  DrawingDataAdress(previous);
+  SetWriteLayer(kSheetTableLayer);
+  if (ApplDllVezMu* host = Host(); host && host->drawing_size) host->drawing_size->currentLayer = static_cast<int16_t>(kSheetTableLayer);
+  return found ? 0 : 1;
+}
+
+void WriteSheetFieldTexts() {
+  const DeviceSheetCursor& c = DeviceSheets();
+  const ProjectSettingsRecord* s = Settings();
+  if (c.fieldIndex < 0 || c.fieldIndex >= 255 || !s) return;
+  const ProjectFieldTable& fields = common::Stores().fieldTable;
+  DrawingSettingsBlock* d = SheetDrawing();
+  auto replace = [&](int type, const std::string& text) {
+    if (!d || HasNoTextOfGraphicType(type)) return;
+    const TextStyleData style = d->elementTextStyle;
+    const DrawPoint at = d->elementTextPoint;
+    SetWriteGrafikType(0);
+    WriteSheetText(style, at.x, at.y, style.TextDirection, text.c_str());
+  };
+  std::string field;
+  if (s->field_sign) field = std::string(1, s->field_sign) + FixedText(fields.field_ids[c.fieldIndex], 17);
+  replace(kFieldSignText, field);
+  const int group = fields.entries[c.fieldIndex].group;
+  if (fields.group_count > 0 && group >= 1 && group <= 64) {
+    const uint8_t* record = fields.groups[group - 1];
+    char sign[64] = {0};
+    AppendFieldGroupSign(sign);
+    replace(kGroupSignText, std::string(sign) + FixedText(reinterpret_cast<const char*>(record + 2), 17));
+    replace(kGroupNameText, FixedText(reinterpret_cast<const char*>(record + 19), 64));
+  }
+}
+
+void WritePlaceHeading(int place) {
+  DeviceSheetCursor& c = DeviceSheets();
+  if (place <= 0) return;
+  c.place = place;
+  char text[128] = {0};
+  MakePlacePanelName(1, place, 0, text);
+  TextStyleData style = TableTextStyle(kHeadingStyle);
+  style.TextPosition = 3;
+  WriteSheetText(style, c.headingX, kTableTop - c.y - 2.5, 0, text);
+  const ProjectSettingsRecord* s = Settings();
+  const int projectField = s ? s->current_field : 0;
+  if (GetPlaceFieldIndex(place) != projectField - 1) {
+    char full[128] = {0};
+    MakePlaceDesignation(1, place, 0, full);
+    AppendPageTitleText(full);
+  } else {
+    AppendPageTitleText(text);
+  }
+  c.headingWritten = true;
+}
+
+void WriteTableRule(int mode) {
+  const DeviceSheetCursor& c = DeviceSheets();
+  const ProjectSettingsRecord* s = Settings();
+  if (!s) return;
+  const double y = kTableTop - c.y - c.pending;
+  const LineStyleData style = s->device_table_grid_line_style;
+  AddPolylinePoint(&style, mode == -1 ? kDataColumnRule : c.leftEdge, y);
+  AddPolylinePoint(nullptr, kTableRightEdge, y);
+  SetWriteLayer(kSheetTableLayer);
+  WritePolylineRecordAt(0, 0);
+  if (common::PageRunLiveRedraw()) DrawSharedPolyline();
+}
+
+void WriteDeviceTypeEntry(int count) {
+  const DeviceSheetCursor& c = DeviceSheets();
+  char text[16];
+  snprintf(text, sizeof text, "%i", count);
+  WriteSheetText(TableTextStyle(kQuantityStyle), kQuantityX, kTableTop - c.y - 2.5, 0, text);
+}
+
+int MeasureDeviceDataHeight() {
+  const DeviceWorkRecord& w = common::CurrentDevice();
+  int parts = 0;
+  const int held = w.symbolPartCount < 0 ? 0 : (w.symbolPartCount > DEVICE_SYMBOL_PARTS ? DEVICE_SYMBOL_PARTS : w.symbolPartCount);
+  for (int g = 0; g < held; ++g)
+    if (w.typeReference >= 1 || common::CurrentParts().parts[g].symbolNumber > 0) ++parts;
+  const bool bare = parts == 0 && w.terminalPointCount <= 0;
+  return bare ? kBareEntryHeight : kEntryMinimumHeight;
+}
+
+int WriteDeviceTableSheets(const DeviceTableRows& table) {
+  chartsettings::LoadDeviceTableSettings(1);
+  DrawingScalesAtOne scales;
+  DeviceSheetCursor& c = DeviceSheets();
+  c = DeviceSheetCursor();
+  const int fieldUnit = common::Stores().fieldUnit;
+  for (int i = 0; i < table.count && !SheetRunStopped() && !c.full;) {
+    const DeviceTableRow& row = table.rows[i];
+    bool placeChanged = false;
+    if (row.field != c.fieldIndex + 1) {
+      if (c.y != -1) {
+        WriteTableRule(-1);
+        c.y += c.tableHeight;  // the next advance starts a sheet
+      }
+      c.groupOpen = false;
+      c.fieldIndex = row.field - 1;
+      AdvanceDeviceTableCursor(0, 0);
+      if (c.full) break;
+      WritePlaceHeading(row.place);
+      c.firstOfField = true;
+    }
+    if (row.place != c.place) {
+      c.groupOpen = false;
+      c.place = -1;
+      placeChanged = true;
+    }
+    // Every row that reaches here starts an entry: the run below takes the rows that share it.
+    if (placeChanged) {
+      WriteTableRule(2);
+    } else if (c.groupOpen || row.type < 1) {
+      WriteTableRule(-1);
+    }
+    c.groupOpen = true;
+    ReadDeviceWorkRecord(fieldUnit, row.device, 1, 1);
+    const int h = MeasureDeviceDataHeight();
+    if (c.firstOfField) {
+      c.y += c.pending;
+      c.pending = h;
+      c.firstOfField = false;
+    } else if (AdvanceDeviceTableCursor(h, 10) == 2) {
+      WritePlaceHeading(row.place);
+    }
+    if (c.full) break;
+    if (row.place != c.place) WritePlaceHeading(row.place);
+    int run = 1;
+    if (row.type >= 1)
+      while (i + run < table.count && table.rows[i + run].field == row.field &&
+             table.rows[i + run].place == row.place && table.rows[i + run].type >= 1 &&
+             SameEntryKey(table.rows[i + run], row))
+        ++run;
+    WriteDeviceTypeEntry(run);
+    WriteDeviceRunEntry(table, i, run);
+    i += run;
+  }
+  if (c.y != -1) {
+    if (c.groupOpen) WriteTableRule(-1);
+    SavePlanPageWithProgress(c.page, 1);
+  }
+  return c.sheets;
+}
+
+}  // namespace chartix

@@ -1,0 +1,61 @@
+// The device-table sheets: the rows in their final order laid down the sheets of the device-table
+// series (plan kind 3) on layer 3. A cursor counts whole millimetres down from the table's top line
+// (y 245); an entry that no longer fits, and every new field, starts the next sheet. Each sheet
+// gets the field's texts in its title block, the place headings, the rules between entries and the
+// quantity of each entry.
+#pragma once
+
+#include "devicetable/device_table_rows.h"
+
+namespace chartix {
+
+constexpr double kTableTop = 245.0;
+constexpr int kDefaultTableHeight = 250;
+constexpr double kTableLeftEdge = -8.0;
+constexpr double kDataColumnRule = 20.0;
+constexpr double kQuantityX = 175.0;
+constexpr double kTableRightEdge = 402.0;
+constexpr int kEntryMinimumHeight = 50;
+constexpr int kBareEntryHeight = 15;  // a device without symbol parts and terminal points
+
+// The sheet cursor of a run (reset at its start).
+struct DeviceSheetCursor {
+  int y = -1;            // the top of the entry in hand; -1 no sheet started
+  int pending = 0;       // its height, added by the next advance
+  int page = 0;          // the sheet in hand
+  int sheets = 0;        // sheets started
+  int tableHeight = kDefaultTableHeight;
+  int fieldIndex = -1;   // field - 1 of the sheet in hand
+  int place = -1;
+  bool headingWritten = false;
+  bool firstOfField = false;
+  bool groupOpen = false;
+  bool full = false;     // the series' page limit was reached: nothing more is written
+  double leftEdge = kTableLeftEdge;
+  double headingX = kTableLeftEdge + 1.5;
+};
+DeviceSheetCursor& DeviceSheets();
+
+// The sheet loop over the sorted rows; the number of sheets written. The drawing scales are 1
+// while it runs and are put back afterwards, also when the run is stopped.
+int WriteDeviceTableSheets(const DeviceTableRows& rows);
+// Moves the cursor on by the pending height and makes h the pending height: 2 when a new sheet was
+// started (no sheet yet, or cursor + pending + h + extra above the table height), else -1. A sheet
+// past the series' page limit is never started: the cursor is marked full and stays (-1).
+int AdvanceDeviceTableCursor(int h, int extra);
+// 1 when the sheet's title-block drawing holds no text of that graphic type, else 0 (the text found
+// is left in the host's element buffer); the write layer is 3 afterwards.
+int HasNoTextOfGraphicType(int type);
+// The field's sign and name and its group's sign and description over the title block's
+// placeholders (graphic types 660004, 660104, 660103), on layer 3.
+void WriteSheetFieldTexts();
+void WritePlaceHeading(int place);
+// A rule under the entry in hand: from the data column (mode -1) or the left edge (any other).
+void WriteTableRule(int mode);
+// The quantity of the entry at (175, top - 2.5).
+void WriteDeviceTypeEntry(int count);
+// The height of the entry of the device whose work record is current: 15 without symbol parts
+// and terminal points, else at least 50.
+int MeasureDeviceDataHeight();
+
+}  // namespace chartix

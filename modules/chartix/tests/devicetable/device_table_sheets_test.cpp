@@ -1,0 +1,256 @@
+// The device-table sheets on a written field: the place heading and the quantity of a field's
+// first entry, the title block's field texts, the cursor's fit rule, a new sheet per field and per
+// entry that no longer fits, the entry heights, and the drawing scales put back after a run and
+// after a stop.
+#include <string.h>
+
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <drawcore.h>
+#include <drawcore/host_blocks.h>
+#include <drawcore/records.h>
+#include <drawcore/types.h>
+
+#include "chart_fixture.h"
+#include "common/base/drawing_records.h"
+#include "common/devices/device_model.h"
+#include "common/pages/page_manager.h"
+#include "common/pages/page_runs.h"
+#include "common/project/project_records.h"
+#include "common/project/project_store.h"
+#include "common/titleblock/emblem_pages.h"
+#include "devicetable/device_table_sheets.h"
+#include "records/ond.h"
+#include "run/sheet_passes.h"
+
+namespace chartixtest {
+namespace {
+
+struct ChartSheetRecord {
+  int type = 0;
+  int graphicType = 0;
+  int layer = 0;
+  std::vector<DrawPoint> points;
+  std::string text;
+};
+
+class DeviceTableSheetsTest : public ChartFixture {
+ protected:
+  void SetUp() override {
+    ChartFixture::SetUp();
+    WriteField(testsupport::ChartFacilityDevices(0, 1));
+    EnterForCommands();
+    settings.run_write_report = 0;
+    ond->OperationRunFlag = 1;
+  }
+
+  // The records of a stored sheet of the series, as the page manager loads it.
+  std::vector<ChartSheetRecord> Sheet(int page) {
+    LoadPlanPage(page);
+    return CurrentSheet();
+  }
+  // The records of the sheet in hand.
+  std::vector<ChartSheetRecord> CurrentSheet() {
+    std::vector<ChartSheetRecord> out;
+    DrawingSettingsBlock* d = host->drawing_settings;
+    DrawingDataAdress(1);
+    rewind_record();
+    for (int type = next_record(DC_WALK_ALL, 1); type != 0; type = next_record(DC_WALK_ALL, 1)) {
+      if (record_data_read(type) == 0) continue;
+      ChartSheetRecord r;
+      r.type = type;
+      r.graphicType = GetGrafikType();
+      r.layer = get_record_layer();
+      if (type == 2) r.points.assign(d->elementPoints, d->elementPoints + d->elementPointCount);
+      if (type == 5) {
+        r.points.push_back(d->elementTextPoint);
+        r.text.assign(d->elementText, strnlen(d->elementText, sizeof d->elementText));
+      }
+      out.push_back(r);
+    }
+    return out;
+  }
+  static const ChartSheetRecord* TextAt(const std::vector<ChartSheetRecord>& sheet, double x, double y) {
+    for (const ChartSheetRecord& r : sheet)
+      if (r.type == 5 && std::fabs(r.points[0].x - x) < 1e-6 && std::fabs(r.points[0].y - y) < 1e-6) return &r;
+    return nullptr;
+  }
+  static std::vector<std::string> Quantities(const std::vector<ChartSheetRecord>& sheet) {
+    std::vector<std::string> out;
+    for (const ChartSheetRecord& r : sheet)
+      if (r.type == 5 && std::fabs(r.points[0].x - chartix::kQuantityX) < 1e-6) out.push_back(r.text);
+    return out;
+  }
+
+  // Rows of typed devices (device element 1 of the field, a Breaker with one symbol part: 50 mm).
+  chartix::DeviceTableRows Rows(const std::vector<std::pair<int, int>>& fieldAndType) {
+    rowStore.assign(fieldAndType.size() + 1, chartix::DeviceTableRow());
+    for (size_t i = 0; i < fieldAndType.size(); ++i) {
+      chartix::DeviceTableRow& r = rowStore[i];
+      memset(&r, 0, sizeof r);
+      r.field = static_cast<int16_t>(fieldAndType[i].first);
+      r.place = 1;
+      r.device = 1;
+      r.type = static_cast<int16_t>(fieldAndType[i].second);
+      r.nominal = 3;
+    }
+    chartix::DeviceTableRows table;
+    table.rows = rowStore.data();
+    table.count = static_cast<int>(fieldAndType.size());
+    table.room = static_cast<int>(rowStore.size());
+    return table;
+  }
+  std::vector<chartix::DeviceTableRow> rowStore;
+};
+
+TEST_F(DeviceTableSheetsTest, TheFirstEntryOfAFieldHasItsHeadingAndQuantityAtTheTop) {
+  chartix::ChartRun().mode = chartix::kDeviceRun;
+  ChartRunWorker(nullptr);
+  EXPECT_EQ(common::Pages().pageCount, 1) << "one sheet written, the second of the series cut";
+  const std::vector<ChartSheetRecord> sheet = Sheet(1);
+  const ChartSheetRecord* heading = TextAt(sheet, -6.5, 242.5);
+  ASSERT_NE(heading, nullptr) << "the place heading";
+  EXPECT_EQ(heading->layer, 3);
+  // The rows: the typeless X1 first (type number -1), then F1, F2 and the second F1 of one type.
+  // Each entry: the quantity at its top, a 50-mm header, a 10-mm line per device.
+  struct Case { double x, y; std::string text; int graphicType; const char* why; };
+  const std::string sign = settings.device_sign > ' ' ? std::string(1, settings.device_sign) : std::string();
+  const Case kCases[] = {
+      {175, 242.5, "1", 0, "X1 is an entry of its own"},
+      {146.5, 190, sign + "X1", 2100003, "its line under the header"},
+      {175, 182.5, "3", 0, "the breakers' entry after X1's line"},
+      {146.5, 130, sign + "F1", 2100001, "the first breaker's line"},
+      {146.5, 120, sign + "F2", 2100002, "the second"},
+      {146.5, 110, sign + "F1", 2100004, "the second F1 (device 4)"},
+  };
+  for (const Case& c : kCases) {
+    const ChartSheetRecord* r = TextAt(sheet, c.x, c.y);
+    ASSERT_NE(r, nullptr) << c.why;
+    EXPECT_EQ(r->text, c.text) << c.why;
+    EXPECT_EQ(r->graphicType, c.graphicType) << c.why;
+    EXPECT_EQ(r->layer, 3) << c.why;
+  }
+  EXPECT_EQ(host->drawing_settings->writeGraphicType, 0) << "the write graphic type is put back";
+  bool rule = false;
+  for (const ChartSheetRecord& r : sheet)
+    if (r.type == 2 && r.points.size() == 2 && r.points[0].x == 20 && r.points[0].y == 185 && r.points[1].x == 402)
+      rule = true;
+  EXPECT_TRUE(rule) << "the rule between the two entries at y 185 from x 20 to 402";
+}
+
+// The title block's placeholder texts get the field's sign and id and its group's sign and name,
+// at the placeholder's place, on layer 3 with graphic type 0; a missing placeholder gets nothing.
+TEST_F(DeviceTableSheetsTest, TheTitleBlockPlaceholdersGetTheFieldAndItsGroup) {
+  struct Placeholder { int graphicType; double x; };
+  const Placeholder kPlaceholders[] = {{660004, 300}, {660103, 340}};
+  {
+    common::EmblemStoreScope scope;
+    ASSERT_TRUE(scope.Begin(true)) << "the module holds the title-block memory";
+    for (const Placeholder& p : kPlaceholders) {
+      SetWriteGrafikType(p.graphicType);
+      ASSERT_EQ(WriteTextRecord(settings.device_table_text_styles[0], p.x, 20, 0, 0, "placeholder"), 1);
+    }
+    SetWriteGrafikType(0);
+  }
+  settings.field_sign = '=';
+  ProjectFieldTable& fields = common::Stores().fieldTable;
+  strcpy(fields.field_ids[0], "ME001");
+  fields.group_count = 1;
+  fields.entries[0].group = 2;
+  strcpy(reinterpret_cast<char*>(fields.groups[1] + 2), "G2");
+  strcpy(reinterpret_cast<char*>(fields.groups[1] + 19), "Second group");
+  chartix::DeviceSheets() = chartix::DeviceSheetCursor();
+  chartix::DeviceSheets().fieldIndex = 0;
+  const size_t before = CurrentSheet().size();
+  chartix::WriteSheetFieldTexts();
+  const std::vector<ChartSheetRecord> sheet = CurrentSheet();
+  EXPECT_EQ(sheet.size(), before + 2) << "no text for the group sign: the title block has no placeholder";
+  const ChartSheetRecord* field = TextAt(sheet, 300, 20);
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(field->text, "=ME001");
+  EXPECT_EQ(field->graphicType, 0);
+  EXPECT_EQ(field->layer, 3);
+  const ChartSheetRecord* group = TextAt(sheet, 340, 20);
+  ASSERT_NE(group, nullptr);
+  EXPECT_EQ(group->text, "Second group");
+}
+
+TEST_F(DeviceTableSheetsTest, TheCursorStartsASheetOnlyWhenTheEntryNoLongerFits) {
+  struct Case { int y, pending, page, h, extra, result, y2, pending2, page2; bool full; const char* why; };
+  const int last = common::PlanPageLimit();
+  const Case kCases[] = {
+      {-1, 0, 0, 50, 10, 2, 0, 50, 1, false, "no sheet yet: the first one"},
+      {100, 50, 1, 50, 10, -1, 150, 50, 1, false, "150 + 50 + 10 fits"},
+      {150, 50, 1, 40, 10, -1, 200, 40, 1, false, "exactly 250 still fits"},
+      {150, 50, 1, 41, 10, 2, 0, 41, 2, false, "251 starts the next sheet"},
+      {150, 50, last, 41, 10, -1, 150, 50, last, true, "never past the page limit (the scratch page)"},
+      {150, 50, last, 40, 10, -1, 200, 40, last, false, "the last sheet still takes what fits"},
+  };
+  for (const Case& c : kCases) {
+    chartix::DeviceSheetCursor& cursor = chartix::DeviceSheets();
+    cursor = chartix::DeviceSheetCursor();
+    cursor.y = c.y;
+    cursor.pending = c.pending;
+    cursor.page = c.page;
+    EXPECT_EQ(chartix::AdvanceDeviceTableCursor(c.h, c.extra), c.result) << c.why;
+    EXPECT_EQ(cursor.y, c.y2) << c.why;
+    EXPECT_EQ(cursor.pending, c.pending2) << c.why;
+    EXPECT_EQ(cursor.page, c.page2) << c.why;
+    EXPECT_EQ(cursor.full, c.full) << c.why;
+  }
+}
+
+TEST_F(DeviceTableSheetsTest, AFieldChangeAndAnEntryThatNoLongerFitsStartTheNextSheet) {
+  struct Case { std::vector<std::pair<int, int>> rows; std::vector<std::vector<std::string>> sheets; const char* why; };
+  const Case kCases[] = {
+      {{{1, 4}, {2, 4}}, {{"1"}, {"1"}}, "a nearly empty sheet still ends at the field change"},
+      {{{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}}, {{"1", "1", "1", "1"}, {"1"}}, "four entries of 50 mm a sheet"},
+      {{{1, 4}, {1, 4}, {1, 4}}, {{"3"}}, "one entry of three"},
+  };
+  for (const Case& c : kCases) {
+    const chartix::DeviceTableRows table = Rows(c.rows);
+    EXPECT_EQ(chartix::WriteDeviceTableSheets(table), static_cast<int>(c.sheets.size())) << c.why;
+    for (size_t s = 0; s < c.sheets.size(); ++s) {
+      const std::vector<ChartSheetRecord> sheet = Sheet(static_cast<int>(s) + 1);
+      EXPECT_EQ(Quantities(sheet), c.sheets[s]) << c.why << ", sheet " << s + 1;
+      EXPECT_NE(TextAt(sheet, 175, 242.5), nullptr) << c.why << ": each sheet starts at its top";
+    }
+  }
+}
+
+TEST_F(DeviceTableSheetsTest, AnEntryWithoutPartsAndPointsTakes15MillimetresAnyOtherAtLeast50) {
+  struct Case { int type; int parts; int symbol; int points; int height; const char* why; };
+  const Case kCases[] = {
+      {4, 0, 0, 0, 15, "neither parts nor points"},
+      {4, 1, 0, 0, 50, "a typed device counts every part"},
+      {-1, 1, 0, 0, 15, "a typeless device counts only parts with a symbol"},
+      {-1, 1, 7, 0, 50, "... such as this one"},
+      {-1, 0, 0, 3, 50, "terminal points"},
+  };
+  for (const Case& c : kCases) {
+    DeviceWorkRecord& w = common::CurrentDevice();
+    w.typeReference = static_cast<int16_t>(c.type);
+    w.symbolPartCount = static_cast<int16_t>(c.parts);
+    w.terminalPointCount = static_cast<int16_t>(c.points);
+    common::CurrentParts().parts[0].symbolNumber = static_cast<int16_t>(c.symbol);
+    EXPECT_EQ(chartix::MeasureDeviceDataHeight(), c.height) << c.why;
+  }
+}
+
+TEST_F(DeviceTableSheetsTest, TheDrawingScalesComeBackAfterARunAndAfterAStop) {
+  for (int runFlag : {1, 0}) {
+    host->drawing_settings->scaleX = 2.5;
+    host->drawing_settings->scaleY = 0.5;
+    ond->OperationRunFlag = runFlag;
+    const chartix::DeviceTableRows table = Rows({{1, 4}, {1, 5}});
+    chartix::WriteDeviceTableSheets(table);
+    EXPECT_EQ(host->drawing_settings->scaleX, 2.5) << runFlag;
+    EXPECT_EQ(host->drawing_settings->scaleY, 0.5) << runFlag;
+  }
+}
+
+}  // namespace
+}  // namespace chartixtest

@@ -349,6 +349,62 @@ void BxEntity::InsertEntityRow(bool force) {
   else ReadNewEntityId(true);
 }
 
+void BxEntity::InsertEntityRows(int count, const std::function<void(int)>& fill) {
+  if (count <= 0 || !DatabaseHasTable()) return;
+  std::string head;  // "INSERT INTO <table>(ID,<columns>) VALUES "
+  BoundStatement batch;
+  std::string firstRow;  // the batch's first row as its own statement, for a failure's text
+  int held = 0;
+  auto writeBatch = [&]() {
+    int prepared = 0;
+    const int rc = RunStatement(batch, &prepared);
+    if (prepared != SQLITE_OK) {
+      id = -1;
+      HandleFailure(prepared, "Query Error: [005]: ", firstRow);
+      return false;
+    }
+    if (rc != SQLITE_DONE) {
+      id = -1;
+      HandleFailure(rc, "Statement Error: [005]: ", firstRow);
+      return false;
+    }
+    if (sqlite3* db = common::SqlSlot(slot).handle) id = static_cast<int>(sqlite3_last_insert_rowid(db));
+    else ReadNewEntityId(true);
+    batch = BoundStatement();
+    held = 0;
+    return true;
+  };
+  for (int i = 0; i < count; ++i) {
+    Reset();
+    fill(i);
+    if (head.empty()) {
+      head = "INSERT INTO ";
+      if (!schemaPrefix.empty()) head += schemaPrefix + ".";
+      head += table + "(ID,";
+      head += BuildEntityColumnList(std::string()) + BuildKindColumnList();
+      DropFinalComma(&head);
+      head += ") VALUES ";
+    }
+    std::string row = "(NULL,";
+    row += CommonValueList(&batch.values);
+    row += BuildKindValueList(&batch.values);
+    DropFinalComma(&row);
+    row += ")";
+    if (held == 0) {
+      batch.text = head;
+      firstRow = head + row;
+    } else {
+      batch.text += ",";
+    }
+    batch.text += row;
+    // A batch stays within the 999 parameters that any SQLite build takes.
+    const size_t rowValues = batch.values.all().size() / static_cast<size_t>(held + 1);
+    ++held;
+    if ((held == kInsertBatchRows || batch.values.all().size() + rowValues > 999) && !writeBatch()) return;
+  }
+  if (held > 0) writeBatch();
+}
+
 void BxEntity::DeleteEntityRow() {
   if (id == -1) return;
   if (!DatabaseHasTable()) return;

@@ -26,6 +26,7 @@
 
 #include <stdint.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -196,6 +197,13 @@ class BxEntity {
   // Inserts the object as a new row and gives it the new row's id; without force an object that
   // has an id is left alone.
   void InsertEntityRow(bool force);
+  // Inserts count new rows, the object Reset() and set by fill(i) for row i, through INSERTs of
+  // up to kInsertBatchRows rows each: the rows get the ids, in their order, that one INSERT a row
+  // would give them, and the object keeps the last row's id. A failure stops the rows as
+  // InsertEntityRow's does (its statement text that of the batch's first row alone); the rows of
+  // the failed batch are not written.
+  void InsertEntityRows(int count, const std::function<void(int)>& fill);
+  static constexpr int kInsertBatchRows = 50;
   // Deletes the object's row; the id becomes -1 (it stays when the delete failed).
   void DeleteEntityRow();
   // The highest ID of the table into the id (without the flag only for an object with no id).

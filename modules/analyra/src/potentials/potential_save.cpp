@@ -151,14 +151,10 @@ void ComparePotentials(const AnalysedFields& analysed, uint8_t* retained, const 
 
 template <typename Fill>
 void InsertRows(potentials::BxEntity& entity, int count, const char* failure, Fill fill) {
-  for (int i = 0; i < count; ++i) {
-    entity.Reset();
-    fill(i);
-    try {
-      entity.InsertEntityRow(true);
-    } catch (const EntityError& e) {
-      throw SaveStop{failure, e.what()};
-    }
+  try {
+    entity.InsertEntityRows(count, fill);
+  } catch (const EntityError& e) {
+    throw SaveStop{failure, e.what()};
   }
 }
 
@@ -221,7 +217,7 @@ int SavePotentialData() {
     return 1;
   }
   try {
-    // Every row of a table is inserted through one statement, prepared once.
+    // The rows of a table go in batches of many rows a statement, a full batch's statement prepared once.
     common::SqliteStatementCache statements(0);
     potentials::WirePoint point;
     Wire wire;

@@ -709,6 +709,7 @@ int CollectTerminalCell(int page, int row80, int column, int row) {
 
 void CollectPageTerminals(int page) {
   SetProgressMessageText(AnalysisText('M', 402));
+  const WireLineIndexScope lines;  // the step reads the page's records and changes none
   for (int row = 0; row < kGridRows; ++row) {
     for (int column = 0; column < kGridColumns; ++column) {
       if (!common::PageRunMayGoOn()) return;

@@ -1,5 +1,6 @@
 #include "terminals/terminal_lists.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -214,6 +215,8 @@ void ResetTerminalConnectionList(int pageCount) {
 void WriteTerminalWorkLines() {
   TerminalStripBuffer& strip = common::StripBuffer();
   const int count = StripSlotCount(strip);
+  // One append per page, the lines in the strip's order.
+  std::map<int, std::string> lines;
   for (int i = 0; i < count; ++i) {
     TerminalSlot slot(strip.terminals[i]);
     if (slot.State() == kSlotEmpty && slot.BusWire(0) < 0) continue;
@@ -221,12 +224,12 @@ void WriteTerminalWorkLines() {
       for (int s = 0; s < kSlotAppearances; ++s) {
         const int page = slot.Page(e, s);
         if (page < 1) continue;
-        const std::string line =
-            SerialWorkLine(i + 1, slot.Column(e, s), slot.Row(e, s), slot.LabelMode(), slot.ShownNumber());
-        if (!AppendPageWorkLines(page, line)) return;
+        lines[page] += SerialWorkLine(i + 1, slot.Column(e, s), slot.Row(e, s), slot.LabelMode(), slot.ShownNumber());
       }
     }
   }
+  for (const auto& page : lines)
+    if (!AppendPageWorkLines(page.first, page.second)) return;
 }
 
 int EnsureConectPointPlaceLevel(int unit) {

@@ -169,6 +169,30 @@ TEST_F(TerminalLists, ASlotOnFourPagesGivesOneLineInEachPagesWorkFileWithTheSame
   EXPECT_EQ(root->ReadFile("Work/Lap5.Tmp").find("Kod=  2"), std::string::npos);
 }
 
+TEST_F(TerminalLists, SlotsOnPagesInTurnGiveEachPagesWorkFileItsLinesInTheStripsOrder) {
+  ASSERT_EQ(ResetPageWorkFiles(3), -1);
+  // Three slots each first on page 2 and then on page 1, the third on page 3 too.
+  for (int k = 0; k < 3; ++k) Appear(Add("", 2, 10 + k, 5), 0, 1, 1, 20 + k, 6);
+  Appear(TerminalSlot(strip->terminals[2]), 0, 2, 3, 30, 7);
+  IntoStripBuffer();
+  WriteTerminalWorkLines();
+  struct Expected {
+    int page;
+    std::vector<std::string> sors;
+  };
+  for (const Expected& e : {Expected{1, {"Sor=   1 ", "Sor=   2 ", "Sor=   3 "}},
+                            Expected{2, {"Sor=   1 ", "Sor=   2 ", "Sor=   3 "}}, Expected{3, {"Sor=   3 "}}}) {
+    const std::string file = root->ReadFile("Work/Lap" + std::to_string(e.page) + ".Tmp");
+    size_t at = 0, lines = 0;
+    for (size_t line = file.find("Kod=  2"); line != std::string::npos; line = file.find("Kod=  2", line + 1)) ++lines;
+    EXPECT_EQ(lines, e.sors.size()) << e.page;
+    for (const std::string& sor : e.sors) {
+      at = file.find(sor, at);
+      ASSERT_NE(at, std::string::npos) << "page " << e.page << ": " << sor << " in its turn";
+    }
+  }
+}
+
 TEST_F(TerminalLists, ThePlaceLevelOfTheWireListIsAddedOnceAndItsElementsRemoved) {
   ASSERT_EQ(OpenConectPointFile(), -1);
   ASSERT_GE(SetDataNewHiearc(kConectPointUnit, 3, 10), 0);  // a list of the older level layout

@@ -3,6 +3,8 @@
 // version gate, and the failures with their texts and log lines.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <testsupport/potential_fixture.h>
 #include "potentials/potential_model.h"
 
@@ -207,6 +209,44 @@ TEST_F(PotentialEntities, MissingRowsResetAndIdsReadBack) {
   EXPECT_EQ(empty.id, 12);
   empty.ReadNewEntityId(true);
   EXPECT_EQ(empty.id, 0);
+}
+
+TEST_F(PotentialEntities, RowsInsertedInBatchesTakeTheIdsAndValuesOfOneInsertARow) {
+  // A potential row binds 21 values: 47 rows fill the 999 parameters of a batch before its 50 rows.
+  for (int count : {1, 47, 48, 50, 51, 120}) {
+    Exec("DELETE FROM POT_POTENTIAL");
+    Exec("DELETE FROM SQLITE_SEQUENCE WHERE NAME='POT_POTENTIAL'");
+    const int first = AddPotencial("L0");
+    Potencial p;
+    p.planType = "LOGICAL";
+    p.InsertEntityRows(count, [&p](int i) {
+      p.name = "N" + std::to_string(i);
+      p.page = i;
+      p.x = i + 0.5;
+    });
+    std::string expected;
+    for (int i = 0; i < count; ++i)
+      expected += (i ? "," : "") + std::to_string(first + 1 + i) + ":N" + std::to_string(i) + ":LOGICAL:" +
+                  std::to_string(i) + ":" + std::to_string(i) + ".5";
+    EXPECT_EQ(Text("SELECT GROUP_CONCAT(ID || ':' || NAME || ':' || PLANTYPE || ':' || POS_PAGE || ':' || POS_X, ',') "
+                   "FROM (SELECT * FROM POT_POTENTIAL WHERE ID > " + std::to_string(first) + " ORDER BY ID)"),
+              expected)
+        << count << " rows";
+    EXPECT_EQ(p.id, first + count) << count << " rows";
+  }
+  Potencial none;
+  none.InsertEntityRows(0, [](int) { ADD_FAILURE() << "no row to fill"; });
+  EXPECT_EQ(none.id, -1);
+
+  // A failed batch throws as one failed row does, naming the statement of the batch's first row.
+  Exec("DROP TABLE POT_POTENTIAL");
+  hubrix_double::Reset();
+  Potencial failing;
+  EXPECT_THROW(failing.InsertEntityRows(3, [&failing](int i) { failing.name = "F" + std::to_string(i); }), EntityError);
+  EXPECT_EQ(failing.id, -1);
+  const auto lines = LogLines();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].second, failing.BuildInsertStatement().text);
 }
 
 TEST_F(PotentialEntities, BelowVersionTwoNothingIsPreparedOrLogged) {

@@ -496,12 +496,8 @@ void AttrPotentialSignRows(AttrRowSink& rows, int c, int r) {
   rows.Add(0xC10000, AttrModuleString(1116).s, AttrField(record.uniqueName, sizeof record.uniqueName).s);
 }
 
-// The kinds whose rows are the attribute lines of their own elements: their heading row until
-// those lines are built.
-void AttrHeadingOnlyRows(AttrRowSink& rows, int kind) {
-  const int title = kind == kKindCableMark ? 347 : kind == kKindFieldCableMark ? 348 : 349;
-  rows.Add(kRowHeading, AttrSharedLabel(title).s, "");
-}
+// A connection point: its heading row until its attribute lines are built.
+void AttrHeadingOnlyRows(AttrRowSink& rows, int) { rows.Add(kRowHeading, AttrSharedLabel(349).s, ""); }
 
 void AttrDrawingRecordRows(AttrRowSink& rows, int kind, int type) {
   DrawingSettingsBlock* s = AttrHostSettings();
@@ -550,8 +546,8 @@ void FillElemAttributeList(HWND list, ListControlDesc& desc) {
     case kKindPlaceMark:
     case kKindPlaceAreaCell: AttrPlaceRows(rows, kind, c, r); break;
     case kKindPageConnection: FillPageConnectAttributes(list, desc, c, r); break;
-    case kKindCableMark:
-    case kKindFieldCableMark:
+    case kKindCableMark: FillCableMarkAttributes(list, desc, c, r); break;
+    case kKindFieldCableMark: FillFieldCableMarkAttributes(list, desc, c, r); break;
     case kKindConnectPoint: AttrHeadingOnlyRows(rows, kind); break;
     case kKindSymbol:
     case kKindDeviceSymbol: AttrSymbolRows(rows, kind, c, r); break;

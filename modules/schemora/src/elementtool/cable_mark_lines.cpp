@@ -51,20 +51,11 @@ constexpr uint32_t kBoolRow = 0x4000, kBoolYes = 0x8000;
 constexpr int kHostReserveText = 2967;
 constexpr int kCoreDisplayBits = 0x3004;
 
-std::string MarkShared(int id) {
-  char text[260];
-  SharedRowText(id, text, sizeof text);
-  return text;
-}
-std::string MarkLabel(int id) { return MarkShared(id) + ":"; }
+std::string MarkShared(int id) { return SharedRowString(id); }
+std::string MarkLabel(int id) { return SharedRowLabelString(id); }
 
-std::string MarkFormat(const char* format, int value) {
-  char text[32];
-  snprintf(text, sizeof text, format, value);
-  return text;
-}
 
-std::string MarkRecordText(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
+std::string MarkRecordText(const char* field, size_t size) { return RecordFieldText(field, size); }
 
 std::string MarkFieldSignAndId(int index) {
   char sign[64] = {};
@@ -107,8 +98,8 @@ class CableMarkRows {
   void StartAndNumber(int field, int cable) {
     const int start = MarkFieldStart(field);
     if (start <= 1) return;
-    Add(0, MarkShared(421), MarkFormat("%i.", start));
-    Add(2, MarkShared(422), MarkFormat("%i.", cable));
+    Add(0, MarkShared(421), RowNumberText("%i.", start));
+    Add(2, MarkShared(422), RowNumberText("%i.", cable));
   }
   void Cores() {
     const CableRecordBuffer& b = WorkCable();
@@ -135,7 +126,7 @@ class CableMarkRows {
     const bool certified = record.manufacturer.name[0] != 0;
     char maker[260] = {};
     GetManufacturerNameText(record.manufacturer, record.type_index, maker, sizeof maker);
-    Add(certified ? 0x2001 : 1, certified ? "Gy\xe1rt\xf3:" : "Adatb\xe1zis:", maker);
+    Add(certified ? 0x2001 : 1, MakerRowLabel(certified), maker);
     Add(0, MarkShared(327), MarkRecordText(record.type_name, sizeof record.type_name));
     Add(0, MarkShared(415), MarkRecordText(record.construction_name, sizeof record.construction_name));
     char length[300];
@@ -148,11 +139,9 @@ class CableMarkRows {
       snprintf(length, sizeof length, "%.2f m", CableLength(record));
       Add(0, MarkShared(416), length);
     }
-    Add(0, MarkShared(417), MarkFormat(coreCountFormat, record.core_setting));
-    static const char* const kStates[] = {nullptr, "Megl\xe9v\xf5.......", "Felhaszn\xe1lt.......",
-                                          "Bontand\xf3........", "Cser\xe9lend\xf5........"};
-    const int state = record.zero_78;
-    Add(0, MarkLabel(388), state >= 1 && state <= 4 ? kStates[state] : MarkShared(254));
+    Add(0, MarkShared(417), RowNumberText(coreCountFormat, record.core_setting));
+    const char* state = ConstructionStateRowText(record.zero_78);
+    Add(0, MarkLabel(388), state ? state : MarkShared(254));
     Add(2, MarkShared(328), MarkRecordText(record.cable_name, sizeof record.cable_name));
   }
   void Reserve() {

@@ -33,8 +33,8 @@ class AttributeListFixture : public DeviceStoreFixture, protected OwnSheetPlanes
     AttachPlanes();
     // Place "P1" of the current field 1 with strips "X1" and "X2"; place "Q2" of field 3.
     common::PlanDataState& p = common::PlanData();
-    FillNewPlace(p.places[0], 1, 1, "Place one");
-    FillNewPlace(p.places[1], 3, 2, "Place two");
+    schemora::FillNewPlace(p.places[0], 1, 1, "Place one");
+    schemora::FillNewPlace(p.places[1], 3, 2, "Place two");
     snprintf(p.places[0].designation, sizeof p.places[0].designation, "P1");
     snprintf(p.places[1].designation, sizeof p.places[1].designation, "Q2");
     p.placeCount = 2;

@@ -261,8 +261,8 @@ TEST_F(AttributeListTest, WiresPotentialSignsAndTheHeadingsOfTheLineKinds) {
   ASSERT_FALSE(rows.empty());
   EXPECT_EQ(rows[0].label, "T433");
   rows = Fill(kKindConnectPoint, 9, 9);
-  ASSERT_EQ(rows.size(), 1u);
-  EXPECT_EQ(rows[0].flags, 0xC001u);
+  ASSERT_EQ(rows.size(), 1u) << "an empty cell reads as a junction";
+  EXPECT_EQ(rows[0].flags, 0x2000u);
 }
 
 }  // namespace

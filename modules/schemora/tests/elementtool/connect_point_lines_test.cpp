@@ -11,7 +11,10 @@
 #include <string>
 #include <vector>
 
+#include <drawcore.h>
+
 #include "attribute_list_fixture.h"
+#include "common/base/drawing_records.h"
 #include "common/fieldfiles/list_file_records.h"
 #include "common/fieldfiles/list_files.h"
 #include "common/project/designation_tools.h"
@@ -180,6 +183,22 @@ TEST_F(ConnectPointLines, WireEndsOfOneAndTwoCellTerminals) {
   ASSERT_TRUE(Find(rows, "T458"));
   ASSERT_TRUE(Find(rows, "T465"));
   EXPECT_EQ(Find(rows, "T457")->value, "H2938");
+}
+
+TEST_F(ConnectPointLines, TheTerminalsTextIsCutToTheRowsLength) {
+  Terminal(12, 12, 7, 0);
+  EXPECT_EQ(Find(Fill(12, 12), "T342:")->value, " -");
+  const std::string longText(100, 'x');
+  TextStyleData style{};
+  style.TextHeigth = 2.5;
+  SetWriteGrafikType(32001);
+  SetWriteLayer(17);
+  ASSERT_EQ(WriteTextRecord(style, X(12), Y(12), 0, 0, longText.c_str()), 1);
+  SetWriteGrafikType(0);
+  const ListRow* text = Find(Fill(12, 12), "T342:");
+  ASSERT_TRUE(text);
+  EXPECT_EQ(text->value, std::string(73, 'x'));
+  EXPECT_EQ(text->flags, 0x8012003u);
 }
 
 TEST_F(ConnectPointLines, WithoutTheConnectionListTheLastRowIsBlank) {

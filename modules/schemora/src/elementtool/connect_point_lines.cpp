@@ -23,6 +23,7 @@
 #include "elementtool/attribute_rows.h"
 #include "elementtool/cell_designation_texts.h"
 #include "elementtool/element_tool_window.h"
+#include "elementtool/sub_dialog_lists.h"
 #include "libs/sheet/cell_bits.h"
 #include "libs/sheet/logical_page.h"
 #include "libs/sheet/sheet_host.h"
@@ -230,7 +231,10 @@ void FillConnectPointAttributes(HWND list, ListControlDesc& desc, int c, int r) 
   TextStyleData style{};
   const bool found = ReadCellTextRecord(c, r, terminalText, kTerminalTextType, sizeof terminalText, 0, &dx, &dy, &layer,
                                         &style, 0) != nullptr;
-  if (found) rows.Add(0x8012003, PointLabel(342), terminalText);
+  if (found) {
+    TextOffsetShown() = {dx, dy};
+    rows.Add(0x8012003, PointLabel(342), terminalText);
+  }
   else rows.Add(3, PointLabel(342), " -");
 
   // The optical jack of the strip.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include <commctrl.h>
+#include <drawcore/host_blocks.h>
 
 #include "cables/cable_state.h"
 #include "common/pages/page_manager.h"
@@ -17,6 +18,7 @@
 #include "elementtool/element_tool_window.h"
 #include "grid/grid_point_input.h"
 #include "libs/sheet/sheet_host.h"
+#include "records/appl_dll_vez_mu.h"
 #include "records/project_settings_record.h"
 
 namespace schemora {
@@ -26,6 +28,7 @@ namespace {
 constexpr int kCoreDisplayMask = 0x3004;
 constexpr int kReserveText = 472;
 constexpr int kCaptionChars = 64;
+constexpr int kHostOffsetText = 3213;
 
 void SetCoreListText(HWND list, int row, int column, const std::string& text) {
   LVITEMA item{};
@@ -39,6 +42,28 @@ void SetCoreListText(HWND list, int row, int column, const std::string& text) {
 SubDialogSelection& SubDialogSelected() {
   static SubDialogSelection selection;
   return selection;
+}
+
+SubDialogTextOffset& TextOffsetShown() {
+  static SubDialogTextOffset offset;
+  return offset;
+}
+
+void FillTextGeometryList(HWND list, ListControlDesc& desc) {
+  if (!list) return;
+  SendMessageA(list, LVM_DELETEALLITEMS, 0, 0);
+  desc.item_count = 0;
+  const ApplDllVezMu* host = Host();
+  const DrawingSizeBlock* size = host ? host->drawing_size : nullptr;
+  const std::string unit = size ? RecordFieldText(size->unitText, sizeof size->unitText) : std::string();
+  const SubDialogTextOffset& offset = TextOffsetShown();
+  const double values[2] = {offset.x, offset.y};
+  const char* const axes[2] = {" X:", " Y:"};
+  for (int i = 0; i < 2; ++i) {
+    char value[64];
+    snprintf(value, sizeof value, " %.2f [%s]", values[i], unit.c_str());
+    AddAttributeRow(list, desc, 0, (std::string(HostText(kHostOffsetText)) + axes[i]).c_str(), value);
+  }
 }
 
 bool CoreNamesShown() {

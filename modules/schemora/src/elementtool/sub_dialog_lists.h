@@ -21,6 +21,16 @@ struct SubDialogSelection {
 };
 SubDialogSelection& SubDialogSelected();
 
+// The offset of the text a text sub-dialog shows from its cell's point (the terminal text or the
+// connection name the attribute lines read last).
+struct SubDialogTextOffset {
+  double x = 0, y = 0;
+};
+SubDialogTextOffset& TextOffsetShown();
+// The two rows of the text's offset: host text 3213 with " X:" or " Y:" and the offset in the
+// drawing's length unit.
+void FillTextGeometryList(HWND list, ListControlDesc& desc);
+
 // True when the project shows core names (any of the core-display bits 0x3004).
 bool CoreNamesShown();
 // One row per core of the module's cable record: number, name (when shown), state letter and

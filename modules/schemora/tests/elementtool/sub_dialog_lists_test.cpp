@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <commctrl.h>
+#include <drawcore/host_blocks.h>
 #include <stdint.h>
 #include <stdio.h>
 #include <string.h>
@@ -147,6 +148,23 @@ TEST_F(SubDialogListsTest, ConfirmingBeepsWithoutASelection) {
   ConfirmSubDialogItem(dialog_);
   EXPECT_EQ(Beeps(), before + 1);
   EXPECT_TRUE(Posted());
+}
+
+TEST_F(SubDialogListsTest, TheTextsOffsetInTheDrawingsUnit) {
+  NumberedTexts texts;
+  host->text_table = texts.HostTable();
+  ASSERT_TRUE(host->drawing_size);
+  snprintf(host->drawing_size->unitText, sizeof host->drawing_size->unitText, "mm");
+  TextOffsetShown() = {2.5, -1.25};
+  ListControlDesc desc{};
+  FillTextGeometryList(list_, desc);
+  host->text_table = nullptr;
+  ASSERT_EQ(desc.item_count, 2);
+  EXPECT_EQ(Text(0, 0), "H3213 X:");
+  EXPECT_EQ(Text(0, 1), " 2.50 [mm]");
+  EXPECT_EQ(Text(1, 0), "H3213 Y:");
+  EXPECT_EQ(Text(1, 1), " -1.25 [mm]");
+  TextOffsetShown() = SubDialogTextOffset();
 }
 
 TEST_F(SubDialogListsTest, TheLocateButtonsCaption) {

@@ -36,7 +36,7 @@ namespace schemora {
 namespace {
 
 constexpr int kHostPointKind = 2444, kHostTwoCell = 2938, kHostOneCell = 2953;
-constexpr int kTerminalTextType = 32001;
+constexpr int kPointTextGraphicType = 32001;
 constexpr int kTerminalTextChars = 73;
 
 std::string PointShared(int id) { return SharedRowString(id); }
@@ -229,7 +229,7 @@ void FillConnectPointAttributes(HWND list, ListControlDesc& desc, int c, int r) 
   double dx = 0, dy = 0;
   int layer = 0;
   TextStyleData style{};
-  const bool found = ReadCellTextRecord(c, r, terminalText, kTerminalTextType, sizeof terminalText, 0, &dx, &dy, &layer,
+  const bool found = ReadCellTextRecord(c, r, terminalText, kPointTextGraphicType, sizeof terminalText, 0, &dx, &dy, &layer,
                                         &style, 0) != nullptr;
   if (found) {
     TextOffsetShown() = {dx, dy};

@@ -27,7 +27,7 @@ namespace {
 
 constexpr int kCoreDisplayMask = 0x3004;
 constexpr int kReserveText = 472;
-constexpr int kCaptionChars = 64;
+constexpr int kOkCaptionChars = 64;
 constexpr int kHostOffsetText = 3213;
 
 void SetCoreListText(HWND list, int row, int column, const std::string& text) {
@@ -150,7 +150,7 @@ int SubDialogOkCaptionId(int kind) {
 
 void CreateSubDialogOkButton(HWND dialog, int enable) {
   if (!dialog) return;
-  char caption[kCaptionChars + 1] = {};
+  char caption[kOkCaptionChars + 1] = {};
   const int id = SubDialogOkCaptionId(ElementTool().kind);
   if (id == 0 || !Resources() || LoadStringA(Resources(), static_cast<UINT>(id), caption, sizeof caption) <= 0)
     snprintf(caption, sizeof caption, "???");

@@ -30,6 +30,7 @@
 #include "elementtool/attribute_rows.h"
 #include "elementtool/cable_mark_lines.h"
 #include "elementtool/cell_designation_texts.h"
+#include "elementtool/connect_point_lines.h"
 #include "elementtool/designation_walkers.h"
 #include "elementtool/element_kinds.h"
 #include "elementtool/element_tool_window.h"
@@ -496,13 +497,6 @@ void AttrPotentialSignRows(AttrRowSink& rows, int c, int r) {
   rows.Add(0xC10000, AttrModuleString(1116).s, AttrField(record.uniqueName, sizeof record.uniqueName).s);
 }
 
-// The kinds whose rows are the attribute lines of their own elements: their heading row until
-// those lines are built.
-void AttrHeadingOnlyRows(AttrRowSink& rows, int kind) {
-  const int title = kind == kKindCableMark ? 347 : kind == kKindFieldCableMark ? 348 : 349;
-  rows.Add(kRowHeading, AttrSharedLabel(title).s, "");
-}
-
 void AttrDrawingRecordRows(AttrRowSink& rows, int kind, int type) {
   DrawingSettingsBlock* s = AttrHostSettings();
   if (!s) return;
@@ -550,9 +544,9 @@ void FillElemAttributeList(HWND list, ListControlDesc& desc) {
     case kKindPlaceMark:
     case kKindPlaceAreaCell: AttrPlaceRows(rows, kind, c, r); break;
     case kKindPageConnection: FillPageConnectAttributes(list, desc, c, r); break;
-    case kKindCableMark:
-    case kKindFieldCableMark:
-    case kKindConnectPoint: AttrHeadingOnlyRows(rows, kind); break;
+    case kKindCableMark: FillCableMarkAttributes(list, desc, c, r); break;
+    case kKindFieldCableMark: FillFieldCableMarkAttributes(list, desc, c, r); break;
+    case kKindConnectPoint: FillConnectPointAttributes(list, desc, c, r); break;
     case kKindSymbol:
     case kKindDeviceSymbol: AttrSymbolRows(rows, kind, c, r); break;
     case kKindBusWireRun: AttrBusWireRunRows(rows, c, r); break;

@@ -1,6 +1,7 @@
 // The rows of the element tool's attribute list (see attribute_rows.h).
 #include "elementtool/attribute_rows.h"
 
+#include <stdio.h>
 #include <string.h>
 
 #include <commctrl.h>
@@ -36,5 +37,29 @@ void SharedRowLabel(int id, char* out, int size) {
   SharedRowText(id, out, size - 1);
   strcat(out, ":");
 }
+
+std::string SharedRowString(int id) {
+  char text[260];
+  SharedRowText(id, text, sizeof text);
+  return text;
+}
+
+std::string SharedRowLabelString(int id) { return SharedRowString(id) + ":"; }
+
+std::string RowNumberText(const char* format, int value) {
+  char text[32];
+  snprintf(text, sizeof text, format, value);
+  return text;
+}
+
+std::string RecordFieldText(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
+
+const char* ConstructionStateRowText(int state) {
+  static const char* const kStates[] = {"Megl\xe9v\xf5.......", "Felhaszn\xe1lt.......", "Bontand\xf3........",
+                                        "Cser\xe9lend\xf5........"};
+  return state >= 1 && state <= 4 ? kStates[state - 1] : nullptr;
+}
+
+const char* MakerRowLabel(bool certified) { return certified ? "Gy\xe1rt\xf3:" : "Adatb\xe1zis:"; }
 
 }  // namespace schemora

@@ -3,7 +3,10 @@
 // headings) as its item data; and the texts the rows are made of.
 #pragma once
 
+#include <stddef.h>
 #include <stdint.h>
+
+#include <string>
 
 #include <windows.h>
 
@@ -22,5 +25,17 @@ using common::HostText;
 // The central library's shared text of string id n, and the same followed by ":".
 void SharedRowText(int id, char* out, int size);
 void SharedRowLabel(int id, char* out, int size);
+std::string SharedRowString(int id);
+std::string SharedRowLabelString(int id);
+
+// One int in the printf format (at most 31 characters).
+std::string RowNumberText(const char* format, int value);
+// A text field of a record up to its width.
+std::string RecordFieldText(const char* field, size_t size);
+// The construction state's text for states 1..4 (existing, used, to be demolished, to be
+// replaced); null for any other, which the rows show as the new state's text.
+const char* ConstructionStateRowText(int state);
+// The maker row's label: a certified manufacturer's database or the facility's own.
+const char* MakerRowLabel(bool certified);
 
 }  // namespace schemora

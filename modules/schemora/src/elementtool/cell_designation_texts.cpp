@@ -169,27 +169,7 @@ void CellTerminalTexts(int c, int r, char* label, char* value, uint32_t* flags) 
 }
 
 void CellConnectPointTexts(int c, int r, char* label, char* value, uint32_t* flags) {
-  const int type = sheet::GetCellConnectDrawType(c, r);
-  if (type == 0) {
-    strcpy(value, " - ");
-    AppendSharedCellText(value, kJunction);
-    return;
-  }
-  if (type == 1) {
-    const int bus = sheet::GetCellBusWireFlag(c, r) ? sheet::GetCellBusWireIndex(KiegOf(c, r)) : -1;
-    if (bus > kLastBusWire) return;
-    if (bus >= 0) {
-      value[0] = 0;
-      const BusWireTable& table = common::PlanData().busWires;
-      AppendBoundedCellText(value, table.wire_names[bus], sizeof table.wire_names[0]);
-      AppendCellText(value, "; - ");
-    } else {
-      strcpy(value, " - ");
-    }
-    AppendSharedCellText(value, kScrewPoint);
-    return;
-  }
-  CellTerminalTexts(c, r, label, value, flags);
+  if (!BuildJunctionOrScrewText(c, r, value)) CellTerminalTexts(c, r, label, value, flags);
 }
 
 void CellSymbolName(int symbol, char* out, int size) {
@@ -230,6 +210,28 @@ void CellDeviceTexts(int c, int r, int oc, int orow, int box, int device, int pa
 }
 
 }  // namespace
+
+bool BuildJunctionOrScrewText(int c, int r, char* value) {
+  const int type = sheet::GetCellConnectDrawType(c, r);
+  if (type == 0) {
+    strcpy(value, " - ");
+    AppendSharedCellText(value, kJunction);
+    return true;
+  }
+  if (type != 1) return false;
+  const int bus = sheet::GetCellBusWireFlag(c, r) ? sheet::GetCellBusWireIndex(KiegOf(c, r)) : -1;
+  if (bus > kLastBusWire) return true;
+  if (bus >= 0) {
+    value[0] = 0;
+    const BusWireTable& table = common::PlanData().busWires;
+    AppendBoundedCellText(value, table.wire_names[bus], sizeof table.wire_names[0]);
+    AppendCellText(value, "; - ");
+  } else {
+    strcpy(value, " - ");
+  }
+  AppendSharedCellText(value, kScrewPoint);
+  return true;
+}
 
 std::string FieldIdText(int index) {
   if (index < 0 || index > 254) return std::string();

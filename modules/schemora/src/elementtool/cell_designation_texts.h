@@ -23,6 +23,11 @@ void BuildCellDesignationTexts(int column, int row, char* label, char* value, ui
 // Appends the row for the point's cell with the given flags added to the value's own.
 void AddCellDesignationLine(HWND list, ListControlDesc& desc, double x, double y, uint32_t flags);
 
+// The value of a junction (" - " and its text) or a screw connection point (its bus wire's name
+// and "; - " or " - ", and its text; nothing written for a bus-wire index beyond the table) into
+// value (at least kCellTextBytes); false, with value untouched, for a terminal.
+bool BuildJunctionOrScrewText(int column, int row, char* value);
+
 // The id of the field at the 0-based index of the project's field table ("" outside it).
 std::string FieldIdText(int index);
 

@@ -11,6 +11,7 @@
 #include "common/project/project_store.h"
 #include "elementtool/attribute_rows.h"
 #include "elementtool/cell_designation_texts.h"
+#include "elementtool/sub_dialog_lists.h"
 #include "pageconnect/page_connect_element.h"
 #include "libs/sheet/cell_bits.h"
 #include "libs/sheet/logical_page.h"
@@ -85,6 +86,7 @@ void FillPageConnectAttributes(HWND list, ListControlDesc& desc, int c, int r) {
   for (int i = 0; i < 2; ++i) snprintf(s.texts[i], sizeof s.texts[i], "%s", placed[i].text);
   int layer = 0;
   if (!ReadConnectTextAtCell(c, r, s.name, &s.nameDx, &s.nameDy, &layer, &s.nameStyle, 0, 0, 3)) s.name[0] = 0;
+  else TextOffsetShown() = {s.nameDx, s.nameDy};
 
   const uint32_t kieg = KiegOf(c, r);
   const PageConnectTarget target = ReadPageConnectTarget(c, r);

@@ -14,6 +14,7 @@
 #include "../devices/device_store_fixture.h"
 #include "../own_sheet_planes.h"
 #include "list_rows.h"
+#include "numbered_texts.h"
 #include "common/base/module_state.h"
 #include "common/lists/list_control.h"
 #include "common/project/plan_data_segments.h"
@@ -32,21 +33,15 @@ class AttributeListFixture : public DeviceStoreFixture, protected OwnSheetPlanes
     AttachPlanes();
     // Place "P1" of the current field 1 with strips "X1" and "X2"; place "Q2" of field 3.
     common::PlanDataState& p = common::PlanData();
-    FillNewPlace(p.places[0], 1, 1, "Place one");
-    FillNewPlace(p.places[1], 3, 2, "Place two");
+    schemora::FillNewPlace(p.places[0], 1, 1, "Place one");
+    schemora::FillNewPlace(p.places[1], 3, 2, "Place two");
     snprintf(p.places[0].designation, sizeof p.places[0].designation, "P1");
     snprintf(p.places[1].designation, sizeof p.places[1].designation, "Q2");
     p.placeCount = 2;
     BuildSzerhelyIndex();
-    for (int id = 100; id < 520; ++id) hubrix_double::SetSharedString(id, "T" + std::to_string(id));
-    for (int id = 1590; id < 1610; ++id) hubrix_double::SetSharedString(id, "T" + std::to_string(id));
-    hostTexts.assign(common::kHostTextCount, std::string());
-    hostTextPointers.assign(common::kHostTextCount, nullptr);
-    for (int i = 0; i < common::kHostTextCount; ++i) {
-      hostTexts[static_cast<size_t>(i)] = "H" + std::to_string(i);
-      hostTextPointers[static_cast<size_t>(i)] = hostTexts[static_cast<size_t>(i)].c_str();
-    }
-    host->text_table = hostTextPointers.data();
+    NumberedTexts::SetShared(100, 520);
+    NumberedTexts::SetShared(1590, 1610);
+    host->text_table = texts.HostTable();
     list = MakeTwoColumnList();
   }
   void TearDown() override {
@@ -66,8 +61,7 @@ class AttributeListFixture : public DeviceStoreFixture, protected OwnSheetPlanes
     return rows;
   }
 
-  std::vector<std::string> hostTexts;
-  std::vector<const char*> hostTextPointers;
+  NumberedTexts texts;
   HWND list = nullptr;
 };
 

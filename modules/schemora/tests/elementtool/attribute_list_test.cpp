@@ -253,11 +253,16 @@ TEST_F(AttributeListTest, WiresPotentialSignsAndTheHeadingsOfTheLineKinds) {
   EXPECT_EQ(rows[0].flags, 0xC12002u);
   EXPECT_EQ(rows[2].flags, 0xC10000u);
 
-  for (int kind : {kKindCableMark, kKindFieldCableMark, kKindConnectPoint}) {
-    rows = Fill(kind, 9, 9);
-    ASSERT_EQ(rows.size(), 1u) << kind;
-    EXPECT_EQ(rows[0].flags, 0xC001u);
-  }
+  // The marks' own rows (a mark without cable here).
+  rows = Fill(kKindCableMark, 9, 9);
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(rows[0].label, "T423");
+  rows = Fill(kKindFieldCableMark, 9, 9);
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(rows[0].label, "T433");
+  rows = Fill(kKindConnectPoint, 9, 9);
+  ASSERT_EQ(rows.size(), 1u) << "an empty cell reads as a junction";
+  EXPECT_EQ(rows[0].flags, 0x2000u);
 }
 
 }  // namespace

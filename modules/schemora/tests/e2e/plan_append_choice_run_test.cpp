@@ -13,15 +13,7 @@ namespace {
 using schemora_e2e::ReadAll;
 
 const std::string kChoiceRun =
-    "clock 2024-02-12 10:00:00\n"
-    "strict on\n"
-    "start\n"
-    "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-    "call SchemoraFacility.Dll SchemoraMakeAppendSource = 0\n"
-    "stop\n"
-    "start\n"
-    "command 32106\n"
-    "call Schemora.Dll SchemoraModuleReady = 1\n"
+    schemora_e2e::kAppendSourceMade +
     "dialog ProjectSetForPlansAppendBox select 2006 \"OLD\" greyed 1 select 2006 \"SRC\" click 1\n"
     "dialog CLapKijelolBox click 2061 click 1\n"
     "dialog KorvezetekAtiranyitBox paint 10034 C:\\ZarvoWin32\\Tmp\\BusWireRedirections.svg click 1\n"

@@ -34,11 +34,11 @@ namespace {
 constexpr int kFacilityList = 2006, kFacilityStateIcon = 10501, kFacilityStateText = 10502;
 constexpr int kFacilityHelpButton = 2082, kFacilityHelpTopic = 268, kFacilityDefaultWidths = 1006;
 constexpr int kFieldMissingText = 4911, kNoFacilityRowsText = 14901;
-constexpr int kLastField = 255;
+constexpr int kCommonPlansField = 255;
 const char kNoFieldChosen[] = "Nincs mez\xf5 kijel\xf6lve!";
-const char kNoText[] = "Nincs...  ";
-const char kUnnamed[] = "Nincs elnevezve...";
-const char kNoProject[] = "................";
+const char kFacilityNoText[] = "Nincs...  ";
+const char kFacilityUnnamed[] = "Nincs elnevezve...";
+const char kFacilityNoProject[] = "................";
 static_assert(sizeof(ProjectFieldTable) == kAppendFieldTableBytes);
 static_assert(sizeof(ProjectFieldDescriptions) == kAppendFieldTextBytes);
 static_assert(sizeof(FieldPageNumberOffsets) == kAppendPageOffsetBytes);
@@ -81,13 +81,13 @@ void SetProjectNameSlot(const char* name) {
   strncpy(slot, name, sizeof SystemStateBlock::project_name - 1);
 }
 
-int SettingsField() {
+int ChoiceSettingsField() {
   const ProjectSettingsRecord* s = Settings();
   return s ? s->current_field : 0;
 }
 
 bool FieldExistsNow(int field) {
-  return field >= 1 && field <= kLastField && common::Stores().descriptions.field_state[field - 1] == 2;
+  return field >= 1 && field <= kCommonPlansField && common::Stores().descriptions.field_state[field - 1] == 2;
 }
 
 int LoadedVersionCode() {
@@ -95,10 +95,10 @@ int LoadedVersionCode() {
   return ond ? ond->project_version_code : 0;
 }
 
-void SetDialogText(HWND dialog, int id, const char* slot, size_t width) {
+void SetFacilitySlotText(HWND dialog, int id, const char* slot, size_t width) {
   char text[64];
   common::SlotText(text, slot, width < sizeof text ? width : sizeof text - 1);
-  SetDlgItemTextA(dialog, id, text[0] ? text : kNoText);
+  SetDlgItemTextA(dialog, id, text[0] ? text : kFacilityNoText);
 }
 
 // The facility of the current project name read into the module's project data through the
@@ -113,7 +113,7 @@ void ReadFacilityProjectData() {
   const int code = common::ReadFacilityProjectStore(name, kFacilityChoiceUnit, true);
   if (code < 0) {
     if (ProjectSettingsRecord* s = Settings()) s->current_field = 0;
-    SetProjectNameSlot(kNoProject);
+    SetProjectNameSlot(kFacilityNoProject);
     return;
   }
   b.dataRead = code > 0;
@@ -126,37 +126,37 @@ void ShowFacilityTexts(HWND dialog) {
     SetDlgItemTextA(dialog, 2001, ProjectNameSlot() ? ProjectNameSlot() : "");
   } else {
     memset(&stores.header, 0, sizeof stores.header);
-    strncpy(stores.header.name, kUnnamed, sizeof stores.header.name - 1);
-    strncpy(stores.header.second_name, kUnnamed, sizeof stores.header.second_name - 1);
-    SetDlgItemTextA(dialog, 2001, kNoText);
+    strncpy(stores.header.name, kFacilityUnnamed, sizeof stores.header.name - 1);
+    strncpy(stores.header.second_name, kFacilityUnnamed, sizeof stores.header.second_name - 1);
+    SetDlgItemTextA(dialog, 2001, kFacilityNoText);
     if (ProjectSettingsRecord* s = Settings()) s->current_field = 0;
     if (Ond* ond = TheOnd()) ond->project_version_code = 0;
   }
   SetDlgItemTextA(dialog, 2007, common::VersionUpgradeNote(LoadedVersionCode()));
-  SetDialogText(dialog, 2003, stores.header.name, sizeof stores.header.name);
-  SetDialogText(dialog, 2004, stores.header.second_name, sizeof stores.header.second_name);
-  SetDialogText(dialog, 2005, stores.header.text_84, 31);
+  SetFacilitySlotText(dialog, 2003, stores.header.name, sizeof stores.header.name);
+  SetFacilitySlotText(dialog, 2004, stores.header.second_name, sizeof stores.header.second_name);
+  SetFacilitySlotText(dialog, 2005, stores.header.text_84, 31);
 }
 
 void ShowFieldTexts(HWND dialog) {
-  const int field = SettingsField();
+  const int field = ChoiceSettingsField();
   const ProjectFieldDescriptions& d = common::Stores().descriptions;
-  if (field < 1 || field > kLastField) {
+  if (field < 1 || field > kCommonPlansField) {
     SetDlgItemTextA(dialog, 2021, "?");
-    SetDlgItemTextA(dialog, 2022, kNoText);
-    SetDlgItemTextA(dialog, 2023, kNoText);
+    SetDlgItemTextA(dialog, 2022, kFacilityNoText);
+    SetDlgItemTextA(dialog, 2023, kFacilityNoText);
     SetDlgItemTextA(dialog, 2032, "ME???");
     SetDlgItemTextA(dialog, 2033, "");
     return;
   }
   char number[16];
-  if (field == kLastField)
+  if (field == kCommonPlansField)
     snprintf(number, sizeof number, "-");
   else
     snprintf(number, sizeof number, "%i.", field);
   SetDlgItemTextA(dialog, 2021, number);
-  SetDialogText(dialog, 2022, d.names[field - 1], sizeof d.names[0]);
-  SetDialogText(dialog, 2023, d.descriptions[field - 1], sizeof d.descriptions[0]);
+  SetFacilitySlotText(dialog, 2022, d.names[field - 1], sizeof d.names[0]);
+  SetFacilitySlotText(dialog, 2023, d.descriptions[field - 1], sizeof d.descriptions[0]);
   char id[20];
   common::SlotText(id, common::Stores().fieldTable.field_ids[field - 1], sizeof common::Stores().fieldTable.field_ids[0]);
   SetDlgItemTextA(dialog, 2032, id);
@@ -166,7 +166,7 @@ void ShowFieldTexts(HWND dialog) {
 }
 
 FacilityFieldState CurrentFieldState() {
-  const int field = SettingsField();
+  const int field = ChoiceSettingsField();
   return FacilityFieldStateOf(ChoiceBox().dataRead, LoadedVersionCode(), field, FieldExistsNow(field));
 }
 
@@ -217,7 +217,7 @@ void FillFacilityList(HWND dialog) {
   fill.projectsFolder = folder;
   fill.unit = kFacilityChoiceUnit;
   fill.current = current;
-  fill.noText = kNoText;
+  fill.noText = kFacilityNoText;
   fill.placeholder = placeholder;
   if (common::FillProjectListRows(b.list, &b.desc, &b.sort, fill) < 0) {
     b.dataRead = false;
@@ -228,8 +228,8 @@ void FillFacilityList(HWND dialog) {
 }
 
 void ConfirmFacilityChoice(HWND dialog) {
-  const int field = SettingsField();
-  if (field < 1 || field > kLastField) {
+  const int field = ChoiceSettingsField();
+  if (field < 1 || field > kCommonPlansField) {
     MessageBoxA(dialog, kNoFieldChosen, "", MB_OK | MB_ICONHAND);
     return;
   }
@@ -295,8 +295,8 @@ class OpenFacilityKeep {
 FacilityFieldState FacilityFieldStateOf(bool read, int versionCode, int field, bool fieldExists) {
   const bool readable = versionCode == 27 || versionCode == 31 || versionCode == 35 || versionCode == 39;
   if (!readable) return {4943, "IconStop", false};
-  if (!read || field < 1 || field > kLastField) return {4939, "IconQuest", false};
-  if (field == kLastField) return {4941, "IconStop", false};
+  if (!read || field < 1 || field > kCommonPlansField) return {4939, "IconQuest", false};
+  if (field == kCommonPlansField) return {4941, "IconStop", false};
   if (!fieldExists) return {4940, "IconHand", false};
   return {4942, "IconOk", true};
 }

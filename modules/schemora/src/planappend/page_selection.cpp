@@ -26,7 +26,7 @@ namespace schemora {
 
 namespace {
 
-constexpr int kInvertPages = 1614, kAllPages = 2061, kNoPages = 2063, kPagesHelpButton = 2082;
+constexpr int kPageSelectInvert = 1614, kPageSelectAll = 2061, kPageSelectNone = 2063, kPagesHelpButton = 2082;
 constexpr int kPagesHelpTopic = 202, kPagesDefaultWidths = 1006;
 constexpr int kSelectedSquare = 4;
 
@@ -97,7 +97,7 @@ void FillPageSelectionList(HWND dialog) {
   PageSelectionBox& b = PagesBox();
   const PlanAppendState& s = PlanAppend();
   const int count = s.sourcePageCount > kAppendPages ? kAppendPages : s.sourcePageCount;
-  for (int id : {IDOK, kNoPages, kInvertPages, kAllPages}) EnableWindow(GetDlgItem(dialog, id), count > 0);
+  for (int id : {IDOK, kPageSelectNone, kPageSelectInvert, kPageSelectAll}) EnableWindow(GetDlgItem(dialog, id), count > 0);
   ListView_DeleteAllItems(b.list);
   b.desc.item_count = 0;
   LVITEMA item;
@@ -125,7 +125,7 @@ void SetPageSelectionMarks(int command) {
   PageSelectionBox& b = PagesBox();
   for (int row = 0; row < b.desc.item_count; ++row) {
     const bool selected = ListView_GetItemState(b.list, row, LVIS_SELECTED) != 0;
-    const bool now = command == kAllPages ? true : command == kNoPages ? false : !selected;
+    const bool now = command == kPageSelectAll ? true : command == kPageSelectNone ? false : !selected;
     ListView_SetItemState(b.list, row, now ? LVIS_SELECTED : 0, LVIS_SELECTED);
   }
   RedrawListVisibleItems(b.list);
@@ -237,9 +237,9 @@ INT_PTR CALLBACK PageSelectionDlgProc(HWND dialog, UINT message, WPARAM wParam, 
           EndDialog(dialog, IDOK);
           return TRUE;
         case IDCANCEL: EndDialog(dialog, IDCANCEL); return TRUE;
-        case kInvertPages:
-        case kAllPages:
-        case kNoPages: SetPageSelectionMarks(LOWORD(wParam)); return TRUE;
+        case kPageSelectInvert:
+        case kPageSelectAll:
+        case kPageSelectNone: SetPageSelectionMarks(LOWORD(wParam)); return TRUE;
         case kPagesHelpButton: HtmlHelpA(dialog, Frame().helpPath, HH_HELP_CONTEXT, kPagesHelpTopic); return TRUE;
         default: return FALSE;
       }

@@ -5,10 +5,12 @@
 #include <string.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
+#include <standin/display_list.h>
 #include <standin/fault.h>
 #include <standin/ui_script.h>
 #include <tabulon.h>
@@ -249,6 +251,28 @@ TEST_F(AppendFacilityChoiceTest, TheListShowsReadableStoresAndCancelPutsTheOpenF
   EXPECT_FALSE(ChoiceUnitOpen());
   EXPECT_EQ(PlanAppend().sourceField, 0);
   EXPECT_EQ(PlanAppend().otherFacility, 0);
+}
+
+TEST_F(AppendFacilityChoiceTest, TheRowsArePaintedInTheColoursOfTheirVersions) {
+  std::vector<standin::gdi::DrawOp> ops;
+  standin::ui::AnswerNextDialog("ProjectSetForPlansAppendBox", IDCANCEL, {standin::ui::RunCode([&](HWND box) {
+                                  HWND list = GetDlgItem(box, kChoiceList);
+                                  standin::gdi::ClearPaintings();
+                                  InvalidateRect(list, nullptr, TRUE);
+                                  UpdateWindow(list);
+                                  ops = standin::gdi::WindowPainting(list).ops;
+                                })});
+  EXPECT_EQ(ChooseSourceFacility(mainWindow), 0);
+  auto colours = [&](const std::string& text) {
+    for (const standin::gdi::DrawOp& op : ops)
+      if (op.text == text) return std::make_pair(op.textColor, op.bkColor);
+    return std::make_pair(CLR_INVALID, CLR_INVALID);
+  };
+  // The current store black on the window colour, an older one dark green on light green, the
+  // open facility's row selected.
+  EXPECT_EQ(colours("Source plant"), std::make_pair(RGB(0, 0, 0), GetSysColor(COLOR_WINDOW)));
+  EXPECT_EQ(colours("Old plant"), std::make_pair(RGB(0, 64, 0), RGB(230, 255, 230)));
+  EXPECT_EQ(colours("Proj").first, RGB(255, 255, 255));
 }
 
 TEST_F(AppendFacilityChoiceTest, AnotherFacilityChosenKeepsItsTablesAndTheOpenOneIsBack) {

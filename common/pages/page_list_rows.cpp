@@ -22,7 +22,16 @@ constexpr UINT kPlaceholderItem = 32000;
 constexpr int kMarksInUse = 0x10000;
 constexpr size_t kDifferenceMarks = 285;
 
-// The page's title line of the page-title buffer, up to its line break.
+void DrawColumn(HDC dc, std::string text, int left, int width, const RECT& row) {
+  if (width <= 0) return;
+  RECT r = {left + 2, row.top, left + width - 2, row.bottom};
+  char buffer[512];
+  snprintf(buffer, sizeof buffer, "%s", text.c_str());
+  DrawTextEllipsis(dc, buffer, static_cast<int>(strlen(buffer)), sizeof buffer, &r, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+}
+
+}  // namespace
+
 std::string TitleLine(int page) {
   const Ond* ond = Module().ond;
   if (!ond || page < 1 || page > kMaxPlanPages) return std::string();
@@ -33,16 +42,6 @@ std::string TitleLine(int page) {
   for (int i = start; i < length && ond->page_titles[i] != '\n' && line.size() < 255; ++i) line += ond->page_titles[i];
   return line;
 }
-
-void DrawColumn(HDC dc, std::string text, int left, int width, const RECT& row) {
-  if (width <= 0) return;
-  RECT r = {left + 2, row.top, left + width - 2, row.bottom};
-  char buffer[512];
-  snprintf(buffer, sizeof buffer, "%s", text.c_str());
-  DrawTextEllipsis(dc, buffer, static_cast<int>(strlen(buffer)), sizeof buffer, &r, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
-}
-
-}  // namespace
 
 PageRowColours PageListRowColours(const PageRowState& s) {
   auto rgb = [](int r, int g, int b) { return static_cast<COLORREF>(RGB(r, g, b)); };

@@ -5,6 +5,8 @@
 
 #include <stdint.h>
 
+#include <string>
+
 #include <windows.h>
 
 #include "common/lists/list_control.h"
@@ -39,5 +41,8 @@ struct PageRowColours {
 };
 
 PageRowColours PageListRowColours(const PageRowState& state);
+// Page `page`'s line of the page-title text loaded in the application record, up to its line
+// break (at most 255 characters; empty for none).
+std::string TitleLine(int page);
 
 }  // namespace common

@@ -72,6 +72,7 @@ std::string SymbolOrBoxFile(const char* file) {
 }  // namespace
 
 void SetPlanMarkerTextSource(const PlanMarkerTextSource& source) { MarkerSource() = source; }
+const PlanMarkerTextSource& CurrentPlanMarkerTextSource() { return MarkerSource(); }
 
 void ResetPlanMarkerTextSource() {
   MarkerSource() = PlanMarkerTextSource();

@@ -79,6 +79,7 @@ struct PlanMarkerTextSource {
   int marksSegment = 14;
 };
 void SetPlanMarkerTextSource(const PlanMarkerTextSource& source);
+const PlanMarkerTextSource& CurrentPlanMarkerTextSource();
 // Back to the default source and the first marker, as a freshly loaded library has them.
 void ResetPlanMarkerTextSource();
 }  // namespace common

@@ -6,8 +6,11 @@
 #include <standin/path_map.h>
 #include <tabulon.h>
 
+#include "common/base/module_state.h"
 #include "common/project/project_paths.h"
+#include "common/project/project_settings.h"
 #include "common/project/project_store.h"
+#include "records/ond.h"
 
 namespace common {
 
@@ -47,6 +50,30 @@ bool ReadFacilityRow(const char* name, int unit, int& code, ProjectHeaderRecord&
   stores.projectOpen = wasOpen;
   DataBaseUnitClose(unit);
   return true;
+}
+
+int ReadFacilityProjectStore(const char* name, int unit, bool pageOffsets) {
+  char path[MAX_PATH];
+  MakeProjectAllFilePath(name, ".Let", path);
+  DataBaseSetNoError(TABULON_ERROR_MISSING_FILE);
+  if (DataBaseUnitOpen(unit, path, 0) < 0) return -1;
+  common::ProjectStoreState& stores = common::Stores();
+  const bool wasOpen = stores.projectOpen;
+  stores.projectOpen = true;
+  const int code = GetProjectDataVersion(unit);
+  Ond* ond = common::Module().ond;
+  if (ond) ond->project_version_code = code;
+  if (code > 0) {
+    ReadProjectHeader(unit);
+    ReadFieldTable(unit);
+    ReadFieldDescriptions(unit);
+    if (pageOffsets) ReadFieldPageNumberOffsets(unit);
+    if (ond) ond->project_settings_loaded = 0;
+    LoadProjectSettingsRecord();
+  }
+  stores.projectOpen = wasOpen;
+  DataBaseUnitClose(unit);
+  return code;
 }
 
 const char* VersionLabel(int code) { return code >= 0 && code < kLabelCount ? kVersionLabels[code] : kVersionLabels[0]; }

@@ -29,6 +29,11 @@ void FacilityNameOfFolder(const char* folder, char (&name)[33]);
 // What a list reads of one facility: its project store opened read-only as the unit, its version
 // code and header, the store closed again; false when the store does not open.
 bool ReadFacilityRow(const char* name, int unit, int& code, ProjectHeaderRecord& header);
+// A facility's project store opened read-only as the unit and read into the module's project data:
+// its version code into the Ond and, for a store of this system (code above 0), its header, field
+// table, field texts (and page-number offsets when asked) and settings record; the store closed
+// again. -1 when it does not open, else the version code.
+int ReadFacilityProjectStore(const char* name, int unit, bool pageOffsets);
 
 // What decides a row's colours: its version class and state.
 struct RowLook {

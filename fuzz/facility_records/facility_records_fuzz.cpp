@@ -2,8 +2,9 @@
 // signature, its header, field table and field descriptions, field 1's header in the project store,
 // and the field store's signature and header, each behind a 16-bit length. They are written into
 // a fresh facility "Fuzz" (project store and field 1's store), whose store is read as the facility
-// list reads it for its row (signature and header), and which is then opened, its field header
-// read from the field store, and closed without saving.
+// list reads it for its row (signature and header) and as a list inspecting its current row reads
+// it (header, field tables, page-number offsets and settings record), and which is then opened,
+// its field header read from the field store, and closed without saving.
 #include <string.h>
 
 #include <string>
@@ -14,6 +15,7 @@
 #include <tabulon_testing.h>
 
 #include "common/base/module_state.h"
+#include "common/project/project_list.h"
 #include "common/project/project_records.h"
 #include "common/project/project_store.h"
 #include "core/projexa_state.h"
@@ -56,6 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   int code = 0;
   ProjectHeaderRecord row;
   if (projexa::ReadFacilityRow("Fuzz", 20, code, row)) projexa::VersionClassOfLabel(projexa::VersionLabel(code));
+  // What a list that inspects the facility of its current row reads of it.
+  common::ReadFacilityProjectStore("Fuzz", 12, true);
   if (projexa::OpenCurrentProject(nullptr, 1) == 0) {
     if (projexa::State().facility.fieldOpen) projexa::ReadFieldHeaderFromFieldStore(common::kFieldStoreUnit);
     projexa::CloseCurrentProject(nullptr, 0);

@@ -3390,8 +3390,26 @@ bool MakeSourceFacility() {
   field.state = 2;
   strcpy(field.id, "ME001");
   strcpy(field.name, "Source field");
-  const bool header = DataBaseSegmensWrite(kUnit, 2, 1, 1, &field, sizeof field) >= 0;
+  bool header = DataBaseSegmensWrite(kUnit, 2, 1, 1, &field, sizeof field) >= 0;
+  // The facility's title lines and its field 1 as an existing field, as the facility lists read them.
+  DataBaseSetSegmens(kUnit, 1, 1, 14);
+  ProjectHeaderRecord title;
+  memset(&title, 0, sizeof title);
+  memcpy(title.version, "V7.00", 6);
+  strcpy(title.name, "Source plant");
+  strcpy(title.second_name, "Pump station");
+  static ProjectFieldDescriptions descriptions;
+  memset(&descriptions, 0, sizeof descriptions);
+  memcpy(descriptions.version, "V8.40", 6);
+  descriptions.field_state[0] = 2;
+  strcpy(descriptions.names[0], "Source field");
+  header = header && DataBaseSegmensWrite(kUnit, 1, 1, 1, &title, sizeof title) >= 0 &&
+           DataBaseSegmensWrite(kUnit, 1, 1, 4, &descriptions, sizeof descriptions) >= 0;
   DataBaseUnitClose(kUnit);
+  // A facility of an older store that a plan append cannot read.
+  CreateDirectoryA("C:\\ZarvoWin32\\Projects\\OLD.All", nullptr);
+  header = header && NewStore("C:\\ZarvoWin32\\Projects\\OLD.All\\OLD.Let", projectLevels,
+                              "ProjectData for Brinvexo STROVAN V8.5L");
   const short fieldLevels[] = {256, 255, 255, 255, 513, 0};
   if (!header || !NewStore(kSourceStore, fieldLevels, "FieldData for Brinvexo STROVAN V100L")) return false;
 

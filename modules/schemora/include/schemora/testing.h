@@ -129,6 +129,16 @@ WIN32_API int SchemoraAppendCableSet(int clearFixing, int clearBreak);
 // (0 keep), 3 the flags of its entry in the cable set list, 4 its number there; -1 when there is
 // no such cable.
 WIN32_API int SchemoraAppendCableChoice(int copy, int what);
+// The source of a plan append chosen as the append dialog's buttons will: the facility and field
+// ("ProjectSetForPlansAppendBox", the chosen field loaded as the source), its pages
+// ("CLapKijelolBox", the chosen pages scanned) and the bus-wire redirections
+// ("KorvezetekAtiranyitBox"); the state saved after the last OK. 1 when all three were confirmed,
+// 0 when one was cancelled or the source could not be loaded.
+WIN32_API int SchemoraAppendChooseSource(void);
+// What the saved append state holds: `what` 0 the source field, 1 1 for another facility, 2 the
+// selected page count, 3 the automatic target of source bus wire `item` (0-based; 0 none), 4 the
+// automatic target of source bus-wire group `item`; -1 for an unknown `what` or item.
+WIN32_API int SchemoraAppendSourceState(int what, int item);
 // ---- End of the plan append ----
 
 WIN32_END_DECLS

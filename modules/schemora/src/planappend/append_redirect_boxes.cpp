@@ -14,11 +14,13 @@
 #include "common/lists/list_control.h"
 #include "common/project/plan_data_segments.h"
 #include "frame/module_frame.h"
+#include "libs/buswires/bus_wire_selection.h"
 #include "libs/sheet/sheet_host.h"
 #include "planappend/append_redirect_apply.h"
 #include "planappend/append_state.h"
 #include "planappend/redirect_lists.h"
 #include "planappend/redirect_rows.h"
+#include "terminals/junction_search.h"
 #include "wires/plan_wire_table.h"
 
 namespace schemora {
@@ -86,6 +88,7 @@ struct AppendKindBoxState {
   ToolTipSet tips{};
   char menuText[96] = "";
   bool menuLoaded = false;
+  HBITMAP select = nullptr;  // the bus-wire rows' option mark
 };
 
 AppendKindBoxState& AppendKindBox(int k) {
@@ -239,6 +242,17 @@ void AnswerAppendKindText(int k, NMLVDISPINFOA* info) {
   info->item.pszText[info->item.cchTextMax - 1] = 0;
 }
 
+// The cell of column `column` of the row as the list lays it out; false when it has none.
+bool AppendRowCell(const DRAWITEMSTRUCT* item, HWND list, int column, RECT* cell) {
+  *cell = {};
+  cell->top = column;
+  cell->left = LVIR_LABEL;
+  if (!SendMessageA(list, LVM_GETSUBITEMRECT, item->itemID, reinterpret_cast<LPARAM>(cell))) return false;
+  cell->top = item->rcItem.top;
+  cell->bottom = item->rcItem.bottom;
+  return true;
+}
+
 // Columns 1-3 of a strip whose type names nothing here, over the row as drawn, in red.
 void DrawAppendStripRedColumns(const DRAWITEMSTRUCT* item, HWND list, int entry) {
   if ((item->itemState & ODS_SELECTED) || !TerminalRedirectRowRed(entry)) return;
@@ -246,12 +260,8 @@ void DrawAppendStripRedColumns(const DRAWITEMSTRUCT* item, HWND list, int entry)
   SetBkMode(item->hDC, TRANSPARENT);
   const COLORREF kept = SetTextColor(item->hDC, RGB(255, 0, 0));
   for (int c = 1; c <= 3; ++c) {
-    RECT cell = {};
-    cell.top = c;
-    cell.left = LVIR_LABEL;
-    if (!SendMessageA(list, LVM_GETSUBITEMRECT, item->itemID, reinterpret_cast<LPARAM>(&cell))) continue;
-    cell.top = item->rcItem.top;
-    cell.bottom = item->rcItem.bottom;
+    RECT cell;
+    if (!AppendRowCell(item, list, c, &cell)) continue;
     FillRect(item->hDC, &cell, GetSysColorBrush(COLOR_WINDOW));
     cell.left += 2;
     char text[256] = "";
@@ -262,15 +272,37 @@ void DrawAppendStripRedColumns(const DRAWITEMSTRUCT* item, HWND list, int entry)
   SetTextColor(item->hDC, kept);
 }
 
+// Columns 1-3 of a bus-wire row: the option marks of its effective group and a sample of the
+// group's line style (a source group's own style only when it has one, else the project's default).
+void DrawAppendBusWireGroupCells(const DRAWITEMSTRUCT* item, HWND list, int wire, HBITMAP select) {
+  const PlanAppendState& s = PlanAppend();
+  const AppendBusWireGroup g = EffectiveBusWireGroup(wire);
+  if (g.group < 1 || g.group > kAppendBusWireGroups) return;
+  const BusWireTable* table = g.fromOpenPlan ? &common::PlanData().busWires : s.sourceBusWiresAsRead;
+  const int flags = table ? table->group_flags[g.group - 1] : 0;
+  RECT cell;
+  if (select) {
+    BITMAP bitmap{};
+    GetObjectA(select, sizeof bitmap, &bitmap);
+    const int square = bitmap.bmHeight > 0 ? bitmap.bmHeight : 16;
+    for (int c = 1; c <= 2; ++c)
+      if ((flags & c) && AppendRowCell(item, list, c, &cell)) DrawBitmapSlice(item->hDC, cell, select, 0, square);
+  }
+  if (!AppendRowCell(item, list, 3, &cell)) return;
+  LineStyleData style = buswires::DefaultBusWireLineStyle();
+  if (g.fromOpenPlan)
+    buswires::GetBusGroupLineStyle(&style, g.group);
+  else if (table && (flags & 1))
+    style = table->group_line_styles[g.group - 1];
+  InflateRect(&cell, -2, 0);
+  DrawLineSample(item->hDC, &cell, &style, 1);
+}
+
 // A wire type's line sample in a column and, when the column is wider than the row is high plus 8,
 // its end symbol in a square at the column's right end.
 void DrawAppendWireCell(const DRAWITEMSTRUCT* item, HWND list, int column, const WireTypeRecord* wire) {
-  RECT cell = {};
-  cell.top = column;
-  cell.left = LVIR_LABEL;
-  if (!wire || !SendMessageA(list, LVM_GETSUBITEMRECT, item->itemID, reinterpret_cast<LPARAM>(&cell))) return;
-  cell.top = item->rcItem.top;
-  cell.bottom = item->rcItem.bottom;
+  RECT cell;
+  if (!wire || !AppendRowCell(item, list, column, &cell)) return;
   const int high = cell.bottom - cell.top;
   RECT line = cell;
   if (cell.right - cell.left > high + 8) {
@@ -314,6 +346,7 @@ void InitAppendKindBox(int k, HWND box) {
     b.measured = true;
   }
   LoadRedirectButtonIcons(box);
+  if (kAppendKindBoxes[k].kind == RedirectKind::BusWire && !b.select) b.select = LoadBitmapA(Resources(), "Select");
   b.list = InitListControlColumns(box, Resources(), &b.desc, kUserListIni);
   memset(&b.tips, 0, sizeof b.tips);
   SetModulRc(Resources());
@@ -352,6 +385,7 @@ INT_PTR AppendKindDlgProc(int k, HWND box, UINT message, WPARAM wParam, LPARAM l
       DrawListControlItemColoured(item, b.list, &b.desc, 1, &colours);
       if (layout.kind == RedirectKind::Strip && entry >= 0) DrawAppendStripRedColumns(item, b.list, entry);
       if (layout.kind == RedirectKind::Wire && entry >= 0) DrawAppendWireSamples(item, b.list, entry);
+      if (layout.kind == RedirectKind::BusWire && entry >= 0) DrawAppendBusWireGroupCells(item, b.list, entry, b.select);
       return TRUE;
     }
     case WM_HELP:
@@ -380,6 +414,8 @@ INT_PTR AppendKindDlgProc(int k, HWND box, UINT message, WPARAM wParam, LPARAM l
     case WM_DESTROY:
       DestroyToolTipWindow(&b.tips, box);
       CloseListControl(&b.list, &b.desc, kUserListIni);
+      if (b.select) DeleteObject(b.select);
+      b.select = nullptr;
       b.box = nullptr;
       return FALSE;
     default: return FALSE;

@@ -88,6 +88,13 @@ void ClassifyScanDevice(int device) {
 
 }  // namespace
 
+int AppendSourcePageOffset() {
+  const PlanAppendState& s = PlanAppend();
+  if (s.sourceField < 1 || s.sourceField > 255) return 0;
+  if (s.otherFacility && s.sourcePageOffsets) return s.sourcePageOffsets[s.sourceField - 1];
+  return common::Stores().pageOffsets.first_page[s.sourceField - 1];
+}
+
 AppendScanCounters& AppendScan() {
   static AppendScanCounters counters;
   return counters;
@@ -159,8 +166,8 @@ void ScanSelectedPages(HWND dialog) {
   AllocCableCopyList();
   FieldPageNumberOffsets& offsets = common::Stores().pageOffsets;
   const FieldPageNumberOffsets keptOffsets = offsets;
+  const int offset = AppendSourcePageOffset();
   if (s.otherFacility && s.sourcePageOffsets) memcpy(offsets.first_page, s.sourcePageOffsets, sizeof offsets.first_page);
-  const int offset = s.sourceField >= 1 && s.sourceField <= 255 ? offsets.first_page[s.sourceField - 1] : 0;
   for (int n = 1; n <= kAppendPages; ++n) {
     if (!s.pageSelected[n - 1]) continue;
     if (dialog) {

@@ -23,6 +23,9 @@ struct AppendScanCounters {
 };
 AppendScanCounters& AppendScan();
 
+// What the source field's page numbers are shown with: its page-number offset in its facility.
+int AppendSourcePageOffset();
+
 // The loaded page's places, bus wires, strips and devices marked used (the device of each symbol
 // part in `deviceUsed`, 4090 bytes), its cable marks collected into the copy list and, for another
 // facility, its symbols without device counted. The cells' places are read against the source's

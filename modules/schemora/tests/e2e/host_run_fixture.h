@@ -209,9 +209,9 @@ class HostRun : public ::testing::Test {
   std::ostringstream out, err;
 };
 
-// The plan append runs' start: the demo facility and the facility "SRC" made, the module started
-// again and page 2 of SRC's field 1 copied into the demo field as its page 2.
-inline const std::string kAppendSourcePageCopied =
+// The plan append runs' start: the demo facility and the facility "SRC" made and the module
+// started again.
+inline const std::string kAppendSourceMade =
     "clock 2024-02-12 10:00:00\n"
     "strict on\n"
     "start\n"
@@ -220,8 +220,10 @@ inline const std::string kAppendSourcePageCopied =
     "stop\n"
     "start\n"
     "command 32106\n"
-    "call Schemora.Dll SchemoraModuleReady = 1\n"
-    "call Schemora.Dll SchemoraAppendCopyPage 1 2 SRC = 2\n";
+    "call Schemora.Dll SchemoraModuleReady = 1\n";
+// Then page 2 of SRC's field 1 copied into the demo field as its page 2.
+inline const std::string kAppendSourcePageCopied =
+    kAppendSourceMade + "call Schemora.Dll SchemoraAppendCopyPage 1 2 SRC = 2\n";
 
 // A wire of 13022 from the junction point at cell (40, 30) down to the free cell (40, 40), clicked
 // twice and finished there: its open end becomes a page connection element.

@@ -4,6 +4,9 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <commctrl.h>
@@ -411,6 +414,51 @@ TEST_F(AppendRedirectListsTest, TheBusWireDialogShowsGroupsAndTargetsAndItsCance
   EXPECT_EQ(ShowAppendBusWireRedirectBox(nullptr), IDCANCEL);
   EXPECT_FALSE(ok);
   EXPECT_EQ(rows, 1);
+}
+
+TEST_F(AppendRedirectListsTest, TheBusWireRowsShowTheirGroupsOptionMarksAndTheAutomaticTargetsGreen) {
+  BusWireTable& open = common::PlanData().busWires;
+  Wire(open, 0, "L1", 1, 1);
+  Group(open, 0, "Supply", 1);
+  BusWireTable& read = SourceWires();
+  Wire(read, 0, "N", 1, 1);
+  Wire(read, 1, "L1", 1, 2);
+  Wire(read, 2, "L2", 1, 3);
+  Group(read, 0, "Power", 1);
+  read.group_flags[0] = 3;  // its own line, texts shown
+  *PlanAppend().sourceBusWires = read;
+  PlanAppendState& s = PlanAppend();
+  for (int i = 0; i < 3; ++i) s.busWireUsed[i] = 1;
+  ProposeBusWireRedirections(0, 1);
+  ASSERT_EQ(s.busWireAutoTarget[1], 1) << "L1 onto the open plan's L1";
+  ASSERT_EQ(s.busWireAutoTarget[2], 0);
+  BuildBusWireRedirectList();
+  std::vector<standin::gdi::DrawOp> ops;
+  standin::ui::AnswerNextDialog("KorvezetekAtiranyitBox", IDCANCEL, {standin::ui::RunCode([&](HWND box) {
+                                  HWND list = GetDlgItem(box, kAppendBusWireList);
+                                  standin::gdi::ClearPaintings();
+                                  InvalidateRect(list, nullptr, TRUE);
+                                  UpdateWindow(list);
+                                  ops = standin::gdi::WindowPainting(list).ops;
+                                })});
+  EXPECT_EQ(ShowAppendBusWireRedirectBox(nullptr), IDCANCEL);
+  // "N" and "L2" keep the source group "Power" with both option marks; "L1" takes "Supply",
+  // which has none, on its automatic target's light green.
+  // The line samples are pictures of their own, laid into column 3, right of the marks.
+  int marks = 0, green = 0, lines = 0, rightOfMarks = 0;
+  for (const standin::gdi::DrawOp& op : ops)
+    if (op.call == standin::gdi::Call::BitBlt) {
+      ++marks;
+      rightOfMarks = std::max<int>(rightOfMarks, op.rect.right);
+    }
+  for (const standin::gdi::DrawOp& op : ops) {
+    if (op.call != standin::gdi::Call::FillRect) continue;
+    if (op.brush.color == RGB(230, 255, 230)) ++green;
+    if (op.rect.left >= rightOfMarks && op.rect.right - op.rect.left < 300) ++lines;
+  }
+  EXPECT_EQ(marks, 4);
+  EXPECT_EQ(green, 1);
+  EXPECT_GE(lines, 3) << "a line sample in every row";
 }
 
 TEST_F(AppendRedirectListsTest, TheStripDialogShowsTypesMakersAndTargetsAndItsCancelPutsTheStateBack) {

@@ -209,35 +209,18 @@ void FillProjectChoiceList(HWND list, HWND dialog) {
 
 void OpenChosenProject() {
   ChoiceState& c = Choice();
-  common::ProjectStoreState& stores = common::Stores();
-  Ond* ond = TheOnd();
   ResetFieldTable();
   ResetFieldDescriptions();
   c.chosenOpen = false;
   const char* name = CurrentProjectName();
   if (!name[0] || name[0] == '.') return;
-  char path[MAX_PATH];
-  MakeProjectAllFilePath(name, ".Let", path);
-  DataBaseSetNoError(TABULON_ERROR_MISSING_FILE);
-  if (DataBaseUnitOpen(kReferredUnit, path, 0) < 0) {
+  const int code = common::ReadFacilityProjectStore(name, kReferredUnit, false);
+  if (code < 0) {
     if (ProjectSettingsRecord* p = Settings()) p->current_field = 0;
     SetProjectName("................");
     return;
   }
-  const bool wasOpen = stores.projectOpen;
-  stores.projectOpen = true;
-  const int code = GetProjectDataVersion(kReferredUnit);
-  if (ond) ond->project_version_code = code;
-  if (code > 0) {
-    c.chosenOpen = true;
-    ReadProjectHeader(kReferredUnit);
-    ReadFieldTable(kReferredUnit);
-    ReadFieldDescriptions(kReferredUnit);
-    if (ond) ond->project_settings_loaded = 0;
-    LoadProjectSettingsRecord();
-  }
-  stores.projectOpen = wasOpen;
-  DataBaseUnitClose(kReferredUnit);
+  c.chosenOpen = code > 0;
 }
 
 void ShowChosenProject(HWND dialog) {

@@ -24,6 +24,7 @@
 #include "drawing/equipment_positions.h"
 #include "equipment/equipment_commands.h"
 #include "equipment/equipment_model.h"
+#include "equipment/label_templates.h"
 #include "equipment/single_line_devices.h"
 #include "frame/linova_state.h"
 #include "libs/devicedialogs/designation_entry.h"
@@ -127,6 +128,7 @@ void ShowDirection(HWND dialog) {
 
 void LabelChanged(HWND dialog) {
   EquipmentEntry().labelChanged = true;
+  EquipmentEntry().templateNumber = MatchCurrentLabelTemplate(dialog);
   InvalidateRect(GetDlgItem(dialog, kLabelSampleControl), nullptr, FALSE);
 }
 
@@ -187,7 +189,6 @@ void TakeListRow(HWND dialog, int row) {
 }
 
 void InitEntryDialog(HWND dialog) {
-  EquipmentEntryState& e = EquipmentEntry();
   schemora::DeviceDialogState& d = schemora::DeviceDialog();
   SetDlgSysMenu(dialog);
   FillEquipmentStateCombo(GetDlgItem(dialog, kStateCombo), d.state);
@@ -320,10 +321,13 @@ bool EntryDialogCommand(HWND dialog, int id, int code) {
       return true;
     case kSaveTemplate:
     case kChooseTemplate:
+      drawmodule::ReportNotBuilt(id, "label template dialog \"EgyvonalStandardBox\"");
+      return true;
     case kMatchedTemplate:
-      drawmodule::ReportNotBuilt(id, "label templates");
+      e.templateNumber = MatchCurrentLabelTemplate(dialog);
       return true;
     case kNoTemplate:
+      e.templateNumber = 0;
       return true;
     case kOffsetXEdit:
     case kOffsetYEdit: {
@@ -515,6 +519,8 @@ bool EquipmentDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
 
 void InitEquipmentLabelControls(HWND dialog) {
   EquipmentEntryState& e = EquipmentEntry();
+  ReadLabelTemplates();
+  e.templateNumber = MatchCurrentLabelTemplate(dialog);
   LoadComboHistory(dialog, kNameCombo, kNameSection, kNameFile);
   SendDlgItemMessageA(dialog, kNameCombo, CB_LIMITTEXT, 31, 0);
   const LabelOffsetTrackbars bars = CreateLabelOffsetTrackbars(dialog, e.offsetX, e.offsetY);

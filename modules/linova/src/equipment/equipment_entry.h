@@ -22,6 +22,7 @@ struct EquipmentEntryState {
   double offsetX = 0, offsetY = 0;
   uint8_t labelBlock[52] = {};
   bool labelChanged = false;
+  int templateNumber = 0;     // the label template the settings match, 1..26, 0 none
   bool partEnabled = true;    // false while the device is shown on a page already
   bool settingText = false;   // the dialog writes an offset edit itself: its change is not typed
   bool previewShown = false;  // the paste store's symbol drawn at the placement

@@ -20,6 +20,7 @@
 #include "drawing/equipment_positions.h"
 #include "equipment/equipment_entry.h"
 #include "equipment/equipment_model.h"
+#include "equipment/label_templates.h"
 #include "equipment/single_line_devices.h"
 #include "frame/linova_state.h"
 #include "libs/devicedialogs/device_identity_texts.h"
@@ -38,7 +39,7 @@ namespace {
 constexpr int kModifyAngleCombo = 10324, kModifyAngleDown = 10325, kModifyAngleUp = 10326, kModifyMeasure = 10327;
 constexpr int kModifyBackToAngle = 23001, kModifyDetach = 10411, kModifyDesignation = 10404;
 constexpr int kModifyPlace = 10209, kModifyNameCombo = 10409, kModifyStateCombo = 10410;
-constexpr int kModifyNoTemplate = 4004, kModifyHelp = 2082, kModifyHelpTopic = 102;
+constexpr int kModifyHelp = 2082, kModifyHelpTopic = 102;
 constexpr int kModifyTypeButton = 1635, kModifyNameAdd = 2071, kModifyNameDelete = 2072;
 constexpr int kDetachQuestion = 205;
 constexpr double kModifyAngleStep = 0.5;
@@ -174,9 +175,6 @@ bool ModifyCommand(HWND dialog, int id, int code) {
     case kModifyBackToAngle:
       ModifyAngleChanged(dialog, m.elementAngle, true);
       return true;
-    case kModifyNoTemplate:
-      m.templateNumber = 0;
-      return true;
     case kModifyDesignation:
       if (!common::IsDevicePlacedInParts() && !common::IsDeviceIdentityLocked(common::CurrentDevice()))
         drawmodule::ReportNotBuilt(id, "device designation dialog \"KeszulekTervBox\"");
@@ -228,7 +226,6 @@ bool TakeChanged(T* field, const T& value) {
 // What the dialog changed copied into the device record; true when anything did.
 bool ApplyModifiedFields(bool labelChanged) {
   const EquipmentEntryState& e = EquipmentEntry();
-  const EquipmentModifyState& m = EquipmentModify();
   const schemora::DeviceDialogState& d = schemora::DeviceDialog();
   DeviceWorkRecord& w = common::CurrentDevice();
   // The type choice and the typeless settings work on the record itself.
@@ -261,7 +258,7 @@ bool ApplyModifiedFields(bool labelChanged) {
   }
   changed |= TakeChanged(&w.ownLineAttributes, *reinterpret_cast<const decltype(w.ownLineAttributes)*>(own));
   changed |= TakeChanged(&w.equipmentPage, static_cast<int16_t>(common::CurrentPlanPage()));
-  changed |= TakeChanged(&w.labelTemplate, static_cast<uint8_t>(m.templateNumber));
+  changed |= TakeChanged(&w.labelTemplate, static_cast<uint8_t>(e.templateNumber));
   return changed;
 }
 
@@ -334,7 +331,7 @@ int ModifyEquipmentDialog(int highlight) {
   e.offsetX = w.equipmentPlacement[3];
   e.offsetY = w.equipmentPlacement[4];
   memcpy(e.labelBlock, w.labelTextStyle, sizeof e.labelBlock);
-  m.templateNumber = w.labelTemplate <= 26 ? w.labelTemplate : 0;
+  e.templateNumber = w.labelTemplate <= kLabelTemplateCount ? w.labelTemplate : 0;
 
   CurrentSymbolState& c = CurrentSymbol();
   c.kind = kModifySymbolKind;

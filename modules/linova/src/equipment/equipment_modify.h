@@ -15,7 +15,6 @@ struct EquipmentModifyState {
   int layer = 0;              // its layer
   double elementAngle = 0;    // the angle as found (with the view rotation), for 23001
   int orientation = -1;       // 0 for 0 degrees, 1 for 270, 2 for 180, 3 for 90, -1 any other
-  int templateNumber = 0;     // the label template 1..26, 0 none
   bool detach = false;
 };
 EquipmentModifyState& EquipmentModify();

@@ -82,6 +82,8 @@ bool ModifyPlainSymbol() {
   double angle = 0;
   memcpy(&at, &head->insertion, sizeof at);
   memcpy(&angle, &head->angle, sizeof angle);
+  // The head holds the angle the transform turned by, the stored angle's negative.
+  angle = StoredAngleOfShown(angle);
   CurrentSymbolState& c = CurrentSymbol();
   c.kind = kSingleLineSymbolKind;
   c.number = symbol.number;

@@ -324,9 +324,10 @@ int ModifyEquipmentDialog(int highlight) {
   e.symbol = w.singleLineSymbol;
   memcpy(&e.x, &head->insertion.x, sizeof e.x);
   memcpy(&e.y, &head->insertion.y, sizeof e.y);
-  double angle = 0;
-  memcpy(&angle, &head->angle, sizeof angle);
-  e.angle = ModifyNormalized(angle + ViewRotation());
+  // The head holds the angle the transform turned by: the stored angle's negative.
+  double turned = 0;
+  memcpy(&turned, &head->angle, sizeof turned);
+  e.angle = ModifyNormalized(-turned + ViewRotation());
   m.elementAngle = e.angle;
   e.offsetX = w.equipmentPlacement[3];
   e.offsetY = w.equipmentPlacement[4];

@@ -37,6 +37,16 @@ double EquipmentDoubleAt(const uint8_t* bytes, size_t at) {
   return v;
 }
 
+// Device 1's record as the run left it in the field store; false when it cannot be read.
+bool ReadStoredDevice1(DeviceWorkRecord* w) {
+  memset(w, 0, sizeof *w);
+  if (DataBaseUnitOpen(31, "C:\\ZarvoWin32\\Projects\\Demo.All\\MEZO_1\\Mezo.Dat", 0) < 0) return false;
+  int length = 0;
+  const bool read = DataBaseSegmensRead(31, DEVICE_LEVEL, 1, 1, w, sizeof *w, &length) >= 0;
+  DataBaseUnitClose(31);
+  return read;
+}
+
 class EquipmentInTheHost : public linova_e2e::LinovaHostRun {
  protected:
   void SetUp() override {
@@ -197,12 +207,8 @@ TEST_F(EquipmentInTheHost, APlainSymbolMadeEquipmentKeepsItsAngle) {
       << err.str() << out.str();
   const std::string records = EquipmentReadAll(root.Host("ZarvoWin32/Tmp/Equipment.txt"));
   EXPECT_NE(records.find("248 640000 1 100,50 angle -270 symbol 7 kind 5 device 1 QF"), std::string::npos) << records;
-  ASSERT_GE(DataBaseUnitOpen(31, "C:\\ZarvoWin32\\Projects\\Demo.All\\MEZO_1\\Mezo.Dat", 0), 0);
   DeviceWorkRecord w;
-  memset(&w, 0, sizeof w);
-  int length = 0;
-  ASSERT_GE(DataBaseSegmensRead(31, DEVICE_LEVEL, 1, 1, &w, sizeof w, &length), 0);
-  DataBaseUnitClose(31);
+  ASSERT_TRUE(ReadStoredDevice1(&w));
   EXPECT_DOUBLE_EQ(EquipmentDoubleAt(reinterpret_cast<const uint8_t*>(&w), 63), 270.0);
 }
 
@@ -222,12 +228,8 @@ TEST_F(EquipmentInTheHost, AModifiedEquipmentIsStoredAndDrawnAnew) {
   EXPECT_NE(records.find("248 640000 1 100,50 angle -270 symbol 7 kind 5 device 1 QF"), std::string::npos)
       << "stored 270, the transform turns by its negative\n"
       << records;
-  ASSERT_GE(DataBaseUnitOpen(31, "C:\\ZarvoWin32\\Projects\\Demo.All\\MEZO_1\\Mezo.Dat", 0), 0);
   DeviceWorkRecord w;
-  memset(&w, 0, sizeof w);
-  int length = 0;
-  ASSERT_GE(DataBaseSegmensRead(31, DEVICE_LEVEL, 1, 1, &w, sizeof w, &length), 0);
-  DataBaseUnitClose(31);
+  ASSERT_TRUE(ReadStoredDevice1(&w));
   const uint8_t* bytes = reinterpret_cast<const uint8_t*>(&w);
   EXPECT_DOUBLE_EQ(EquipmentDoubleAt(bytes, 63), 270.0) << "the angle";
   EXPECT_DOUBLE_EQ(EquipmentDoubleAt(bytes, 71), 3.0) << "the label offset X";

@@ -596,6 +596,7 @@ int OpenEquipmentEntryDialog(int placed, int plainSymbol, int symbol, double ang
   const double placement[5] = {x, y, stored, e.offsetX, e.offsetY};
   memcpy(entry.values47, placement, sizeof entry.values47);
   memcpy(entry.block87, e.labelBlock, sizeof entry.block87);
+  entry.labelTemplate = static_cast<uint8_t>(e.templateNumber);
   const SymbolLineState& l = SymbolLines();
   const int mirror = CurrentSymbol().mirror;
   entry.bytes285[0] = static_cast<uint8_t>((l.workingLineSet ? kOwnLineFlag : 0) | ((mirror & kMirrorX) ? kMirrorXFlag : 0) |

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <stdint.h>
+#include <stdio.h>
 #include <string.h>
 
 #include <string>
@@ -16,6 +17,7 @@
 #include <testsupport/kill_rounds.h>
 
 #include "common/base/whole_file.h"
+#include "common/base/module_state.h"
 #include "common/devices/device_model.h"
 #include "drawing/equipment_positions.h"
 #include "equipment/equipment_commands.h"
@@ -25,6 +27,8 @@
 #include "equipment/label_templates.h"
 #include "equipment/stored_devices.h"
 #include "frame/page_groups.h"
+#include "libs/devicedialogs/device_work_state.h"
+#include "records/project_settings_record.h"
 #include "testsupport/hubrix_double/hubrix_double.h"
 
 namespace linovatest {
@@ -187,6 +191,35 @@ TEST_F(LabelTemplates, TheModifyDialogShowsTheMatchAndStoresItsNumber) {
     EXPECT_EQ(common::CurrentDevice().labelTemplate, c.number);
     DrawingDataAdress(1);
     while (linova::IdentifySingleLineElement(100, 50) == linova::kEquipmentElement) DbEDelFromDraw(251);
+  }
+}
+
+// A new equipment's device carries the number of the template its label matches, 0 once the
+// label differs from every template.
+TEST_F(LabelTemplates, TheEntryStoresTheTemplateTheLabelMatches) {
+  ProjectSettingsRecord* settings = common::Module().settings;
+  ASSERT_NE(settings, nullptr);
+  linova::LabelTemplateTable t = TableOf(3);
+  uint8_t block[linova::kLabelTextBlockBytes];
+  memcpy(block, &settings->free_text_style_1, sizeof block);
+  t.items[1] = linova::MakeLabelTemplateItem(settings->equipment_label_offset_x, settings->equipment_label_offset_y, block);
+  ASSERT_TRUE(linova::WriteLabelTemplatesTo(Path().c_str(), t));
+  struct Case {
+    std::vector<standin::ui::ControlAction> actions;
+    int number;
+    const char* why;
+  };
+  const Case cases[] = {{{}, 2, "the project's label is template B"},
+                        {{standin::ui::TypeText(12041, "14.5")}, 0, "a label of its own"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    ResetEquipmentState();
+    snprintf(schemora::DeviceDialog().entry.lastCode, sizeof schemora::DeviceDialog().entry.lastCode, "Q");
+    standin::ui::AnswerNextDialog("EgyvonalasMegadBox", IDOK, c.actions);
+    ASSERT_EQ(linova::OpenEquipmentEntryDialog(1, 0, 7, 0, 100 + 40 * c.number, 50), 0);
+    const int device = schemora::DeviceDialog().device;
+    ASSERT_GE(ReadDeviceWorkRecord(Unit(), device, 0, 0), 0);
+    EXPECT_EQ(common::CurrentDevice().labelTemplate, c.number);
   }
 }
 

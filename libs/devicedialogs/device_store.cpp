@@ -204,6 +204,7 @@ int SaveDeviceRecordAndParts(int column, int row, int symbolFlag, int boxFlag, i
     w.equipmentPlanKind = plan ? plan->plan_kind : 0;
     memcpy(w.labelTextStyle, e.block87, sizeof w.labelTextStyle);
     memcpy(w.ownLineAttributes, e.bytes285, sizeof w.ownLineAttributes);
+    w.labelTemplate = e.labelTemplate;
   }
   CopyText(w.deviceName, sizeof w.deviceName, d.name);
   CopyText(w.typeName, sizeof w.typeName, d.typeName);

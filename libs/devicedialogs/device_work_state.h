@@ -96,6 +96,7 @@ struct DeviceDialogState {
     double values47[5] = {};      // 47, 55, the angle at 63, 71, 79
     uint8_t block87[52] = {};
     uint8_t bytes285[4] = {};
+    uint8_t labelTemplate = 0;    // 277: the label template the label matches, 0 none
     int gridTop = 0, gridHighlight = -1;
     int dialogModeFlags = 0;
   } entry;

@@ -10,6 +10,7 @@
 #include "drawing/drawing_kit.h"
 #include "drawing/equipment_positions.h"
 #include "equipment/equipment_entry.h"
+#include "equipment/equipment_modify.h"
 #include "frame/linova_state.h"
 #include "libs/devicedialogs/device_work_state.h"
 #include "libs/drawmodule/command_rows.h"
@@ -81,6 +82,8 @@ bool ModifyPlainSymbol() {
   double angle = 0;
   memcpy(&at, &head->insertion, sizeof at);
   memcpy(&angle, &head->angle, sizeof angle);
+  // The head holds the angle the transform turned by, the stored angle's negative.
+  angle = StoredAngleOfShown(angle);
   CurrentSymbolState& c = CurrentSymbol();
   c.kind = kSingleLineSymbolKind;
   c.number = symbol.number;
@@ -102,8 +105,7 @@ void EquipmentModifyStep() {
   bool goOn = true;
   switch (IdentifySingleLineElement(at.x, at.y)) {
     case kEquipmentElement:
-      drawmodule::ReportNotBuilt(kModifyCommand, "equipment modify dialog \"EgyvonalasModositBox\"");
-      goOn = false;
+      ModifyEquipmentDialog(1);
       break;
     case kPlainSymbolElement:
       ModifyPlainSymbol();

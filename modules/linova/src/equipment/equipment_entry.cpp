@@ -24,6 +24,7 @@
 #include "drawing/equipment_positions.h"
 #include "equipment/equipment_commands.h"
 #include "equipment/equipment_model.h"
+#include "equipment/label_templates.h"
 #include "equipment/single_line_devices.h"
 #include "frame/linova_state.h"
 #include "libs/devicedialogs/designation_entry.h"
@@ -127,6 +128,7 @@ void ShowDirection(HWND dialog) {
 
 void LabelChanged(HWND dialog) {
   EquipmentEntry().labelChanged = true;
+  EquipmentEntry().templateNumber = MatchCurrentLabelTemplate(dialog);
   InvalidateRect(GetDlgItem(dialog, kLabelSampleControl), nullptr, FALSE);
 }
 
@@ -187,25 +189,16 @@ void TakeListRow(HWND dialog, int row) {
 }
 
 void InitEntryDialog(HWND dialog) {
-  EquipmentEntryState& e = EquipmentEntry();
   schemora::DeviceDialogState& d = schemora::DeviceDialog();
   SetDlgSysMenu(dialog);
   FillEquipmentStateCombo(GetDlgItem(dialog, kStateCombo), d.state);
-  LoadComboHistory(dialog, kNameCombo, kNameSection, kNameFile);
-  SendDlgItemMessageA(dialog, kNameCombo, CB_LIMITTEXT, 31, 0);
   InitListControlColumns(dialog, Resources(), &SinglAparatListDesc(), kUserListIni);
-  const LabelOffsetTrackbars bars = CreateLabelOffsetTrackbars(dialog, e.offsetX, e.offsetY);
-  e.horizontal = bars.horizontal;
-  e.vertical = bars.vertical;
-  ShowDirection(dialog);
+  InitEquipmentLabelControls(dialog);
   schemora::FillPlanCodeList(dialog);
   schemora::SelectPlanSignCode(dialog);
   schemora::ShowDesignationWithCode(dialog);
   RefreshEquipmentDevice(dialog);
-  CheckDlgButton(dialog, kMirrorYCheck, (CurrentSymbol().mirror & 2) ? BST_CHECKED : BST_UNCHECKED);
-  CheckDlgButton(dialog, kMirrorXCheck, (CurrentSymbol().mirror & 1) ? BST_CHECKED : BST_UNCHECKED);
-  CheckDlgButton(dialog, kOwnLine, SymbolLines().workingLineSet ? BST_CHECKED : BST_UNCHECKED);
-  CheckDlgButton(dialog, kFollowAngle, SymbolLines().stored.exampleRotate ? BST_CHECKED : BST_UNCHECKED);
+  CheckEquipmentSymbolControls(dialog);
   common::RegisterModuleToolTips(&EntryTips(), dialog, kEntryTips);
 }
 
@@ -240,7 +233,7 @@ void ChangeEntrySymbol(HWND dialog) {
   InvalidateRect(GetDlgItem(dialog, kLineSample), nullptr, TRUE);
 }
 
-bool EntryCommand(HWND dialog, int id, int code) {
+bool EntryDialogCommand(HWND dialog, int id, int code) {
   EquipmentEntryState& e = EquipmentEntry();
   schemora::DeviceDialogState& d = schemora::DeviceDialog();
   const bool locked = common::IsDeviceIdentityLocked(common::CurrentDevice());
@@ -328,10 +321,13 @@ bool EntryCommand(HWND dialog, int id, int code) {
       return true;
     case kSaveTemplate:
     case kChooseTemplate:
+      drawmodule::ReportNotBuilt(id, "label template dialog \"EgyvonalStandardBox\"");
+      return true;
     case kMatchedTemplate:
-      drawmodule::ReportNotBuilt(id, "label templates");
+      e.templateNumber = MatchCurrentLabelTemplate(dialog);
       return true;
     case kNoTemplate:
+      e.templateNumber = 0;
       return true;
     case kOffsetXEdit:
     case kOffsetYEdit: {
@@ -476,8 +472,6 @@ INT_PTR CALLBACK EgyvonalasMegadDlg(HWND dialog, UINT message, WPARAM wParam, LP
     case WM_INITDIALOG:
       InitEntryDialog(dialog);
       return TRUE;
-    case WM_COMMAND:
-      return EntryCommand(dialog, LOWORD(wParam), HIWORD(wParam)) ? TRUE : FALSE;
     case WM_NOTIFY: {
       const NMHDR* n = reinterpret_cast<const NMHDR*>(lParam);
       if (!n || n->idFrom != static_cast<UINT_PTR>(kEquipmentDeviceList) || n->code != LVN_ITEMCHANGED) return FALSE;
@@ -485,6 +479,16 @@ INT_PTR CALLBACK EgyvonalasMegadDlg(HWND dialog, UINT message, WPARAM wParam, LP
       if ((v->uNewState & LVIS_SELECTED) && !(v->uOldState & LVIS_SELECTED)) TakeListRow(dialog, v->iItem);
       return TRUE;
     }
+    default:
+      if (EquipmentDialogMessage(dialog, message, wParam, lParam)) return TRUE;
+      return common::FeedToolTips(&EntryTips(), dialog, message, wParam, lParam) ? TRUE : FALSE;
+  }
+}
+
+bool EquipmentDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_COMMAND:
+      return EntryDialogCommand(dialog, LOWORD(wParam), HIWORD(wParam));
     case WM_HSCROLL:
     case WM_VSCROLL:
       TrackbarMoved(dialog, reinterpret_cast<HWND>(lParam), LOWORD(wParam), HIWORD(wParam));
@@ -506,12 +510,33 @@ INT_PTR CALLBACK EgyvonalasMegadDlg(HWND dialog, UINT message, WPARAM wParam, LP
       return TRUE;
     }
     case WM_HELP:
-      EntryCommand(dialog, kHelpButton, 0);
-      return TRUE;
+      EntryDialogCommand(dialog, kHelpButton, 0);
+      return true;
     default:
-      return common::FeedToolTips(&EntryTips(), dialog, message, wParam, lParam) ? TRUE : FALSE;
+      return false;
   }
 }
+
+void InitEquipmentLabelControls(HWND dialog) {
+  EquipmentEntryState& e = EquipmentEntry();
+  ReadLabelTemplates();
+  e.templateNumber = MatchCurrentLabelTemplate(dialog);
+  LoadComboHistory(dialog, kNameCombo, kNameSection, kNameFile);
+  SendDlgItemMessageA(dialog, kNameCombo, CB_LIMITTEXT, 31, 0);
+  const LabelOffsetTrackbars bars = CreateLabelOffsetTrackbars(dialog, e.offsetX, e.offsetY);
+  e.horizontal = bars.horizontal;
+  e.vertical = bars.vertical;
+  ShowDirection(dialog);
+}
+
+void CheckEquipmentSymbolControls(HWND dialog) {
+  CheckDlgButton(dialog, kMirrorYCheck, (CurrentSymbol().mirror & kMirrorY) ? BST_CHECKED : BST_UNCHECKED);
+  CheckDlgButton(dialog, kMirrorXCheck, (CurrentSymbol().mirror & kMirrorX) ? BST_CHECKED : BST_UNCHECKED);
+  CheckDlgButton(dialog, kOwnLine, SymbolLines().workingLineSet ? BST_CHECKED : BST_UNCHECKED);
+  CheckDlgButton(dialog, kFollowAngle, SymbolLines().stored.exampleRotate ? BST_CHECKED : BST_UNCHECKED);
+}
+
+void ShowEquipmentOffsets(HWND dialog) { ShowOffsets(dialog); }
 
 // The label defaults come from the project settings and go back there when the user changed them
 // and the device was stored. A plain symbol made equipment keeps its group until the device is
@@ -571,6 +596,7 @@ int OpenEquipmentEntryDialog(int placed, int plainSymbol, int symbol, double ang
   const double placement[5] = {x, y, stored, e.offsetX, e.offsetY};
   memcpy(entry.values47, placement, sizeof entry.values47);
   memcpy(entry.block87, e.labelBlock, sizeof entry.block87);
+  entry.labelTemplate = static_cast<uint8_t>(e.templateNumber);
   const SymbolLineState& l = SymbolLines();
   const int mirror = CurrentSymbol().mirror;
   entry.bytes285[0] = static_cast<uint8_t>((l.workingLineSet ? kOwnLineFlag : 0) | ((mirror & kMirrorX) ? kMirrorXFlag : 0) |
@@ -598,7 +624,7 @@ int OpenEquipmentEntryDialog(int placed, int plainSymbol, int symbol, double ang
 void RedrawPlacementSymbol(int highlight, int draw) {
   EquipmentEntryState& e = EquipmentEntry();
   DrawingSettingsBlock* s = Drawing();
-  if (!s || (draw != 0) == e.previewShown) return;
+  if (!s || e.modifying || (draw != 0) == e.previewShown) return;
   e.previewShown = draw != 0;
   double angle = e.angle;
   if (s->rotationFlag) angle -= s->rotationAngle;

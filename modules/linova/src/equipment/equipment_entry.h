@@ -22,9 +22,11 @@ struct EquipmentEntryState {
   double offsetX = 0, offsetY = 0;
   uint8_t labelBlock[52] = {};
   bool labelChanged = false;
+  int templateNumber = 0;     // the label template the settings match, 1..26, 0 none
   bool partEnabled = true;    // false while the device is shown on a page already
   bool settingText = false;   // the dialog writes an offset edit itself: its change is not typed
   bool previewShown = false;  // the paste store's symbol drawn at the placement
+  bool modifying = false;     // the modify dialog: no placement preview
   HWND horizontal = nullptr, vertical = nullptr;
 };
 EquipmentEntryState& EquipmentEntry();
@@ -34,6 +36,18 @@ EquipmentEntryState& EquipmentEntry();
 // before; a plain symbol stays on its page).
 int OpenEquipmentEntryDialog(int placed, int plainSymbol, int symbol, double angle, double x, double y);
 INT_PTR CALLBACK EgyvonalasMegadDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
+// What the equipment dialogs share (the entry and the modify dialog): the name with its history,
+// state, type and typeless, the symbol's mirrors, own line and symbol change, the label (offsets
+// with their edits, steps and trackbars, direction, text attributes, anchors, sample), the maker's
+// properties and help. True when the message was one of theirs.
+bool EquipmentDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+// The name combo with its history and the label controls set up from the entry state.
+void InitEquipmentLabelControls(HWND dialog);
+// The mirror, own line and sample-angle checks from the current symbol and line state.
+void CheckEquipmentSymbolControls(HWND dialog);
+// The offset edits, trackbars and step buttons from the entry state.
+void ShowEquipmentOffsets(HWND dialog);
 
 // The device part of the dialog renewed: the code's devices read, a number proposed, the list
 // filled, the current device loaded and its heading shown, and the placement check.

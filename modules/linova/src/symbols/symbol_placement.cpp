@@ -566,4 +566,7 @@ void PlaceSymbolGroup(int graphicType, const DrawPoint& at, double angle, int la
   s->scaleY = keptY;
 }
 
+void FillAngleCombo(HWND dialog) { FillAngleList(dialog); }
+bool ShownAngleOfCombo(HWND dialog, bool chosenRow, double* shown) { return AngleOfCombo(dialog, chosenRow, shown); }
+
 }  // namespace linova

@@ -32,6 +32,10 @@ SymbolPlacementState& SymbolPlacement();
 // The stored angle of a shown one, and back; both in 0..360 (360 itself is 0).
 double StoredAngleOfShown(double shown);
 double ShownAngleOfStored(double stored);
+// The angle combo 10324 of the position dialogs: its rows 180 .. -180 by 15 with the unit text;
+// the shown angle of its edit (or its chosen row), false for a text that is no number.
+void FillAngleCombo(HWND dialog);
+bool ShownAngleOfCombo(HWND dialog, bool chosenRow, double* shown);
 // The stored angle as the transform takes it: less the host's angle offset when its switch is on.
 double TransformAngle();
 

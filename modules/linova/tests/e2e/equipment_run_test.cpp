@@ -37,6 +37,16 @@ double EquipmentDoubleAt(const uint8_t* bytes, size_t at) {
   return v;
 }
 
+// Device 1's record as the run left it in the field store; false when it cannot be read.
+bool ReadStoredDevice1(DeviceWorkRecord* w) {
+  memset(w, 0, sizeof *w);
+  if (DataBaseUnitOpen(31, "C:\\ZarvoWin32\\Projects\\Demo.All\\MEZO_1\\Mezo.Dat", 0) < 0) return false;
+  int length = 0;
+  const bool read = DataBaseSegmensRead(31, DEVICE_LEVEL, 1, 1, w, sizeof *w, &length) >= 0;
+  DataBaseUnitClose(31);
+  return read;
+}
+
 class EquipmentInTheHost : public linova_e2e::LinovaHostRun {
  protected:
   void SetUp() override {
@@ -176,6 +186,55 @@ TEST_F(EquipmentInTheHost, APlainSymbolPickedForModificationBecomesEquipmentInIt
   const std::string records = EquipmentReadAll(root.Host("ZarvoWin32/Tmp/Equipment.txt"));
   EXPECT_EQ(records.find("248 200000 "), std::string::npos) << records;
   EXPECT_NE(records.find("248 640000 1 100,50 angle 0 symbol 7 kind 5 device 1 QF"), std::string::npos) << records;
+}
+
+// A plain symbol turned to 270 keeps its turn as equipment: its device stores 270, and the group
+// turns as the symbol did.
+TEST_F(EquipmentInTheHost, APlainSymbolMadeEquipmentKeepsItsAngle) {
+  ASSERT_EQ(Run(std::string(linova_e2e::kFacilityAndModule) +
+                "command 13014\n"
+                "dialog SzimbolPozicioBox click 20011 click 1\n"
+                "click 100 50\n"
+                "escape\n"
+                "command 13602\n"
+                "dialog EgyvonalasMegadBox click 1511 answer ok\n"
+                "dialog TervjelMegadBox text 1511 Q answer ok\n"
+                "click 106 50\n"
+                "escape\n"
+                "command 1003\n" +
+                kListAndClose),
+            host::kExitOk)
+      << err.str() << out.str();
+  const std::string records = EquipmentReadAll(root.Host("ZarvoWin32/Tmp/Equipment.txt"));
+  EXPECT_NE(records.find("248 640000 1 100,50 angle -270 symbol 7 kind 5 device 1 QF"), std::string::npos) << records;
+  DeviceWorkRecord w;
+  ASSERT_TRUE(ReadStoredDevice1(&w));
+  EXPECT_DOUBLE_EQ(EquipmentDoubleAt(reinterpret_cast<const uint8_t*>(&w), 63), 270.0);
+}
+
+// Equipment Q1 picked with 13602: "EgyvonalasModositBox" with the angle 90 typed (270 stored) and
+// the label offset X 3; OK writes the record and draws the equipment anew at its point.
+TEST_F(EquipmentInTheHost, AModifiedEquipmentIsStoredAndDrawnAnew) {
+  ASSERT_EQ(Run(std::string(linova_e2e::kFacilityAndModule) + kEntry +
+                "command 13602\n"
+                "dialog EgyvonalasModositBox text 10324 90 text 12041 3 answer ok\n"
+                "click 100 44\n"
+                "escape\n"
+                "command 1003\n" +
+                kListAndClose),
+            host::kExitOk)
+      << err.str() << out.str();
+  const std::string records = EquipmentReadAll(root.Host("ZarvoWin32/Tmp/Equipment.txt"));
+  EXPECT_NE(records.find("248 640000 1 100,50 angle -270 symbol 7 kind 5 device 1 QF"), std::string::npos)
+      << "stored 270, the transform turns by its negative\n"
+      << records;
+  DeviceWorkRecord w;
+  ASSERT_TRUE(ReadStoredDevice1(&w));
+  const uint8_t* bytes = reinterpret_cast<const uint8_t*>(&w);
+  EXPECT_DOUBLE_EQ(EquipmentDoubleAt(bytes, 63), 270.0) << "the angle";
+  EXPECT_DOUBLE_EQ(EquipmentDoubleAt(bytes, 71), 3.0) << "the label offset X";
+  EXPECT_EQ(EquipmentShortAt(bytes, 45), 1) << "the page it was picked on";
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes + 140)), "Main breaker");
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "drawing/page_records.h"
 #include "equipment/equipment_entry.h"
 #include "equipment/single_line_devices.h"
+#include "equipment/equipment_dialog_fixture.h"
 #include "equipment/stored_devices.h"
 #include "frame/frame_fixture.h"
 #include "frame/page_groups.h"
@@ -48,33 +49,9 @@ using standin::ui::PickRow;
 using standin::ui::RunCode;
 using standin::ui::TypeText;
 
-class EquipmentEntryDialog : public FrameFixture {
+class EquipmentEntryDialog : public EquipmentDialogFixture {
  protected:
-  void SetUp() override {
-    FrameFixture::SetUp();
-    EnterForCommands();
-    host->drawing_size->currentLayer = 3;
-    common::Devices() = common::DeviceModelState();
-    schemora::ResetDeviceDialogState();
-    linova::SymbolLines() = linova::SymbolLineState();
-    linova::CurrentSymbol() = linova::CurrentSymbolState();
-  }
-  void TearDown() override {
-    DrawcoreSetChooserAnswer(0);
-    DrawcoreSetChooserLineStyle(nullptr);
-    linova::SymbolLines() = linova::SymbolLineState();
-    linova::CurrentSymbol() = linova::CurrentSymbolState();
-    schemora::ResetDeviceDialogState();
-    common::Devices() = common::DeviceModelState();
-    FrameFixture::TearDown();
-  }
-  static int Unit() { return common::Stores().fieldUnit; }
   static bool Enabled(HWND dialog, int id) { return IsWindowEnabled(GetDlgItem(dialog, id)) != FALSE; }
-  static int Beeps() {
-    int n = 0;
-    for (const std::string& e : standin::CallLog()) n += e.rfind("MessageBeep", 0) == 0;
-    return n;
-  }
   static std::vector<long long> MessageIds() {
     std::vector<long long> ids;
     for (const hubrix_double::Call& c : hubrix_double::CallsOf("StrovanBoxQuestion"))

@@ -7,6 +7,7 @@
 
 #include "common/base/module_state.h"
 #include "common/xml/xml_file.h"
+#include "common/xml/html_document.h"
 #include "records/ond.h"
 #include "module_version.h"
 #include "plans_lists_settings.h"
@@ -24,9 +25,7 @@ std::string HtmlOrDash(const char* text, size_t width) {
   return out;
 }
 
-std::string HtmlAttribute(const char* name, const std::string& value) {
-  return std::string(" ") + name + "=\"" + value + "\"";
-}
+using xml::HtmlAttribute;
 
 // A "td" with valign "middle", the alignment and, when given, the width.
 std::string MiddleCell(const char* align, const char* width = nullptr) {
@@ -132,28 +131,12 @@ std::string MakeRegistryCellText(const PlansListsSettings& s, const RegistryEntr
 RegistryHtmlFile::RegistryHtmlFile(std::string path, RegistryHtmlOptions options)
     : path_(std::move(path)), options_(std::move(options)) {}
 
-RegistryHtmlFile::~RegistryHtmlFile() {
-  // A file never finished is not put in place.
-  if (open_) xml::Discard();
-}
 
-// The first failed write ends the output and the run.
-void RegistryHtmlFile::Check(int result) {
-  if (failed_ || result == 0) return;
-  failed_ = true;
-  if (Ond* ond = common::Module().ond) ond->OperationRunFlag = 0;
-}
-void RegistryHtmlFile::Begin(const char* name, const std::string& attributes) {
-  if (!failed_) Check(xml::Begin(name, attributes.c_str()));
-}
-void RegistryHtmlFile::End(const char* name) {
-  if (!failed_) Check(xml::End(name, 1));
-}
 // An empty text (a blank cell, an empty setting) is a no-break space: the element holding it
 // would otherwise be empty.
 void RegistryHtmlFile::Text(const std::string& escapedText) {
   const bool blank = escapedText.find_first_not_of(' ') == std::string::npos;
-  if (!failed_) Check(xml::WriteStatment(blank ? "&nbsp;" : escapedText.c_str(), 1));
+  Markup(blank ? "&nbsp;" : escapedText);
 }
 
 void RegistryHtmlFile::FontCell(const std::string& cell, const std::string& escapedText) {
@@ -193,28 +176,25 @@ bool RegistryHtmlFile::Create() {
   toggle_ = false;
   headerPending_ = true;
   volumeBar_ = true;
-  Check(xml::Open(path_.c_str()));
-  if (failed_) return false;
-  open_ = true;
-  xml::SetWriterRawText(1);
+  if (!OpenDocument(path_)) return false;
   const ProjectHeaderRecord& f = options_.project;
   Begin("html", "");
   Begin("head", "");
   Begin("title", "");
-  if (!failed_) Check(xml::WriteStatment(kHtmlRegistryTitle, 0));
-  if (!failed_) Check(xml::End("title", 0));
+  Markup(kHtmlRegistryTitle, false);
+  if (!failed()) Check(xml::End("title", 0));
   Begin("meta", HtmlAttribute("http-equiv", "Content-Type") +
                     HtmlAttribute("content", "text/html; charset=windows-1250"));
-  if (!failed_) Check(xml::HTMLClose("meta"));
+  if (!failed()) Check(xml::HTMLClose("meta"));
   Begin("meta", HtmlAttribute("content", kHtmlRegistryMetaContent) + HtmlAttribute("name", "Plan Registry list"));
-  if (!failed_) Check(xml::HTMLClose("meta"));
+  if (!failed()) Check(xml::HTMLClose("meta"));
   End("head");
   Begin("body", HtmlAttribute("bgcolor", "#275579") + HtmlAttribute("text", "#000000"));
   // Comments hold no "--": a text of the project could otherwise end them early.
   auto comment = [&](const std::string& text) {
     std::string t = text;
     for (size_t at = t.find("--"); at != std::string::npos; at = t.find("--")) t.replace(at, 2, "- ");
-    if (!failed_) Check(xml::Comment(HtmlEscaped(t).c_str()));
+    if (!failed()) Check(xml::Comment(HtmlEscaped(t).c_str()));
   };
   comment("        Project: " + options_.projectName);
   comment("           Name: " + HtmlSlot(f.name, sizeof f.name) + ", " + HtmlSlot(f.second_name, sizeof f.second_name));
@@ -287,7 +267,7 @@ bool RegistryHtmlFile::Create() {
   detailTable(details);
   detailTable({{options_.listTimeLabel, options_.listTime}});
   DoubleBar();
-  return !failed_;
+  return !failed();
 }
 
 void RegistryHtmlFile::ColumnHeaderRow() {
@@ -387,7 +367,7 @@ void RegistryHtmlFile::LinkCell(const std::string& cell, const std::string& targ
 }
 
 bool RegistryHtmlFile::Finish() {
-  if (!open_) return false;
+  if (!IsOpen()) return false;
   DoubleBar();
   WideTable();
   Begin("tr", "");
@@ -440,24 +420,8 @@ bool RegistryHtmlFile::Finish() {
   Bar();
   End("body");
   End("html");
-  open_ = false;
-  if (failed_) {
-    xml::Discard();
-    return false;
-  }
-  Check(xml::Close());
-  return !failed_;
+  return CloseDocument();
 }
 
-bool RegistryHtmlFile::FinishStopped() {
-  if (!open_) return false;
-  open_ = false;
-  if (failed_) {
-    xml::Discard();
-    return false;
-  }
-  Check(xml::Close());
-  return !failed_;
-}
 
 }  // namespace planregistry

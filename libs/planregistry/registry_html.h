@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/project/project_records.h"
+#include "common/xml/html_document.h"
 #include "registry_entries.h"
 #include "plans_lists_settings.h"
 #include "registry_layout.h"
@@ -61,10 +62,9 @@ std::string MakeRegistryCellText(const PlansListsSettings& settings, const Regis
 // The text escaped for HTML text and attribute values.
 std::string HtmlEscaped(const std::string& text);
 
-class RegistryHtmlFile : public RegistryRowSink {
+class RegistryHtmlFile : public RegistryRowSink, public xml::HtmlDocument {
  public:
   RegistryHtmlFile(std::string path, RegistryHtmlOptions options);
-  ~RegistryHtmlFile() override;
   // Opens the file and writes the head and header block; false when a write failed.
   bool Create();
   void VolumeTitleRow(int code, const char* title) override;
@@ -73,19 +73,13 @@ class RegistryHtmlFile : public RegistryRowSink {
   void EntryRow(int index, const RegistryEntry& entry, int runningPage) override;
   // The footer and the end tags, then the file put in place; false when something failed.
   bool Finish();
-  // A stopped run: the file put in place as it stands, without footer and end tags.
-  bool FinishStopped();
-  bool failed() const { return failed_; }
 
  private:
-  void Check(int result);
   void FontCell(const std::string& cell, const std::string& escapedText);
   void Bar();
   void DoubleBar();
   void HeadingRow(const std::string& text, int mode);
   void ColumnHeaderRow();
-  void Begin(const char* name, const std::string& attributes);
-  void End(const char* name);
   void Text(const std::string& escapedText);
   void WideTable();
   void LinkCell(const std::string& cell, const std::string& target, const std::string& text);
@@ -95,8 +89,6 @@ class RegistryHtmlFile : public RegistryRowSink {
   bool toggle_ = false;
   bool headerPending_ = true;
   bool volumeBar_ = true;
-  bool open_ = false;
-  bool failed_ = false;
 };
 
 }  // namespace planregistry

@@ -7,6 +7,7 @@
 #include "common/base/module_state.h"
 #include "common/xml/xml_file.h"
 #include "libs/planregistry/module_version.h"
+#include "common/xml/html_document.h"
 #include "libs/planregistry/registry_html.h"
 #include "records/ond.h"
 
@@ -17,10 +18,6 @@ constexpr char kFixedColour[] = "#cee9ff";
 constexpr char kProduct[] = "Brinvexo STROVAN V10.1";
 constexpr int kListSize = 2;
 constexpr int kHeadingSize = 3;
-
-std::string Attribute(const char* name, const std::string& value) {
-  return std::string(" ") + name + "=\"" + value + "\"";
-}
 
 std::string Escaped(const std::string& text) { return planregistry::HtmlEscaped(text); }
 
@@ -57,53 +54,30 @@ FunctionListHtml::FunctionListHtml(std::string path, const FunctionListSettings&
                                    FunctionListHtmlOptions options)
     : path_(std::move(path)), settings_(settings), options_(std::move(options)) {}
 
-FunctionListHtml::~FunctionListHtml() {
-  // A page never finished is not put in place.
-  if (open_) xml::Discard();
-}
-
-// The first failed write ends the page and the run.
-void FunctionListHtml::Check(int result) {
-  if (failed_ || result == 0) return;
-  failed_ = true;
-  if (Ond* ond = common::Module().ond) ond->OperationRunFlag = 0;
-}
-
-void FunctionListHtml::Begin(const char* name, const std::string& attributes) {
-  if (!failed_) Check(xml::Begin(name, attributes.c_str()));
-}
-
-void FunctionListHtml::End(const char* name) {
-  if (!failed_) Check(xml::End(name, 1));
-}
-
-void FunctionListHtml::Text(const std::string& markup, bool newLine) {
-  if (!failed_) Check(xml::WriteStatment(markup.c_str(), newLine ? 1 : 0));
-}
 
 void FunctionListHtml::Cell(const char* align, int width, int rowspan, int colspan, uint32_t colour, bool bold,
                             int size, const std::string& text) {
-  std::string a = Attribute("valign", "middle") + Attribute("align", align);
-  if (width > 0) a += Attribute("width", std::to_string(width));
-  if (colour != 0) a += Attribute("bgcolor", HtmlColorText(colour));
-  if (rowspan > 0) a += Attribute("rowspan", std::to_string(rowspan));
-  if (colspan > 0) a += Attribute("colspan", std::to_string(colspan));
+  std::string a = xml::HtmlAttribute("valign", "middle") + xml::HtmlAttribute("align", align);
+  if (width > 0) a += xml::HtmlAttribute("width", std::to_string(width));
+  if (colour != 0) a += xml::HtmlAttribute("bgcolor", HtmlColorText(colour));
+  if (rowspan > 0) a += xml::HtmlAttribute("rowspan", std::to_string(rowspan));
+  if (colspan > 0) a += xml::HtmlAttribute("colspan", std::to_string(colspan));
   Begin("td", a);
   if (!text.empty()) {
     const std::string shown = Escaped(text);
     if (font_) {
       const char* style = bold && size > 2 ? "ex3" : (bold || size > 2) ? "ex2" : "ex1";
-      Begin("p", Attribute("class", style));
-      Text(shown, false);
-      if (!failed_) Check(xml::End("p", 0));
+      Begin("p", xml::HtmlAttribute("class", style));
+      Markup(shown, false);
+      if (!failed()) Check(xml::End("p", 0));
     } else {
-      Begin("font", Attribute("size", std::to_string(size)));
+      Begin("font", xml::HtmlAttribute("size", std::to_string(size)));
       if (bold) {
         Begin("strong", "");
-        Text(shown);
+        Markup(shown);
         End("strong");
       } else {
-        Text(shown + "<br>");
+        Markup(shown + "<br>");
       }
       End("font");
     }
@@ -117,9 +91,9 @@ void FunctionListHtml::DataCell(int width, int rowspan, bool bold, const std::st
 
 void FunctionListHtml::BeginListTable(uint32_t colour) {
   const bool grid = colour == 0 && settings_.html.HTMGrid;
-  Begin("table", Attribute("width", std::to_string(width_)) + Attribute("align", "center") +
-                     Attribute("cellspacing", grid ? "1" : "0") + Attribute("cellpadding", "0") +
-                     Attribute("bgcolor", HtmlColorText(colour)));
+  Begin("table", xml::HtmlAttribute("width", std::to_string(width_)) + xml::HtmlAttribute("align", "center") +
+                     xml::HtmlAttribute("cellspacing", grid ? "1" : "0") + xml::HtmlAttribute("cellpadding", "0") +
+                     xml::HtmlAttribute("bgcolor", HtmlColorText(colour)));
   Begin("tr", "");
 }
 
@@ -129,15 +103,15 @@ void FunctionListHtml::EndListTable() {
 }
 
 void FunctionListHtml::FixedTable() {
-  Begin("table", Attribute("width", std::to_string(width_)) + Attribute("align", "center") +
-                     Attribute("cellspacing", "0") + Attribute("cellpadding", "0") + Attribute("bgcolor", kFixedColour));
+  Begin("table", xml::HtmlAttribute("width", std::to_string(width_)) + xml::HtmlAttribute("align", "center") +
+                     xml::HtmlAttribute("cellspacing", "0") + xml::HtmlAttribute("cellpadding", "0") + xml::HtmlAttribute("bgcolor", kFixedColour));
   Begin("tr", "");
 }
 
 void FunctionListHtml::Spacer() {
-  Begin("table", Attribute("height", "3") + Attribute("width", std::to_string(width_)) + Attribute("align", "center") +
-                     Attribute("cellspacing", "0") + Attribute("cellpadding", "0") + Attribute("bgcolor", "#000080") +
-                     Attribute("border", "0"));
+  Begin("table", xml::HtmlAttribute("height", "3") + xml::HtmlAttribute("width", std::to_string(width_)) + xml::HtmlAttribute("align", "center") +
+                     xml::HtmlAttribute("cellspacing", "0") + xml::HtmlAttribute("cellpadding", "0") + xml::HtmlAttribute("bgcolor", "#000080") +
+                     xml::HtmlAttribute("border", "0"));
   Begin("tr", "");
   Begin("td", "");
   End("td");
@@ -149,7 +123,7 @@ void FunctionListHtml::Spacer() {
 void FunctionListHtml::Comment(const std::string& text) {
   std::string t = text;
   for (size_t at = t.find("--"); at != std::string::npos; at = t.find("--")) t.replace(at, 2, "- ");
-  if (!failed_) Check(xml::Comment(Escaped(t).c_str()));
+  if (!failed()) Check(xml::Comment(Escaped(t).c_str()));
 }
 
 std::string FunctionListHtml::ProjectNameLine() const {
@@ -163,33 +137,30 @@ bool FunctionListHtml::Create() {
   const HtmlListLayout& h = settings_.html;
   width_ = ComputeListHtmlWidth(settings_);
   font_ = h.HTMFontName[0] && h.HTMFontName[0] != '-';
-  Check(xml::Open(path_.c_str()));
-  if (failed_) return false;
-  open_ = true;
-  xml::SetWriterRawText(1);
+  if (!OpenDocument(path_)) return false;
   Begin("html", "");
   Begin("head", "");
   Begin("title", "");
-  Text(kFunctionListHtmlTitle, false);
-  if (!failed_) Check(xml::End("title", 0));
-  Begin("meta", Attribute("http-equiv", "Content-Type") + Attribute("content", "text/html; charset=windows-1250"));
-  if (!failed_) Check(xml::HTMLClose("meta"));
-  Begin("meta", Attribute("content", "Brinvexo STROVAN V10.0") + Attribute("name", "Functions list"));
-  if (!failed_) Check(xml::HTMLClose("meta"));
+  Markup(kFunctionListHtmlTitle, false);
+  if (!failed()) Check(xml::End("title", 0));
+  Begin("meta", xml::HtmlAttribute("http-equiv", "Content-Type") + xml::HtmlAttribute("content", "text/html; charset=windows-1250"));
+  if (!failed()) Check(xml::HTMLClose("meta"));
+  Begin("meta", xml::HtmlAttribute("content", "Brinvexo STROVAN V10.0") + xml::HtmlAttribute("name", "Functions list"));
+  if (!failed()) Check(xml::HTMLClose("meta"));
   // The style classes; a font name is a setting, so it is escaped as any text.
   const int size = font_ ? h.HTMFontSize : 14;
   const std::string face = font_ ? Escaped(ListStoredText(h.HTMFontName, sizeof h.HTMFontName)) : "Times New Roman";
   Begin("style", "");
   char line[160];
   snprintf(line, sizeof line, "p.ex1 { font: %ipx %s, serif, sans-serif; }", size, face.c_str());
-  Text(line);
+  Markup(line);
   snprintf(line, sizeof line, "p.ex2 { font: bold %ipx %s, serif, sans-serif; }", size, face.c_str());
-  Text(line);
+  Markup(line);
   snprintf(line, sizeof line, "p.ex3 { font: bold %ipx %s, serif, sans-serif; }", size + 2, face.c_str());
-  Text(line);
+  Markup(line);
   End("style");
   End("head");
-  Begin("body", Attribute("bgcolor", "#275579") + Attribute("text", "#000000"));
+  Begin("body", xml::HtmlAttribute("bgcolor", "#275579") + xml::HtmlAttribute("text", "#000000"));
   const ProjectHeaderRecord& p = options_.project;
   Comment("        Project: " + options_.projectName);
   Comment("           Name: " + ListStoredText(p.name, sizeof p.name) + ", " +
@@ -201,7 +172,7 @@ bool FunctionListHtml::Create() {
   Comment(std::string("  Modul version: ") + version);
   if (h.HTMHeadLine) HeadLine();
   if (h.HTMMerge) ProjectData();
-  return !failed_;
+  return !failed();
 }
 
 void FunctionListHtml::HeadLine() {
@@ -216,16 +187,16 @@ void FunctionListHtml::HeadLine() {
   Cell("center", width_, 0, 0, h.HTMFieldColor, true, kHeadingSize, title);
   EndListTable();
   Spacer();
-  Text("<br>");
+  Markup("<br>");
 }
 
 void FunctionListHtml::DetailFrame(const std::vector<std::pair<std::string, std::string>>& rows) {
   const uint32_t fixed = 0xFFE9CE;  // #cee9ff
   FixedTable();
   Cell("center", 120, 0, 0, fixed, false, kListSize, std::string());
-  Begin("td", Attribute("valign", "middle") + Attribute("align", "left"));
-  Begin("table", Attribute("width", "400") + Attribute("cellspacing", "1") + Attribute("cellpadding", "1") +
-                     Attribute("bgcolor", kFixedColour) + Attribute("border", "1"));
+  Begin("td", xml::HtmlAttribute("valign", "middle") + xml::HtmlAttribute("align", "left"));
+  Begin("table", xml::HtmlAttribute("width", "400") + xml::HtmlAttribute("cellspacing", "1") + xml::HtmlAttribute("cellpadding", "1") +
+                     xml::HtmlAttribute("bgcolor", kFixedColour) + xml::HtmlAttribute("border", "1"));
   for (const auto& row : rows) {
     Begin("tr", "");
     Cell("left", 120, 0, 0, fixed, false, kListSize, row.first);
@@ -256,7 +227,7 @@ void FunctionListHtml::ProjectData() {
   DetailFrame(rows);
   DetailFrame({{options_.listTimeLabel, options_.listTime}});
   Spacer();
-  Text("<br>");
+  Markup("<br>");
 }
 
 void FunctionListHtml::ColumnHeader(const char* title, bool devices) {
@@ -332,7 +303,7 @@ void FunctionListHtml::PointCells(const FunctionListLine& line, bool devices) {
 bool FunctionListHtml::Field(const FunctionListField& field) {
   const bool devices = settings_.Device && HasLines(field, true);
   const bool strips = settings_.Terminal && HasLines(field, false);
-  if (!devices && !strips) return !failed_;
+  if (!devices && !strips) return !failed();
   Spacer();
   BeginListTable(0);
   Cell("left", width_, 0, 0, settings_.html.HTMFieldColor, true, kHeadingSize, field.heading);
@@ -349,62 +320,46 @@ bool FunctionListHtml::Field(const FunctionListField& field) {
     else FlatSection(field, false);
   }
   Spacer();
-  Text("<br>");
-  return !failed_;
+  Markup("<br>");
+  return !failed();
 }
 
 bool FunctionListHtml::Finish() {
-  if (!open_) return false;
-  const std::string cell = Attribute("valign", "middle") + Attribute("align", "center") + Attribute("width", "200");
+  if (!IsOpen()) return false;
+  const std::string cell = xml::HtmlAttribute("valign", "middle") + xml::HtmlAttribute("align", "center") + xml::HtmlAttribute("width", "200");
   Spacer();
   FixedTable();
   Begin("td", cell);
-  Begin("font", Attribute("size", "2"));
-  Text(Escaped(options_.madeOnLabel + " " + options_.madeOnDate));
-  Text("<br>");
-  Text("<br>");
+  Begin("font", xml::HtmlAttribute("size", "2"));
+  Markup(Escaped(options_.madeOnLabel + " " + options_.madeOnDate));
+  Markup("<br>");
+  Markup("<br>");
   Begin("strong", "");
-  Text(kProduct);
+  Markup(kProduct);
   End("strong");
   End("font");
   End("td");
-  Begin("td", Attribute("valign", "middle") + Attribute("align", "center"));
+  Begin("td", xml::HtmlAttribute("valign", "middle") + xml::HtmlAttribute("align", "center"));
   End("td");
   Begin("td", cell);
-  Begin("font", Attribute("size", "2"));
+  Begin("font", xml::HtmlAttribute("size", "2"));
   // An empty line of the sign is a no-break space: an element holding nothing is dropped.
   auto line = [](const std::string& text) { return text.empty() ? std::string("&nbsp;") : Escaped(text); };
   Begin("strong", "");
-  Text(line(options_.company));
+  Markup(line(options_.company));
   End("strong");
-  Text("<br>");
-  Text(line(options_.town));
-  Text("<br>");
-  Text(line(options_.street));
+  Markup("<br>");
+  Markup(line(options_.town));
+  Markup("<br>");
+  Markup(line(options_.street));
   End("font");
   End("td");
   EndListTable();
   Spacer();
   End("body");
   End("html");
-  open_ = false;
-  if (failed_) {
-    xml::Discard();
-    return false;
-  }
-  Check(xml::Close());
-  return !failed_;
+  return CloseDocument();
 }
 
-bool FunctionListHtml::FinishStopped() {
-  if (!open_) return false;
-  open_ = false;
-  if (failed_) {
-    xml::Discard();
-    return false;
-  }
-  Check(xml::Close());
-  return !failed_;
-}
 
 }  // namespace docuvane

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "common/project/project_records.h"
+#include "common/xml/html_document.h"
 #include "functionlist/function_list_lines.h"
 #include "functionlist/function_list_settings.h"
 
@@ -39,10 +40,9 @@ int ComputeListHtmlWidth(const FunctionListSettings& s);
 // "#rrggbb" of a colour held as red | green << 8 | blue << 16.
 std::string HtmlColorText(uint32_t colour);
 
-class FunctionListHtml {
+class FunctionListHtml : public xml::HtmlDocument {
  public:
   FunctionListHtml(std::string path, const FunctionListSettings& settings, FunctionListHtmlOptions options);
-  ~FunctionListHtml();
   FunctionListHtml(const FunctionListHtml&) = delete;
   FunctionListHtml& operator=(const FunctionListHtml&) = delete;
   // Opens the file and writes the page's beginning; false when it could not.
@@ -51,15 +51,8 @@ class FunctionListHtml {
   bool Field(const FunctionListField& field);
   // The footer and end tags, then the file put in place.
   bool Finish();
-  // A stopped run: the page as it stands put in place.
-  bool FinishStopped();
-  bool failed() const { return failed_; }
 
  private:
-  void Check(int result);
-  void Begin(const char* name, const std::string& attributes);
-  void End(const char* name);
-  void Text(const std::string& markup, bool newLine = true);
   void Cell(const char* align, int width, int rowspan, int colspan, uint32_t colour, bool bold, int size,
             const std::string& text);
   void DataCell(int width, int rowspan, bool bold, const std::string& text, const char* align = "left");
@@ -84,8 +77,6 @@ class FunctionListHtml {
   FunctionListHtmlOptions options_;
   int width_ = 600;
   bool font_ = true;
-  bool open_ = false;
-  bool failed_ = false;
 };
 
 }  // namespace docuvane

@@ -195,7 +195,8 @@ TEST_F(ConnectPointLines, TheTerminalsTextIsCutToTheRowsLength) {
   SetWriteLayer(17);
   ASSERT_EQ(WriteTextRecord(style, X(12), Y(12), 0, 0, longText.c_str()), 1);
   SetWriteGrafikType(0);
-  const ListRow* text = Find(Fill(12, 12), "T342:");
+  const auto rows = Fill(12, 12);
+  const ListRow* text = Find(rows, "T342:");
   ASSERT_TRUE(text);
   EXPECT_EQ(text->value, std::string(73, 'x'));
   EXPECT_EQ(text->flags, 0x8012003u);

@@ -362,8 +362,16 @@ void AttrDeviceRows(AttrRowSink& rows, int oc, int orow, int box, int device, in
   AttrText place;
   PlacePanelText(work.placeNumber, work.panelNumber, place.s);
   rows.Add(2, AttrSharedLabel(387).s, place.s);
-  const AttrText source = AttrField(work.typeSource, sizeof work.typeSource);
-  rows.Add(1, "Adatb\xe1zis:", source.s[0] ? source.s : "<L\xe9tes\xedtm\xe9ny>");
+  // A type from a maker's database names the maker; else the project's own database (or none for a
+  // typeless device), as the central library words it.
+  ManufacturerRef maker{};
+  memcpy(&maker, work.typeSource, sizeof maker);
+  AttrText makerName;
+  GetManufacturerNameText(maker, work.typeReference, makerName.s, sizeof makerName.s);
+  if (maker.name[0] != 0)
+    rows.Add(0x2001, "Gy\xe1rt\xf3:", makerName.s);
+  else
+    rows.Add(1, "Adatb\xe1zis:", makerName.s);
   rows.Add(0, AttrShared(327).s, AttrField(work.typeName, sizeof work.typeName).s);
   AttrNominalRows(rows, work);
   rows.Add(1, AttrShared(328).s, AttrField(work.deviceName, sizeof work.deviceName).s);

@@ -22,6 +22,7 @@
 #include "elementtool/element_kinds.h"
 #include "elementtool/element_tool_window.h"
 #include "libs/sheet/plan_wire_table.h"
+#include "testsupport/hubrix_double/hubrix_double.h"
 
 namespace schemoratest {
 namespace {
@@ -147,6 +148,39 @@ TEST_F(AttributeListTest, ADevicesNominalRowsFollowItsAttributeNames) {
   EXPECT_EQ(none[0].label, "T158:");
   EXPECT_EQ(none[0].value, "T386");
   EXPECT_EQ(none[0].flags, 0x1000u);
+}
+
+TEST_F(AttributeListTest, ADevicesTypeRowNamesItsMakerOrTheProjectsDatabase) {
+  struct Case {
+    const char* maker;
+    bool typed;
+    const char* label;
+    uint32_t flags;
+    long long number;
+  } cases[] = {
+      {"", true, "Adatb\xe1zis:", 1, 12},
+      {"", false, "Adatb\xe1zis:", 1, -1},
+      {"Acme", true, "Gy\xe1rt\xf3:", 0x2001, 12},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.maker);
+    StoreDevice(12, "K", "K1", 1, k.typed);
+    DeviceWorkRecord& w = common::CurrentDevice();
+    snprintf(w.typeSource, sizeof w.typeSource, "%s", k.maker);
+    ASSERT_GE(WriteDeviceWorkRecord(Unit(), 12, 1, 1, 1), 0);
+    common::Devices() = common::DeviceModelState();
+    Element(20, 10, 22, 11, (12u << 9) | (1u << 1));
+    const size_t before = hubrix_double::CallsOf("GetManufacturerNameText").size();
+    const std::vector<ListRow> rows = Fill(kKindDeviceSymbol, 20, 11);
+    ASSERT_GE(rows.size(), 3u);
+    EXPECT_EQ(rows[2].label, k.label);
+    EXPECT_EQ(rows[2].flags, k.flags);
+    // The text is the central library's display of the reference with the type's number.
+    const std::vector<hubrix_double::Call> calls = hubrix_double::CallsOf("GetManufacturerNameText");
+    ASSERT_EQ(calls.size(), before + 1);
+    EXPECT_EQ(calls.back().numbers[0], k.number);
+    EXPECT_EQ(calls.back().texts[0], k.maker);
+  }
 }
 
 TEST_F(AttributeListTest, DrawingRecordsWireTemplatesAndPolylines) {

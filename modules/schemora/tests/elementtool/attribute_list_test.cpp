@@ -183,6 +183,40 @@ TEST_F(AttributeListTest, ADevicesTypeRowNamesItsMakerOrTheProjectsDatabase) {
   }
 }
 
+TEST_F(AttributeListTest, ADeviceWithOpticalTerminalsShowsItsOpticalHeading) {
+  struct Case {
+    int fibre, jack;
+    const char* heading;  // nullptr: no heading row
+  } cases[] = {{0, 0, nullptr}, {1, 0, "T1597:"}, {0, 1, "T1598:"}, {1, 1, "T1597:"}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << "fibre " << k.fibre << " jack " << k.jack);
+    StoreDevice(12, "K", "K1", 1);
+    common::CurrentParts().parts[0].terminalCount = 2;
+    ASSERT_GE(WriteDeviceWorkRecord(Unit(), 12, 1, 1, 1), 0);
+    common::Devices() = common::DeviceModelState();
+    hubrix_double::SetResult("IsOpticalFiber", k.fibre);
+    hubrix_double::SetResult("IsOpticalJack", k.jack);
+    Element(20, 10, 22, 11, (12u << 9) | (1u << 1));
+    const std::vector<ListRow> rows = Fill(kKindDeviceSymbol, 20, 11);
+    hubrix_double::SetResult("IsOpticalFiber", 0);
+    hubrix_double::SetResult("IsOpticalJack", 0);
+    ASSERT_GE(rows.size(), 2u);
+    // The heading stands just before the part count, which closes the list.
+    ASSERT_EQ(rows.back().label, "T367");
+    const ListRow& before = rows[rows.size() - 2];
+    if (!k.heading) {
+      EXPECT_EQ(before.label, "T392:");
+    } else {
+      EXPECT_EQ(before.label, k.heading);
+      EXPECT_EQ(before.value, "");
+      EXPECT_EQ(before.flags, 0xC003u);
+    }
+    // The counts the optical sub-dialogs read: one per terminal of the part.
+    EXPECT_EQ(AttributeList().partFibres, 2 * k.fibre);
+    EXPECT_EQ(AttributeList().partJacks, 2 * k.jack);
+  }
+}
+
 TEST_F(AttributeListTest, DrawingRecordsWireTemplatesAndPolylines) {
   View().elementPointCount = 3;
   View().elementPoints[0] = DrawPoint{10, 10};

@@ -194,6 +194,35 @@ TEST_F(NavigatorSearch, TheNumericForm) {
   }
 }
 
+TEST_F(NavigatorSearch, TheNumericFormShowsAPlacedBoxPoint) {
+  // K1 gains box 1, placed on page 5, with point 3 in it and point 2 in no box.
+  ASSERT_GE(ReadDeviceWorkRecord(Unit(), 12, 1, 1), 0);
+  DeviceWorkRecord& w = common::CurrentDevice();
+  w.terminalPointCount = 3;
+  DeviceBoxTable& boxes = common::CurrentBoxes();
+  boxes.boxes[0].state = 2;
+  boxes.boxes[0].pageNumber = 5;
+  boxes.boxes[0].width = 20;
+  const char* names[] = {"X1", "X2", "X3"};
+  for (int i = 0; i < 3; ++i) snprintf(boxes.points[i].name, sizeof boxes.points[i].name, "%s", names[i]);
+  boxes.points[2].ownerBox = 1;
+  ASSERT_GE(WriteDeviceWorkRecord(Unit(), 12, 1, 1, 1), 0);
+  common::Devices() = common::DeviceModelState();
+
+  hubrix_double::Reset();
+  hubrix_double::SetHostRecord(host);
+  NavigatorDesignationSearch(0, "DeviceSearch 0 12 0 3");
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(common::CurrentDevice().terminalPointCount, 3) << "device 12 made current";
+  EXPECT_EQ(plan.current_page, 5) << "the box's page is shown";
+
+  // The unplaced point is named in the message; a point beyond the device's is not found.
+  const Shown unplaced = Search("DeviceSearch 0 12 0 2");
+  EXPECT_EQ(unplaced.id, 1511);
+  EXPECT_EQ(unplaced.extra, "=ME001+P1/B-K1 :X2");
+  EXPECT_EQ(Search("DeviceSearch 0 12 0 4").id, 1510);
+}
+
 TEST_F(NavigatorSearch, AnotherFacilityIsOpenedOnlyWhenItsStoreIsThere) {
   // Words that are no plain folder name never reach the disk.
   for (const char* word : {"A\\..\\..\\X", "A/B", "C:X", "A..B", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456"}) {

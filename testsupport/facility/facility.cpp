@@ -48,6 +48,7 @@
 #include "records/system_state_block.h"
 #include "testsupport/include/testsupport/analysis_lists.h"
 #include "testsupport/include/testsupport/analysis_pages.h"
+#include "testsupport/include/testsupport/field_connect_files.h"
 #include "testsupport/include/testsupport/gland_stores.h"
 #include "testsupport/facility/facility_stores.h"
 
@@ -3960,3 +3961,27 @@ extern "C" __attribute__((visibility("default"))) int SchemoraMakeNavigatorSecon
   return MakeNavigatorSecondFacility();
 }
 // ---- End of the navigator's second facility ----
+
+// ---- Field connect cables ----
+// Field 1's "Kabelok.000" with the three sample cables of the test support's writer, in the
+// current layout or in one of the two older ones the circuit module still reads.
+namespace {
+
+int MakeFieldConnectCables(testsupport::FieldConnectVersion version) {
+  const std::string file = testsupport::FieldConnectCablesFile(version, testsupport::FieldConnectSampleCables());
+  return WriteWholeFile("C:\\ZarvoWin32\\Projects\\Demo.All\\MEZO_1\\Kabelok.000", file.data(), file.size()) ? 0 : 1;
+}
+
+}  // namespace
+
+// 0 done, 1 when the file could not be written.
+extern "C" __attribute__((visibility("default"))) int SchemoraMakeFieldConnectCables(void) {
+  return MakeFieldConnectCables(testsupport::FieldConnectVersion::V1000);
+}
+extern "C" __attribute__((visibility("default"))) int SchemoraMakeFieldConnectCablesV900(void) {
+  return MakeFieldConnectCables(testsupport::FieldConnectVersion::V900);
+}
+extern "C" __attribute__((visibility("default"))) int SchemoraMakeFieldConnectCablesV840(void) {
+  return MakeFieldConnectCables(testsupport::FieldConnectVersion::V840);
+}
+// ---- End of the field connect cables ----

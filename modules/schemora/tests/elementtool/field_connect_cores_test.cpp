@@ -15,6 +15,7 @@
 #include "elementtool/field_connect_cores.h"
 #include "records/ond.h"
 #include "testsupport/hubrix_double/hubrix_double.h"
+#include "testsupport/include/testsupport/field_connect_files.h"
 
 namespace schemoratest {
 namespace {
@@ -194,6 +195,38 @@ TEST_F(FieldConnectCoresTest, FilesThatDoNotHoldTheCableLeaveTheRecordAsItWas) {
   remove(root->Host(kFieldConnectCoresFile).c_str());
   EXPECT_EQ(ReadFieldConnectCableCores(0, 0, 5), 0) << "no file";
   EXPECT_TRUE(Unchanged());
+}
+
+TEST_F(FieldConnectCoresTest, TheBuildersFilesOfEachVersionGiveEveryCableItsCores) {
+  const std::vector<testsupport::FieldConnectCableSpec> cables = testsupport::FieldConnectSampleCables();
+  for (testsupport::FieldConnectVersion version :
+       {testsupport::FieldConnectVersion::V840, testsupport::FieldConnectVersion::V900, testsupport::FieldConnectVersion::V1000}) {
+    SCOPED_TRACE(static_cast<int>(version));
+    PutFile(testsupport::FieldConnectCablesFile(version, cables));
+    for (const testsupport::FieldConnectCableSpec& c : cables) {
+      SCOPED_TRACE(testing::Message() << int(c.sourceField) << "/" << int(c.cableField) << " cable " << c.cableNumber);
+      ASSERT_EQ(ReadFieldConnectCableCores(c.sourceField, c.cableField, c.cableNumber), 1);
+      const CableRecordBuffer& cable = WorkCable();
+      ASSERT_EQ(cable.record.core_count, c.cores.size());
+      for (size_t k = 0; k < c.cores.size(); ++k) {
+        const testsupport::FieldConnectCoreSpec& want = c.cores[k];
+        const CableCoreRecord& slot = cable.cores[k];
+        EXPECT_EQ(slot.name, want.name) << k;
+        EXPECT_EQ(slot.used, want.page > 0 ? 2 : 0) << k;
+        EXPECT_EQ(slot.mark_page, want.page) << k;
+        EXPECT_EQ(slot.mark_column, want.column) << k;
+        EXPECT_EQ(slot.mark_row, want.row) << k;
+        EXPECT_EQ(slot.placed, want.page > 0 ? want.used : 0) << k;
+      }
+      EXPECT_STREQ(cable.cores[c.cores.size()].name, "");
+    }
+    // Keys and number must all match.
+    before_ = WorkCable();
+    EXPECT_EQ(ReadFieldConnectCableCores(1, 0, 5), 0);
+    EXPECT_EQ(ReadFieldConnectCableCores(0, 1, 4), 0);
+    EXPECT_TRUE(Unchanged());
+  }
+  EXPECT_EQ(RefusedLines(), 0);
 }
 
 TEST_F(FieldConnectCoresTest, ACableOfAllItsSlotsIsRead) {

@@ -3,7 +3,9 @@
 // [FunctionList] to User.ini and the project's "UserSettings.ini", and the CSV delimiter dialog.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <standin/call_log.h>
@@ -25,6 +27,29 @@ using standin::ui::TypeText;
 
 
 bool Enabled(HWND dialog, int id) { return IsWindowEnabled(GetDlgItem(dialog, id)) != 0; }
+
+// Handles this thread's messages (the run's worker sends its texts through them) until the run
+// dialog shows its closing text; false when it never comes.
+bool PumpUntilTheListRunEnds(HWND runDialog) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (GetWindowTextLengthA(GetDlgItem(runDialog, 1824)) == 0) {
+    MSG m;
+    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&m);
+      DispatchMessageA(&m);
+    }
+    if (std::chrono::steady_clock::now() > until) return false;
+    std::this_thread::yield();
+  }
+  return true;
+}
+
+int EchoBeeps() {
+  int n = 0;
+  for (const std::string& e : standin::CallLog())
+    if (e == "MessageBeep MB_OK") ++n;
+  return n;
+}
 
 class FunctionListDialogTest : public DocuvaneFixture {
  protected:
@@ -213,6 +238,65 @@ TEST(FunctionListLayoutWidths, AreHeldToTheirRange) {
     bool beep = !c.beep;
     EXPECT_EQ(docuvane::ClampListColumnWidth(c.width, c.lowest, c.highest, &beep), c.held) << c.width;
     EXPECT_EQ(beep, c.beep) << c.width;
+  }
+}
+
+}  // namespace
+}  // namespace docuvanetest
+
+namespace docuvanetest {
+namespace {
+
+// The run dialog's second switch shows `Error`: while it is on, the report's errors are echoed (a
+// beep with the line on the status bar) whatever the project's own echo switch says, which is put
+// back after the run; turned in the run dialog, it becomes `Error` and the export dialog's switch.
+// A run of content 1 with no field chosen reports 22001.
+TEST_F(FunctionListDialogTest, TheRunDialogsSecondSwitchEchoesTheReportsErrors) {
+  struct Case {
+    const char* what;
+    int32_t projectEcho;
+    bool offInExport, flipInRun;
+    bool shownInRun, echoed, echoInRunAfterFlip;
+    int32_t errorAfter;
+  };
+  const Case cases[] = {
+      {"on, the project's echo off", 0, false, false, true, true, true, 1},
+      {"off in the export dialog, the project's echo on", 1, true, false, false, false, false, 0},
+      {"turned off in the run dialog", 1, false, true, true, true, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    docuvane::ForgetFunctionListSettings();
+    bool shownInRun = false, ended = false, exportBox = true;
+    int32_t echoDuring = -1;
+    int beepsBefore = 0, beepsAfter = 0;
+    std::vector<standin::ui::ControlAction> actions = {ClickOn(23002)};
+    if (c.offInExport) actions.push_back(ClickOn(1812));
+    actions.push_back(RunCode([&](HWND) {
+      std::vector<standin::ui::ControlAction> run = {RunCode([&](HWND d) {
+        shownInRun = IsDlgButtonChecked(d, 1812) == BST_CHECKED;
+        ended = PumpUntilTheListRunEnds(d);
+      })};
+      if (c.flipInRun) run.push_back(ClickOn(1812));
+      run.push_back(RunCode([&](HWND) { echoDuring = settings.run_message_line_echo; }));
+      standin::ui::AnswerNextDialog("FunctionListMade", IDCANCEL, run);
+      settings.run_message_line_echo = c.projectEcho;  // the project is read when the module starts
+      beepsBefore = EchoBeeps();
+    }));
+    actions.push_back(ClickOn(1623));
+    int32_t projectEchoAfter = -1;
+    actions.push_back(RunCode([&](HWND d) {
+      beepsAfter = EchoBeeps();
+      exportBox = IsDlgButtonChecked(d, 1812) == BST_CHECKED;
+      projectEchoAfter = settings.run_message_line_echo;
+    }));
+    OpenExport(actions, IDCANCEL);
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(shownInRun, c.shownInRun);
+    EXPECT_EQ(beepsAfter > beepsBefore, c.echoed) << beepsAfter - beepsBefore;
+    EXPECT_EQ(echoDuring, c.echoInRunAfterFlip ? 1 : 0) << "the echo of the rest of the run";
+    EXPECT_EQ(exportBox, c.errorAfter != 0);
+    EXPECT_EQ(projectEchoAfter, c.projectEcho) << "put back";
   }
 }
 

@@ -302,3 +302,60 @@ TEST_F(FunctionListDialogTest, TheRunDialogsSecondSwitchEchoesTheReportsErrors) 
 
 }  // namespace
 }  // namespace docuvanetest
+
+namespace docuvanetest {
+namespace {
+
+RECT ColourChooserItem(HWND dialog, int id) {
+  RECT r = {};
+  GetWindowRect(GetDlgItem(dialog, id), &r);
+  MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+
+// The colour chooser lays its controls out from the no-colour button's height, not as its
+// template has them: that button at four frame widths from the left, eight heights wide; the 56
+// squares of its height in rows of 8 below it, inside the frame; OK right-aligned with the frame
+// and Cancel left of it, below; the whole inside the dialog.
+TEST_F(FunctionListDialogTest, TheColourChooserLaysItsSquaresOutFromTheNoColourButton) {
+  RECT none = {}, frame = {}, ok = {}, cancel = {}, client = {};
+  std::vector<RECT> squares;
+  OpenExport({ClickOn(32122), RunCode([&](HWND) {
+                standin::ui::AnswerNextDialog("SetTextListTableXLSBox", IDCANCEL, {ClickOn(32231)});
+                standin::ui::AnswerNextDialog("GetExcelColorBox", IDCANCEL, {RunCode([&](HWND d) {
+                                                none = ColourChooserItem(d, 1000);
+                                                frame = ColourChooserItem(d, 2000);
+                                                ok = ColourChooserItem(d, IDOK);
+                                                cancel = ColourChooserItem(d, IDCANCEL);
+                                                for (int id = 1001; id <= 1056; ++id)
+                                                  squares.push_back(ColourChooserItem(d, id));
+                                                GetClientRect(d, &client);
+                                              })});
+              }),
+              ClickOn(32322)},
+             IDCANCEL);
+  ASSERT_EQ(squares.size(), 56u);
+  const int side = none.bottom - none.top;
+  ASSERT_GT(side, 0);
+  EXPECT_EQ(none.left, 4 * GetSystemMetrics(SM_CXDLGFRAME));
+  EXPECT_EQ(none.right - none.left, 8 * side);
+  for (int i = 0; i < 56; ++i) {
+    SCOPED_TRACE(i);
+    const RECT& q = squares[i];
+    EXPECT_EQ(q.right - q.left, side);
+    EXPECT_EQ(q.bottom - q.top, side);
+    EXPECT_EQ(q.left, squares[0].left + (i % 8) * side);
+    EXPECT_EQ(q.top, squares[0].top + (i / 8) * side);
+    EXPECT_TRUE(q.left > frame.left && q.right < frame.right && q.top > frame.top && q.bottom < frame.bottom);
+  }
+  EXPECT_EQ(squares[0].left, none.left);
+  EXPECT_GE(frame.top, none.bottom) << "the squares below the no-colour button";
+  EXPECT_EQ(ok.right, frame.right);
+  EXPECT_GE(ok.top, frame.bottom);
+  EXPECT_EQ(cancel.top, ok.top);
+  EXPECT_LT(cancel.right, ok.left);
+  EXPECT_TRUE(ok.right < client.right && ok.bottom < client.bottom) << "the dialog holds them";
+}
+
+}  // namespace
+}  // namespace docuvanetest

@@ -359,3 +359,45 @@ TEST_F(FunctionListDialogTest, TheColourChooserLaysItsSquaresOutFromTheNoColourB
 
 }  // namespace
 }  // namespace docuvanetest
+
+namespace docuvanetest {
+namespace {
+
+// The font dialog comes from template 1543 with the list's hook: the effects, the colour, the
+// style list and their labels are disabled, the size list shows the layout's size, and OK without
+// a change keeps that size and the face.
+TEST_F(FunctionListDialogTest, TheFontDialogsHookDisablesWhatTheListCannotKeep) {
+  std::vector<int> enabledIds;
+  std::string caption, size;
+  OpenExport({RunCode([&](HWND) {
+                standin::ui::AnswerNextDialog(
+                    "SetTextListTableHTMBox", IDOK, {RunCode([&](HWND) {
+                                                      standin::ui::Step step;
+                                                      step.kind = standin::ui::StepKind::CommonDialog;
+                                                      step.match = "ChooseFont";
+                                                      step.answer = TRUE;
+                                                      step.actions = {RunCode([&](HWND d) {
+                                                        char text[64] = {};
+                                                        GetWindowTextA(d, text, sizeof text);
+                                                        caption = text;
+                                                        for (int id : {1040, 1041, 1139, 1137, 1089, 1091, 1072, 1136, 1138})
+                                                          if (Enabled(d, id)) enabledIds.push_back(id);
+                                                        GetDlgItemTextA(d, 1138, text, sizeof text);
+                                                        size = text;
+                                                      })};
+                                                      standin::ui::Queue(step);
+                                                    }),
+                                                    ClickOn(1616)});
+              }),
+              ClickOn(32323)},
+             IDOK);
+  EXPECT_EQ(caption, "Bet\xfb" "t\xed" "pus") << "template 1543";
+  EXPECT_EQ(enabledIds, (std::vector<int>{1136, 1138}));
+  EXPECT_EQ(size, "14");
+  const docuvane::FunctionListSettings& s = docuvane::FunctionList().live;
+  EXPECT_EQ(s.html.HTMFontSize, 14);
+  EXPECT_STREQ(s.html.HTMFontName, "Times New Roman");
+}
+
+}  // namespace
+}  // namespace docuvanetest

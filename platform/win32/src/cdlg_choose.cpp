@@ -98,8 +98,15 @@ BOOL ChooseFontA(LPCHOOSEFONTA cf) {
     return FALSE;
   }
   ui::Step step;
-  bool scripted = cdlg::TakeStep("ChooseFont", &step);
-  BOOL ok = scripted && step.answer;
+  bool scripted = false;
+  BOOL ok = FALSE;
+  if (cdlg::FontDialogNeedsWindow(*cf)) {
+    ok = cdlg::RunFontDialog(cf, &step, &scripted);
+    if (!scripted && CommDlgExtendedError()) return FALSE;
+  } else {
+    scripted = cdlg::TakeStep("ChooseFont", &step);
+    ok = scripted && step.answer;
+  }
   if (ok) {
     LOGFONTA& lf = *cf->lpLogFont;
     if (!(cf->Flags & CF_INITTOLOGFONTSTRUCT)) {

@@ -7,6 +7,7 @@
 #include <commdlg.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -214,6 +215,77 @@ TEST_F(CommonDialogs, PrintColourAndFont) {
   EXPECT_STREQ(lf.lfFaceName, "Arial");
   EXPECT_EQ(lf.lfHeight, -13);
   EXPECT_EQ(cf.iPointSize, 100) << "tenths of a point";
+}
+
+}  // namespace
+
+namespace {
+
+struct FontHookSeen {
+  const CHOOSEFONTA* init = nullptr;
+  int commands = 0;
+};
+FontHookSeen* gFontHookSeen = nullptr;
+
+UINT_PTR CALLBACK FontHook(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (!gFontHookSeen) return 0;
+  if (msg == WM_INITDIALOG) {
+    gFontHookSeen->init = reinterpret_cast<const CHOOSEFONTA*>(lParam);
+    SendDlgItemMessageA(dialog, 1138, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("18"));
+    return 1;
+  }
+  if (msg == WM_COMMAND && LOWORD(wParam) == IDOK) ++gFontHookSeen->commands;
+  return 0;
+}
+
+// A font dialog with a hook or a template of the caller's is a window: the hook sees its start with
+// the CHOOSEFONTA and its commands, and OK answers with what the face and size lists show (here the
+// size the hook chose) unless the script names a font; a template that cannot be found fails.
+TEST_F(CommonDialogs, AFontDialogWithAHookOrATemplateIsAWindowTheHookShapes) {
+  struct Case {
+    const char* what;
+    DWORD flags;
+    BOOL answer;
+    const char* text;
+    BOOL result;
+    DWORD error;
+    const char* face;
+    int tenths;
+  };
+  const Case cases[] = {
+      {"OK keeps the lists' font", CF_ENABLEHOOK, TRUE, "", TRUE, 0, "Verdana", 180},
+      {"the script's font wins", CF_ENABLEHOOK, TRUE, "Arial,9", TRUE, 0, "Arial", 90},
+      {"cancel", CF_ENABLEHOOK, FALSE, "", FALSE, 0, "Verdana", 120},
+      {"a template not found", CF_ENABLEHOOK | CF_ENABLETEMPLATE, TRUE, "", FALSE, CDERR_FINDRESFAILURE, "Verdana", 120},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FontHookSeen seen;
+    gFontHookSeen = &seen;
+    LOGFONTA lf{};
+    strcpy(lf.lfFaceName, "Verdana");
+    lf.lfHeight = -16;
+    CHOOSEFONTA cf{};
+    cf.lStructSize = sizeof cf;
+    cf.lpLogFont = &lf;
+    cf.iPointSize = 120;
+    cf.Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT | c.flags;
+    cf.lpfnHook = FontHook;
+    cf.lpTemplateName = MAKEINTRESOURCEA(1543);
+    standin::ui::AnswerNextCommonDialog(c.answer, c.text, "ChooseFont");
+    EXPECT_EQ(ChooseFontA(&cf), c.result);
+    gFontHookSeen = nullptr;
+    EXPECT_EQ(CommDlgExtendedError(), c.error);
+    EXPECT_STREQ(lf.lfFaceName, c.face);
+    EXPECT_EQ(cf.iPointSize, c.tenths);
+    if (c.error) {
+      EXPECT_EQ(seen.init, nullptr);
+      standin::ui::ClearQueue();
+      continue;
+    }
+    EXPECT_EQ(seen.init, &cf);
+    EXPECT_EQ(seen.commands, c.answer ? 1 : 0);
+  }
 }
 
 }  // namespace

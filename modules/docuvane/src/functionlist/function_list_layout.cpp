@@ -386,7 +386,7 @@ FontDialogState& FontChoice() {
 
 // ---- The colour chooser ----
 
-constexpr int kNoColour = 1000, kFirstSquare = 1001;
+constexpr int kNoColour = 1000, kFirstSquare = 1001, kColourFrame = 2000;
 
 struct ColourChoice {
   int32_t choice = -1;
@@ -468,6 +468,42 @@ UINT_PTR CALLBACK FontDialogHook(HWND dialog, UINT message, WPARAM, LPARAM) {
   return 1;
 }
 
+void LayoutExcelColorButtons(HWND dialog) {
+  const int fx = GetSystemMetrics(SM_CXDLGFRAME), fy = GetSystemMetrics(SM_CYDLGFRAME);
+  HWND none = GetDlgItem(dialog, kNoColour);
+  if (!none) return;
+  RECT r;
+  GetWindowRect(none, &r);
+  const int side = r.bottom - r.top;
+  const int left = 4 * fx, top = 4 * fy;  // client coordinates: below the caption
+  MoveWindow(none, left, top, 8 * side, side, FALSE);
+  const int squaresTop = top + side + 2 * fy;
+  for (int i = 0; i < 56; ++i)
+    if (HWND square = GetDlgItem(dialog, kFirstSquare + i))
+      MoveWindow(square, left + (i % 8) * side, squaresTop + (i / 8) * side, side, side, FALSE);
+  const RECT frame = {left - fx, squaresTop - fy, left + 8 * side + fx, squaresTop + 7 * side + fy};
+  if (HWND box = GetDlgItem(dialog, kColourFrame))
+    MoveWindow(box, frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top, FALSE);
+  // OK and Cancel below the frame, right-aligned with it, Cancel on the left.
+  int right = frame.right, bottom = frame.bottom;
+  const int buttonsTop = frame.bottom + 2 * fy;
+  for (int id : {IDOK, IDCANCEL}) {
+    HWND button = GetDlgItem(dialog, id);
+    if (!button) continue;
+    GetWindowRect(button, &r);
+    const int width = r.right - r.left, height = r.bottom - r.top;
+    MoveWindow(button, right - width, buttonsTop, width, height, FALSE);
+    right -= width + fx;
+    if (buttonsTop + height > bottom) bottom = buttonsTop + height;
+  }
+  RECT outer = {0, 0, frame.right + 3 * fx, bottom + 3 * fy};
+  AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongA(dialog, GWL_STYLE)), FALSE,
+                     static_cast<DWORD>(GetWindowLongA(dialog, GWL_EXSTYLE)));
+  SetWindowPos(dialog, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+               SWP_NOMOVE | SWP_NOZORDER);
+  InvalidateRect(dialog, nullptr, TRUE);
+}
+
 int ChooseExcelColor(HWND owner, HINSTANCE instance, int32_t* colour) {
   if (!colour) return 0;
   Chosen().choice = *colour >= 0 && *colour < 56 ? *colour : -1;
@@ -479,6 +515,7 @@ int ChooseExcelColor(HWND owner, HINSTANCE instance, int32_t* colour) {
 INT_PTR CALLBACK ExcelColorDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG:
+      LayoutExcelColorButtons(dialog);
       PlaceDialogRightOfAnchor(dialog);
       return TRUE;
     case WM_COMMAND: {

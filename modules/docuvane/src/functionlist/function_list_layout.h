@@ -36,6 +36,10 @@ UINT_PTR CALLBACK FontDialogHook(HWND dialog, UINT message, WPARAM wParam, LPARA
 // "GetExcelColorBox" with the colour (palette position, -1 none) as the choice; on OK stored. 1
 // when chosen.
 int ChooseExcelColor(HWND owner, HINSTANCE instance, int32_t* colour);
+// The chooser's controls laid out from the no-colour button's height: that button at the top left,
+// as wide as eight of its heights; the 56 squares of that side in 7 rows of 8 below it inside frame
+// 2000; OK and Cancel under the frame, right-aligned; the dialog sized to hold them.
+void LayoutExcelColorButtons(HWND dialog);
 INT_PTR CALLBACK ExcelColorDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 }  // namespace docuvane

@@ -334,7 +334,7 @@ namespace {
 struct FunctionListRunState {
   std::atomic<int> running{0};
   HWND owner = nullptr;
-  int32_t savedReportSwitch = 0, savedNewFile = 0;
+  int32_t savedReportSwitch = 0, savedNewFile = 0, savedEcho = 0;
 };
 FunctionListRunState& ListWorker() {
   static FunctionListRunState state;
@@ -397,6 +397,23 @@ DWORD WINAPI FunctionListWorker(LPVOID) {
 
 }  // namespace
 
+INT_PTR CALLBACK FunctionListRunDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  constexpr int kErrorEchoBox = 1812;
+  if (message == WM_COMMAND && LOWORD(wParam) == kErrorEchoBox) {
+    // Errors echoed (a beep and the line on the status bar) from the next report line on; the
+    // export dialog's switch shows the same.
+    const int on = IsDlgButtonChecked(dialog, kErrorEchoBox) == BST_CHECKED ? 1 : 0;
+    common::SetSearchProgressOption(on);
+    if (ProjectSettingsRecord* settings = Settings()) settings->run_message_line_echo = on;
+    if (HWND owner = common::PageRun().owner) CheckDlgButton(owner, kErrorEchoBox, on ? BST_CHECKED : BST_UNCHECKED);
+    return TRUE;
+  }
+  const INT_PTR result = PageRunProgressDlgProc(dialog, message, wParam, lParam);
+  if (message == WM_INITDIALOG)
+    CheckDlgButton(dialog, kErrorEchoBox, common::SearchProgressOption() ? BST_CHECKED : BST_UNCHECKED);
+  return result;
+}
+
 bool RunFunctionList(HWND owner) {
   FunctionListRunState& run = ListWorker();
   if (run.running || common::PageRunBusy()) return true;
@@ -407,11 +424,16 @@ bool RunFunctionList(HWND owner) {
     ond->progress_texts_on = s.ErrorMessage;
     ond->error_count = 0;
   }
+  // The error-echo word of the application record (the one after the progress-text switch); the
+  // report writer echoes through the project's echo switch, which follows it during the run.
+  common::SetSearchProgressOption(s.Error);
   if (settings) {
     run.savedReportSwitch = settings->run_write_report;
     run.savedNewFile = settings->report_new_file;
+    run.savedEcho = settings->run_message_line_echo;
     settings->run_write_report = s.ErrorWrite;
     settings->report_new_file = s.ErrorNew;
+    settings->run_message_line_echo = s.Error;
   }
   common::PageRunState& r = common::PageRun();
   r.worker = FunctionListWorker;
@@ -420,14 +442,16 @@ bool RunFunctionList(HWND owner) {
   r.hideOwner = 0;
   run.owner = owner;
   run.running = 1;
-  DialogBoxParamA(Resources(), "FunctionListMade", owner, PageRunProgressDlgProc, 0);
+  DialogBoxParamA(Resources(), "FunctionListMade", owner, FunctionListRunDlgProc, 0);
   run.running = 0;
   if (ond) {
     s.ErrorMessage = ond->progress_texts_on ? 1 : 0;
   }
+  s.Error = common::SearchProgressOption() ? 1 : 0;
   if (settings) {
     settings->run_write_report = run.savedReportSwitch;
     settings->report_new_file = run.savedNewFile;
+    settings->run_message_line_echo = run.savedEcho;
   }
   return ond && ond->error_count > 0;
 }

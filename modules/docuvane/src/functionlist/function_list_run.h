@@ -79,6 +79,9 @@ FunctionListHtmlOptions CurrentFunctionListHtmlOptions();
 // Starts a run behind "FunctionListMade" over the export dialog; true when errors were counted
 // (and at once when a run is going on).
 bool RunFunctionList(HWND owner);
+// The procedure of "FunctionListMade": the page-run progress dialog's, with its second switch
+// (1812) echoing the errors of the report while the run goes on.
+INT_PTR CALLBACK FunctionListRunDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 // "open" of the list file (or, with report, of the error report) in the shell.
 void OpenFunctionListResult(HWND owner);
 

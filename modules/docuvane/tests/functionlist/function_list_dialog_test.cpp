@@ -3,7 +3,9 @@
 // [FunctionList] to User.ini and the project's "UserSettings.ini", and the CSV delimiter dialog.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <standin/call_log.h>
@@ -25,6 +27,29 @@ using standin::ui::TypeText;
 
 
 bool Enabled(HWND dialog, int id) { return IsWindowEnabled(GetDlgItem(dialog, id)) != 0; }
+
+// Handles this thread's messages (the run's worker sends its texts through them) until the run
+// dialog shows its closing text; false when it never comes.
+bool PumpUntilTheListRunEnds(HWND runDialog) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (GetWindowTextLengthA(GetDlgItem(runDialog, 1824)) == 0) {
+    MSG m;
+    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&m);
+      DispatchMessageA(&m);
+    }
+    if (std::chrono::steady_clock::now() > until) return false;
+    std::this_thread::yield();
+  }
+  return true;
+}
+
+int EchoBeeps() {
+  int n = 0;
+  for (const std::string& e : standin::CallLog())
+    if (e == "MessageBeep MB_OK") ++n;
+  return n;
+}
 
 class FunctionListDialogTest : public DocuvaneFixture {
  protected:
@@ -214,6 +239,164 @@ TEST(FunctionListLayoutWidths, AreHeldToTheirRange) {
     EXPECT_EQ(docuvane::ClampListColumnWidth(c.width, c.lowest, c.highest, &beep), c.held) << c.width;
     EXPECT_EQ(beep, c.beep) << c.width;
   }
+}
+
+}  // namespace
+}  // namespace docuvanetest
+
+namespace docuvanetest {
+namespace {
+
+// The run dialog's second switch shows `Error`: while it is on, the report's errors are echoed (a
+// beep with the line on the status bar) whatever the project's own echo switch says, which is put
+// back after the run; turned in the run dialog, it becomes `Error` and the export dialog's switch.
+// A run of content 1 with no field chosen reports 22001.
+TEST_F(FunctionListDialogTest, TheRunDialogsSecondSwitchEchoesTheReportsErrors) {
+  struct Case {
+    const char* what;
+    int32_t projectEcho;
+    bool offInExport, flipInRun;
+    bool shownInRun, echoed, echoInRunAfterFlip;
+    int32_t errorAfter;
+  };
+  const Case cases[] = {
+      {"on, the project's echo off", 0, false, false, true, true, true, 1},
+      {"off in the export dialog, the project's echo on", 1, true, false, false, false, false, 0},
+      {"turned off in the run dialog", 1, false, true, true, true, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    docuvane::ForgetFunctionListSettings();
+    bool shownInRun = false, ended = false, exportBox = true;
+    int32_t echoDuring = -1;
+    int beepsBefore = 0, beepsAfter = 0;
+    std::vector<standin::ui::ControlAction> actions = {ClickOn(23002)};
+    if (c.offInExport) actions.push_back(ClickOn(1812));
+    actions.push_back(RunCode([&](HWND) {
+      std::vector<standin::ui::ControlAction> run = {RunCode([&](HWND d) {
+        shownInRun = IsDlgButtonChecked(d, 1812) == BST_CHECKED;
+        ended = PumpUntilTheListRunEnds(d);
+      })};
+      if (c.flipInRun) run.push_back(ClickOn(1812));
+      run.push_back(RunCode([&](HWND) { echoDuring = settings.run_message_line_echo; }));
+      standin::ui::AnswerNextDialog("FunctionListMade", IDCANCEL, run);
+      settings.run_message_line_echo = c.projectEcho;  // the project is read when the module starts
+      beepsBefore = EchoBeeps();
+    }));
+    actions.push_back(ClickOn(1623));
+    int32_t projectEchoAfter = -1;
+    actions.push_back(RunCode([&](HWND d) {
+      beepsAfter = EchoBeeps();
+      exportBox = IsDlgButtonChecked(d, 1812) == BST_CHECKED;
+      projectEchoAfter = settings.run_message_line_echo;
+    }));
+    OpenExport(actions, IDCANCEL);
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(shownInRun, c.shownInRun);
+    EXPECT_EQ(beepsAfter > beepsBefore, c.echoed) << beepsAfter - beepsBefore;
+    EXPECT_EQ(echoDuring, c.echoInRunAfterFlip ? 1 : 0) << "the echo of the rest of the run";
+    EXPECT_EQ(exportBox, c.errorAfter != 0);
+    EXPECT_EQ(projectEchoAfter, c.projectEcho) << "put back";
+  }
+}
+
+}  // namespace
+}  // namespace docuvanetest
+
+namespace docuvanetest {
+namespace {
+
+RECT ColourChooserItem(HWND dialog, int id) {
+  RECT r = {};
+  GetWindowRect(GetDlgItem(dialog, id), &r);
+  MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+
+// The colour chooser lays its controls out from the no-colour button's height, not as its
+// template has them: that button at four frame widths from the left, eight heights wide; the 56
+// squares of its height in rows of 8 below it, inside the frame; OK right-aligned with the frame
+// and Cancel left of it, below; the whole inside the dialog.
+TEST_F(FunctionListDialogTest, TheColourChooserLaysItsSquaresOutFromTheNoColourButton) {
+  RECT none = {}, frame = {}, ok = {}, cancel = {}, client = {};
+  std::vector<RECT> squares;
+  OpenExport({ClickOn(32122), RunCode([&](HWND) {
+                standin::ui::AnswerNextDialog("SetTextListTableXLSBox", IDCANCEL, {ClickOn(32231)});
+                standin::ui::AnswerNextDialog("GetExcelColorBox", IDCANCEL, {RunCode([&](HWND d) {
+                                                none = ColourChooserItem(d, 1000);
+                                                frame = ColourChooserItem(d, 2000);
+                                                ok = ColourChooserItem(d, IDOK);
+                                                cancel = ColourChooserItem(d, IDCANCEL);
+                                                for (int id = 1001; id <= 1056; ++id)
+                                                  squares.push_back(ColourChooserItem(d, id));
+                                                GetClientRect(d, &client);
+                                              })});
+              }),
+              ClickOn(32322)},
+             IDCANCEL);
+  ASSERT_EQ(squares.size(), 56u);
+  const int side = none.bottom - none.top;
+  ASSERT_GT(side, 0);
+  EXPECT_EQ(none.left, 4 * GetSystemMetrics(SM_CXDLGFRAME));
+  EXPECT_EQ(none.right - none.left, 8 * side);
+  for (int i = 0; i < 56; ++i) {
+    SCOPED_TRACE(i);
+    const RECT& q = squares[i];
+    EXPECT_EQ(q.right - q.left, side);
+    EXPECT_EQ(q.bottom - q.top, side);
+    EXPECT_EQ(q.left, squares[0].left + (i % 8) * side);
+    EXPECT_EQ(q.top, squares[0].top + (i / 8) * side);
+    EXPECT_TRUE(q.left > frame.left && q.right < frame.right && q.top > frame.top && q.bottom < frame.bottom);
+  }
+  EXPECT_EQ(squares[0].left, none.left);
+  EXPECT_GE(frame.top, none.bottom) << "the squares below the no-colour button";
+  EXPECT_EQ(ok.right, frame.right);
+  EXPECT_GE(ok.top, frame.bottom);
+  EXPECT_EQ(cancel.top, ok.top);
+  EXPECT_LT(cancel.right, ok.left);
+  EXPECT_TRUE(ok.right < client.right && ok.bottom < client.bottom) << "the dialog holds them";
+}
+
+}  // namespace
+}  // namespace docuvanetest
+
+namespace docuvanetest {
+namespace {
+
+// The font dialog comes from template 1543 with the list's hook: the effects, the colour, the
+// style list and their labels are disabled, the size list shows the layout's size, and OK without
+// a change keeps that size and the face.
+TEST_F(FunctionListDialogTest, TheFontDialogsHookDisablesWhatTheListCannotKeep) {
+  std::vector<int> enabledIds;
+  std::string caption, size;
+  OpenExport({RunCode([&](HWND) {
+                standin::ui::AnswerNextDialog(
+                    "SetTextListTableHTMBox", IDOK, {RunCode([&](HWND) {
+                                                      standin::ui::Step step;
+                                                      step.kind = standin::ui::StepKind::CommonDialog;
+                                                      step.match = "ChooseFont";
+                                                      step.answer = TRUE;
+                                                      step.actions = {RunCode([&](HWND d) {
+                                                        char text[64] = {};
+                                                        GetWindowTextA(d, text, sizeof text);
+                                                        caption = text;
+                                                        for (int id : {1040, 1041, 1139, 1137, 1089, 1091, 1072, 1136, 1138})
+                                                          if (Enabled(d, id)) enabledIds.push_back(id);
+                                                        GetDlgItemTextA(d, 1138, text, sizeof text);
+                                                        size = text;
+                                                      })};
+                                                      standin::ui::Queue(step);
+                                                    }),
+                                                    ClickOn(1616)});
+              }),
+              ClickOn(32323)},
+             IDOK);
+  EXPECT_EQ(caption, "Bet\xfb" "t\xed" "pus") << "template 1543";
+  EXPECT_EQ(enabledIds, (std::vector<int>{1136, 1138}));
+  EXPECT_EQ(size, "14");
+  const docuvane::FunctionListSettings& s = docuvane::FunctionList().live;
+  EXPECT_EQ(s.html.HTMFontSize, 14);
+  EXPECT_STREQ(s.html.HTMFontName, "Times New Roman");
 }
 
 }  // namespace

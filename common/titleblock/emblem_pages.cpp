@@ -18,8 +18,6 @@
 
 namespace common {
 
-const char kEmblemSignature[] = "Brinvexo STROVAN Tervlap Embl\xe9ma : V 8.00.----";
-
 namespace {
 
 // A fixed global block, locked and zeroed; a stop box with the failure's text otherwise.

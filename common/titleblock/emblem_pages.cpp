@@ -71,7 +71,7 @@ void EmblemFolder(char* out) {
   const EmblemMemory& e = Emblem();
   MakeEmblemFolderPath(e.folderMode, e.fieldEmblemNumber > 0 ? CurrentField() : 0, out);
   // A folder without its drive (the data folder's initial "ZarvoWin32\Data\") lies under the
-  // installation root, not under whatever folder a file dialog left current.
+  // installation root, not under whatever folder was made current since.
   const ApplDllVezMu* host = Module().host;
   const bool rooted = out[0] == '\\' || (out[0] && out[1] == ':');
   if (rooted || !out[0] || !host || !host->install_root[0]) return;

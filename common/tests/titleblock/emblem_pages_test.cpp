@@ -115,7 +115,7 @@ TEST_F(EmblemPagesTest, ADataFolderWithoutItsDriveLiesUnderTheInstallationRoot) 
   CreateDirectoryA("C:\\ZarvoWin32\\Data", nullptr);
   ASSERT_TRUE(SaveCircuitTitleBlockWithOneText());
   EXPECT_NE(GetFileAttributesA("C:\\ZarvoWin32\\Data\\Aram_2.Emb"), INVALID_FILE_ATTRIBUTES);
-  // A file dialog leaves another folder current: the title block is still found.
+  // Another folder made current: the title block is still found.
   CreateDirectoryA("C:\\Elsewhere", nullptr);
   ASSERT_TRUE(SetCurrentDirectoryA("C:\\Elsewhere"));
   FreeEmblemMemory();

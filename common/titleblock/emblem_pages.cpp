@@ -18,8 +18,6 @@
 
 namespace common {
 
-const char kEmblemSignature[] = "Brinvexo STROVAN Tervlap Embl\xe9ma : V 8.00.----";
-
 namespace {
 
 // A fixed global block, locked and zeroed; a stop box with the failure's text otherwise.
@@ -72,6 +70,15 @@ int CurrentField() { return Module().settings ? Module().settings->current_field
 void EmblemFolder(char* out) {
   const EmblemMemory& e = Emblem();
   MakeEmblemFolderPath(e.folderMode, e.fieldEmblemNumber > 0 ? CurrentField() : 0, out);
+  // A folder without its drive (the data folder's initial "ZarvoWin32\Data\") lies under the
+  // installation root, not under whatever folder was made current since.
+  const ApplDllVezMu* host = Module().host;
+  const bool rooted = out[0] == '\\' || (out[0] && out[1] == ':');
+  if (rooted || !out[0] || !host || !host->install_root[0]) return;
+  std::string root(host->install_root, strnlen(host->install_root, sizeof host->install_root));
+  if (root.back() != '\\') root += '\\';
+  const std::string folder = root + out;
+  snprintf(out, MAX_PATH, "%s", folder.c_str());
 }
 
 }  // namespace

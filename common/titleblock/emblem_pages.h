@@ -79,6 +79,7 @@ class EmblemStoreScope {
 const DrawingSizeBlock* PageSettingsDefaults();
 
 constexpr int kEmblemMemoryBytes = 512000;
-extern const char kEmblemSignature[];
+// The signature of the title-block sheet files.
+inline constexpr char kEmblemSignature[] = "Brinvexo STROVAN Tervlap Embl\xe9" "ma : V 8.00.----";
 
 }  // namespace common

@@ -2,6 +2,8 @@
 // title-block texts to the stamp record, and the material picker binding.
 #include "common/titleblock/emblem_pages.h"
 
+#include <string.h>
+
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -25,6 +27,17 @@ class EmblemPagesTest : public PageFixture {
   void TearDown() override {
     FreeEmblemMemory();
     PageFixture::TearDown();
+  }
+  // The circuit pages' title block loaded, given one title text and saved: true when saved.
+  bool SaveCircuitTitleBlockWithOneText() {
+    if (AllocEmblemMemory(2) != 1) return false;
+    LoadEmblemPage(2, 1, 1);
+    {
+      common::EmblemStoreScope scope;
+      if (!scope.Begin(true)) return false;
+      PutText("title", 5, 5, 660010);
+    }
+    return SaveEmblemPage(2, 1, 1) == 1;
   }
   // The records of the emblem memory.
   int EmblemRecords() {
@@ -80,14 +93,7 @@ TEST_F(EmblemPagesTest, TheTitleBlockIsKeptInItsOwnMemoryAndComesBackFromItsFile
   common::SetDataFolder("C:\\Projects\\Proj.All\\");
   LoadPlanPage(1);
   PutText("sheet text", 1, 1);
-  ASSERT_EQ(AllocEmblemMemory(2), 1);
-  LoadEmblemPage(2, 1, 1);
-  {
-    common::EmblemStoreScope scope;
-    ASSERT_TRUE(scope.Begin(true));
-    PutText("title", 5, 5, 660010);
-  }
-  EXPECT_EQ(SaveEmblemPage(2, 1, 1), 1);
+  EXPECT_TRUE(SaveCircuitTitleBlockWithOneText());
   EXPECT_NE(GetFileAttributesA("C:\\Projects\\Proj.All\\Aram_2.Emb"), INVALID_FILE_ATTRIBUTES);
   FreeEmblemMemory();
   ASSERT_EQ(AllocEmblemMemory(2), 1);
@@ -100,6 +106,24 @@ TEST_F(EmblemPagesTest, TheTitleBlockIsKeptInItsOwnMemoryAndComesBackFromItsFile
   int sheetRecords = 0;
   while (next_record(DC_WALK_ALL, 1)) ++sheetRecords;
   EXPECT_EQ(sheetRecords, 1);
+}
+
+TEST_F(EmblemPagesTest, ADataFolderWithoutItsDriveLiesUnderTheInstallationRoot) {
+  strcpy(host->install_root, "C:\\");
+  common::SetDataFolder("ZarvoWin32\\Data\\");
+  CreateDirectoryA("C:\\ZarvoWin32", nullptr);
+  CreateDirectoryA("C:\\ZarvoWin32\\Data", nullptr);
+  ASSERT_TRUE(SaveCircuitTitleBlockWithOneText());
+  EXPECT_NE(GetFileAttributesA("C:\\ZarvoWin32\\Data\\Aram_2.Emb"), INVALID_FILE_ATTRIBUTES);
+  // Another folder made current: the title block is still found.
+  CreateDirectoryA("C:\\Elsewhere", nullptr);
+  ASSERT_TRUE(SetCurrentDirectoryA("C:\\Elsewhere"));
+  FreeEmblemMemory();
+  ASSERT_EQ(AllocEmblemMemory(2), 1);
+  EXPECT_EQ(LoadEmblemPage(2, 1, 1), 1);
+  EXPECT_EQ(EmblemRecords(), 1);
+  SetCurrentDirectoryA("C:\\");
+  common::ResetDataFolder();
 }
 
 TEST_F(EmblemPagesTest, TheTitleSlotOfAGeneratedPageIsFoundInTheTitleBlock) {

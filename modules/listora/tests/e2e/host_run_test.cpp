@@ -297,6 +297,10 @@ TEST(ListoraInTheHost, TheSymbolListsAreListPagesOfTheStore) {
   EXPECT_LT(first, second) << "walk order";
   EXPECT_LT(second, third);
   EXPECT_TRUE(root.Exists("ZarvoWin32/Tmp/SymbolListPrint.svg"));
+  // The printed page carries the title block of the list's first page with its stamp texts.
+  const std::string printed = ReadAll(root.Host("ZarvoWin32/Tmp/SymbolListPrint.svg"));
+  for (const char* stamp : {">R-000002<", ">K-000002<", ">Radadevo.Msf<"})
+    EXPECT_NE(printed.find(stamp), std::string::npos) << stamp;
 
   const std::string dxfPath = root.Host("ZarvoWin32/ZarvoWin.Dxf");
   const std::string dxf = ReadAll(dxfPath);

@@ -17,6 +17,7 @@
 #include "common/masterdata/element_records.h"
 #include "cabinet_stores.h"
 #include "device_stores.h"
+#include "list_title_blocks.h"
 #include "symbol_stores.h"
 
 namespace {
@@ -134,18 +135,20 @@ __attribute__((visibility("default"))) int32_t ListoraMakeScope(void) {
 
 
 // The workspace's symbol databases replaced by the graphic lists' demo scope ("Radadevo.Msf" with
-// frames and circuit symbols, "Egyvonal.Msf", "Elrendez.Msf"; see symbol_stores.h): 0 when written,
-// -1 otherwise.
+// frames and circuit symbols, "Egyvonal.Msf", "Elrendez.Msf"; see symbol_stores.h) and the list
+// pages' title-block drawings (list_title_blocks.h): 0 when written, -1 otherwise.
 __attribute__((visibility("default"))) int32_t ListoraMakeSymbolScope(void) {
-  return listoratest::MakeListSymbolStores(kUnit, "C:\\ZarvoWin32\\Data\\") ? 0 : -1;
+  const std::string folder = "C:\\ZarvoWin32\\Data\\";
+  return listoratest::MakeListSymbolStores(kUnit, folder) && listoratest::WriteListTitleBlocks(folder) ? 0 : -1;
 }
 
 // The workspace's device and cabinet databases replaced by the device sheets' and the cabinet
-// list's demo scope (device_stores.h, cabinet_stores.h) beside the symbol databases of
-// ListoraMakeSymbolScope: 0 when written, -1 otherwise.
+// list's demo scope (device_stores.h, cabinet_stores.h) beside the symbol databases and title
+// blocks of ListoraMakeSymbolScope: 0 when written, -1 otherwise.
 __attribute__((visibility("default"))) int32_t ListoraMakeDeviceScope(void) {
   const std::string folder = "C:\\ZarvoWin32\\Data\\";
-  return listoratest::MakeListSymbolStores(kUnit, folder) && listoratest::MakeListDeviceStore(kUnit, folder) &&
+  return listoratest::MakeListSymbolStores(kUnit, folder) && listoratest::WriteListTitleBlocks(folder) &&
+                 listoratest::MakeListDeviceStore(kUnit, folder) &&
                  listoratest::MakeListCabinetStore(kUnit, folder)
              ? 0
              : -1;

@@ -1,22 +1,29 @@
 // The graphic lists' page machinery: where a cell goes (beside the last, in a new row, on a new
 // page), the pages it starts and the page limit, the end of a list (surplus pages removed, a stopped
 // list keeping the earlier pages), the texts that are not written, the text styles and the 64-bit
-// group masks, and the title block with its numbers, scope and certified version rows.
+// group masks, the title block with its numbers, scope and certified version rows, and the pages
+// shown with the title-block drawing of their page carrying those texts.
 #include <stdint.h>
 #include <string.h>
 
 #include <string>
 #include <vector>
 
+#include <drawcore.h>
+#include <drawcore/testing.h>
 #include <gtest/gtest.h>
 #include <hubrix/qualified.h>
 
 #include "cells/list_page_frame.h"
+#include "common/base/module_state.h"
 #include "common/pages/page_manager.h"
+#include "common/titleblock/emblem_pages.h"
 #include "common/titleblock/stamp_data.h"
 #include "graphic_list_fixture.h"
 #include "hubrix_double.h"
+#include "list_title_blocks.h"
 #include "graphiclists/graphic_lists.h"
+#include "records/plan_state_record.h"
 #include "store/list_page_store.h"
 
 namespace listoratest {
@@ -232,6 +239,49 @@ TEST_F(GraphicListPages, TheTitleBlockKeepsTheUsersNumbersAndNamesTheScope) {
   r = LoadListTitleBlock();
   EXPECT_STREQ(r->drawing_number, "E-12") << "a set number is kept";
   EXPECT_STREQ(r->date, "2020.02.02");
+}
+
+// The texts on screen when the list page is shown as the page switch shows it: the title block of
+// the page, then the page, then the window redrawn.
+std::vector<std::string> ShownListPageTexts(int page) {
+  common::Module().planState->current_page = static_cast<int16_t>(page);
+  LoadEmblemPage(listora::kListPlanKind, page, 1);
+  LoadPlanPage(page);
+  WindowRedraw();
+  std::vector<std::string> texts;
+  for (const drawcore::DisplayItem& d : drawcore::DisplayList())
+    if (d.op == drawcore::DisplayOp::Text) texts.push_back(d.text);
+  return texts;
+}
+
+bool Shows(const std::vector<std::string>& texts, const std::string& text) {
+  for (const std::string& t : texts)
+    if (t == text) return true;
+  return false;
+}
+
+TEST_F(GraphicListPages, EachPageShowsTheTitleBlockOfItsPageWithTheListsStampTexts) {
+  ASSERT_TRUE(WriteListTitleBlocks("C:\\ZarvoWin32\\Data\\"));
+  strcpy(ond->user_name, "Kovacs");
+  BeginGraphicList(2);
+  PlaceListCell(240, 410);
+  DrawListText(1, 10, 200, "Elso");
+  PlaceListCell(240, 410);
+  DrawListText(1, 10, 200, "Masodik");
+  FinishGraphicListPages();
+  ASSERT_EQ(common::Pages().pageCount, 2);
+
+  const std::vector<std::string> first = ShownListPageTexts(1);
+  EXPECT_TRUE(Shows(first, "Elso")) << "the page itself";
+  for (const char* stamp : {"R-000002", "K-000002", "\xc1ramutas szimb\xf3lumok lista", "Radadevo.Msf",
+                            "<Munkahelyi adatb\xe1zis>", "Kovacs", "1"})
+    EXPECT_TRUE(Shows(first, stamp)) << "page 1's band shows " << stamp;
+
+  const std::vector<std::string> second = ShownListPageTexts(2);
+  EXPECT_TRUE(Shows(second, "Masodik"));
+  for (const char* stamp : {"R-000002", "\xc1ramutas szimb\xf3lumok lista", "2"})
+    EXPECT_TRUE(Shows(second, stamp)) << "the other pages' strip shows " << stamp;
+  EXPECT_FALSE(Shows(second, "<Munkahelyi adatb\xe1zis>")) << "the other pages have a title block of their own";
 }
 
 }  // namespace

@@ -97,7 +97,7 @@ TEST_F(PlanoraInTheHost, TheLauncherLoadsTheModuleOnTheRegistryPages) {
 TEST_F(PlanoraInTheHost, TheDocumentsDialogKeepsTheFieldsDocumentsInItsStore) {
   if (!testsupport::MissingHostLibrary({"Printel.dll"}).empty()) GTEST_SKIP() << "Printel.dll is not built";
   ASSERT_EQ(Run(OnTheRegistryPages("printer \"Office Laser\" 420 297 150 default\n") +
-                "dialog CsatoltDokumentumBox click 1515 text 1656 \"Specification\" "
+                "dialog CsatoltDokumentumBox click 1515 text 1656 \"Datasheet\" "
                 "select 10205 \"Tervek ut\xc3\xa1n!...\" click 1515 click 12003 answer ok\n"
                 "file-dialog open \"C:\\ZarvoWin32\\Projects\\Demo.All\\Doc\\Sheet.dsh\" answer ok\n"
                 "file-dialog open \"C:\\ZarvoWin32\\Projects\\Demo.All\\Doc\\Empty.dsh\" answer ok\n"
@@ -126,7 +126,7 @@ TEST_F(PlanoraInTheHost, TheDocumentsDialogKeepsTheFieldsDocumentsInItsStore) {
   EXPECT_EQ(std::vector<int16_t>(order, order + length / 2), std::vector<int16_t>{1});
   ASSERT_EQ(got, static_cast<int>(sizeof record));
   EXPECT_STREQ(record.version, "V7.10");
-  EXPECT_STREQ(record.name, "Specification");
+  EXPECT_STREQ(record.name, "Datasheet");
   EXPECT_STREQ(record.fileName, "Sheet.dsh");
   EXPECT_STREQ(record.folder, "Doc\\");
   EXPECT_EQ(record.relative, 1);

@@ -7,12 +7,13 @@
 # and unpacks the packed bitmaps (the Unfurl stand-in); tidy checks the HTML pages the system writes
 # (scripts/html_check.py) after chromium has loaded them. libgsf writes the compound file around the
 # workbooks of the function list; python3-xlrd and python3-olefile read them back in the tests
-# (scripts/xls_check.py) and LibreOffice (headless Calc) converts them to CSV.
+# (scripts/xls_check.py) and LibreOffice (headless Calc, `soffice` of libreoffice-common) converts them to CSV.
 # Quick when everything is already there: packages are checked before apt-get is asked.
 ZARVO_PACKAGES=(g++-multilib clang-14 libclang-rt-14-dev ccache lld cmake make ninja-build libsqlite3-dev:i386
   libsodium-dev:i386 libbenchmark-dev:i386 googletest python3 chromium librsvg2-bin
   sqlite3 python3-ezdxf python3-dbfread zlib1g-dev:i386 poppler-utils tidy
-  libgsf-1-dev:i386 python3-xlrd python3-olefile libreoffice-calc-nogui universal-ctags)
+  libgsf-1-dev:i386 python3-xlrd python3-olefile libreoffice-calc-nogui libreoffice-common
+  universal-ctags)
 
 zarvo_have_package() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
 

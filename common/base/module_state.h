@@ -3,6 +3,8 @@
 // visibility, so each has its own).
 #pragma once
 
+#include <string>
+
 #include <windows.h>
 
 struct ApplDllVezMu;
@@ -23,6 +25,9 @@ struct ModuleState {
 
 // The library's module state.
 ModuleState& Module();
+// The host's installation root ("C:\\" or the drive root the system was installed under), as the host
+// record holds it; empty before the host record is known.
+std::string HostInstallRoot();
 
 // The host's text table (ApplDllVezMu +9810) holds this many texts.
 constexpr int kHostTextCount = 4096;

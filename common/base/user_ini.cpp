@@ -27,14 +27,6 @@ UserIniState& State() {
   return state;
 }
 
-std::string InstallRoot() {
-  const ApplDllVezMu* host = Module().host;
-  if (!host) return std::string();
-  const void* end = memchr(host->install_root, 0, sizeof host->install_root);
-  size_t n = end ? static_cast<const char*>(end) - host->install_root : sizeof host->install_root;
-  return std::string(host->install_root, n);
-}
-
 // The raw value of a key: false for a missing key, an empty value or one starting with "*".
 bool ReadRaw(const char* section, const char* key, char* buffer, DWORD size) {
   buffer[0] = 0;
@@ -62,18 +54,18 @@ T ClampValue(T v, T lo, T hi) {
 const char* UserIniPath() {
   UserIniState& s = State();
   if (!s.override.empty()) return s.override.c_str();
-  if (s.userIni.empty()) s.userIni = InstallRoot() + "ZarvoWin32\\UserSettings\\User.ini";
+  if (s.userIni.empty()) s.userIni = HostInstallRoot() + "ZarvoWin32\\UserSettings\\User.ini";
   return s.userIni.c_str();
 }
 
 void UserSettingsFilePath(const char* name, char* out, int size) {
   if (!out || size <= 0) return;
-  std::string path = InstallRoot() + "ZarvoWin32\\UserSettings\\" + (name ? name : "");
+  std::string path = HostInstallRoot() + "ZarvoWin32\\UserSettings\\" + (name ? name : "");
   snprintf(out, static_cast<size_t>(size), "%s", path.c_str());
 }
 
 bool EnsureUserSettingsFolder() {
-  const std::string folder = InstallRoot() + "ZarvoWin32\\UserSettings";
+  const std::string folder = HostInstallRoot() + "ZarvoWin32\\UserSettings";
   const DWORD attributes = GetFileAttributesA(folder.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES) return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
   return CreateDirectoryA(folder.c_str(), nullptr) != FALSE;

@@ -36,11 +36,6 @@ std::string ProjectName() {
   return Slot(ond->system_state->project_name, sizeof ond->system_state->project_name);
 }
 
-std::string InstallRoot() {
-  const ApplDllVezMu* host = Module().host;
-  return host ? Slot(host->install_root, sizeof host->install_root) : std::string();
-}
-
 int CurrentField() { return Module().settings ? Module().settings->current_field : 0; }
 
 int CurrentPlanKind() { return Module().planState ? Module().planState->plan_kind : 255; }
@@ -81,7 +76,7 @@ const char* PlanPagePrefix(int planKind) {
 }
 
 void FieldPlanStateTempPath(char* out, char* folderOut) {
-  std::string folder = InstallRoot() + "ZarvoWin32\\Tmp\\" + ProjectName() + ".All";
+  std::string folder = HostInstallRoot() + "ZarvoWin32\\Tmp\\" + ProjectName() + ".All";
   if (folderOut) Put(folderOut, MAX_PATH, folder);
   Put(out, MAX_PATH, folder + "\\" + FieldFolderName(CurrentField()) + ".Sta");
 }
@@ -152,6 +147,6 @@ void MakePlanPageFileName(int page, char* folderOut, char* nameOut) {
 
 void BuildUserSettingsIniPath(char* out, int size, int userFolder) {
   if (!out || size <= 0) return;
-  std::string folder = userFolder ? common::InstallRoot() + "ZarvoWin32\\UserSettings\\" : common::DataFolderText();
+  std::string folder = userFolder ? common::HostInstallRoot() + "ZarvoWin32\\UserSettings\\" : common::DataFolderText();
   common::Put(out, static_cast<size_t>(size), folder + "UserSettings.ini");
 }

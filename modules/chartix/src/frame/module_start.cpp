@@ -68,11 +68,6 @@ QualifiedVersions& ChartPlanVersions() {
   return versions;
 }
 
-std::string ChartInstallRoot() {
-  const ApplDllVezMu* host = Host();
-  return host ? std::string(host->install_root, strnlen(host->install_root, sizeof host->install_root)) : std::string();
-}
-
 bool AllocChartWorkBlocks() {
   ModuleBlocks& b = State().blocks;
   return ZarvoMemLock(&b.designationCodes, kDesignationCodeBytes) && ZarvoMemLock(&b.codeDevices, kCodeDeviceBytes) &&
@@ -121,7 +116,7 @@ int OpenChartModule() {
   for (int toolbar : {96, 88, 93}) AddSTROVANToolBar(toolbar);
   common::LoadAnalysisStateBlock(m.stateBlock);
   LoadModuleTexts();
-  const std::string folder = ChartInstallRoot() + "ZarvoWin32\\";
+  const std::string folder = common::HostInstallRoot() + "ZarvoWin32\\";
   if (DataBaseStart(MainWindow(), Host() ? Host()->language_code : "", folder.c_str()) < 0) return 1;
   if (!ZarvoMemLock(&m.blocks.pageTitles, kPageTitleBytes)) return 1;
   InsertChartMenu();
@@ -163,7 +158,7 @@ int StartLogicalSymbolData() {
   LoadDataBaseState("ZarvoWin32\\Data\\", &common::DataSystemState());
   if (OpenQualifiedDataBase_Symbol(MainWindow(), kAllSymbols) < 0) return 1;
   // The chart sheets name circuit symbols of the installation's own store.
-  const std::string path = ChartInstallRoot() + "ZarvoWin32\\Data\\" + "Radadevo" + ".Msf";
+  const std::string path = common::HostInstallRoot() + "ZarvoWin32\\Data\\" + "Radadevo" + ".Msf";
   if (DataBaseUnitOpen(common::kCircuitSymbolUnit, path.c_str(), 0) < 0) {
     m.symbolUnit = -1;
     return 1;

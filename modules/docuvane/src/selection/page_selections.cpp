@@ -48,11 +48,6 @@ int CurrentField() { return Settings() ? Settings()->current_field : 0; }
 
 bool FieldWritable() { return TheOnd() && TheOnd()->field_store_writable != 0; }
 
-std::string InstallRoot() {
-  const ApplDllVezMu* host = Host();
-  return host ? std::string(host->install_root, strnlen(host->install_root, sizeof host->install_root)) : std::string();
-}
-
 PageSelectionTotals& LoadedTotals() {
   PageSelections& s = Selections();
   if (s.fieldSlot < 0 || s.fieldSlot >= kSelectionFields) s.fieldSlot = 0;
@@ -161,7 +156,7 @@ void MakePageSelectionFilePath(char* out, size_t size, const char* extension) {
     snprintf(out, size, "%s", path);
     return;
   }
-  const std::string folder = InstallRoot() + "ZarvoWin32\\Tmp\\" + CurrentProjectName() + ".All";
+  const std::string folder = common::HostInstallRoot() + "ZarvoWin32\\Tmp\\" + CurrentProjectName() + ".All";
   common::CreateFolderChain(folder.c_str());
   char number[16];
   snprintf(number, sizeof number, "%3i", CurrentField());

@@ -62,11 +62,6 @@ QualifiedVersions& PlanVersions() {
   return versions;
 }
 
-std::string InstallRoot() {
-  const ApplDllVezMu* host = Host();
-  return host ? std::string(host->install_root, strnlen(host->install_root, sizeof host->install_root)) : std::string();
-}
-
 bool AllocWorkBlocks() {
   ModuleBlocks& b = State().blocks;
   return ZarvoMemLock(&b.designationCodes, kDesignationCodeBytes) && ZarvoMemLock(&b.codeDevices, kCodeDeviceBytes) &&
@@ -116,7 +111,7 @@ int OpenSingleLineModule() {
   ChangeSTROVANToolBar(1, 1);
   for (int toolbar : {96, 90, 93}) AddSTROVANToolBar(toolbar);
   GetSTROVAModulGrid(kIdentity.gridSlot);
-  const std::string folder = InstallRoot() + "ZarvoWin32\\";
+  const std::string folder = common::HostInstallRoot() + "ZarvoWin32\\";
   if (DataBaseStart(MainWindow(), Host() ? Host()->language_code : "", folder.c_str()) < 0) return 1;
   LoadModuleTexts();
   if (!ZarvoMemLock(&m.blocks.fieldDescriptions, kFieldDescriptionBytes)) return 1;

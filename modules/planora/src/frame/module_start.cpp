@@ -45,11 +45,6 @@ constexpr int kEmblemPageType = 12;
 constexpr int kEmblemFromDataFolder = 1;
 constexpr int kMaxPages = 512;
 
-std::string InstallRoot() {
-  const ApplDllVezMu* host = Host();
-  return host ? std::string(host->install_root, strnlen(host->install_root, sizeof host->install_root)) : std::string();
-}
-
 // Single-line projects keep their title-block drawings and company mark in the folder of their
 // kind, or in the centre folder when that kind names none.
 void TakeSingleLineDataFolder() {
@@ -88,7 +83,7 @@ int InitPlanRegistryModule() {
   for (int toolbar : {96, 85, 93}) AddSTROVANToolBar(toolbar);
   InsertPlanRegistryMenu();
   GetSTROVAModulGrid(kModuleGridSlot);
-  const std::string folder = InstallRoot() + "ZarvoWin32\\";
+  const std::string folder = common::HostInstallRoot() + "ZarvoWin32\\";
   if (DataBaseStart(MainWindow(), Host() ? Host()->language_code : "", folder.c_str()) < 0) return 1;
   LoadModuleTexts();
   const int opened = OpenModuleFieldData();

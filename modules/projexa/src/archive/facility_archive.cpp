@@ -8,6 +8,7 @@
 #include <commctrl.h>
 #include <hubrix/messages.h>
 
+#include "common/base/module_state.h"
 #include "common/base/command_line.h"
 #include "common/project/project_paths.h"
 #include "common/project/project_store.h"
@@ -43,12 +44,7 @@ constexpr int kNoFileMessage = 90;
 constexpr int kStartFailedMessage = 11;
 constexpr int kTooLongMessage = 91;
 
-std::string InstallRoot() {
-  const ApplDllVezMu* host = Host();
-  return host ? std::string(host->install_root, strnlen(host->install_root, sizeof host->install_root)) : std::string();
-}
-
-std::string SettingsPath() { return InstallRoot() + "ZarvoWin32\\UserSettings\\" + kSettingsFile; }
+std::string SettingsPath() { return common::HostInstallRoot() + "ZarvoWin32\\UserSettings\\" + kSettingsFile; }
 
 int ArchiverChoice() {
   const SystemStateBlock* s = SystemState();
@@ -248,7 +244,7 @@ bool BuildArchiverCommand(HWND owner, std::string& line) {
     GetCurrentDirectoryA(sizeof current, current);
     drive = std::string(1, current[0] ? current[0] : 'C');
   }
-  std::string root = InstallRoot();
+  std::string root = common::HostInstallRoot();
   if (root.size() >= 3 && root.back() == '\\') root.pop_back();
   // The program and its fixed arguments are the installation's own setting, taken as written;
   // every other piece is one argument, whatever blanks or quotes it holds.
@@ -256,7 +252,7 @@ bool BuildArchiverCommand(HWND owner, std::string& line) {
   const std::vector<std::string> pieces = {
       a.command == kArchiveLoadAsNew ? "REN" : "YES", WithoutFinalBackslash(base), WithoutFinalBackslash(part),
       WithoutFinalBackslash(target), WithoutFinalBackslash(a.folder), WithoutFinalBackslash(projects),
-      drive + ":", InstallRoot()};
+      drive + ":", common::HostInstallRoot()};
   line.clear();
   if (!PieceFits(owner, line, program)) return false;
   line = program;

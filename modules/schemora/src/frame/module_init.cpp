@@ -16,6 +16,7 @@
 #include <tabulon.h>
 
 #include "circuit_state.h"
+#include "common/base/module_state.h"
 #include "common/base/user_ini.h"
 #include "common/entry/module_open.h"
 #include "common/masterdata/data_system_state.h"
@@ -59,11 +60,6 @@ void AddToolbars() {
   if (TestProjectModeFlags(0) != 0 && ond && ond->project_version_code >= 25 && client.right - client.left > kWideWindow)
     AddSTROVANToolBar(75);
   AddSTROVANToolBar(93);
-}
-
-std::string InstallRoot() {
-  const ApplDllVezMu* host = Host();
-  return host ? std::string(host->install_root, strnlen(host->install_root, sizeof host->install_root)) : std::string();
 }
 
 // The page data of the circuit plan: field store, level 0, element 5 (stamp data in segment 1,
@@ -151,7 +147,7 @@ int InitCircuitModule() {
   AddToolbars();
   BuildModuleMenu();
   GetSTROVAModulGrid(kModuleGridSlot);
-  const std::string folder = InstallRoot() + "ZarvoWin32\\";
+  const std::string folder = common::HostInstallRoot() + "ZarvoWin32\\";
   if (DataBaseStart(MainWindow(), Host() ? Host()->language_code : "", folder.c_str()) < 0) return 1;
   if (AllocPasteStoreMemory() != 0) return 1;
   if (OpenModuleFieldData() != 0) return 1;

@@ -11,6 +11,7 @@
 #include <commdlg.h>
 #include <hubrix/messages.h>
 
+#include "common/base/module_state.h"
 #include "common/base/small_routines.h"
 #include "common/devices/device_checks.h"
 #include "common/entry/module_open.h"
@@ -47,11 +48,6 @@ TerminalTemplateSet& SetOf(TemplateKind kind) { return IsBox(kind) ? BoxTemplate
 const char* SettingsIni() {
   ApplDllVezMu* host = Host();
   return host && host->settings_ini_path[0] ? host->settings_ini_path : nullptr;
-}
-
-std::string InstallRoot() {
-  ApplDllVezMu* host = Host();
-  return host ? std::string(host->install_root, strnlen(host->install_root, sizeof host->install_root)) : std::string();
 }
 
 void Copy(char* out, size_t size, const std::string& text) { snprintf(out, size, "%s", text.c_str()); }
@@ -382,7 +378,7 @@ void ReadTemplateLibrarySettings(TemplateKind kind) {
   GetPrivateProfileStringA(section, "File", IsBox(kind) ? "Box.Csv" : "Functions.Csv", file, sizeof file, SettingsIni());
   std::string path = folder;
   if (path.empty() || path == ".") {
-    const std::string templates = InstallRoot() + "ZarvoWin32\\Template\\";
+    const std::string templates = common::HostInstallRoot() + "ZarvoWin32\\Template\\";
     CreateDirectoryA(templates.c_str(), nullptr);
     path = templates + (IsBox(kind) ? "DeviceConnects\\" : "DeviceFunctions\\");
     CreateDirectoryA(path.c_str(), nullptr);

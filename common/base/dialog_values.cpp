@@ -154,6 +154,8 @@ double SpinDlgItemDoubleFormat(HWND dialog, int editId, int steps, double stepSi
   return SpinDouble(dialog, editId, steps, stepSize, min, max, value, format ? format : "%.2f", nullptr, true);
 }
 
+double SpinDoubleStepSize(void) { return Spin().step; }
+
 void SetSpinDoubleStep(double stepSize, const char* unit) {
   Spin().step = stepSize;
   Spin().unit = unit ? unit : "";

@@ -30,6 +30,7 @@ double SpinDlgItemDoubleFormat(HWND dialog, int editId, int steps, double stepSi
                                double* value, const char* format);
 // Step size and unit text of SpinDlgItemDouble (0.5 and "" until set).
 void SetSpinDoubleStep(double stepSize, const char* unit);
+double SpinDoubleStepSize(void);
 
 // Clamps *value (beeping when asked and it was outside), shows "%i " + unit, and with the enable
 // flag enables the up button while the value is below max and the down button while it is above

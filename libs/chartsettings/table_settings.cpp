@@ -20,8 +20,7 @@ struct ChartTableSettingsState {
   CableTableSettings edited = DefaultCableTableSettings();
   CableTableSettings stored = DefaultCableTableSettings();
   bool cableLoaded = false;
-  uint8_t symbolSize = 1;
-  uint8_t storedSymbolSize = 1;
+  SymbolSizeSwitch deviceSymbolSize{kDeviceTableSection};
 };
 
 ChartTableSettingsState& TableSettingsState() {
@@ -89,8 +88,8 @@ CableTableSettings DefaultCableTableSettings() {
 
 CableTableSettings& EditedCableTableSettings() { return TableSettingsState().edited; }
 CableTableSettings& StoredCableTableSettings() { return TableSettingsState().stored; }
-uint8_t& DeviceTableSymbolSize() { return TableSettingsState().symbolSize; }
-uint8_t& StoredDeviceTableSymbolSize() { return TableSettingsState().storedSymbolSize; }
+uint8_t& DeviceTableSymbolSize() { return TableSettingsState().deviceSymbolSize.value; }
+uint8_t& StoredDeviceTableSymbolSize() { return TableSettingsState().deviceSymbolSize.stored; }
 
 void ResetCableTableSettingsLoaded(int value) { TableSettingsState().cableLoaded = value != 0; }
 
@@ -161,37 +160,43 @@ void SaveCableTableSettings(int toProjectFile) {
   }
 }
 
-void LoadDeviceTableSettings(int fromProjectFile) {
-  ChartTableSettingsState& st = TableSettingsState();
+void LoadSymbolSizeSwitch(SymbolSizeSwitch& symbolSize, int fromProjectFile) {
   if (fromProjectFile) {
-    st.symbolSize = st.storedSymbolSize = 1;
+    symbolSize.value = symbolSize.stored = 1;
     char path[MAX_PATH] = {0};
     ChartProjectIniPath(path, sizeof path);
     if (!path[0]) return;
     SetUserIniFile(path);
-    ReadUserIniByte(kDeviceTableSection, "SymbolSize", &st.symbolSize, &st.storedSymbolSize, 0, 1);
+    ReadUserIniByte(symbolSize.section, "SymbolSize", &symbolSize.value, &symbolSize.stored, 0, 1);
     SetUserIniFile(nullptr);
     return;
   }
-  uint8_t current = st.symbolSize;
-  ReadUserIniByte(kDeviceTableSection, "SymbolSize", &st.symbolSize, &current, 0, 1);
+  uint8_t current = symbolSize.value;
+  ReadUserIniByte(symbolSize.section, "SymbolSize", &symbolSize.value, &current, 0, 1);
 }
 
-void SaveDeviceTableSettings(int toProjectFile) {
-  ChartTableSettingsState& st = TableSettingsState();
+void SaveSymbolSizeSwitch(SymbolSizeSwitch& symbolSize, int toProjectFile) {
   if (toProjectFile) {
     char path[MAX_PATH] = {0};
     ChartProjectIniPath(path, sizeof path);
     if (!path[0]) return;
     SetUserIniFile(path);
-    WriteUserIniByte(kDeviceTableSection, "SymbolSize", st.storedSymbolSize, st.symbolSize);
+    WriteUserIniByte(symbolSize.section, "SymbolSize", symbolSize.stored, symbolSize.value);
     SetUserIniFile(nullptr);
-    st.storedSymbolSize = st.symbolSize;
+    symbolSize.stored = symbolSize.value;
     return;
   }
   SetUserIniWriteAll();
-  WriteUserIniByte(kDeviceTableSection, "SymbolSize", st.storedSymbolSize, st.symbolSize);
+  WriteUserIniByte(symbolSize.section, "SymbolSize", symbolSize.stored, symbolSize.value);
   ClearUserIniWriteAll();
+}
+
+void LoadDeviceTableSettings(int fromProjectFile) {
+  LoadSymbolSizeSwitch(TableSettingsState().deviceSymbolSize, fromProjectFile);
+}
+
+void SaveDeviceTableSettings(int toProjectFile) {
+  SaveSymbolSizeSwitch(TableSettingsState().deviceSymbolSize, toProjectFile);
 }
 
 }  // namespace chartsettings

@@ -42,7 +42,19 @@ void SaveCableTableSettings(int toProjectFile);
 // The once-per-run guard of LoadCableTableSettings(1).
 void ResetCableTableSettingsLoaded(int value);
 
-// [DeviceTable] "SymbolSize" 0..1 (default 1): the edited and the stored value.
+// A "SymbolSize" switch 0..1 of a table section (default 1): the edited value and the value as
+// last stored. Flag 1 reads the project's file (a present key goes to both values, the switch is
+// 1 without one) and writes there only when the value differs from the stored one, which it then
+// becomes; flag 0 reads User.ini over the edited value and writes it there always.
+struct SymbolSizeSwitch {
+  const char* section;
+  uint8_t value = 1;
+  uint8_t stored = 1;
+};
+void LoadSymbolSizeSwitch(SymbolSizeSwitch& symbolSize, int fromProjectFile);
+void SaveSymbolSizeSwitch(SymbolSizeSwitch& symbolSize, int toProjectFile);
+
+// [DeviceTable] "SymbolSize": the edited and the stored value.
 uint8_t& DeviceTableSymbolSize();
 uint8_t& StoredDeviceTableSymbolSize();
 void LoadDeviceTableSettings(int fromProjectFile);

@@ -16,6 +16,7 @@
 #include "libs/dialogmodule/dialog_module.h"
 #include "difference/difference_settings.h"
 #include "hosted/hosted_settings.h"
+#include "mounting/mounting_draw_settings.h"
 #include "paths/folder_settings.h"
 #include "plannature/plan_nature.h"
 #include "scopegraphics/scope_graphics.h"
@@ -46,7 +47,7 @@ void OpenFromHub(HWND hub) {
 void ShowAbout(HWND hub) { BoxAbout(hub, Resources(), 1, kModuleVersion); }
 
 const HubCommand kHubCommands[] = {
-    {1000, "mounting drawing settings", nullptr},
+    {1000, "mounting drawing settings", OpenFromHub<OpenMountingDrawSettings>},
     {2000, "chart-table settings", nullptr},
     {15001, "folder settings", OpenFromHub<OpenFolderSettings>},
     {15002, "data-scope graphic settings", OpenDataScopeSettings},

@@ -20,6 +20,7 @@
 #include "common/masterdata/symbol_graphics.h"
 #include "common/project/project_paths.h"
 #include "common/project/project_settings.h"
+#include "core/host_styles.h"
 #include "core/sample_view.h"
 #include "core/setvane_state.h"
 #include "records/appl_dll_vez_mu.h"
@@ -64,7 +65,7 @@ const TextField kTexts[] = {
     {418, offsetof(DataSystemStateRecord, freeTextSample), 32, 31, 0, kFrame},
 };
 
-enum class Slot { kLine, kFill, kText, kSymbol };
+using Slot = HostStyleKind;
 // An attribute button: the block it edits, its chooser slot and the samples it shows in.
 struct AttributeButton {
   int control;
@@ -202,41 +203,6 @@ void ChangeScope(HWND dialog) {
   RedrawAll(dialog);
 }
 
-// The host's current slot of a kind, as the chooser edits it.
-void* HostSlot(Slot slot, size_t* size) {
-  DrawingSettingsBlock* d = HostDrawing();
-  if (!d) return nullptr;
-  switch (slot) {
-    case Slot::kLine:
-      *size = sizeof(LineStyleData);
-      return &d->currentLineStyle;
-    case Slot::kFill:
-      *size = sizeof(FillStyleData);
-      return &d->currentFillStyle;
-    case Slot::kText:
-      *size = sizeof(TextStyleData);
-      return &d->currentTextStyle;
-    case Slot::kSymbol:
-    default:
-      *size = sizeof(SymbolStyleData);
-      return &d->currentSymbolStyle;
-  }
-}
-
-int RunChooser(HWND dialog, Slot slot) {
-  switch (slot) {
-    case Slot::kLine:
-      return SetLineAttrib(dialog);
-    case Slot::kFill:
-      return SetFilling(dialog);
-    case Slot::kText:
-      return SetTextAttrib(dialog);
-    case Slot::kSymbol:
-    default:
-      return SetAttribSimbol(dialog);
-  }
-}
-
 void MarkTouched(Slot slot) {
   ScopeGraphicsState& s = ScopeGraphics();
   (slot == Slot::kLine ? s.touchedLine : slot == Slot::kFill ? s.touchedFill : slot == Slot::kText ? s.touchedText : s.touchedSymbol) = true;
@@ -247,13 +213,13 @@ void MarkTouched(Slot slot) {
 void ChooseAttribute(HWND dialog, const AttributeButton& b) {
   ScopeGraphicsState& s = ScopeGraphics();
   size_t size = 0;
-  void* slot = HostSlot(b.slot, &size);
+  void* slot = HostStyleSlot(b.slot, &size);
   if (!slot || s.chooserOpen) return;
   s.chooserOpen = true;
   SendDlgItemMessageA(dialog, b.control, BM_SETSTATE, 1, 0);
   memcpy(slot, RecordBytes() + b.offset, size);
   MarkTouched(b.slot);
-  if (RunChooser(dialog, b.slot)) {
+  if (RunHostStyleChooser(dialog, b.slot)) {
     memcpy(RecordBytes() + b.offset, slot, size);
     MarkChanged();
     Redraw(dialog, b.samples);

@@ -66,6 +66,36 @@ TEST(SetvaneInTheHost, TheHubEditsTheWorkspaceGraphicsAndClosesTheModule) {
   EXPECT_EQ(choice[1], 0) << "the workspace scope";
 }
 
+
+// The mounting drawing settings from hub button 1000 on the demo facility: text group 1 switched on
+// with the size 20, the device wire dialog's first slider moved to position 20 (25 mm) with its
+// sample painted, OK and OK. The project's ".Sta" holds both.
+TEST(SetvaneInTheHost, TheMountingDrawingSettingsAndAWireDistanceReachTheProject) {
+  const std::string missing = testsupport::MissingHostLibrary({"Hubrix.Dll", "Setvane.Dll", "SchemoraFacility.Dll"});
+  if (!missing.empty()) GTEST_SKIP() << missing << " is not built";
+  testsupport::ScratchRoot root;
+  testsupport::PrepareHostInstallation(root);
+  root.WriteFile("test.script",
+                 std::string(kOnTheNewFacility) +
+                 "dialog ApplDialogBoxExt click 1000 answer ok\n"
+                 "dialog SetSzerGrafBox click 32104 text 32107 20 click 32110 answer ok\n"
+                 "dialog SetSzerAparatWire select 32102 20 paint 32101 C:\\ZarvoWin32\\Tmp\\WireSample.svg answer ok\n"
+                 "command 32101\n"
+                 "expect-file C:\\ZarvoWin32\\Projects\\Demo.All\\Demo.Sta\n"
+                 "dialog StrovanBox answer ok\n");
+  ASSERT_TRUE(testsupport::RunHostScript(root));
+
+  const std::string stored = ReadAll(root.Host("ZarvoWin32/Projects/Demo.All/Demo.Sta"));
+  ASSERT_EQ(stored.size(), 15423u);
+  double size = 0, distance = 0;
+  memcpy(&size, stored.data() + 4649, sizeof size);
+  memcpy(&distance, stored.data() + 4773, sizeof distance);
+  EXPECT_EQ(size, 20.0) << "text group 1's size";
+  EXPECT_EQ(distance, 25.0) << "the first device wire distance as the slider gave it";
+  const std::string sample = ReadAll(root.Host("ZarvoWin32/Tmp/WireSample.svg"));
+  EXPECT_NE(sample.find("-KM1"), std::string::npos) << sample;
+}
+
 }  // namespace
 
 namespace {

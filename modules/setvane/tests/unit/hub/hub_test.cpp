@@ -143,7 +143,7 @@ TEST_F(HubTest, TheButtonsOfLaterPartsSayNotBuiltYetAndChangeNothing) {
   PostedCommands();
   std::vector<std::string> lines;
   RunHub({RunCode([&](HWND hub) {
-    for (int id : {1000, 2000}) {
+    for (int id : {2000}) {
       const size_t before = drawcore::MessageLog().size();
       SendMessageA(hub, WM_COMMAND, id, 0);
       ASSERT_EQ(drawcore::MessageLog().size(), before + 1) << id;
@@ -151,7 +151,8 @@ TEST_F(HubTest, TheButtonsOfLaterPartsSayNotBuiltYetAndChangeNothing) {
     }
   })});
   for (const std::string& line : lines) EXPECT_NE(line.find(" - not built yet"), std::string::npos) << line;
-  EXPECT_EQ(lines.front(), "1000: mounting drawing settings - not built yet");
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front(), "2000: chart-table settings - not built yet");
   for (const standin::ui::Event& e : standin::ui::Events())
     EXPECT_TRUE(e.kind == standin::ui::StepKind::Dialog && e.name == "ApplDialogBoxExt") << e.name;
   PostedCommands();

@@ -25,7 +25,7 @@
 #include "frame/module_frame.h"
 #include "libs/sheet/logical_page.h"
 #include "records/plan_state_record.h"
-#include "terminals/terminal_choice.h"
+#include "terminals/strip_lists.h"
 #include "wires/plan_wire_table.h"
 #include "wires/wire_line_commands.h"
 

@@ -15,7 +15,7 @@
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_store.h"
 #include "frame/circuit_state.h"
-#include "terminals/strip_list_views.h"
+#include "terminals/strip_lists.h"
 #include "wires/plan_wire_table.h"
 
 namespace schemora {

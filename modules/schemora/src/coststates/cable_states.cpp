@@ -27,7 +27,7 @@
 #include "frame/circuit_state.h"
 #include "places/place_dialogs.h"
 #include "records/plan_state_record.h"
-#include "terminals/strip_list_views.h"
+#include "terminals/strip_lists.h"
 
 namespace schemora {
 namespace {

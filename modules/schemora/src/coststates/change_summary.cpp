@@ -12,7 +12,7 @@
 #include "common/project/project_store.h"
 #include "frame/circuit_state.h"
 #include "frame/list_dialog_layout.h"
-#include "terminals/strip_list_views.h"
+#include "terminals/strip_lists.h"
 
 namespace schemora {
 namespace {

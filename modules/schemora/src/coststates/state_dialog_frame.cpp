@@ -13,7 +13,7 @@
 #include "change_summary.h"
 #include "common/lists/list_control.h"
 #include "frame/circuit_state.h"
-#include "terminals/strip_list_views.h"
+#include "terminals/strip_lists.h"
 
 namespace schemora {
 

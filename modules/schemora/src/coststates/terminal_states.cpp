@@ -31,7 +31,7 @@
 #include "records/plan_state_record.h"
 #include "records/project_settings_record.h"
 #include "terminals/junction_search.h"
-#include "terminals/strip_list_views.h"
+#include "terminals/strip_lists.h"
 #include "terminals/terminal_row_painting.h"
 
 namespace schemora {

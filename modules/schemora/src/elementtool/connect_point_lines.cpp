@@ -29,7 +29,7 @@
 #include "libs/sheet/sheet_host.h"
 #include "pageconnect/connect_texts.h"
 #include "records/project_settings_record.h"
-#include "terminals/strip_list_views.h"
+#include "terminals/strip_lists.h"
 
 namespace schemora {
 

@@ -9,6 +9,7 @@
 #include "common/project/designation_tools.h"
 #include "feature_steps.h"
 #include "frame_commands.h"
+#include "libs/circuitsettings/strip_list_editing.h"
 #include "records/appl_dll_vez_mu.h"
 
 namespace schemora {
@@ -238,7 +239,7 @@ CommandResult TerminalLinkDraw(const Command& c) {
   return Consumed();
 }
 CommandResult TerminalListEdit(const Command&) {
-  TerminalListModifyCommand(MainWindow(), 0);
+  circuitsettings::TerminalListModifyCommand(MainWindow(), 0);
   return Consumed();
 }
 // ---- End of the terminal strips' handlers ----

@@ -160,7 +160,7 @@ void StartTerminalModifyCommand();
 void StartLinkDeleteCommand();
 void StartJumperCommand();
 void StartRailCommand();
-int TerminalListModifyCommand(HWND parent, int startMode);
+// (The strip list editing of 10041, TerminalListModifyCommand, is libs/circuitsettings/'s.)
 // ---- End of terminals/ ----
 // ---- terminals/ II: the terminal area modification (13034, 10114), the junction search (16002)
 // and the terminal data search (22101-22106, 26014). ----

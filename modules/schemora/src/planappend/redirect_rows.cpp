@@ -9,7 +9,7 @@
 #include "planappend/append_state.h"
 #include "planappend/redirect_lists.h"
 #include "libs/sheet/sheet_host.h"
-#include "terminals/strip_list_views.h"
+#include "terminals/strip_lists.h"
 #include "wires/plan_wire_table.h"
 
 namespace schemora {

@@ -13,7 +13,7 @@
 #include "libs/circuitsettings/small_settings_dialogs.h"
 #include "libs/sheet/sheet_host.h"
 #include "settings/potential_sign_settings.h"
-#include "terminals/terminal_choice.h"
+#include "terminals/strip_lists.h"
 #include "wires/wire_connection.h"
 #include "wires/wire_pick_commands.h"
 
@@ -30,26 +30,6 @@ int& CircuitModuleUserSwitch(circuitsettings::CircuitUserSwitch which) {
   }
 }
 
-// The module's terminal choice box on the slot's choice; the box's own last choice is its again
-// afterwards, accepted or not.
-int CircuitModuleChooseTerminal(HWND owner, circuitsettings::TerminalSlotChoice* choice) {
-  LastTerminalChoiceState& last = LastTerminalChoice();
-  const LastTerminalChoiceState before = last;
-  if (choice->kind >= 0) {
-    last.kind = choice->kind;
-    last.stripNumber = choice->stripNumber;
-    last.options = choice->options;
-  }
-  const int result = ShowSorkapocsValasztBox(owner, 1);
-  if (result == 1) {
-    choice->kind = last.kind;
-    choice->stripNumber = last.stripNumber;
-    choice->options = last.options;
-  }
-  last = before;
-  return result;
-}
-
 int CircuitModuleNeighbour(circuitsettings::CircuitNeighbourDialog which, HWND owner) {
   switch (which) {
     case circuitsettings::kToolTipLook: return circuitsettings::ShowToolTipModeBox(owner);
@@ -60,7 +40,7 @@ int CircuitModuleNeighbour(circuitsettings::CircuitNeighbourDialog which, HWND o
 }
 
 constexpr circuitsettings::CircuitSettingsCarrier kCircuitModuleServices = {
-    circuitsettings::kCircuitModuleCarrier.centreOverHost, CircuitModuleUserSwitch, CircuitModuleChooseTerminal,
+    circuitsettings::kCircuitModuleCarrier.centreOverHost, CircuitModuleUserSwitch, circuitsettings::ChooseTerminalForSlot,
     CircuitModuleNeighbour};
 
 }  // namespace

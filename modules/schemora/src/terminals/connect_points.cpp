@@ -12,7 +12,7 @@
 #include "libs/sheet/cell_bits.h"
 #include "libs/sheet/connect_point_drawing.h"
 #include "libs/sheet/sheet_drawing.h"
-#include "terminals/terminal_choice.h"
+#include "terminals/strip_lists.h"
 #include "terminals/wire_line_steps.h"
 #include "libs/sheet/logical_page.h"
 #include "records/project_settings_record.h"

@@ -34,7 +34,7 @@
 #include "libs/sheet/logical_page.h"
 #include "records/plan_state_record.h"
 #include "terminals/cable_steps.h"
-#include "terminals/strip_list_views.h"
+#include "terminals/strip_lists.h"
 #include "terminals/wire_line_steps.h"
 
 namespace schemora {

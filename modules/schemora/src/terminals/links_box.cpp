@@ -16,7 +16,7 @@
 #include "libs/sheet/logical_page.h"
 #include "records/appl_dll_vez_mu.h"
 #include "terminals/connect_points.h"
-#include "terminals/strip_list_views.h"
+#include "terminals/strip_lists.h"
 #include "terminals/terminal_links.h"
 
 namespace schemora {

@@ -37,8 +37,7 @@
 #include "records/project_settings_record.h"
 #include "terminals/junction_search.h"
 #include "frame/list_dialog_layout.h"
-#include "terminals/strip_list_editing.h"
-#include "terminals/strip_list_views.h"
+#include "terminals/strip_lists.h"
 #include "terminals/strip_page_workers.h"
 #include "terminals/terminal_row_painting.h"
 

@@ -26,8 +26,7 @@
 #include "host/drawing_host.h"
 #include "libs/sheet/logical_page.h"
 #include "records/appl_dll_vez_mu.h"
-#include "terminals/strip_list_editing.h"
-#include "terminals/strip_list_views.h"
+#include "terminals/strip_lists.h"
 #include "terminals/terminal_state.h"
 #include "terminals/wire_line_steps.h"
 

@@ -19,7 +19,7 @@
 #include "records/appl_dll_vez_mu.h"
 #include "records/project_settings_record.h"
 #include "terminals/connect_points.h"
-#include "terminals/terminal_choice.h"
+#include "terminals/strip_lists.h"
 #include "terminals/terminal_links.h"
 #include "terminals/terminal_modify.h"
 #include "terminals/wire_line_steps.h"

@@ -9,7 +9,7 @@
 #include "common/project/designation_tools.h"
 #include "common/project/plan_data_segments.h"
 #include "terminals/junction_search.h"
-#include "terminals/strip_list_views.h"
+#include "terminals/strip_lists.h"
 #include "terminals/strip_work.h"
 
 namespace schemora {

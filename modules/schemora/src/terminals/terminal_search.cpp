@@ -29,7 +29,7 @@
 #include "records/project_settings_record.h"
 #include "terminals/junction_search.h"
 #include "terminals/strip_edit_dialogs.h"
-#include "terminals/strip_list_views.h"
+#include "terminals/strip_lists.h"
 #include "terminals/strip_work.h"
 #include "terminals/terminal_data_search.h"
 #include "terminals/terminal_row_painting.h"

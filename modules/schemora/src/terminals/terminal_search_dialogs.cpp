@@ -13,7 +13,7 @@
 #include "frame/circuit_state.h"
 #include "grid/highlight_markers.h"
 #include "terminals/junction_search.h"
-#include "terminals/strip_list_views.h"
+#include "terminals/strip_lists.h"
 #include "terminals/terminal_data_search.h"
 
 namespace schemora {

@@ -22,7 +22,7 @@
 #include "records/style_records.h"
 #include "terminals/connect_points.h"
 #include "terminals/links_box.h"
-#include "terminals/strip_list_views.h"
+#include "terminals/strip_lists.h"
 #include "terminals/terminal_modify.h"
 
 namespace schemora {

@@ -23,7 +23,7 @@
 #include "records/appl_dll_vez_mu.h"
 #include "records/project_settings_record.h"
 #include "terminals/links_box.h"
-#include "terminals/strip_list_views.h"
+#include "terminals/strip_lists.h"
 #include "terminals/terminal_modify.h"
 #include "terminals/terminal_name_layer.h"
 #include "terminals/terminal_state.h"

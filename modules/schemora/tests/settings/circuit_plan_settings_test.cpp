@@ -13,7 +13,7 @@
 #include "common/project/plan_data_segments.h"
 #include "libs/circuitsettings/circuit_plan_settings.h"
 #include "settings_fixture.h"
-#include "terminals/terminal_choice.h"
+#include "terminals/strip_lists.h"
 #include "testsupport/hubrix_double/hubrix_double.h"
 #include "wires/wire_connection.h"
 

@@ -9,9 +9,7 @@
 #include <standin/ui_script.h>
 
 #include "terminal_fixture.h"
-#include "terminals/strip_list_editing.h"
-#include "terminals/strip_list_views.h"
-#include "terminals/terminal_choice.h"
+#include "terminals/strip_lists.h"
 
 namespace schemoratest {
 namespace {

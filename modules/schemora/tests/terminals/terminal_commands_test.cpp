@@ -9,7 +9,7 @@
 #include "common/base/user_ini.h"
 #include "terminal_fixture.h"
 #include "terminals/connect_points.h"
-#include "terminals/terminal_choice.h"
+#include "terminals/strip_lists.h"
 #include "terminals/terminal_commands.h"
 
 namespace schemoratest {

@@ -13,7 +13,7 @@
 #include "../connect_command_fixture.h"
 #include "common/project/plan_data_segments.h"
 #include "records/project_settings_record.h"
-#include "terminals/strip_list_views.h"
+#include "terminals/strip_lists.h"
 
 namespace schemoratest {
 

@@ -1,7 +1,8 @@
 // The circuit module's plan settings from the hub (see hosted_settings.h): the dialog of
 // libs/circuitsettings/ on this module's own services, which read the User.ini switches afresh at
-// each opening, run the small settings dialogs beside it and answer "not built yet" for the
-// terminal choice and the potential sign settings, which the hub does not carry so far.
+// each opening, run the terminal choice with the strip list editing and the small settings dialogs
+// beside it, and answer "not built yet" for the potential sign settings, which the hub does not
+// carry so far.
 #include "hosted/hosted_settings.h"
 
 #include "common/base/user_ini.h"
@@ -10,6 +11,7 @@
 #include "libs/circuitsettings/circuit_plan_settings.h"
 #include "libs/circuitsettings/circuit_settings_carrier.h"
 #include "libs/circuitsettings/small_settings_dialogs.h"
+#include "libs/circuitsettings/terminal_choice.h"
 #include "libs/dialogmodule/dialog_module.h"
 
 namespace setvane {
@@ -42,13 +44,6 @@ void ReadHubUserSwitches() {
   }
 }
 
-constexpr int kCircuitSettingsButton = 15005;
-
-int HubChooseTerminal(HWND, circuitsettings::TerminalSlotChoice*) {
-  dialogmodule::ReportNotBuilt(kCircuitSettingsButton, "terminal choice \"SorkapocsValasztBox\"");
-  return 0;
-}
-
 int HubNeighbour(circuitsettings::CircuitNeighbourDialog which, HWND owner) {
   switch (which) {
     case circuitsettings::kToolTipLook: return circuitsettings::ShowToolTipModeBox(owner);
@@ -58,7 +53,8 @@ int HubNeighbour(circuitsettings::CircuitNeighbourDialog which, HWND owner) {
   }
 }
 
-constexpr circuitsettings::CircuitSettingsCarrier kHubCarrier = {false, HubUserSwitch, HubChooseTerminal, HubNeighbour};
+constexpr circuitsettings::CircuitSettingsCarrier kHubCarrier = {false, HubUserSwitch, circuitsettings::ChooseTerminalForSlot,
+                                                                   HubNeighbour};
 
 int RunCircuitSettingsDialog(HWND owner) {
   ReadHubUserSwitches();

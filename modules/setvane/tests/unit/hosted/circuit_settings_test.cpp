@@ -143,6 +143,11 @@ TEST_F(HostedCircuitSettingsTest, TheHubButtonOpensTheDialogUncentredWithTheDial
             standin::ui::AnswerNextDialog(
                 "SetAramTervBox", IDCANCEL, {RunCode([&](HWND d) {
                   GetWindowRect(d, &shown);
+                  // The terminal choice of the first default slot, and the strip list editing from it.
+                  standin::ui::AnswerNextDialog("SorkapocsValasztBox", IDCANCEL, {RunCode([&](HWND choice) {
+                                                  SendMessageA(choice, WM_COMMAND, MAKEWPARAM(1616, BN_CLICKED), 0);
+                                                })});
+                  standin::ui::AnswerNextDialog("SorkapocsListaModBox", IDCANCEL);
                   for (const char* beside : {"SetToolTipMode", "SetSymbolBoxPartUsedBox", "SetDeviceTypeChangeModeBox"})
                     standin::ui::AnswerNextDialog(beside, IDCANCEL);
                   for (int button : {6021, 1614, 32106, 32107, 32110}) {
@@ -150,7 +155,7 @@ TEST_F(HostedCircuitSettingsTest, TheHubButtonOpensTheDialogUncentredWithTheDial
                     SendMessageA(d, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
                     if (drawcore::MessageLog().size() == before + 1) notBuilt.push_back(drawcore::MessageLog().back().text);
                   }
-                  EXPECT_EQ(standin::ui::Pending(), 0u) << "the three small dialogs opened";
+                  EXPECT_EQ(standin::ui::Pending(), 0u) << "the terminal choice, its list and the three small dialogs opened";
                 })});
           }),
           ClickOn(15005)});
@@ -159,7 +164,7 @@ TEST_F(HostedCircuitSettingsTest, TheHubButtonOpensTheDialogUncentredWithTheDial
   const LONG centredTop = hostRect.top + ((hostRect.bottom - hostRect.top) - (shown.bottom - shown.top)) / 2;
   EXPECT_NE(shown.right, 0) << "the dialog opened";
   EXPECT_FALSE(shown.left == centredLeft && shown.top == centredTop) << "not centred over the host's window";
-  ASSERT_EQ(notBuilt.size(), 2u) << "the terminal choice and the potential signs are not carried yet";
+  ASSERT_EQ(notBuilt.size(), 1u) << "the potential signs are not carried yet";
   for (const std::string& line : notBuilt) EXPECT_NE(line.find(" - not built yet"), std::string::npos) << line;
 }
 

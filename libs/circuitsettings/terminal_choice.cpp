@@ -1,5 +1,5 @@
 // The terminal choice dialog (see terminal_choice.h).
-#include "terminals/terminal_choice.h"
+#include "libs/circuitsettings/terminal_choice.h"
 
 #include <string.h>
 
@@ -15,10 +15,10 @@
 #include "common/lists/list_editors.h"
 #include "common/project/plan_data_segments.h"
 #include "records/project_settings_record.h"
-#include "terminals/strip_list_editing.h"
-#include "terminals/strip_list_views.h"
+#include "libs/circuitsettings/strip_list_editing.h"
+#include "libs/circuitsettings/strip_list_views.h"
 
-namespace schemora {
+namespace circuitsettings {
 
 LastTerminalChoiceState& LastTerminalChoice() {
   static LastTerminalChoiceState state;
@@ -294,9 +294,27 @@ void SelectTerminalForChoice(HWND dialog, LPARAM row) {
   Refresh(dialog);
 }
 
-}  // namespace schemora
+int ChooseTerminalForSlot(HWND owner, TerminalSlotChoice* choice) {
+  LastTerminalChoiceState& last = LastTerminalChoice();
+  const LastTerminalChoiceState before = last;
+  if (choice->kind >= 0) {
+    last.kind = choice->kind;
+    last.stripNumber = choice->stripNumber;
+    last.options = choice->options;
+  }
+  const int result = ShowSorkapocsValasztBox(owner, 1);
+  if (result == 1) {
+    choice->kind = last.kind;
+    choice->stripNumber = last.stripNumber;
+    choice->options = last.options;
+  }
+  last = before;
+  return result;
+}
 
-using namespace schemora;
+}  // namespace circuitsettings
+
+using namespace circuitsettings;
 
 INT_PTR CALLBACK SorkapocsValasztDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   ChoiceDialog& d = D();

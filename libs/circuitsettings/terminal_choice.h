@@ -8,11 +8,13 @@
 
 #include <windows.h>
 
+#include "libs/circuitsettings/circuit_settings_carrier.h"
+
 WIN32_BEGIN_DECLS
 WIN32_API INT_PTR CALLBACK SorkapocsValasztDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 WIN32_END_DECLS
 
-namespace schemora {
+namespace circuitsettings {
 
 // The choice as the callers read it: kind 0 junction, 1 screw point, n + 2 terminal of entry n.
 struct LastTerminalChoiceState {
@@ -26,6 +28,10 @@ LastTerminalChoiceState& LastTerminalChoice();
 // caller's LastTerminalChoice (1): 1 after OK with LastTerminalChoice set (and with use-given 0
 // the project settings, when the choice changed), 0 after Cancel.
 int ShowSorkapocsValasztBox(HWND parent, int useGiven);
+// The box on a default-terminal slot's choice (a kind of -1: the box's own last choice), for the
+// circuit plan settings of either carrier: 1 after OK with *choice the chosen one, else 0. The
+// box's own last choice is its again afterwards, accepted or not.
+int ChooseTerminalForSlot(HWND owner, TerminalSlotChoice* choice);
 // The dialog state's option word: shown | side | direction << 2 | construction state << 5 |
 // two-cell flags.
 int32_t PackTerminalChoiceOptions();
@@ -37,4 +43,4 @@ void SelectTerminalForChoice(HWND dialog, LPARAM row);
 // The stop box of an inconsistent strip order (module strings 443 and 442).
 void WarnTerminalStripOrderInconsistent(HWND owner);
 
-}  // namespace schemora
+}  // namespace circuitsettings

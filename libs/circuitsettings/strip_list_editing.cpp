@@ -1,5 +1,5 @@
 // Editing the terminal strip list (see strip_list_editing.h).
-#include "terminals/strip_list_editing.h"
+#include "libs/circuitsettings/strip_list_editing.h"
 
 #include <stdio.h>
 #include <string.h>
@@ -17,18 +17,18 @@
 #include "common/lists/list_editors.h"
 #include "common/project/designation_tools.h"
 #include "common/project/plan_data_segments.h"
-#include "host/strovan_libraries.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/project_settings_record.h"
-#include "terminals/strip_list_views.h"
-#include "terminals/terminal_choice.h"
+#include "libs/circuitsettings/strip_list_views.h"
+#include "libs/circuitsettings/terminal_choice.h"
+#include "common/masterdata/pickora_binding.h"
 #include "common/masterdata/pickora_exports.h"
 
 struct ApplDllVezMu;
 struct Ond;
 
-namespace schemora {
+namespace circuitsettings {
 
 int& TerminalOpticalUsed() {
   static int used = 0;
@@ -46,7 +46,6 @@ constexpr int kMessageDelete = 7, kMessageFull = 63;
 constexpr int kTerminalMakerKind = 7;
 constexpr int kPickerTextBytes = 24;
 
-using SetTorzsMainProc = pickora_exports::SetTorzsMainProc;
 using SetSorkapocsTipusProc = pickora_exports::SetSorkapocsTipusProc;
 
 struct EditDialog {
@@ -338,40 +337,36 @@ void DeleteTerminalStripEntry(HWND dialog, HWND, int ask) {
 }
 
 void ChooseTerminalType(HWND dialog) {
-  StrovanLibraryHold hold{LoadStrovanLibrary(dialog, "Pickora.dll", "Pickora.Dll")};
-  if (!hold.library) return;
-  auto bind = reinterpret_cast<SetTorzsMainProc>(StrovanLibraryEntry(dialog, hold.library, "SetTorzsMain"));
-  auto pick = bind ? reinterpret_cast<SetSorkapocsTipusProc>(StrovanLibraryEntry(dialog, hold.library, "SetSorkapocsTipus"))
-                   : nullptr;
   TerminalListState& t = TerminalList();
   const int e = t.currentEntry;
-  if (bind && pick && e >= 0 && e < ::kTerminalStrips && bind(common::Module().host, common::Module().ond)) {
-    TerminalStripList& s = Strips();
-    int32_t type = s.type_numbers[e], part = s.part_numbers[e];
-    char name[kPickerTextBytes] = {}, code[kPickerTextBytes] = {}, jack[12] = {}, levels[12] = {};
-    // The picker gets the maker's name as a terminated text of at most 23 characters.
-    char maker[kPickerTextBytes] = {};
-    memcpy(maker, s.maker_references[e].name, sizeof maker - 1);
-    if (pick(dialog, &type, &part, name, code, jack, levels, 0, 34, maker) && type > 0) {
-      s.type_numbers[e] = s.part_numbers[e] = -1;
-      s.type_numbers[e] = type;
-      s.part_numbers[e] = part;
-      // The picker's texts go into 21-byte fields: at most 20 characters and the zero.
-      CopyBounded(s.names[e], sizeof s.names[e], name, sizeof name);
-      CopyBounded(s.part_codes[e], sizeof s.part_codes[e], code, sizeof code);
-      ManufacturerRef ref;
-      memset(&ref, 0, sizeof ref);
-      GetSelectedQualifiedDataBase_ManufacturerData(dialog, kTerminalMakerKind, &ref);
-      memcpy(&s.maker_references[e], &ref, sizeof ref);
-      memcpy(s.optical_jack_codes[e], jack, sizeof s.optical_jack_codes[e]);
-      memcpy(s.level_data[e], levels, sizeof s.level_data[e]);
-      int32_t jackCode = 0;
-      memcpy(&jackCode, jack, sizeof jackCode);
-      if (IsOpticalJack(jackCode)) TerminalOpticalUsed() = 1;
-      MarkChanged();
-      RefreshEdit(dialog);
-    }
-  }
+  if (e < 0 || e >= ::kTerminalStrips) return;
+  TerminalStripList& s = Strips();
+  int32_t type = s.type_numbers[e], part = s.part_numbers[e];
+  char name[kPickerTextBytes] = {}, code[kPickerTextBytes] = {}, jack[12] = {}, levels[12] = {};
+  // The picker gets the maker's name as a terminated text of at most 23 characters.
+  char maker[kPickerTextBytes] = {};
+  memcpy(maker, s.maker_references[e].name, sizeof maker - 1);
+  const int picked = common::CallPickora<SetSorkapocsTipusProc>(dialog, "SetSorkapocsTipus", [&](SetSorkapocsTipusProc pick) {
+    return pick(dialog, &type, &part, name, code, jack, levels, 0, 34, maker);
+  });
+  // A pick without a type number changes nothing.
+  if (!picked || type <= 0) return;
+  s.type_numbers[e] = type;
+  s.part_numbers[e] = part;
+  // The picker's texts go into 21-byte fields: at most 20 characters and the zero.
+  CopyBounded(s.names[e], sizeof s.names[e], name, sizeof name);
+  CopyBounded(s.part_codes[e], sizeof s.part_codes[e], code, sizeof code);
+  ManufacturerRef ref;
+  memset(&ref, 0, sizeof ref);
+  GetSelectedQualifiedDataBase_ManufacturerData(dialog, kTerminalMakerKind, &ref);
+  memcpy(&s.maker_references[e], &ref, sizeof ref);
+  memcpy(s.optical_jack_codes[e], jack, sizeof s.optical_jack_codes[e]);
+  memcpy(s.level_data[e], levels, sizeof s.level_data[e]);
+  int32_t jackCode = 0;
+  memcpy(&jackCode, jack, sizeof jackCode);
+  if (IsOpticalJack(jackCode)) TerminalOpticalUsed() = 1;
+  MarkChanged();
+  RefreshEdit(dialog);
 }
 
 int ReorderTerminalStripList(HWND dialog) {
@@ -387,9 +382,9 @@ int ReorderTerminalStripList(HWND dialog) {
   return static_cast<int>(answer);
 }
 
-}  // namespace schemora
+}  // namespace circuitsettings
 
-using namespace schemora;
+using namespace circuitsettings;
 
 INT_PTR CALLBACK SorkapocsListaModDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   EditDialog& d = D();

@@ -12,7 +12,7 @@ WIN32_API INT_PTR CALLBACK SorkapocsFunkcioDlg(HWND dialog, UINT message, WPARAM
 WIN32_API INT_PTR CALLBACK SorkapocsRendezDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 WIN32_END_DECLS
 
-namespace schemora {
+namespace circuitsettings {
 
 // Start mode 0 (command 10041): the current entry from the remembered choice; 1 (from the
 // terminal choice): the choice's state as it is. 1 OK, 0 Cancel.
@@ -27,4 +27,4 @@ void RenumberTerminalStripOrder();
 // 1 once a terminal type with an optical jack was chosen in this run of the module.
 int& TerminalOpticalUsed();
 
-}  // namespace schemora
+}  // namespace circuitsettings

@@ -13,7 +13,7 @@
 #include "common/project/plan_data_segments.h"
 #include "records/style_records.h"
 
-namespace schemora {
+namespace circuitsettings {
 
 constexpr int kStripListControl = 1652;
 constexpr int kStripListColumns = 8;
@@ -81,4 +81,4 @@ bool StripSymbolStyle(int entry, int which, SymbolStyleData* style);
 // The texts of a row's columns 0-3, 6 and 7 (mode 1: the editing view).
 void StripListColumnText(int entry, int column, int mode, char* text, int size);
 
-}  // namespace schemora
+}  // namespace circuitsettings

@@ -1,5 +1,5 @@
 // The terminal strip list views (see strip_list_views.h).
-#include "terminals/strip_list_views.h"
+#include "libs/circuitsettings/strip_list_views.h"
 
 #include <stdio.h>
 #include <string.h>
@@ -18,7 +18,7 @@
 #include "common/project/plan_data_segments.h"
 #include "records/ond.h"
 
-namespace schemora {
+namespace circuitsettings {
 
 TerminalListState& TerminalList() {
   static TerminalListState state;
@@ -424,4 +424,4 @@ void TerminalStripListColumnCommand(HWND dialog) {
   if (command) PostMessageA(dialog, WM_COMMAND, static_cast<WPARAM>(command), 0);
 }
 
-}  // namespace schemora
+}  // namespace circuitsettings

@@ -13,6 +13,7 @@
 
 #include <windows.h>
 
+#include "libs/potentials/potential_sign_drawing.h"
 #include "potentials/potential_model.h"
 #include "records/project_settings_record.h"
 
@@ -21,12 +22,14 @@ namespace schemora {
 // The module's working record of the sign dialogs.
 PotencialSignRecord& WorkingSignRecord();
 
-// Placement kinds: where the sign's centre lies from the cell point.
-enum SignPlacement { kSignLeft = 1, kSignRight = 2, kSignAbove = 3, kSignBelow = 4 };
-
-// Draws one sign at a point with the settings, text angle and placement kind.
-void DrawPotencialSign(int mode, double x, double y, PotencialSignRecord record, PotencialSignSettings settings,
-                       double angle, int kind);
+// One sign at a point: libs/potentials/'s drawing (the potential sign settings draw their sample
+// with it too).
+using potentials::DrawPotencialSign;
+using potentials::kSignAbove;
+using potentials::kSignBelow;
+using potentials::kSignLeft;
+using potentials::kSignRight;
+using potentials::SignPlacement;
 // The kind and angle of a cell's sign from the record's codes and the wires at the cell.
 void DerivePotencialSignPlacement(int column, int row, const PotencialSignRecord& record, int* kind, double* angle);
 // Derives the placement and draws the sign at the cell point with the project's settings.

@@ -12,7 +12,7 @@
 #include "libs/circuitsettings/circuit_settings_carrier.h"
 #include "libs/circuitsettings/small_settings_dialogs.h"
 #include "libs/sheet/sheet_host.h"
-#include "settings/potential_sign_settings.h"
+#include "libs/circuitsettings/potential_sign_settings.h"
 #include "terminals/strip_lists.h"
 #include "wires/wire_connection.h"
 #include "wires/wire_pick_commands.h"
@@ -35,7 +35,7 @@ int CircuitModuleNeighbour(circuitsettings::CircuitNeighbourDialog which, HWND o
     case circuitsettings::kToolTipLook: return circuitsettings::ShowToolTipModeBox(owner);
     case circuitsettings::kSymbolOrBox: return circuitsettings::ShowSymbolBoxPartUsedBox(owner);
     case circuitsettings::kTypeChangeMode: return circuitsettings::ShowDeviceTypeChangeModeBox(owner);
-    default: return ShowPotencialSignSettings(owner);
+    default: return circuitsettings::ShowPotencialSignSettings(owner);
   }
 }
 

@@ -9,12 +9,13 @@
 #include <drawcore/testing.h>
 #include <standin/ui_script.h>
 
-#include "settings/potential_sign_settings.h"
+#include "libs/circuitsettings/potential_sign_settings.h"
 #include "settings_fixture.h"
 
 namespace schemoratest {
 namespace {
 
+using namespace circuitsettings;
 using namespace schemora;
 using standin::ui::AnswerNextDialog;
 using standin::ui::ClickOn;

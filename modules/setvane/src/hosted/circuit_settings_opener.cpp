@@ -1,8 +1,7 @@
 // The circuit module's plan settings from the hub (see hosted_settings.h): the dialog of
 // libs/circuitsettings/ on this module's own services, which read the User.ini switches afresh at
-// each opening, run the terminal choice with the strip list editing and the small settings dialogs
-// beside it, and answer "not built yet" for the potential sign settings, which the hub does not
-// carry so far.
+// each opening, run the terminal choice with the strip list editing, the potential sign settings and
+// the small settings dialogs beside it.
 #include "hosted/hosted_settings.h"
 
 #include "common/base/user_ini.h"
@@ -10,9 +9,9 @@
 #include "core/settings_project.h"
 #include "libs/circuitsettings/circuit_plan_settings.h"
 #include "libs/circuitsettings/circuit_settings_carrier.h"
+#include "libs/circuitsettings/potential_sign_settings.h"
 #include "libs/circuitsettings/small_settings_dialogs.h"
 #include "libs/circuitsettings/terminal_choice.h"
-#include "libs/dialogmodule/dialog_module.h"
 
 namespace setvane {
 
@@ -49,7 +48,7 @@ int HubNeighbour(circuitsettings::CircuitNeighbourDialog which, HWND owner) {
     case circuitsettings::kToolTipLook: return circuitsettings::ShowToolTipModeBox(owner);
     case circuitsettings::kSymbolOrBox: return circuitsettings::ShowSymbolBoxPartUsedBox(owner);
     case circuitsettings::kTypeChangeMode: return circuitsettings::ShowDeviceTypeChangeModeBox(owner);
-    default: dialogmodule::ReportNotBuilt(which, "potential sign settings \"SetPotencialSignBox\""); return 0;
+    default: return circuitsettings::ShowPotencialSignSettings(owner);
   }
 }
 

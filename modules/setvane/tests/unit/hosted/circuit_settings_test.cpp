@@ -2,8 +2,8 @@
 // field: the field's slot kinds go into the dialog's slots and an accepted change back into the
 // field's bytes (so the circuit module's own dialog finds it), a slot whose strip entry is gone is
 // emptied at the opening, the User.ini switches are written only on OK, the defaults follow the
-// host's standard, the dialog is not centred, the small dialogs beside it open, and what the hub
-// does not carry yet says so.
+// host's standard, the dialog is not centred, and the terminal choice with its strip list and the
+// dialogs beside it open.
 #include <gtest/gtest.h>
 
 #include <string.h>
@@ -148,14 +148,15 @@ TEST_F(HostedCircuitSettingsTest, TheHubButtonOpensTheDialogUncentredWithTheDial
                                                   SendMessageA(choice, WM_COMMAND, MAKEWPARAM(1616, BN_CLICKED), 0);
                                                 })});
                   standin::ui::AnswerNextDialog("SorkapocsListaModBox", IDCANCEL);
-                  for (const char* beside : {"SetToolTipMode", "SetSymbolBoxPartUsedBox", "SetDeviceTypeChangeModeBox"})
+                  for (const char* beside :
+                       {"SetToolTipMode", "SetSymbolBoxPartUsedBox", "SetDeviceTypeChangeModeBox", "SetPotencialSignBox"})
                     standin::ui::AnswerNextDialog(beside, IDCANCEL);
                   for (int button : {6021, 1614, 32106, 32107, 32110}) {
                     const size_t before = drawcore::MessageLog().size();
                     SendMessageA(d, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
                     if (drawcore::MessageLog().size() == before + 1) notBuilt.push_back(drawcore::MessageLog().back().text);
                   }
-                  EXPECT_EQ(standin::ui::Pending(), 0u) << "the terminal choice, its list and the three small dialogs opened";
+                  EXPECT_EQ(standin::ui::Pending(), 0u) << "the terminal choice, its list and the four dialogs beside opened";
                 })});
           }),
           ClickOn(15005)});
@@ -164,8 +165,7 @@ TEST_F(HostedCircuitSettingsTest, TheHubButtonOpensTheDialogUncentredWithTheDial
   const LONG centredTop = hostRect.top + ((hostRect.bottom - hostRect.top) - (shown.bottom - shown.top)) / 2;
   EXPECT_NE(shown.right, 0) << "the dialog opened";
   EXPECT_FALSE(shown.left == centredLeft && shown.top == centredTop) << "not centred over the host's window";
-  ASSERT_EQ(notBuilt.size(), 1u) << "the potential signs are not carried yet";
-  for (const std::string& line : notBuilt) EXPECT_NE(line.find(" - not built yet"), std::string::npos) << line;
+  EXPECT_TRUE(notBuilt.empty()) << notBuilt.front();
 }
 
 }  // namespace

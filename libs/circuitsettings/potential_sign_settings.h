@@ -11,7 +11,7 @@
 
 #include "records/project_settings_record.h"
 
-namespace schemora {
+namespace circuitsettings {
 
 // The seven sizes of the block: their edits, spins, ranges and steps, and when each is in use.
 struct SignSize {
@@ -42,4 +42,4 @@ void RefreshPotencialSignPlacement(HWND dialog);
 void UpdatePotencialSignOkButton(HWND dialog);
 void DrawPotencialSignSample(HWND dialog);
 
-}  // namespace schemora
+}  // namespace circuitsettings

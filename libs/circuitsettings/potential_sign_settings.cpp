@@ -1,6 +1,6 @@
 // The potential sign settings: every control of the dialog reads the working copy, so one refresh
 // shows the whole block; the sample is the project's sign drawing run on the working copy.
-#include "potential_sign_settings.h"
+#include "libs/circuitsettings/potential_sign_settings.h"
 
 #include <stddef.h>
 #include <stdio.h>
@@ -13,14 +13,12 @@
 #include "common/base/module_state.h"
 #include "common/base/preview.h"
 #include "common/project/project_settings.h"
-#include "frame/circuit_state.h"
 #include "libs/sheet/sheet_drawing.h"
-#include "host/drawing_host.h"
-#include "potentials/potential_signs.h"
+#include "libs/potentials/potential_sign_drawing.h"
 #include "records/appl_dll_vez_mu.h"
 #include "libs/circuitsettings/settings_controls.h"
 
-namespace schemora {
+namespace circuitsettings {
 
 namespace {
 
@@ -143,7 +141,7 @@ void PaintStyleSample(HWND dialog, const StyleButton& b) {
   } else {
     COLORREF c;
     memcpy(&c, at, sizeof c);
-    circuitsettings::FillColourSwatch(dialog, b.sample, c, BLACK_PEN);
+    FillColourSwatch(dialog, b.sample, c, BLACK_PEN);
   }
 }
 
@@ -185,7 +183,7 @@ void TypedSize(HWND dialog, int index, bool leaving) {
   GetDlgItemTextA(dialog, z.edit, text, sizeof text);
   if (!leaving) {
     if (strcmp(text, " ") == 0) return;
-    PutSize(d.working, index, circuitsettings::ParseSettingsNumber(text));
+    PutSize(d.working, index, ParseSettingsNumber(text));
     const double v = GetSize(d.working, index);
     EnableWindow(GetDlgItem(dialog, z.up), v + z.step <= z.max + 1e-9 ? TRUE : FALSE);
     EnableWindow(GetDlgItem(dialog, z.down), v - z.step >= z.min - 1e-9 ? TRUE : FALSE);
@@ -225,7 +223,7 @@ void DrawSampleSign(HDC) {
   const ProjectSettingsRecord* r = common::Settings();
   if (!r) return;
   const int32_t placement = PotencialSignPlacement(d.working);
-  PotencialSignRecord sign{};
+  potentials::PotencialSignRecord sign{};
   snprintf(sign.name, sizeof sign.name, "%s", kSampleName);
   sign.id = 1;
   if ((d.working.flags & kColourB) && !(d.working.flags & kColourA)) sign.state |= 8;
@@ -233,14 +231,14 @@ void DrawSampleSign(HDC) {
   double x = 0, y = 0;
   if (!(placement & (1 << 19))) {
     x = (placement & 0x2) ? -7 : 7;
-    DrawStyledLine(1, &wire, x, 10, x, -10);
+    schemora::DrawStyledLine(1, &wire, x, 10, x, -10);
   } else {
-    DrawStyledLine(1, &wire, -7, 0, 7, 0);
+    schemora::DrawStyledLine(1, &wire, -7, 0, 7, 0);
   }
   int kind = 1;
   double angle = 90;
   PotencialSignSampleForm(placement, &kind, &angle);
-  DrawPotencialSign(1, x, y, sign, d.working, angle, kind);
+  potentials::DrawPotencialSign(1, x, y, sign, d.working, angle, kind);
 }
 
 int SwitchChanged(HWND dialog, int id) {
@@ -303,7 +301,7 @@ bool OnCommand(HWND dialog, int id, int code) {
       EndDialog(dialog, 0);
       return true;
     case 2082:
-      circuitsettings::OpenSettingsHelp(dialog, kHelpTopic);
+      OpenSettingsHelp(dialog, kHelpTopic);
       return true;
     default:
       return false;
@@ -383,7 +381,7 @@ void PotencialSignSampleForm(int32_t p, int* kind, double* angle) {
 
 int ShowPotencialSignSettings(HWND owner) {
   if (!common::Settings()) return 0;
-  return static_cast<int>(DialogBoxParamA(Resources(), "SetPotencialSignBox", owner, PotencialSignSettingsDlgProc, 0));
+  return static_cast<int>(DialogBoxParamA(common::Module().resources, "SetPotencialSignBox", owner, PotencialSignSettingsDlgProc, 0));
 }
 
 void RefreshPotencialSignControls(HWND dialog) {
@@ -431,7 +429,7 @@ void DrawPotencialSignSample(HWND dialog) {
   const DrawPoint viewMin = s->viewWindowMin, viewMax = s->viewWindowMax;
   s->viewWindowMin = DrawPoint{-10, -10};
   s->viewWindowMax = DrawPoint{10, 10};
-  SetDrawMask(kMaskDraw);
+  set_draw_maszk(1);
   ExamplePaint(dialog, kSample, 0);
   s->viewWindowMin = viewMin;
   s->viewWindowMax = viewMax;
@@ -485,7 +483,7 @@ INT_PTR CALLBACK PotencialSignSettingsDlgProc(HWND dialog, UINT message, WPARAM 
       if (wParam == kSpinTimer) IncrementButtonTimer(1, dialog);
       return TRUE;
     case WM_HELP:
-      circuitsettings::OpenSettingsHelp(dialog, kHelpTopic);
+      OpenSettingsHelp(dialog, kHelpTopic);
       return TRUE;
     case WM_DESTROY:
       if (DrawingSettingsBlock* s = HostStyles()) {
@@ -500,4 +498,4 @@ INT_PTR CALLBACK PotencialSignSettingsDlgProc(HWND dialog, UINT message, WPARAM 
   }
 }
 
-}  // namespace schemora
+}  // namespace circuitsettings

@@ -19,8 +19,5 @@ void ResetHighlightMarkerList();
 // of the open field (29401), which the documentation module carries.
 void ChooseRegistryPages(HWND dialog);
 void NumberRegistryPlans(HWND dialog);
-// The part of the registry generation dialogs still to come: the volume breaks
-// "SetRegistryBreakBox" (32104 of "RajzTerjedelemBox").
-void SetRegistryBreaks(HWND dialog);
 
 }  // namespace planora

@@ -68,8 +68,8 @@ void SetGenerationWriteLayer(int layer) {
   if (host && host->drawing_size) host->drawing_size->currentLayer = static_cast<int16_t>(layer);
 }
 
-// The registry of the scope's fields collected, then the current field's registry pages current
-// again; false when the current field cannot be opened again.
+}  // namespace
+
 bool CollectGenerationRegistry(HWND progress) {
   ProjectSettingsRecord* s = Settings();
   if (!s) return false;
@@ -90,6 +90,8 @@ bool CollectGenerationRegistry(HWND progress) {
   LoadPlanStampData();
   return true;
 }
+
+namespace {
 
 // The first registry page shown after the run, with its title block.
 void ShowFirstRegistryPage() {

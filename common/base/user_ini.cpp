@@ -215,7 +215,14 @@ void WriteUserIniDouble(const char* section, const char* key, double oldValue, d
 void WriteUserIniString(const char* section, const char* key, char* storedCopy, const char* newText) {
   if (!storedCopy || !newText) return;
   if (strcmp(storedCopy, newText) != 0 || common::WriteAllMode()) {
-    WriteRaw(section, key, newText);
+    // The reader cuts the blanks around a value and takes the quotes off a quoted one: a text that
+    // begins or ends with a blank, or with a quote, goes in quotes so that it reads back whole.
+    const size_t n = strlen(newText);
+    const auto edge = [](char c) { return c == ' ' || c == '\t' || c == '"' || c == '\''; };
+    if (n > 0 && (edge(newText[0]) || edge(newText[n - 1])))
+      WriteRaw(section, key, ("\"" + std::string(newText) + "\"").c_str());
+    else
+      WriteRaw(section, key, newText);
     memmove(storedCopy, newText, strlen(newText) + 1);
   }
 }

@@ -216,10 +216,12 @@ void WriteUserIniString(const char* section, const char* key, char* storedCopy, 
   if (!storedCopy || !newText) return;
   if (strcmp(storedCopy, newText) != 0 || common::WriteAllMode()) {
     // The reader cuts the blanks around a value and takes the quotes off a quoted one: a text that
-    // begins or ends with a blank, or with a quote, goes in quotes so that it reads back whole.
+    // begins or ends with a blank goes in quotes so that it reads back whole (one its writer quoted
+    // already stays as it is).
     const size_t n = strlen(newText);
-    const auto edge = [](char c) { return c == ' ' || c == '\t' || c == '"' || c == '\''; };
-    if (n > 0 && (edge(newText[0]) || edge(newText[n - 1])))
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    const bool quoted = n >= 2 && (newText[0] == '"' || newText[0] == '\'') && newText[n - 1] == newText[0];
+    if (n > 0 && !quoted && (blank(newText[0]) || blank(newText[n - 1])))
       WriteRaw(section, key, ("\"" + std::string(newText) + "\"").c_str());
     else
       WriteRaw(section, key, newText);

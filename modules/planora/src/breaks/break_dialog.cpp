@@ -8,26 +8,42 @@
 #include <string>
 
 #include <commctrl.h>
+#include <drawcore/dialogs.h>
 #include <htmlhelp.h>
+#include <hubrix/messages.h>
 
 #include "common/base/module_state.h"
 #include "common/lists/list_control.h"
 #include "common/pages/page_runs.h"
 #include "frame/planora_state.h"
-#include "generation/generation_run.h"
 #include "libs/planregistry/plans_lists_settings.h"
 #include "libs/planregistry/registry_layout.h"
 #include "libs/planregistry/registry_volumes.h"
+#include "pages/registry_source.h"
+#include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 
 namespace planora {
 namespace {
 
-constexpr char kUserListIni[] = "ZarvoWin32\\UserSettings\\UserList.ini";
+constexpr char kBreakListIni[] = "ZarvoWin32\\UserSettings\\UserList.ini";
 constexpr int kBreakHelpButton = 2082;
 constexpr int kBreakHelpTopic = 103;
 constexpr int kNoVolumesText = 1309;
 constexpr int kVolumesText = 1310;
+constexpr int kInsertMenuText = 1311, kDeleteMenuText = 1312, kDeleteAllMenuText = 1313;
+constexpr int kOriginalSizeText = 1536;
+constexpr int kOriginalSizeCommand = 397;
+constexpr int kDoubleClickText = 208;  // of the host's resources
+constexpr int kBreakFrame = 32101;
+constexpr int kBreakPlaceNotSet = -16384;
+constexpr char kBreakDialogSection[] = "RegistryBreakDlg";
+
+const int32_t* DefaultBreakColumnWidths() {
+  static const int32_t widths[planregistry::kVolumeListColumns] = {74, 86, 78, 74, 80, 74, 86, 116,
+                                                                   18, 60, 117, 60, 60, 60, 60};
+  return widths;
+}
 
 ListControlDesc& BreakListDesc() {
   static ListControlDesc desc = [] {
@@ -37,7 +53,7 @@ ListControlDesc& BreakListDesc() {
     d.current_item = -1;
     d.first_title_id = 16001;
     d.control_id = kBreakList;
-    const int32_t widths[planregistry::kVolumeListColumns] = {74, 86, 78, 74, 80, 74, 86, 116, 18, 60, 117, 60, 60, 60, 60};
+    const int32_t* widths = DefaultBreakColumnWidths();
     for (int i = 0; i < planregistry::kVolumeListColumns; ++i) d.saved_widths[i] = d.current_widths[i] = widths[i];
     return d;
   }();
@@ -112,6 +128,138 @@ void ToggleAtSelection(HWND dialog, bool insert, bool remove) {
 
 void OnBreakListDoubleClick(HWND dialog) { ToggleAtSelection(dialog, true, true); }
 
+int SelectedBreakRow() {
+  const BreakDialogState& d = BreakDialog();
+  return d.list ? static_cast<int>(SendMessageA(d.list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED)) : -1;
+}
+
+std::string BreakHostText(int id, const char* fallback) {
+  char text[128] = {0};
+  const ApplDllVezMu* host = common::Module().host;
+  if (!host || LoadStringA(host->resource_instance, id, text, sizeof text) <= 0) snprintf(text, sizeof text, "%s", fallback);
+  return text;
+}
+
+// The pop-up menu at the cursor: insert, delete, a separator and delete-all, as the row allows.
+void ShowRegistryBreakMenu(HWND dialog) {
+  const BreakMenuState state = RegistryBreakMenuState(BreakDialog().rows, SelectedBreakRow(),
+                                                      static_cast<int>(planregistry::VolumeBreaks().size()));
+  const std::string ending = ", " + BreakHostText(kDoubleClickText, "Dupla...");
+  const std::string insert = BreakText(kInsertMenuText, "\xdaj k\xf6tet t\xf6rdel\xe9s besz\xfar\xe1sa.................") +
+                             "\t  /Insert" + ending;
+  const std::string remove = BreakText(kDeleteMenuText, "K\xf6tet t\xf6rdel\xe9s t\xf6rl\xe9se.................") +
+                             "\t  /Delete" + ending;
+  HMENU menu = CreatePopupMenu();
+  AppendMenuA(menu, MF_STRING | (state.insert ? 0 : MF_GRAYED), kInsertBreak, insert.c_str());
+  AppendMenuA(menu, MF_STRING | (state.remove ? 0 : MF_GRAYED), kRemoveBreak, remove.c_str());
+  AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+  AppendMenuA(menu, MF_STRING | (state.removeAll ? 0 : MF_GRAYED), kRemoveAllBreaks,
+              BreakText(kDeleteAllMenuText, "Minden k\xf6tet t\xf6rdel\xe9s t\xf6rl\xe9se................").c_str());
+  POINT at;
+  GetCursorPos(&at);
+  const int chosen = TrackPopupMenu(menu, TPM_RIGHTBUTTON | TPM_RETURNCMD, at.x, at.y, 0, dialog, nullptr);
+  DestroyMenu(menu);
+  if (chosen > 0) SendMessageA(dialog, WM_COMMAND, static_cast<WPARAM>(chosen), 0);
+}
+
+// The dialog's place and size as the user left them (User.ini "RegistryBreakDlg").
+struct BreakPlacement {
+  RECT original = {0, 0, 0, 0};  // the template's rectangle, for 397
+  int x = kBreakPlaceNotSet, y = kBreakPlaceNotSet, width = kBreakPlaceNotSet, height = kBreakPlaceNotSet;
+  bool Stored() const {
+    for (int v : {x, y, width, height})
+      if (v == 0 || v == kBreakPlaceNotSet) return false;
+    return true;
+  }
+};
+BreakPlacement& BreakDialogPlacement() {
+  static BreakPlacement placement;
+  return placement;
+}
+
+// The buttons along the bottom, the icon and the status between them, the frame over the rest
+// and the list inside it.
+void ArrangeBreakControls(HWND dialog) {
+  RECT client;
+  GetClientRect(dialog, &client);
+  const int margin = GetSystemMetrics(SM_CXDLGFRAME) + 4;
+  const auto size = [dialog](int id) {
+    RECT r = {0, 0, 0, 0};
+    if (HWND c = GetDlgItem(dialog, id)) GetWindowRect(c, &r);
+    return SIZE{r.right - r.left, r.bottom - r.top};
+  };
+  const auto place = [dialog](int id, int x, int y, int w, int h) {
+    if (HWND c = GetDlgItem(dialog, id)) MoveWindow(c, x, y, w > 0 ? w : 0, h > 0 ? h : 0, TRUE);
+  };
+  const SIZE button = size(IDOK), icon = size(kBreakIcon);
+  const int bottom = client.bottom - margin - button.cy;
+  place(IDOK, client.right - margin - button.cx, bottom, button.cx, button.cy);
+  const int cancelX = client.right - 2 * margin - 2 * button.cx;
+  place(IDCANCEL, cancelX, bottom, button.cx, button.cy);
+  const SIZE help = size(kBreakHelpButton);
+  place(kBreakHelpButton, margin, bottom, help.cx, help.cy);
+  const int iconX = margin + help.cx + margin;
+  place(kBreakIcon, iconX, bottom, icon.cx, icon.cy);
+  place(kBreakStatus, iconX + icon.cx + margin, bottom, cancelX - margin - (iconX + icon.cx + margin), button.cy);
+  const SIZE row = size(kInsertBreak);
+  const int rowY = bottom - margin - row.cy;
+  int x = margin;
+  for (int id : {kInsertBreak, kRemoveBreak, kRemoveAllBreaks}) {
+    place(id, x, rowY, row.cx, row.cy);
+    x += row.cx + margin;
+  }
+  place(kBreakFrame, margin, margin, client.right - 2 * margin, rowY - 2 * margin);
+  place(kBreakList, 2 * margin, 2 * margin + 4, client.right - 4 * margin, rowY - 4 * margin - 4);
+  InvalidateRect(dialog, nullptr, TRUE);
+}
+
+// With a stored place and size the dialog goes there (kept on the screen) and its controls follow
+// its size; otherwise the template's layout stays.
+void LayoutRegistryBreakDlg(HWND dialog) {
+  const BreakPlacement& p = BreakDialogPlacement();
+  if (!p.Stored()) return;
+  MoveDialogBoxToPoint_EX(dialog, p.x, p.y, p.width, p.height);
+  ArrangeBreakControls(dialog);
+}
+
+void InitBreakPlacement(HWND dialog) {
+  BreakPlacement& p = BreakDialogPlacement();
+  GetWindowRect(dialog, &p.original);
+  ReadDialogPosition(kBreakDialogSection, kBreakPlaceNotSet, kBreakPlaceNotSet, &p.x, &p.y);
+  ReadDialogSize(kBreakDialogSection, kBreakPlaceNotSet, kBreakPlaceNotSet, &p.width, &p.height);
+  if (HMENU system = GetSystemMenu(dialog, FALSE)) {
+    char text[64] = {0};
+    snprintf(text, sizeof text, "%s", "Eredeti m\xe9ret");
+    VrSysString(kOriginalSizeText, text, sizeof text);
+    InsertMenuA(system, 0, MF_BYPOSITION | MF_SEPARATOR, 0, nullptr);
+    InsertMenuA(system, 0, MF_BYPOSITION | MF_STRING, kOriginalSizeCommand, text);
+  }
+  LayoutRegistryBreakDlg(dialog);
+}
+
+// 397: back to the template's rectangle, nothing stored, the columns at their default widths.
+void RestoreOriginalBreakDialog(HWND dialog) {
+  BreakPlacement& p = BreakDialogPlacement();
+  MoveWindow(dialog, p.original.left, p.original.top, p.original.right - p.original.left,
+             p.original.bottom - p.original.top, TRUE);
+  ArrangeBreakControls(dialog);
+  p.x = p.y = p.width = p.height = kBreakPlaceNotSet;
+  if (BreakDialog().list) SetListControlColumnWidths(BreakDialog().list, BreakListDesc(), DefaultBreakColumnWidths());
+}
+
+void StoreBreakPlacement(HWND dialog) {
+  BreakPlacement& p = BreakDialogPlacement();
+  RECT r;
+  if (p.x != kBreakPlaceNotSet && GetWindowRect(dialog, &r)) {
+    p.x = r.left;
+    p.y = r.top;
+    p.width = r.right - r.left;
+    p.height = r.bottom - r.top;
+  }
+  WriteDialogPosition(kBreakDialogSection, p.x, p.y);
+  WriteDialogSize(kBreakDialogSection, p.width, p.height);
+}
+
 }  // namespace
 
 BreakDialogState& BreakDialog() {
@@ -164,6 +312,18 @@ BreakToggle ToggleRegistryBreak(const std::vector<planregistry::VolumeListRow>& 
   return BreakToggle::Inserted;
 }
 
+BreakMenuState RegistryBreakMenuState(const std::vector<planregistry::VolumeListRow>& rows, int selected, int breaks) {
+  using namespace planregistry;
+  BreakMenuState m;
+  m.removeAll = breaks > 0;
+  if (selected < 0 || static_cast<size_t>(selected) >= rows.size()) return m;
+  const int code = rows[static_cast<size_t>(selected)].code;
+  if (code == kRegistryTitleRow || code == kFirstVolumeRow || code == kPlaceholderRow) return m;
+  m.remove = code <= kBreakVolumeRow && code > kRegistryTitleRow;
+  m.insert = !m.remove;
+  return m;
+}
+
 void RefreshBreakRows(HWND dialog) {
   BreakDialogState& d = BreakDialog();
   Ond* ond = TheOnd();
@@ -187,11 +347,12 @@ INT_PTR CALLBACK SetBreak(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
   switch (message) {
     case WM_INITDIALOG:
       d = BreakDialogState();
-      d.list = InitListControlColumns(dialog, Resources(), &BreakListDesc(), kUserListIni);
+      InitBreakPlacement(dialog);
+      d.list = InitListControlColumns(dialog, Resources(), &BreakListDesc(), kBreakListIni);
       ListControlResetItems(d.list, &BreakListDesc(), 0, -1);
       // The registry of the scope collected (or the list kept from the last collection) and laid
       // out into the list.
-      CollectGenerationRegistry(dialog);
+      CollectScopeRegistry(dialog);
       RefreshBreakRows(dialog);
       return TRUE;
     case WM_DRAWITEM: {
@@ -202,13 +363,30 @@ INT_PTR CALLBACK SetBreak(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
     }
     case WM_NOTIFY:
       ListControlNotify(dialog, kBreakList, reinterpret_cast<const NMHDR*>(lParam), &BreakListDesc(), nullptr,
-                        OnBreakListDoubleClick, OnBreakListDoubleClick, OnBreakListDoubleClick, nullptr, 0);
+                        OnBreakListDoubleClick, OnBreakListDoubleClick, OnBreakListDoubleClick, ShowRegistryBreakMenu, 0);
       return TRUE;
+    case WM_MOVE:
+      if (BreakDialogPlacement().x == kBreakPlaceNotSet) BreakDialogPlacement().x = 1;  // moved: the place is stored at the close
+      return FALSE;
+    case WM_SIZE:
+      if (BreakDialogPlacement().x == kBreakPlaceNotSet) BreakDialogPlacement().x = 1;
+      ArrangeBreakControls(dialog);
+      return FALSE;
+    case WM_GETMINMAXINFO:
+      SetSizeableDlgMaxSize(reinterpret_cast<MINMAXINFO*>(lParam));
+      return TRUE;
+    case WM_SYSCOMMAND:
+      if ((wParam & 0xFFF0) == kOriginalSizeCommand || wParam == kOriginalSizeCommand) {
+        RestoreOriginalBreakDialog(dialog);
+        return TRUE;
+      }
+      return FALSE;
     case WM_HELP:
       HtmlHelpA(GetDesktopWindow(), State().helpPath, HH_HELP_CONTEXT, kBreakHelpTopic);
       return TRUE;
     case WM_DESTROY:
-      if (d.list) CloseListControl(&d.list, &BreakListDesc(), kUserListIni);
+      if (d.list) CloseListControl(&d.list, &BreakListDesc(), kBreakListIni);
+      StoreBreakPlacement(dialog);
       return FALSE;
     case WM_COMMAND:
       switch (LOWORD(wParam)) {

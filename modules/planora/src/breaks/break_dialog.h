@@ -45,6 +45,16 @@ enum class BreakToggle { Refused, Inserted, Removed, Merged, Nothing };
 BreakToggle ToggleRegistryBreak(const std::vector<planregistry::VolumeListRow>& rows, size_t row, bool insert,
                                 bool remove);
 
+// What the pop-up menu of a row allows: insert on a plan, field, plan-type or automatic break row;
+// delete on a user break row; neither on the title, the first volume's start or without a row;
+// delete-all while there is a break.
+struct BreakMenuState {
+  bool insert = false;
+  bool remove = false;
+  bool removeAll = false;
+};
+BreakMenuState RegistryBreakMenuState(const std::vector<planregistry::VolumeListRow>& rows, int selected, int breaks);
+
 // The registry laid out again (counted, rows, the largest volume) and the list filled.
 void RefreshBreakRows(HWND dialog);
 

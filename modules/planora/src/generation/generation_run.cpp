@@ -30,6 +30,7 @@
 #include "libs/planregistry/registry_dialog.h"
 #include "libs/planregistry/registry_pages.h"
 #include "libs/planregistry/registry_walk.h"
+#include "pages/registry_source.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/plan_state_record.h"
@@ -39,15 +40,9 @@ namespace planora {
 namespace {
 
 constexpr char kGenerationProgress[] = "TervGeneralas";
-constexpr int kGostStandard = 0x10000;  // the host's system flag of the GOST drawing standard
-constexpr int kShownPageLayer = 4;
-constexpr int kRegistryInformationIcon = 1;
-
-// The collected registry's field headings, kept for the pages.
-std::map<int, std::string>& GenerationHeadings() {
-  static std::map<int, std::string> headings;
-  return headings;
-}
+constexpr int kGenerationGostFlag = 0x10000;  // the host's system flag of the GOST drawing standard
+constexpr int kGenerationShownLayer = 4;
+constexpr int kGenerationInformationIcon = 1;
 
 std::string GenerationText(int id, const char* fallback) {
   char text[256] = {0};
@@ -68,36 +63,12 @@ void SetGenerationWriteLayer(int layer) {
   if (host && host->drawing_size) host->drawing_size->currentLayer = static_cast<int16_t>(layer);
 }
 
-}  // namespace
-
-bool CollectGenerationRegistry(HWND progress) {
-  ProjectSettingsRecord* s = Settings();
-  if (!s) return false;
-  const int home = s->current_field;
-  SetRegistryDialogField(home);
-  // The walk's own stop flag is the registry dialog run's; this run stops through the Ond flag.
-  planregistry::RegistryRun().stop = 0;
-  std::map<int, std::string>& headings = GenerationHeadings();
-  headings.clear();
-  // Each field of the walk is opened in the field store's unit in turn.
-  CloseFieldStore();
-  planregistry::CollectRegistryFields(progress, s->registry_field_scope, (s->registry_flags & 1) != 0, headings);
-  CloseFieldStore();
-  if (OpenFieldData(progress, home) != 0) return false;
-  ReadCurrentFieldHeader(common::kProjectStoreUnit);
-  planregistry::SelectRegistryPageSource();
-  LoadPlanPageCounts();
-  LoadPlanStampData();
-  return true;
-}
-
-namespace {
 
 // The first registry page shown after the run, with its title block.
 void ShowFirstRegistryPage() {
   PlanStateRecord* plan = PlanState();
   if (!plan) return;
-  SetGenerationWriteLayer(kShownPageLayer);
+  SetGenerationWriteLayer(kGenerationShownLayer);
   int page = planregistry::PlansLists().StartPage;
   const int count = common::Pages().pageCount;
   if (page > count) page = count;
@@ -134,7 +105,7 @@ void EndGenerationRun() {
 // The failure path: the report could not be opened; the progress window is told to close.
 void FailGenerationRun() {
   common::Pages().pageOffset = 0;
-  SetGenerationWriteLayer(kShownPageLayer);
+  SetGenerationWriteLayer(kGenerationShownLayer);
   DataBaseSetErrorMapping(nullptr);
   CloseErrorReport();
   EndGenerationRun();
@@ -161,8 +132,8 @@ bool GeneratePlanRegistryPages(RegistryPagesResult* result) {
   options.selectionMode = (s->registry_flags & 1) != 0;
   RegistryPageRun run;
   run.firstPage = live.StartPage;
-  run.gost = host && (host->system_flags & kGostStandard);
-  run.fieldHeadings = GenerationHeadings();
+  run.gost = host && (host->system_flags & kGenerationGostFlag);
+  run.fieldHeadings = CollectedFieldHeadings();
   run.volumeCount = planregistry::LayOutRegistry(0, nullptr, options);
   const RegistryPagesResult counted = LayOutRegistryPages(run);
   if (!common::PageRunMayGoOn()) return false;
@@ -187,7 +158,7 @@ void StartRegistryGeneration(HWND dialog) {
   ProjectSettingsRecord* s = Settings();
   if (!ond || !s) return;
   if (s->registry_field_scope == 1 && planregistry::CountSelectedRegistryFields() == 0) {
-    StrovanBoxQuestion(dialog, Resources(), planregistry::kRegistryNoSelectedField, "", kRegistryInformationIcon, 0);
+    StrovanBoxQuestion(dialog, Resources(), planregistry::kRegistryNoSelectedField, "", kGenerationInformationIcon, 0);
     return;
   }
   planregistry::PlansListsSettings& live = planregistry::PlansLists();
@@ -221,7 +192,7 @@ DWORD WINAPI RegistryGenerationThread(LPVOID) {
   DataBaseSetErrorMapping(WriteErrorReportLine);
   if (common::PageRunMayGoOn()) {
     if (PlanStateRecord* plan = PlanState()) SaveCurrentPlanPage(plan->current_page);
-    if (CollectGenerationRegistry(progress)) {
+    if (CollectScopeRegistry(progress)) {
       ClearPageTitleTexts();
       run.generated = GeneratePlanRegistryPages(&run.pages);
       run.stopped = !common::PageRunMayGoOn();

@@ -30,11 +30,6 @@ struct GenerationRunState {
 };
 GenerationRunState& GenerationRun();
 
-// The registry of the scope's fields collected (a list kept from a collection with the same
-// settings is used as it is), then the current field's registry pages current again; false when
-// the current field cannot be opened again.
-bool CollectGenerationRegistry(HWND progress);
-
 // The collected registry written as pages (the counting pass, then the drawing pass); the registry
 // must have been collected and the current field's registry pages made current. false when nothing
 // was written (scope 1 without a selected field, a run stopped before it drew).

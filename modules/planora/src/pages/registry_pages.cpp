@@ -32,9 +32,9 @@ const char* const kGostHeadings[3] = {"\xce\xe1\xee\xe7\xed\xe0\xf7\xe5\xed\xe8\
 namespace {
 
 constexpr int kRegistryPagesLayer = 3;
-constexpr int kTitlePosition = 4;   // centred
-constexpr int kTextPosition = 3;    // left, centred across
-constexpr int kCentredPosition = 4;
+constexpr int kRegistryTitlePosition = 4;   // centred
+constexpr int kRegistryTextPosition = 3;    // left, centred across
+constexpr int kRegistryCentredPosition = 4;
 constexpr double kGostFirstRow = 255;
 constexpr double kGostSecondHalf = 195;  // the second half of a GOST page starts this far left of the right edge
 constexpr double kGostDescriptionAt = 61;
@@ -78,8 +78,8 @@ class RegistryPageFlow {
     field_ = s_.fieldText;
     main_ = s_.mainText;
     data_ = s_.dataText;
-    header_.TextPosition = kTitlePosition;
-    field_.TextPosition = main_.TextPosition = data_.TextPosition = kTextPosition;
+    header_.TextPosition = kRegistryTitlePosition;
+    field_.TextPosition = main_.TextPosition = data_.TextPosition = kRegistryTextPosition;
     header_.TextDirection = field_.TextDirection = main_.TextDirection = data_.TextDirection = 0;
     result_.lastPage = run.firstPage;
     result_.pages = 1;
@@ -344,7 +344,7 @@ class GostRegistryPages : public planregistry::RegistryRowSink, public RegistryP
 
   void Headings() {
     TextStyleData centred = data_;
-    centred.TextPosition = kCentredPosition;
+    centred.TextPosition = kRegistryCentredPosition;
     for (int i = 0; i < 3; ++i) Text(centred, halfLeft_ + kGostHeadingAt[i], across_ + s_.MainDist / 2, kGostHeadings[i]);
     Frame(planregistry::PlansListsExtras().headingFrame, s_.MainDist, halfLeft_, halfLeft_ + Width());
     for (double rule : kGostRules) Rule(planregistry::PlansListsExtras().headingFrame, halfLeft_ + rule, s_.MainDist);
@@ -371,7 +371,7 @@ class GostRegistryPages : public planregistry::RegistryRowSink, public RegistryP
 
   void Entry(const planregistry::RegistryEntry& e) {
     TextStyleData centred = data_;
-    centred.TextPosition = kCentredPosition;
+    centred.TextPosition = kRegistryCentredPosition;
     const double middle = s_.DataDist / 2;
     Row();
     Text(centred, halfLeft_ + kGostHeadingAt[0], across_ + middle, RegistryCellText(e.names.stamp1, sizeof e.names.stamp1).c_str());

@@ -209,3 +209,52 @@ TEST_F(BreakDialogTest, RemovingEveryBreakAndAVolumeAboveTheLimit) {
 
 }  // namespace
 }  // namespace planoratest
+
+namespace planoratest {
+namespace {
+
+// What the pop-up menu offers on each kind of row.
+TEST_F(BreakDialogTest, TheMenuOffersWhatTheRowAllows) {
+  planregistry::VolumeBreaks() = {{2, -1, -1}};
+  Play({});
+  const auto& rows = planora::BreakDialog().rows;
+  int userBreak = -1;
+  for (size_t i = 0; i < rows.size(); ++i)
+    if (rows[i].code <= planregistry::kBreakVolumeRow && rows[i].code > planregistry::kRegistryTitleRow) userBreak = static_cast<int>(i);
+  ASSERT_GE(userBreak, 0) << "the break before field 2 has its row";
+  struct Case {
+    int row;
+    int breaks;
+    bool insert, remove, removeAll;
+    const char* why;
+  };
+  const Case cases[] = {
+      {PlanRow(1, 0), 1, true, false, true, "a plan row"},
+      {FieldRow(1), 1, true, false, true, "a field row"},
+      {GroupRow(1), 0, true, false, false, "a plan-type row; no break to remove"},
+      {userBreak, 1, false, true, true, "a user break row"},
+      {0, 1, false, false, true, "the title row"},
+      {-1, 1, false, false, true, "nothing selected"},
+  };
+  for (const Case& c : cases) {
+    const planora::BreakMenuState m = planora::RegistryBreakMenuState(rows, c.row, c.breaks);
+    EXPECT_EQ(m.insert, c.insert) << c.why;
+    EXPECT_EQ(m.remove, c.remove) << c.why;
+    EXPECT_EQ(m.removeAll, c.removeAll) << c.why;
+  }
+}
+
+// The dialog's place and size are stored at its close and taken at its next opening.
+TEST_F(BreakDialogTest, ThePlaceAndSizeAreStoredAndTakenAgain) {
+  Play({RunCode([](HWND dialog) { MoveWindow(dialog, 40, 30, 700, 500, TRUE); })});
+  char text[32] = {0};
+  GetPrivateProfileStringA("RegistryBreakDlg", "Size.X", "", text, sizeof text, "C:\\ZarvoWin32\\UserSettings\\User.ini");
+  EXPECT_STREQ(text, "700");
+  RECT shown = {};
+  Play({RunCode([&shown](HWND dialog) { GetWindowRect(dialog, &shown); })});
+  EXPECT_EQ(shown.right - shown.left, 700);
+  EXPECT_EQ(shown.bottom - shown.top, 500);
+}
+
+}  // namespace
+}  // namespace planoratest

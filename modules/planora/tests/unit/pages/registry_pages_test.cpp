@@ -88,7 +88,10 @@ TEST_F(RegistryPagesTest, TheTitleTheHeadingsAndOneRowPerPlan) {
   const PageRecord* title = Find(page, "Dokument\xe1" "ci\xf3 jegyz\xe9k");
   ASSERT_NE(title, nullptr) << "the HeadLine";
   EXPECT_EQ(title->layer, 3);
-  ASSERT_NE(Find(page, "1.  =ME001  -  Main field"), nullptr) << "the field heading";
+  EXPECT_EQ(title->graphicType, 10001) << "with ContextName a page-title text";
+  const PageRecord* field = Find(page, "1.  =ME001  -  Main field");
+  ASSERT_NE(field, nullptr) << "the field heading";
+  EXPECT_EQ(field->graphicType, 10001);
   for (const char* heading : {"Szerel\xe9sihely", "Tervsz\xe1m", "Tervk\xf3" "d", "Rajzlap"})
     EXPECT_EQ(Count(page, heading), 1) << heading;
   EXPECT_EQ(Find(page, "Rajzt\xedpus"), nullptr) << "column 15 is off";
@@ -97,6 +100,7 @@ TEST_F(RegistryPagesTest, TheTitleTheHeadingsAndOneRowPerPlan) {
   const PageRecord* first = Find(page, "E 101");
   const PageRecord* second = Find(page, "E 102");
   ASSERT_TRUE(first && second);
+  EXPECT_EQ(first->graphicType, 0) << "a row's text is no page-title text";
   EXPECT_DOUBLE_EQ(first->points[0].x, -8 + 10 + 70);
   EXPECT_DOUBLE_EQ(first->points[0].y - second->points[0].y, 5.0);
   EXPECT_EQ(Count(page, "1 lap.."), 2) << "the page count of each plan";

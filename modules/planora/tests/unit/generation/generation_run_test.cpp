@@ -2,7 +2,8 @@
 // same settings): a whole run writes its pages and cuts the earlier registry's pages after them; a
 // run stopped at the end of its third page of eight keeps pages 4-8 of the earlier run and says in
 // the report that the registry is incomplete; the end sound by the error count; a second start
-// while a run is busy beeps; scope 1 without a selected field shows message 22001 and writes nothing.
+// while a run is busy beeps; scope 1 without a selected field shows message 22001 and writes nothing;
+// the progress window closes itself after a whole run when "GenDlgClose" asks it.
 #include <commctrl.h>
 #include <drawcore.h>
 #include <standin/call_log.h>
@@ -41,6 +42,16 @@ LRESULT CALLBACK StopAtThirdPageProc(HWND window, UINT message, WPARAM wParam, L
   return DefWindowProcA(window, message, wParam, lParam);
 }
 
+// The progress window of the test's run: the commands posted to it.
+std::vector<int>& ProgressCommands() {
+  static std::vector<int> commands;
+  return commands;
+}
+LRESULT CALLBACK RecordingProgressProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_COMMAND) ProgressCommands().push_back(LOWORD(wParam));
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+
 class GenerationRunTest : public FrameFixture {
  protected:
   void SetUp() override {
@@ -62,7 +73,9 @@ class GenerationRunTest : public FrameFixture {
   }
   void TearDown() override {
     common::PageRun().bar = nullptr;
+    common::PageRun().progress = nullptr;
     if (bar) DestroyWindow(bar);
+    if (progress) DestroyWindow(progress);
     planregistry::ResetHighlightMarkerList();
     planregistry::ForgetPlansListsSettings();
     planora::GenerationRun() = planora::GenerationRunState();
@@ -102,7 +115,24 @@ class GenerationRunTest : public FrameFixture {
   }
   bool Played(const char* wave) { return Logged(std::string("PlaySound C:\\ZarvoWin32\\Strovan\\") + wave); }
 
+  // A progress window that keeps what is posted to it.
+  void WithProgressWindow() {
+    WNDCLASSA type = {};
+    type.lpfnWndProc = RecordingProgressProc;
+    type.lpszClassName = "RegistryRecordingProgress";
+    RegisterClassA(&type);
+    progress = CreateWindowA("RegistryRecordingProgress", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    common::PageRun().progress = progress;
+    ProgressCommands().clear();
+  }
+  std::vector<int> Posted() {
+    MSG m;
+    while (PeekMessageA(&m, progress, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
+    return ProgressCommands();
+  }
+
   HWND bar = nullptr;
+  HWND progress = nullptr;
 };
 
 TEST_F(GenerationRunTest, AWholeRunCutsTheEarlierPagesAfterItsLast) {
@@ -177,6 +207,28 @@ TEST_F(GenerationRunTest, ASecondStartWhileBusyBeepsAndScopeOneWithoutFieldsWrit
   std::vector<long long> shown;
   for (const hubrix_double::Call& c : hubrix_double::CallsOf("StrovanBoxQuestion")) shown.push_back(c.numbers[2]);
   EXPECT_EQ(shown, (std::vector<long long>{22001}));
+}
+
+// "GenDlgClose" closes the progress window at the end of a whole run (21002), not after a stop.
+TEST_F(GenerationRunTest, TheProgressWindowClosesItselfAsAsked) {
+  WithProgressWindow();
+  KeepRegistry("NEW", 2);
+  struct Case {
+    int closeAtEnd;
+    int runFlag;
+    std::vector<int> posted;
+    const char* why;
+  };
+  const Case cases[] = {{1, 1, {common::kRunEndedCommand}, "closed at the end"},
+                        {0, 1, {}, "left open for the user to read"},
+                        {1, 0, {}, "a stopped run stays open with its message"}};
+  for (const Case& c : cases) {
+    planregistry::PlansLists().GenDlgClose = c.closeAtEnd;
+    ond->OperationRunFlag = c.runFlag;
+    ProgressCommands().clear();
+    Run();
+    EXPECT_EQ(Posted(), c.posted) << c.why;
+  }
 }
 
 }  // namespace

@@ -215,7 +215,16 @@ void WriteUserIniDouble(const char* section, const char* key, double oldValue, d
 void WriteUserIniString(const char* section, const char* key, char* storedCopy, const char* newText) {
   if (!storedCopy || !newText) return;
   if (strcmp(storedCopy, newText) != 0 || common::WriteAllMode()) {
-    WriteRaw(section, key, newText);
+    // The reader cuts the blanks around a value and takes the quotes off a quoted one: a text that
+    // begins or ends with a blank goes in quotes so that it reads back whole (one its writer quoted
+    // already stays as it is).
+    const size_t n = strlen(newText);
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    const bool quoted = n >= 2 && (newText[0] == '"' || newText[0] == '\'') && newText[n - 1] == newText[0];
+    if (n > 0 && !quoted && (blank(newText[0]) || blank(newText[n - 1])))
+      WriteRaw(section, key, ("\"" + std::string(newText) + "\"").c_str());
+    else
+      WriteRaw(section, key, newText);
     memmove(storedCopy, newText, strlen(newText) + 1);
   }
 }

@@ -277,6 +277,27 @@ INT_PTR RunPagesWithProgress(HWND owner, const char* templateName, LPTHREAD_STAR
                          search ? PageSearchProgressDlgProc : PageRunProgressDlgProc, 0);
 }
 
+INT_PTR RunGenerationProgress(HWND owner, const char* templateName, LPTHREAD_START_ROUTINE worker, POINT* position) {
+  PageRunState& r = PageRun();
+  Ond* ond = App();
+  ProjectSettingsRecord* s = Module().settings;
+  if (!ond || !s) return -1;
+  if (position) r.position = *position;
+  r.worker = worker;
+  r.owner = owner;
+  r.hideOwner = 0;
+  ond->progress_texts_on = s->run_show_progress_texts;
+  ond->ProgressShowPages = s->run_show_pages;
+  const INT_PTR result = DialogBoxParamA(Module().resources, templateName, owner, PageRunProgressDlgProc, 0);
+  if (r.moved && position) *position = r.position;
+  if (ond->ProgressShowPages != s->run_show_pages || ond->progress_texts_on != s->run_show_progress_texts) {
+    s->run_show_pages = ond->ProgressShowPages;
+    s->run_show_progress_texts = ond->progress_texts_on;
+    s->change_marker = 1;
+  }
+  return result;
+}
+
 int RunPagesInWorker(PageRunWork work, void* data, int extraSteps, const char* closingText) {
   PageRunState& r = PageRun();
   ApplDllVezMu* host = Host();

@@ -127,6 +127,13 @@ void SetSearchProgressOption(int32_t value);
 INT_PTR RunPagesWithProgress(HWND owner, const char* templateName, LPTHREAD_START_ROUTINE worker, bool search = false,
                              bool hideOwner = false);
 
+// A generation run's progress window over the owner, from the remembered position (host-client
+// coordinates): the project settings' options 1810 (pages shown) and 1811 (progress texts) go to the
+// run through the application record and come back from it (the settings marked changed when the
+// window changed them); the position the window was moved to comes back in *position. The
+// dialog's result, -1 without the records.
+INT_PTR RunGenerationProgress(HWND owner, const char* templateName, LPTHREAD_START_ROUTINE worker, POINT* position);
+
 // The body every page worker shares: saves the current page, visits the pages 1..page count
 // while the run may go on (load, the work, save when the work changed the page), stepping the
 // bar three times per page, loads the page that was current again and ends the run (redraw,

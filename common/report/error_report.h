@@ -123,4 +123,9 @@ std::string EditorCommandLine(const char* editor, const char* path);
 // asked for, else closed).
 bool StartReportEditor(const char* editor, const char* path, HANDLE* process);
 
+// The end sound of a run: the installation's "ZarvoWin32\Strovan\ElemzesHiba.Wav" when the run
+// counted errors, else "ZarvoWin32\Strovan\ElemzesKesz.Wav", played without waiting; a sound file
+// that is not there or cannot be played gives the warning beep.
+void PlayRunEndSound(int errors);
+
 }  // namespace common

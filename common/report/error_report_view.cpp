@@ -7,6 +7,7 @@
 
 #include <hubrix/log_viewer.h>
 #include <hubrix/messages.h>
+#include <mmsystem.h>
 
 #include "common/base/module_state.h"
 #include "common/report/error_report_internal.h"
@@ -120,3 +121,14 @@ void OpenErrorReportFile(HWND owner, int closeFlag, int folderMode, const char* 
   if (!common::StartReportEditor(editor.c_str(), path.c_str(), nullptr))
     common::report::ShowFileError(owner, common::EditorCommandLine(editor.c_str(), path.c_str()));
 }
+
+namespace common {
+
+void PlayRunEndSound(int errors) {
+  const std::string sound =
+      HostInstallRoot() + (errors > 0 ? "ZarvoWin32\\Strovan\\ElemzesHiba.Wav" : "ZarvoWin32\\Strovan\\ElemzesKesz.Wav");
+  const bool present = GetFileAttributesA(sound.c_str()) != INVALID_FILE_ATTRIBUTES;
+  if (!present || !PlaySoundA(sound.c_str(), nullptr, SND_FILENAME | SND_ASYNC | SND_NODEFAULT)) MessageBeep(MB_ICONWARNING);
+}
+
+}  // namespace common

@@ -256,13 +256,17 @@ void ShowRegistryFileNotCreated(HWND owner) {
   StrovanBoxQuestion(owner, RegistryResources(), kRegistryFileNotCreated, RegistryRun().path.c_str(), kRegistryStopIcon, 0);
 }
 
-// Collects the registry of the run's fields, each field opened in turn (the one the run started
-// in is the home field of the registry pages' entry); the fields' heading texts are kept as they
-// are read. A list collected with the same settings is kept.
-void CollectRegistryFields(HWND owner, int scope, std::map<int, std::string>& headings) {
+}  // namespace
+
+void SetRegistryDialogHost(const RegistryDialogHost& host) { RegistryHostSlot() = host; }
+const RegistryDialogHost& RegistryHost() { return RegistryHostSlot(); }
+int RegistryCurrentField() {
+  const int* current = RegistryHost().currentField;
+  return current ? *current : 0;
+}
+
+void CollectRegistryFields(HWND owner, int scope, bool selectedOnly, std::map<int, std::string>& headings) {
   const int home = RegistryCurrentField();
-  // With selected pages only the entries carry the field's page selections.
-  const bool selectedOnly = (RegistryRun().options.flags & 1) != 0;
   SetRegistrySelectionSource(RegistryHost().pageChoice);
   const bool current = planregistry::RegistryListCurrent();
   if (!current) planregistry::ResetHighlightMarkerList();
@@ -294,14 +298,6 @@ void CollectRegistryFields(HWND owner, int scope, std::map<int, std::string>& he
   if (!current && (!ond || ond->OperationRunFlag) && !RegistryRun().stop) planregistry::RememberRegistrySettings();
 }
 
-}  // namespace
-
-void SetRegistryDialogHost(const RegistryDialogHost& host) { RegistryHostSlot() = host; }
-const RegistryDialogHost& RegistryHost() { return RegistryHostSlot(); }
-int RegistryCurrentField() {
-  const int* current = RegistryHost().currentField;
-  return current ? *current : 0;
-}
 
 PlanRegistryRun& RegistryRun() {
   static PlanRegistryRun run;
@@ -331,7 +327,7 @@ bool WriteHtmlRegistry(HWND owner) {
     }
   } runFlagBack{ond, running};
   std::map<int, std::string> headings;
-  CollectRegistryFields(owner, run.options.scope, headings);
+  CollectRegistryFields(owner, run.options.scope, (run.options.flags & 1) != 0, headings);
 
   planregistry::RegistryHtmlOptions options;
   options.project = common::Stores().header;

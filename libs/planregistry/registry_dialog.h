@@ -6,6 +6,7 @@
 #pragma once
 
 #include <atomic>
+#include <map>
 #include <string>
 
 #include <windows.h>
@@ -53,6 +54,13 @@ struct PlanRegistryRun {
   bool failed = false;        // the last run's file could not be written
 };
 PlanRegistryRun& RegistryRun();
+
+// Collects the registry of the scope's fields (0 the module's current field, 1 the selected ones,
+// 2 all), each field opened in turn and its store closed again (the module's current field is the
+// home field of the registry pages' entry); the fields' heading texts are kept as they are read. A
+// list collected with the same settings is kept. With selectedOnly the entries carry the fields'
+// page selections. The walk ends early when the run's stop flag is set or the Ond run flag cleared.
+void CollectRegistryFields(HWND owner, int scope, bool selectedOnly, std::map<int, std::string>& headings);
 
 // The options being edited while "RajzjegyzekBox" is open.
 RegistryOptions& EditedRegistryOptions();

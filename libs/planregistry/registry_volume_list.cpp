@@ -14,13 +14,7 @@
 
 namespace planregistry {
 
-namespace {
-
-// The 15 columns of an entry row as the list shows them (whatever the column switches say): the
-// place, the title-block names and the change entry only in a plan's first row (the change entry
-// not for a mark that begins with a byte of 128 or above), the pages, scale and size in its last
-// change row, and the running page in every row.
-std::vector<std::string> VolumeEntryCells(const RegistryEntry& e, int runningPage) {
+std::vector<std::string> RegistryEntryCells(const RegistryEntry& e, int runningPage) {
   const PlansListsSettings& s = PlansLists();
   std::vector<std::string> cells(kVolumeListColumns);
   const bool perPage = IsPerPageRegistryKind(e.kind, e.field);
@@ -61,6 +55,8 @@ std::vector<std::string> VolumeEntryCells(const RegistryEntry& e, int runningPag
   cells[14] = running;
   return cells;
 }
+
+namespace {
 
 bool IsVolumeBreak(const VolumeBreak& b, int field, int planType, int sequence) {
   return b.field == field && b.planType == planType && b.sequence == sequence;
@@ -126,7 +122,7 @@ void VolumeListRows::EntryRow(int index, const RegistryEntry& entry, int running
   row.field = entry.field;
   row.kind = entry.kind;
   row.sortKey = entry.sortKey;
-  row.cells = VolumeEntryCells(entry, runningPage);
+  row.cells = RegistryEntryCells(entry, runningPage);
   rows.push_back(row);
 }
 

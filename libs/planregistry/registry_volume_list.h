@@ -15,6 +15,12 @@ namespace planregistry {
 
 constexpr int kVolumeListColumns = 15;
 
+// The 15 column texts of an entry (whatever the column switches say): the place, the title-block
+// names and the change entry only in a plan's first row (the change entry not for a mark that begins
+// with a byte of 128 or above), the pages ("%i/%i" for a page of a series listed page by page, else
+// "%i lap.."), scale and size in its last change row, and the running page.
+std::vector<std::string> RegistryEntryCells(const RegistryEntry& entry, int runningPage);
+
 // One row of the list: its row code (registry_layout.h) and text (an entry row: its 15 column
 // texts), and for field, section and entry rows the field, kind and sort key they belong to.
 struct VolumeListRow {

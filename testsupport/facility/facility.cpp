@@ -2833,7 +2833,7 @@ bool WriteCurrentCircuitPage(const std::string& path) {
 // A plan's title-block data (a `PlanStampData` in the current layout) with its plan number and
 // the change entries of the marks given, written where the plan kind keeps it.
 bool StorePlanStamp(int level, int element, int segment, const char* number, const char* name,
-                    const std::vector<const char*>& changes) {
+                    const std::vector<const char*>& changes, const char* store = kFieldStore) {
   PlanStampData stamp;
   memset(&stamp, 0, sizeof stamp);
   memcpy(stamp.version, "V8.10", 6);
@@ -2851,7 +2851,7 @@ bool StorePlanStamp(int level, int element, int segment, const char* number, con
     snprintf(c.date, sizeof c.date, "2024.02.%02u.", static_cast<unsigned>(i + 5));
     snprintf(c.content, sizeof c.content, "Change %s", changes[i]);
   }
-  if (DataBaseUnitOpen(kUnit, kFieldStore, 1) < 0) return false;
+  if (DataBaseUnitOpen(kUnit, store, 1) < 0) return false;
   bool ok = DataBaseSegmensWrite(kUnit, level, element, segment, &stamp, sizeof stamp) >= 0;
   if (!ok) {
     DataBaseSetSegmens(kUnit, level, element, 14);
@@ -3047,6 +3047,26 @@ int MakeDocumentFields() {
 extern "C" __attribute__((visibility("default"))) int SchemoraMakeDocumentFields(void) {
   return WithConverter(MakeDocumentFields);
 }
+
+// ---- The plan registry: the documentation facility with its second field, whose circuit plan
+// gets its title-block data, so that the registry has two fields, the plan types of field 1
+// (circuit plan of two pages, single-line plan, layout plan of a place, technical plan of two
+// pages) and the attached documents. ----
+namespace {
+
+int MakeRegistryFacility() {
+  if (MakeDocumentFacility() != 0 || MakeDocumentFields() != 0) return 1;
+  const std::string second = std::string(kProjects) + "Demo.All\\MEZO_2\\Mezo.Dat";
+  return StorePlanStamp(0, 5, 1, "E 401", "Second field plan", {}, second.c_str()) ? 0 : 1;
+}
+
+}  // namespace
+
+// 0 done, 1 when a store could not be written.
+extern "C" __attribute__((visibility("default"))) int SchemoraMakeRegistryFacility(void) {
+  return WithConverter(MakeRegistryFacility);
+}
+// ---- End of the plan registry block ----
 
 // ---- The element tool and the float menu: the facility made anew, mounting place 1 of field 1
 // alone in its places, and page 1 with a junction at cell (10, 20) (the point (50, 145)) from

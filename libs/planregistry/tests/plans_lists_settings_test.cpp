@@ -68,6 +68,26 @@ TEST_F(PlansListsTest, TheDefaultsAreTheRegistrysOwn) {
   EXPECT_EQ(memcmp(&s, &DefaultPlansListsSettings(), sizeof s), 0);
 }
 
+// The volume texts begin or end with a blank, which the reader would cut: written in quotes, they
+// read back whole, from the user's file and from a file written whole.
+TEST_F(PlansListsTest, TextsWithBlanksAtTheirEdgesReadBackWhole) {
+  LoadPlansListsSettings(1);
+  SetUserIniWriteAll();
+  SavePlansListsSettings();
+  ClearUserIniWriteAll();
+  ASSERT_TRUE(SavePlansListsWhole(kProjectIni));
+  ForgetPlansListsSettings();
+  snprintf(PlansLists().BreakPreText, sizeof PlansLists().BreakPreText, "x");
+  LoadPlansListsSettings(0);
+  EXPECT_STREQ(PlansLists().BreakPreText, "- ");
+  EXPECT_STREQ(PlansLists().BreakPostText, " -");
+  ForgetPlansListsSettings();
+  ImportPlansListsSettings(kProjectIni);
+  EXPECT_STREQ(PlansLists().BreakPreText, "- ");
+  EXPECT_STREQ(PlansLists().BreakPostText, " -");
+  EXPECT_EQ(Get(kUserIni, "BreakSeparator"), "./") << "a text without blanks at its edges stays as it is";
+}
+
 TEST_F(PlansListsTest, KeysAreClampedAndTextsCutToTheirFields) {
   Put(kUserIni, "MaxVolumePages", "20");
   Put(kUserIni, "ValueDelta", "1000");

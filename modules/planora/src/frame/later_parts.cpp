@@ -15,8 +15,5 @@ void ChooseRegistryPages(HWND) { drawmodule::ReportNotBuilt(32103, "registry pag
 
 void NumberRegistryPlans(HWND) { drawmodule::ReportNotBuilt(29401, "plan numbering"); }
 
-void StartRegistryGeneration(HWND) { drawmodule::ReportNotBuilt(1623, "registry page generation"); }
-
-void SetRegistryBreaks(HWND) { drawmodule::ReportNotBuilt(32104, "registry volume breaks \"SetRegistryBreakBox\""); }
 
 }  // namespace planora

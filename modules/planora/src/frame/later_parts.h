@@ -19,10 +19,5 @@ void ResetHighlightMarkerList();
 // of the open field (29401), which the documentation module carries.
 void ChooseRegistryPages(HWND dialog);
 void NumberRegistryPlans(HWND dialog);
-// The parts of the registry generation dialogs still to come: the generation of the registry pages
-// under "TervGeneralas" (1623 of "RajzGeneralBox") and the volume breaks "SetRegistryBreakBox"
-// (32104 of "RajzTerjedelemBox").
-void StartRegistryGeneration(HWND dialog);
-void SetRegistryBreaks(HWND dialog);
 
 }  // namespace planora

@@ -14,6 +14,7 @@
 #include "common/report/error_report.h"
 #include "frame/later_parts.h"
 #include "frame/planora_state.h"
+#include "generation/generation_run.h"
 #include "libs/planregistry/plans_lists_settings.h"
 #include "libs/planregistry/registry_volumes.h"
 #include "records/appl_dll_vez_mu.h"

@@ -3,6 +3,7 @@
 
 #include <htmlhelp.h>
 
+#include "breaks/break_dialog.h"
 #include "frame/later_parts.h"
 #include "frame/planora_state.h"
 #include "libs/planregistry/registry_fields.h"

@@ -166,4 +166,54 @@ TEST_F(PlanoraInTheHost, TheCircuitModulesCommandClosesItAndLoadsTheCircuitModul
   EXPECT_EQ(ShortAt(state, 32), 1) << "the registry page the plan registry module remembered";
 }
 
+// The registry generated on the registry facility as the user does it: 13756, the scope set to
+// every field (23003 in "RajzTerjedelemBox") and a volume break inserted before field 2 (32104,
+// "SetRegistryBreakBox", 1614 on the field's row), generate (1623) under "TervGeneralas", OK. The
+// first registry page (the default first page 2) is shown with the title, the two volumes' numbers,
+// the headings of fields 1 and 2, the column headings and one row per plan, the technical plan's
+// two pages as "1/2" and "2/2"; it is printed; the facility's settings file holds the layout and
+// the break, and the report is written.
+TEST_F(PlanoraInTheHost, TheRegistryIsGeneratedAsPages) {
+  if (!testsupport::MissingHostLibrary({"Printel.dll"}).empty()) GTEST_SKIP() << "Printel.dll is not built";
+  ASSERT_EQ(Run("clock 2024-02-12 10:00:00\n"
+                "strict on\n"
+                "start\n"
+                "call SchemoraFacility.Dll SchemoraMakeRegistryFacility = 0\n"
+                "stop\n"
+                "start\n"
+                "command 32104\n"
+                "dialog RajzGeneralBox click 32102 click 1623 answer ok\n"
+                "dialog RajzTerjedelemBox click 23003 click 32104 answer ok\n"
+                "dialog SetRegistryBreakBox settle select 32102 18 click 1614 answer ok\n"
+                "dialog TervGeneralas settle answer ok\n"
+                "command 13756\n"
+                "svg C:\\ZarvoWin32\\Tmp\\RegistryPages.svg display\n"
+                "printer \"Office Laser\" 420 297 150 default\n"
+                "command 1010\n"
+                "print-svg 0 1 C:\\ZarvoWin32\\Tmp\\RegistryPrint.svg\n"
+                "expect-file C:\\ZarvoWin32\\Projects\\Demo.All\\UserSettings.ini\n"
+                "command 31999\n"
+                "dialog StrovanBox answer ok\n"),
+            host::kExitOk)
+      << err.str() << out.str();
+  EXPECT_TRUE(Exists(root.Host("ZarvoWin32/Projects/Demo.All/MEZO_1/Lista_2.Grf"))) << "registry page 2 written";
+  EXPECT_FALSE(Exists(root.Host("ZarvoWin32/Projects/Demo.All/MEZO_1/Lista_3.Grf"))) << "one page";
+  const std::string shown = ReadAll(root.Host("ZarvoWin32/Tmp/RegistryPages.svg"));
+  const std::string printed = ReadAll(root.Host("ZarvoWin32/Tmp/RegistryPrint.svg"));
+  for (const std::string& page : {shown, printed}) {
+    for (const char* text : {">Dokument\xc3\xa1" "ci\xc3\xb3 jegyz\xc3\xa9k<", ">1.  =ME001  -  Demo field<",
+                             ">2.  =AE.02  -  Second field<", ">Tervsz\xc3\xa1m<", ">Rajzlap<", ">E 101<", ">E 201<",
+                             ">E 301<", ">E 401<", ">1/2<", ">2/2<", ">+NE<", ">- 1./2 -<", ">- 2./2 -<"})
+      EXPECT_NE(page.find(text), std::string::npos) << text;
+  }
+  const std::string settings = ReadAll(root.Host("ZarvoWin32/Projects/Demo.All/UserSettings.ini"));
+  EXPECT_NE(settings.find("[PlansLists]"), std::string::npos);
+  EXPECT_NE(settings.find("[RegistryVolume]"), std::string::npos);
+  // The break before field 2, its plan type and sequence left out (the writer omits values below 0).
+  EXPECT_NE(settings.find("Field0=2"), std::string::npos) << settings;
+  EXPECT_EQ(settings.find("PlanType0="), std::string::npos) << settings;
+  const std::string report = ReadAll(root.Host("ZarvoWin32/Projects/Demo.All/HibaNaplo.txt"));
+  EXPECT_NE(report.find("Tervjegyz\xe9k"), std::string::npos) << report;
+}
+
 }  // namespace

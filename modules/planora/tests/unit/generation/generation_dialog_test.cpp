@@ -136,15 +136,6 @@ TEST_F(GenerationDialog, EveryCloseWritesBothFiles) {
   EXPECT_EQ(settings.current_field, 1) << "the current field is put back";
 }
 
-TEST_F(GenerationDialog, ThePartsStillToComeSayNotBuiltYet) {
-  std::vector<std::string> lines;
-  const auto note = [this, &lines](HWND) { lines.push_back(MessageLine()); };
-  const std::vector<ControlAction> scope = {ClickOn(32104), RunCode(note)};
-  Play({ClickOn(1623), RunCode(note), ClickOn(32102)}, IDOK, &scope, IDCANCEL);
-  EXPECT_EQ(lines, (std::vector<std::string>{"1623: registry page generation - not built yet",
-                                              "32104: registry volume breaks \"SetRegistryBreakBox\" - not built yet"}));
-}
-
 // The scope dialog over the project settings' scope and selected-pages flag: OK keeps what it
 // shows, and both ways out say whether the registry's settings changed.
 TEST_F(GenerationDialog, TheScopeDialogKeepsItsScopeOnOkAndSaysWhetherItChanged) {

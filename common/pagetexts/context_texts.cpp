@@ -117,26 +117,16 @@ void MoveToRememberedPlace(HWND dialog) {
   const ApplDllVezMu* host = Host();
   const Ond* ond = Module().ond;
   if (!host || !ond || !ond->system_state) return;
-  POINT at = {ond->system_state->dialog_x, ond->system_state->dialog_y};
-  ClientToScreen(host->main_window, &at);
-  const int originX = GetSystemMetrics(SM_XVIRTUALSCREEN), originY = GetSystemMetrics(SM_YVIRTUALSCREEN);
-  if (at.x > GetSystemMetrics(SM_CXMAXTRACK) || at.x < originX) at.x = originX + 80;
-  if (at.y > GetSystemMetrics(SM_CYMAXTRACK) || at.y < originY) at.y = originY + 80;
-  RECT r;
-  GetWindowRect(dialog, &r);
-  SIZE size = {r.right - r.left, r.bottom - r.top};
-  MoveDialogBoxToPoint(&at, &size);
-  SetWindowPos(dialog, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  MoveDialogToStoredPlace(dialog, host->main_window, ond->system_state->dialog_x, ond->system_state->dialog_y, 80, 80);
 }
 
 void RememberPlace(HWND dialog) {
   const ApplDllVezMu* host = Host();
   Ond* ond = Module().ond;
   if (!host || !ond || !ond->system_state) return;
-  RECT r;
-  if (!GetWindowRect(dialog, &r)) return;
-  POINT at = {r.left, r.top};
-  ScreenToClient(host->main_window, &at);
+  bool known = false;
+  const POINT at = DialogPlaceInOwner(dialog, host->main_window, &known);
+  if (!known) return;
   SystemStateBlock* s = ond->system_state;
   if (s->dialog_x == at.x && s->dialog_y == at.y) return;
   s->dialog_x = at.x;

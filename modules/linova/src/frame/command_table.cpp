@@ -15,6 +15,7 @@
 #include "drawing/drawing_commands.h"
 #include "drawing/drawing_kit.h"
 #include "equipment_steps.h"
+#include "labels/label_commands.h"
 #include "libs/buswires/bus_wire_list_dialog.h"
 #include "libs/drawmodule/module_window.h"
 #include "libs/drawmodule/page_rows.h"
@@ -137,6 +138,16 @@ CommandResult PointMarkCommand(const Command&) {
   return Consumed();
 }
 
+// 13609 and 13610: the location label and the bus-wire label.
+CommandResult LocationLabelCmd(const Command&) {
+  LocationLabelCommand();
+  return Consumed();
+}
+CommandResult BusWireLabelCmd(const Command&) {
+  BusWireLabelCommand();
+  return Consumed();
+}
+
 // 325: a block of the page moved on the page or to another page.
 CommandResult BlockMoveCommand(const Command&) {
   StartBlockMoveCommand();
@@ -200,8 +211,8 @@ const CommandEntry kTable[] = {
     {13605, 13605, P::A, kZero, 0, ConnectionLineCommand, "connection line"},
     {13606, 13606, P::A, kZero, 0, BusWireLineCommand, "bus-wire line"},
     {13607, 13608, P::A, kZero, 0, FreeTextCommand, "free text"},
-    {13609, 13609, P::A, kZero, 0, NotBuiltYet, "location label \"SzerBelyegBox\""},
-    {13610, 13610, P::A, kZero, 0, NotBuiltYet, "bus-wire label \"KorvezetekBelyegBox\""},
+    {13609, 13609, P::A, kZero, 0, LocationLabelCmd, "location label \"SzerBelyegBox\""},
+    {13610, 13610, P::A, kZero, 0, BusWireLabelCmd, "bus-wire label \"KorvezetekBelyegBox\""},
     {13611, 13611, P::A, kZero, 0, NotBuiltYet, "main apparatus table \"MainAparatBox\""},
     {13612, 13613, P::A, kZero, 0, FieldLabelCommand, "field frame and field border"},
     {13614, 13614, P::A, kZero, 0, PointMarkCommand, "point mark"},

@@ -16,6 +16,7 @@
 #include "drawing/drawing_kit.h"
 #include "equipment_steps.h"
 #include "labels/label_commands.h"
+#include "wiretable/wire_table.h"
 #include "libs/buswires/bus_wire_list_dialog.h"
 #include "libs/drawmodule/module_window.h"
 #include "libs/drawmodule/page_rows.h"
@@ -148,6 +149,12 @@ CommandResult BusWireLabelCmd(const Command&) {
   return Consumed();
 }
 
+// 10554: the wire table of the plan's wire types.
+CommandResult WireTableCmd(const Command&) {
+  PlaceWireTableCommand();
+  return Consumed();
+}
+
 // 325: a block of the page moved on the page or to another page.
 CommandResult BlockMoveCommand(const Command&) {
   StartBlockMoveCommand();
@@ -196,7 +203,7 @@ const CommandEntry kTable[] = {
     {10014, 10014, P::B, 0, 0, NotBuiltYet, "location entry"},
     {10034, 10034, P::B, 0, 0, BusWireListCommand, "bus-wire list \"KorvezetekListaBox\""},
     {10108, 10108, P::A, kZero, 0, BusWireChangeCommand, "change the bus wire of a line"},
-    {10554, 10554, P::A, kZero, 0, NotBuiltYet, "single-line wire table"},
+    {10554, 10554, P::A, kZero, 0, WireTableCmd, "single-line wire table"},
     {13003, 13003, P::T, kStepPressButton, 0, PageSelectCommand, "page selection \"LapKijelolBox\""},
     {13004, 13005, P::T, kStepPressButton, 0, AdjacentPageCommand, "previous and next page"},
     {13007, 13007, P::B, 0, 0, StampDialogCommand, "stamp dialog \"PecsetDialogBox\""},

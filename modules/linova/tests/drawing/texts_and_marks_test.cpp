@@ -18,6 +18,7 @@
 #include "drawing/page_records.h"
 #include "common/base/user_ini.h"
 #include "frame/frame_fixture.h"
+#include "labels/marks_and_highlight.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/project_settings_record.h"
@@ -220,6 +221,50 @@ TEST_F(TextsAndMarks, PointMarksAreSymbolsInTheProjectsSettingsWithinTheirRanges
   EXPECT_FALSE(DrawcoreIsCommandRunning());
   EXPECT_EQ(host->drawing_settings->currentSymbolStyle.symbol_set, 3) << "the host's settings back";
   EXPECT_EQ(host->drawing_settings->currentSymbolStyle.symbol_number, 12);
+}
+
+// The point mark's rubber: a call without draw or erase is reported as "P01.001"; a draw shows the
+// mark in the command's point-mark settings at the pointer, highlighted.
+TEST_F(TextsAndMarks, ThePointMarkRubberShowsTheMarkAtThePointer) {
+  linova::PointMarkRubber(0);
+  const std::vector<std::string> errors = drawcore::RubberErrors();
+  ASSERT_FALSE(errors.empty());
+  EXPECT_EQ(errors.back(), "P01.001");
+  settings.point_mark_settings.symbol_number = 3;
+  EXPECT_EQ(Command(13614), 0);
+  ASSERT_TRUE(DrawcoreIsCommandRunning());
+  drawcore::ClearDisplayList();
+  DrawcoreQueueMove(25, 35);
+  DrawcoreRunScript();
+  bool shown = false;
+  for (const drawcore::DisplayItem& d : drawcore::DisplayList())
+    if (d.op == drawcore::DisplayOp::Symbol && !d.points.empty())
+      shown = shown || (d.points[0].x == 25 && d.points[0].y == 35 && d.light == 1);
+  EXPECT_TRUE(shown) << "the mark at the pointer, highlighted";
+  DrawcoreQueueEscape();
+  DrawcoreRunScript();
+}
+
+// Every record of the host's modification list is drawn highlighted, and the rubber-redraw slot is
+// cleared.
+TEST_F(TextsAndMarks, TheModificationListIsDrawnHighlighted) {
+  DrawingSettingsBlock* d = host->drawing_settings;
+  for (int i = 0; i < 2; ++i) {
+    const DrawPoint line[2] = {{10.0 + 10 * i, 10}, {15.0 + 10 * i, 10}};
+    SetLine(&d->currentLineStyle, 2, line);
+    record_write(DC_REC_LINE);
+  }
+  const DrawPoint corners[2] = {{0, 0}, {100, 100}};
+  MadePaste(corners, 3, 0);
+  ASSERT_EQ(ModificationListaCount(), 2);
+  host->rubber_redraw_callback = &linova::HighlightModifiedElements;
+  drawcore::ClearDisplayList();
+  linova::HighlightModifiedElements();
+  int highlighted = 0;
+  for (const drawcore::DisplayItem& item : drawcore::DisplayList()) highlighted += item.light == 1;
+  EXPECT_EQ(highlighted, 2);
+  EXPECT_EQ(host->rubber_redraw_callback, nullptr);
+  ModificationListaReset();
 }
 
 }  // namespace

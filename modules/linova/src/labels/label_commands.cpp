@@ -326,6 +326,8 @@ void RunLabelCommand(LabelKind kind) {
   if (w.changed) WriteLabelSettings(kind, w.settings, block);
   // The paste store holds the label as the dialog drew it last; drawn once more as it stands.
   DrawLabelTable(w.settings, buses ? BusWireLabelRows(w.settings) : LocationLabelRows(w.settings));
+  // The table goes onto the current layer.
+  if (host->drawing_size) SetWriteLayer(host->drawing_size->currentLayer);
   ProcessClear();
   PressedToolBar(command);
   ProcessItem(Point, rubber_paste, buses ? kBusWirePlacePrompt : kLocationPlacePrompt, Resources(), 0);

@@ -377,6 +377,8 @@ void PlaceWireTableCommand() {
   if (result <= 0) return;
   WireTableWork().current.step = WireSpinStep();
   WriteWireTableSettings();
+  // The table goes onto the current layer.
+  if (host->drawing_size) SetWriteLayer(host->drawing_size->currentLayer);
   ProcessClear();
   PressedToolBar(kWireTableCommandId);
   ProcessItem(Point, rubber_paste, kWireTablePrompt, Resources(), 0);

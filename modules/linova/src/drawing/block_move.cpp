@@ -15,7 +15,7 @@
 #include "common/titleblock/emblem_pages.h"
 #include "drawing/drawing_kit.h"
 #include "drawing/equipment_positions.h"
-#include "labels/marks_and_highlight.h"
+#include "drawing/marks_and_highlight.h"
 #include "libs/recordgroups/record_groups.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/plan_state_record.h"

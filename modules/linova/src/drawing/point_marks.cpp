@@ -1,5 +1,5 @@
 // Point marks (13614): a symbol record at each click in the project's point-mark settings; the
-// rubber band showing the mark at the pointer is the labels' (labels/marks_and_highlight.cpp).
+// rubber band showing the mark at the pointer is the labels' (marks_and_highlight.cpp).
 #include <drawcore.h>
 
 #include "drawing_commands.h"

@@ -20,7 +20,7 @@
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_store.h"
 #include "common/titleblock/dialog_support.h"
-#include "frame/linova_state.h"
+#include "drawing/drawing_kit.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/system_state_block.h"
@@ -65,7 +65,7 @@ SystemStateBlock* LabelStateBlock() {
 }
 
 std::string LabelUnit() {
-  const ApplDllVezMu* host = Host();
+  const ApplDllVezMu* host = HostRecord();
   if (!host || !host->drawing_size) return std::string();
   return std::string(host->drawing_size->unitText, strnlen(host->drawing_size->unitText, sizeof host->drawing_size->unitText));
 }
@@ -114,12 +114,12 @@ void FillLabelDialog(HWND dialog) {
 // The stored corner on the screen (an unknown place: the virtual screen's corner + 80).
 void PlaceLabelDialog(HWND dialog) {
   const LabelSettings& s = LabelWork().settings;
-  common::MoveDialogToStoredPlace(dialog, MainWindow(), s.dialogX, s.dialogY, 80, 80);
+  common::MoveDialogToStoredPlace(dialog, HostMainWindow(), s.dialogX, s.dialogY, 80, 80);
 }
 
 void RememberLabelDialogPlace(HWND dialog) {
   bool known = false;
-  const POINT at = common::DialogPlaceInOwner(dialog, MainWindow(), &known);
+  const POINT at = common::DialogPlaceInOwner(dialog, HostMainWindow(), &known);
   if (!known) return;
   LabelSettings& s = LabelWork().settings;
   s.dialogX = at.x;
@@ -190,7 +190,7 @@ void TakeLabelBlockCount(HWND dialog) {
 
 // A line style handed to the host's line dialog as the current style, taken back on its OK.
 void EditLabelLine(HWND dialog, LineStyleData* style) {
-  DrawingSettingsBlock* d = Host() ? Host()->drawing_settings : nullptr;
+  DrawingSettingsBlock* d = HostRecord() ? HostRecord()->drawing_settings : nullptr;
   if (!d) return;
   d->currentLineStyle = *style;
   if (SetLineAttrib(dialog)) *style = d->currentLineStyle;
@@ -198,7 +198,7 @@ void EditLabelLine(HWND dialog, LineStyleData* style) {
 }
 
 void EditLabelText(HWND dialog, TextStyleData* style, int position) {
-  DrawingSettingsBlock* d = Host() ? Host()->drawing_settings : nullptr;
+  DrawingSettingsBlock* d = HostRecord() ? HostRecord()->drawing_settings : nullptr;
   if (!d) return;
   d->currentTextStyle = *style;
   if (SetTextAttrib(dialog)) {
@@ -293,7 +293,7 @@ bool IsLabelSpinDown(int id) {
 // The command itself, for both kinds: the settings and the title into the working copies, the
 // dialog with the host's styles, scale and view put back afterwards, and after OK the placement.
 void RunLabelCommand(LabelKind kind) {
-  ApplDllVezMu* host = Host();
+  ApplDllVezMu* host = HostRecord();
   SystemStateBlock* block = LabelStateBlock();
   if (!host || !host->drawing_settings || !block) return;
   const bool buses = kind == LabelKind::BusWires;
@@ -311,7 +311,7 @@ void RunLabelCommand(LabelKind kind) {
   const LineStyleData line = d->currentLineStyle;
   const TextStyleData text = d->currentTextStyle;
 
-  const INT_PTR result = DialogBoxParamA(Resources(), buses ? "KorvezetekBelyegBox" : "SzerBelyegBox", MainWindow(),
+  const INT_PTR result = DialogBoxParamA(ModuleResources(), buses ? "KorvezetekBelyegBox" : "SzerBelyegBox", HostMainWindow(),
                                          LabelDlgProc, 0);
 
   d->currentLineStyle = line;
@@ -330,7 +330,7 @@ void RunLabelCommand(LabelKind kind) {
   if (host->drawing_size) SetWriteLayer(host->drawing_size->currentLayer);
   ProcessClear();
   PressedToolBar(command);
-  ProcessItem(Point, rubber_paste, buses ? kBusWirePlacePrompt : kLocationPlacePrompt, Resources(), 0);
+  ProcessItem(Point, rubber_paste, buses ? kBusWirePlacePrompt : kLocationPlacePrompt, ModuleResources(), 0);
   ProcessItem(PasteAtPointStep, nullptr, 0, nullptr, 0);
   CommandProcessing();
 }

@@ -18,7 +18,7 @@
 #include "common/base/user_ini.h"
 #include "common/pagetexts/contents_table.h"
 #include "common/titleblock/dialog_support.h"
-#include "frame/linova_state.h"
+#include "drawing/drawing_kit.h"
 #include "libs/sheet/plan_wire_table.h"
 #include "records/appl_dll_vez_mu.h"
 
@@ -136,7 +136,7 @@ void OnWireNumberSpin(HWND dialog, const WireNumberField& f, int direction) {
 }
 
 void EditWireLine(HWND dialog, LineStyleData* style) {
-  DrawingSettingsBlock* d = Host() ? Host()->drawing_settings : nullptr;
+  DrawingSettingsBlock* d = HostRecord() ? HostRecord()->drawing_settings : nullptr;
   if (!d) return;
   d->currentLineStyle = *style;
   if (SetLineAttrib(dialog)) {
@@ -146,7 +146,7 @@ void EditWireLine(HWND dialog, LineStyleData* style) {
 }
 
 void EditWireText(HWND dialog, TextStyleData* style, int alignment) {
-  DrawingSettingsBlock* d = Host() ? Host()->drawing_settings : nullptr;
+  DrawingSettingsBlock* d = HostRecord() ? HostRecord()->drawing_settings : nullptr;
   if (!d) return;
   d->currentTextStyle = *style;
   if (SetTextAttrib(dialog)) {
@@ -196,7 +196,7 @@ void OnWireCommand(HWND dialog, WPARAM wParam) {
 
 // The preview at unit scale, the paste store painted into the control.
 void PaintWirePreview(HWND dialog) {
-  DrawingSettingsBlock* d = Host() ? Host()->drawing_settings : nullptr;
+  DrawingSettingsBlock* d = HostRecord() ? HostRecord()->drawing_settings : nullptr;
   if (!d) return;
   const double scaleX = d->scaleX, scaleY = d->scaleY;
   d->scaleX = d->scaleY = 1.0;
@@ -338,7 +338,7 @@ WireTableGeometry DrawWireTable() {
 }
 
 void PlaceWireTableCommand() {
-  ApplDllVezMu* host = Host();
+  ApplDllVezMu* host = HostRecord();
   if (!host || !host->drawing_settings) return;
   DrawingSettingsBlock* d = host->drawing_settings;
   PressedToolBar(kWireTableCommandId);
@@ -357,7 +357,7 @@ void PlaceWireTableCommand() {
                                     : std::string();
     const LineStyleData line = d->currentLineStyle;
     const TextStyleData text = d->currentTextStyle;
-    result = DialogBoxParamA(Resources(), "VezetekBelyegBox", MainWindow(), WireTableDlgProc, 0);
+    result = DialogBoxParamA(ModuleResources(), "VezetekBelyegBox", HostMainWindow(), WireTableDlgProc, 0);
     d->currentLineStyle = line;
     d->currentTextStyle = text;
     WireUnit().clear();
@@ -381,7 +381,7 @@ void PlaceWireTableCommand() {
   if (host->drawing_size) SetWriteLayer(host->drawing_size->currentLayer);
   ProcessClear();
   PressedToolBar(kWireTableCommandId);
-  ProcessItem(Point, rubber_paste, kWireTablePrompt, Resources(), 0);
+  ProcessItem(Point, rubber_paste, kWireTablePrompt, ModuleResources(), 0);
   ProcessItem(PasteAtPointStep, nullptr, 0, nullptr, 0);
   CommandProcessing();
 }
@@ -390,7 +390,7 @@ INT_PTR CALLBACK WireTableDlgProc(HWND dialog, UINT message, WPARAM wParam, LPAR
   switch (message) {
     case WM_INITDIALOG: {
       const WireTableSettings& s = WireTableWork().current;
-      common::MoveDialogToStoredPlace(dialog, MainWindow(), s.dialogX, s.dialogY, 76, 82);
+      common::MoveDialogToStoredPlace(dialog, HostMainWindow(), s.dialogX, s.dialogY, 76, 82);
       FillWireDialog(dialog);
       return TRUE;
     }
@@ -402,7 +402,7 @@ INT_PTR CALLBACK WireTableDlgProc(HWND dialog, UINT message, WPARAM wParam, LPAR
       return TRUE;
     case WM_MOVE: {
       bool known = false;
-      const POINT at = common::DialogPlaceInOwner(dialog, MainWindow(), &known);
+      const POINT at = common::DialogPlaceInOwner(dialog, HostMainWindow(), &known);
       if (known) {
         WireTableWork().current.dialogX = at.x;
         WireTableWork().current.dialogY = at.y;

@@ -18,7 +18,7 @@
 #include "drawing/page_records.h"
 #include "common/base/user_ini.h"
 #include "frame/frame_fixture.h"
-#include "labels/marks_and_highlight.h"
+#include "drawing/marks_and_highlight.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/project_settings_record.h"

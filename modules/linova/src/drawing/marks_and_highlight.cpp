@@ -1,5 +1,5 @@
 // The point-mark rubber band (13614's point input) and the highlight of the modification list.
-#include "labels/marks_and_highlight.h"
+#include "drawing/marks_and_highlight.h"
 
 #include <drawcore.h>
 

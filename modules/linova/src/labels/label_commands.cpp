@@ -124,8 +124,8 @@ void RememberLabelDialogPlace(HWND dialog) {
   LabelSettings& s = LabelWork().settings;
   s.dialogX = at.x;
   s.dialogY = at.y;
+  // Kept with the working copies: OK writes it with the change mark, Cancel leaves the block.
   LabelWork().changed = true;
-  if (SystemStateBlock* block = LabelStateBlock()) block->change_marker = 1;
 }
 
 void PaintLabelPreview(HWND dialog) {

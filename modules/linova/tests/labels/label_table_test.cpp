@@ -201,8 +201,8 @@ TEST_F(LabelTables, DamagedStoredSettingsAreBroughtIntoTheirBounds) {
 }
 
 // The dialog's bounds: a width typed below 5 becomes 5.00 with a beep, heights stop at 1, the
-// block count at 1..5; a changed OK writes the settings with the change mark, the label follows
-// the pointer and one click places it.
+// block count at 1..5; a changed OK writes the settings (the moved dialog's corner too) with the
+// change mark, the label follows the pointer and a pick places it.
 TEST_F(LabelTables, TheBusWireDialogKeepsItsBoundsAndOkWritesTheBlock) {
   MakeBusWires(7, true);
   system.change_marker = 255;
@@ -217,6 +217,7 @@ TEST_F(LabelTables, TheBusWireDialogKeepsItsBoundsAndOkWritesTheBlock) {
          width = t;
          beepsAfterWidth = Beeps();
        }),
+       RunCode([](HWND d) { SetWindowPos(d, nullptr, 300, 200, 0, 0, SWP_NOSIZE | SWP_NOZORDER); }),
        ClickOn(12010), ClickOn(12012), ClickOn(12012), ClickOn(12012), ClickOn(12012), ClickOn(12012),
        ClickOn(12027), ClickOn(12029), ClickOn(12029), ClickOn(12029), ClickOn(12029), ClickOn(12029), ClickOn(12029),
        ClickOn(12029),
@@ -238,6 +239,10 @@ TEST_F(LabelTables, TheBusWireDialogKeepsItsBoundsAndOkWritesTheBlock) {
   EXPECT_EQ(system.bus_label_auto_blocks, 0);
   EXPECT_EQ(system.bus_label_block_count, 5);
   EXPECT_DOUBLE_EQ(system.bus_label_row_height, 1.0);
+  POINT moved = {300, 200};
+  ScreenToClient(mainWindow, &moved);
+  EXPECT_EQ(system.bus_label_dialog_x, moved.x) << "the moved dialog's corner in host-client coordinates";
+  EXPECT_EQ(system.bus_label_dialog_y, moved.y);
   ASSERT_TRUE(DrawcoreIsCommandRunning());
   Pick(50, 60);
   int texts = 0;
@@ -246,10 +251,14 @@ TEST_F(LabelTables, TheBusWireDialogKeepsItsBoundsAndOkWritesTheBlock) {
   EXPECT_FALSE(DrawcoreIsCommandRunning()) << "placed once";
 }
 
+// Cancel leaves the block as it was, though the dialog was moved and its settings changed.
 TEST_F(LabelTables, CancelLeavesTheStoredSettings) {
   system.change_marker = 255;
   const SystemStateBlock before = system;
-  standin::ui::AnswerNextDialog("KorvezetekBelyegBox", IDCANCEL, {ClickOn(12010), ClickOn(12012)});
+  standin::ui::AnswerNextDialog("KorvezetekBelyegBox", IDCANCEL,
+                                {ClickOn(12010), ClickOn(12012), RunCode([](HWND d) {
+                                   SetWindowPos(d, nullptr, 300, 200, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+                                 })});
   EXPECT_EQ(Command(13610), 0);
   EXPECT_EQ(memcmp(&before, &system, sizeof system), 0);
   EXPECT_FALSE(DrawcoreIsCommandRunning());

@@ -2,6 +2,7 @@
 #include "labels/label_table.h"
 
 #include <math.h>
+#include <stddef.h>
 #include <string.h>
 
 #include <algorithm>
@@ -18,65 +19,80 @@ namespace linova {
 namespace {
 
 // The kind's fields of the state block, read and written through one list so that the two kinds
-// cannot drift apart.
-template <class Block, class Fn>
-void ForEachLabelField(LabelKind kind, Block& b, LabelSettings& s, Fn fn) {
+// cannot drift apart: each field's offset in the block and its stored size, beside the setting.
+// The block is packed; its fields are copied bytewise.
+template <class Fn>
+void ForEachLabelField(LabelKind kind, LabelSettings& s, Fn fn) {
+#define LABEL_FIELD(field, value) fn(offsetof(SystemStateBlock, field), sizeof(SystemStateBlock::field), value)
   if (kind == LabelKind::BusWires) {
-    fn(b.bus_label_dialog_x, s.dialogX);
-    fn(b.bus_label_dialog_y, s.dialogY);
-    fn(b.bus_label_all_bus_wires, s.allEntries);
-    fn(b.bus_label_auto_blocks, s.autoBlocks);
-    fn(b.bus_label_block_count, s.blockCount);
-    fn(b.bus_label_auto_widths, s.autoWidths);
-    fn(b.bus_label_text_width, s.textWidth);
-    fn(b.bus_label_name_width, s.nameWidth);
-    fn(b.bus_label_frame_line, s.frameLine);
-    fn(b.bus_label_separator_line, s.separatorLine);
-    fn(b.bus_label_title_style, s.titleStyle);
-    fn(b.bus_label_name_style, s.nameStyle);
-    fn(b.bus_label_text_style, s.textStyle);
-    fn(b.bus_label_header_height, s.headerHeight);
-    fn(b.bus_label_row_height, s.rowHeight);
-    return;
+    LABEL_FIELD(bus_label_dialog_x, s.dialogX);
+    LABEL_FIELD(bus_label_dialog_y, s.dialogY);
+    LABEL_FIELD(bus_label_all_bus_wires, s.allEntries);
+    LABEL_FIELD(bus_label_auto_blocks, s.autoBlocks);
+    LABEL_FIELD(bus_label_block_count, s.blockCount);
+    LABEL_FIELD(bus_label_auto_widths, s.autoWidths);
+    LABEL_FIELD(bus_label_text_width, s.textWidth);
+    LABEL_FIELD(bus_label_name_width, s.nameWidth);
+    LABEL_FIELD(bus_label_frame_line, s.frameLine);
+    LABEL_FIELD(bus_label_separator_line, s.separatorLine);
+    LABEL_FIELD(bus_label_title_style, s.titleStyle);
+    LABEL_FIELD(bus_label_name_style, s.nameStyle);
+    LABEL_FIELD(bus_label_text_style, s.textStyle);
+    LABEL_FIELD(bus_label_header_height, s.headerHeight);
+    LABEL_FIELD(bus_label_row_height, s.rowHeight);
+  } else {
+    LABEL_FIELD(location_dialog_x, s.dialogX);
+    LABEL_FIELD(location_dialog_y, s.dialogY);
+    LABEL_FIELD(location_field_names, s.fieldNames);
+    LABEL_FIELD(location_all_places, s.allEntries);
+    LABEL_FIELD(location_auto_blocks, s.autoBlocks);
+    LABEL_FIELD(location_block_count, s.blockCount);
+    LABEL_FIELD(location_auto_widths, s.autoWidths);
+    LABEL_FIELD(location_text_width, s.textWidth);
+    LABEL_FIELD(location_designation_width, s.nameWidth);
+    LABEL_FIELD(location_frame_line, s.frameLine);
+    LABEL_FIELD(location_separator_line, s.separatorLine);
+    LABEL_FIELD(location_title_style, s.titleStyle);
+    LABEL_FIELD(location_in_use_style, s.nameStyle);
+    LABEL_FIELD(location_unused_style, s.textStyle);
+    LABEL_FIELD(location_header_height, s.headerHeight);
+    LABEL_FIELD(location_row_height, s.rowHeight);
   }
-  fn(b.location_dialog_x, s.dialogX);
-  fn(b.location_dialog_y, s.dialogY);
-  fn(b.location_field_names, s.fieldNames);
-  fn(b.location_all_places, s.allEntries);
-  fn(b.location_auto_blocks, s.autoBlocks);
-  fn(b.location_block_count, s.blockCount);
-  fn(b.location_auto_widths, s.autoWidths);
-  fn(b.location_text_width, s.textWidth);
-  fn(b.location_designation_width, s.nameWidth);
-  fn(b.location_frame_line, s.frameLine);
-  fn(b.location_separator_line, s.separatorLine);
-  fn(b.location_title_style, s.titleStyle);
-  fn(b.location_in_use_style, s.nameStyle);
-  fn(b.location_unused_style, s.textStyle);
-  fn(b.location_header_height, s.headerHeight);
-  fn(b.location_row_height, s.rowHeight);
+#undef LABEL_FIELD
 }
 
-// Packed fields are copied bytewise; a field of another width than its setting is converted.
+// A field of the block into its setting; the block count's int16 widened.
 struct LabelFieldReader {
-  template <class Stored, class Value>
-  void operator()(const Stored& stored, Value& value) const {
-    Stored copy;
-    memcpy(&copy, &stored, sizeof copy);
-    value = static_cast<Value>(copy);
+  const uint8_t* block;
+  void operator()(size_t offset, size_t size, int32_t& value) const {
+    if (size == sizeof(int16_t)) {
+      int16_t narrow = 0;
+      memcpy(&narrow, block + offset, sizeof narrow);
+      value = narrow;
+      return;
+    }
+    memcpy(&value, block + offset, sizeof value);
   }
-  void operator()(const LineStyleData& stored, LineStyleData& value) const { memcpy(&value, &stored, sizeof value); }
-  void operator()(const TextStyleData& stored, TextStyleData& value) const { memcpy(&value, &stored, sizeof value); }
+  template <class Value>
+  void operator()(size_t offset, size_t size, Value& value) const {
+    if (size == sizeof value) memcpy(&value, block + offset, sizeof value);
+  }
 };
 
 struct LabelFieldWriter {
-  template <class Stored, class Value>
-  void operator()(Stored& stored, Value& value) const {
-    const Stored copy = static_cast<Stored>(value);
-    memcpy(&stored, &copy, sizeof copy);
+  uint8_t* block;
+  void operator()(size_t offset, size_t size, int32_t& value) const {
+    if (size == sizeof(int16_t)) {
+      const int16_t narrow = static_cast<int16_t>(value);
+      memcpy(block + offset, &narrow, sizeof narrow);
+      return;
+    }
+    memcpy(block + offset, &value, sizeof value);
   }
-  void operator()(LineStyleData& stored, LineStyleData& value) const { memcpy(&stored, &value, sizeof value); }
-  void operator()(TextStyleData& stored, TextStyleData& value) const { memcpy(&stored, &value, sizeof value); }
+  template <class Value>
+  void operator()(size_t offset, size_t size, Value& value) const {
+    if (size == sizeof value) memcpy(block + offset, &value, sizeof value);
+  }
 };
 
 double LabelBounded(double value, double fallback, double least) {
@@ -111,7 +127,7 @@ void LabelText(const TextStyleData& style, int position, double x, double y, con
 
 LabelSettings ReadLabelSettings(LabelKind kind, const SystemStateBlock& block) {
   LabelSettings s;
-  ForEachLabelField(kind, block, s, LabelFieldReader());
+  ForEachLabelField(kind, s, LabelFieldReader{reinterpret_cast<const uint8_t*>(&block)});
   if (kind == LabelKind::BusWires) {
     s.fieldNames = 0;
     s.autoWidths = static_cast<int16_t>(static_cast<uint32_t>(s.autoWidths) & 0xFFFFu);
@@ -129,12 +145,13 @@ void WriteLabelSettings(LabelKind kind, const LabelSettings& settings, SystemSta
   LabelSettings s = settings;
   // The bus-wire label keeps only the low half of its automatic-width word; the high half stays.
   int32_t autoWidthsWord = 0;
-  memcpy(&autoWidthsWord, &block->bus_label_auto_widths, sizeof autoWidthsWord);
-  ForEachLabelField(kind, *block, s, LabelFieldWriter());
+  uint8_t* const autoWidthsAt = reinterpret_cast<uint8_t*>(block) + offsetof(SystemStateBlock, bus_label_auto_widths);
+  memcpy(&autoWidthsWord, autoWidthsAt, sizeof autoWidthsWord);
+  ForEachLabelField(kind, s, LabelFieldWriter{reinterpret_cast<uint8_t*>(block)});
   if (kind == LabelKind::BusWires) {
     autoWidthsWord = static_cast<int32_t>((static_cast<uint32_t>(autoWidthsWord) & 0xFFFF0000u) |
                                           (static_cast<uint32_t>(settings.autoWidths) & 0xFFFFu));
-    memcpy(&block->bus_label_auto_widths, &autoWidthsWord, sizeof autoWidthsWord);
+    memcpy(autoWidthsAt, &autoWidthsWord, sizeof autoWidthsWord);
   }
   block->change_marker = 1;
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include <drawcore.h>
+#include <hubrix/messages.h>
 
 #include "common/base/drawing_records.h"
 #include "common/base/module_state.h"

@@ -3,6 +3,7 @@
 // state block after OK or Cancel.
 #include <gtest/gtest.h>
 
+#include <stdio.h>
 #include <string.h>
 
 #include <string>

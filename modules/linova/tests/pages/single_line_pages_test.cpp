@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <stdio.h>
+#include <stdlib.h>
 
+#include <string>
 #include <vector>
 
 #include <drawcore.h>
@@ -14,6 +16,7 @@
 #include "common/pages/page_manager.h"
 #include "common/project/project_store.h"
 #include "drawing/equipment_positions.h"
+#include "drawing/page_records.h"
 #include "equipment/stored_devices.h"
 #include "frame/frame_fixture.h"
 #include "frame/page_groups.h"

@@ -4,6 +4,7 @@
 // 1..c without gaps in one run and without duplicates; nothing to clean reports nothing.
 #include <gtest/gtest.h>
 
+#include <stdio.h>
 #include <string.h>
 
 #include <string>

@@ -87,6 +87,21 @@ TEST_F(SingleLinePages, InsertedPagesMoveTheFollowingPagesEquipment) {
   EXPECT_EQ(DeviceOnPage(5), devices[1]);
 }
 
+// The page limit of 512: with 510 pages three more are refused whole, two are inserted.
+TEST_F(SingleLinePages, AtMostTheFreePagesAreInserted) {
+  common::Pages().pageCount = 510;
+  SavePlanPageCounts();
+  Show(5);
+  EXPECT_EQ(common::InsertPlanPagesBefore(mainWindow, 3), 0);
+  EXPECT_EQ(common::Pages().pageCount, 510);
+  EXPECT_EQ(PageOf(5), 5) << "nothing moved";
+  Show(5);
+  ASSERT_EQ(common::InsertPlanPagesBefore(mainWindow, 2), 1);
+  EXPECT_EQ(common::Pages().pageCount, 512);
+  EXPECT_EQ(PageOf(5), 7);
+  EXPECT_EQ(PageOf(4), 4);
+}
+
 // Pages 2 and 4 exchange their contents and their equipment's pages; the scratch page leaves no
 // file and the page count stays.
 TEST_F(SingleLinePages, SwappedPagesExchangeTheirEquipmentsPages) {

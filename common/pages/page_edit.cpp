@@ -69,8 +69,10 @@ void DeletePageFiles(int page) {
   DeletePageRecord(page);
 }
 
-// Gives every device part whose origin lies on the loaded sheet the page number.
+// Gives every device part whose origin lies on the loaded sheet, and every device the sheet shows
+// by a group of its own, the page number.
 void SetSheetDevicesPage(int page) {
+  CallSetSheetEquipmentPage(page);
   CallReleaseLogicalBlockBuffers();
   Host()->logical_page_state = kLogicalPageChanged;
   LogicalGridPlanes planes = CallSheetPlanes();

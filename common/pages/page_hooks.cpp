@@ -42,6 +42,10 @@ void CallSetDevicePartPage(int column, int row, int page, int withPosition) {
   if (PageHooks().setDevicePartPage) PageHooks().setDevicePartPage(column, row, page, withPosition);
 }
 
+void CallSetSheetEquipmentPage(int page) {
+  if (PageHooks().setSheetEquipmentPage) PageHooks().setSheetEquipmentPage(page);
+}
+
 void CallDrawCircuitPageHighlights() {
   if (PageHooks().drawCircuitPageHighlights) PageHooks().drawCircuitPageHighlights();
 }

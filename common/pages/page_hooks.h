@@ -28,6 +28,9 @@ struct ModulePageHooks {
   // Stores page (and with the flag column and row) in the record of the device part whose origin
   // lies in that cell of the loaded sheet.
   void (*setDevicePartPage)(int column, int row, int page, int withPosition) = nullptr;
+  // Stores page in the record of every device the loaded sheet shows by an element group of its
+  // own (the single-line equipment, which has no logical page).
+  void (*setSheetEquipmentPage)(int page) = nullptr;
   // Draws the circuit module's marks that belong to the current page over it.
   void (*drawCircuitPageHighlights)() = nullptr;
 };
@@ -50,6 +53,7 @@ LogicalGridPlanes CallSheetPlanes();      // default: no planes
 void CallReleaseLogicalBlockBuffers();
 void CallReleaseSheetDeviceParts();
 void CallSetDevicePartPage(int column, int row, int page, int withPosition);
+void CallSetSheetEquipmentPage(int page);
 void CallDrawCircuitPageHighlights();
 
 }  // namespace common

@@ -352,7 +352,9 @@ void PaintContentsExample(HWND dialog, int controlId) {
   BlokkExamplePaint(dialog, controlId, 1);
 }
 
-void PlaceContentsTableStep(void) {
+void PlaceContentsTableStep(void) { PasteAtPointStep(); }
+
+void PasteAtPointStep(void) {
   DrawPoint point{0, 0};
   const int input = GetPoint(&point);
   MessageLine(114);

@@ -153,9 +153,11 @@ bool AddContentsEntry(ContentsTable& table, int page, const char* title, int len
   return true;
 }
 
-double ContentsAvailableHeight(const ContentsSettings& s) {
+double ContentsAvailableHeight(const ContentsSettings& s) { return TableAvailableHeight(s.headingHeight); }
+
+double TableAvailableHeight(double headingHeight) {
   const ApplDllVezMu* host = Host();
-  double t = 240 - s.headingHeight + (CurrentPlanPage() > 1 ? 27 : 0);
+  double t = 240 - headingHeight + (CurrentPlanPage() > 1 ? 27 : 0);
   const uint8_t* frame = host ? static_cast<const uint8_t*>(host->stamp_area_block) : nullptr;
   if (frame && host->drawing_settings) {
     int32_t bits = 0;
@@ -165,17 +167,22 @@ double ContentsAvailableHeight(const ContentsSettings& s) {
       memcpy(&first, frame + 18, sizeof first);
       memcpy(&later, frame + 34, sizeof later);
       const DrawingSettingsBlock* d = host->drawing_settings;
-      t = (d->frameMaxY - d->frameMinY) - 20 - s.headingHeight - (CurrentPlanPage() > 1 ? later : first);
+      t = (d->frameMaxY - d->frameMinY) - 20 - headingHeight - (CurrentPlanPage() > 1 ? later : first);
     }
   }
   return t;
 }
 
 ContentsGrid ArrangeContents(const ContentsSettings& s, int entries, double availableHeight) {
+  return ArrangeTableColumns(s.autoColumns != 0, s.fixedColumns, s.rowHeight, entries, availableHeight);
+}
+
+ContentsGrid ArrangeTableColumns(bool automatic, int fixedColumns, double rowHeight, int entries,
+                                 double availableHeight) {
   ContentsGrid g;
   if (entries < 0) entries = 0;
-  if (s.autoColumns) {
-    const double r = s.rowHeight > 0 ? s.rowHeight : 1;
+  if (automatic) {
+    const double r = rowHeight > 0 ? rowHeight : 1;
     int rows = static_cast<int>(availableHeight / r);
     if (rows < 1) rows = 1;
     if (rows < entries) {
@@ -191,7 +198,7 @@ ContentsGrid ArrangeContents(const ContentsSettings& s, int entries, double avai
       g.rows = entries;
     }
   } else {
-    g.columns = std::min(kMaxColumns, std::max(1, s.fixedColumns));
+    g.columns = std::min(kMaxColumns, std::max(1, fixedColumns));
     g.rows = (entries + g.columns - 1) / g.columns;
   }
   return g;

@@ -56,6 +56,9 @@ int DrawContentsTable(void);
 // The example of seven entries in control 1673.
 void PaintContentsExample(HWND dialog, int controlId);
 void PlaceContentsTableStep(void);
+// The placement step of a table drawn into the paste store (the contents table, the single-line
+// label tables): a point pastes the store there once, at unit scale, onto the screen and the sheet.
+void PasteAtPointStep(void);
 
 WIN32_END_DECLS
 
@@ -101,6 +104,12 @@ struct ContentsGrid {
 ContentsGrid ArrangeContents(const ContentsSettings& s, int entries, double availableHeight);
 // The height the automatic mode may fill on the current page.
 double ContentsAvailableHeight(const ContentsSettings& s);
+// The same two rules for any table of the page set out in at most five columns under a heading
+// (the single-line label tables use them too): automatic, as many rows a column as the available
+// height holds, else the fixed column count (1..5); and the height a page leaves below the heading.
+ContentsGrid ArrangeTableColumns(bool automatic, int fixedColumns, double rowHeight, int entries,
+                                 double availableHeight);
+double TableAvailableHeight(double headingHeight);
 // The construction-state text of an entry's change flags (empty without flags).
 void ContentsStateText(int flags, char* out, int size);
 

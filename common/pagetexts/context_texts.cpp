@@ -10,6 +10,7 @@
 #include <string>
 
 #include <drawcore.h>
+#include <htmlhelp.h>
 #include <hubrix/tooltips.h>
 
 #include "common/base/combo_history.h"
@@ -42,6 +43,7 @@ struct TextDialogState {
   HFONT font = nullptr;    // the combo's font
   ToolTipSet tips{};
   bool translation = false;  // the dialog's translation switch
+  TextStringDialogSetup setup;  // what the open dialog edits
 };
 TextDialogState& T() {
   static TextDialogState state;
@@ -80,10 +82,14 @@ char* ContextText() {
 
 bool SameStyle(const TextStyleData& a, const TextStyleData& b) { return memcmp(&a, &b, sizeof a) == 0; }
 
-// The face name and character-set byte of the context style's font.
+// The style slot and the text buffer the open dialog edits.
+TextStyleData* DialogStyle() { return T().setup.style; }
+char* DialogText() { return T().setup.text; }
+
+// The face name and character-set byte of the dialog style's font.
 std::string FontName(int* charset) {
   const ApplDllVezMu* host = Host();
-  const TextStyleData* style = ContextStyle();
+  const TextStyleData* style = DialogStyle();
   *charset = 0;
   if (!host || !host->drawing_size || !style) return std::string();
   const char* entry = host->drawing_size->fonts[style->font_number % 8];
@@ -91,8 +97,9 @@ std::string FontName(int* charset) {
   return std::string(entry, strnlen(entry, 41));
 }
 
-// The history section of the module and the current font.
+// The history section: the caller's, or the context texts' of the module and the current font.
 std::string HistorySection() {
+  if (T().setup.historySection) return T().setup.historySection;
   int charset = 0;
   const std::string font = FontName(&charset);
   char section[128];
@@ -106,37 +113,53 @@ void BuildComboFont(HWND dialog) {
   int charset = 0;
   const std::string font = FontName(&charset);
   const int kind = font == "Wingdings" || font == "Webdings" ? 14 : 6;
-  const TextStyleData* style = ContextStyle();
+  const TextStyleData* style = DialogStyle();
   t.font = CreateHfontForDlgBoxControl(kind, 16, 300, style ? style->font_number : 0);
   if (t.font) SendDlgItemMessageA(dialog, kTextCombo, WM_SETFONT, reinterpret_cast<WPARAM>(t.font), TRUE);
 }
 
-void LoadHistory(HWND dialog) { LoadComboHistory(dialog, kTextCombo, HistorySection().c_str(), kHistoryFile); }
+const char* HistoryFile() { return T().setup.historyFile ? T().setup.historyFile : kHistoryFile; }
+
+void LoadHistory(HWND dialog) { LoadComboHistory(dialog, kTextCombo, HistorySection().c_str(), HistoryFile()); }
+
+void OpenDialogHelp(HWND dialog) {
+  const TextStringDialogSetup& setup = T().setup;
+  if (!setup.helpFile) {
+    OpenRegisterHelp(dialog, setup.helpTopic);
+    return;
+  }
+  char file[MAX_PATH] = {0};
+  SetSystemHelpName(setup.helpFile, file, sizeof file);
+  HtmlHelpA(dialog, file, HH_HELP_CONTEXT, static_cast<DWORD_PTR>(setup.helpTopic));
+}
+
+// The translation switch: the dialog's own, or the translation flag of the host's current style.
+bool TranslationOn() {
+  if (!T().setup.styleTranslation) return T().translation;
+  const TextStyleData* host = HostTextStyle();
+  return host && host->translation_flag != 0;
+}
+
+void ShowTranslation(HWND dialog) {
+  const bool active = TranslationActive();
+  CheckDlgButton(dialog, kTranslationSwitch, TranslationOn() ? BST_CHECKED : BST_UNCHECKED);
+  EnableWindow(GetDlgItem(dialog, kTranslate), active && TranslationOn());
+}
 
 void MoveToRememberedPlace(HWND dialog) {
   const ApplDllVezMu* host = Host();
   const Ond* ond = Module().ond;
   if (!host || !ond || !ond->system_state) return;
-  POINT at = {ond->system_state->dialog_x, ond->system_state->dialog_y};
-  ClientToScreen(host->main_window, &at);
-  const int originX = GetSystemMetrics(SM_XVIRTUALSCREEN), originY = GetSystemMetrics(SM_YVIRTUALSCREEN);
-  if (at.x > GetSystemMetrics(SM_CXMAXTRACK) || at.x < originX) at.x = originX + 80;
-  if (at.y > GetSystemMetrics(SM_CYMAXTRACK) || at.y < originY) at.y = originY + 80;
-  RECT r;
-  GetWindowRect(dialog, &r);
-  SIZE size = {r.right - r.left, r.bottom - r.top};
-  MoveDialogBoxToPoint(&at, &size);
-  SetWindowPos(dialog, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  MoveDialogToStoredPlace(dialog, host->main_window, ond->system_state->dialog_x, ond->system_state->dialog_y, 80, 80);
 }
 
 void RememberPlace(HWND dialog) {
   const ApplDllVezMu* host = Host();
   Ond* ond = Module().ond;
   if (!host || !ond || !ond->system_state) return;
-  RECT r;
-  if (!GetWindowRect(dialog, &r)) return;
-  POINT at = {r.left, r.top};
-  ScreenToClient(host->main_window, &at);
+  bool known = false;
+  const POINT at = DialogPlaceInOwner(dialog, host->main_window, &known);
+  if (!known) return;
   SystemStateBlock* s = ond->system_state;
   if (s->dialog_x == at.x && s->dialog_y == at.y) return;
   s->dialog_x = at.x;
@@ -149,13 +172,23 @@ void OnInitDialog(HWND dialog) {
   MoveToRememberedPlace(dialog);
   SendDlgItemMessageA(dialog, kTextCombo, CB_LIMITTEXT, kTextSize - 1, 0);
   LoadHistory(dialog);
-  if (char* text = ContextText()) {
+  const TextStringDialogSetup& setup = t.setup;
+  if (setup.titleString > 0) {
+    char title[128] = {0};
+    if (LoadStringA(Module().resources, static_cast<UINT>(setup.titleString), title, sizeof title) > 0)
+      SetWindowTextA(dialog, title);
+  }
+  if (char* text = DialogText()) {
     char shown[kTextSize] = {0};
     memcpy(shown, text, kTextSize - 1);
     SetDlgItemTextA(dialog, kTextCombo, shown);
   }
-  if (TextStyleData* host = HostTextStyle(); host && ContextStyle()) *host = *ContextStyle();
+  if (TextStyleData* host = HostTextStyle(); host && DialogStyle()) *host = *DialogStyle();
   SetFocus(GetDlgItem(dialog, IDOK));
+  if (setup.cursorOnOk) {
+    RECT ok;
+    if (GetWindowRect(GetDlgItem(dialog, IDOK), &ok)) SetCursorPos((ok.left + ok.right) / 2, (ok.top + ok.bottom) / 2);
+  }
   if (const ApplDllVezMu* host = Host()) {
     HBITMAP keyboard = LoadBitmapA(host->resource_instance, "KeyBoard");
     if (keyboard) SendDlgItemMessageA(dialog, kKeyboard, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(keyboard));
@@ -168,18 +201,23 @@ void OnInitDialog(HWND dialog) {
   const bool translation = TranslationActive();
   if (translation) SetToolTipWindow(&t.tips, dialog, kTranslate, 189, TOOLTIP_SOURCE_HUBRIX);
   EnableWindow(GetDlgItem(dialog, kTranslationSwitch), translation);
-  CheckDlgButton(dialog, kTranslationSwitch, t.translation ? BST_CHECKED : BST_UNCHECKED);
-  EnableWindow(GetDlgItem(dialog, kTranslate), translation && t.translation);
+  ShowTranslation(dialog);
 }
 
 void OnOk(HWND dialog) {
   TextDialogState& t = T();
   TextStyleData* host = HostTextStyle();
-  TextStyleData* context = ContextStyle();
-  if (host && context && !SameStyle(*host, *context)) *context = *host;
+  TextStyleData* slot = DialogStyle();
+  if (host && slot) {
+    const bool differs = t.setup.styleTaken ? IsDiffrentTextAttrib(host, slot) != 0 : !SameStyle(*host, *slot);
+    if (differs) {
+      *slot = *host;
+      if (t.setup.styleTaken) t.setup.styleTaken();
+    }
+  }
   char text[kTextSize] = {0};
   GetDlgItemTextA(dialog, kTextCombo, text, kTextSize);
-  if (char* kept = ContextText()) {
+  if (char* kept = DialogText()) {
     memset(kept, 0, kTextSize);
     memcpy(kept, text, strlen(text));
   }
@@ -202,36 +240,41 @@ void OnCommand(HWND dialog, WPARAM wParam) {
       if (TextStyleData* host = HostTextStyle()) *host = t.saved;
       EndDialog(dialog, 0);
       return;
-    case kHelpButton: OpenRegisterHelp(dialog, kHelpContext); return;
+    case kHelpButton: OpenDialogHelp(dialog); return;
     case kAddHistory:
-      AddComboTextToHistory(dialog, kTextCombo, HistorySection().c_str(), kHistoryFile, kTextSize, &changed);
+      AddComboTextToHistory(dialog, kTextCombo, HistorySection().c_str(), HistoryFile(), kTextSize, &changed);
       return;
     case kRemoveHistory:
-      DeleteComboTextFromHistory(dialog, kTextCombo, HistorySection().c_str(), kHistoryFile, kTextSize, &changed);
+      DeleteComboTextFromHistory(dialog, kTextCombo, HistorySection().c_str(), HistoryFile(), kTextSize, &changed);
       return;
     case kTextAttributes: {
       TextStyleData* host = HostTextStyle();
-      TextStyleData* context = ContextStyle();
-      if (!host || !context) return;
+      TextStyleData* slot = DialogStyle();
+      if (!host || !slot) return;
       const int font = host->font_number;
       if (SetTextAttrib(dialog) && host->font_number != font) {
-        // Another font: its own history and the combo in that font, the text kept.
+        // Another font: the combo in that font (and, for a history kept per font, that font's
+        // history), the text kept.
         char text[kTextSize] = {0};
         GetDlgItemTextA(dialog, kTextCombo, text, kTextSize);
-        const TextStyleData before = *context;
-        context->font_number = host->font_number;
+        const TextStyleData before = *slot;
+        slot->font_number = host->font_number;
         BuildComboFont(dialog);
-        LoadHistory(dialog);
-        *context = before;
+        if (!t.setup.historySection) LoadHistory(dialog);
+        *slot = before;
         SetDlgItemTextA(dialog, kTextCombo, text);
       }
+      ShowTranslation(dialog);
       return;
     }
     case kTranslationSwitch:
       if (!TranslationActive()) return;
-      t.translation = !t.translation;
-      CheckDlgButton(dialog, kTranslationSwitch, t.translation ? BST_CHECKED : BST_UNCHECKED);
-      EnableWindow(GetDlgItem(dialog, kTranslate), t.translation);
+      if (t.setup.styleTranslation) {
+        if (TextStyleData* host = HostTextStyle()) host->translation_flag = host->translation_flag ? 0 : 1;
+      } else {
+        t.translation = !t.translation;
+      }
+      ShowTranslation(dialog);
       return;
     case kKeyboard: UsedVirtualKeyBord(dialog, 0, kKeyboard, kTextCombo, 0); return;
     case kTranslate: {
@@ -241,6 +284,7 @@ void OnCommand(HWND dialog, WPARAM wParam) {
         text[kTextSize - 1] = 0;
         SetDlgItemTextA(dialog, kTextCombo, text);
       }
+      if (t.setup.styleTranslation) ShowTranslation(dialog);
       return;
     }
     default: return;
@@ -249,7 +293,31 @@ void OnCommand(HWND dialog, WPARAM wParam) {
 
 void HighlightRedraw() { HighlightContextTexts(1); }
 
+// The context texts' own: the module's context text and style, the history per module and font in
+// "Context.ini", help 301 of "Register".
+TextStringDialogSetup ContextTextSetup() {
+  TextStringDialogSetup setup;
+  setup.text = ContextText();
+  setup.style = ContextStyle();
+  setup.historyFile = kHistoryFile;
+  setup.helpTopic = kHelpContext;
+  return setup;
+}
+
 }  // namespace
+
+int RunTextStringDialog(HWND owner, const TextStringDialogSetup& setup) {
+  TextStyleData* style = HostTextStyle();
+  if (!style) return 0;
+  TextDialogState& t = T();
+  t.setup = setup;
+  t.saved = *style;
+  std::string name = "SetTextStringBox";
+  if (TranslationActive()) name += "Translate";
+  const INT_PTR result = DialogBoxParamA(Module().resources, name.c_str(), owner, SetTextStringDlgProc, 0);
+  return result > 0 ? 1 : 0;
+}
+
 }  // namespace common
 
 void StartTextStringCommand(void) {
@@ -257,11 +325,7 @@ void StartTextStringCommand(void) {
   TextStyleData* style = common::HostTextStyle();
   if (!host || !style) return;
   PressedToolBar(common::kTextCommand);
-  common::T().saved = *style;
-  std::string name = "SetTextStringBox";
-  if (common::TranslationActive()) name += "Translate";
-  const INT_PTR result =
-      DialogBoxParamA(common::Module().resources, name.c_str(), host->main_window, SetTextStringDlgProc, 0);
+  const int result = common::RunTextStringDialog(host->main_window, common::ContextTextSetup());
   if (result <= 0) {
     *style = common::T().saved;
     MessageLine(114);
@@ -285,7 +349,7 @@ INT_PTR CALLBACK SetTextStringDlgProc(HWND dialog, UINT message, WPARAM wParam, 
       common::OnCommand(dialog, wParam);
       return TRUE;
     case WM_HELP:
-      common::OpenRegisterHelp(dialog, common::kHelpContext);
+      common::OpenDialogHelp(dialog);
       return TRUE;
     case WM_MOVE:
       common::RememberPlace(dialog);

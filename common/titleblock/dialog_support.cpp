@@ -42,4 +42,27 @@ void CopyTextField(char* field, size_t size, const char* text, size_t width) {
   memcpy(field, text, n);
 }
 
+void MoveDialogToStoredPlace(HWND dialog, HWND owner, int x, int y, int offsetX, int offsetY) {
+  POINT at = {x, y};
+  ClientToScreen(owner, &at);
+  const int originX = GetSystemMetrics(SM_XVIRTUALSCREEN), originY = GetSystemMetrics(SM_YVIRTUALSCREEN);
+  if (at.x < originX || at.x > GetSystemMetrics(SM_CXMAXTRACK)) at.x = originX + offsetX;
+  if (at.y < originY || at.y > GetSystemMetrics(SM_CYMAXTRACK)) at.y = originY + offsetY;
+  RECT r;
+  GetWindowRect(dialog, &r);
+  const SIZE size = {r.right - r.left, r.bottom - r.top};
+  MoveDialogBoxToPoint(&at, &size);
+  SetWindowPos(dialog, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOREDRAW);
+}
+
+POINT DialogPlaceInOwner(HWND dialog, HWND owner, bool* known) {
+  RECT r;
+  POINT at = {0, 0};
+  *known = GetWindowRect(dialog, &r) != 0;
+  if (!*known) return at;
+  at = {r.left, r.top};
+  ScreenToClient(owner, &at);
+  return at;
+}
+
 }  // namespace common

@@ -36,6 +36,7 @@
 #include "common/titleblock/emblem_pages.h"
 #include "common/titleblock/stamp_data.h"
 #include "libs/planregistry/document_store.h"
+#include "libs/sheet/plan_wire_table.h"
 #include "testsupport/include/testsupport/single_line_symbols.h"
 #include "testsupport/include/testsupport/symbol_frames.h"
 #include "testsupport/include/testsupport/title_block_sheets.h"
@@ -3589,6 +3590,52 @@ extern "C" __attribute__((visibility("default"))) int SchemoraPrintPlaceMaterial
   return PrintPlaceMaterials(place);
 }
 // ---- End of the plan analysis glands block ----
+// ---- Single-line labels: field 1 with seven ordered bus wires "L1".."L7" with their texts, places
+// numbered 1, 2 and 5 (place 2 not in use), and the plan's wire types "NYY-J 3x2.5", one without a
+// name and "Cu 1.5mm2", each in a line style of its own, for the label tables and the wire table. ----
+namespace {
+
+int MakeSingleLineLabels() {
+  BusWireTable bus = EmptyBusWires();
+  const char* const texts[7] = {"Phase 1", "Phase 2", "Phase 3", "Neutral", "Protective earth", "Control +24V", "Control 0V"};
+  for (int w = 0; w < 7; ++w) {
+    snprintf(bus.wire_names[w], 11, "L%i", w + 1);
+    snprintf(bus.wire_descriptions[w], 33, "%s", texts[w]);
+    bus.wire_order[w] = static_cast<uint8_t>(w + 1);
+  }
+  std::vector<MountingPlaceRecord> places = {FixturePlace(1, "K1", "Switchgear"), FixturePlace(2, "K2", "Spare room"),
+                                             FixturePlace(5, "K5", "Motor room")};
+  for (MountingPlaceRecord& p : places) p.planned_flag = 1;
+  places[1].planned_flag = 0;
+  if (!StorePlanTables(places, bus, OneStrip(2, 17, 300, "Acme"))) return 1;
+  std::vector<uint8_t> table(sheet::kPlanWireTableBytes, 0);
+  sheet::PlanWireTableHead head;
+  memcpy(head.tag, "V100", 5);
+  head.count = 3;
+  memcpy(table.data(), &head, sizeof head);
+  const char* const names[3] = {"NYY-J 3x2.5", "", "Cu 1.5mm2"};
+  for (int t = 0; t < 3; ++t) {
+    sheet::WireTypeRecord r;
+    memset(&r, 0, sizeof r);
+    r.number = static_cast<uint8_t>(t + 1);
+    r.base_flag = t == 2 ? 1 : 0;
+    snprintf(r.name, sizeof r.name, "%s", names[t]);
+    const LineStyleData line = {t, t + 1, 2};
+    memcpy(&r.line_style, &line, sizeof line);
+    memcpy(table.data() + sizeof head + t * sizeof r, &r, sizeof r);
+  }
+  if (DataBaseUnitOpen(kUnit, kFieldStore, 1) < 0) return 1;
+  const bool ok = DataBaseSegmensWrite(kUnit, sheet::kPlanWireTableLevel, sheet::kPlanWireTableElement,
+                                       sheet::kPlanWireTableSegment, table.data(), static_cast<int>(table.size())) >= 0;
+  DataBaseUnitClose(kUnit);
+  return ok ? 0 : 1;
+}
+
+}  // namespace
+
+// 0 done, 1 when the field store could not be written (after SchemoraMakeFacility).
+extern "C" __attribute__((visibility("default"))) int SchemoraMakeSingleLineLabels(void) { return MakeSingleLineLabels(); }
+
 // The store writers for the builder's other source files (facility_stores.h).
 namespace facility {
 

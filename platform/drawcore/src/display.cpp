@@ -36,6 +36,7 @@ struct ViewState {
   std::string registerBaseFormat;
   std::vector<SymbolTableWorks> symbolTableWorks;
   std::vector<int32_t> modificationList;  // sheet offsets of the records MadePaste took
+  int modificationWalk = 0;                // the next entry GetNextModification gives
 } v;
 
 DisplayOp OpOf(int type) {
@@ -274,6 +275,7 @@ WIN32_API void SimbolDrawScreen(const SymbolStyleData* pointSymbol) {
   Element e = ElementFromBuffer(DC_REC_POINT);
   if (pointSymbol) e.symbol = *pointSymbol;
   e.symbolPoint = Settings().currentPoint;
+  TransformElement(e);
   DrawElement(e, 0);
 }
 
@@ -485,6 +487,16 @@ WIN32_API char* ModificationListaAdress(int index) {
 }
 
 WIN32_API void ModificationListaReset(void) { v.modificationList.clear(); }
+
+WIN32_API int GetModificationNumber(void) {
+  v.modificationWalk = 0;
+  return ModificationListaCount();
+}
+
+WIN32_API char* GetNextModification(void) {
+  if (v.modificationWalk >= ModificationListaCount()) return nullptr;
+  return ModificationListaAdress(v.modificationWalk++);
+}
 
 WIN32_API void PasteRedraw(int mode, int colour, int filter) {
   (void)filter;

@@ -15,6 +15,7 @@
 #include "common/titleblock/emblem_pages.h"
 #include "drawing/drawing_kit.h"
 #include "drawing/equipment_positions.h"
+#include "drawing/marks_and_highlight.h"
 #include "libs/recordgroups/record_groups.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/plan_state_record.h"
@@ -201,6 +202,7 @@ void BlockSelectRubber(int flags) {
   SetPointRubberToolText(text);
   if (ApplDllVezMu* host = HostRecord()) SetNewHighLightColor(host->highlight_colour);
   TakeBlockFromSheet();
+  HighlightModifiedElements();
   ScreenOFF();
   SetDrawLight();
 }

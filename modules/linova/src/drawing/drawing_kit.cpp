@@ -12,6 +12,7 @@ namespace linova {
 ApplDllVezMu* HostRecord() { return common::Module().host; }
 ProjectSettingsRecord* ProjectSettings() { return common::Module().settings; }
 HINSTANCE ModuleResources() { return common::Module().resources; }
+HWND HostMainWindow() { return HostRecord() ? HostRecord()->main_window : nullptr; }
 
 DrawingSettingsBlock* Drawing() { return HostRecord() ? HostRecord()->drawing_settings : nullptr; }
 

@@ -23,6 +23,8 @@ constexpr int kRestartOtherInput = 106;
 ApplDllVezMu* HostRecord();
 ProjectSettingsRecord* ProjectSettings();
 HINSTANCE ModuleResources();
+// The host main window, owner of the module's dialogs (null before the entry).
+HWND HostMainWindow();
 // The host's drawing settings (null while the host record has none).
 DrawingSettingsBlock* Drawing();
 // The write layer of the drawing-size block.

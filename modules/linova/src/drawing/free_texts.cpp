@@ -1,14 +1,15 @@
-// The free texts (13607, 13608): the text dialog leaves the text in the kind's buffer of the
-// application record; each click writes it as a text record in the kind's style, and the dialog
+// The free texts (13607, 13608): the text dialog (the one of the context texts, on the kind's own
+// buffer, style slot, history and title) leaves the text in the kind's buffer of the application
+// record; each click writes it as a text record in the kind's style, and the dialog
 // opens again for the next text.
 #include <string.h>
 
 #include <drawcore.h>
 
 #include "common/base/module_state.h"
+#include "common/pagetexts/context_texts.h"
 #include "drawing_commands.h"
 #include "drawing_kit.h"
-#include "libs/drawmodule/command_rows.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/project_settings_record.h"
@@ -46,11 +47,27 @@ TextStyleData* FreeTextSlot(int kind) {
   return kind == 2 ? &settings->free_text_style_2 : &settings->free_text_style_1;
 }
 
-// The single-line text dialog comes with its own part; until then it says so and answers as a
-// Cancel.
+constexpr int kFirstKindTitle = 589, kSecondKindTitle = 588;
+constexpr int kFirstKindHelp = 106, kSecondKindHelp = 107;
+
+void MarkFreeTextStyleTaken() { MarkProjectSettingsChanged(); }
+
+// The text dialog on the kind's buffer and style slot, with the kind's history in User.ini, its
+// title and help topic; the translation switch is the style's own flag.
 int RunSingleLineTextDialog(int kind) {
-  drawmodule::ReportNotBuilt(FreeTextCommandOf(kind), "text dialog \"SetTextStringBox\"");
-  return 0;
+  common::TextStringDialogSetup setup;
+  setup.text = FreeTextBuffer(kind);
+  setup.style = FreeTextSlot(kind);
+  if (!setup.text || !setup.style) return 0;
+  setup.historyFile = "User.ini";
+  setup.historySection = kind == 2 ? "SinglText-(0)" : "SinglText-(1)";
+  setup.titleString = kind == 2 ? kSecondKindTitle : kFirstKindTitle;
+  setup.helpTopic = kind == 2 ? kSecondKindHelp : kFirstKindHelp;
+  setup.helpFile = "CoverPage";
+  setup.styleTranslation = true;
+  setup.cursorOnOk = true;
+  setup.styleTaken = MarkFreeTextStyleTaken;
+  return common::RunTextStringDialog(HostRecord() ? HostRecord()->main_window : nullptr, setup);
 }
 
 }  // namespace

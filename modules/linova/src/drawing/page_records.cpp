@@ -28,11 +28,11 @@ std::string GroupHeadFields(const uint8_t* head, PageRecord* r) {
 
 }  // namespace
 
-std::vector<PageRecord> ReadPageRecords() {
+std::vector<PageRecord> ReadPageRecords(int store) {
   std::vector<PageRecord> out;
   DrawingSettingsBlock* s = Drawing();
   if (!s) return out;
-  DrawingDataAdress(1);
+  DrawingDataAdress(store);
   rewind_record();
   for (int type = next_record(DC_WALK_ALL, 1); type != 0; type = next_record(DC_WALK_ALL, 1)) {
     if (record_data_read(type) == 0) continue;
@@ -40,16 +40,21 @@ std::vector<PageRecord> ReadPageRecords() {
     r.type = type;
     r.graphicType = GetGrafikType();
     r.layer = get_record_layer();
-    if (type == 2) r.points.assign(s->elementPoints, s->elementPoints + s->elementPointCount);
+    if (type == 2) {
+      r.points.assign(s->elementPoints, s->elementPoints + s->elementPointCount);
+      r.lineStyle = s->elementLineStyle;
+    }
     else if (type == 4) r.points.push_back(s->elementSymbolPoint);
     else if (type == 5) {
       r.points.push_back(s->elementTextPoint);
       r.text.assign(s->elementText, strnlen(s->elementText, sizeof s->elementText));
+      r.textStyle = s->elementTextStyle;
     } else if (type == DC_REC_GROUP_HEAD && s->groupHead) {
       r.text = GroupHeadFields(s->groupHead, &r);
     }
     out.push_back(r);
   }
+  DrawingDataAdress(1);
   return out;
 }
 

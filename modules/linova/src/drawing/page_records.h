@@ -17,10 +17,13 @@ struct PageRecord {
   int layer = 0;
   std::vector<DrawPoint> points;
   std::string text;
+  LineStyleData lineStyle{};  // a line's style
+  TextStyleData textStyle{};  // a text's style
 };
 
-// Every record of the sheet but free attribute records, in store order.
-std::vector<PageRecord> ReadPageRecords();
+// Every record of the sheet (store 1) or of the paste store (0) but free attribute records, in
+// store order; the sheet is the drawing store afterwards.
+std::vector<PageRecord> ReadPageRecords(int store = 1);
 // One line a record: "type graphic layer x,y x,y ... [text]".
 std::string FormatPageRecords(const std::vector<PageRecord>& records);
 

@@ -1,4 +1,5 @@
-// Point marks (13614): a symbol record at each click in the project's point-mark settings.
+// Point marks (13614): a symbol record at each click in the project's point-mark settings; the
+// rubber band showing the mark at the pointer is the labels' (marks_and_highlight.cpp).
 #include <drawcore.h>
 
 #include "drawing_commands.h"
@@ -12,7 +13,6 @@ namespace {
 constexpr int kPointMarkCommand = 13614;
 constexpr int kPointMarkPrompt = 596;
 constexpr int kPointMarkMessageLine = 114;
-constexpr double kPointMarkRubberArm = 2.0;
 
 // The host's point-symbol settings the command found: saved at its start, not at each restart.
 SymbolStyleData& SavedPointSymbol() {
@@ -41,31 +41,6 @@ void StartPointMarkCommand() {
   SavedPointSymbol() = s->currentSymbolStyle;
   if (const ProjectSettingsRecord* settings = ProjectSettings()) s->currentSymbolStyle = settings->point_mark_settings;
   ContinuePointMarks();
-}
-
-// The point-mark figure of the label part is not built yet: a plain cross at the pointer stands
-// for it.
-void PointMarkRubber(int flags) {
-  if (!(flags & (DC_RUBBER_DRAW | DC_RUBBER_ERASE))) {
-    GumiModHiba("P01.001");
-    return;
-  }
-  DrawingSettingsBlock* s = Drawing();
-  if (!s) return;
-  static DrawPoint cross[2][2];
-  if (flags & DC_RUBBER_DRAW) {
-    rubber_no(0);
-    DrawPoint at = {0, 0};
-    GetRubPoint(&at);
-    cross[0][0] = {at.x - kPointMarkRubberArm, at.y};
-    cross[0][1] = {at.x + kPointMarkRubberArm, at.y};
-    cross[1][0] = {at.x, at.y - kPointMarkRubberArm};
-    cross[1][1] = {at.x, at.y + kPointMarkRubberArm};
-  }
-  for (const auto& arm : cross) {
-    SetLine(&s->currentLineStyle, 2, arm);
-    LineDraw(1);
-  }
 }
 
 void PointMarkStep() {

@@ -15,6 +15,8 @@
 #include "drawing/drawing_commands.h"
 #include "drawing/drawing_kit.h"
 #include "equipment_steps.h"
+#include "labels/label_commands.h"
+#include "wiretable/wire_table.h"
 #include "libs/buswires/bus_wire_list_dialog.h"
 #include "libs/drawmodule/module_window.h"
 #include "libs/drawmodule/page_rows.h"
@@ -137,6 +139,22 @@ CommandResult PointMarkCommand(const Command&) {
   return Consumed();
 }
 
+// 13609 and 13610: the location label and the bus-wire label.
+CommandResult LocationLabelCmd(const Command&) {
+  LocationLabelCommand();
+  return Consumed();
+}
+CommandResult BusWireLabelCmd(const Command&) {
+  BusWireLabelCommand();
+  return Consumed();
+}
+
+// 10554: the wire table of the plan's wire types.
+CommandResult WireTableCmd(const Command&) {
+  PlaceWireTableCommand();
+  return Consumed();
+}
+
 // 325: a block of the page moved on the page or to another page.
 CommandResult BlockMoveCommand(const Command&) {
   StartBlockMoveCommand();
@@ -185,7 +203,7 @@ const CommandEntry kTable[] = {
     {10014, 10014, P::B, 0, 0, NotBuiltYet, "location entry"},
     {10034, 10034, P::B, 0, 0, BusWireListCommand, "bus-wire list \"KorvezetekListaBox\""},
     {10108, 10108, P::A, kZero, 0, BusWireChangeCommand, "change the bus wire of a line"},
-    {10554, 10554, P::A, kZero, 0, NotBuiltYet, "single-line wire table"},
+    {10554, 10554, P::A, kZero, 0, WireTableCmd, "single-line wire table"},
     {13003, 13003, P::T, kStepPressButton, 0, PageSelectCommand, "page selection \"LapKijelolBox\""},
     {13004, 13005, P::T, kStepPressButton, 0, AdjacentPageCommand, "previous and next page"},
     {13007, 13007, P::B, 0, 0, StampDialogCommand, "stamp dialog \"PecsetDialogBox\""},
@@ -200,8 +218,8 @@ const CommandEntry kTable[] = {
     {13605, 13605, P::A, kZero, 0, ConnectionLineCommand, "connection line"},
     {13606, 13606, P::A, kZero, 0, BusWireLineCommand, "bus-wire line"},
     {13607, 13608, P::A, kZero, 0, FreeTextCommand, "free text"},
-    {13609, 13609, P::A, kZero, 0, NotBuiltYet, "location label \"SzerBelyegBox\""},
-    {13610, 13610, P::A, kZero, 0, NotBuiltYet, "bus-wire label \"KorvezetekBelyegBox\""},
+    {13609, 13609, P::A, kZero, 0, LocationLabelCmd, "location label \"SzerBelyegBox\""},
+    {13610, 13610, P::A, kZero, 0, BusWireLabelCmd, "bus-wire label \"KorvezetekBelyegBox\""},
     {13611, 13611, P::A, kZero, 0, NotBuiltYet, "main apparatus table \"MainAparatBox\""},
     {13612, 13613, P::A, kZero, 0, FieldLabelCommand, "field frame and field border"},
     {13614, 13614, P::A, kZero, 0, PointMarkCommand, "point mark"},

@@ -17,6 +17,7 @@
 #include "common/entry/module_open.h"
 #include "common/masterdata/data_system_state.h"
 #include "common/masterdata/masterdata_files.h"
+#include "common/pages/page_hooks.h"
 #include "common/pages/page_manager.h"
 #include "common/pages/page_source.h"
 #include "common/project/designation_tools.h"
@@ -25,6 +26,7 @@
 #include "common/project/project_store.h"
 #include "common/titleblock/emblem_pages.h"
 #include "common/titleblock/stamp_data.h"
+#include "drawing/equipment_positions.h"
 #include "drawing/line_labels.h"
 #include "later_parts.h"
 #include "libs/buswires/bus_wire_host.h"
@@ -144,6 +146,23 @@ int OpenSingleLineModule() {
   return 0;
 }
 
+namespace {
+
+// The page manager's hooks: a page that gets another number gives its equipment's devices that
+// page, a page about to be deleted takes their placement away. The single-line pages have no
+// logical page.
+void SetSheetEquipmentPageHook(int page) { SetPageOfPlacedEquipment(page); }
+void ReleaseSheetEquipmentHook() { UnplaceEquipmentOfPage(); }
+
+void InstallSingleLinePageHooks() {
+  common::ModulePageHooks& hooks = common::PageHooks();
+  hooks = common::ModulePageHooks();
+  hooks.releaseSheetDeviceParts = ReleaseSheetEquipmentHook;
+  hooks.setSheetEquipmentPage = SetSheetEquipmentPageHook;
+}
+
+}  // namespace
+
 int StartSingleLineData() {
   ReadFieldDescriptions(common::Stores().projectUnit);
   if (LoadSzerhelyRecords() == -1) return 1;
@@ -154,6 +173,7 @@ int StartSingleLineData() {
   const ProjectSettingsRecord* settings = Settings();
   State().currentFieldIndex = settings ? settings->current_field - 1 : -1;
   SetPageListKind6();
+  InstallSingleLinePageHooks();
   LoadBusWireTable();
   if (ApplDllVezMu* host = Host()) {
     host->system_flags |= kSingleLineActiveFlag;

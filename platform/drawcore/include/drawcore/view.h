@@ -19,6 +19,7 @@ WIN32_API void EllipseDraw(int mode);
 WIN32_API void FillEllipseDraw(int mode);
 WIN32_API void TextDraw(int mode);
 WIN32_API void SymDraw(int mode);
+// The point symbol at the current point, taken through the current transform.
 WIN32_API void SimbolDrawScreen(const SymbolStyleData* pointSymbol);
 // A cross marker at the point on the screen, as large as the element buffer's symbol style
 // (its width; 1 when that is 0).
@@ -85,6 +86,10 @@ WIN32_API int MadePaste(const DrawPoint* corners, int flags, int filter);
 WIN32_API int ModificationListaCount(void);
 WIN32_API char* ModificationListaAdress(int index);
 WIN32_API void ModificationListaReset(void);
+// The same list walked: GetModificationNumber gives its length and starts the walk again,
+// GetNextModification the next entry's sheet address (null after the last).
+WIN32_API int GetModificationNumber(void);
+WIN32_API char* GetNextModification(void);
 WIN32_API void PasteRedraw(int mode, int colour, int filter);
 WIN32_API int PastePlaceDraw(int mode, int colour, int write);
 WIN32_API int PastePlaceDraw_KeepLayer(int mode, int colour, int write);

@@ -6,6 +6,8 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <algorithm>
+
 #include <string>
 
 #include <tabulon.h>
@@ -146,6 +148,7 @@ int JunctionListLength(int count, bool exact) {
 void ResetJunctionList(int pageCount) {
   JunctionStepState& s = JunctionStep();
   s.loadedPlace = -1;
+  s.inKept = false;
   s.groups.clear();
   s.kept.clear();
   SetProgressMessageText(AnalysisText('M', 169));
@@ -217,17 +220,24 @@ void AnalyseJunctionPoint(int page, int rowTimes80, int column, int row) {
   SelectJunctionListPlace(place);
   JunctionList* list = LoadedList();
   if (!list) return;
-  if (list->header.count >= kJunctionListRecords) {
+  JunctionStepState& s = JunctionStep();
+  std::vector<JunctionRecord>* kept = s.inKept ? &s.kept[place] : nullptr;
+  const int count = kept ? static_cast<int>(kept->size()) : list->header.count;
+  if (count >= kJunctionListRecords) {
     WriteErrorReportMessage(kMessageJunctionListFull, page, column, row);
     WriteErrorReportLine(REPORT_CONTINUATION, PlaceLine(place).c_str());
     return;
   }
-  list->records[list->header.count] = WorkRecord();
-  ++list->header.count;
+  if (kept) {
+    kept->push_back(WorkRecord());
+  } else {
+    list->records[list->header.count] = WorkRecord();
+    ++list->header.count;
+  }
   const Ond* ond = common::Module().ond;
   if (ond && ond->progress_texts_on) {
     char shown[120];
-    snprintf(shown, sizeof shown, "%s :%i.", PlaceLine(place).c_str(), list->header.count);
+    snprintf(shown, sizeof shown, "%s :%i.", PlaceLine(place).c_str(), count + 1);
     SetProgressItemText(shown);
   }
 }
@@ -278,21 +288,38 @@ int AddJunctionConnection(int result, int column, int row, int a, int b, const c
   return 0;
 }
 
+// A place kept in memory collects into its kept list, taken from the store at its first change
+// to it in the pass; the buffer is given a kept list only where the buffer is collected into next
+// (a place that is not kept) or written from (the end), so that a change between kept places copies
+// nothing and the pass stays linear in its points however long the lists grow.
 void SelectJunctionListPlace(int place) {
   JunctionStepState& s = JunctionStep();
   if (s.loadedPlace == place) return;
   const int loaded = s.loadedPlace;
-  if (loaded != -1) KeepLoadedJunctionList(loaded);
+  JunctionList* list = LoadedList();
+  const bool wasInKept = s.inKept;
+  s.inKept = false;
+  if (loaded != -1 && !wasInKept) KeepLoadedJunctionList(loaded);
   s.loadedPlace = place;
   s.groups.clear();
   if (place == -1) {
     WriteKeptJunctionLists(loaded);
     return;
   }
-  const auto kept = s.kept.find(place);
-  JunctionList* list = LoadedList();
-  if (list && kept != s.kept.end() && JunctionListKeptInMemory(place)) PutKeptJunctionList(list, kept->second);
-  else LoadPlaceJunctionList(place);
+  if (list && JunctionListKeptInMemory(place)) {
+    if (s.kept.find(place) == s.kept.end()) {
+      LoadPlaceJunctionList(place);
+      s.kept[place].assign(list->records, list->records + std::max<int>(list->header.count, 0));
+    }
+    s.inKept = true;
+    return;
+  }
+  // The buffer holds the list of the kept place before, as it would had it been collected there.
+  if (list && wasInKept) {
+    const auto before = s.kept.find(loaded);
+    if (before != s.kept.end()) PutKeptJunctionList(list, before->second);
+  }
+  LoadPlaceJunctionList(place);
 }
 
 void SaveJunctionList(int place, bool exact) {

@@ -42,8 +42,11 @@ constexpr int kMessageJunctionGroupsBeyond = 2091;  // a place with more than 25
 // What the step holds: the place whose list is loaded (-1 none), the group number of every record
 // of the loaded list as the ordering counted it (the stored byte holds it up to 255), and the
 // lists of the other places collected so far in the page pass, not yet written.
+// While `inKept` is set the loaded place's points go straight into its kept list, which the
+// buffer does not mirror: a change of place then copies nothing.
 struct JunctionStepState {
   int loadedPlace = -1;
+  bool inKept = false;
   std::vector<int> groups;
   std::map<int, std::vector<JunctionRecord>> kept;
 };

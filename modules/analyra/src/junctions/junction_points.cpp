@@ -148,7 +148,8 @@ int JunctionListLength(int count, bool exact) {
 void ResetJunctionList(int pageCount) {
   JunctionStepState& s = JunctionStep();
   s.loadedPlace = -1;
-  s.inKept = false;
+  s.collecting = nullptr;
+  s.unlisted.clear();
   s.groups.clear();
   s.kept.clear();
   SetProgressMessageText(AnalysisText('M', 169));
@@ -220,8 +221,7 @@ void AnalyseJunctionPoint(int page, int rowTimes80, int column, int row) {
   SelectJunctionListPlace(place);
   JunctionList* list = LoadedList();
   if (!list) return;
-  JunctionStepState& s = JunctionStep();
-  std::vector<JunctionRecord>* kept = s.inKept ? &s.kept[place] : nullptr;
+  std::vector<JunctionRecord>* kept = JunctionStep().collecting;
   const int count = kept ? static_cast<int>(kept->size()) : list->header.count;
   if (count >= kJunctionListRecords) {
     WriteErrorReportMessage(kMessageJunctionListFull, page, column, row);
@@ -289,35 +289,36 @@ int AddJunctionConnection(int result, int column, int row, int a, int b, const c
 }
 
 // A place kept in memory collects into its kept list, taken from the store at its first change
-// to it in the pass; the buffer is given a kept list only where the buffer is collected into next
-// (a place that is not kept) or written from (the end), so that a change between kept places copies
-// nothing and the pass stays linear in its points however long the lists grow.
+// to it in the pass, and a place without a list element into a list of its own; the buffer is
+// given the kept lists only at the end, where they are written from it. So a change of place
+// copies nothing and the pass stays linear in its points however long the lists grow.
 void SelectJunctionListPlace(int place) {
   JunctionStepState& s = JunctionStep();
   if (s.loadedPlace == place) return;
   const int loaded = s.loadedPlace;
   JunctionList* list = LoadedList();
-  const bool wasInKept = s.inKept;
-  s.inKept = false;
-  if (loaded != -1 && !wasInKept) KeepLoadedJunctionList(loaded);
+  const bool wasCollecting = s.collecting != nullptr;
+  s.collecting = nullptr;
+  if (loaded != -1 && !wasCollecting) KeepLoadedJunctionList(loaded);
   s.loadedPlace = place;
   s.groups.clear();
   if (place == -1) {
     WriteKeptJunctionLists(loaded);
     return;
   }
-  if (list && JunctionListKeptInMemory(place)) {
-    if (s.kept.find(place) == s.kept.end()) {
-      LoadPlaceJunctionList(place);
-      s.kept[place].assign(list->records, list->records + std::max<int>(list->header.count, 0));
+  if (list && JunctionListsKept() && !common::JunctionLists().oldFile) {
+    if (ListElementOfPlace(place) < 1) {
+      s.unlisted.clear();
+      s.collecting = &s.unlisted;
+      return;
     }
-    s.inKept = true;
+    auto kept = s.kept.find(place);
+    if (kept == s.kept.end()) {
+      LoadPlaceJunctionList(place);
+      kept = s.kept.emplace(place, std::vector<JunctionRecord>(list->records, list->records + std::max<int>(list->header.count, 0))).first;
+    }
+    s.collecting = &kept->second;
     return;
-  }
-  // The buffer holds the list of the kept place before, as it would had it been collected there.
-  if (list && wasInKept) {
-    const auto before = s.kept.find(loaded);
-    if (before != s.kept.end()) PutKeptJunctionList(list, before->second);
   }
   LoadPlaceJunctionList(place);
 }

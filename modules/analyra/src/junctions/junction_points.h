@@ -42,11 +42,14 @@ constexpr int kMessageJunctionGroupsBeyond = 2091;  // a place with more than 25
 // What the step holds: the place whose list is loaded (-1 none), the group number of every record
 // of the loaded list as the ordering counted it (the stored byte holds it up to 255), and the
 // lists of the other places collected so far in the page pass, not yet written.
-// While `inKept` is set the loaded place's points go straight into its kept list, which the
-// buffer does not mirror: a change of place then copies nothing.
+// While `collecting` is set the loaded place's points go straight into it instead of the buffer,
+// which does not mirror it: the place's kept list, or for a place without a list element (whose
+// points are not stored) `unlisted`, which every change to such a place starts empty as the load
+// would the buffer. A change of place then copies and clears nothing.
 struct JunctionStepState {
   int loadedPlace = -1;
-  bool inKept = false;
+  std::vector<JunctionRecord>* collecting = nullptr;
+  std::vector<JunctionRecord> unlisted;
   std::vector<int> groups;
   std::map<int, std::vector<JunctionRecord>> kept;
 };

@@ -148,7 +148,7 @@ int JunctionListLength(int count, bool exact) {
 void ResetJunctionList(int pageCount) {
   JunctionStepState& s = JunctionStep();
   s.loadedPlace = -1;
-  s.collecting = nullptr;
+  s.collecting = JunctionCollection::kBuffer;
   s.unlisted.clear();
   s.groups.clear();
   s.kept.clear();
@@ -221,7 +221,10 @@ void AnalyseJunctionPoint(int page, int rowTimes80, int column, int row) {
   SelectJunctionListPlace(place);
   JunctionList* list = LoadedList();
   if (!list) return;
-  std::vector<JunctionRecord>* kept = JunctionStep().collecting;
+  JunctionStepState& s = JunctionStep();
+  std::vector<JunctionRecord>* kept = s.collecting == JunctionCollection::kKept       ? &s.kept[place]
+                                      : s.collecting == JunctionCollection::kUnlisted ? &s.unlisted
+                                                                                      : nullptr;
   const int count = kept ? static_cast<int>(kept->size()) : list->header.count;
   if (count >= kJunctionListRecords) {
     WriteErrorReportMessage(kMessageJunctionListFull, page, column, row);
@@ -297,8 +300,8 @@ void SelectJunctionListPlace(int place) {
   if (s.loadedPlace == place) return;
   const int loaded = s.loadedPlace;
   JunctionList* list = LoadedList();
-  const bool wasCollecting = s.collecting != nullptr;
-  s.collecting = nullptr;
+  const bool wasCollecting = s.collecting != JunctionCollection::kBuffer;
+  s.collecting = JunctionCollection::kBuffer;
   if (loaded != -1 && !wasCollecting) KeepLoadedJunctionList(loaded);
   s.loadedPlace = place;
   s.groups.clear();
@@ -309,15 +312,14 @@ void SelectJunctionListPlace(int place) {
   if (list && JunctionListsKept() && !common::JunctionLists().oldFile) {
     if (ListElementOfPlace(place) < 1) {
       s.unlisted.clear();
-      s.collecting = &s.unlisted;
+      s.collecting = JunctionCollection::kUnlisted;
       return;
     }
-    auto kept = s.kept.find(place);
-    if (kept == s.kept.end()) {
+    if (s.kept.find(place) == s.kept.end()) {
       LoadPlaceJunctionList(place);
-      kept = s.kept.emplace(place, std::vector<JunctionRecord>(list->records, list->records + std::max<int>(list->header.count, 0))).first;
+      s.kept[place].assign(list->records, list->records + std::max<int>(list->header.count, 0));
     }
-    s.collecting = &kept->second;
+    s.collecting = JunctionCollection::kKept;
     return;
   }
   LoadPlaceJunctionList(place);

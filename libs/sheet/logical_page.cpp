@@ -30,18 +30,6 @@ constexpr uint32_t kKiegBusVertical = 1u << 7;
 constexpr uint32_t kKiegCoreBit6 = 1u << 16;
 constexpr uint32_t kKiegFieldBit7 = 1u << 31;
 
-uint32_t* PlaneData(Plane plane) {
-  LogicalGridPlanes& p = Planes();
-  switch (plane) {
-    case Plane::Halo: return p.halo;
-    case Plane::Leir: return p.leir;
-    case Plane::Wire: return p.wire;
-    case Plane::Kieg: return p.kieg;
-    case Plane::Term: return p.term;
-  }
-  return nullptr;
-}
-
 uint32_t Halo(int c, int r) { return CellWord(Plane::Halo, c, r); }
 uint32_t Leir(int c, int r) { return CellWord(Plane::Leir, c, r); }
 uint32_t Wire(int c, int r) { return CellWord(Plane::Wire, c, r); }
@@ -93,14 +81,8 @@ SheetDisplaySwitches& DisplaySwitches() {
   return switches;
 }
 
-uint32_t CellWord(Plane plane, int column, int row) {
-  const uint32_t* data = PlaneData(plane);
-  if (!data || !OnGrid(column, row)) return 0;
-  return data[CellIndex(column, row)];
-}
-
 void SetCellWord(Plane plane, int column, int row, uint32_t value) {
-  uint32_t* data = PlaneData(plane);
+  uint32_t* data = PlaneWords(plane);
   if (!data || !OnGrid(column, row)) return;
   data[CellIndex(column, row)] = value;
   MarkLogicalPageChanged();

@@ -62,8 +62,26 @@ enum WireDirection { kWireDown = 1, kWireRight = 2, kWireDownRight = 4, kWireUpR
 inline bool OnGrid(int column, int row) { return column >= 0 && column < kGridColumns && row >= 0 && row < kGridRows; }
 inline int CellIndex(int column, int row) { return row * kGridColumns + column; }
 
-// The whole word of a cell; 0 for a cell off the grid or planes not allocated.
-uint32_t CellWord(Plane plane, int column, int row);
+// The cells of a plane of the current page; null while the planes are not allocated.
+inline uint32_t* PlaneWords(Plane plane) {
+  LogicalGridPlanes& p = Planes();
+  switch (plane) {
+    case Plane::Halo: return p.halo;
+    case Plane::Leir: return p.leir;
+    case Plane::Wire: return p.wire;
+    case Plane::Kieg: return p.kieg;
+    case Plane::Term: return p.term;
+  }
+  return nullptr;
+}
+
+// The whole word of a cell; 0 for a cell off the grid or planes not allocated. Inline: the passes
+// read every cell of a sheet through it, tens of millions of times in a run.
+inline uint32_t CellWord(Plane plane, int column, int row) {
+  if (!OnGrid(column, row)) return 0;
+  const uint32_t* data = PlaneWords(plane);
+  return data ? data[CellIndex(column, row)] : 0;
+}
 // Writes the whole word (nothing off the grid) and marks the page changed.
 void SetCellWord(Plane plane, int column, int row, uint32_t value);
 // Replaces the bits of mask by those of value and marks the page changed.

@@ -221,10 +221,15 @@ int ReadFormat(sqlite3* db, std::string* format, int64_t* version) {
 }
 
 // Opens a connection that never writes the file at its close (a checkpoint of a file that turns
-// out to be no store would change it): a checkpoint is always Tabulon's own, explicit one.
+// out to be no store would change it): a checkpoint is always Tabulon's own, explicit one. Its page
+// cache holds a large store whole (SQLite's default of 2 MB does not hold a field's store or a
+// list unit of many places): a batch of writes would otherwise spill its pages into the log and
+// read them back, and the reads of one element's segments would go to the file again and again.
+// The cache grows only as far as the file is read or written.
 int OpenConnection(const std::string& hostPath, int flags, sqlite3** db) {
   int rc = sqlite3_open_v2(hostPath.c_str(), db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
   if (*db) sqlite3_db_config(*db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  if (*db && rc == SQLITE_OK) sqlite3_exec(*db, "PRAGMA cache_size=-65536", nullptr, nullptr, nullptr);  // 64 MB
   return rc;
 }
 

@@ -6,6 +6,8 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <algorithm>
+
 #include <string>
 
 #include <tabulon.h>
@@ -146,6 +148,8 @@ int JunctionListLength(int count, bool exact) {
 void ResetJunctionList(int pageCount) {
   JunctionStepState& s = JunctionStep();
   s.loadedPlace = -1;
+  s.collecting = JunctionCollection::kBuffer;
+  s.unlisted.clear();
   s.groups.clear();
   s.kept.clear();
   SetProgressMessageText(AnalysisText('M', 169));
@@ -217,17 +221,26 @@ void AnalyseJunctionPoint(int page, int rowTimes80, int column, int row) {
   SelectJunctionListPlace(place);
   JunctionList* list = LoadedList();
   if (!list) return;
-  if (list->header.count >= kJunctionListRecords) {
+  JunctionStepState& s = JunctionStep();
+  std::vector<JunctionRecord>* kept = s.collecting == JunctionCollection::kKept       ? &s.kept[place]
+                                      : s.collecting == JunctionCollection::kUnlisted ? &s.unlisted
+                                                                                      : nullptr;
+  const int count = kept ? static_cast<int>(kept->size()) : list->header.count;
+  if (count >= kJunctionListRecords) {
     WriteErrorReportMessage(kMessageJunctionListFull, page, column, row);
     WriteErrorReportLine(REPORT_CONTINUATION, PlaceLine(place).c_str());
     return;
   }
-  list->records[list->header.count] = WorkRecord();
-  ++list->header.count;
+  if (kept) {
+    kept->push_back(WorkRecord());
+  } else {
+    list->records[list->header.count] = WorkRecord();
+    ++list->header.count;
+  }
   const Ond* ond = common::Module().ond;
   if (ond && ond->progress_texts_on) {
     char shown[120];
-    snprintf(shown, sizeof shown, "%s :%i.", PlaceLine(place).c_str(), list->header.count);
+    snprintf(shown, sizeof shown, "%s :%i.", PlaceLine(place).c_str(), count + 1);
     SetProgressItemText(shown);
   }
 }
@@ -278,21 +291,38 @@ int AddJunctionConnection(int result, int column, int row, int a, int b, const c
   return 0;
 }
 
+// A place kept in memory collects into its kept list, taken from the store at its first change
+// to it in the pass, and a place without a list element into a list of its own; the buffer is
+// given the kept lists only at the end, where they are written from it. So a change of place
+// copies nothing and the pass stays linear in its points however long the lists grow.
 void SelectJunctionListPlace(int place) {
   JunctionStepState& s = JunctionStep();
   if (s.loadedPlace == place) return;
   const int loaded = s.loadedPlace;
-  if (loaded != -1) KeepLoadedJunctionList(loaded);
+  JunctionList* list = LoadedList();
+  const bool wasCollecting = s.collecting != JunctionCollection::kBuffer;
+  s.collecting = JunctionCollection::kBuffer;
+  if (loaded != -1 && !wasCollecting) KeepLoadedJunctionList(loaded);
   s.loadedPlace = place;
   s.groups.clear();
   if (place == -1) {
     WriteKeptJunctionLists(loaded);
     return;
   }
-  const auto kept = s.kept.find(place);
-  JunctionList* list = LoadedList();
-  if (list && kept != s.kept.end() && JunctionListKeptInMemory(place)) PutKeptJunctionList(list, kept->second);
-  else LoadPlaceJunctionList(place);
+  if (list && JunctionListsKept() && !common::JunctionLists().oldFile) {
+    if (ListElementOfPlace(place) < 1) {
+      s.unlisted.clear();
+      s.collecting = JunctionCollection::kUnlisted;
+      return;
+    }
+    if (s.kept.find(place) == s.kept.end()) {
+      LoadPlaceJunctionList(place);
+      s.kept[place].assign(list->records, list->records + std::max<int>(list->header.count, 0));
+    }
+    s.collecting = JunctionCollection::kKept;
+    return;
+  }
+  LoadPlaceJunctionList(place);
 }
 
 void SaveJunctionList(int place, bool exact) {

@@ -6,11 +6,12 @@
 // points wired to each other, in chains with a first, inner and last point. The group numbers go
 // back into the pages through the kind-2 work lines.
 //
-// While collecting, the list of one place at a time is in the junction list loader's buffer;
-// switching to another place keeps the records of the one loaded before in memory for the rest of
-// the pass (a place comes back on many pages, and its list would be written and read again each
-// time). The end of the collection writes every kept list, its length rounded up to blocks of 20
-// records (never beyond the list's 2048 records). The optimisation writes the exact lengths and
+// While collecting, the points of a place go into a list kept in memory for the rest of the pass
+// (a place comes back on many pages, and its list would be written and read again each time), taken
+// from the store at the first change to the place; the literal form collects in the junction list
+// loader's buffer and writes and reads it at every change of place. The end of the collection
+// writes every kept list, its length rounded up to blocks of 20 records (never beyond the list's
+// 2048 records). The optimisation writes the exact lengths and
 // compacts the unit through "JunctionList.Tmp".
 #pragma once
 
@@ -42,8 +43,15 @@ constexpr int kMessageJunctionGroupsBeyond = 2091;  // a place with more than 25
 // What the step holds: the place whose list is loaded (-1 none), the group number of every record
 // of the loaded list as the ordering counted it (the stored byte holds it up to 255), and the
 // lists of the other places collected so far in the page pass, not yet written.
+// Where the loaded place's points go: the buffer, or beside it (which the buffer does not mirror)
+// the place's kept list, or for a place without a list element (whose points are not stored)
+// `unlisted`, which every change to such a place starts empty as the load would the buffer. A
+// change of place between lists beside the buffer copies and clears nothing.
+enum class JunctionCollection { kBuffer, kKept, kUnlisted };
 struct JunctionStepState {
   int loadedPlace = -1;
+  JunctionCollection collecting = JunctionCollection::kBuffer;
+  std::vector<JunctionRecord> unlisted;
   std::vector<int> groups;
   std::map<int, std::vector<JunctionRecord>> kept;
 };

@@ -125,9 +125,11 @@ class NetWalk {
   }
 
   void PushPoint(int point, int connection) {
-    char text[64];
-    snprintf(text, sizeof text, "Index= %i/%i", connection, RunLists().connections.Count());
-    SetProgressItemText(text);
+    if (common::PageRunTextsOn()) {
+      char text[64];
+      snprintf(text, sizeof text, "Index= %i/%i", connection, RunLists().connections.Count());
+      SetProgressItemText(text);
+    }
     PointConnectionIndex& index = NetWalkIndex();
     ++index.progressTexts;
     if (point < 0 || static_cast<size_t>(point) + 1 >= index.offsets.size()) return;
@@ -221,9 +223,11 @@ void PropagateNet(int connection) { NetWalk().Run(connection, false); }
 void PropagateFromPoint(int point, int connection) {
   // A walk whose first step is the point: its connections are taken as PropagateNet would.
   PotentialRunLists& l = RunLists();
-  char text[64];
-  snprintf(text, sizeof text, "Index= %i/%i", connection, l.connections.Count());
-  SetProgressItemText(text);
+  if (common::PageRunTextsOn()) {
+    char text[64];
+    snprintf(text, sizeof text, "Index= %i/%i", connection, l.connections.Count());
+    SetProgressItemText(text);
+  }
   const PointConnectionIndex& index = NetWalkIndex();
   if (point < 0 || static_cast<size_t>(point) + 1 >= index.offsets.size()) return;
   for (int i = index.offsets[static_cast<size_t>(point)];

@@ -1,5 +1,6 @@
 #include "potential_save.h"
 
+#include <stdint.h>
 #include <stdio.h>
 #include <string.h>
 
@@ -189,6 +190,46 @@ void WriteRows() {
   });
 }
 
+// For the save's one transaction the connection keeps its statement journals in memory and a page
+// cache that holds the tables being rewritten: otherwise every batch of rows journals the pages it
+// changes into a temporary file and the cache spills the transaction's pages to the database file
+// before the commit. Both are settings of the connection, not of the stored data; the scope puts
+// them back as it found them. The connection has no temporary tables (a change of temp_store drops
+// them), and the setting is left alone when it already keeps them in memory.
+class SaveConnectionSettings {
+ public:
+  explicit SaveConnectionSettings(sqlite3* db) : db_(db) {
+    if (!db_) return;
+    tempStore_ = PragmaValue("PRAGMA temp_store");
+    cacheSize_ = PragmaValue("PRAGMA cache_size");
+    if (tempStore_ != kUnknown && tempStore_ != kTempStoreMemory) Exec("PRAGMA temp_store=MEMORY");
+    if (cacheSize_ != kUnknown) Exec("PRAGMA cache_size=-65536");  // 64 MB
+  }
+  ~SaveConnectionSettings() {
+    if (!db_) return;
+    if (tempStore_ != kUnknown && tempStore_ != kTempStoreMemory) Exec("PRAGMA temp_store=" + std::to_string(tempStore_));
+    if (cacheSize_ != kUnknown) Exec("PRAGMA cache_size=" + std::to_string(cacheSize_));
+  }
+  SaveConnectionSettings(const SaveConnectionSettings&) = delete;
+  SaveConnectionSettings& operator=(const SaveConnectionSettings&) = delete;
+
+ private:
+  static constexpr long long kTempStoreMemory = 2;
+  static constexpr long long kUnknown = INT64_MIN;
+  long long PragmaValue(const char* sql) {
+    long long value = kUnknown;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db_, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+      value = sqlite3_column_int64(st, 0);
+    sqlite3_finalize(st);
+    return value;
+  }
+  void Exec(const std::string& sql) { sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr); }
+  sqlite3* db_;
+  long long tempStore_ = kUnknown;
+  long long cacheSize_ = kUnknown;
+};
+
 void ReportStop(const SaveStop& stop) {
   WriteErrorReportMessage(kMessageSaveFailed, -1, -1, -1);
   WriteErrorReportLine(REPORT_CONTINUATION_OF_LAST, stop.text);
@@ -212,6 +253,7 @@ int SavePotentialData() {
     char text[260];
     SetProgressMessageText(AnalysisModuleText(kTextSave, text, sizeof text));
   }
+  const SaveConnectionSettings connection(common::SqlSlot(0).handle);
   if (BeginSqliteTransaction(0) != SQLITE_OK) {
     ReportStop(SaveStop{"Save Potential data. [000]", sqlite3_errmsg(common::SqlSlot(0).handle)});
     return 1;

@@ -5,6 +5,9 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <initializer_list>
+#include <string>
+
 #include "common/base/module_state.h"
 #include "common/pages/page_runs.h"
 #include "records/appl_dll_vez_mu.h"
@@ -110,20 +113,54 @@ int ReadWorkFileToken(HANDLE file, char* buffer, int length, char delimiter) {
   return value == 0 ? 0 : last;
 }
 
+namespace {
+
+// A field of a work line: its lead text and its number right-aligned in at least `width`
+// characters, as "%<width>i" writes it. The lines are written tens of thousands of times a run,
+// so they are put together here rather than formatted.
+struct WorkLineField {
+  const char* lead;
+  int value;
+  int width;
+};
+
+std::string WorkLineOf(std::initializer_list<WorkLineField> fields) {
+  std::string line;
+  line.reserve(128);
+  for (const WorkLineField& f : fields) {
+    line += f.lead;
+    char digits[12];
+    int n = 0;
+    unsigned magnitude = f.value < 0 ? 0u - static_cast<unsigned>(f.value) : static_cast<unsigned>(f.value);
+    do {
+      digits[n++] = static_cast<char>('0' + magnitude % 10);
+      magnitude /= 10;
+    } while (magnitude != 0);
+    if (f.value < 0) digits[n++] = '-';
+    if (n < f.width) line.append(static_cast<size_t>(f.width - n), ' ');
+    while (n > 0) line += digits[--n];
+  }
+  line += ' ';
+  return line;
+}
+
+}  // namespace
+
 std::string CableWorkLine(int field, int cable, int sequence, int core, int column, int row) {
-  return Format("\nKod=%3i Mez\xf6=%3i K\xe1""bel=%4i T\xf6r\xe9s=%3i \xc9r=%3i \xc1ramut=%3i Pozicio=%3i ", 1, field,
-                cable, sequence, core, column, row);
+  return WorkLineOf({{"\nKod=", 1, 3}, {" Mez\xf6=", field, 3}, {" K\xe1""bel=", cable, 4}, {" T\xf6r\xe9s=", sequence, 3},
+                     {" \xc9r=", core, 3}, {" \xc1ramut=", column, 3}, {" Pozicio=", row, 3}});
 }
 
 std::string SerialWorkLine(int serial, int column, int row, int shiftCode, int shift) {
-  return Format("\nKod=%3i Sor=%4i \xc1ramut=%3i Pozicio=%3i Shifftk\xf3""d=%2i Shifft=%4i ", 2, serial, column, row,
-                shiftCode, shift);
+  return WorkLineOf({{"\nKod=", 2, 3}, {" Sor=", serial, 4}, {" \xc1ramut=", column, 3}, {" Pozicio=", row, 3},
+                     {" Shifftk\xf3""d=", shiftCode, 2}, {" Shifft=", shift, 4}});
 }
 
 std::string ConnectWorkLine(int number, int column, int row, int to, int toField, int toPage, int toColumn,
                             int toRow) {
-  return Format("\nKod=%3i Number=%4i Row=%3i Column=%3i To=%5i ToField=%4i  ToPage=%4i ToRow=%3i ToColumn=%3i ", 3,
-                number, column, row, to, toField, toPage, toColumn, toRow);
+  return WorkLineOf({{"\nKod=", 3, 3}, {" Number=", number, 4}, {" Row=", column, 3}, {" Column=", row, 3}, {" To=", to, 5},
+                     {" ToField=", toField, 4}, {"  ToPage=", toPage, 4}, {" ToRow=", toColumn, 3},
+                     {" ToColumn=", toRow, 3}});
 }
 
 bool AppendPageWorkLines(int page, const std::string& lines) {

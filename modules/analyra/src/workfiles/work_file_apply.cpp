@@ -92,7 +92,7 @@ void ApplyCableLine(int field, int cable, int sequence, int core, int column, in
   sheet::SetCellCableCore(column, row, core);
   sheet::SetCellBits(Plane::Kieg, column, row, kKiegFieldBit7, (field & 128) ? kKiegFieldBit7 : 0);
   Draw(Drawings().cableMark, 1, column, row);
-  {
+  if (common::PageRunTextsOn()) {
     char letter[8] = {};
     NumberToLetterCode(sequence - 1, 1, letter, sizeof letter);
     char text[160];
@@ -110,7 +110,7 @@ uint32_t TermWord(const char* text) {
 
 void ApplySerialLine(int serial, int column, int row, int shiftCode, int shift) {
   if (!sheet::OnGrid(column, row)) return;
-  {
+  if (common::PageRunTextsOn()) {
     char text[64];
     snprintf(text, sizeof text, "%s=%4i.", AnalysisText('M', 185), serial);
     SetProgressItemText(text);
@@ -141,7 +141,7 @@ void ApplySerialLine(int serial, int column, int row, int shiftCode, int shift) 
 
 void ApplyConnectLine(int number, int column, int row, int to, int toField, int toPage, int toColumn, int toRow) {
   if (!sheet::OnGrid(column, row)) return;
-  {
+  if (common::PageRunTextsOn()) {
     char text[64];
     snprintf(text, sizeof text, "%s=%4i.", AnalysisText('M', 185), number);
     SetProgressItemText(text);

@@ -66,6 +66,13 @@ class JunctionPoints : public StripFixture {
     LoadPlaceJunctionList(place);
     return *common::JunctionLists().junctions;
   }
+  // What the page pass collected for a place: the collection ended, the place's list read back
+  // (the pass collects a kept place's points beside the buffer).
+  const JunctionList& Collected(int place) {
+    SelectJunctionListPlace(-1);
+    LoadPlaceJunctionList(place);
+    return *common::JunctionLists().junctions;
+  }
   // The stored length of segment 1 of a level-0 element, -1 when there is none.
   static int SegmentLength(int element) {
     int count = 0, sizes[4] = {};
@@ -90,7 +97,7 @@ TEST_F(JunctionPoints, AFifthWireIsDroppedWithItsMessage) {
   BusTerminal(17, 20, 5, -1);
   ResetJunctionList(1);
   AnalysePageJunctions(1);
-  const JunctionList& list = *common::JunctionLists().junctions;
+  const JunctionList& list = Collected(1);
   ASSERT_EQ(list.header.count, 1);
   const JunctionRecord& r = list.records[0];
   for (int k = 0; k < 4; ++k) {
@@ -117,7 +124,7 @@ TEST_F(JunctionPoints, AWireToAFieldExitEndsThePointsCollection) {
   BusTerminal(6, 5, 2, -1);  // behind the exit: not collected
   ResetJunctionList(1);
   AnalysePageJunctions(1);
-  const JunctionRecord& r = common::JunctionLists().junctions->records[0];
+  const JunctionRecord& r = Collected(1).records[0];
   EXPECT_EQ(r.ends[0].kind, kWireEndTerminal);
   EXPECT_EQ(r.ends[1].kind, kJunctionSlotEmpty);
   EXPECT_EQ(Messages(Report(), kMessageJunctionFieldExit), 1);
@@ -281,6 +288,32 @@ TEST_F(JunctionPoints, PlacesTakenUpAgainOnLaterCellsAndPagesKeepEveryPointInOrd
       EXPECT_EQ(list.records[i].row, points[i].row);
     }
   }
+}
+
+TEST_F(JunctionPoints, APlaceWithoutListElementStartsEmptyAtEveryChangeToItAndStoresNothing) {
+  // 1520 points of place 2, which has no list element, one of place 1, then 1520 of place 2 again:
+  // each change to place 2 starts its list empty, so neither run of points fills a list.
+  places[1].list_element = -1;
+  for (int r = 0; r < 39; ++r)
+    for (int c = 0; c < 80; ++c)
+      if (r != 19) Junction(c, r, 2);
+  Junction(0, 19, 1);
+  for (const bool kept : {true, false}) {
+    SCOPED_TRACE(kept ? "kept in memory" : "written at every change");
+    JunctionListsKept() = kept;
+    ResetJunctionList(1);
+    LoadPlaceJunctionList(1);  // the buffer made, as any run before leaves it
+    AnalysePageJunctions(1);
+    SelectJunctionListPlace(-1);
+    EXPECT_EQ(Messages(Report(), kMessageJunctionListFull), 0);
+    EXPECT_EQ(SegmentLength(5), JunctionListLength(1, false)) << "place 1, its one point";
+    EXPECT_EQ(SegmentLength(6), -1) << "nothing where place 2's element would be";
+    LoadPlaceJunctionList(1);
+    ASSERT_EQ(common::JunctionLists().junctions->header.count, 1);
+    EXPECT_EQ(common::JunctionLists().junctions->records[0].row, 19);
+    analyra::OpenTestReport(settings);  // for the next case
+  }
+  JunctionListsKept() = true;
 }
 
 TEST_F(JunctionPoints, ChainsGrownThroughTheLinkIndexAreThoseOfTheScan) {

@@ -6,6 +6,7 @@
 
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 
 #include <filesystem>
 #include <string>
@@ -228,6 +229,30 @@ TEST_F(SaveTest, AFailedInsertRollsEverythingBackAndCountsAnError) {
   }
   EXPECT_EQ(out, "ok\n1\nOLD\n");
   ASSERT_EQ(OpenProjectSqliteDatabase(), 0);
+}
+
+TEST_F(SaveTest, TheConnectionKeepsItsOwnJournalAndCacheSettingsAfterASaveAndAFailedOne) {
+  sqlite3* db = common::SqlSlot(0).handle;
+  Exec("PRAGMA temp_store=FILE");
+  Exec("PRAGMA cache_size=-3000");
+  LayResult();
+  ASSERT_EQ(SavePotentialData(), 0);
+  EXPECT_EQ(Int("PRAGMA temp_store"), 1);
+  EXPECT_EQ(Int("PRAGMA cache_size"), -3000);
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM POT_WIRE"), 2);
+  // A save that fails in its inserts gives them back too.
+  Exec("PRAGMA temp_store=DEFAULT");
+  Exec("PRAGMA cache_size=500");
+  sqlite3_set_authorizer(
+      db,
+      [](void*, int action, const char* table, const char*, const char*, const char*) {
+        return action == SQLITE_INSERT && table && strcmp(table, "POT_WIRE") == 0 ? SQLITE_DENY : SQLITE_OK;
+      },
+      nullptr);
+  EXPECT_EQ(SavePotentialData(), 1);
+  sqlite3_set_authorizer(db, nullptr, nullptr);
+  EXPECT_EQ(Int("PRAGMA temp_store"), 0);
+  EXPECT_EQ(Int("PRAGMA cache_size"), 500);
 }
 
 class EntityStatementsTest : public SaveTest {};

@@ -1,5 +1,7 @@
 // The per-page work files: the reset, the token reader, the three line kinds written and applied
 // to a grid, and the lines the reader drops.
+#include <limits.h>
+#include <stdio.h>
 #include <string.h>
 
 #include <string>
@@ -93,6 +95,27 @@ TEST_F(PageWorkFiles, TheLinesHaveTheExactWidthsOfTheirFormats) {
   File(2, CableWorkLine(1, 2, 3, 4, 5, 6));
   EXPECT_EQ(Read(2), Header(2) + CableWorkLine(1, 2, 3, 4, 5, 6));
   EXPECT_EQ(PageWrittenTable()[1], 2);
+}
+
+// Numbers narrower and wider than their fields, negative ones and the extremes come out as the
+// printf form of each line gives them.
+TEST_F(PageWorkFiles, TheLinesAreThoseOfTheirPrintfFormsForNumbersOfEveryWidth) {
+  const int values[] = {0, 7, -1, 42, -42, 999, 1000, -1000, 12345, 99999, 100000, -123456, INT_MAX, INT_MIN};
+  char expected[400];
+  for (int v : values) {
+    SCOPED_TRACE(v);
+    snprintf(expected, sizeof expected,
+             "\nKod=%3i Mez\xf6=%3i K\xe1""bel=%4i T\xf6r\xe9s=%3i \xc9r=%3i \xc1ramut=%3i Pozicio=%3i ", 1, v, v, v / -3, v,
+             v / 7, v);
+    EXPECT_EQ(CableWorkLine(v, v, v / -3, v, v / 7, v), expected);
+    snprintf(expected, sizeof expected,
+             "\nKod=%3i Sor=%4i \xc1ramut=%3i Pozicio=%3i Shifftk\xf3""d=%2i Shifft=%4i ", 2, v, v / 5, v, v, v / -2);
+    EXPECT_EQ(SerialWorkLine(v, v / 5, v, v, v / -2), expected);
+    snprintf(expected, sizeof expected,
+             "\nKod=%3i Number=%4i Row=%3i Column=%3i To=%5i ToField=%4i  ToPage=%4i ToRow=%3i ToColumn=%3i ", 3, v, 1,
+             v, v, v / -11, v / 3, v, 2);
+    EXPECT_EQ(ConnectWorkLine(v, 1, v, v, v / -11, v / 3, v, 2), expected);
+  }
 }
 
 TEST_F(PageWorkFiles, ACableLineStoresTheMarkOfItsCore) {

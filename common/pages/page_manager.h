@@ -103,6 +103,11 @@ void SetDrawingChanged(bool changed);
 // plan changed. A reference to a deleted page is made broken (target 0) and counted in
 // BrokenPageLinks().
 int InsertPlanPagesBefore(HWND owner, int count);
+// The move of an insert before page first: pages first..page count go up by count (the plan's
+// page references renumbered, each moved page's devices given its new page, the page count
+// raised), and the slots first..first + count - 1 are emptied. beforeLoad (may be null) hears of
+// each page before it is loaded. The caller checks the page limit and that the plan may be written.
+void MovePagesUpForInsert(int first, int count, void (*beforeLoad)(int page));
 int MovePlanPageTo(HWND owner, int target);
 int DeleteCurrentPlanPage(HWND owner, bool ask);
 

@@ -47,21 +47,6 @@ const char* ScanProgressText() {
   return LoadAppendTextOnce(kScanProgressText, text, sizeof text, &loaded);
 }
 
-// The source page n loaded with the source current (its facility's name and field, its store's
-// unit when it has one), the host told that a source page loads.
-void LoadScanSourcePage(int page) {
-  ApplDllVezMu* host = common::Module().host;
-  AppendSourceNames names;
-  std::unique_ptr<AppendSourceStore> store;
-  if (PlanAppend().sourceFieldUnit) store.reset(new AppendSourceStore(PlanAppend().sourceFieldUnit));
-  if (host) host->system_flags |= kScanSourcePageFlag;
-  const bool difference = host && IsDiffrent(4);
-  if (difference) host->page_state_flags |= kScanDifferencePage;
-  LoadPlanPage(page);
-  if (difference) host->page_state_flags &= ~kScanDifferencePage;
-  if (host) host->system_flags &= ~kScanSourcePageFlag;
-}
-
 // A device of another facility read from the source store: not copyable, unchanged, or typeless.
 void ClassifyScanDevice(int device) {
   AppendScanCounters& counters = AppendScan();
@@ -87,6 +72,20 @@ void ClassifyScanDevice(int device) {
 }
 
 }  // namespace
+
+void LoadScanSourcePage(int page) {
+  ApplDllVezMu* host = common::Module().host;
+  AppendSourceNames names;
+  std::unique_ptr<AppendSourceStore> store;
+  if (PlanAppend().sourceFieldUnit) store.reset(new AppendSourceStore(PlanAppend().sourceFieldUnit));
+  if (host) host->system_flags |= kScanSourcePageFlag;
+  const bool difference = host && IsDiffrent(4);
+  if (difference) host->page_state_flags |= kScanDifferencePage;
+  LoadPlanPage(page);
+  if (difference) host->page_state_flags &= ~kScanDifferencePage;
+  if (host) host->system_flags &= ~kScanSourcePageFlag;
+}
+
 
 int AppendSourcePageOffset() {
   const PlanAppendState& s = PlanAppend();

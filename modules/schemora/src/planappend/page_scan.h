@@ -34,6 +34,10 @@ void ScanPageUsage(uint8_t* deviceUsed);
 // The loaded page's wire lines mark their wire types used.
 void MarkPageWireTypes();
 
+// Source page `page` loaded with the source current (its facility's name and field, its store's
+// unit when one is open), the host told that a source page loads.
+void LoadScanSourcePage(int page);
+
 // Every selected page of the source scanned in order (progress in control 1851 of `dialog` when
 // given); the current page saved before and loaded again after, unless the only page is the open
 // field's current page, which is scanned as it is. The devices of another facility classified

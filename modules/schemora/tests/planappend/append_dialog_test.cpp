@@ -1,0 +1,159 @@
+// The plan-parts append dialog: the selected-pages text, the first use with the open field's
+// current page, Save and Cancel of the options, and a copy of the current page into its own field
+// through the check and the progress box.
+#include <string.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <drawcore.h>
+#include <gtest/gtest.h>
+#include <standin/ui_script.h>
+
+#include "append_fixture.h"
+#include "common/devices/device_model.h"
+#include "common/pages/page_manager.h"
+#include "common/pages/page_runs.h"
+#include "planappend/append_dialog.h"
+#include "planappend/append_settings.h"
+#include "planappend/append_state.h"
+#include "planappend/append_worker.h"
+
+namespace schemoratest {
+namespace {
+
+using namespace schemora;
+
+TEST(AppendPagesText, RunsOfSelectedPages) {
+  struct Case {
+    std::vector<int> pages;
+    int currentOnly, current, offset;
+    const char* text;
+  };
+  const Case cases[] = {
+      {{1, 2, 3, 5}, 0, 1, 0, "1-3, 5.lapok...."},
+      {{7}, 0, 1, 0, "7.lap...."},
+      {{1, 2}, 0, 1, 10, "11-12.lapok...."},
+      {{4, 6, 8, 9}, 0, 1, 0, "4, 6, 8-9.lapok...."},
+      {{511, 512}, 0, 1, 0, "511-512.lapok...."},
+      {{}, 0, 1, 0, " - ?"},
+      {{3}, 1, 3, 0, " 3. -Aktu\xE1lis"},
+  };
+  for (const Case& c : cases) {
+    int16_t selected[kAppendPages] = {};
+    for (int p : c.pages) selected[p - 1] = 1;
+    EXPECT_EQ(AppendSelectedPagesText(selected, kAppendPages, c.currentOnly, c.current, c.offset, "Aktu\xE1lis",
+                                      "lap....", "lapok...."),
+              c.text);
+  }
+}
+
+class AppendDialogTest : public AppendFixture {
+ protected:
+  void SetUp() override {
+    AppendFixture::SetUp();
+    SavedPlanAppend() = PlanAppendState();
+    PlanAppend().sourceField = 0;  // the module's first use of the command
+    common::Devices().codeCount = 0;
+    ASSERT_GE(WriteGroupIndexTable(common::kFieldStoreUnit), 0);
+  }
+  void TearDown() override {
+    FreeSourceTables();
+    SavedPlanAppend() = PlanAppendState();
+    AppendFixture::TearDown();
+  }
+  void MakePages(int count) {
+    for (int page = 1; page <= count; ++page) {
+      LoadPlanPage(page);
+      for (auto& p : planes) p.assign(kGridCells, 0);
+      PlaceArea(1, 0, 0, 10, 10);  // the page's cells in place 1
+      DrawingSettingsBlock* d = host->drawing_settings;
+      DrawingDataAdress(1);
+      snprintf(d->elementText, sizeof d->elementText, "page %i", page);
+      d->elementTextLength = static_cast<int32_t>(strlen(d->elementText));
+      d->elementTextPoint.x = 10;
+      d->elementTextPoint.y = 100;
+      d->elementTextStyle.TextHeigth = 3.0;
+      ASSERT_EQ(record_write(DC_REC_TEXT), 1);
+      host->logical_page_state = 2;
+      common::SetDrawingChanged(true);
+      ASSERT_EQ(SaveCurrentPlanPage(page), 1);
+    }
+  }
+  std::string PageText(int page) {
+    LoadPlanPage(page);
+    DrawingDataAdress(1);
+    rewind_record();
+    for (int type = next_record(DC_WALK_ALL, 1); type; type = next_record(DC_WALK_ALL, 1))
+      if (type == DC_REC_TEXT && record_data_read(DC_REC_TEXT)) return host->drawing_settings->elementText;
+    return "";
+  }
+  // The dialog run with page `current` current; its selected-pages text.
+  std::string OpenAndCancel(int current) {
+    plan.current_page = static_cast<int16_t>(current);
+    std::string text;
+    standin::ui::AnswerNextDialog("PlanPartsAppendBox", IDCANCEL, {standin::ui::RunCode([&](HWND box) {
+                                                                     char t[96] = "";
+                                                                     GetDlgItemTextA(box, 1851, t, sizeof t);
+                                                                     text = t;
+                                                                   }),
+                                                                   standin::ui::ClickOn(IDCANCEL)});
+    ShowPlanPartsAppendDialog();
+    return text;
+  }
+};
+
+TEST_F(AppendDialogTest, TheFirstUseChoosesTheOpenFieldsCurrentPage) {
+  MakePages(4);
+  EXPECT_EQ(OpenAndCancel(3), " 3. -Aktu\xE1lis tervlap!!!....");
+  EXPECT_EQ(PlanAppend().sourceField, 1);
+}
+
+TEST_F(AppendDialogTest, PageFiveHundredTwelveIsNotChosen) {
+  common::Pages().pageCount = kAppendPages;
+  EXPECT_EQ(OpenAndCancel(kAppendPages), " - ?");
+}
+
+TEST_F(AppendDialogTest, CancelPutsAToggledOptionBackAndSaveKeepsIt) {
+  MakePages(2);
+  plan.current_page = 1;
+  standin::ui::AnswerNextDialog("PlanPartsAppendBox", IDCANCEL,
+                                {standin::ui::ClickOn(32107), standin::ui::ClickOn(IDCANCEL)});
+  ShowPlanPartsAppendDialog();
+  EXPECT_EQ(AppendSettings().values.cableClearCores, 0) << "\"KabelEr\" as before";
+  EXPECT_EQ(SavedPlanAppend().sourceField, 0) << "nothing saved";
+  standin::ui::AnswerNextDialog("PlanPartsAppendBox", IDCANCEL,
+                                {standin::ui::ClickOn(32107), standin::ui::ClickOn(32102), standin::ui::ClickOn(7)});
+  ShowPlanPartsAppendDialog();
+  EXPECT_EQ(SavedPlanAppend().sourceField, 1) << "the state kept for the next use";
+  // The keys as a new module start reads them.
+  AppendSettings() = PlanAppendSettingsState();
+  ReadPlanAppendSettings();
+  EXPECT_EQ(AppendSettings().values.cableClearCores, 1);
+  EXPECT_EQ(AppendSettings().values.insertMode, 1);
+}
+
+TEST_F(AppendDialogTest, OkCopiesTheCurrentPageIntoItsOwnField) {
+  MakePages(4);
+  plan.current_page = 3;
+  standin::ui::AnswerNextDialog("PlanPartsAppendBox", IDCANCEL, {standin::ui::ClickOn(IDOK)});
+  standin::ui::AnswerNextDialog("QuestionForKabelErBox", IDCANCEL, {standin::ui::ClickOn(IDOK)});
+  // The progress box is answered once the worker has ended.
+  standin::ui::AnswerNextDialog(kAppendProgressTemplate, 0, {standin::ui::RunCode([](HWND) {
+                                  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+                                  while (common::PageRunBusy() && std::chrono::steady_clock::now() < until) {
+                                    MSG m;
+                                    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
+                                    std::this_thread::yield();
+                                  }
+                                })});
+  ShowPlanPartsAppendDialog();
+  EXPECT_EQ(common::Pages().pageCount, 5);
+  EXPECT_EQ(PageText(5), "page 3");
+  EXPECT_EQ(PageText(3), "page 3");
+}
+
+}  // namespace
+}  // namespace schemoratest

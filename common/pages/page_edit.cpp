@@ -63,9 +63,11 @@ void DeletePageRecord(int page) {
 }
 
 void DeletePageFiles(int page) {
-  char path[MAX_PATH];
-  MakePlanPageFilePath(page, path);
-  DeleteFileA(path);
+  if (!DeleteStagedPageFile(page)) {
+    char path[MAX_PATH];
+    MakePlanPageFilePath(page, path);
+    DeleteFileA(path);
+  }
   DeletePageRecord(page);
 }
 

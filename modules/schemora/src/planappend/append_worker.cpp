@@ -7,6 +7,7 @@
 #include <memory>
 
 #include <drawcore.h>
+#include <tabulon.h>
 
 #include "common/base/module_state.h"
 #include "common/devices/device_model.h"
@@ -218,6 +219,13 @@ DWORD WINAPI AppendCopyWorker(LPVOID) {
   common::PageRunState& run = common::PageRun();
   HWND owner = run.progress ? run.progress : MainWindow();
   bool completed = false;
+  // The copy's writes to the field store are one transaction, and its page drawings are staged
+  // beside their files: a copy stopped by the end of the process leaves the field as before, and
+  // one stopped after the commit is finished at the field's next opening.
+  const int unit = common::Stores().fieldOpen ? common::Stores().fieldUnit : 0;
+  const int pagesBefore = common::Pages().pageCount;
+  if (unit) DataBaseUnitHoldCommits(unit, 1);
+  common::StagePageFiles();
   const int last = RunAppendCopy(owner, &completed);
   CloseSourceFieldStore();
   if (last > 0) {
@@ -231,7 +239,11 @@ DWORD WINAPI AppendCopyWorker(LPVOID) {
     UpdatePageNavigationButtons();
     if (completed) SavePlanAppendState();
   }
-  if (common::Stores().fieldOpen) DataBaseUnitCloseOpen(common::Stores().fieldUnit);
+  // The journal first (without it only a stop while the drawings are put in place would leave
+  // some of them behind), then the store's commit, then the drawings.
+  common::WriteStagedPageJournal(pagesBefore, common::Pages().pageCount);
+  if (unit) DataBaseUnitHoldCommits(unit, 0);
+  common::CommitStagedPageFiles();
   ViewSet();
   WindowRedraw();
   HWND progress = run.progress;

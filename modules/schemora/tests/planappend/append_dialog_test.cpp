@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 #include <standin/ui_script.h>
 
-#include "append_fixture.h"
+#include "append_pages_fixture.h"
 #include "common/devices/device_model.h"
 #include "common/pages/page_manager.h"
 #include "common/pages/page_runs.h"
@@ -50,45 +50,15 @@ TEST(AppendPagesText, RunsOfSelectedPages) {
   }
 }
 
-class AppendDialogTest : public AppendFixture {
+class AppendDialogTest : public AppendPagesFixture {
  protected:
   void SetUp() override {
-    AppendFixture::SetUp();
-    SavedPlanAppend() = PlanAppendState();
+    AppendPagesFixture::SetUp();
     PlanAppend().sourceField = 0;  // the module's first use of the command
-    common::Devices().codeCount = 0;
-    ASSERT_GE(WriteGroupIndexTable(common::kFieldStoreUnit), 0);
   }
   void TearDown() override {
     FreeSourceTables();
-    SavedPlanAppend() = PlanAppendState();
-    AppendFixture::TearDown();
-  }
-  void MakePages(int count) {
-    for (int page = 1; page <= count; ++page) {
-      LoadPlanPage(page);
-      for (auto& p : planes) p.assign(kGridCells, 0);
-      PlaceArea(1, 0, 0, 10, 10);  // the page's cells in place 1
-      DrawingSettingsBlock* d = host->drawing_settings;
-      DrawingDataAdress(1);
-      snprintf(d->elementText, sizeof d->elementText, "page %i", page);
-      d->elementTextLength = static_cast<int32_t>(strlen(d->elementText));
-      d->elementTextPoint.x = 10;
-      d->elementTextPoint.y = 100;
-      d->elementTextStyle.TextHeigth = 3.0;
-      ASSERT_EQ(record_write(DC_REC_TEXT), 1);
-      host->logical_page_state = 2;
-      common::SetDrawingChanged(true);
-      ASSERT_EQ(SaveCurrentPlanPage(page), 1);
-    }
-  }
-  std::string PageText(int page) {
-    LoadPlanPage(page);
-    DrawingDataAdress(1);
-    rewind_record();
-    for (int type = next_record(DC_WALK_ALL, 1); type; type = next_record(DC_WALK_ALL, 1))
-      if (type == DC_REC_TEXT && record_data_read(DC_REC_TEXT)) return host->drawing_settings->elementText;
-    return "";
+    AppendPagesFixture::TearDown();
   }
   // The dialog run with page `current` current; its selected-pages text.
   std::string OpenAndCancel(int current) {

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 #include <tabulon.h>
 
-#include "append_fixture.h"
+#include "append_pages_fixture.h"
 #include "common/devices/device_model.h"
 #include "common/pages/page_manager.h"
 #include "common/pages/page_runs.h"
@@ -25,10 +25,6 @@ namespace {
 
 using namespace schemora;
 
-constexpr int kPageConnectionCode = 253;
-constexpr int kLinkColumn = 30;
-constexpr int kLinkRow = 20;
-
 int g_stopAfterPages = 0;
 int g_pagesSaved = 0;
 
@@ -36,84 +32,14 @@ void StopAfterSomePages(int) {
   if (++g_pagesSaved >= g_stopAfterPages) TheOnd()->OperationRunFlag = 0;
 }
 
-class AppendWorkerTest : public AppendFixture {
+class AppendWorkerTest : public AppendPagesFixture {
  protected:
   void SetUp() override {
-    AppendFixture::SetUp();
-    SavedPlanAppend() = PlanAppendState();
-    PlanAppend().sourceField = 1;  // the open field is its own source
-    common::PlanData().places = nullptr;
-    common::PlanData().placeCount = 0;
-    common::Devices().codeCount = 0;
-    ASSERT_GE(WriteGroupIndexTable(common::kFieldStoreUnit), 0);
+    AppendPagesFixture::SetUp();
     g_pagesSaved = g_stopAfterPages = 0;
   }
-  void TearDown() override {
-    SetAppendPageSavedHook(nullptr);
-    AppendFixture::TearDown();
-    SavedPlanAppend() = PlanAppendState();
-  }
-  // Pages 1..count, each with the context text "page n" and, where links names one, a page
-  // connection to another page of the field.
-  void MakePages(int count, const std::vector<std::pair<int, int>>& links = {}) {
-    for (int page = 1; page <= count; ++page) {
-      LoadPlanPage(page);
-      for (auto& p : planes) p.assign(kGridCells, 0);
-      PutText("page " + std::to_string(page));
-      for (const auto& l : links)
-        if (l.first == page) {
-          Halo(kLinkColumn, kLinkRow) = 1u | (1u << 17);
-          Leir(kLinkColumn, kLinkRow) = static_cast<uint32_t>(kPageConnectionCode) << 1;
-          Wire(kLinkColumn, kLinkRow) = (static_cast<uint32_t>(l.second) << 7) | 1u;
-        }
-      host->logical_page_state = 2;
-      common::SetDrawingChanged(true);
-      ASSERT_EQ(SaveCurrentPlanPage(page), 1);
-    }
-  }
-  void PutText(const std::string& text, int graphicType = 0) {
-    DrawingSettingsBlock* s = host->drawing_settings;
-    DrawingDataAdress(1);
-    memset(s->elementText, 0, sizeof s->elementText);
-    strncpy(s->elementText, text.c_str(), sizeof s->elementText - 1);
-    s->elementTextLength = static_cast<int32_t>(strlen(s->elementText));
-    s->elementTextPoint.x = 10;
-    s->elementTextPoint.y = 100;
-    s->elementTextStyle.TextHeigth = 3.0;
-    SetWriteGrafikType(graphicType);
-    ASSERT_EQ(record_write(DC_REC_TEXT), 1);
-    SetWriteGrafikType(0);
-  }
-  // The texts of a stored page, in order.
-  std::vector<std::string> PageTexts(int page) {
-    LoadPlanPage(page);
-    std::vector<std::string> found;
-    DrawingDataAdress(1);
-    rewind_record();
-    for (int type = next_record(DC_WALK_ALL, 1); type; type = next_record(DC_WALK_ALL, 1))
-      if (type == DC_REC_TEXT && record_data_read(DC_REC_TEXT)) found.push_back(host->drawing_settings->elementText);
-    return found;
-  }
-  std::string PageText(int page) {
-    const std::vector<std::string> texts = PageTexts(page);
-    return texts.empty() ? "" : texts.front();
-  }
-  // The target of the stored page's page connection, -1 without one.
-  int LinkTarget(int page) {
-    LoadPlanPage(page);
-    if (((Leir(kLinkColumn, kLinkRow) >> 1) & 0xFF) != kPageConnectionCode) return -1;
-    return static_cast<int>((Wire(kLinkColumn, kLinkRow) >> 7) & 0x1FF);
-  }
-  void Select(const std::vector<int>& pages) {
-    memset(PlanAppend().pageSelected, 0, sizeof PlanAppend().pageSelected);
-    for (int p : pages) PlanAppend().pageSelected[p - 1] = 1;
-  }
   void RunWorker(int insertMode, int currentPage) {
-    AppendSettings().values.insertMode = insertMode;
-    plan.current_page = static_cast<int16_t>(currentPage);
-    LoadPlanPage(currentPage);
-    TheOnd()->OperationRunFlag = 1;
-    EXPECT_EQ(AppendCopyWorker(nullptr), 0u);
+    AppendPagesFixture::RunWorker(insertMode, currentPage);
     EXPECT_FALSE(AppendCopyRunning());
     EXPECT_FALSE(common::PageRunBusy());
   }
@@ -206,12 +132,7 @@ TEST_F(AppendWorkerTest, PlanMarkersAreTakenOffTheLoadedPage) {
   PutText("marker last code", 10274);
   PutText("after the markers", 10275);
   EXPECT_EQ(DeletePlanMarkerRecords(), 2);
-  std::vector<std::string> left;
-  DrawingDataAdress(1);
-  rewind_record();
-  for (int type = next_record(DC_WALK_ALL, 1); type; type = next_record(DC_WALK_ALL, 1))
-    if (type == DC_REC_TEXT && record_data_read(DC_REC_TEXT)) left.push_back(host->drawing_settings->elementText);
-  EXPECT_EQ(left, (std::vector<std::string>{"before the markers", "after the markers"}));
+  EXPECT_EQ(SheetTexts(), (std::vector<std::string>{"before the markers", "after the markers"}));
 }
 
 }  // namespace

@@ -3295,8 +3295,10 @@ bool StoreDevices(const char* store, const std::vector<SourceDevice>& devices) {
     }
     w.symbolPartCount = 1;
     w.placeNumber = static_cast<int16_t>(d.place);
+    // A symbol of the central symbol library (numbers above 2048), which another facility's copy
+    // of the device can use.
     DevicePartRecord& p = common::CurrentParts().parts[0];
-    p.symbolNumber = 1;
+    p.symbolNumber = 2049;
     p.state = 2;
     p.pageNumber = static_cast<int16_t>(d.page);
     p.column = static_cast<int16_t>(d.column);

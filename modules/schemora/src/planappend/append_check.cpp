@@ -225,7 +225,8 @@ std::vector<AppendReportLine> AppendReportLines(const AppendCheckCounters& c, bo
   add(c.busWireLimit, text(240), true, c.targetBusWires, kReportGreen);
   add(c.busWireLimit, text(241), false, 0, kReportRed);
   add(c.stripsListed > 0, text(242), true, c.stripsListed, kReportBlack);
-  add(c.newStrips > 0, text(243), true, c.newStrips, kReportBlue);
+  // The shared resources' text 243 is another: the label is the module's own.
+  add(c.newStrips > 0, "  -ebb\xF5l \xFAj sorkapocs-t\xEDpus: ", true, c.newStrips, kReportBlue);
   add(c.stripLimit, text(244), true, c.targetStrips, kReportGreen);
   add(c.stripLimit, text(245), false, 0, kReportRed);
   add(other && c.typelessStrips > 0, typeless, true, c.typelessStrips, kReportOrange);
@@ -329,7 +330,7 @@ int DrawAppendReport(HWND dialog, HFONT font, int paint) {
   return p.row.top + 8;
 }
 
-INT_PTR CALLBACK AppendQuestionDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+INT_PTR CALLBACK AppendQuestionDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   PlanAppendSettings& v = AppendSettings().values;
   switch (message) {
     case WM_INITDIALOG: {
@@ -351,10 +352,9 @@ INT_PTR CALLBACK AppendQuestionDlgProc(HWND dialog, UINT message, WPARAM wParam,
       DrawAppendReport(dialog, ReportFont(), 0);
       return TRUE;
     }
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      BeginPaint(dialog, &ps);
-      EndPaint(dialog, &ps);
+    case WM_DRAWITEM: {
+      const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (!item || item->CtlID != kReportArea) return FALSE;
       DrawAppendReport(dialog, ReportFont(), 1);
       return TRUE;
     }

@@ -105,6 +105,34 @@ TEST_F(AppendDialogTest, CancelPutsAToggledOptionBackAndSaveKeepsIt) {
   EXPECT_EQ(AppendSettings().values.insertMode, 1);
 }
 
+TEST_F(AppendDialogTest, NoInTheCheckReturnsToTheDialogWithThePlaceDetailsShown) {
+  MakePages(2);
+  plan.current_page = 2;
+  std::string designation, field, sourceHeader;
+  bool stillOpen = false;
+  standin::ui::AnswerNextDialog("PlanPartsAppendBox", IDCANCEL,
+                                {standin::ui::RunCode([&](HWND box) {
+                                   char t[64] = "";
+                                   GetDlgItemTextA(box, 1656, t, sizeof t);
+                                   designation = t;
+                                   GetDlgItemTextA(box, 10202, t, sizeof t);
+                                   field = t;
+                                   GetDlgItemTextA(box, 2021, t, sizeof t);
+                                   sourceHeader = t;
+                                 }),
+                                 standin::ui::ClickOn(IDOK),
+                                 standin::ui::RunCode([&](HWND box) { stillOpen = IsWindow(box) != 0; }),
+                                 standin::ui::ClickOn(IDCANCEL)});
+  standin::ui::AnswerNextDialog("QuestionForKabelErBox", IDCANCEL, {standin::ui::ClickOn(7)});
+  ShowPlanPartsAppendDialog();
+  EXPECT_EQ(designation, "+P1") << "the place the page uses, in the detail pane";
+  EXPECT_EQ(field, "=ME001");
+  EXPECT_EQ(sourceHeader, "1.") << "the source field's number";
+  EXPECT_TRUE(stillOpen) << "No (7) keeps the append dialog open";
+  EXPECT_EQ(common::Pages().pageCount, 2) << "nothing copied";
+  EXPECT_EQ(SavedPlanAppend().sourceField, 0) << "and the Cancel after it saved nothing";
+}
+
 TEST_F(AppendDialogTest, OkCopiesTheCurrentPageIntoItsOwnField) {
   MakePages(4);
   plan.current_page = 3;

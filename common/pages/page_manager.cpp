@@ -568,7 +568,7 @@ void PrepareStampTexts(void) {
   BindStampChangeTexts();
 }
 
-// ---- Staged page drawings ----
+// ---- StagedPageRun page drawings ----
 
 namespace common {
 
@@ -577,23 +577,23 @@ namespace {
 constexpr char kStagedSuffix[] = ".new";
 constexpr char kStagedJournal[] = "PageFiles.jrn";
 
-struct StagedPages {
+struct StagedPageSet {
   bool on = false;
   std::map<int, bool> pages;  // page -> its drawing staged (true) or deleted (false)
 };
 
-StagedPages& Staged() {
-  static StagedPages staged;
+StagedPageSet& StagedPageRun() {
+  static StagedPageSet staged;
   return staged;
 }
 
-std::string PageFilePath(int page) {
+std::string StagedPageFilePath(int page) {
   char path[MAX_PATH];
   MakePlanPageFilePath(page, path);
   return path;
 }
 
-std::string JournalPath() {
+std::string StagedPageJournalPath() {
   char folder[MAX_PATH], name[MAX_PATH];
   MakePlanPageFileName(1, folder, name);
   return std::string(folder) + kStagedJournal;
@@ -602,7 +602,7 @@ std::string JournalPath() {
 // Each staged page put in place (its drawing renamed over the page's file, or the file deleted).
 void PutStagedPagesInPlace(const std::map<int, bool>& pages) {
   for (const auto& [page, written] : pages) {
-    const std::string path = PageFilePath(page);
+    const std::string path = StagedPageFilePath(page);
     if (!written) {
       DeleteFileA(path.c_str());
       continue;
@@ -615,41 +615,41 @@ void PutStagedPagesInPlace(const std::map<int, bool>& pages) {
 }
 
 void DropStagedPages(const std::map<int, bool>& pages) {
-  for (const auto& entry : pages) DeleteFileA((PageFilePath(entry.first) + kStagedSuffix).c_str());
+  for (const auto& entry : pages) DeleteFileA((StagedPageFilePath(entry.first) + kStagedSuffix).c_str());
 }
 
 }  // namespace
 
 void StagePageFiles() {
-  Staged() = StagedPages();
-  Staged().on = true;
+  StagedPageRun() = StagedPageSet();
+  StagedPageRun().on = true;
 }
 
-bool PageFilesStaged() { return Staged().on; }
+bool PageFilesStaged() { return StagedPageRun().on; }
 
 void StagedPageFileName(int page, char* name) {
-  const StagedPages& s = Staged();
+  const StagedPageSet& s = StagedPageRun();
   if (!s.on || s.pages.find(page) == s.pages.end()) return;
   const size_t length = strlen(name);
   if (length + sizeof kStagedSuffix <= MAX_PATH) memcpy(name + length, kStagedSuffix, sizeof kStagedSuffix);
 }
 
 void StagePageFile(int page, char* name) {
-  StagedPages& s = Staged();
+  StagedPageSet& s = StagedPageRun();
   if (!s.on) return;
   s.pages[page] = true;
   StagedPageFileName(page, name);
 }
 
 void UnstagePageFile(int page) {
-  StagedPages& s = Staged();
+  StagedPageSet& s = StagedPageRun();
   if (!s.on) return;
-  DeleteFileA((PageFilePath(page) + kStagedSuffix).c_str());
+  DeleteFileA((StagedPageFilePath(page) + kStagedSuffix).c_str());
   s.pages[page] = false;
 }
 
 bool DeleteStagedPageFile(int page) {
-  if (!Staged().on) return false;
+  if (!StagedPageRun().on) return false;
   UnstagePageFile(page);
   return true;
 }
@@ -679,33 +679,33 @@ bool ParseStagedPageJournal(const std::string& text, int* countBefore, int* coun
 }
 
 bool WriteStagedPageJournal(int countBefore, int countAfter) {
-  const StagedPages& s = Staged();
+  const StagedPageSet& s = StagedPageRun();
   if (!s.on) return true;
   if (s.pages.empty()) return true;
   const std::string text = StagedPageJournalText(countBefore, countAfter, s.pages);
-  AtomicFile file(JournalPath());
+  AtomicFile file(StagedPageJournalPath());
   return file.Create() && file.Write(text.data(), text.size()) && file.Commit();
 }
 
 void CommitStagedPageFiles() {
-  StagedPages& s = Staged();
+  StagedPageSet& s = StagedPageRun();
   if (!s.on) return;
   PutStagedPagesInPlace(s.pages);
-  DeleteFileA(JournalPath().c_str());
-  s = StagedPages();
+  DeleteFileA(StagedPageJournalPath().c_str());
+  s = StagedPageSet();
 }
 
 void DiscardStagedPageFiles() {
-  StagedPages& s = Staged();
+  StagedPageSet& s = StagedPageRun();
   if (!s.on) return;
   DropStagedPages(s.pages);
-  DeleteFileA(JournalPath().c_str());
-  s = StagedPages();
+  DeleteFileA(StagedPageJournalPath().c_str());
+  s = StagedPageSet();
 }
 
 void RecoverStagedPageFiles() {
-  if (Staged().on) return;
-  const std::string journal = JournalPath();
+  if (StagedPageRun().on) return;
+  const std::string journal = StagedPageJournalPath();
   HANDLE file = CreateFileA(journal.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
   if (file == INVALID_HANDLE_VALUE) return;
   char buffer[16384];

@@ -45,7 +45,7 @@ constexpr COLORREF kReportOrange = RGB(255, 128, 0);
 constexpr int kCableTypeOffset = 38;
 constexpr int kCableMakerOffset = 789;
 
-HFONT& ReportFont() {
+HFONT& AppendReportFont() {
   static HFONT font = nullptr;
   return font;
 }
@@ -64,7 +64,7 @@ int CountNewAppendItems(RedirectKind kind, const AppendItemList<N>& list, int ba
 
 // Device elements 1..4090 of the open field with a designation code; the module's current device
 // is the reader's buffer and is put back.
-int CountTargetDevices() {
+int CountAppendTargetDevices() {
   std::unique_ptr<DeviceWorkRecord> work(new DeviceWorkRecord(common::CurrentDevice()));
   std::unique_ptr<DevicePartTable> parts(new DevicePartTable(common::CurrentParts()));
   int count = 0;
@@ -124,7 +124,7 @@ void CountAppendCables(AppendCheckCounters& c) {
   }
 }
 
-std::string Number(int value) {
+std::string AppendReportNumber(int value) {
   char text[16];
   snprintf(text, sizeof text, "%i.", value);
   return text;
@@ -171,7 +171,7 @@ void CountAppendLimits() {
   c.devicesNotCopyable = scan.notCopyable;
   c.unidentifiedSymbols = scan.unidentifiedSymbols;
   c.facilitySymbols = scan.facilitySymbols;
-  c.targetDevices = CountTargetDevices();
+  c.targetDevices = CountAppendTargetDevices();
   CountAppendBusWires(c, differs);
   BuildTerminalRedirectList();
   c.stripsListed = s.stripList.count;
@@ -301,7 +301,7 @@ int DrawAppendReport(HWND dialog, HFONT font, int paint) {
   p.Font(true);
   p.Colour(kReportBlack);
   p.Text(0, AppendModuleText(229));
-  p.Right(Number(c.selectedPages));
+  p.Right(AppendReportNumber(c.selectedPages));
   p.Next();
   p.Font(false);
   p.Text(0, AppendModuleText(230));
@@ -316,7 +316,7 @@ int DrawAppendReport(HWND dialog, HFONT font, int paint) {
     p.Font(line.bold);
     p.Colour(line.colour);
     p.Text(0, line.label);
-    if (line.hasValue) p.Right(Number(line.value));
+    if (line.hasValue) p.Right(AppendReportNumber(line.value));
     p.Next();
   }
   if (!closing) p.Separator();
@@ -345,17 +345,17 @@ INT_PTR CALLBACK AppendQuestionDlgProc(HWND dialog, UINT message, WPARAM wParam,
       const std::string id(fields->field_ids[field - 1], strnlen(fields->field_ids[field - 1], 17));
       const std::string name(texts->names[field - 1], strnlen(texts->names[field - 1], 37));
       SetDlgItemTextA(dialog, kQuestionTitle, AppendQuestionTitle(field, id.c_str(), name.c_str()).c_str());
-      if (ReportFont()) DeleteObject(ReportFont());
-      ReportFont() = CreateFontA(6, 6, 0, 0, 600, 0, 0, 0, 0, 0, 0, 0, 0, "MS Sans Serif");
+      if (AppendReportFont()) DeleteObject(AppendReportFont());
+      AppendReportFont() = CreateFontA(6, 6, 0, 0, 600, 0, 0, 0, 0, 0, 0, 0, 0, "MS Sans Serif");
       CheckDlgButton(dialog, kShowPagesCheck, v.showPages ? BST_CHECKED : BST_UNCHECKED);
-      LayoutListDialogHeight(dialog, DrawAppendReport(dialog, ReportFont(), 0), 1);
-      DrawAppendReport(dialog, ReportFont(), 0);
+      LayoutListDialogHeight(dialog, DrawAppendReport(dialog, AppendReportFont(), 0), 1);
+      DrawAppendReport(dialog, AppendReportFont(), 0);
       return TRUE;
     }
     case WM_DRAWITEM: {
       const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
       if (!item || item->CtlID != kReportArea) return FALSE;
-      DrawAppendReport(dialog, ReportFont(), 1);
+      DrawAppendReport(dialog, AppendReportFont(), 1);
       return TRUE;
     }
     case WM_COMMAND:
@@ -374,8 +374,8 @@ INT_PTR CALLBACK AppendQuestionDlgProc(HWND dialog, UINT message, WPARAM wParam,
       }
     case WM_HELP: HtmlHelpA(dialog, Frame().helpPath, HH_HELP_CONTEXT, kQuestionHelpTopic); return TRUE;
     case WM_DESTROY:
-      if (ReportFont()) DeleteObject(ReportFont());
-      ReportFont() = nullptr;
+      if (AppendReportFont()) DeleteObject(AppendReportFont());
+      AppendReportFont() = nullptr;
       return FALSE;
     default: return FALSE;
   }

@@ -23,6 +23,7 @@
 #include "libs/sheet/plan_wire_table.h"
 #include "libs/sheet/sheet_host.h"
 #include "planappend/append_check.h"
+#include "planappend/append_redirect_apply.h"
 #include "planappend/append_redirect_boxes.h"
 #include "planappend/append_settings.h"
 #include "planappend/append_state.h"
@@ -83,7 +84,7 @@ struct AppendDialogState {
   bool textsLoaded[3] = {};
 };
 
-AppendDialogState& Box() {
+AppendDialogState& AppendDialogBox() {
   static AppendDialogState* state = [] {
     static AppendDialogState s;
     strncpy(s.desc.section, "SetPlaceSetList", sizeof s.desc.section - 1);
@@ -98,15 +99,9 @@ AppendDialogState& Box() {
   return *state;
 }
 
-bool SourceIsOpenField() {
-  const PlanAppendState& s = PlanAppend();
-  const ProjectSettingsRecord* settings = Settings();
-  return !s.otherFacility && settings && s.sourceField == settings->current_field;
-}
+std::string AppendDialogSlot(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
 
-std::string Slot(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
-
-const MountingPlaceRecord* CurrentListedPlace() {
+const MountingPlaceRecord* CurrentAppendListedPlace() {
   const PlanAppendState& s = PlanAppend();
   const int position = s.placeList.current;  // 1-based
   if (!s.sourcePlaces || position < 1 || position > s.sourcePlaceCount) return nullptr;
@@ -114,23 +109,23 @@ const MountingPlaceRecord* CurrentListedPlace() {
 }
 
 // The source's page-number offsets made current while a page number is shown.
-class SourcePageOffsets {
+class AppendSourcePageOffsets {
  public:
-  SourcePageOffsets() : kept_(common::Stores().pageOffsets) {
+  AppendSourcePageOffsets() : kept_(common::Stores().pageOffsets) {
     const PlanAppendState& s = PlanAppend();
     if (s.otherFacility && s.sourcePageOffsets)
       memcpy(common::Stores().pageOffsets.first_page, s.sourcePageOffsets, sizeof kept_.first_page);
   }
-  ~SourcePageOffsets() { common::Stores().pageOffsets = kept_; }
-  SourcePageOffsets(const SourcePageOffsets&) = delete;
-  SourcePageOffsets& operator=(const SourcePageOffsets&) = delete;
+  ~AppendSourcePageOffsets() { common::Stores().pageOffsets = kept_; }
+  AppendSourcePageOffsets(const AppendSourcePageOffsets&) = delete;
+  AppendSourcePageOffsets& operator=(const AppendSourcePageOffsets&) = delete;
 
  private:
   FieldPageNumberOffsets kept_;
 };
 
-void FillPlaceList(HWND dialog) {
-  AppendDialogState& b = Box();
+void FillAppendPlaceList(HWND dialog) {
+  AppendDialogState& b = AppendDialogBox();
   const PlanAppendState& s = PlanAppend();
   if (!b.list) return;
   ListControlResetItemsSelectId(b.list, &b.desc, s.placeList.positions, s.placeList.count, s.placeList.current - 1);
@@ -139,16 +134,16 @@ void FillPlaceList(HWND dialog) {
 
 // After a new page choice or source: the pages scanned again, the place list and the texts
 // shown anew.
-void RescanSource(HWND dialog) {
+void RescanAppendSource(HWND dialog) {
   UpdateCurrentPageOnly();
   ScanSelectedPages(dialog);
   BuildPlaceRedirectList();
-  FillPlaceList(dialog);
+  FillAppendPlaceList(dialog);
   ShowSelectedPagesText(dialog);
   ShowSourceTexts(dialog);
 }
 
-void ShowOptionChecks(HWND dialog) {
+void ShowAppendOptionChecks(HWND dialog) {
   const PlanAppendSettings& v = AppendSettings().values;
   CheckRadioButton(dialog, kAppendRadio, kInsertRadio, v.insertMode ? kInsertRadio : kAppendRadio);
   for (int i = 0; i < 7; ++i)
@@ -157,7 +152,7 @@ void ShowOptionChecks(HWND dialog) {
 
 // The place list's seventh column: the redirect text of a used place.
 void DrawAppendPlaceRedirect(HDC dc, const RECT* row, int placeIndex) {
-  const AppendDialogState& b = Box();
+  const AppendDialogState& b = AppendDialogBox();
   const PlanAppendState& s = PlanAppend();
   if (placeIndex < 0 || placeIndex >= s.sourcePlaceCount || !s.sourcePlaces) return;
   const int number = s.sourcePlaces[placeIndex].place_number;
@@ -171,26 +166,26 @@ void DrawAppendPlaceRedirect(HDC dc, const RECT* row, int placeIndex) {
   DrawTextEllipsis(dc, text, static_cast<int>(strlen(text)), sizeof text, &cell, DT_LEFT | DT_SINGLELINE | DT_VCENTER);
 }
 
-void OnPlaceSelect(HWND dialog, LPARAM item) {
+void OnAppendPlaceSelect(HWND dialog, LPARAM item) {
   if (item == kListPlaceholderItem) return;
   PlanAppend().placeList.current = static_cast<int32_t>(item) + 1;
-  Box().desc.current_item = static_cast<int>(item);
+  AppendDialogBox().desc.current_item = static_cast<int>(item);
   ShowPlaceRedirectDetails(dialog);
 }
 
-void RedirectPlace(HWND dialog) {
-  if (RedirectCurrentAppendItem(RedirectKind::Place, dialog)) RedrawListVisibleItems(Box().list);
+void RedirectAppendPlace(HWND dialog) {
+  if (RedirectCurrentAppendItem(RedirectKind::Place, dialog)) RedrawListVisibleItems(AppendDialogBox().list);
   ShowPlaceRedirectDetails(dialog);
 }
-void UndoPlace(HWND dialog) {
-  if (UndoAppendRedirect(RedirectKind::Place)) RedrawListVisibleItems(Box().list);
+void UndoAppendPlace(HWND dialog) {
+  if (UndoAppendRedirect(RedirectKind::Place)) RedrawListVisibleItems(AppendDialogBox().list);
   ShowPlaceRedirectDetails(dialog);
 }
-void OnPlaceInsert(HWND dialog) { RedirectPlace(dialog); }
+void OnAppendPlaceInsert(HWND dialog) { RedirectAppendPlace(dialog); }
 
 // A redirection dialog run with its button pressed; a second press meanwhile does nothing.
-void RunSubDialog(HWND dialog, int button, INT_PTR (*show)(HWND)) {
-  AppendDialogState& b = Box();
+void RunAppendSubDialog(HWND dialog, int button, INT_PTR (*show)(HWND)) {
+  AppendDialogState& b = AppendDialogBox();
   if (b.busy) return;
   b.busy = true;
   SendDlgItemMessageA(dialog, button, BM_SETSTATE, TRUE, 0);
@@ -204,24 +199,24 @@ void RunSubDialog(HWND dialog, int button, INT_PTR (*show)(HWND)) {
 void ChooseAppendPages(HWND dialog) {
   int chosen = 1;
   {
-    SourcePageOffsets offsets;
+    AppendSourcePageOffsets offsets;
     chosen = ShowSourcePageSelection(dialog);
   }
   if (chosen != 0) return;
   if (PlanAppend().otherFacility) ProposeAllRedirections(1, 1);
-  RescanSource(dialog);
+  RescanAppendSource(dialog);
 }
 
 void ChooseAppendFacility(HWND dialog) {
   if (!ChooseSourceFacility(dialog)) return;
   ShowSourceTexts(dialog);
   if (LoadSourceField(dialog, PlanAppend().sourceField) != 0) return;
-  RescanSource(dialog);
+  RescanAppendSource(dialog);
   ShowAppendSourceHeader(dialog);
 }
 
 void InitAppendDialog(HWND dialog) {
-  AppendDialogState& b = Box();
+  AppendDialogState& b = AppendDialogBox();
   PlanAppendSettings& v = AppendSettings().values;
   if (!b.measured) {
     memcpy(b.designed, b.desc.saved_widths, sizeof b.designed);
@@ -241,8 +236,8 @@ void InitAppendDialog(HWND dialog) {
   EnableWindow(GetDlgItem(dialog, kDisabledArrow), FALSE);
   BuildPlaceRedirectList();
   b.list = InitListControlColumns(dialog, Resources(), &b.desc, kUserListIniPath);
-  FillPlaceList(dialog);
-  ShowOptionChecks(dialog);
+  FillAppendPlaceList(dialog);
+  ShowAppendOptionChecks(dialog);
   ShowAppendSourceHeader(dialog);
   UpdateCurrentPageOnly();
   ShowSelectedPagesText(dialog);
@@ -259,7 +254,7 @@ void InitAppendDialog(HWND dialog) {
   }
 }
 
-void RememberDialogPosition(HWND dialog) {
+void RememberAppendDialogPosition(HWND dialog) {
   RECT r{};
   HWND main = MainWindow();
   if (!main || !GetWindowRect(dialog, &r)) return;
@@ -270,7 +265,7 @@ void RememberDialogPosition(HWND dialog) {
 }
 
 void CancelAppendDialog(HWND dialog) {
-  AppendDialogState& b = Box();
+  AppendDialogState& b = AppendDialogBox();
   if (PlanAppend().tablesLoaded) FreeSourceTables();
   CancelPlanAppendState();
   AppendSettings().values = b.kept;
@@ -305,26 +300,26 @@ bool AppendDialogCommand(HWND dialog, int id) {
     case kFacilityButton: ChooseAppendFacility(dialog); return true;
     case kUndoAllPlaces:
       UndoAllAppendRedirects(RedirectKind::Place);
-      RedrawListVisibleItems(Box().list);
+      RedrawListVisibleItems(AppendDialogBox().list);
       ShowPlaceRedirectDetails(dialog);
       return true;
-    case kUndoPlace: UndoPlace(dialog); return true;
-    case kRedirectPlace: RedirectPlace(dialog); return true;
-    case kBusWireButton: RunSubDialog(dialog, id, ShowAppendBusWireRedirectBox); return true;
-    case kStripButton: RunSubDialog(dialog, id, ShowAppendTerminalRedirectBox); return true;
-    case kWireTypeButton: RunSubDialog(dialog, id, ShowAppendWireRedirectBox); return true;
-    case kCableButton: RunSubDialog(dialog, id, ShowCableCopySetBox); return true;
+    case kUndoPlace: UndoAppendPlace(dialog); return true;
+    case kRedirectPlace: RedirectAppendPlace(dialog); return true;
+    case kBusWireButton: RunAppendSubDialog(dialog, id, ShowAppendBusWireRedirectBox); return true;
+    case kStripButton: RunAppendSubDialog(dialog, id, ShowAppendTerminalRedirectBox); return true;
+    case kWireTypeButton: RunAppendSubDialog(dialog, id, ShowAppendWireRedirectBox); return true;
+    case kCableButton: RunAppendSubDialog(dialog, id, ShowCableCopySetBox); return true;
     case kAppendRadio:
     case kInsertRadio:
       v.insertMode = id == kInsertRadio ? 1 : 0;
-      ShowOptionChecks(dialog);
+      ShowAppendOptionChecks(dialog);
       return true;
     case kHelpButton: HtmlHelpA(dialog, Frame().helpPath, HH_HELP_CONTEXT, kHelpTopic); return true;
     default:
       if (id >= kFirstOptionCheck && id < kFirstOptionCheck + 7) {
         int32_t& option = v.*kOptionChecks[id - kFirstOptionCheck];
         option = option ? 0 : 1;
-        ShowOptionChecks(dialog);
+        ShowAppendOptionChecks(dialog);
         return true;
       }
       return false;
@@ -357,10 +352,11 @@ std::string AppendSelectedPagesText(const int16_t* selected, int pages, int curr
 }
 
 void ShowSelectedPagesText(HWND dialog) {
-  AppendDialogState& b = Box();
-  for (int i = 0; i < 3; ++i) LoadAppendTextOnce(4904 + i, b.pageTexts[i], sizeof b.pageTexts[i], &b.textsLoaded[i]);
+  AppendDialogState& b = AppendDialogBox();
+  static const int kPageTextBytes[3] = {24, 8, 10};
+  for (int i = 0; i < 3; ++i) LoadAppendTextOnce(4904 + i, b.pageTexts[i], kPageTextBytes[i], &b.textsLoaded[i]);
   const PlanAppendState& s = PlanAppend();
-  SourcePageOffsets offsets;
+  AppendSourcePageOffsets offsets;
   const std::string text =
       AppendSelectedPagesText(s.pageSelected, kAppendPages, s.currentPageOnly, common::CurrentPlanPage(),
                               AppendSourcePageOffset(), b.pageTexts[0], b.pageTexts[1], b.pageTexts[2]);
@@ -371,15 +367,15 @@ void ShowSourceTexts(HWND dialog) {
   const PlanAppendState& s = PlanAppend();
   std::string name, line1, line2;
   if (s.otherFacility) {
-    name = Slot(s.sourceFacilityName, sizeof s.sourceFacilityName);
-    line1 = Slot(s.sourceFacilityLines[0], sizeof s.sourceFacilityLines[0]);
-    line2 = Slot(s.sourceFacilityLines[1], sizeof s.sourceFacilityLines[1]);
+    name = AppendDialogSlot(s.sourceFacilityName, sizeof s.sourceFacilityName);
+    line1 = AppendDialogSlot(s.sourceFacilityLines[0], sizeof s.sourceFacilityLines[0]);
+    line2 = AppendDialogSlot(s.sourceFacilityLines[1], sizeof s.sourceFacilityLines[1]);
   } else {
     const Ond* ond = TheOnd();
-    if (ond && ond->system_state) name = Slot(ond->system_state->project_name, sizeof ond->system_state->project_name);
+    if (ond && ond->system_state) name = AppendDialogSlot(ond->system_state->project_name, sizeof ond->system_state->project_name);
     const auto& header = common::Stores().header;
-    line1 = Slot(header.name, sizeof header.name);
-    line2 = Slot(header.second_name, sizeof header.second_name);
+    line1 = AppendDialogSlot(header.name, sizeof header.name);
+    line2 = AppendDialogSlot(header.second_name, sizeof header.second_name);
   }
   SetDlgItemTextA(dialog, kSourceName, name.c_str());
   SetDlgItemTextA(dialog, kSourceLine1, line1.c_str());
@@ -408,10 +404,10 @@ void ShowAppendSourceHeader(HWND dialog) {
   SetDlgItemTextA(dialog, kHeaderNumber, text);
   text[0] = 0;
   AppendFieldSign(text);
-  const std::string id = text + Slot(fields->field_ids[field - 1], sizeof fields->field_ids[0]);
+  const std::string id = text + AppendDialogSlot(fields->field_ids[field - 1], sizeof fields->field_ids[0]);
   SetDlgItemTextA(dialog, kHeaderId, id.c_str());
-  SetDlgItemTextA(dialog, kHeaderLine1, Slot(texts->names[field - 1], sizeof texts->names[0]).c_str());
-  SetDlgItemTextA(dialog, kHeaderLine2, Slot(texts->descriptions[field - 1], sizeof texts->descriptions[0]).c_str());
+  SetDlgItemTextA(dialog, kHeaderLine1, AppendDialogSlot(texts->names[field - 1], sizeof texts->names[0]).c_str());
+  SetDlgItemTextA(dialog, kHeaderLine2, AppendDialogSlot(texts->descriptions[field - 1], sizeof texts->descriptions[0]).c_str());
 }
 
 void ShowPlaceRedirectDetails(HWND dialog) {
@@ -419,7 +415,7 @@ void ShowPlaceRedirectDetails(HWND dialog) {
   const bool any = s.placeList.count > 0;
   EnableWindow(GetDlgItem(dialog, IDOK), any ? TRUE : FALSE);
   EnableWindow(GetDlgItem(dialog, kRedirectPlace), any ? TRUE : FALSE);
-  const MountingPlaceRecord* place = any ? CurrentListedPlace() : nullptr;
+  const MountingPlaceRecord* place = any ? CurrentAppendListedPlace() : nullptr;
   char sign[64] = "";
   AppendFieldSign(sign);
   const ProjectFieldTable* fields = s.otherFacility && s.sourceFieldTable
@@ -427,14 +423,14 @@ void ShowPlaceRedirectDetails(HWND dialog) {
                                         : &common::Stores().fieldTable;
   std::string field = std::string(sign) + "ME??";
   if (place && place->field_number >= 1)
-    field = std::string(sign) + Slot(fields->field_ids[place->field_number - 1], sizeof fields->field_ids[0]);
+    field = std::string(sign) + AppendDialogSlot(fields->field_ids[place->field_number - 1], sizeof fields->field_ids[0]);
   SetDlgItemTextA(dialog, kPlaceFieldText, field.c_str());
   char placeSign[64] = "";
   AppendPlaceSign(placeSign);
   const std::string designation =
-      std::string(placeSign) + (place ? Slot(place->designation, sizeof place->designation) : std::string("?????"));
+      std::string(placeSign) + (place ? AppendDialogSlot(place->designation, sizeof place->designation) : std::string("?????"));
   SetDlgItemTextA(dialog, kPlaceDesignation, designation.c_str());
-  SetDlgItemTextA(dialog, kPlaceName, place ? Slot(place->name, sizeof place->name).c_str() : "");
+  SetDlgItemTextA(dialog, kPlaceName, place ? AppendDialogSlot(place->name, sizeof place->name).c_str() : "");
   SetDlgItemTextA(dialog, kPlacePlanned,
                   !place ? "" : place->planned_flag ? "Tervezett......." : "Megjelen\xEDtett");
   const char* panel = !place || place->panel_kind == 0 ? "" : place->panel_kind == 2 ? "Paneles...." : "Kispaneles........";
@@ -448,10 +444,10 @@ void ShowPlaceRedirectDetails(HWND dialog) {
 }
 
 INT_PTR CALLBACK PlanPartsAppendDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  AppendDialogState& b = Box();
+  AppendDialogState& b = AppendDialogBox();
   switch (message) {
     case WM_INITDIALOG: InitAppendDialog(dialog); return TRUE;
-    case WM_MOVE: RememberDialogPosition(dialog); return FALSE;
+    case WM_MOVE: RememberAppendDialogPosition(dialog); return FALSE;
     case WM_CTLCOLORSTATIC: {
       const int id = GetDlgCtrlID(reinterpret_cast<HWND>(lParam));
       if (id != kSourceName && id != kSourceLine1 && id != kSourceLine2) return FALSE;
@@ -471,7 +467,7 @@ INT_PTR CALLBACK PlanPartsAppendDlgProc(HWND dialog, UINT message, WPARAM wParam
     case WM_NOTIFY: {
       const NMHDR* n = reinterpret_cast<const NMHDR*>(lParam);
       if (!n || static_cast<int>(n->idFrom) != kAppendPlaceList) return FALSE;
-      ListControlNotify(dialog, kAppendPlaceList, n, &b.desc, OnPlaceSelect, UndoPlace, OnPlaceInsert, OnPlaceInsert,
+      ListControlNotify(dialog, kAppendPlaceList, n, &b.desc, OnAppendPlaceSelect, UndoAppendPlace, OnAppendPlaceInsert, OnAppendPlaceInsert,
                         nullptr, 0);
       return TRUE;
     }
@@ -515,7 +511,7 @@ void ShowPlanPartsAppendDialog() {
   PlanAppendState& s = PlanAppend();
   ProjectSettingsRecord* settings = Settings();
   const bool firstUse = s.sourceField == 0;
-  if ((firstUse || SourceIsOpenField()) && settings) {
+  if ((firstUse || !AppendSourceDiffers()) && settings) {
     // The open field is the source with its current page chosen (pages 1..511). Its own tables
     // are shared again: the ones shared at the last use may have been replaced since.
     const int page = common::CurrentPlanPage();
@@ -529,7 +525,7 @@ void ShowPlanPartsAppendDialog() {
   } else {
     ProposeAllRedirections(0, 1);
   }
-  AppendDialogState& b = Box();
+  AppendDialogState& b = AppendDialogBox();
   if (!b.arrows) b.arrows = LoadIconA(Resources(), "ArrowsIco");
   const ApplDllVezMu* host = Host();
   if (!b.save && host) b.save = LoadIconA(host->resource_instance, "SaveSablonIco");

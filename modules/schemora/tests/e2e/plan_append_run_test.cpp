@@ -91,4 +91,60 @@ TEST_F(PlanAppendDialogInTheHost, SourcePagesOfAnotherFacilityAreInsertedBeforeT
   EXPECT_NE(page2.find("<polyline"), std::string::npos) << "the copied page's drawing";
 }
 
+// The demo field given ten pages, page 4 made current, SRC's three pages inserted before it.
+const std::string kAppendTenPagesRun =
+    "clock 2024-02-12 10:00:00\n"
+    "strict on\n"
+    "start\n"
+    "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
+    "call SchemoraFacility.Dll SchemoraMakeAppendSource = 0\n"
+    "call SchemoraFacility.Dll SchemoraMakeAppendTargetPages = 0\n"
+    "stop\n"
+    "start\n"
+    "command 32106\n"
+    "call Schemora.Dll SchemoraModuleReady = 1\n"
+    "command 13005\n"
+    "command 13005\n"
+    "command 13005\n"
+    "call Schemora.Dll SchemoraCurrentPage = 4\n"
+    "dialog PlanPartsAppendBox click 2018 click 1823 click 32102 click 1\n"
+    "dialog ProjectSetForPlansAppendBox select 2006 \"SRC\" click 1\n"
+    "dialog CLapKijelolBox click 2061 click 1\n"
+    "dialog QuestionForKabelErBox click 1\n"
+    "dialog PagesCopyGeneralasBox settle\n"
+    "command 13762\n"
+    "call Schemora.Dll SchemoraCurrentPage = 6\n"
+    "command 31999\n"
+    "dialog StrovanBox answer ok\n";
+
+TEST_F(PlanAppendDialogInTheHost, TheLaterPagesMoveUpWithTheirLinksAndDeviceParts) {
+  ASSERT_EQ(Run(kAppendTenPagesRun), host::kExitOk) << err.str() << out.str();
+  ASSERT_GE(DataBaseUnitOpen(kAppendReadUnit, kAppendTargetStore, 0), 0);
+  int16_t counts[5] = {};
+  int length = 0;
+  ASSERT_GE(DataBaseSegmensRead(kAppendReadUnit, 0, 5, 2, counts, sizeof counts, &length), 0);
+  EXPECT_EQ(counts[1], 13);
+  // Old page p (1..10) is page p, or p + 3 from page 4 on; its link to old page p % 10 + 1 follows.
+  const auto moved = [](int page) { return page >= 4 ? page + 3 : page; };
+  const size_t cell = static_cast<size_t>(40 * kGridColumns + 70);
+  for (int old = 1; old <= 10; ++old) {
+    std::vector<uint32_t> wire(kGridCells, 0);
+    ASSERT_GE(DataBaseSegmensRead(kAppendReadUnit, kLogicalPageLevel, moved(old), kSegmentWire, wire.data(), kPlaneBytes,
+                                  &length),
+              0);
+    EXPECT_EQ(static_cast<int>((wire[cell] >> 7) & 0x1FF), moved(old % 10 + 1)) << "old page " << old;
+  }
+  // SRC's page 2 (new page 5) linked to its page 3, which is new page 6.
+  std::vector<uint32_t> wire(kGridCells, 0);
+  ASSERT_GE(DataBaseSegmensRead(kAppendReadUnit, kLogicalPageLevel, 5, kSegmentWire, wire.data(), kPlaneBytes, &length),
+            0);
+  EXPECT_EQ(static_cast<int>((wire[cell] >> 7) & 0x1FF), 6);
+  // The device part of old page 5 is on page 8.
+  static DevicePartTable parts;
+  memset(&parts, 0, sizeof parts);
+  ASSERT_GE(DataBaseSegmensRead(kAppendReadUnit, DEVICE_LEVEL, 1, 2, &parts, sizeof parts, &length), 0);
+  EXPECT_EQ(parts.parts[0].pageNumber, 8);
+  DataBaseUnitClose(kAppendReadUnit);
+}
+
 }  // namespace

@@ -226,6 +226,9 @@ DWORD WINAPI AppendCopyWorker(LPVOID) {
   const int pagesBefore = common::Pages().pageCount;
   if (unit) DataBaseUnitHoldCommits(unit, 1);
   common::StagePageFiles();
+  ApplDllVezMu* host = Host();
+  const bool flagWasSet = host && (host->system_flags & common::kPageRunHostFlag);
+  if (host) host->system_flags |= common::kPageRunHostFlag;
   const int last = RunAppendCopy(owner, &completed);
   CloseSourceFieldStore();
   if (last > 0) {
@@ -244,6 +247,7 @@ DWORD WINAPI AppendCopyWorker(LPVOID) {
   common::WriteStagedPageJournal(pagesBefore, common::Pages().pageCount);
   if (unit) DataBaseUnitHoldCommits(unit, 0);
   common::CommitStagedPageFiles();
+  if (host && !flagWasSet) host->system_flags &= ~common::kPageRunHostFlag;
   ViewSet();
   WindowRedraw();
   HWND progress = run.progress;

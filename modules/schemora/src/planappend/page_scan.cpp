@@ -90,8 +90,10 @@ void LoadScanSourcePage(int page) {
 int AppendSourcePageOffset() {
   const PlanAppendState& s = PlanAppend();
   if (s.sourceField < 1 || s.sourceField > 255) return 0;
-  if (s.otherFacility && s.sourcePageOffsets) return s.sourcePageOffsets[s.sourceField - 1];
-  return common::Stores().pageOffsets.first_page[s.sourceField - 1];
+  // The tables keep each field's first page number (1 for a field that starts at page 1).
+  const int first = s.otherFacility && s.sourcePageOffsets ? s.sourcePageOffsets[s.sourceField - 1]
+                                                           : common::Stores().pageOffsets.first_page[s.sourceField - 1];
+  return first > 0 ? first - 1 : 0;
 }
 
 AppendScanCounters& AppendScan() {

@@ -23,7 +23,8 @@ struct AppendScanCounters {
 };
 AppendScanCounters& AppendScan();
 
-// What the source field's page numbers are shown with: its page-number offset in its facility.
+// What the source field's page numbers are shown with: its first page number in its facility - 1
+// (a page's display number is the offset + its number).
 int AppendSourcePageOffset();
 
 // The loaded page's places, bus wires, strips and devices marked used (the device of each symbol

@@ -91,7 +91,8 @@ TEST_F(PlanAppendDialogInTheHost, SourcePagesOfAnotherFacilityAreInsertedBeforeT
   EXPECT_NE(page2.find("<polyline"), std::string::npos) << "the copied page's drawing";
 }
 
-// The demo field given ten pages, page 4 made current, SRC's three pages inserted before it.
+// The demo field given ten pages, page 4 made current, SRC's three pages inserted before it; the
+// next use of the command shows the same source and pages.
 const std::string kAppendTenPagesRun =
     "clock 2024-02-12 10:00:00\n"
     "strict on\n"
@@ -114,6 +115,9 @@ const std::string kAppendTenPagesRun =
     "dialog PagesCopyGeneralasBox settle\n"
     "command 13762\n"
     "call Schemora.Dll SchemoraCurrentPage = 6\n"
+    // The next use shows the source and the pages of the completed copy.
+    "dialog PlanPartsAppendBox shows 2001 \"SRC\" shows 1851 \"1-3.lapok....\" click 2\n"
+    "command 13762\n"
     "command 31999\n"
     "dialog StrovanBox answer ok\n";
 

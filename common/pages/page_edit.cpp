@@ -63,9 +63,11 @@ void DeletePageRecord(int page) {
 }
 
 void DeletePageFiles(int page) {
-  char path[MAX_PATH];
-  MakePlanPageFilePath(page, path);
-  DeleteFileA(path);
+  if (!DeleteStagedPageFile(page)) {
+    char path[MAX_PATH];
+    MakePlanPageFilePath(page, path);
+    DeleteFileA(path);
+  }
   DeletePageRecord(page);
 }
 
@@ -184,6 +186,28 @@ bool RenumberPageLinksOnSheet(const PageRenumbering& table, int holderPage) {
   return changed;
 }
 
+void MovePagesUpForInsert(int s, int count, void (*beforeLoad)(int page)) {
+  PageNumbering& n = Pages();
+  PageRenumbering table = IdentityTable();
+  for (int page = s; page <= PlanPageLimit(); ++page) {
+    int moved = page + count;
+    table.newPage[page] = static_cast<int16_t>(moved > PlanPageLimit() ? 0 : moved);
+  }
+  const size_t reported = Broken().size();
+  RenumberLogicalPages(1, s - 1, table);
+  for (int page = n.pageCount; page >= s; --page) {
+    if (beforeLoad) beforeLoad(page);
+    LoadPlanPageForRun(page);
+    MarkSheetChanged();
+    SetSheetDevicesPage(page + count);
+    if (Module().planState) Module().planState->current_page = static_cast<int16_t>(page + count);
+    RenumberPageLinksOnSheet(table);
+    SaveCurrentPlanPage(page + count);
+  }
+  for (int page = s; page < s + count; ++page) DeletePageFiles(page);
+  ReportBrokenLinks(reported);
+}
+
 int InsertPlanPagesBefore(HWND owner, int count) {
   PageNumbering& n = Pages();
   const int s = CurrentPlanPage();
@@ -203,23 +227,7 @@ int InsertPlanPagesBefore(HWND owner, int count) {
     LoadEmblemPage(kind, 1, 1);
     if (LayersDiffer(first.used, first.table, others.table) && !AcceptLayerDifference(owner, s)) return 0;
   }
-  PageRenumbering table = IdentityTable();
-  for (int page = s; page <= PlanPageLimit(); ++page) {
-    int moved = page + count;
-    table.newPage[page] = static_cast<int16_t>(moved > PlanPageLimit() ? 0 : moved);
-  }
-  const size_t reported = Broken().size();
-  RenumberLogicalPages(1, s - 1, table);
-  for (int page = n.pageCount; page >= s; --page) {
-    LoadPlanPageForRun(page);
-    MarkSheetChanged();
-    SetSheetDevicesPage(page + count);
-    if (Module().planState) Module().planState->current_page = static_cast<int16_t>(page + count);
-    RenumberPageLinksOnSheet(table);
-    SaveCurrentPlanPage(page + count);
-  }
-  for (int page = s; page < s + count; ++page) DeletePageFiles(page);
-  ReportBrokenLinks(reported);
+  MovePagesUpForInsert(s, count, nullptr);
   CollectAllPageTitles(owner, 0);
   ShowPlanPage(s);
   return 1;

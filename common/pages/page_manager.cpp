@@ -5,6 +5,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <map>
 #include <string>
 
 #include <drawcore.h>
@@ -13,6 +14,7 @@
 #include <hubrix/page_services.h>
 #include <tabulon.h>
 
+#include "common/base/atomic_file.h"
 #include "common/base/module_state.h"
 #include "common/base/version_text.h"
 #include "common/pages/page_hooks.h"
@@ -226,6 +228,7 @@ void LoadPlanPageCounts(void) {
   n.pageOffset = offset;
   n.pageCount = n.counts[n.slot];
   n.freePages = common::PlanPageLimit() - n.pageCount;
+  common::RecoverStagedPageFiles();
   const ApplDllVezMu* host = common::Host();
   if (host && (host->system_flags & common::kGostFlag)) {
     if (kind == 1 || kind == 2) n.totalPages = n.counts[0] + n.counts[1];
@@ -298,6 +301,7 @@ int LoadPlanPageGraphics(void) {
   const int kind = p->plan_kind;
   char folder[MAX_PATH], name[MAX_PATH];
   MakePlanPageFileName(p->current_page, folder, name);
+  common::StagedPageFileName(p->current_page, name);
   const bool baseSheet = kind == 6 && common::CurrentField() == 255;
   DrawingPageDescriptor* base = static_cast<DrawingPageDescriptor*>(host->page_drawing_descriptor);
   if (baseSheet && base) SetOriginalDrawingSTROVANDataPage(base);
@@ -362,6 +366,7 @@ int SavePlanPageGraphics(int page) {
       page <= common::ScratchPage()) {
     char folder[MAX_PATH], name[MAX_PATH];
     MakePlanPageFileName(page, folder, name);
+    common::StagePageFile(page, name);
     if (withSettings) {
       // The page's own drawing settings go with it; they are stored as not changed.
       z->changed = 0;
@@ -371,6 +376,7 @@ int SavePlanPageGraphics(int page) {
     } else {
       std::string path = std::string(folder) + name;
       DeleteFileA(path.c_str());
+      common::UnstagePageFile(page);
     }
     if (saved && common::Module().ond) common::Module().ond->plan_changed = 1;
   }
@@ -561,3 +567,163 @@ void PrepareStampTexts(void) {
   }
   BindStampChangeTexts();
 }
+
+// ---- StagedPageRun page drawings ----
+
+namespace common {
+
+namespace {
+
+constexpr char kStagedSuffix[] = ".new";
+constexpr char kStagedJournal[] = "PageFiles.jrn";
+
+struct StagedPageSet {
+  bool on = false;
+  std::map<int, bool> pages;  // page -> its drawing staged (true) or deleted (false)
+};
+
+StagedPageSet& StagedPageRun() {
+  static StagedPageSet staged;
+  return staged;
+}
+
+std::string StagedPageFilePath(int page) {
+  char path[MAX_PATH];
+  MakePlanPageFilePath(page, path);
+  return path;
+}
+
+std::string StagedPageJournalPath() {
+  char folder[MAX_PATH], name[MAX_PATH];
+  MakePlanPageFileName(1, folder, name);
+  return std::string(folder) + kStagedJournal;
+}
+
+// Each staged page put in place (its drawing renamed over the page's file, or the file deleted).
+void PutStagedPagesInPlace(const std::map<int, bool>& pages) {
+  for (const auto& [page, written] : pages) {
+    const std::string path = StagedPageFilePath(page);
+    if (!written) {
+      DeleteFileA(path.c_str());
+      continue;
+    }
+    const std::string staged = path + kStagedSuffix;
+    if (GetFileAttributesA(staged.c_str()) == INVALID_FILE_ATTRIBUTES) continue;
+    AtomicFile file(path, staged);
+    file.Commit();
+  }
+}
+
+void DropStagedPages(const std::map<int, bool>& pages) {
+  for (const auto& entry : pages) DeleteFileA((StagedPageFilePath(entry.first) + kStagedSuffix).c_str());
+}
+
+}  // namespace
+
+void StagePageFiles() {
+  StagedPageRun() = StagedPageSet();
+  StagedPageRun().on = true;
+}
+
+bool PageFilesStaged() { return StagedPageRun().on; }
+
+void StagedPageFileName(int page, char* name) {
+  const StagedPageSet& s = StagedPageRun();
+  if (!s.on || s.pages.find(page) == s.pages.end()) return;
+  const size_t length = strlen(name);
+  if (length + sizeof kStagedSuffix <= MAX_PATH) memcpy(name + length, kStagedSuffix, sizeof kStagedSuffix);
+}
+
+void StagePageFile(int page, char* name) {
+  StagedPageSet& s = StagedPageRun();
+  if (!s.on) return;
+  s.pages[page] = true;
+  StagedPageFileName(page, name);
+}
+
+void UnstagePageFile(int page) {
+  StagedPageSet& s = StagedPageRun();
+  if (!s.on) return;
+  DeleteFileA((StagedPageFilePath(page) + kStagedSuffix).c_str());
+  s.pages[page] = false;
+}
+
+bool DeleteStagedPageFile(int page) {
+  if (!StagedPageRun().on) return false;
+  UnstagePageFile(page);
+  return true;
+}
+
+std::string StagedPageJournalText(int countBefore, int countAfter, const std::map<int, bool>& pages) {
+  std::string text = std::to_string(countBefore) + " " + std::to_string(countAfter) + "\n";
+  for (const auto& [page, written] : pages) text += std::to_string(page) + (written ? " 1\n" : " 0\n");
+  return text;
+}
+
+bool ParseStagedPageJournal(const std::string& text, int* countBefore, int* countAfter, std::map<int, bool>* pages) {
+  pages->clear();
+  const char* p = text.c_str();
+  int read = 0;
+  if (sscanf(p, "%d %d%n", countBefore, countAfter, &read) != 2) return false;
+  if (*countBefore < 0 || *countAfter < 0 || *countBefore > kLargestPlanPageLimit || *countAfter > kLargestPlanPageLimit)
+    return false;
+  p += read;
+  int page = 0, written = 0;
+  while (sscanf(p, "%d %d%n", &page, &written, &read) == 2) {
+    if (page < 1 || page > kLargestPlanPageLimit + 1 || (written != 0 && written != 1)) return false;
+    (*pages)[page] = written != 0;
+    p += read;
+  }
+  while (*p == ' ' || *p == '\n' || *p == '\r') ++p;
+  return *p == 0;
+}
+
+bool WriteStagedPageJournal(int countBefore, int countAfter) {
+  const StagedPageSet& s = StagedPageRun();
+  if (!s.on) return true;
+  if (s.pages.empty()) return true;
+  const std::string text = StagedPageJournalText(countBefore, countAfter, s.pages);
+  AtomicFile file(StagedPageJournalPath());
+  return file.Create() && file.Write(text.data(), text.size()) && file.Commit();
+}
+
+void CommitStagedPageFiles() {
+  StagedPageSet& s = StagedPageRun();
+  if (!s.on) return;
+  PutStagedPagesInPlace(s.pages);
+  DeleteFileA(StagedPageJournalPath().c_str());
+  s = StagedPageSet();
+}
+
+void DiscardStagedPageFiles() {
+  StagedPageSet& s = StagedPageRun();
+  if (!s.on) return;
+  DropStagedPages(s.pages);
+  DeleteFileA(StagedPageJournalPath().c_str());
+  s = StagedPageSet();
+}
+
+void RecoverStagedPageFiles() {
+  if (StagedPageRun().on) return;
+  const std::string journal = StagedPageJournalPath();
+  HANDLE file = CreateFileA(journal.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return;
+  char buffer[16384];
+  DWORD length = 0;
+  const BOOL read = ReadFile(file, buffer, sizeof buffer - 1, &length, nullptr);
+  CloseHandle(file);
+  buffer[read ? length : 0] = 0;
+  int before = 0, after = 0;
+  std::map<int, bool> pages;
+  // The store's page count tells whether the run's writes were committed: then its drawings are
+  // put in place, else they are dropped. A journal that does not read is dropped with nothing.
+  if (ParseStagedPageJournal(buffer, &before, &after, &pages)) {
+    if (after != before && Pages().pageCount == after)
+      PutStagedPagesInPlace(pages);
+    else
+      DropStagedPages(pages);
+  }
+  DeleteFileA(journal.c_str());
+}
+
+}  // namespace common

@@ -8,6 +8,8 @@
 
 #include <stdint.h>
 
+#include <map>
+#include <string>
 #include <vector>
 
 #include <windows.h>
@@ -103,6 +105,11 @@ void SetDrawingChanged(bool changed);
 // plan changed. A reference to a deleted page is made broken (target 0) and counted in
 // BrokenPageLinks().
 int InsertPlanPagesBefore(HWND owner, int count);
+// The move of an insert before page first: pages first..page count go up by count (the plan's
+// page references renumbered, each moved page's devices given its new page, the page count
+// raised), and the slots first..first + count - 1 are emptied. beforeLoad (may be null) hears of
+// each page before it is loaded. The caller checks the page limit and that the plan may be written.
+void MovePagesUpForInsert(int first, int count, void (*beforeLoad)(int page));
 int MovePlanPageTo(HWND owner, int target);
 int DeleteCurrentPlanPage(HWND owner, bool ask);
 
@@ -146,5 +153,30 @@ const PageStateTexts& PageStates();
 // flushes the field store, loads the first page's title block when moving to or from page 1,
 // loads the page and refreshes the view, the buttons and the marker toolbar.
 void OpenPlanPage(int page, bool checkBackToFirst);
+
+// The page drawings of a run whose field-store writes are one transaction (the record database's
+// commit hold): while staged, a saved drawing goes to a file beside the page's ("<file>.new"), a
+// deleted one is only marked, and a load reads the staged state. Before the store commits, a
+// journal beside the pages names them with the page count before and after the run; after it,
+// CommitStagedPageFiles puts them in place and removes the journal. A run stopped between the two
+// is finished by RecoverStagedPageFiles when the field's page counts are next read: with the
+// store's page count the journal's "after" the drawings are put in place, else dropped.
+void StagePageFiles();
+bool PageFilesStaged();
+// The name of page n's drawing file (its name part) made the staged one when n is staged.
+void StagedPageFileName(int page, char* name);
+// Page n's drawing is about to be saved: staged, and its name made the staged one.
+void StagePageFile(int page, char* name);
+// Page n's drawing deleted while staged (the staged file removed, the page marked deleted).
+void UnstagePageFile(int page);
+// True when page n's drawing delete was staged (nothing is deleted yet).
+bool DeleteStagedPageFile(int page);
+bool WriteStagedPageJournal(int countBefore, int countAfter);
+void CommitStagedPageFiles();
+void DiscardStagedPageFiles();
+void RecoverStagedPageFiles();
+// The journal's text and its reader (false for a text that is not a journal).
+std::string StagedPageJournalText(int countBefore, int countAfter, const std::map<int, bool>& pages);
+bool ParseStagedPageJournal(const std::string& text, int* countBefore, int* countAfter, std::map<int, bool>* pages);
 
 }  // namespace common

@@ -89,6 +89,9 @@ constexpr int kMessageIconItem = 10501;
 constexpr int kStartRunCommand = 21001;
 constexpr int kRunEndedCommand = 21002;
 constexpr int kRunToolButton = 128001;
+// The bit of the host record's system flags that is set while a page run's worker loads and saves
+// pages (the page manager leaves the navigation buttons alone meanwhile).
+constexpr int kPageRunHostFlag = 0x10;
 
 // The library's page-run state.
 struct PageRunState {

@@ -3316,8 +3316,10 @@ bool StoreDevices(const char* store, const std::vector<SourceDevice>& devices) {
     }
     w.symbolPartCount = 1;
     w.placeNumber = static_cast<int16_t>(d.place);
+    // A symbol of the central symbol library (numbers above 2048), which another facility's copy
+    // of the device can use.
     DevicePartRecord& p = common::CurrentParts().parts[0];
-    p.symbolNumber = 1;
+    p.symbolNumber = 2049;
     p.state = 2;
     p.pageNumber = static_cast<int16_t>(d.page);
     p.column = static_cast<int16_t>(d.column);
@@ -3483,11 +3485,37 @@ bool MakeAppendTarget() {
          WriteCableFile(std::string(kProjects) + "Demo.All\\MEZO_1\\Kabelok.1", {{1, 1, 2, 2, 0, "=W1-K001"}});
 }
 
+// The demo field with ten pages for an insert: page p holds a page connection at (70, 40) to page
+// p % 10 + 1, and device "K1" has its part on page 5 at (10, 10).
+bool MakeAppendTargetPages() {
+  constexpr int kTargetPages = 10;
+  constexpr uint32_t kElement = 1u, kOrigin = 1u << 17;
+  const auto at = [](int c, int r) { return static_cast<size_t>(r * kGridColumns + c); };
+  bool ok = true;
+  for (int page = 1; page <= kTargetPages && ok; ++page) {
+    std::vector<uint32_t> halo(kGridCells, 0), kieg(kGridCells, 0), leir(kGridCells, 0), wire(kGridCells, 0);
+    halo[at(70, 40)] = kElement | kOrigin;
+    leir[at(70, 40)] = 253u << 1;
+    wire[at(70, 40)] = 1u | (static_cast<uint32_t>(page % kTargetPages + 1) << 7) | (5u << 16) | (5u << 24);
+    if (page == 5) {
+      halo[at(10, 10)] = kElement | kOrigin;
+      leir[at(10, 10)] = (1u << 9) | (1u << 1);
+    }
+    ok = StoreSourcePage(kFieldStore, page, halo, kieg, leir, wire);
+  }
+  return ok && StorePageCounts(kTargetPages) && StoreDevices(kFieldStore, {{1, "K", "K1", 2, 5, 10, 10, false}});
+}
+
 }  // namespace
 
 // 0 done, 1 when a store or a cable file could not be written.
 extern "C" __attribute__((visibility("default"))) int SchemoraMakeAppendSource(void) {
   return MakeSourceFacility() && MakeAppendTarget() ? 0 : 1;
+}
+// The append target given ten pages (after SchemoraMakeAppendSource). 0 done, 1 when the store
+// could not be written.
+extern "C" __attribute__((visibility("default"))) int SchemoraMakeAppendTargetPages(void) {
+  return MakeAppendTargetPages() ? 0 : 1;
 }
 // ---- End of the plan append block ----
 

@@ -108,6 +108,11 @@ WIN32_API int DataBaseUnitClose(int unit);
 // Commits the unit's writes and makes them durable; the unit stays open. A failure (-19) means
 // that writes since the last flush are lost.
 WIN32_API int DataBaseUnitCloseOpen(int unit);
+// With hold 1 the unit's writes from now on stay one transaction: DataBaseUnitCloseOpen and the
+// batch bounds commit nothing until as many calls with hold 0 followed, the last of which commits
+// and flushes them. A process that ends meanwhile leaves the store as at the first hold. Holds
+// nest; closing the unit commits.
+WIN32_API int DataBaseUnitHoldCommits(int unit, int hold);
 // Non-zero when the unit is open and takes writes.
 WIN32_API int IsDataBaseWrite(int unit);
 // The unit refuses writes from now on, until it is closed.

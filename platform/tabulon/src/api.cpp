@@ -100,6 +100,11 @@ int DataBaseUnitCloseOpen(int unit) {
                 [&](Call& call, Store& store) { return store.Flush(call); });
 }
 
+int DataBaseUnitHoldCommits(int unit, int hold) {
+  return OnUnit("DataBaseUnitHoldCommits", Access::kWrite, {unit},
+                [&](Call& call, Store& store) { return store.Hold(call, hold != 0); });
+}
+
 int IsDataBaseWrite(int unit) {
   Call call("IsDataBaseWrite", Access::kNone, {unit}, Call::kReportsNothing);
   return call.Run([&] {

@@ -581,6 +581,7 @@ int Store::LostWrites(Call& call, const std::string& why) {
 
 int Store::Flush(Call& call) {
   if (call.doomed()) return call.FailInjected();
+  if (holds_ > 0) return 0;
   std::string why;
   if (CommitBatch(&why) != SQLITE_OK || !lost_.empty()) {
     why = lost_;
@@ -603,6 +604,15 @@ int Store::Flush(Call& call) {
       log->pMethods->xSync(log, SQLITE_SYNC_NORMAL) != SQLITE_OK)
     return call.Fail(TABULON_ERROR_IO, "the store's log cannot be made durable: " + path_);
   return 0;
+}
+
+int Store::Hold(Call& call, bool hold) {
+  if (hold) {
+    ++holds_;
+    return 0;
+  }
+  if (holds_ == 0 || --holds_ > 0) return 0;
+  return Flush(call);
 }
 
 int Store::Close(Call& call) {
@@ -659,7 +669,7 @@ int Store::Change(Call& call, Body&& body) {
       counts_.erase(key);
   }
   ++batchCalls_;
-  if (batchCalls_ >= kBatchCalls || batchBytes_ >= kBatchBytes) {
+  if (holds_ == 0 && (batchCalls_ >= kBatchCalls || batchBytes_ >= kBatchBytes)) {
     std::string why;
     if (CommitBatch(&why) != SQLITE_OK) return LostWrites(call, why);
   }

@@ -72,6 +72,9 @@ class Store {
   // alone, without its write-ahead log. A store destroyed without Close closes the same way.
   int Flush(Call& call);
   int Close(Call& call);
+  // While held, Flush and the batch's bounds commit nothing: the unit's writes stay one
+  // transaction until the last hold is released, which flushes them.
+  int Hold(Call& call, bool hold);
 
   const std::string& path() const { return path_; }
   bool writable() const { return writable_; }
@@ -216,6 +219,7 @@ class Store {
 
   // The batch: its size, for the bounds, and the change times it commits.
   int batchCalls_ = 0;
+  int holds_ = 0;
   int64_t batchBytes_ = 0;
   int64_t modified_ = -1;                         // the store's change time; -1: unchanged
   std::unordered_map<int64_t, int64_t> touched_;  // element id -> change time

@@ -173,6 +173,51 @@ TEST_F(CrashTest, AWriterKilledInTheMiddleLeavesOnlyWholeWrites) {
   }
 }
 
+// ---- A held unit: its flushes commit nothing until the hold ends ----
+
+constexpr int kHeldWrites = 20;
+
+// The child holds the unit, writes and flushes round after round (each round confirmed), and,
+// with release, ends the hold and confirms once more before it waits for the kill.
+void WriteHeld(int fd, bool release) {
+  if (DataBaseUnitOpen(1, TabulonTest::Path("Held.Dat").c_str(), 1) != 0) _exit(2);
+  if (DataBaseUnitHoldCommits(1, 1) != 0) _exit(3);
+  for (int i = 1; i <= kHeldWrites; ++i) {
+    std::string bytes = WriteContent(i);
+    if (DataBaseSegmensWrite(1, 1, 1, 1, bytes.data(), int(bytes.size())) != 0) _exit(3);
+    if (DataBaseSegmensWrite(1, 1, 1, i + 1, bytes.data(), int(bytes.size())) != 0) _exit(3);
+    if (DataBaseUnitCloseOpen(1) != 0) _exit(3);
+    Confirm(fd, i);
+  }
+  if (!release) return;
+  if (DataBaseUnitHoldCommits(1, 0) != 0) _exit(3);
+  Confirm(fd, kHeldWrites + 1);
+}
+
+TEST_F(CrashTest, AWriterKilledWhileItsUnitIsHeldLeavesTheStoreAsAtTheHold) {
+  ASSERT_EQ(Create(1, "Held.Dat"), 0);
+  const std::string before = WriteContent(0);
+  ASSERT_EQ(DataBaseSegmensWrite(1, 1, 1, 1, before.data(), int(before.size())), 0);
+  ASSERT_EQ(DataBaseUnitClose(1), 0);
+  for (bool release : {false, true}) {
+    SCOPED_TRACE(release ? "the hold released before the kill" : "killed while held");
+    int progress[2];
+    pid_t child = StartWriter(progress, [release](int fd) { WriteHeld(fd, release); });
+    ASSERT_GE(child, 0);
+    int last = -1;
+    const int wanted = kHeldWrites + (release ? 1 : 0);
+    int confirmed = ReadConfirmations(progress[0], wanted, &last);
+    ASSERT_EQ(confirmed, wanted) << "every flush of the held unit was confirmed";
+    ASSERT_TRUE(KillWriter(child, progress[0], &confirmed, &last));
+    ASSERT_EQ(DataBaseUnitOpen(1, Path("Held.Dat").c_str(), 1), 0);
+    int count = 0;
+    ASSERT_EQ(DataBaseGetSegmens(1, 1, 1, &count, nullptr, 0), 0);
+    EXPECT_EQ(count, release ? kHeldWrites + 1 : 1);
+    EXPECT_TRUE(ReadSegment(1, 1, 1, 1) == (release ? WriteContent(kHeldWrites) : before));
+    ASSERT_EQ(DataBaseUnitClose(1), 0);
+  }
+}
+
 // ---- Batches on two units, killed at random moments ----
 
 void WriteBatch(int g) {

@@ -76,90 +76,6 @@ std::string Format(const char* format, ...) {
   return text;
 }
 
-// One panel being measured or drawn: the device context of the panel control (or the popup), the
-// row rectangle whose top is the current line.
-struct Panel {
-  HWND window = nullptr;  // the panel control or the popup
-  HWND owner = nullptr;   // the window the icons go to
-  HDC dc = nullptr;
-  HFONT font = nullptr, bold = nullptr, old = nullptr;
-  int draw = 0;
-  RECT client{}, row{};
-  int lineHeight = 0;
-
-  Panel(HWND panel, HWND iconOwner, HFONT boldFont, int drawFlag)
-      : window(panel), owner(iconOwner), bold(boldFont), draw(drawFlag) {
-    dc = GetDC(window);
-    HWND fontOwner = GetParent(window) ? GetParent(window) : window;
-    font = reinterpret_cast<HFONT>(SendMessageA(fontOwner, WM_GETFONT, 0, 0));
-    if (font) old = static_cast<HFONT>(SelectObject(dc, font));
-    GetClientRect(window, &client);
-    if (draw) IntersectClipRect(dc, client.left, client.top, client.right, client.bottom);
-    SetBkMode(dc, TRANSPARENT);
-    row = client;
-    row.top = 2;
-    SIZE size{};
-    GetTextExtentPoint32A(dc, " ", 1, &size);
-    lineHeight = size.cy + 2;
-  }
-  ~Panel() {
-    if (old) SelectObject(dc, old);
-    ReleaseDC(window, dc);
-  }
-  Panel(const Panel&) = delete;
-  Panel& operator=(const Panel&) = delete;
-
-  void Font(bool boldFont) {
-    HFONT f = boldFont && bold ? bold : font;
-    if (f) SelectObject(dc, f);
-  }
-  void Colour(COLORREF c) { SetTextColor(dc, c); }
-  int Width(const std::string& text) {
-    SIZE size{};
-    const std::string t = text.empty() ? " " : text;
-    GetTextExtentPoint32A(dc, t.c_str(), static_cast<int>(t.size()), &size);
-    return size.cx;
-  }
-  int Text(int x, const std::string& text, int* width = nullptr, int extra = 0, int advance = 0) {
-    return DrawPanelText(dc, draw, &row, x, extra, width, advance, text.c_str());
-  }
-  void Next() { row.top += lineHeight; }
-  // A black line 4 pixels above the current line.
-  void Separator(int lower = 0) {
-    row.top += 6 + lower;
-    if (!draw) return;
-    HPEN pen = CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
-    HGDIOBJ previous = SelectObject(dc, pen);
-    MoveToEx(dc, row.left, row.top - 4, nullptr);
-    LineTo(dc, row.right, row.top - 4);
-    SelectObject(dc, previous);
-    DeleteObject(pen);
-  }
-  void Right(const std::string& text) {
-    if (!draw) return;
-    RECT r = row;
-    r.bottom = r.top + lineHeight;
-    char buffer[260];
-    snprintf(buffer, sizeof buffer, "%s", text.empty() ? " " : text.c_str());
-    DrawTextA(dc, buffer, -1, &r, DT_RIGHT | DT_SINGLELINE | DT_NOPREFIX);
-  }
-  void Centre(const std::string& text) {
-    const int w = Width(text);
-    Text((row.right - row.left - w) / 2, text);
-  }
-  // An icon of the module's resource library in the owner's left margin at the current line.
-  void Icon(const char* name, int y = -1) {
-    if (!draw || !owner) return;
-    HICON icon = LoadIconA(Resources(), name);
-    if (!icon) return;
-    HDC ownerDc = GetDC(owner);
-    POINT at{0, row.top};
-    MapWindowPoints(window, owner, &at, 1);
-    DrawIcon(ownerDc, 4, y >= 0 ? y : at.y, icon);
-    ReleaseDC(owner, ownerDc);
-  }
-};
-
 void LoadLabels() {
   if (gLabelsLoaded) return;
   gLabelsLoaded = true;
@@ -186,6 +102,79 @@ int UsedCores(const CableRecordBuffer& cable) {
 }
 
 }  // namespace
+
+SummaryPanel::SummaryPanel(HWND panel, HWND iconOwner, HFONT boldFont, int drawFlag)
+    : window(panel), owner(iconOwner), bold(boldFont), draw(drawFlag) {
+  dc = GetDC(window);
+  HWND fontOwner = GetParent(window) ? GetParent(window) : window;
+  font = reinterpret_cast<HFONT>(SendMessageA(fontOwner, WM_GETFONT, 0, 0));
+  if (font) old = static_cast<HFONT>(SelectObject(dc, font));
+  GetClientRect(window, &client);
+  if (draw) IntersectClipRect(dc, client.left, client.top, client.right, client.bottom);
+  SetBkMode(dc, TRANSPARENT);
+  row = client;
+  row.top = 2;
+  SIZE size{};
+  GetTextExtentPoint32A(dc, " ", 1, &size);
+  lineHeight = size.cy + 2;
+}
+
+SummaryPanel::~SummaryPanel() {
+  if (old) SelectObject(dc, old);
+  ReleaseDC(window, dc);
+}
+
+void SummaryPanel::Font(bool boldFont) {
+  HFONT f = boldFont && bold ? bold : font;
+  if (f) SelectObject(dc, f);
+}
+
+int SummaryPanel::Width(const std::string& text) {
+  SIZE size{};
+  const std::string t = text.empty() ? " " : text;
+  GetTextExtentPoint32A(dc, t.c_str(), static_cast<int>(t.size()), &size);
+  return size.cx;
+}
+
+int SummaryPanel::Text(int x, const std::string& text, int* width, int extra, int advance) {
+  return DrawPanelText(dc, draw, &row, x, extra, width, advance, text.c_str());
+}
+
+void SummaryPanel::Separator(int lower) {
+  row.top += 6 + lower;
+  if (!draw) return;
+  HPEN pen = CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
+  HGDIOBJ previous = SelectObject(dc, pen);
+  MoveToEx(dc, row.left, row.top - 4, nullptr);
+  LineTo(dc, row.right, row.top - 4);
+  SelectObject(dc, previous);
+  DeleteObject(pen);
+}
+
+void SummaryPanel::Right(const std::string& text) {
+  if (!draw) return;
+  RECT r = row;
+  r.bottom = r.top + lineHeight;
+  char buffer[260];
+  snprintf(buffer, sizeof buffer, "%s", text.empty() ? " " : text.c_str());
+  DrawTextA(dc, buffer, -1, &r, DT_RIGHT | DT_SINGLELINE | DT_NOPREFIX);
+}
+
+void SummaryPanel::Centre(const std::string& text) {
+  const int w = Width(text);
+  Text((row.right - row.left - w) / 2, text);
+}
+
+void SummaryPanel::Icon(const char* name, int y) {
+  if (!draw || !owner) return;
+  HICON icon = LoadIconA(Resources(), name);
+  if (!icon) return;
+  HDC ownerDc = GetDC(owner);
+  POINT at{0, row.top};
+  MapWindowPoints(window, owner, &at, 1);
+  DrawIcon(ownerDc, 4, y >= 0 ? y : at.y, icon);
+  ReleaseDC(owner, ownerDc);
+}
 
 const char* PanelLabelText(int id) {
   LoadLabels();
@@ -236,7 +225,7 @@ int DrawCoreOrderSummary(HWND dialog, HFONT bold, int draw) {
   HWND control = GetDlgItem(dialog, kPanelControl);
   if (!control) return 0;
   LoadLabels();
-  Panel p(control, dialog, bold, draw);
+  SummaryPanel p(control, dialog, bold, draw);
   const CableEditState& w = CableWork();
   const CableRecordBuffer& cable = WorkCable();
   const CableRecord& r = cable.record;
@@ -330,7 +319,7 @@ int DrawCableEditSummary(HWND dialog, HFONT bold, int draw) {
   HWND control = GetDlgItem(dialog, kPanelControl);
   if (!control) return 0;
   LoadLabels();
-  Panel p(control, dialog, bold, draw);
+  SummaryPanel p(control, dialog, bold, draw);
   const int32_t* counters = EditTable().counters;
   if (draw && dialog) {
     HICON hand = LoadIconA(Resources(), "IconHand");
@@ -413,10 +402,10 @@ PopupColumns& Columns() {
 
 // The popup's lines: the label column, the stored value, the changed value in red.
 struct PopupPainter {
-  Panel& p;
+  SummaryPanel& p;
   uint32_t flags;
   int measured[3] = {0, 0, 0};
-  PopupPainter(Panel& panel, uint32_t modFlags) : p(panel), flags(modFlags) {}
+  PopupPainter(SummaryPanel& panel, uint32_t modFlags) : p(panel), flags(modFlags) {}
 
   int X(int column) const {
     const PopupColumns& c = Columns();
@@ -507,7 +496,7 @@ void DrawCableRowPopup(HWND popup, HFONT bold, int draw) {
   const CableEditEntry& e = t.Row(row);
   const CableRecord& s = e.StoredImage.record;
   const CableRecord& n = e.WorkImage.record;
-  Panel p(popup, nullptr, bold, draw);
+  SummaryPanel p(popup, nullptr, bold, draw);
   PopupPainter l(p, e.ModFlags);
   // The end shown first: the row's own order, exchanged once more for a one-place list whose far
   // end lies at that place.

@@ -33,6 +33,39 @@ std::string FibreTexts(const CableTypeData& typeData, int which);
 // text's width.
 int DrawPanelText(HDC dc, int draw, RECT* row, int x, int extra, int* width, int advance, const char* text);
 
+// One panel being measured or drawn (draw 0: only measured): the device context of the panel
+// control (or a popup) in its owner's font, the row rectangle whose top is the current line.
+struct SummaryPanel {
+  HWND window = nullptr;  // the panel control or the popup
+  HWND owner = nullptr;   // the window the icons go to
+  HDC dc = nullptr;
+  HFONT font = nullptr, bold = nullptr, old = nullptr;
+  int draw = 0;
+  RECT client{}, row{};
+  int lineHeight = 0;
+
+  SummaryPanel(HWND panel, HWND iconOwner, HFONT boldFont, int drawFlag);
+  ~SummaryPanel();
+  SummaryPanel(const SummaryPanel&) = delete;
+  SummaryPanel& operator=(const SummaryPanel&) = delete;
+
+  // The owner's font, or the bold one.
+  void Font(bool boldFont);
+  void Colour(COLORREF c) { SetTextColor(dc, c); }
+  int Width(const std::string& text);
+  // The text at x from the row's left edge (DrawPanelText).
+  int Text(int x, const std::string& text, int* width = nullptr, int extra = 0, int advance = 0);
+  void Next() { row.top += lineHeight; }
+  // A black line 4 pixels above the current line, the line moved down by 6 + lower.
+  void Separator(int lower = 0);
+  // The text right-aligned in the row.
+  void Right(const std::string& text);
+  void Centre(const std::string& text);
+  // An icon of the module's resource library in the owner's left margin at the current line (or
+  // at y).
+  void Icon(const char* name, int y = -1);
+};
+
 // The panel control 32102 of a dialog takes the height a measuring pass returned (and 4 pixels
 // more); the controls below it move and the dialog grows or shrinks by the difference.
 void FitDialogToPanel(HWND dialog, int height);

@@ -144,6 +144,10 @@ CommandResult PotentialSignCommand(const Command& c) {
   else StartDeletePotencialSign();
   return Consumed();
 }
+CommandResult PlanPartsAppend(const Command&) {
+  ShowPlanPartsAppendDialog();
+  return Consumed();
+}
 CommandResult DeviceCostCodes(const Command&) {
   OpenDeviceCostCodeDialog();
   return Consumed();
@@ -468,7 +472,7 @@ const CommandEntry kTable[] = {
     {13763, 13763, P::C, 0, 0, DeviceCostCodes, "device cost codes \"AparatKoltsegKodDlgBox\""},
     {13764, 13764, P::C, 0, 0, CableCostCodes, "cable cost codes \"KabelKoltsegKodDlgBox\""},
     {13765, 13765, P::C, 0, 0, TerminalCostCodes, "terminal cost codes \"TerminalKoltsegKodDlgBox\""},
-    {13762, 13762, P::C, 0, 0, NB, "plan-parts append \"PlanPartsAppendBox\""},
+    {13762, 13762, P::C, 0, 0, PlanPartsAppend, "plan-parts append \"PlanPartsAppendBox\""},
     {10122, 10122, P::B, 0, 0, CircuitPlanSettings, "module settings \"SetAramTervBox\""},
     {10123, 10123, P::Own, 0, 0, SheetGraphicsSettings, "sheet graphics settings \"SetTervGrafBox\""},
 };

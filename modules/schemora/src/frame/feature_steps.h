@@ -232,4 +232,7 @@ void OpenDeviceCostCodeDialog();
 void OpenCableCostCodeDialog();
 void OpenTerminalCostCodeDialog();
 
+// planappend/: the plan-parts append dialog (13762).
+void ShowPlanPartsAppendDialog();
+
 }  // namespace schemora

@@ -50,8 +50,18 @@ void ListAppendSourceItems() {
   for (int32_t& g : s.busWireGroupCreated) g = -1;
 }
 
-// The merged place table becomes the module's place table, so that the cells, devices and cables
-// of the page find the places the copy added.
+void CollectAppendPageCables() {
+  AllocCableCopyList();
+  for (int r = 0; r < kGridRows; ++r)
+    for (int c = 0; c < kGridColumns; ++c)
+      if ((HaloOf(c, r) & (kHaloElement | kHaloOrigin)) == (kHaloElement | kHaloOrigin) &&
+          (LeirOf(c, r) & 0x1FEu) == 504u)
+        CollectPageCable(c, r);
+  TrimCableCopyList();
+}
+
+}  // namespace
+
 bool UseMergedPlaces() {
   PlanAppendState& s = PlanAppend();
   common::PlanDataState& plan = common::PlanData();
@@ -71,24 +81,11 @@ bool UseMergedPlaces() {
   return true;
 }
 
-// The module's places saved with the append marks cleared.
 bool SaveAppendedPlaces() {
   common::PlanDataState& plan = common::PlanData();
   for (int i = 0; plan.places && i < plan.placeCount; ++i) memset(plan.places[i].carried_v900, 0, kAppendedPlaceArea);
   return SaveSzerhelyRecords(-1) >= 0;
 }
-
-void CollectAppendPageCables() {
-  AllocCableCopyList();
-  for (int r = 0; r < kGridRows; ++r)
-    for (int c = 0; c < kGridColumns; ++c)
-      if ((HaloOf(c, r) & (kHaloElement | kHaloOrigin)) == (kHaloElement | kHaloOrigin) &&
-          (LeirOf(c, r) & 0x1FEu) == 504u)
-        CollectPageCable(c, r);
-  TrimCableCopyList();
-}
-
-}  // namespace
 
 int AppendCopyOnePage(HWND owner, const char* facility, int field, int page) {
   common::ModuleState& m = common::Module();

@@ -13,4 +13,10 @@ namespace schemora {
 // the open field: the new page's number, 0 when the source cannot be read or the copy stopped.
 int AppendCopyOnePage(HWND owner, const char* facility, int field, int page);
 
+// The merged place table becomes the module's place table, so that the cells, devices and cables
+// of the copied pages find the places the copy added. False when its block cannot be had.
+bool UseMergedPlaces();
+// The module's places saved with the append marks cleared; false when the save failed.
+bool SaveAppendedPlaces();
+
 }  // namespace schemora

@@ -47,21 +47,6 @@ const char* ScanProgressText() {
   return LoadAppendTextOnce(kScanProgressText, text, sizeof text, &loaded);
 }
 
-// The source page n loaded with the source current (its facility's name and field, its store's
-// unit when it has one), the host told that a source page loads.
-void LoadScanSourcePage(int page) {
-  ApplDllVezMu* host = common::Module().host;
-  AppendSourceNames names;
-  std::unique_ptr<AppendSourceStore> store;
-  if (PlanAppend().sourceFieldUnit) store.reset(new AppendSourceStore(PlanAppend().sourceFieldUnit));
-  if (host) host->system_flags |= kScanSourcePageFlag;
-  const bool difference = host && IsDiffrent(4);
-  if (difference) host->page_state_flags |= kScanDifferencePage;
-  LoadPlanPage(page);
-  if (difference) host->page_state_flags &= ~kScanDifferencePage;
-  if (host) host->system_flags &= ~kScanSourcePageFlag;
-}
-
 // A device of another facility read from the source store: not copyable, unchanged, or typeless.
 void ClassifyScanDevice(int device) {
   AppendScanCounters& counters = AppendScan();
@@ -88,11 +73,27 @@ void ClassifyScanDevice(int device) {
 
 }  // namespace
 
+void LoadScanSourcePage(int page) {
+  ApplDllVezMu* host = common::Module().host;
+  AppendSourceNames names;
+  std::unique_ptr<AppendSourceStore> store;
+  if (PlanAppend().sourceFieldUnit) store.reset(new AppendSourceStore(PlanAppend().sourceFieldUnit));
+  if (host) host->system_flags |= kScanSourcePageFlag;
+  const bool difference = host && IsDiffrent(4);
+  if (difference) host->page_state_flags |= kScanDifferencePage;
+  LoadPlanPage(page);
+  if (difference) host->page_state_flags &= ~kScanDifferencePage;
+  if (host) host->system_flags &= ~kScanSourcePageFlag;
+}
+
+
 int AppendSourcePageOffset() {
   const PlanAppendState& s = PlanAppend();
   if (s.sourceField < 1 || s.sourceField > 255) return 0;
-  if (s.otherFacility && s.sourcePageOffsets) return s.sourcePageOffsets[s.sourceField - 1];
-  return common::Stores().pageOffsets.first_page[s.sourceField - 1];
+  // The tables keep each field's first page number (1 for a field that starts at page 1).
+  const int first = s.otherFacility && s.sourcePageOffsets ? s.sourcePageOffsets[s.sourceField - 1]
+                                                           : common::Stores().pageOffsets.first_page[s.sourceField - 1];
+  return first > 0 ? first - 1 : 0;
 }
 
 AppendScanCounters& AppendScan() {

@@ -23,7 +23,8 @@ struct AppendScanCounters {
 };
 AppendScanCounters& AppendScan();
 
-// What the source field's page numbers are shown with: its page-number offset in its facility.
+// What the source field's page numbers are shown with: its first page number in its facility - 1
+// (a page's display number is the offset + its number).
 int AppendSourcePageOffset();
 
 // The loaded page's places, bus wires, strips and devices marked used (the device of each symbol
@@ -33,6 +34,10 @@ int AppendSourcePageOffset();
 void ScanPageUsage(uint8_t* deviceUsed);
 // The loaded page's wire lines mark their wire types used.
 void MarkPageWireTypes();
+
+// Source page `page` loaded with the source current (its facility's name and field, its store's
+// unit when one is open), the host told that a source page loads.
+void LoadScanSourcePage(int page);
 
 // Every selected page of the source scanned in order (progress in control 1851 of `dialog` when
 // given); the current page saved before and loaded again after, unless the only page is the open

@@ -3,6 +3,7 @@
 // options, the menu twins of the side-bar buttons and the rows of later parts, which say that they
 // are not built yet and do nothing else.
 #include <drawcore/testing.h>
+#include <standin/ui_script.h>
 
 #include "common/project/project_store.h"
 #include "frame/command_table.h"
@@ -101,10 +102,13 @@ TEST_F(Dispatch, NavigatorAndLogViewerWaitForTheInit) {
   EXPECT_FALSE(Logged("host command"));
 }
 
-TEST_F(Dispatch, LaterPartsSayNotBuiltYetAndRunTheirPreSteps) {
+TEST_F(Dispatch, DialogRowsRunTheirPreStepsAndMenuTwinsTheirButtonsRow) {
   Ready();
+  standin::ui::AnswerNextDialog("PlanPartsAppendBox", IDCANCEL, {standin::ui::ClickOn(IDCANCEL)});
   EXPECT_EQ(Command(13762), 0);
-  EXPECT_EQ(MessageLine(), "13762: plan-parts append \"PlanPartsAppendBox\" - not built yet");
+  bool shown = false;
+  for (const standin::ui::Event& e : standin::ui::Events()) shown |= e.name == "PlanPartsAppendBox";
+  EXPECT_TRUE(shown) << "the row opens the plan-parts append dialog";
   ASSERT_EQ(hubrix_double::CountOf("LastCommand"), 1) << "pre-steps C begin the command";
   EXPECT_EQ(hubrix_double::CallsOf("LastCommand")[0].numbers[0], 13762);
   // A menu twin runs the row of its side-bar button: the block save without a selection asks for

@@ -91,7 +91,8 @@ TEST_F(AppendPageSelectionTest, TheSourcesPagesAreMarkedAndOkStoresTheMarks) {
   EXPECT_EQ(rows, 3);
   EXPECT_EQ(first, std::vector<int>({1}));
   EXPECT_EQ(title, "Beta") << "the source's own titles while the box is open";
-  EXPECT_EQ(number, std::to_string(common::Stores().pageOffsets.first_page[1] + 2).insert(0, "  ") + ". lap...");
+  EXPECT_EQ(number, std::to_string(common::Stores().pageOffsets.first_page[1] + 1).insert(0, "  ") + ". lap...")
+      << "page 2 of a field whose first page is first_page";
   EXPECT_EQ(all, std::vector<int>({0, 1, 2}));
   EXPECT_TRUE(none.empty());
   EXPECT_EQ(inverted, std::vector<int>({0, 2}));

@@ -1,0 +1,428 @@
+#include "printing/list_print_dialog.h"
+
+#include <stdio.h>
+#include <string.h>
+
+#include <string>
+
+#include <commctrl.h>
+#include <htmlhelp.h>
+#include <hubrix/messages.h>
+#include <hubrix/tooltips.h>
+
+#include "base/listora_module.h"
+#include "common/base/module_state.h"
+#include "common/lists/list_control.h"
+#include "common/pages/page_list_rows.h"
+#include "common/pages/page_manager.h"
+#include "common/pages/page_runs.h"
+#include "common/pages/page_source.h"
+#include "common/titleblock/stamp_data.h"
+#include "common/titleblock/stamp_dialogs.h"
+#include "libs/listmakers/data_list_makers.h"
+#include "libs/pageoutput/printer_settings.h"
+#include "printing/list_print_run.h"
+#include "printing/list_print_selection.h"
+#include "records/plan_state_record.h"
+#include "settings/data_lists_dialog.h"
+#include "store/list_page_store.h"
+#include "store/list_state.h"
+
+namespace listora {
+
+namespace {
+
+constexpr int kPropertyButton = 4103;
+constexpr int kChooseMakerButton = 4105;
+constexpr int kPrintHelpTopic = 109;
+constexpr int kPageListTitles = 301;  // the list kind names title the page list of a kind
+
+struct ListPrintDialogState {
+  HBITMAP states = nullptr;  // "TervLap": one square cell per selection state
+  int side = 16;
+  ToolTipSet tips{};
+  int pageListKind = 0;
+  ListControlDesc desc{};
+  HWND list = nullptr;
+  char pageWord[8] = "lap";
+  char noPages[24] = "Nincsenek tervlapok...";
+};
+
+ListPrintDialogState& Dialog() {
+  static ListPrintDialogState state;
+  static bool made = false;
+  if (!made) {
+    ListControlDesc& d = state.desc;
+    strncpy(d.section, "SetPageList", sizeof d.section - 1);
+    d.column_count = 2;
+    d.current_item = -1;
+    d.first_title_id = 20991;
+    d.control_id = kPageListControl;
+    d.saved_widths[0] = 110;
+    d.saved_widths[1] = 300;
+    made = true;
+  }
+  return state;
+}
+
+void SetNumber(HWND dialog, int id, int value) {
+  char text[16];
+  snprintf(text, sizeof text, "%i", value);
+  SetDlgItemTextA(dialog, id, text);
+}
+
+void EnableControl(HWND dialog, int id, bool on) { EnableWindow(GetDlgItem(dialog, id), on ? TRUE : FALSE); }
+
+// The control's cell of the state strip at its left edge, centred as a full cell would be.
+void PaintStateCell(HWND control, int state) {
+  ListPrintDialogState& d = Dialog();
+  if (!control || !d.states) return;
+  RECT client;
+  GetClientRect(control, &client);
+  HDC dc = GetDC(control);
+  HDC memory = CreateCompatibleDC(dc);
+  HGDIOBJ kept = SelectObject(memory, d.states);
+  const int height = client.bottom - client.top;
+  const int top = (height - d.side) / 2;
+  BitBlt(dc, 0, top < 0 ? 0 : top, d.side, height < d.side ? height : d.side, memory, state * d.side,
+         top < 0 ? -top : 0, SRCCOPY);
+  SelectObject(memory, kept);
+  DeleteDC(memory);
+  ReleaseDC(control, dc);
+}
+
+int KindOfBlockControl(int id, int* offset) {
+  for (int kind = 1; kind <= kListKinds; ++kind) {
+    const int b = KindBlock(kind);
+    if (id >= b && id <= b + 7) {
+      *offset = id - b;
+      return kind;
+    }
+  }
+  return 0;
+}
+
+void DrawAllStates(HWND dialog) {
+  for (int kind = 1; kind <= kListKinds; ++kind) DrawSelectionState(dialog, KindBlock(kind) + 4);
+  DrawSelectionState(dialog, kOverallStateImage);
+}
+
+void ShowPrintChecks(HWND dialog) {
+  CheckDlgButton(dialog, kShowPagesBox, State().printOption ? BST_CHECKED : BST_UNCHECKED);
+  CheckDlgButton(dialog, kOneDocumentBox, State().printOption2 ? BST_CHECKED : BST_UNCHECKED);
+}
+
+// After the store of another scope or maker was opened.
+void ReloadSelections(HWND dialog) {
+  LoadListPrintSelections();
+  ShowListStampNames(dialog);
+  ShowPrintChecks(dialog);
+  DrawAllStates(dialog);
+}
+
+void SaveSelectionsBeforeScopeChange() { SaveListPrintSelections(); }
+
+void ToggleOption(HWND dialog, int id, int32_t& option) {
+  option = option ? 0 : 1;
+  State().marker = kStateChanged;
+  CheckDlgButton(dialog, id, option ? BST_CHECKED : BST_UNCHECKED);
+}
+
+void KindStamp(HWND dialog, int kind) {
+  common::SetPageSource(ListPageSource(kind), 0);
+  if (PlanStateRecord* plan = common::Module().planState) plan->technical_plan_number = static_cast<int16_t>(kind);
+  LoadPlanStampData();
+  if (ShowPecsetDialogBox(dialog, kind == State().listKind ? 1 : 0) == IDOK) ShowListStampNames(dialog);
+}
+
+void InitListPrintDialog(HWND dialog) {
+  ListPrintDialogState& d = Dialog();
+  ListPrintRun().owner = dialog;
+  FillDataListScopeCombo(dialog);
+  ShowListStampNames(dialog);
+  ShowPrintChecks(dialog);
+  memset(&d.tips, 0, sizeof d.tips);
+  SetModulRc(Resources());
+  SetToolTipWindow(&d.tips, dialog, kSelectAllKinds, 4505, TOOLTIP_SOURCE_MODULE);
+  SetToolTipWindow(&d.tips, dialog, kSelectNoKind, 4506, TOOLTIP_SOURCE_MODULE);
+  for (int kind = 1; kind <= kListKinds; ++kind) {
+    const int b = KindBlock(kind);
+    SetToolTipWindow(&d.tips, dialog, b + 1, 4504, TOOLTIP_SOURCE_MODULE);
+    SetToolTipWindow(&d.tips, dialog, b + 7, 4502, TOOLTIP_SOURCE_MODULE);
+    SetToolTipWindow(&d.tips, dialog, b + 6, 4501, TOOLTIP_SOURCE_MODULE);
+    SetToolTipWindow(&d.tips, dialog, b + 5, 4503, TOOLTIP_SOURCE_MODULE);
+  }
+  SetToolTipWindow(&d.tips, dialog, kPropertyButton, 1673, TOOLTIP_SOURCE_HUBRIX);
+  SetToolTipWindow(&d.tips, dialog, kChooseMakerButton, 1674, TOOLTIP_SOURCE_HUBRIX);
+  ShowDataScopeText(dialog);
+  DrawAllStates(dialog);
+}
+
+void ListPrintCommand(HWND dialog, WPARAM wParam) {
+  const int id = LOWORD(wParam);
+  const int code = HIWORD(wParam);
+  if (id == kScopeComboId) {
+    if (code == CBN_SELCHANGE) ChangeDataListScope(dialog, ReloadSelections, SaveSelectionsBeforeScopeChange);
+    return;
+  }
+  if (code != BN_CLICKED && code != STN_CLICKED) return;
+  int offset = 0;
+  if (const int kind = KindOfBlockControl(id, &offset)) {
+    ListPrintSelection& record = *SelectionOf(kind);
+    switch (offset) {
+      case 1: KindStamp(dialog, kind); return;
+      case 4:
+      case 6: ShowListPageSelection(id, dialog, kind); return;
+      case 5: SetListSelectionState(pageoutput::kSelectionNone, record); break;
+      case 7: SetListSelectionState(pageoutput::kSelectionAll, record); break;
+      default: return;
+    }
+    DrawSelectionState(dialog, KindBlock(kind) + 4);
+    DrawSelectionState(dialog, kOverallStateImage);
+    return;
+  }
+  switch (id) {
+    case kSelectAllKinds:
+    case kSelectNoKind:
+      for (ListPrintSelection& record : PrintSelections().kinds)
+        SetListSelectionState(id == kSelectAllKinds ? pageoutput::kSelectionAll : pageoutput::kSelectionNone, record);
+      DrawAllStates(dialog);
+      return;
+    case kShowPagesBox: ToggleOption(dialog, id, State().printOption); return;
+    case kOneDocumentBox: ToggleOption(dialog, id, State().printOption2); return;
+    case kPrintSettingsButton: ShowListPrintSettings(dialog); return;
+    case kPrinterSetupButton: pageoutput::PrinterSetup(); return;
+    case kPropertyButton:
+      if (CurrentScope() == 3) ShowDataListManufacturerProperty(dialog);
+      return;
+    case kChooseMakerButton:
+      if (ChooseDataListManufacturer(dialog)) ReloadSelections(dialog);
+      ShowDataScopeText(dialog);
+      InvalidateRect(GetDlgItem(dialog, kLogoButton), nullptr, TRUE);
+      return;
+    case kPrintHelpButton: HtmlHelpA(GetDesktopWindow(), Shell().helpPath, HH_HELP_CONTEXT, kPrintHelpTopic); return;
+    case IDOK: StartListPrint(dialog); return;
+    case IDCANCEL: EndDialog(dialog, 0); return;
+    default: return;
+  }
+}
+
+// ---- The page list of one kind ----
+
+void LoadPageListTexts() {
+  ListPrintDialogState& d = Dialog();
+  char text[32] = {0};
+  if (VrSysString(101, text, sizeof d.pageWord) > 0 && text[0]) snprintf(d.pageWord, sizeof d.pageWord, "%s", text);
+  text[0] = 0;
+  if (VrSysString(240, text, sizeof d.noPages) > 0 && text[0]) snprintf(d.noPages, sizeof d.noPages, "%s", text);
+}
+
+void FillPageList(HWND dialog) {
+  ListPrintDialogState& d = Dialog();
+  const ListPrintSelection& work = PrintSelections().work;
+  SetNumber(dialog, kPrintTotalPages, work.head.pageCount);
+  SetNumber(dialog, kPrintTotalSelected, work.head.selectedCount);
+  ListControlResetItems(d.list, &d.desc, work.head.pageCount, -1);
+  ListControlShowSelected(d.list, &d.desc);
+}
+
+void PageRowSelected(HWND dialog, LPARAM itemData) {
+  ListPrintSelection& work = PrintSelections().work;
+  if (itemData < 0 || itemData >= work.head.pageCount) {
+    MessageBeep(0);
+    return;
+  }
+  const int index = static_cast<int>(itemData);
+  pageoutput::SetPageSelected(index, !pageoutput::IsPageSelected(index, work), work);
+  SetNumber(dialog, kPrintTotalSelected, work.head.selectedCount);
+  RedrawListVisibleItems(Dialog().list);
+  DrawSelectionState(dialog, kPageListStateImage);
+}
+
+void DrawPageCell(HDC dc, const std::string& text, RECT cell) {
+  char buffer[260];
+  snprintf(buffer, sizeof buffer, "%s", text.c_str());
+  cell.left += 2;
+  DrawTextEllipsis(dc, buffer, static_cast<int>(strlen(buffer)), sizeof buffer, &cell,
+                   DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+}
+
+void DrawPageRow(const DRAWITEMSTRUCT* item) {
+  ListPrintDialogState& d = Dialog();
+  if (!item || static_cast<int>(item->CtlID) != kPageListControl) return;
+  ReadListColumnWidths(item, &d.desc);
+  const bool placeholder = item->itemData == static_cast<ULONG_PTR>(kListPlaceholderItem);
+  const int index = static_cast<int>(item->itemData);
+  const bool selected = !placeholder && pageoutput::IsPageSelected(index, PrintSelections().work);
+  const COLORREF back = selected ? RGB(0, 0, 127) : placeholder ? RGB(192, 192, 192) : GetSysColor(COLOR_WINDOW);
+  const COLORREF fore = selected ? RGB(255, 255, 255) : placeholder ? RGB(255, 0, 0) : RGB(0, 0, 0);
+  HDC dc = item->hDC;
+  HBRUSH brush = CreateSolidBrush(back);
+  FillRect(dc, &item->rcItem, brush);
+  DeleteObject(brush);
+  SetBkColor(dc, back);
+  SetTextColor(dc, fore);
+  RECT cell = item->rcItem;
+  if (placeholder) {
+    DrawPageCell(dc, d.noPages, cell);
+    return;
+  }
+  char first[48];
+  snprintf(first, sizeof first, "%3i. %s", index + 1, d.pageWord);
+  cell.right = cell.left + d.desc.current_widths[0];
+  DrawPageCell(dc, first, cell);
+  cell.left = cell.right;
+  cell.right = cell.left + d.desc.current_widths[1];
+  DrawPageCell(dc, common::TitleLine(index + 1), cell);
+}
+
+void InitPageList(HWND dialog) {
+  ListPrintDialogState& d = Dialog();
+  char title[32] = {0};
+  if (Resources()) LoadStringA(Resources(), kPageListTitles + d.pageListKind - 1, title, sizeof title);
+  SetWindowTextA(dialog, title);
+  LoadPageListTexts();
+  d.desc.current_item = -1;
+  d.list = InitListControlColumns(dialog, Resources(), &d.desc, kUserListIni);
+  FillPageList(dialog);
+  DrawSelectionState(dialog, kPageListStateImage);
+}
+
+void PageListCommand(HWND dialog, int id) {
+  ListPrintSelection& work = PrintSelections().work;
+  switch (id) {
+    case kInvertPagesButton: pageoutput::InvertPageSelection(work); break;
+    case kSelectAllKinds: SetListSelectionState(pageoutput::kSelectionAll, work); break;
+    case kSelectNoKind: SetListSelectionState(pageoutput::kSelectionNone, work); break;
+    case IDOK:
+    case IDCANCEL:
+      CloseListControl(&Dialog().list, &Dialog().desc, kUserListIni);
+      EndDialog(dialog, id == IDOK ? 1 : 0);
+      return;
+    default: return;
+  }
+  FillPageList(dialog);
+  DrawSelectionState(dialog, kPageListStateImage);
+}
+
+}  // namespace
+
+void ShowListStampNames(HWND dialog) {
+  for (int kind = 1; kind <= kListKinds; ++kind) {
+    const ListPrintSelection& record = *SelectionOf(kind);
+    std::string name = "-";
+    if (record.head.pageCount > 0) {
+      common::SetPageSource(ListPageSource(kind), 0);
+      if (PlanStateRecord* plan = common::Module().planState) plan->technical_plan_number = static_cast<int16_t>(kind);
+      LoadPlanStampData();
+      const PlanStampData& stamp = common::PlanStamp();
+      name.assign(stamp.plan_name, strnlen(stamp.plan_name, sizeof stamp.plan_name));
+    }
+    SetDlgItemTextA(dialog, KindBlock(kind), name.c_str());
+  }
+}
+
+void DrawSelectionState(HWND dialog, int control) {
+  if (control == kPageListStateImage) {
+    const int state = PrintSelections().work.head.state;
+    PaintStateCell(GetDlgItem(dialog, control), state >= 1 && state <= 3 ? state : 0);
+    return;
+  }
+  UpdateListPrintTotals();
+  const ListState& s = State();
+  if (control == kOverallStateImage) {
+    PaintStateCell(GetDlgItem(dialog, control), s.printTotalState <= 3 ? s.printTotalState : 0);
+    SetNumber(dialog, kPrintTotalPages, s.printPageTotal);
+    SetNumber(dialog, kPrintTotalSelected, s.printSelectedTotal);
+    EnableControl(dialog, kSelectAllKinds, s.printPageTotal > 0);
+    EnableControl(dialog, kSelectNoKind, s.printPageTotal > 0);
+    return;
+  }
+  int offset = 0;
+  const int kind = KindOfBlockControl(control, &offset);
+  if (!kind || offset != 4) return;
+  const ListPrintSelection& record = *SelectionOf(kind);
+  const int b = KindBlock(kind);
+  PaintStateCell(GetDlgItem(dialog, control), record.head.state <= 3 ? record.head.state : 0);
+  SetNumber(dialog, b + 2, record.head.pageCount);
+  SetNumber(dialog, b + 3, record.head.selectedCount);
+  for (int i : {1, 5, 6, 7}) EnableControl(dialog, b + i, record.head.pageCount > 0);
+}
+
+INT_PTR ShowListPageSelection(int control, HWND dialog, int kind) {
+  (void)control;
+  if (kind < 1 || kind > kListKinds) return 0;
+  LoadGraphicListPageTitles(kind);
+  ListPrintSelections& s = PrintSelections();
+  s.work = s.kinds[kind - 1];
+  s.work.head.changed = 0;
+  Dialog().pageListKind = kind;
+  const INT_PTR result = DialogBoxParamA(Resources(), "LapListKijelolBox", dialog, ListPageSelectionDlgProc, 0);
+  if (result == 1 && s.work.head.changed) {
+    s.kinds[kind - 1] = s.work;
+    DrawSelectionState(dialog, KindBlock(kind) + 4);
+    DrawSelectionState(dialog, kOverallStateImage);
+  }
+  return result;
+}
+
+void ShowListPrintDialog(HWND owner) {
+  const PlanStateRecord* plan = common::Module().planState;
+  SavePlanPageWithProgress(plan && plan->current_page >= 1 ? plan->current_page : 1, 1);
+  LoadListPrintSelections();
+  ListPrintDialogState& d = Dialog();
+  d.states = Resources() ? LoadBitmapA(Resources(), "TervLap") : nullptr;
+  BITMAP info{};
+  if (d.states && GetObjectA(d.states, sizeof info, &info) && info.bmHeight > 0) d.side = info.bmHeight;
+  DialogBoxParamA(Resources(), "ListaNyomtatSet", owner, ListPrintDlgProc, 0);
+  if (d.states) DeleteObject(d.states);
+  d.states = nullptr;
+  SaveListPrintSelections();
+  const int kind = State().listKind;
+  if (PlanStateRecord* p = common::Module().planState) {
+    p->plan_kind = kListPlanKind;
+    p->technical_plan_number = static_cast<int16_t>(kind);
+  }
+  LoadPlanPageCounts_Listora();
+}
+
+}  // namespace listora
+
+using namespace listora;
+
+INT_PTR CALLBACK ListPrintDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_INITDIALOG: InitListPrintDialog(dialog); return TRUE;
+    case WM_COMMAND: ListPrintCommand(dialog, wParam); return TRUE;
+    case WM_DRAWITEM: {
+      const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (item && static_cast<int>(item->CtlID) != kLogoButton) {
+        DrawSelectionState(dialog, static_cast<int>(item->CtlID));
+        return TRUE;
+      }
+      break;
+    }
+    case WM_HELP: HtmlHelpA(GetDesktopWindow(), Shell().helpPath, HH_HELP_CONTEXT, 109); return TRUE;
+    default: break;
+  }
+  const INT_PTR handled = ScopePanelMessage(dialog, message, wParam, lParam, Dialog().tips);
+  return handled < 0 ? FALSE : handled;
+}
+
+INT_PTR CALLBACK ListPageSelectionDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_INITDIALOG: InitPageList(dialog); return TRUE;
+    case WM_COMMAND: PageListCommand(dialog, LOWORD(wParam)); return TRUE;
+    case WM_NOTIFY:
+      ListControlNotifySimple(dialog, kPageListControl, reinterpret_cast<const NMHDR*>(lParam), &Dialog().desc,
+                              PageRowSelected, 1);
+      return TRUE;
+    case WM_DRAWITEM: {
+      const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (item && static_cast<int>(item->CtlID) == kPageListStateImage) DrawSelectionState(dialog, kPageListStateImage);
+      else DrawPageRow(item);
+      return TRUE;
+    }
+    default: return FALSE;
+  }
+}

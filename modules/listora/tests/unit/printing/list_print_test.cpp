@@ -27,6 +27,7 @@
 #include "printing/list_print_run.h"
 #include "printing/list_print_selection.h"
 #include "records/ond.h"
+#include "settings/data_lists_dialog.h"
 #include "store/list_page_store.h"
 #include "store/list_state.h"
 
@@ -179,6 +180,25 @@ TEST_F(ListPrinting, PagesChosenInThePageListAreStoredInTheKindsSegment) {
   EXPECT_EQ(listora::State().printPageTotal, 40);
   EXPECT_EQ(listora::State().printSelectedTotal, 2);
   EXPECT_EQ(plan.technical_plan_number, 1) << "the module's own kind again";
+}
+
+TEST_F(ListPrinting, AScopeChangeKeepsEachScopesSelections) {
+  SetPageCount(1, 3);
+  const int b = listora::KindBlock(1);
+  int centralPages = -1, workspaceState = -1;
+  AnswerNextDialog("ListaNyomtatSet", IDCANCEL,
+                   {ClickOn(b + 7), standin::ui::PickRowText(listora::kScopeComboId, "Central..."),
+                    RunCode([&](HWND) { centralPages = listora::SelectionOf(1)->head.pageCount; }),
+                    standin::ui::PickRowText(listora::kScopeComboId, "WorkSpace..."),
+                    RunCode([&](HWND) { workspaceState = listora::SelectionOf(1)->head.state; })});
+  EXPECT_EQ(Command(13753), 0);
+  EXPECT_EQ(centralPages, 0) << "the central scope's store has no pages";
+  EXPECT_TRUE(Exists("C:\\ZarvoWin32\\Center\\List\\DataList.Dat"));
+  EXPECT_EQ(workspaceState, 3) << "saved before the change and read again after it";
+  EXPECT_EQ(listora::CurrentScope(), 0);
+  const std::string s5 = Segment5(1);
+  ASSERT_EQ(s5.size(), 270u);
+  EXPECT_EQ(s5[1], 3);
 }
 
 TEST_F(ListPrinting, AKindWithoutPagesShowsADashAndItsButtonsAreOff) {

@@ -44,8 +44,9 @@ std::string KeptPrintPicture(const std::string& name) {
 }
 
 // True when the PNG holds a pixel that is not white: its rows unfiltered by a small reader of the
-// format (python3's zlib), 8-bit RGB or RGBA as rsvg-convert writes them.
-bool PngHasInk(const std::string& png) {
+// format (python3's zlib, the script written to scriptPath), 8-bit RGB or RGBA as rsvg-convert
+// writes them.
+bool PngHasInk(const std::string& png, const std::string& scriptPath) {
   const std::string script =
       "import sys, zlib, struct\n"
       "d = open(sys.argv[1], 'rb').read()\n"
@@ -71,9 +72,8 @@ bool PngHasInk(const std::string& png) {
       "    if min(row[x:x + 3]) < 200: sys.exit(0)\n"
       "  prev = row\n"
       "sys.exit(1)\n";
-  const std::string path = png + ".check.py";
-  std::ofstream(path) << script;
-  return system(("python3 '" + path + "' '" + png + "'").c_str()) == 0;
+  std::ofstream(scriptPath) << script;
+  return system(("python3 '" + scriptPath + "' '" + png + "'").c_str()) == 0;
 }
 
 // The start of a run: the fixed clock and the demo's catalogue taken into the workspace.
@@ -497,7 +497,7 @@ TEST(ListoraInTheHost, TheListPagesArePrintedInCopiesAsOneDocument) {
     if (!converter) continue;
     const std::string pngPath = KeptPrintPicture("Listora-ListPrint-" + std::to_string(printed) + ".png");
     ASSERT_EQ(system(("rsvg-convert -f png -w 620 -b white -o '" + pngPath + "' '" + svgPath + "'").c_str()), 0);
-    EXPECT_TRUE(PngHasInk(pngPath)) << pngPath << " looks blank";
+    EXPECT_TRUE(PngHasInk(pngPath, root.Host("ZarvoWin32/Tmp/PngInk.py"))) << pngPath << " looks blank";
   }
   if (!converter) GTEST_SKIP() << "rsvg-convert is not installed: the printed pages were not turned into PNG";
 }

@@ -126,7 +126,9 @@ class ListPrinting : public ListoraFixture {
   // Pages of list kind 1 made with 1001 and 1003, each with a text.
   void MakeKindOnePages(int pages) {
     for (int page = 1; page <= pages; ++page) {
-      if (page > 1) ASSERT_EQ(Command(1001), 0);
+      if (page > 1) {
+        ASSERT_EQ(Command(1001), 0);
+      }
       PutText(("list page " + std::to_string(page)).c_str(), 20, 20);
       ASSERT_EQ(Command(1003), 0);
     }

@@ -1,0 +1,213 @@
+// The function lists of a terminal maker's database: each kind's store read (its count held to what
+// a store may hold, older layouts converted so that they print as the current one), a kind that
+// is not the table's left out, and the lists printed grouped by place, each place once with every
+// item under it, the titles naming the kinds.
+#include <stdint.h>
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <tabulon.h>
+
+#include "common/masterdata/function_catalogues.h"
+#include "listora_fixture.h"
+#include "makers/function_lists.h"
+#include "records/ond.h"
+#include "textlists/text_list_pages.h"
+
+namespace listoratest {
+namespace {
+
+constexpr int kMakerUnit = 21;
+constexpr const char* kMakerStore = "C:\\ZarvoWin32\\Gyarto\\Maker.Msf";
+constexpr const char* kListPath = "C:\\ZarvoWin32\\Data\\List\\Funkciok.Txt";
+
+struct Place {
+  const char* names[3];
+  int16_t numbers[3];
+};
+
+// An entry as the current layout keeps it: the place (three linked ones for kind 1), the item, its
+// count and the outdated mark; the accessory texts and price for kinds 2 to 4.
+struct Entry {
+  Place places[3];
+  const char* item;
+  int16_t count;
+  bool outdated;
+  const char* texts[3];
+  double price;
+};
+
+void PutName(std::string& b, size_t at, const char* text, size_t width) {
+  if (text) memcpy(&b[at], text, strnlen(text, width - 1));
+}
+void PutInt16(std::string& b, size_t at, int16_t v) { memcpy(&b[at], &v, sizeof v); }
+
+// The place in the 69-byte layout, or in the older 59-byte one (third name of 11 bytes).
+void PutPlace(std::string& b, size_t at, const Place& p, bool old) {
+  const size_t names[3] = {0, 23, 46};
+  const size_t numbers[3] = {21, 44, old ? 57u : 67u};
+  for (int l = 0; l < 3; ++l) {
+    PutName(b, at + names[l], p.names[l], l == 2 && old ? 11 : 21);
+    PutInt16(b, at + numbers[l], p.numbers[l]);
+  }
+}
+
+std::string EntryBytes(int kind, const Entry& e, bool old) {
+  if (kind == 1) {
+    std::string b(old ? 202 : 544, '\0');
+    for (int g = 0; g < 3; ++g) PutPlace(b, static_cast<size_t>(g) * (old ? 59 : 69), e.places[g], old);
+    PutName(b, old ? 177 : 207, e.item, 21);
+    PutInt16(b, old ? 198 : 228, e.count);
+    if (!old) b[234] = e.outdated ? 1 : 0;
+    return b;
+  }
+  std::string b(old ? 186 : 636, '\0');
+  PutPlace(b, 0, e.places[0], old);
+  PutName(b, old ? 59 : 69, e.item, 21);
+  PutInt16(b, old ? 80 : 90, e.count);
+  for (int t = 0; t < 3; ++t) PutName(b, static_cast<size_t>((old ? 82 : 92) + 24 * t), e.texts[t], 24);
+  memcpy(&b[old ? 154 : 164], &e.price, sizeof e.price);
+  if (!old) b[197] = e.outdated ? 1 : 0;
+  return b;
+}
+
+std::string StoreBytes(int kind, const std::vector<Entry>& entries, bool old, int16_t claimed = -1) {
+  std::string b(old ? 4 : 10, '\0');
+  PutInt16(b, 0, static_cast<int16_t>(kind));
+  PutInt16(b, 2, claimed >= 0 ? claimed : static_cast<int16_t>(entries.size()));
+  if (!old) memcpy(&b[4], "V9.10", 6);
+  for (const Entry& e : entries) b += EntryBytes(kind, e, old);
+  return b;
+}
+
+const Place kPlaceA = {{"Sorkapocs", "UK 5", "UK 5 N"}, {1, 2, 3}};
+const Place kPlaceB = {{"Sorkapocs", "UK 5", "UK 5 BU"}, {1, 2, 4}};
+const Place kPlaceC = {{"Vegelemek", "D-UK", "D-UK 4"}, {5, 6, 7}};
+const Place kNoPlace = {{nullptr, nullptr, nullptr}, {0, 0, 0}};
+
+class FunctionLists : public ListoraFixture {
+ protected:
+  void SetUp() override {
+    ListoraFixture::SetUp();
+    listora::ResetListState();
+    listora::State().terminalLines = 256;
+    CreateDirectoryA("C:\\ZarvoWin32\\Data\\List", nullptr);
+    ond->OperationRunFlag = 1;
+    listora::ClearFunctionLists();
+  }
+  void TearDown() override {
+    listora::ClearFunctionLists();
+    DataBaseUnitClose(kMakerUnit);
+    ListoraFixture::TearDown();
+  }
+  // The maker's store with the function stores of elements 3 to 12 (empty where not given).
+  void MakeStore(const std::vector<std::pair<int, std::string>>& stores) {
+    DataBaseUnitClose(kMakerUnit);
+    DeleteFileA(kMakerStore);
+    const short levels[] = {12, 0, 0, 0};
+    ASSERT_EQ(DataBaseUnitNewOpen(kMakerUnit, kMakerStore, levels), 0);
+    for (int element = 3; element <= 12; ++element) DataBaseSetSegmens(kMakerUnit, 0, element, 1);
+    for (const auto& s : stores)
+      ASSERT_GE(DataBaseSegmensWrite(kMakerUnit, 0, s.first, 1, s.second.data(), static_cast<int>(s.second.size())), 0);
+  }
+  // The lists collected and printed; the lines of the list file.
+  std::vector<std::string> PrintedLines() {
+    listora::CollectFunctionLists(kMakerUnit);
+    EXPECT_TRUE(listora::OpenTextListFile(kListPath));
+    BeginTerminalTextList();
+    listora::TextList().kind = listora::kFunctions;
+    SetAccessoryFunctionListWidth();
+    listora::WriteFunctionLists(1);
+    WriteListPageFoot();
+    EXPECT_TRUE(listora::CloseTextListFile());
+    return CrLfLines(FileBytes(kListPath));
+  }
+  static std::vector<std::string> From(const std::vector<std::string>& lines, const std::string& title) {
+    for (size_t i = 0; i < lines.size(); ++i)
+      if (lines[i].rfind(title, 0) == 0) return std::vector<std::string>(lines.begin() + static_cast<long>(i), lines.end());
+    return {};
+  }
+  static std::string Column(const std::string& line, size_t at, size_t width) {
+    if (line.size() <= at) return "";
+    std::string s = line.substr(at, width);
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+  }
+};
+
+TEST_F(FunctionLists, TheTitleNamesTheKindAndAPlaceIsPrintedOnceWithAllItsItems) {
+  const std::vector<Entry> bars = {{{kPlaceA, kNoPlace, kNoPlace}, "FBS 2-5", 2, false, {}, 0},
+                                   {{kPlaceA, kNoPlace, kNoPlace}, "FBS 3-5", 1, true, {}, 0},
+                                   {{kPlaceB, kNoPlace, kNoPlace}, "FBS 10-5", 4, false, {}, 0}};
+  MakeStore({{3, StoreBytes(1, bars, false)}});
+  const std::vector<std::string> lines = From(PrintedLines(), "Funkci\xf3 lista: ");
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[0], "Funkci\xf3 lista: R\xf6vidz\xe1r");
+  EXPECT_EQ(Column(lines[1], 1, 21), "Sorkapocs");
+  EXPECT_EQ(Column(lines[1], 22, 21), "UK 5");
+  EXPECT_EQ(Column(lines[1], 43, 21), "UK 5 N");
+  EXPECT_EQ(Column(lines[1], 64, 4), "--->");
+  EXPECT_EQ(Column(lines[1], 68, 21), "FBS 2-5");
+  EXPECT_EQ(Column(lines[1], 89, 6), "[   2]");
+  EXPECT_EQ(Column(lines[1], 108, 6), "[   1]");
+  EXPECT_EQ(Column(lines[1], 120, 6), "[   3]");
+  // The second item of the same place on a line of its own, the place not repeated.
+  EXPECT_EQ(Column(lines[2], 0, 68), "");
+  EXPECT_EQ(Column(lines[2], 68, 21), "FBS 3-5");
+  EXPECT_EQ(Column(lines[2], 96, 11), "Id\xe9j\xe9tm\xfalt!");
+  // The next place of the same type: only its third level.
+  EXPECT_EQ(Column(lines[3], 0, 43), "");
+  EXPECT_EQ(Column(lines[3], 43, 21), "UK 5 BU");
+  EXPECT_EQ(Column(lines[3], 68, 21), "FBS 10-5");
+}
+
+TEST_F(FunctionLists, AnOlderStorePrintsAsTheCurrentOne) {
+  const std::vector<Entry> plates = {{{kPlaceA}, "D-ST 4", 1, false, {"Phoenix", "3030417", "szurke"}, 1.25},
+                                     {{kPlaceC}, "D-ST 6", 2, false, {"Phoenix", "3031083", ""}, 0}};
+  const std::vector<Entry> bars = {{{kPlaceA, kPlaceC, kNoPlace}, "FBS 2-5", 2, false, {}, 0}};
+  MakeStore({{3, StoreBytes(1, bars, false)}, {6, StoreBytes(2, plates, false)}});
+  const std::vector<std::string> current = From(PrintedLines(), "Funkci\xf3 lista: ");
+  listora::ClearFunctionLists();
+  MakeStore({{3, StoreBytes(1, bars, true)}, {6, StoreBytes(2, plates, true)}});
+  const std::vector<std::string> older = From(PrintedLines(), "Funkci\xf3 lista: ");
+  ASSERT_FALSE(current.empty());
+  EXPECT_EQ(older, current);
+  const std::vector<std::string> endPlates = From(current, "Funkci\xf3 lista: V\xe9glap");
+  ASSERT_GE(endPlates.size(), 3u);
+  EXPECT_EQ(Column(endPlates[1], 127, 24), "Phoenix");
+  EXPECT_EQ(Column(endPlates[1], 151, 24), "3030417");
+  EXPECT_EQ(Column(endPlates[1], 199, 7), "   1.25");
+  // The linked place of the bar: its three levels at base 0.
+  const std::vector<std::string> shortBars = From(current, "Funkci\xf3 lista: R\xf6vidz\xe1r");
+  ASSERT_GE(shortBars.size(), 2u);
+  EXPECT_EQ(Column(shortBars[1], 127, 21), "Vegelemek");
+  EXPECT_EQ(Column(shortBars[1], 190, 6), "[   5]");
+  EXPECT_EQ(Column(shortBars[1], 169, 21), "D-UK 4");
+  EXPECT_EQ(Column(shortBars[1], 202, 6), "[   7]");
+}
+
+TEST_F(FunctionLists, ACountBeyondTheStoreIsHeldAndAnUnknownKindIsLeftOut) {
+  const std::vector<Entry> two = {{{kPlaceA}, "D-ST 4", 1, false, {}, 0}, {{kPlaceC}, "D-ST 6", 1, false, {}, 0}};
+  std::string five = StoreBytes(2, two, false);
+  PutInt16(five, 0, 5);
+  MakeStore({{6, StoreBytes(2, two, false, 5000)}, {7, five}, {4, StoreBytes(2, two, false)}});
+  EXPECT_EQ(listora::ReadFunctionListStore(kMakerUnit, 6), 2);
+  EXPECT_EQ(common::FunctionCatalogue().count, common::kFunctionCatalogueMaxRecords);
+  standin::ClearCallLog();
+  EXPECT_EQ(listora::ReadFunctionListStore(kMakerUnit, 7), -1);
+  EXPECT_TRUE(Logged("MessageBeep"));
+  EXPECT_EQ(listora::ReadFunctionListStore(8, 6), -1) << "no maker's unit";
+  const std::vector<std::string> lines = PrintedLines();
+  EXPECT_EQ(listora::FunctionListOf(3).Count(), common::kFunctionCatalogueMaxRecords);
+  EXPECT_EQ(listora::FunctionListOf(4).Count(), 0) << "kind 5";
+  EXPECT_EQ(listora::FunctionListOf(1).Count(), 0) << "a bridge store of kind 2 is not the table's";
+  EXPECT_FALSE(From(lines, "Funkci\xf3 lista: V\xe9glap").empty());
+  EXPECT_TRUE(From(lines, "Funkci\xf3 lista: V\xe1laszlap").empty());
+  EXPECT_TRUE(From(lines, "Funkci\xf3 lista: \xc1thidal\xe1s").empty());
+}
+
+}  // namespace
+}  // namespace listoratest

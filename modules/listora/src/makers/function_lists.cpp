@@ -35,17 +35,7 @@ struct FunctionEntryLayout {
 constexpr FunctionEntryLayout kTerminalFunctionLayout = {207, 228, 234, true};
 constexpr FunctionEntryLayout kAccessoryFunctionLayout = {69, 90, 197, false};
 
-int16_t EntryInt16(const uint8_t* entry, int offset) {
-  int16_t v;
-  memcpy(&v, entry + offset, sizeof v);
-  return v;
-}
-
-double EntryDouble(const uint8_t* entry, int offset) {
-  double v;
-  memcpy(&v, entry + offset, sizeof v);
-  return v;
-}
+int16_t EntryInt16(const uint8_t* entry, int offset) { return RecordValue<int16_t>(entry, offset); }
 
 int PlaceNumber(const uint8_t* entry, int place, int level) {
   return EntryInt16(entry, place * kPlaceBytes + kPlaceLevelOffsets[level] + kPlaceNameBytes);
@@ -129,7 +119,7 @@ class FunctionListPrinter {
     if (!firstOfPlace) return;
     static const int kTextColumns[3] = {127, 151, 175};
     for (int t = 0; t < 3; ++t) PutListField(line, reinterpret_cast<const char*>(e + 92 + 24 * t), 24, kTextColumns[t]);
-    const double price = EntryDouble(e, 164);
+    const double price = RecordValue<double>(e, 164);
     if (price != 0) {
       char text[32];
       snprintf(text, sizeof text, "%7.2f", price);

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <stddef.h>
+#include <stdint.h>
+#include <string.h>
 
 namespace listora {
 
@@ -24,5 +26,13 @@ void PutListNumber(MakerLine& line, const char* format, int value, int column);
 void PutListField(MakerLine& line, const char* field, size_t width, int column, bool clear = false);
 // The line through the text list's line writer (its paging, heads and feet).
 void WriteMakerLine(const MakerLine& line);
+
+// A value of a stored record at its offset (the records are packed).
+template <typename T>
+T RecordValue(const uint8_t* record, int offset) {
+  T v;
+  memcpy(&v, record + offset, sizeof v);
+  return v;
+}
 
 }  // namespace listora

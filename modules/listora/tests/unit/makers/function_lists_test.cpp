@@ -12,7 +12,7 @@
 #include <tabulon.h>
 
 #include "common/masterdata/function_catalogues.h"
-#include "listora_fixture.h"
+#include "maker_section_fixture.h"
 #include "makers/function_lists.h"
 #include "records/ond.h"
 #include "textlists/text_list_pages.h"
@@ -88,20 +88,11 @@ const Place kPlaceB = {{"Sorkapocs", "UK 5", "UK 5 BU"}, {1, 2, 4}};
 const Place kPlaceC = {{"Vegelemek", "D-UK", "D-UK 4"}, {5, 6, 7}};
 const Place kNoPlace = {{nullptr, nullptr, nullptr}, {0, 0, 0}};
 
-class FunctionLists : public ListoraFixture {
+class FunctionLists : public MakerSectionFixture {
  protected:
-  void SetUp() override {
-    ListoraFixture::SetUp();
-    listora::ResetListState();
-    listora::State().terminalLines = 256;
-    CreateDirectoryA("C:\\ZarvoWin32\\Data\\List", nullptr);
-    ond->OperationRunFlag = 1;
-    listora::ClearFunctionLists();
-  }
   void TearDown() override {
-    listora::ClearFunctionLists();
     DataBaseUnitClose(kMakerUnit);
-    ListoraFixture::TearDown();
+    MakerSectionFixture::TearDown();
   }
   // The maker's store with the function stores of elements 3 to 12 (empty where not given).
   void MakeStore(const std::vector<std::pair<int, std::string>>& stores) {
@@ -129,12 +120,6 @@ class FunctionLists : public ListoraFixture {
     for (size_t i = 0; i < lines.size(); ++i)
       if (lines[i].rfind(title, 0) == 0) return std::vector<std::string>(lines.begin() + static_cast<long>(i), lines.end());
     return {};
-  }
-  static std::string Column(const std::string& line, size_t at, size_t width) {
-    if (line.size() <= at) return "";
-    std::string s = line.substr(at, width);
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-    return s;
   }
 };
 

@@ -15,7 +15,7 @@
 #include "common/masterdata/name_lists.h"
 #include "common/report/error_report.h"
 #include "costlists/cost_lists.h"
-#include "listora_fixture.h"
+#include "maker_section_fixture.h"
 #include "makers/maker_lines.h"
 #include "makers/terminal_details.h"
 #include "records/ond.h"
@@ -27,13 +27,6 @@ namespace {
 constexpr int kAccessoryUnit = 22;
 constexpr const char* kAccessoryStore = "C:\\ZarvoWin32\\Gyarto\\Tartozek.Msf";
 constexpr const char* kDetailsPath = "C:\\ZarvoWin32\\Data\\List\\Gyarto.Txt";
-
-std::string Column(const std::string& line, size_t at, size_t width) {
-  if (line.size() <= at) return "";
-  std::string s = line.substr(at, width);
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
 
 TEST(MakerLines, ATextGoesToItsColumnWithBlanksBeforeIt) {
   char line[12];
@@ -54,21 +47,11 @@ TEST(MakerLines, ClampingAndFunctionPatterns) {
   EXPECT_EQ(listora::FunctionPattern(16), "| . . .S|");
 }
 
-class MakerSections : public ListoraFixture {
+class MakerSections : public MakerSectionFixture {
  protected:
-  void SetUp() override {
-    ListoraFixture::SetUp();
-    listora::ResetListState();
-    listora::State().terminalLines = 256;
-    CreateDirectoryA("C:\\ZarvoWin32\\Data\\List", nullptr);
-    ond->OperationRunFlag = 1;
-    listora::ClearAccessoryCatalogue();
-    listora::TerminalDetails() = listora::TerminalDetailInput();
-  }
   void TearDown() override {
-    listora::ClearAccessoryCatalogue();
     DataBaseUnitClose(kAccessoryUnit);
-    ListoraFixture::TearDown();
+    MakerSectionFixture::TearDown();
   }
   void OpenList(int kind) {
     ASSERT_TRUE(listora::OpenTextListFile(kDetailsPath));

@@ -6,7 +6,6 @@
 #include <tabulon.h>
 
 #include "common/masterdata/element_records.h"
-#include "common/masterdata/name_lists.h"
 #include "common/masterdata/terminal_maker_data.h"
 #include "common/pages/page_runs.h"
 #include "common/report/error_report.h"
@@ -15,18 +14,13 @@
 #include "makers/maker_lines.h"
 #include "textlists/text_list_lines.h"
 #include "walkers/list_walk_state.h"
+#include "walkers/list_walkers.h"
 
 namespace listora {
 
 namespace {
 
 constexpr char kSameTimeMark[] = "         -";
-constexpr int kNameListBytes = 5911;
-constexpr int kNameEntryBytes = 23;
-constexpr int kNameListLargest = 256;
-constexpr int kCodeListBytes = 1721;
-constexpr int kCodeListLargest = 73;
-constexpr char kCodeListTag[] = "Terminal_KOD_V9.10";
 
 int32_t RecordInt32(const uint8_t* r, int offset) { return RecordValue<int32_t>(r, offset); }
 
@@ -119,40 +113,6 @@ void WriteDetailTerminalLine(const TerminalDetailInput& in) {
 }
 
 // ---- The accessory catalogue ----
-
-struct NameEntry {
-  int number;
-  std::string name;
-};
-
-std::vector<NameEntry> NameEntries(const uint8_t* buffer, int count, int largest) {
-  std::vector<NameEntry> out;
-  if (count > largest) count = largest;
-  for (int i = 0; i < count; ++i) {
-    const uint8_t* e = buffer + i * kNameEntryBytes;
-    int16_t number;
-    memcpy(&number, e, sizeof number);
-    out.push_back({number, RecordText(e, 2, 21)});
-  }
-  return out;
-}
-
-std::vector<NameEntry> ChildList(int unit, int level, int element) {
-  std::vector<uint8_t> buffer(kNameListBytes, 0);
-  int count = 0;
-  if (DataNameListBE(unit, level, kNameListBytes, kNameEntryBytes, kNameListLargest, buffer.data(), element, &count) < 0)
-    return {};
-  return NameEntries(buffer.data(), count, kNameListLargest);
-}
-
-std::vector<NameEntry> CodeList(int unit, int type) {
-  std::vector<uint8_t> buffer(kCodeListBytes, 0);
-  int count = 0;
-  if (DataNameListBE_Version(unit, 2, kCodeListBytes, kNameEntryBytes, kCodeListLargest, buffer.data(), type, &count,
-                             kCodeListTag, sizeof kCodeListTag) < 0)
-    return {};
-  return NameEntries(buffer.data() + sizeof kCodeListTag, count, kCodeListLargest);
-}
 
 void CopyName(char (&to)[21], const std::string& from) {
   memset(to, 0, sizeof to);
@@ -285,23 +245,23 @@ std::vector<AccessoryGroup>& AccessoryCatalogue() {
 
 void LoadAccessoryCatalogue(int unit, int element) {
   std::vector<AccessoryGroup>& catalogue = AccessoryCatalogue();
-  for (const NameEntry& ge : ChildList(unit, 0, element)) {
+  for (const NameListItem& ge : NameListItems(unit, 0, element, kTerminalGroups)) {
     if (!ListRunGoesOn()) break;
     AccessoryGroup g;
-    g.number = ge.number;
-    CopyName(g.name, ge.name);
+    g.number = ge.element;
+    CopyName(g.name, ge.text);
     common::ReadTerminalMakerRecord(unit, 1, g.number, 3, g.record, sizeof g.record);
-    for (const NameEntry& te : ChildList(unit, 1, g.number)) {
+    for (const NameListItem& te : NameListItems(unit, 1, g.number, kTerminalGroups)) {
       if (!ListRunGoesOn()) break;
       AccessoryType t;
-      t.number = te.number;
-      CopyName(t.name, te.name);
+      t.number = te.element;
+      CopyName(t.name, te.text);
       common::ReadTerminalMakerRecord(unit, 2, t.number, 3, t.record, sizeof t.record);
-      for (const NameEntry& ae : CodeList(unit, t.number)) {
+      for (const NameListItem& ae : NameListItems(unit, 2, t.number, kTerminalCodes)) {
         if (!ListRunGoesOn()) break;
         AccessoryArticle a;
-        a.number = ae.number;
-        CopyName(a.name, ae.name);
+        a.number = ae.element;
+        CopyName(a.name, ae.text);
         common::ReadMakerAccessoryData(unit, a.number, a.data);
         LoadArticleCodes(unit, a);
         t.articles.push_back(std::move(a));

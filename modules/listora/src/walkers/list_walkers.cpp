@@ -21,6 +21,7 @@
 #include "common/report/error_report.h"
 #include "libs/datascope/data_scope.h"
 #include "libs/listmakers/data_list_makers.h"
+#include "makers/maker_sections.h"
 #include "records/ond.h"
 #include "store/data_list_kinds.h"
 #include "store/list_page_store.h"
@@ -45,6 +46,8 @@ const ListDatabase kArrangementDatabase = {"Elrendez", 6, 4, "PlaceSymbolData fo
 const NameListKind kDeviceNameList = {"NameList_V10.0", 39, 128, 5046};
 const NameListKind kDeviceTypeList = {"TypeList_V10.0", 43, 128, 5562};
 const NameListKind kNominalList = {"NominalList_V10.0", 69, 128, 8919};
+const NameListKind kTerminalGroups = {nullptr, 23, 256, 5911};
+const NameListKind kTerminalCodes = {"Terminal_KOD_V9.10", 23, 73, 1721};
 
 const ListDatabase kCabinetDatabase = {"Szekreny", 7, MASTERDATA_CABINET_SYMBOLS,
                                        "FieldSymbolData for Brinvexo STROVAN V9.3", kGroupCabinets};
@@ -58,8 +61,6 @@ const NameListKind& kTypes = kDeviceTypeList;
 const NameListKind kMaterials = {"Material_V10.0", 47, 64, 3070};
 const NameListKind kCableTypes = {"CableType_V10.0", 31, 128, 4015};
 const NameListKind kConstructions = {"CableConstruct_V10.0", 31, 128, 4020};
-const NameListKind kTerminalGroups = {nullptr, 23, 256, 5911};
-const NameListKind kTerminalCodes = {"Terminal_KOD_V9.10", 23, 73, 1721};
 
 // The name lengths read per level.
 constexpr int kMaterialNameLength = 41;
@@ -383,7 +384,7 @@ void WalkTerminalDataBase(RecordOperation entry) {
   int makerKind = 0;
   if (CurrentScope() == datascope::kScopeQualified && GetTerminalManufacturerNumber(unit, &makerKind) > 0) {
     // The sections of a terminal maker's database (its terminals, accessories and functions).
-    WriteErrorReportLine(REPORT_CONTINUATION, "terminal maker sections - not built yet");
+    WalkTerminalMakerSections(unit, entry);
   } else {
     WalkTerminals(unit, entry);
   }

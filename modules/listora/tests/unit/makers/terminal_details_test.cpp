@@ -16,9 +16,13 @@
 #include "common/report/error_report.h"
 #include "costlists/cost_lists.h"
 #include "maker_section_fixture.h"
+#include "libs/listmakers/data_list_makers.h"
+#include "makers/function_lists.h"
 #include "makers/maker_lines.h"
+#include "makers/maker_sections.h"
 #include "makers/terminal_details.h"
 #include "records/ond.h"
+#include "textlists/text_list_lines.h"
 #include "textlists/text_list_pages.h"
 
 namespace listoratest {
@@ -81,7 +85,7 @@ class MakerSections : public MakerSectionFixture {
     }
     return b;
   }
-  // The maker's store: group 1 "Hidak" under element 2 of level 0, its type 2 "FBS" with the code
+  // The maker's store: group 3 "Hidak" under element 2 of level 0, its type 2 "FBS" with the code
   // list of article 3 "FBS 2-5"; the article's data and `codes` codes in its code segment, which
   // claims `claimed` of them.
   void MakeAccessoryStore(int codes, int claimed) {
@@ -89,10 +93,10 @@ class MakerSections : public MakerSectionFixture {
     DeleteFileA(kAccessoryStore);
     const short levels[] = {4, 4, 4, 8, 0};
     ASSERT_EQ(DataBaseUnitNewOpen(kAccessoryUnit, kAccessoryStore, levels), 0);
-    std::string groups = NameEntries({{1, "Hidak"}});
+    std::string groups = NameEntries({{3, "Hidak"}});
     ASSERT_GE(DataNameListKI(kAccessoryUnit, 0, 23, groups.data(), 2, 1), 0);
     std::string types = NameEntries({{2, "FBS"}});
-    ASSERT_GE(DataNameListKI(kAccessoryUnit, 1, 23, types.data(), 1, 1), 0);
+    ASSERT_GE(DataNameListKI(kAccessoryUnit, 1, 23, types.data(), 3, 1), 0);
     std::string articles = std::string("Terminal_KOD_V9.10", 19) + NameEntries({{3, "FBS 2-5"}});
     ASSERT_GE(DataNameListKI_Version(kAccessoryUnit, 2, 23, &articles[0], 2, 1, "Terminal_KOD_V9.10", 19), 0);
     uint8_t data[listora::kAccessoryRecordBytes] = {0};
@@ -180,7 +184,7 @@ TEST_F(MakerSections, AnArticlesCodesEachTakeALine) {
   const std::vector<std::string> lines = CloseList("Hidak");
   ASSERT_GE(lines.size(), 5u);
   EXPECT_EQ(Column(lines[0], 1, 21), "Hidak");
-  EXPECT_EQ(Column(lines[0], 232, 6), "[   1]");
+  EXPECT_EQ(Column(lines[0], 232, 6), "[   3]");
   EXPECT_EQ(Column(lines[1], 22, 21), "FBS");
   EXPECT_EQ(Column(lines[2], 43, 21), "FBS 2-5");
   EXPECT_EQ(Column(lines[2], 64, 24), "Phoenix");
@@ -230,6 +234,63 @@ TEST_F(MakerSections, TheCostListTakesEachArticleAsAnItem) {
   const std::string list = FileBytes(path);
   EXPECT_NE(list.find("ART-FBS"), std::string::npos) << list;
   EXPECT_EQ(list.find("Hidak"), std::string::npos) << "no text lines in the cost list";
+}
+
+TEST_F(MakerSections, AMakersTerminalListCarriesItsThreeSectionsUnderTheirTitles) {
+  MakeAccessoryStore(1, 1);
+  // The terminals: group 1 "Sorkapcsok" under element 1 of level 0, its type 1 "UK 5 N" with
+  // clamping layout 2, and the type's terminal 1 "UK 5 N BU".
+  std::string groups = NameEntries({{1, "Sorkapcsok"}});
+  ASSERT_GE(DataNameListKI(kAccessoryUnit, 0, 23, groups.data(), 1, 1), 0);
+  std::string types = NameEntries({{1, "UK 5 N"}});
+  ASSERT_GE(DataNameListKI(kAccessoryUnit, 1, 23, types.data(), 1, 1), 0);
+  std::string terminals = std::string("Terminal_KOD_V9.10", 19) + NameEntries({{1, "UK 5 N BU"}});
+  ASSERT_GE(DataNameListKI_Version(kAccessoryUnit, 2, 23, &terminals[0], 1, 1, "Terminal_KOD_V9.10", 19), 0);
+  // The walker names the group and the type by their elements.
+  ASSERT_GE(DataBaseNameWrite(kAccessoryUnit, 1, 1, "Sorkapcsok"), 0);
+  ASSERT_GE(DataBaseNameWrite(kAccessoryUnit, 2, 1, "UK 5 N"), 0);
+  uint8_t type[listora::kMakerTypeRecordBytes] = {0};
+  type[90] = 2;
+  ASSERT_GE(DataBaseSegmensWrite(kAccessoryUnit, 2, 1, 3, type, sizeof type), 0);
+  // One short-circuit bar in the function store of element 3.
+  std::string functions(10 + 544, '\0');
+  const int16_t kind = 1, count = 1;
+  memcpy(&functions[0], &kind, 2);
+  memcpy(&functions[2], &count, 2);
+  memcpy(&functions[4], "V9.10", 6);
+  memcpy(&functions[10], "Sorkapcsok", 10);
+  functions[10 + 21] = 1;
+  memcpy(&functions[10 + 207], "FBS 2-5", 7);
+  functions[10 + 228] = 1;
+  ASSERT_GE(DataBaseSegmensWrite(kAccessoryUnit, 0, 3, 1, functions.data(), static_cast<int>(functions.size())), 0);
+  strcpy(listmakers::DataListMakers().maker.name, "Brava");
+
+  listora::WalkTerminalMakerSections(kAccessoryUnit, nullptr);
+  EXPECT_EQ(listora::AccessoryCatalogue().size(), 1u) << "collected in the counting pass";
+  EXPECT_EQ(listora::FunctionListOf(0).Count(), 1);
+  ASSERT_TRUE(listora::OpenTextListFile(kDetailsPath));
+  BeginTerminalTextList();
+  listora::WalkTerminalMakerSections(kAccessoryUnit, WriteTerminalListLine);
+  const std::vector<std::string> lines = CloseList("Gy\xe1rt\xf3: Brava");
+  ASSERT_FALSE(lines.empty());
+  auto at = [&lines](const std::string& text) {
+    for (size_t i = 0; i < lines.size(); ++i)
+      if (lines[i].find(text) != std::string::npos) return static_cast<int>(i);
+    return -1;
+  };
+  const int details = at("Gy\xe1rt\xf3: Brava"), accessories = at("Gy\xe1rt\xf3 tartoz\xe9kok: Brava"),
+            functionsAt = at("Gy\xe1rt\xf3 funkci\xf3k: Brava");
+  EXPECT_EQ(details, 0);
+  EXPECT_GT(accessories, details);
+  EXPECT_GT(functionsAt, accessories);
+  EXPECT_EQ(Column(lines[1], 1, 21), "Sorkapcsok");
+  const int type2 = at("UK 5 N ");
+  ASSERT_GT(type2, details);
+  EXPECT_LT(type2, accessories);
+  EXPECT_EQ(Column(lines[static_cast<size_t>(type2)], 100, 7), "[ o-o ]");
+  EXPECT_GT(at("UK 5 N BU"), type2);
+  EXPECT_GT(at("FBS 2-5"), accessories);
+  EXPECT_GT(at("Funkci\xf3 lista: R\xf6vidz\xe1r"), functionsAt);
 }
 
 }  // namespace

@@ -116,6 +116,24 @@ TEST_F(PasteElement, TheRecordsOfLayerTwoAreLeftOutWhenAsked) {
   EXPECT_EQ(head.boxMax.y, 5);
 }
 
+TEST_F(PasteElement, AnArcWidensTheBoxByItsPoints) {
+  DrawingSettingsBlock* s = host->drawing_settings;
+  DrawingDataAdress(0);
+  // A full circle about (20, 20) of radius 5 beside a short line.
+  s->elementArc[0] = {15, 15};
+  s->elementArc[1] = {25, 25};
+  s->elementArc[2] = {25, 20};
+  s->elementArc[3] = {25, 20};
+  ASSERT_EQ(record_write(DC_REC_ARC), 1);
+  Line(0, 0, 1, 1, 0);
+  listora::BuildPasteElement(0, false);
+  const GroupHeadRecord head = ReadHead();
+  EXPECT_NEAR(head.boxMin.x, 0, 1e-9);
+  EXPECT_NEAR(head.boxMax.x, 25, 0.01);
+  EXPECT_NEAR(head.boxMax.y, 25, 0.01);
+  EXPECT_NEAR(head.boxMin.y, 0, 1e-9);
+}
+
 TEST_F(PasteElement, TextsAloneKeepTheEmptyBox) {
   Text("A", 1, 1);
   Text("B", 2, 2);

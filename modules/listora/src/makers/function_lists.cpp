@@ -22,9 +22,9 @@ const FunctionListKind kFunctionListKindTable[kFunctionListKinds] = {
 namespace {
 
 // A place: three levels of a name (21 bytes) and an int16 number.
-constexpr int kPlaceNameBytes = 21;
-constexpr int kPlaceLevelOffsets[3] = {0, 23, 46};
-constexpr int kPlaceBytes = 69;
+constexpr int kFunctionPlaceNameBytes = 21;
+constexpr int kFunctionPlaceLevelOffsets[3] = {0, 23, 46};
+constexpr int kFunctionPlaceBytes = 69;
 
 struct FunctionEntryLayout {
   int itemText;
@@ -32,38 +32,38 @@ struct FunctionEntryLayout {
   int outdated;
   bool positiveCounts;  // every level needs a positive count (else: not 0)
 };
-constexpr FunctionEntryLayout kTerminalFunctionLayout = {207, 228, 234, true};
-constexpr FunctionEntryLayout kAccessoryFunctionLayout = {69, 90, 197, false};
+constexpr FunctionEntryLayout kTerminalFunctionListLayout = {207, 228, 234, true};
+constexpr FunctionEntryLayout kAccessoryFunctionListLayout = {69, 90, 197, false};
 
-int16_t EntryInt16(const uint8_t* entry, int offset) { return RecordValue<int16_t>(entry, offset); }
+int16_t FunctionEntryInt16(const uint8_t* entry, int offset) { return RecordValue<int16_t>(entry, offset); }
 
-int PlaceNumber(const uint8_t* entry, int place, int level) {
-  return EntryInt16(entry, place * kPlaceBytes + kPlaceLevelOffsets[level] + kPlaceNameBytes);
+int FunctionPlaceNumber(const uint8_t* entry, int place, int level) {
+  return FunctionEntryInt16(entry, place * kFunctionPlaceBytes + kFunctionPlaceLevelOffsets[level] + kFunctionPlaceNameBytes);
 }
 
-const char* PlaceName(const uint8_t* entry, int place, int level) {
-  return reinterpret_cast<const char*>(entry + place * kPlaceBytes + kPlaceLevelOffsets[level]);
+const char* FunctionPlaceName(const uint8_t* entry, int place, int level) {
+  return reinterpret_cast<const char*>(entry + place * kFunctionPlaceBytes + kFunctionPlaceLevelOffsets[level]);
 }
 
 FunctionListCollection g_functionLists[kFunctionListKinds];
 
 // The last linked place printed, per linked group and level.
-struct LinkedPlacesPrinted {
+struct FunctionLinkedPlacesPrinted {
   int numbers[3][3] = {};
 };
 
 // A linked place of the entry (group 1 or 2) at the column base: a level only when its number is
 // positive and differs from the one printed last (level 3 whenever it is positive).
-void WriteLinkedPlaceColumns(const uint8_t* entry, int group, LinkedPlacesPrinted& printed, int base,
+void WriteFunctionLinkedPlaceColumns(const uint8_t* entry, int group, FunctionLinkedPlacesPrinted& printed, int base,
                              MakerLine& line) {
   static const int kNameColumns[3] = {127, 148, 169};
   static const int kNumberColumns[3] = {190, 196, 202};
   for (int level = 0; level < 3; ++level) {
-    const int number = PlaceNumber(entry, group, level);
+    const int number = FunctionPlaceNumber(entry, group, level);
     if (number <= 0) continue;
     if (level < 2 && number == printed.numbers[group][level]) continue;
     printed.numbers[group][level] = number;
-    PutListField(line, PlaceName(entry, group, level), kPlaceNameBytes, base + kNameColumns[level]);
+    PutListField(line, FunctionPlaceName(entry, group, level), kFunctionPlaceNameBytes, base + kNameColumns[level]);
     PutListNumber(line, "[%4i]", number, base + kNumberColumns[level]);
   }
 }
@@ -87,33 +87,33 @@ class FunctionListPrinter {
 
  private:
   bool Counts(const uint8_t* e) const {
-    const int count = EntryInt16(e, layout_.itemCount);
+    const int count = FunctionEntryInt16(e, layout_.itemCount);
     return layout_.positiveCounts ? count > 0 : count != 0;
   }
   bool Open(int i) const { return !done_[static_cast<size_t>(i)] && Counts(list_.Entry(i)); }
   bool Same(int i, int j, int levels) const {
     for (int level = 0; level < levels; ++level)
-      if (PlaceNumber(list_.Entry(i), 0, level) != PlaceNumber(list_.Entry(j), 0, level)) return false;
+      if (FunctionPlaceNumber(list_.Entry(i), 0, level) != FunctionPlaceNumber(list_.Entry(j), 0, level)) return false;
     return true;
   }
   void PutPlace(MakerLine& line, int i, int level, bool clear) {
     static const int kNameColumns[3] = {1, 22, 43};
     static const int kNumberColumns[3] = {108, 114, 120};
     if (clear) PutListText(line, "", 0, true);
-    PutListField(line, PlaceName(list_.Entry(i), 0, level), kPlaceNameBytes, kNameColumns[level]);
-    PutListNumber(line, "[%4i]", PlaceNumber(list_.Entry(i), 0, level), kNumberColumns[level]);
+    PutListField(line, FunctionPlaceName(list_.Entry(i), 0, level), kFunctionPlaceNameBytes, kNameColumns[level]);
+    PutListNumber(line, "[%4i]", FunctionPlaceNumber(list_.Entry(i), 0, level), kNumberColumns[level]);
   }
   void PutItem(MakerLine& line, int i) {
     const uint8_t* e = list_.Entry(i);
-    PutListField(line, reinterpret_cast<const char*>(e + layout_.itemText), kPlaceNameBytes, 68);
-    PutListNumber(line, "[%4i]", EntryInt16(e, layout_.itemCount), 89);
+    PutListField(line, reinterpret_cast<const char*>(e + layout_.itemText), kFunctionPlaceNameBytes, 68);
+    PutListNumber(line, "[%4i]", FunctionEntryInt16(e, layout_.itemCount), 89);
     if (e[layout_.outdated]) PutListText(line, kOutdatedMark, 96);
   }
   void PutEntryColumns(MakerLine& line, int i, bool firstOfPlace) {
     const uint8_t* e = list_.Entry(i);
     if (layout_.positiveCounts) {
-      WriteLinkedPlaceColumns(e, 1, linked_, 0, line);
-      WriteLinkedPlaceColumns(e, 2, linked_, 82, line);
+      WriteFunctionLinkedPlaceColumns(e, 1, linked_, 0, line);
+      WriteFunctionLinkedPlaceColumns(e, 2, linked_, 82, line);
       return;
     }
     if (!firstOfPlace) return;
@@ -146,14 +146,14 @@ class FunctionListPrinter {
       if (!Open(k) || !Same(k, first, 2)) continue;
       PutPlace(line, k, 2, !pending);
       pending = false;
-      linked_ = LinkedPlacesPrinted();
+      linked_ = FunctionLinkedPlacesPrinted();
       PutListText(line, "--->", 64);
       PutItem(line, k);
       PutEntryColumns(line, k, true);
       WriteMakerLine(line);
       Done(k);
       for (int m = k + 1; m < list_.Count(); ++m) {
-        if (done_[static_cast<size_t>(m)] || EntryInt16(list_.Entry(m), layout_.itemCount) <= 0 || !Same(m, k, 3)) continue;
+        if (done_[static_cast<size_t>(m)] || FunctionEntryInt16(list_.Entry(m), layout_.itemCount) <= 0 || !Same(m, k, 3)) continue;
         PutListText(line, "", 0, true);
         PutItem(line, m);
         PutEntryColumns(line, m, false);
@@ -167,7 +167,7 @@ class FunctionListPrinter {
   const FunctionListCollection& list_;
   FunctionEntryLayout layout_;
   std::vector<bool> done_;
-  LinkedPlacesPrinted linked_;
+  FunctionLinkedPlacesPrinted linked_;
 };
 
 }  // namespace
@@ -213,12 +213,12 @@ void WriteFunctionLists(int mode) {
 
 void WriteFunctionList544(const FunctionListCollection& list, int kindIndex) {
   if (list.Count() == 0) return;
-  FunctionListPrinter(list, kTerminalFunctionLayout).Print(kFunctionListKindTable[kindIndex % kFunctionListKinds].name);
+  FunctionListPrinter(list, kTerminalFunctionListLayout).Print(kFunctionListKindTable[kindIndex % kFunctionListKinds].name);
 }
 
 void WriteFunctionList636(const FunctionListCollection& list, int kindIndex) {
   if (list.Count() == 0) return;
-  FunctionListPrinter(list, kAccessoryFunctionLayout).Print(kFunctionListKindTable[kindIndex % kFunctionListKinds].name);
+  FunctionListPrinter(list, kAccessoryFunctionListLayout).Print(kFunctionListKindTable[kindIndex % kFunctionListKinds].name);
 }
 
 }  // namespace listora

@@ -50,7 +50,7 @@ void HandTerminalDetails(int index) {
   WriteTerminalDetailLines(index);
 }
 
-void WriteSectionTitle(int kind, const char* title) {
+void WriteMakerSectionTitle(int kind, const char* title) {
   TextList().kind = kind;
   TextList().lineWidth = ListLineWidth(kind);
   const listmakers::DataListMakerState& m = listmakers::DataListMakers();
@@ -59,7 +59,7 @@ void WriteSectionTitle(int kind, const char* title) {
   WriteListTextLine((std::string(title) + name).c_str());
 }
 
-void CollectMakerSections(int unit) {
+void CollectMakerSectionLists(int unit) {
   if (AccessoryCatalogue().empty()) LoadAccessoryCatalogue(unit, 2);
   bool collected = false;
   for (int i = 0; i < kFunctionListKinds; ++i) collected = collected || FunctionListOf(i).Count() > 0;
@@ -72,7 +72,7 @@ void WalkTerminalMakerSections(int unit, RecordOperation entry) {
   if (!entry) {
     ClearAccessoryCatalogue();
     WalkTerminals(unit, nullptr);
-    CollectMakerSections(unit);
+    CollectMakerSectionLists(unit);
     return;
   }
   if (entry == TerminalCostEntry) {
@@ -87,14 +87,14 @@ void WalkTerminalMakerSections(int unit, RecordOperation entry) {
   }
   g_makerSectionUnit = unit;
   TerminalDetails() = TerminalDetailInput();
-  WriteSectionTitle(kTerminalDetails, kTerminalDataTitle);
+  WriteMakerSectionTitle(kTerminalDetails, kTerminalDataTitle);
   WalkTerminals(unit, HandTerminalDetails);
-  CollectMakerSections(unit);
+  CollectMakerSectionLists(unit);
   if (!ListRunGoesOn()) return;
-  WriteSectionTitle(kAccessories, kAccessoryTitle);
+  WriteMakerSectionTitle(kAccessories, kAccessoryTitle);
   WriteAccessoryCatalogue(1, unit);
   if (!ListRunGoesOn()) return;
-  WriteSectionTitle(kFunctions, kFunctionTitle);
+  WriteMakerSectionTitle(kFunctions, kFunctionTitle);
   WriteFunctionLists(1);
   g_makerSectionUnit = -1;
 }

@@ -20,23 +20,23 @@ namespace listora {
 
 namespace {
 
-constexpr char kSameTimeMark[] = "         -";
+constexpr char kMakerSameTimeMark[] = "         -";
 
-int32_t RecordInt32(const uint8_t* r, int offset) { return RecordValue<int32_t>(r, offset); }
+int32_t MakerRecordInt32(const uint8_t* r, int offset) { return RecordValue<int32_t>(r, offset); }
 
-std::string RecordText(const uint8_t* r, int offset, size_t width) {
+std::string MakerRecordText(const uint8_t* r, int offset, size_t width) {
   const char* t = reinterpret_cast<const char*>(r + offset);
   return std::string(t, strnlen(t, width));
 }
 
-void PutTimes(MakerLine& line, int unit, int level, int element, int column) {
+void PutMakerTimes(MakerLine& line, int unit, int level, int element, int column) {
   std::string created, changed;
   FormatElementTimes(unit, level, element, &created, &changed);
   PutListText(line, created.c_str(), column);
   PutListText(line, changed.c_str(), column + 20);
 }
 
-void PutIfSet(MakerLine& line, const std::string& text, int column) {
+void PutMakerTextIfSet(MakerLine& line, const std::string& text, int column) {
   if (!text.empty()) PutListText(line, text.c_str(), column);
 }
 
@@ -46,7 +46,7 @@ void WriteDetailGroupLine(const TerminalDetailInput& in) {
   MakerLine line;
   PutListField(line, in.groupName, sizeof in.groupName, 1, true);
   if (in.groupNumber > 0) {
-    PutTimes(line, in.unit, 1, in.groupNumber, 229);
+    PutMakerTimes(line, in.unit, 1, in.groupNumber, 229);
     PutListNumber(line, "(%i)", in.groupRecord[0], 269);
     PutListNumber(line, "[%4i]", in.groupNumber, 273);
   }
@@ -59,7 +59,7 @@ void WriteDetailTypeLine(const TerminalDetailInput& in) {
   MakerLine line;
   PutListField(line, in.typeName, sizeof in.typeName, 22, true);
   const int textColumns[3] = {43, 54, 65};
-  for (int i = 0; i < 3; ++i) PutIfSet(line, RecordText(t, 11 * i, 11), textColumns[i]);
+  for (int i = 0; i < 3; ++i) PutMakerTextIfSet(line, MakerRecordText(t, 11 * i, 11), textColumns[i]);
   const int numberColumns[3] = {76, 82, 88};
   for (int i = 0; i < 3; ++i) {
     char number[32];
@@ -70,25 +70,25 @@ void WriteDetailTypeLine(const TerminalDetailInput& in) {
   PutListText(line, ClampingPattern(t[90]).c_str(), 100);
   if (t[59] > 1) PutListNumber(line, "[%iem]", t[59], 108);
   if (t[46] > 0) PutListText(line, FunctionPattern(t[46]).c_str(), 115);
-  const std::string smallest = RecordText(t, 68, 11), largest = RecordText(t, 79, 11);
+  const std::string smallest = MakerRecordText(t, 68, 11), largest = MakerRecordText(t, 79, 11);
   if (!smallest.empty()) PutListText(line, ("Amin=" + smallest + "mm2").c_str(), 130);
   if (!largest.empty()) PutListText(line, ("Amax=" + largest + "mm2").c_str(), 154);
-  if (!RecordText(t, 139, 25).empty()) {
+  if (!MakerRecordText(t, 139, 25).empty()) {
     PutListText(line, "--->", 178);
     for (int i = 0; i < 5; ++i) {
-      const std::string name = RecordText(t, 139 + 29 * i, 25);
+      const std::string name = MakerRecordText(t, 139 + 29 * i, 25);
       if (name.empty()) continue;
       if (i > 0) {
         WriteMakerLine(line);
         PutListText(line, "", 0, true);
       }
       PutListText(line, name.c_str(), 182);
-      PutListNumber(line, ":[%4i]", RecordInt32(t, 135 + 29 * i), 203);
+      PutListNumber(line, ":[%4i]", MakerRecordInt32(t, 135 + 29 * i), 203);
     }
   }
   if (t[102]) PutListText(line, kOutdatedMark, 217);
   if (in.typeNumber > 0) {
-    PutTimes(line, in.unit, 2, in.typeNumber, 229);
+    PutMakerTimes(line, in.unit, 2, in.typeNumber, 229);
     PutListNumber(line, "(%i)", t[101], 269);
     PutListNumber(line, "[%4i]", in.typeNumber, 279);
   }
@@ -101,11 +101,11 @@ void WriteDetailTerminalLine(const TerminalDetailInput& in) {
   PutListField(line, in.terminalName, sizeof in.terminalName, 94, true);
   PutListField(line, in.articleCode, sizeof in.articleCode, 115);
   const int textColumns[3] = {130, 154, 178};
-  for (int i = 0; i < 3; ++i) PutIfSet(line, RecordText(r, 24 * i, 24), textColumns[i]);
-  PutListNumber(line, "[%4i]", RecordInt32(r, 80), 210);
+  for (int i = 0; i < 3; ++i) PutMakerTextIfSet(line, MakerRecordText(r, 24 * i, 24), textColumns[i]);
+  PutListNumber(line, "[%4i]", MakerRecordInt32(r, 80), 210);
   if (r[117]) PutListText(line, kOutdatedMark, 217);
   if (in.terminalNumber > 0) {
-    PutTimes(line, in.unit, 3, in.terminalNumber, 229);
+    PutMakerTimes(line, in.unit, 3, in.terminalNumber, 229);
     PutListNumber(line, "(%i)", r[116], 269);
     PutListNumber(line, "[%4i]", in.terminalNumber, 285);
   }
@@ -114,13 +114,13 @@ void WriteDetailTerminalLine(const TerminalDetailInput& in) {
 
 // ---- The accessory catalogue ----
 
-void CopyName(char (&to)[21], const std::string& from) {
+void CopyMakerName(char (&to)[21], const std::string& from) {
   memset(to, 0, sizeof to);
   memcpy(to, from.data(), from.size() < sizeof to - 1 ? from.size() : sizeof to - 1);
 }
 
 // The bytes the article's code segment (level 3, segment 5) holds.
-int CodeSegmentBytes(int unit, int article) {
+int ArticleCodeSegmentBytes(int unit, int article) {
   int count = 0;
   int sizes[5] = {0};
   if (DataBaseGetSegmens(unit, 3, article, &count, sizes, 5) < 0 || count < 5) return 0;
@@ -128,10 +128,10 @@ int CodeSegmentBytes(int unit, int article) {
 }
 
 void LoadArticleCodes(int unit, AccessoryArticle& a) {
-  const int claimed = RecordInt32(a.data, 100);
+  const int claimed = MakerRecordInt32(a.data, 100);
   if (claimed <= 0) return;
   int held = claimed < kArticleCodeLimit ? claimed : kArticleCodeLimit;
-  const int inSegment = CodeSegmentBytes(unit, a.number) / kArticleCodeBytes;
+  const int inSegment = ArticleCodeSegmentBytes(unit, a.number) / kArticleCodeBytes;
   if (held > inSegment) held = inSegment;
   if (held < claimed) {
     char text[160];
@@ -140,17 +140,17 @@ void LoadArticleCodes(int unit, AccessoryArticle& a) {
   }
   std::vector<uint8_t> buffer(TERMINAL_MAKER_ASSIGNED_BYTES, 0);
   common::ReadTerminalMakerAssignedTerminals(unit, a.number, held, buffer.data());
-  for (int i = 0; i < held; ++i) a.codes.push_back(RecordText(buffer.data(), i * kArticleCodeBytes, 20));
+  for (int i = 0; i < held; ++i) a.codes.push_back(MakerRecordText(buffer.data(), i * kArticleCodeBytes, 20));
 }
 
-void CountIntoTotal() { common::PageRun().total += 1; }
+void CountMakerEntryIntoTotal() { common::PageRun().total += 1; }
 
 // A group (level 1, its name at 1) or type (level 2, at 22) line of the catalogue.
 void WriteAccessoryLevelLine(const char (&name)[21], int number, const uint8_t* record, int level, int unit) {
   MakerLine line;
   PutListField(line, name, sizeof name, level == 1 ? 1 : 22, true);
   if (number > 0) {
-    PutTimes(line, unit, level, number, 188);
+    PutMakerTimes(line, unit, level, number, 188);
     PutListNumber(line, "(%i)", record[0], 228);
     PutListNumber(line, "[%4i]", number, level == 1 ? 232 : 238);
   }
@@ -163,7 +163,7 @@ void WriteArticleLine(const AccessoryArticle& a, int unit) {
   MakerLine line;
   PutListField(line, a.name, sizeof a.name, 43, true);
   const int textColumns[3] = {64, 88, 112};
-  for (int i = 0; i < 3; ++i) PutIfSet(line, RecordText(d, 24 * i, 24), textColumns[i]);
+  for (int i = 0; i < 3; ++i) PutMakerTextIfSet(line, MakerRecordText(d, 24 * i, 24), textColumns[i]);
   const double price = RecordValue<double>(d, 72);
   if (price != 0) {
     char text[32];
@@ -180,10 +180,10 @@ void WriteArticleLine(const AccessoryArticle& a, int unit) {
       PutListText(line, a.codes[i].c_str(), 148);
     }
   }
-  if (RecordInt32(d, 96) > 0) PutListNumber(line, "[%4i]", RecordInt32(d, 96), 169);
+  if (MakerRecordInt32(d, 96) > 0) PutListNumber(line, "[%4i]", MakerRecordInt32(d, 96), 169);
   if (d[105]) PutListText(line, kOutdatedMark, 176);
   if (a.number > 0) {
-    PutTimes(line, unit, 3, a.number, 188);
+    PutMakerTimes(line, unit, 3, a.number, 188);
     PutListNumber(line, "(%i)", d[104], 228);
     PutListNumber(line, "[%4i]", a.number, 244);
   }
@@ -202,7 +202,7 @@ void WriteArticleCost(const AccessoryArticle& a, int unit) {
 
 void FormatElementTimes(int unit, int level, int element, std::string* created, std::string* changed) {
   char made[64] = {0}, modified[64] = {0};
-  ElementDatePair(unit, level, element, "(%s)", made, modified, sizeof made, kSameTimeMark);
+  ElementDatePair(unit, level, element, "(%s)", made, modified, sizeof made, kMakerSameTimeMark);
   if (created) *created = made;
   if (changed) *changed = modified;
 }
@@ -249,29 +249,29 @@ void LoadAccessoryCatalogue(int unit, int element) {
     if (!ListRunGoesOn()) break;
     AccessoryGroup g;
     g.number = ge.element;
-    CopyName(g.name, ge.text);
+    CopyMakerName(g.name, ge.text);
     common::ReadTerminalMakerRecord(unit, 1, g.number, 3, g.record, sizeof g.record);
     for (const NameListItem& te : NameListItems(unit, 1, g.number, kTerminalGroups)) {
       if (!ListRunGoesOn()) break;
       AccessoryType t;
       t.number = te.element;
-      CopyName(t.name, te.text);
+      CopyMakerName(t.name, te.text);
       common::ReadTerminalMakerRecord(unit, 2, t.number, 3, t.record, sizeof t.record);
       for (const NameListItem& ae : NameListItems(unit, 2, t.number, kTerminalCodes)) {
         if (!ListRunGoesOn()) break;
         AccessoryArticle a;
         a.number = ae.element;
-        CopyName(a.name, ae.text);
+        CopyMakerName(a.name, ae.text);
         common::ReadMakerAccessoryData(unit, a.number, a.data);
         LoadArticleCodes(unit, a);
         t.articles.push_back(std::move(a));
-        CountIntoTotal();
+        CountMakerEntryIntoTotal();
       }
       g.types.push_back(std::move(t));
-      CountIntoTotal();
+      CountMakerEntryIntoTotal();
     }
     catalogue.push_back(std::move(g));
-    CountIntoTotal();
+    CountMakerEntryIntoTotal();
   }
   if (!ListRunGoesOn()) catalogue.clear();
 }

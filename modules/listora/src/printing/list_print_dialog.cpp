@@ -32,12 +32,12 @@ namespace listora {
 
 namespace {
 
-constexpr int kPropertyButton = 4103;
-constexpr int kChooseMakerButton = 4105;
-constexpr int kPrintHelpTopic = 109;
-constexpr int kPageListTitles = 301;  // the list kind names title the page list of a kind
+constexpr int kPrintPropertyButton = 4103;
+constexpr int kPrintChooseMakerButton = 4105;
+constexpr int kListPrintHelpTopic = 109;
+constexpr int kPrintPageListTitles = 301;  // the list kind names title the page list of a kind
 
-struct ListPrintDialogState {
+struct ListPrintDialogBlock {
   HBITMAP states = nullptr;  // "TervLap": one square cell per selection state
   int side = 16;
   ToolTipSet tips{};
@@ -48,8 +48,8 @@ struct ListPrintDialogState {
   char noPages[24] = "Nincsenek tervlapok...";
 };
 
-ListPrintDialogState& Dialog() {
-  static ListPrintDialogState state;
+ListPrintDialogBlock& PrintDialogBlock() {
+  static ListPrintDialogBlock state;
   static bool made = false;
   if (!made) {
     ListControlDesc& d = state.desc;
@@ -65,17 +65,17 @@ ListPrintDialogState& Dialog() {
   return state;
 }
 
-void SetNumber(HWND dialog, int id, int value) {
+void SetPrintDialogNumber(HWND dialog, int id, int value) {
   char text[16];
   snprintf(text, sizeof text, "%i", value);
   SetDlgItemTextA(dialog, id, text);
 }
 
-void EnableControl(HWND dialog, int id, bool on) { EnableWindow(GetDlgItem(dialog, id), on ? TRUE : FALSE); }
+void EnablePrintDialogControl(HWND dialog, int id, bool on) { EnableWindow(GetDlgItem(dialog, id), on ? TRUE : FALSE); }
 
 // The control's cell of the state strip at its left edge, centred as a full cell would be.
-void PaintStateCell(HWND control, int state) {
-  ListPrintDialogState& d = Dialog();
+void PaintPrintStateCell(HWND control, int state) {
+  ListPrintDialogBlock& d = PrintDialogBlock();
   if (!control || !d.states) return;
   RECT client;
   GetClientRect(control, &client);
@@ -91,7 +91,7 @@ void PaintStateCell(HWND control, int state) {
   ReleaseDC(control, dc);
 }
 
-int KindOfBlockControl(int id, int* offset) {
+int PrintKindOfBlockControl(int id, int* offset) {
   for (int kind = 1; kind <= kListKinds; ++kind) {
     const int b = KindBlock(kind);
     if (id >= b && id <= b + 7) {
@@ -102,33 +102,33 @@ int KindOfBlockControl(int id, int* offset) {
   return 0;
 }
 
-void DrawAllStates(HWND dialog) {
+void DrawAllPrintStates(HWND dialog) {
   for (int kind = 1; kind <= kListKinds; ++kind) DrawSelectionState(dialog, KindBlock(kind) + 4);
   DrawSelectionState(dialog, kOverallStateImage);
 }
 
-void ShowPrintChecks(HWND dialog) {
+void ShowListPrintChecks(HWND dialog) {
   CheckDlgButton(dialog, kShowPagesBox, State().printOption ? BST_CHECKED : BST_UNCHECKED);
   CheckDlgButton(dialog, kOneDocumentBox, State().printOption2 ? BST_CHECKED : BST_UNCHECKED);
 }
 
 // After the store of another scope or maker was opened.
-void ReloadSelections(HWND dialog) {
+void ReloadListPrintSelections(HWND dialog) {
   LoadListPrintSelections();
   ShowListStampNames(dialog);
-  ShowPrintChecks(dialog);
-  DrawAllStates(dialog);
+  ShowListPrintChecks(dialog);
+  DrawAllPrintStates(dialog);
 }
 
-void SaveSelectionsBeforeScopeChange() { SaveListPrintSelections(); }
+void SaveListPrintSelectionsBeforeScopeChange() { SaveListPrintSelections(); }
 
-void ToggleOption(HWND dialog, int id, int32_t& option) {
+void ToggleListPrintOption(HWND dialog, int id, int32_t& option) {
   option = option ? 0 : 1;
   State().marker = kStateChanged;
   CheckDlgButton(dialog, id, option ? BST_CHECKED : BST_UNCHECKED);
 }
 
-void KindStamp(HWND dialog, int kind) {
+void ListKindStamp(HWND dialog, int kind) {
   common::SetPageSource(ListPageSource(kind), 0);
   if (PlanStateRecord* plan = common::Module().planState) plan->technical_plan_number = static_cast<int16_t>(kind);
   LoadPlanStampData();
@@ -136,11 +136,11 @@ void KindStamp(HWND dialog, int kind) {
 }
 
 void InitListPrintDialog(HWND dialog) {
-  ListPrintDialogState& d = Dialog();
+  ListPrintDialogBlock& d = PrintDialogBlock();
   ListPrintRun().owner = dialog;
   FillDataListScopeCombo(dialog);
   ShowListStampNames(dialog);
-  ShowPrintChecks(dialog);
+  ShowListPrintChecks(dialog);
   memset(&d.tips, 0, sizeof d.tips);
   SetModulRc(Resources());
   SetToolTipWindow(&d.tips, dialog, kSelectAllKinds, 4505, TOOLTIP_SOURCE_MODULE);
@@ -152,25 +152,25 @@ void InitListPrintDialog(HWND dialog) {
     SetToolTipWindow(&d.tips, dialog, b + 6, 4501, TOOLTIP_SOURCE_MODULE);
     SetToolTipWindow(&d.tips, dialog, b + 5, 4503, TOOLTIP_SOURCE_MODULE);
   }
-  SetToolTipWindow(&d.tips, dialog, kPropertyButton, 1673, TOOLTIP_SOURCE_HUBRIX);
-  SetToolTipWindow(&d.tips, dialog, kChooseMakerButton, 1674, TOOLTIP_SOURCE_HUBRIX);
+  SetToolTipWindow(&d.tips, dialog, kPrintPropertyButton, 1673, TOOLTIP_SOURCE_HUBRIX);
+  SetToolTipWindow(&d.tips, dialog, kPrintChooseMakerButton, 1674, TOOLTIP_SOURCE_HUBRIX);
   ShowDataScopeText(dialog);
-  DrawAllStates(dialog);
+  DrawAllPrintStates(dialog);
 }
 
 void ListPrintCommand(HWND dialog, WPARAM wParam) {
   const int id = LOWORD(wParam);
   const int code = HIWORD(wParam);
   if (id == kScopeComboId) {
-    if (code == CBN_SELCHANGE) ChangeDataListScope(dialog, ReloadSelections, SaveSelectionsBeforeScopeChange);
+    if (code == CBN_SELCHANGE) ChangeDataListScope(dialog, ReloadListPrintSelections, SaveListPrintSelectionsBeforeScopeChange);
     return;
   }
   if (code != BN_CLICKED && code != STN_CLICKED) return;
   int offset = 0;
-  if (const int kind = KindOfBlockControl(id, &offset)) {
+  if (const int kind = PrintKindOfBlockControl(id, &offset)) {
     ListPrintSelection& record = *SelectionOf(kind);
     switch (offset) {
-      case 1: KindStamp(dialog, kind); return;
+      case 1: ListKindStamp(dialog, kind); return;
       case 4:
       case 6: ShowListPageSelection(id, dialog, kind); return;
       case 5: SetListSelectionState(pageoutput::kSelectionNone, record); break;
@@ -186,21 +186,21 @@ void ListPrintCommand(HWND dialog, WPARAM wParam) {
     case kSelectNoKind:
       for (ListPrintSelection& record : PrintSelections().kinds)
         SetListSelectionState(id == kSelectAllKinds ? pageoutput::kSelectionAll : pageoutput::kSelectionNone, record);
-      DrawAllStates(dialog);
+      DrawAllPrintStates(dialog);
       return;
-    case kShowPagesBox: ToggleOption(dialog, id, State().printOption); return;
-    case kOneDocumentBox: ToggleOption(dialog, id, State().printOption2); return;
+    case kShowPagesBox: ToggleListPrintOption(dialog, id, State().printOption); return;
+    case kOneDocumentBox: ToggleListPrintOption(dialog, id, State().printOption2); return;
     case kPrintSettingsButton: ShowListPrintSettings(dialog); return;
     case kPrinterSetupButton: pageoutput::PrinterSetup(); return;
-    case kPropertyButton:
+    case kPrintPropertyButton:
       if (CurrentScope() == 3) ShowDataListManufacturerProperty(dialog);
       return;
-    case kChooseMakerButton:
-      if (ChooseDataListManufacturer(dialog)) ReloadSelections(dialog);
+    case kPrintChooseMakerButton:
+      if (ChooseDataListManufacturer(dialog)) ReloadListPrintSelections(dialog);
       ShowDataScopeText(dialog);
       InvalidateRect(GetDlgItem(dialog, kLogoButton), nullptr, TRUE);
       return;
-    case kPrintHelpButton: HtmlHelpA(GetDesktopWindow(), Shell().helpPath, HH_HELP_CONTEXT, kPrintHelpTopic); return;
+    case kPrintHelpButton: HtmlHelpA(GetDesktopWindow(), Shell().helpPath, HH_HELP_CONTEXT, kListPrintHelpTopic); return;
     case IDOK: StartListPrint(dialog); return;
     case IDCANCEL: EndDialog(dialog, 0); return;
     default: return;
@@ -209,24 +209,24 @@ void ListPrintCommand(HWND dialog, WPARAM wParam) {
 
 // ---- The page list of one kind ----
 
-void LoadPageListTexts() {
-  ListPrintDialogState& d = Dialog();
+void LoadListPageListTexts() {
+  ListPrintDialogBlock& d = PrintDialogBlock();
   char text[32] = {0};
   if (VrSysString(101, text, sizeof d.pageWord) > 0 && text[0]) snprintf(d.pageWord, sizeof d.pageWord, "%s", text);
   text[0] = 0;
   if (VrSysString(240, text, sizeof d.noPages) > 0 && text[0]) snprintf(d.noPages, sizeof d.noPages, "%s", text);
 }
 
-void FillPageList(HWND dialog) {
-  ListPrintDialogState& d = Dialog();
+void FillListPageList(HWND dialog) {
+  ListPrintDialogBlock& d = PrintDialogBlock();
   const ListPrintSelection& work = PrintSelections().work;
-  SetNumber(dialog, kPrintTotalPages, work.head.pageCount);
-  SetNumber(dialog, kPrintTotalSelected, work.head.selectedCount);
+  SetPrintDialogNumber(dialog, kPrintTotalPages, work.head.pageCount);
+  SetPrintDialogNumber(dialog, kPrintTotalSelected, work.head.selectedCount);
   ListControlResetItems(d.list, &d.desc, work.head.pageCount, -1);
   ListControlShowSelected(d.list, &d.desc);
 }
 
-void PageRowSelected(HWND dialog, LPARAM itemData) {
+void ListPageRowSelected(HWND dialog, LPARAM itemData) {
   ListPrintSelection& work = PrintSelections().work;
   if (itemData < 0 || itemData >= work.head.pageCount) {
     MessageBeep(0);
@@ -234,12 +234,12 @@ void PageRowSelected(HWND dialog, LPARAM itemData) {
   }
   const int index = static_cast<int>(itemData);
   pageoutput::SetPageSelected(index, !pageoutput::IsPageSelected(index, work), work);
-  SetNumber(dialog, kPrintTotalSelected, work.head.selectedCount);
-  RedrawListVisibleItems(Dialog().list);
+  SetPrintDialogNumber(dialog, kPrintTotalSelected, work.head.selectedCount);
+  RedrawListVisibleItems(PrintDialogBlock().list);
   DrawSelectionState(dialog, kPageListStateImage);
 }
 
-void DrawPageCell(HDC dc, const std::string& text, RECT cell) {
+void DrawListPageCell(HDC dc, const std::string& text, RECT cell) {
   char buffer[260];
   snprintf(buffer, sizeof buffer, "%s", text.c_str());
   cell.left += 2;
@@ -247,8 +247,8 @@ void DrawPageCell(HDC dc, const std::string& text, RECT cell) {
                    DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
 
-void DrawPageRow(const DRAWITEMSTRUCT* item) {
-  ListPrintDialogState& d = Dialog();
+void DrawListPageRow(const DRAWITEMSTRUCT* item) {
+  ListPrintDialogBlock& d = PrintDialogBlock();
   if (!item || static_cast<int>(item->CtlID) != kPageListControl) return;
   ReadListColumnWidths(item, &d.desc);
   const bool placeholder = item->itemData == static_cast<ULONG_PTR>(kListPlaceholderItem);
@@ -264,31 +264,31 @@ void DrawPageRow(const DRAWITEMSTRUCT* item) {
   SetTextColor(dc, fore);
   RECT cell = item->rcItem;
   if (placeholder) {
-    DrawPageCell(dc, d.noPages, cell);
+    DrawListPageCell(dc, d.noPages, cell);
     return;
   }
   char first[48];
   snprintf(first, sizeof first, "%3i. %s", index + 1, d.pageWord);
   cell.right = cell.left + d.desc.current_widths[0];
-  DrawPageCell(dc, first, cell);
+  DrawListPageCell(dc, first, cell);
   cell.left = cell.right;
   cell.right = cell.left + d.desc.current_widths[1];
-  DrawPageCell(dc, common::TitleLine(index + 1), cell);
+  DrawListPageCell(dc, common::TitleLine(index + 1), cell);
 }
 
-void InitPageList(HWND dialog) {
-  ListPrintDialogState& d = Dialog();
+void InitListPageList(HWND dialog) {
+  ListPrintDialogBlock& d = PrintDialogBlock();
   char title[32] = {0};
-  if (Resources()) LoadStringA(Resources(), kPageListTitles + d.pageListKind - 1, title, sizeof title);
+  if (Resources()) LoadStringA(Resources(), kPrintPageListTitles + d.pageListKind - 1, title, sizeof title);
   SetWindowTextA(dialog, title);
-  LoadPageListTexts();
+  LoadListPageListTexts();
   d.desc.current_item = -1;
   d.list = InitListControlColumns(dialog, Resources(), &d.desc, kUserListIni);
-  FillPageList(dialog);
+  FillListPageList(dialog);
   DrawSelectionState(dialog, kPageListStateImage);
 }
 
-void PageListCommand(HWND dialog, int id) {
+void ListPageListCommand(HWND dialog, int id) {
   ListPrintSelection& work = PrintSelections().work;
   switch (id) {
     case kInvertPagesButton: pageoutput::InvertPageSelection(work); break;
@@ -296,12 +296,12 @@ void PageListCommand(HWND dialog, int id) {
     case kSelectNoKind: SetListSelectionState(pageoutput::kSelectionNone, work); break;
     case IDOK:
     case IDCANCEL:
-      CloseListControl(&Dialog().list, &Dialog().desc, kUserListIni);
+      CloseListControl(&PrintDialogBlock().list, &PrintDialogBlock().desc, kUserListIni);
       EndDialog(dialog, id == IDOK ? 1 : 0);
       return;
     default: return;
   }
-  FillPageList(dialog);
+  FillListPageList(dialog);
   DrawSelectionState(dialog, kPageListStateImage);
 }
 
@@ -325,28 +325,28 @@ void ShowListStampNames(HWND dialog) {
 void DrawSelectionState(HWND dialog, int control) {
   if (control == kPageListStateImage) {
     const int state = PrintSelections().work.head.state;
-    PaintStateCell(GetDlgItem(dialog, control), state >= 1 && state <= 3 ? state : 0);
+    PaintPrintStateCell(GetDlgItem(dialog, control), state >= 1 && state <= 3 ? state : 0);
     return;
   }
   UpdateListPrintTotals();
   const ListState& s = State();
   if (control == kOverallStateImage) {
-    PaintStateCell(GetDlgItem(dialog, control), s.printTotalState <= 3 ? s.printTotalState : 0);
-    SetNumber(dialog, kPrintTotalPages, s.printPageTotal);
-    SetNumber(dialog, kPrintTotalSelected, s.printSelectedTotal);
-    EnableControl(dialog, kSelectAllKinds, s.printPageTotal > 0);
-    EnableControl(dialog, kSelectNoKind, s.printPageTotal > 0);
+    PaintPrintStateCell(GetDlgItem(dialog, control), s.printTotalState <= 3 ? s.printTotalState : 0);
+    SetPrintDialogNumber(dialog, kPrintTotalPages, s.printPageTotal);
+    SetPrintDialogNumber(dialog, kPrintTotalSelected, s.printSelectedTotal);
+    EnablePrintDialogControl(dialog, kSelectAllKinds, s.printPageTotal > 0);
+    EnablePrintDialogControl(dialog, kSelectNoKind, s.printPageTotal > 0);
     return;
   }
   int offset = 0;
-  const int kind = KindOfBlockControl(control, &offset);
+  const int kind = PrintKindOfBlockControl(control, &offset);
   if (!kind || offset != 4) return;
   const ListPrintSelection& record = *SelectionOf(kind);
   const int b = KindBlock(kind);
-  PaintStateCell(GetDlgItem(dialog, control), record.head.state <= 3 ? record.head.state : 0);
-  SetNumber(dialog, b + 2, record.head.pageCount);
-  SetNumber(dialog, b + 3, record.head.selectedCount);
-  for (int i : {1, 5, 6, 7}) EnableControl(dialog, b + i, record.head.pageCount > 0);
+  PaintPrintStateCell(GetDlgItem(dialog, control), record.head.state <= 3 ? record.head.state : 0);
+  SetPrintDialogNumber(dialog, b + 2, record.head.pageCount);
+  SetPrintDialogNumber(dialog, b + 3, record.head.selectedCount);
+  for (int i : {1, 5, 6, 7}) EnablePrintDialogControl(dialog, b + i, record.head.pageCount > 0);
 }
 
 INT_PTR ShowListPageSelection(int control, HWND dialog, int kind) {
@@ -356,7 +356,7 @@ INT_PTR ShowListPageSelection(int control, HWND dialog, int kind) {
   ListPrintSelections& s = PrintSelections();
   s.work = s.kinds[kind - 1];
   s.work.head.changed = 0;
-  Dialog().pageListKind = kind;
+  PrintDialogBlock().pageListKind = kind;
   const INT_PTR result = DialogBoxParamA(Resources(), "LapListKijelolBox", dialog, ListPageSelectionDlgProc, 0);
   if (result == 1 && s.work.head.changed) {
     s.kinds[kind - 1] = s.work;
@@ -370,7 +370,7 @@ void ShowListPrintDialog(HWND owner) {
   const PlanStateRecord* plan = common::Module().planState;
   SavePlanPageWithProgress(plan && plan->current_page >= 1 ? plan->current_page : 1, 1);
   LoadListPrintSelections();
-  ListPrintDialogState& d = Dialog();
+  ListPrintDialogBlock& d = PrintDialogBlock();
   d.states = Resources() ? LoadBitmapA(Resources(), "TervLap") : nullptr;
   BITMAP info{};
   if (d.states && GetObjectA(d.states, sizeof info, &info) && info.bmHeight > 0) d.side = info.bmHeight;
@@ -405,22 +405,22 @@ INT_PTR CALLBACK ListPrintDlgProc(HWND dialog, UINT message, WPARAM wParam, LPAR
     case WM_HELP: HtmlHelpA(GetDesktopWindow(), Shell().helpPath, HH_HELP_CONTEXT, 109); return TRUE;
     default: break;
   }
-  const INT_PTR handled = ScopePanelMessage(dialog, message, wParam, lParam, Dialog().tips);
+  const INT_PTR handled = ScopePanelMessage(dialog, message, wParam, lParam, PrintDialogBlock().tips);
   return handled < 0 ? FALSE : handled;
 }
 
 INT_PTR CALLBACK ListPageSelectionDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_INITDIALOG: InitPageList(dialog); return TRUE;
-    case WM_COMMAND: PageListCommand(dialog, LOWORD(wParam)); return TRUE;
+    case WM_INITDIALOG: InitListPageList(dialog); return TRUE;
+    case WM_COMMAND: ListPageListCommand(dialog, LOWORD(wParam)); return TRUE;
     case WM_NOTIFY:
-      ListControlNotifySimple(dialog, kPageListControl, reinterpret_cast<const NMHDR*>(lParam), &Dialog().desc,
-                              PageRowSelected, 1);
+      ListControlNotifySimple(dialog, kPageListControl, reinterpret_cast<const NMHDR*>(lParam), &PrintDialogBlock().desc,
+                              ListPageRowSelected, 1);
       return TRUE;
     case WM_DRAWITEM: {
       const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
       if (item && static_cast<int>(item->CtlID) == kPageListStateImage) DrawSelectionState(dialog, kPageListStateImage);
-      else DrawPageRow(item);
+      else DrawListPageRow(item);
       return TRUE;
     }
     default: return FALSE;

@@ -28,28 +28,28 @@ namespace listora {
 
 namespace {
 
-constexpr int kKindNames = 301;
-constexpr int kPageWord = 101;
-constexpr int kCopyText = 110;
+constexpr int kPrintKindNames = 301;
+constexpr int kPrintPageWord = 101;
+constexpr int kPrintCopyText = 110;
 
-void ShowProgressText(int id, const std::string& text) {
+void ShowListPrintProgressText(int id, const std::string& text) {
   if (HWND progress = common::PageRun().progress) SetDlgItemTextA(progress, id, text.c_str());
 }
 
-void ShowPrintedCounter() {
+void ShowListPrintedCounter() {
   char text[24];
   snprintf(text, sizeof text, "%i.", ListPrintRun().printed.load());
-  ShowProgressText(kPrintProgressCounter, text);
+  ShowListPrintProgressText(kPrintProgressCounter, text);
 }
 
-int CopiesOfSettings() {
+int ListPrintCopiesOfSettings() {
   const ApplDllVezMu* host = Host();
   const int copies = host && host->drawing_settings ? host->drawing_settings->printCopies : 1;
   return copies < 1 ? 1 : copies;
 }
 
 // Makes list kind k the page source with its stamp data and page counts.
-void SelectPrintedKind(int kind) {
+void SelectListPrintKind(int kind) {
   if (PlanStateRecord* plan = common::Module().planState) {
     plan->plan_kind = kListPlanKind;
     plan->technical_plan_number = static_cast<int16_t>(kind);
@@ -59,7 +59,7 @@ void SelectPrintedKind(int kind) {
   LoadPlanPageCounts();
 }
 
-void LoadPrintedPage(int kind, int page) {
+void LoadListPrintPage(int kind, int page) {
   PlanStateRecord* plan = common::Module().planState;
   if (plan) {
     plan->technical_plan_number = static_cast<int16_t>(kind);
@@ -76,7 +76,7 @@ void LoadPrintedPage(int kind, int page) {
   ViewSet();
 }
 
-void EndPrinterContext() {
+void EndListPrinterContext() {
   pageoutput::PrinterState& printer = pageoutput::Printer();
   if (printer.dc) DeleteDC(printer.dc);
   printer.dc = nullptr;
@@ -101,9 +101,9 @@ std::string ListPrintCopyText(const char* text, int copy) {
 
 std::string ListPrintPageLine(int kind, int page) {
   char name[32] = {0};
-  if (Resources()) LoadStringA(Resources(), kKindNames + kind - 1, name, sizeof name);
+  if (Resources()) LoadStringA(Resources(), kPrintKindNames + kind - 1, name, sizeof name);
   char word[8] = {0};
-  VrSysString(kPageWord, word, sizeof word);
+  VrSysString(kPrintPageWord, word, sizeof word);
   char line[96];
   snprintf(line, sizeof line, "%s : %5i.%s", name, page, word);
   return line;
@@ -134,7 +134,7 @@ DWORD WINAPI ListPrintWorker(void*) {
   PlanStateRecord* plan = common::Module().planState;
   run.ownKind = state.listKind;
   run.rememberedPage = plan && plan->current_page >= 1 ? plan->current_page : 1;
-  run.copies = CopiesOfSettings();
+  run.copies = ListPrintCopiesOfSettings();
   run.oneDocument = state.printOption2 != 0;
   run.showPages = state.printOption != 0;
   run.documentOpen = false;
@@ -142,14 +142,14 @@ DWORD WINAPI ListPrintWorker(void*) {
   run.printed = 0;
   pageoutput::Output().PrintAbortFlag = 0;
   if (pageoutput::BeginPrinterOutput() == 0) {
-    ShowProgressText(kPrintProgressPrinter, pageoutput::Printer().name);
-    ShowProgressText(kPrintProgressTotal, std::to_string(state.printSelectedTotal));
+    ShowListPrintProgressText(kPrintProgressPrinter, pageoutput::Printer().name);
+    ShowListPrintProgressText(kPrintProgressTotal, std::to_string(state.printSelectedTotal));
     common::PageRunState& r = common::PageRun();
     r.counter = 0;
     r.total = run.copies * (state.printSelectedTotal > 0 ? state.printSelectedTotal : 0);
     PrintListPages();
   }
-  EndPrinterContext();
+  EndListPrinterContext();
   ShowListPage(run.ownKind, run.rememberedPage);
   HWND progress = common::PageRun().progress;
   common::SetPageRunBusy(false);
@@ -170,7 +170,7 @@ void PrintListPages() {
   for (int kind = 1; kind <= kListKinds && !output.PrintAbortFlag; ++kind) {
     const ListPrintSelection* record = SelectionOf(kind);
     if (record->head.pageCount <= 0 || record->head.selectedCount <= 0) continue;
-    SelectPrintedKind(kind);
+    SelectListPrintKind(kind);
     bool leave = false;
     for (int page = 1; page <= record->head.pageCount && !leave; ++page) {
       if (!pageoutput::IsPageSelected(page - 1, *record)) continue;
@@ -178,9 +178,9 @@ void PrintListPages() {
         leave = true;
         break;
       }
-      LoadPrintedPage(kind, page);
+      LoadListPrintPage(kind, page);
       const std::string line = ListPrintPageLine(kind, page);
-      ShowProgressText(kPrintProgressPage, line);
+      ShowListPrintProgressText(kPrintProgressPage, line);
       PrintListPageCopies(line.c_str());
       leave = output.PrintAbortFlag != 0;
     }
@@ -197,14 +197,14 @@ bool PrintListPageCopies(const char* pageLine) {
   ListPrintRunState& run = ListPrintRun();
   char copyText[47] = "A(z) %i-ik p\xe9ld\xe1ny nyomtat\xe1sa folyamatban....";
   char loaded[sizeof copyText] = {0};
-  if (VrSysString(kCopyText, loaded, sizeof loaded) > 0 && loaded[0]) memcpy(copyText, loaded, sizeof copyText);
+  if (VrSysString(kPrintCopyText, loaded, sizeof loaded) > 0 && loaded[0]) memcpy(copyText, loaded, sizeof copyText);
   if (run.showPages) FastWindowRedraw();
   for (int copy = 1; copy <= run.copies; ++copy) {
     if (!common::PageRunMayGoOn()) {
-      ShowPrintedCounter();
+      ShowListPrintedCounter();
       return false;
     }
-    ShowProgressText(kPrintProgressCopy, ListPrintCopyText(copyText, copy));
+    ShowListPrintProgressText(kPrintProgressCopy, ListPrintCopyText(copyText, copy));
     if (run.oneDocument) {
       if (pageoutput::PrintPage() <= 0) pageoutput::Output().PrintAbortFlag = 1;
     } else {
@@ -216,7 +216,7 @@ bool PrintListPageCopies(const char* pageLine) {
     if (pageoutput::Output().PrintAbortFlag) break;
   }
   ++run.printed;
-  ShowPrintedCounter();
+  ShowListPrintedCounter();
   return true;
 }
 

@@ -21,7 +21,6 @@
 #include "common/report/error_report.h"
 #include "libs/datascope/data_scope.h"
 #include "libs/listmakers/data_list_makers.h"
-#include "makers/maker_sections.h"
 #include "records/ond.h"
 #include "store/data_list_kinds.h"
 #include "store/list_page_store.h"
@@ -377,6 +376,11 @@ void WalkDeviceDataBase(RecordOperation entry) {
   WalkScopeDatabase(kDeviceDatabase, WalkDevices, entry);
 }
 
+TerminalMakerWalk& TerminalMakerSectionWalk() {
+  static TerminalMakerWalk walk = nullptr;
+  return walk;
+}
+
 void WalkTerminalDataBase(RecordOperation entry) {
   WalkState().recordCount = 0;
   const int unit = OpenListDatabase(kTerminalDatabase);
@@ -384,7 +388,8 @@ void WalkTerminalDataBase(RecordOperation entry) {
   int makerKind = 0;
   if (CurrentScope() == datascope::kScopeQualified && GetTerminalManufacturerNumber(unit, &makerKind) > 0) {
     // The sections of a terminal maker's database (its terminals, accessories and functions).
-    WalkTerminalMakerSections(unit, entry);
+    if (TerminalMakerSectionWalk()) TerminalMakerSectionWalk()(unit, entry);
+    else WalkTerminals(unit, entry);
   } else {
     WalkTerminals(unit, entry);
   }

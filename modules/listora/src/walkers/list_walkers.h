@@ -81,8 +81,11 @@ void WalkCableDataBase(listora::RecordOperation entry);
 // With an operation the circuit, single-line and arrangement symbol stores are open as units 4, 5
 // and 6 for it (outside scope 3) and the certified symbol databases opened; a failure ends the walk.
 void WalkDeviceDataBase(listora::RecordOperation entry);
-// A terminal maker's database in scope 3 is walked in its manufacturer sections
-// (makers/maker_sections.h); any other terminal database plainly.
+// A terminal maker's database in scope 3 is walked in its manufacturer sections, the walk the
+// module's start sets (WalkTerminalMakerSections of makers/; plainly while none is set); any other
+// terminal database plainly.
+using TerminalMakerWalk = void (*)(int unit, listora::RecordOperation entry);
+TerminalMakerWalk& TerminalMakerSectionWalk();
 void WalkTerminalDataBase(listora::RecordOperation entry);
 void WalkTerminalGroups(listora::RecordOperation entry);
 // The symbol list of a symbol database (kinds 1 frames ... 5 cabinets), each index in list order;

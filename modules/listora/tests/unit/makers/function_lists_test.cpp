@@ -20,19 +20,19 @@
 namespace listoratest {
 namespace {
 
-constexpr int kMakerUnit = 21;
-constexpr const char* kMakerStore = "C:\\ZarvoWin32\\Gyarto\\Maker.Msf";
-constexpr const char* kListPath = "C:\\ZarvoWin32\\Data\\List\\Funkciok.Txt";
+constexpr int kFunctionMakerUnit = 21;
+constexpr const char* kFunctionMakerStore = "C:\\ZarvoWin32\\Gyarto\\Maker.Msf";
+constexpr const char* kFunctionListPath = "C:\\ZarvoWin32\\Data\\List\\Funkciok.Txt";
 
-struct Place {
+struct FunctionPlace {
   const char* names[3];
   int16_t numbers[3];
 };
 
 // An entry as the current layout keeps it: the place (three linked ones for kind 1), the item, its
 // count and the outdated mark; the accessory texts and price for kinds 2 to 4.
-struct Entry {
-  Place places[3];
+struct FunctionEntry {
+  FunctionPlace places[3];
   const char* item;
   int16_t count;
   bool outdated;
@@ -40,81 +40,81 @@ struct Entry {
   double price;
 };
 
-void PutName(std::string& b, size_t at, const char* text, size_t width) {
+void PutFunctionName(std::string& b, size_t at, const char* text, size_t width) {
   if (text) memcpy(&b[at], text, strnlen(text, width - 1));
 }
-void PutInt16(std::string& b, size_t at, int16_t v) { memcpy(&b[at], &v, sizeof v); }
+void PutFunctionInt16(std::string& b, size_t at, int16_t v) { memcpy(&b[at], &v, sizeof v); }
 
 // The place in the 69-byte layout, or in the older 59-byte one (third name of 11 bytes).
-void PutPlace(std::string& b, size_t at, const Place& p, bool old) {
+void PutFunctionPlace(std::string& b, size_t at, const FunctionPlace& p, bool old) {
   const size_t names[3] = {0, 23, 46};
   const size_t numbers[3] = {21, 44, old ? 57u : 67u};
   for (int l = 0; l < 3; ++l) {
-    PutName(b, at + names[l], p.names[l], l == 2 && old ? 11 : 21);
-    PutInt16(b, at + numbers[l], p.numbers[l]);
+    PutFunctionName(b, at + names[l], p.names[l], l == 2 && old ? 11 : 21);
+    PutFunctionInt16(b, at + numbers[l], p.numbers[l]);
   }
 }
 
-std::string EntryBytes(int kind, const Entry& e, bool old) {
+std::string FunctionEntryBytes(int kind, const FunctionEntry& e, bool old) {
   if (kind == 1) {
     std::string b(old ? 202 : 544, '\0');
-    for (int g = 0; g < 3; ++g) PutPlace(b, static_cast<size_t>(g) * (old ? 59 : 69), e.places[g], old);
-    PutName(b, old ? 177 : 207, e.item, 21);
-    PutInt16(b, old ? 198 : 228, e.count);
+    for (int g = 0; g < 3; ++g) PutFunctionPlace(b, static_cast<size_t>(g) * (old ? 59 : 69), e.places[g], old);
+    PutFunctionName(b, old ? 177 : 207, e.item, 21);
+    PutFunctionInt16(b, old ? 198 : 228, e.count);
     if (!old) b[234] = e.outdated ? 1 : 0;
     return b;
   }
   std::string b(old ? 186 : 636, '\0');
-  PutPlace(b, 0, e.places[0], old);
-  PutName(b, old ? 59 : 69, e.item, 21);
-  PutInt16(b, old ? 80 : 90, e.count);
-  for (int t = 0; t < 3; ++t) PutName(b, static_cast<size_t>((old ? 82 : 92) + 24 * t), e.texts[t], 24);
+  PutFunctionPlace(b, 0, e.places[0], old);
+  PutFunctionName(b, old ? 59 : 69, e.item, 21);
+  PutFunctionInt16(b, old ? 80 : 90, e.count);
+  for (int t = 0; t < 3; ++t) PutFunctionName(b, static_cast<size_t>((old ? 82 : 92) + 24 * t), e.texts[t], 24);
   memcpy(&b[old ? 154 : 164], &e.price, sizeof e.price);
   if (!old) b[197] = e.outdated ? 1 : 0;
   return b;
 }
 
-std::string StoreBytes(int kind, const std::vector<Entry>& entries, bool old, int16_t claimed = -1) {
+std::string FunctionStoreBytes(int kind, const std::vector<FunctionEntry>& entries, bool old, int16_t claimed = -1) {
   std::string b(old ? 4 : 10, '\0');
-  PutInt16(b, 0, static_cast<int16_t>(kind));
-  PutInt16(b, 2, claimed >= 0 ? claimed : static_cast<int16_t>(entries.size()));
+  PutFunctionInt16(b, 0, static_cast<int16_t>(kind));
+  PutFunctionInt16(b, 2, claimed >= 0 ? claimed : static_cast<int16_t>(entries.size()));
   if (!old) memcpy(&b[4], "V9.10", 6);
-  for (const Entry& e : entries) b += EntryBytes(kind, e, old);
+  for (const FunctionEntry& e : entries) b += FunctionEntryBytes(kind, e, old);
   return b;
 }
 
-const Place kPlaceA = {{"Sorkapocs", "UK 5", "UK 5 N"}, {1, 2, 3}};
-const Place kPlaceB = {{"Sorkapocs", "UK 5", "UK 5 BU"}, {1, 2, 4}};
-const Place kPlaceC = {{"Vegelemek", "D-UK", "D-UK 4"}, {5, 6, 7}};
-const Place kNoPlace = {{nullptr, nullptr, nullptr}, {0, 0, 0}};
+const FunctionPlace kFunctionPlaceA = {{"Sorkapocs", "UK 5", "UK 5 N"}, {1, 2, 3}};
+const FunctionPlace kFunctionPlaceB = {{"Sorkapocs", "UK 5", "UK 5 BU"}, {1, 2, 4}};
+const FunctionPlace kFunctionPlaceC = {{"Vegelemek", "D-UK", "D-UK 4"}, {5, 6, 7}};
+const FunctionPlace kNoFunctionPlace = {{nullptr, nullptr, nullptr}, {0, 0, 0}};
 
 class FunctionLists : public MakerSectionFixture {
  protected:
   void TearDown() override {
-    DataBaseUnitClose(kMakerUnit);
+    DataBaseUnitClose(kFunctionMakerUnit);
     MakerSectionFixture::TearDown();
   }
   // The maker's store with the function stores of elements 3 to 12 (empty where not given).
   void MakeStore(const std::vector<std::pair<int, std::string>>& stores) {
-    DataBaseUnitClose(kMakerUnit);
-    DeleteFileA(kMakerStore);
+    DataBaseUnitClose(kFunctionMakerUnit);
+    DeleteFileA(kFunctionMakerStore);
     const short levels[] = {12, 0, 0, 0};
-    ASSERT_EQ(DataBaseUnitNewOpen(kMakerUnit, kMakerStore, levels), 0);
-    for (int element = 3; element <= 12; ++element) DataBaseSetSegmens(kMakerUnit, 0, element, 1);
+    ASSERT_EQ(DataBaseUnitNewOpen(kFunctionMakerUnit, kFunctionMakerStore, levels), 0);
+    for (int element = 3; element <= 12; ++element) DataBaseSetSegmens(kFunctionMakerUnit, 0, element, 1);
     for (const auto& s : stores)
-      ASSERT_GE(DataBaseSegmensWrite(kMakerUnit, 0, s.first, 1, s.second.data(), static_cast<int>(s.second.size())), 0);
+      ASSERT_GE(DataBaseSegmensWrite(kFunctionMakerUnit, 0, s.first, 1, s.second.data(), static_cast<int>(s.second.size())), 0);
   }
   // The lists collected and printed; the lines of the list file.
   std::vector<std::string> PrintedLines() {
-    listora::CollectFunctionLists(kMakerUnit);
-    EXPECT_TRUE(listora::OpenTextListFile(kListPath));
+    listora::CollectFunctionLists(kFunctionMakerUnit);
+    EXPECT_TRUE(listora::OpenTextListFile(kFunctionListPath));
     BeginTerminalTextList();
     listora::TextList().kind = listora::kFunctions;
     SetAccessoryFunctionListWidth();
     listora::WriteFunctionLists(1);
     WriteListPageFoot();
     EXPECT_TRUE(listora::CloseTextListFile());
-    return CrLfLines(FileBytes(kListPath));
+    return CrLfLines(FileBytes(kFunctionListPath));
   }
   static std::vector<std::string> From(const std::vector<std::string>& lines, const std::string& title) {
     for (size_t i = 0; i < lines.size(); ++i)
@@ -124,10 +124,10 @@ class FunctionLists : public MakerSectionFixture {
 };
 
 TEST_F(FunctionLists, TheTitleNamesTheKindAndAPlaceIsPrintedOnceWithAllItsItems) {
-  const std::vector<Entry> bars = {{{kPlaceA, kNoPlace, kNoPlace}, "FBS 2-5", 2, false, {}, 0},
-                                   {{kPlaceA, kNoPlace, kNoPlace}, "FBS 3-5", 1, true, {}, 0},
-                                   {{kPlaceB, kNoPlace, kNoPlace}, "FBS 10-5", 4, false, {}, 0}};
-  MakeStore({{3, StoreBytes(1, bars, false)}});
+  const std::vector<FunctionEntry> bars = {{{kFunctionPlaceA, kNoFunctionPlace, kNoFunctionPlace}, "FBS 2-5", 2, false, {}, 0},
+                                   {{kFunctionPlaceA, kNoFunctionPlace, kNoFunctionPlace}, "FBS 3-5", 1, true, {}, 0},
+                                   {{kFunctionPlaceB, kNoFunctionPlace, kNoFunctionPlace}, "FBS 10-5", 4, false, {}, 0}};
+  MakeStore({{3, FunctionStoreBytes(1, bars, false)}});
   const std::vector<std::string> lines = From(PrintedLines(), "Funkci\xf3 lista: ");
   ASSERT_GE(lines.size(), 4u);
   EXPECT_EQ(lines[0], "Funkci\xf3 lista: R\xf6vidz\xe1r");
@@ -150,13 +150,13 @@ TEST_F(FunctionLists, TheTitleNamesTheKindAndAPlaceIsPrintedOnceWithAllItsItems)
 }
 
 TEST_F(FunctionLists, AnOlderStorePrintsAsTheCurrentOne) {
-  const std::vector<Entry> plates = {{{kPlaceA}, "D-ST 4", 1, false, {"Phoenix", "3030417", "szurke"}, 1.25},
-                                     {{kPlaceC}, "D-ST 6", 2, false, {"Phoenix", "3031083", ""}, 0}};
-  const std::vector<Entry> bars = {{{kPlaceA, kPlaceC, kNoPlace}, "FBS 2-5", 2, false, {}, 0}};
-  MakeStore({{3, StoreBytes(1, bars, false)}, {6, StoreBytes(2, plates, false)}});
+  const std::vector<FunctionEntry> plates = {{{kFunctionPlaceA}, "D-ST 4", 1, false, {"Phoenix", "3030417", "szurke"}, 1.25},
+                                     {{kFunctionPlaceC}, "D-ST 6", 2, false, {"Phoenix", "3031083", ""}, 0}};
+  const std::vector<FunctionEntry> bars = {{{kFunctionPlaceA, kFunctionPlaceC, kNoFunctionPlace}, "FBS 2-5", 2, false, {}, 0}};
+  MakeStore({{3, FunctionStoreBytes(1, bars, false)}, {6, FunctionStoreBytes(2, plates, false)}});
   const std::vector<std::string> current = From(PrintedLines(), "Funkci\xf3 lista: ");
   listora::ClearFunctionLists();
-  MakeStore({{3, StoreBytes(1, bars, true)}, {6, StoreBytes(2, plates, true)}});
+  MakeStore({{3, FunctionStoreBytes(1, bars, true)}, {6, FunctionStoreBytes(2, plates, true)}});
   const std::vector<std::string> older = From(PrintedLines(), "Funkci\xf3 lista: ");
   ASSERT_FALSE(current.empty());
   EXPECT_EQ(older, current);
@@ -175,14 +175,14 @@ TEST_F(FunctionLists, AnOlderStorePrintsAsTheCurrentOne) {
 }
 
 TEST_F(FunctionLists, ACountBeyondTheStoreIsHeldAndAnUnknownKindIsLeftOut) {
-  const std::vector<Entry> two = {{{kPlaceA}, "D-ST 4", 1, false, {}, 0}, {{kPlaceC}, "D-ST 6", 1, false, {}, 0}};
-  std::string five = StoreBytes(2, two, false);
-  PutInt16(five, 0, 5);
-  MakeStore({{6, StoreBytes(2, two, false, 5000)}, {7, five}, {4, StoreBytes(2, two, false)}});
-  EXPECT_EQ(listora::ReadFunctionListStore(kMakerUnit, 6), 2);
+  const std::vector<FunctionEntry> two = {{{kFunctionPlaceA}, "D-ST 4", 1, false, {}, 0}, {{kFunctionPlaceC}, "D-ST 6", 1, false, {}, 0}};
+  std::string five = FunctionStoreBytes(2, two, false);
+  PutFunctionInt16(five, 0, 5);
+  MakeStore({{6, FunctionStoreBytes(2, two, false, 5000)}, {7, five}, {4, FunctionStoreBytes(2, two, false)}});
+  EXPECT_EQ(listora::ReadFunctionListStore(kFunctionMakerUnit, 6), 2);
   EXPECT_EQ(common::FunctionCatalogue().count, common::kFunctionCatalogueMaxRecords);
   standin::ClearCallLog();
-  EXPECT_EQ(listora::ReadFunctionListStore(kMakerUnit, 7), -1);
+  EXPECT_EQ(listora::ReadFunctionListStore(kFunctionMakerUnit, 7), -1);
   EXPECT_TRUE(Logged("MessageBeep"));
   EXPECT_EQ(listora::ReadFunctionListStore(8, 6), -1) << "no maker's unit";
   const std::vector<std::string> lines = PrintedLines();

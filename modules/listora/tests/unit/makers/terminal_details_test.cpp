@@ -28,9 +28,9 @@
 namespace listoratest {
 namespace {
 
-constexpr int kAccessoryUnit = 22;
-constexpr const char* kAccessoryStore = "C:\\ZarvoWin32\\Gyarto\\Tartozek.Msf";
-constexpr const char* kDetailsPath = "C:\\ZarvoWin32\\Data\\List\\Gyarto.Txt";
+constexpr int kMakerAccessoryUnit = 22;
+constexpr const char* kMakerAccessoryStore = "C:\\ZarvoWin32\\Gyarto\\Tartozek.Msf";
+constexpr const char* kMakerDetailsPath = "C:\\ZarvoWin32\\Data\\List\\Gyarto.Txt";
 
 TEST(MakerLines, ATextGoesToItsColumnWithBlanksBeforeIt) {
   char line[12];
@@ -54,11 +54,11 @@ TEST(MakerLines, ClampingAndFunctionPatterns) {
 class MakerSections : public MakerSectionFixture {
  protected:
   void TearDown() override {
-    DataBaseUnitClose(kAccessoryUnit);
+    DataBaseUnitClose(kMakerAccessoryUnit);
     MakerSectionFixture::TearDown();
   }
   void OpenList(int kind) {
-    ASSERT_TRUE(listora::OpenTextListFile(kDetailsPath));
+    ASSERT_TRUE(listora::OpenTextListFile(kMakerDetailsPath));
     BeginTerminalTextList();
     listora::TextList().kind = kind;
     if (kind == listora::kTerminalDetails) SetTerminalDetailListWidth();
@@ -67,7 +67,7 @@ class MakerSections : public MakerSectionFixture {
   std::vector<std::string> CloseList(const std::string& first) {
     WriteListPageFoot();
     EXPECT_TRUE(listora::CloseTextListFile());
-    const std::vector<std::string> lines = CrLfLines(FileBytes(kDetailsPath));
+    const std::vector<std::string> lines = CrLfLines(FileBytes(kMakerDetailsPath));
     for (size_t i = 0; i < lines.size(); ++i)
       if (lines[i].find(first) != std::string::npos) return std::vector<std::string>(lines.begin() + static_cast<long>(i), lines.end());
     return {};
@@ -89,16 +89,16 @@ class MakerSections : public MakerSectionFixture {
   // list of article 3 "FBS 2-5"; the article's data and `codes` codes in its code segment, which
   // claims `claimed` of them.
   void MakeAccessoryStore(int codes, int claimed) {
-    DataBaseUnitClose(kAccessoryUnit);
-    DeleteFileA(kAccessoryStore);
+    DataBaseUnitClose(kMakerAccessoryUnit);
+    DeleteFileA(kMakerAccessoryStore);
     const short levels[] = {4, 4, 4, 8, 0};
-    ASSERT_EQ(DataBaseUnitNewOpen(kAccessoryUnit, kAccessoryStore, levels), 0);
+    ASSERT_EQ(DataBaseUnitNewOpen(kMakerAccessoryUnit, kMakerAccessoryStore, levels), 0);
     std::string groups = NameEntries({{3, "Hidak"}});
-    ASSERT_GE(DataNameListKI(kAccessoryUnit, 0, 23, groups.data(), 2, 1), 0);
+    ASSERT_GE(DataNameListKI(kMakerAccessoryUnit, 0, 23, groups.data(), 2, 1), 0);
     std::string types = NameEntries({{2, "FBS"}});
-    ASSERT_GE(DataNameListKI(kAccessoryUnit, 1, 23, types.data(), 3, 1), 0);
+    ASSERT_GE(DataNameListKI(kMakerAccessoryUnit, 1, 23, types.data(), 3, 1), 0);
     std::string articles = std::string("Terminal_KOD_V9.10", 19) + NameEntries({{3, "FBS 2-5"}});
-    ASSERT_GE(DataNameListKI_Version(kAccessoryUnit, 2, 23, &articles[0], 2, 1, "Terminal_KOD_V9.10", 19), 0);
+    ASSERT_GE(DataNameListKI_Version(kMakerAccessoryUnit, 2, 23, &articles[0], 2, 1, "Terminal_KOD_V9.10", 19), 0);
     uint8_t data[listora::kAccessoryRecordBytes] = {0};
     memcpy(data, "Phoenix", 7);
     memcpy(data + 24, "3030161", 7);
@@ -107,14 +107,14 @@ class MakerSections : public MakerSectionFixture {
     const int32_t number = 17, count = claimed;
     PutBytes(data, 96, &number, 4);
     PutBytes(data, 100, &count, 4);
-    ASSERT_GE(DataBaseSegmensWrite(kAccessoryUnit, 3, 3, 4, data, sizeof data), 0);
+    ASSERT_GE(DataBaseSegmensWrite(kMakerAccessoryUnit, 3, 3, 4, data, sizeof data), 0);
     std::string codeBytes;
     for (int i = 0; i < codes; ++i) {
       std::string c(22, '\0');
       snprintf(&c[0], 20, "KOD-%i", i + 1);
       codeBytes += c;
     }
-    ASSERT_GE(DataBaseSegmensWrite(kAccessoryUnit, 3, 3, 5, codeBytes.data(), static_cast<int>(codeBytes.size())), 0);
+    ASSERT_GE(DataBaseSegmensWrite(kMakerAccessoryUnit, 3, 3, 5, codeBytes.data(), static_cast<int>(codeBytes.size())), 0);
   }
 };
 
@@ -167,20 +167,20 @@ TEST_F(MakerSections, ATypesLineCarriesItsMarksAndItsLinkedItemsGoOnLinesOfTheir
 TEST_F(MakerSections, TimesOfAnElementAndOfOneThatCannotBeRead) {
   MakeAccessoryStore(0, 0);
   std::string created, changed;
-  listora::FormatElementTimes(kAccessoryUnit, 3, 3, &created, &changed);
+  listora::FormatElementTimes(kMakerAccessoryUnit, 3, 3, &created, &changed);
   EXPECT_EQ(created.front(), '(');
   EXPECT_EQ(changed, "         -") << "made and changed in the same minute";
-  listora::FormatElementTimes(kAccessoryUnit, 3, 99, &created, &changed);
+  listora::FormatElementTimes(kMakerAccessoryUnit, 3, 99, &created, &changed);
   EXPECT_EQ(created, "?");
   EXPECT_EQ(changed, "?");
 }
 
 TEST_F(MakerSections, AnArticlesCodesEachTakeALine) {
   MakeAccessoryStore(3, 3);
-  listora::LoadAccessoryCatalogue(kAccessoryUnit, 2);
+  listora::LoadAccessoryCatalogue(kMakerAccessoryUnit, 2);
   ASSERT_EQ(listora::AccessoryCatalogue().size(), 1u);
   OpenList(listora::kAccessories);
-  listora::WriteAccessoryCatalogue(1, kAccessoryUnit);
+  listora::WriteAccessoryCatalogue(1, kMakerAccessoryUnit);
   const std::vector<std::string> lines = CloseList("Hidak");
   ASSERT_GE(lines.size(), 5u);
   EXPECT_EQ(Column(lines[0], 1, 21), "Hidak");
@@ -209,7 +209,7 @@ TEST_F(MakerSections, AnArticleClaimingMoreCodesThanAnEntryHoldsKeepsThoseItHasR
     listora::ClearAccessoryCatalogue();
     MakeAccessoryStore(c.stored, c.claimed);
     OpenListReport();
-    listora::LoadAccessoryCatalogue(kAccessoryUnit, 2);
+    listora::LoadAccessoryCatalogue(kMakerAccessoryUnit, 2);
     CloseErrorReport();
     ASSERT_EQ(listora::AccessoryCatalogue().size(), 1u);
     const listora::AccessoryArticle& a = listora::AccessoryCatalogue()[0].types.at(0).articles.at(0);
@@ -222,13 +222,13 @@ TEST_F(MakerSections, AnArticleClaimingMoreCodesThanAnEntryHoldsKeepsThoseItHasR
 TEST_F(MakerSections, TheCostListTakesEachArticleAsAnItem) {
   MakeAccessoryStore(1, 1);
   char code[ARTICLE_CODE_BYTES] = "ART-FBS";
-  DataBaseSegmensWrite(kAccessoryUnit, 3, 3, 1, code, sizeof code);
-  listora::LoadAccessoryCatalogue(kAccessoryUnit, 2);
+  DataBaseSegmensWrite(kMakerAccessoryUnit, 3, 3, 1, code, sizeof code);
+  listora::LoadAccessoryCatalogue(kMakerAccessoryUnit, 2);
   const char* path = "C:\\ZarvoWin32\\Data\\List\\SorkapocsKoltseg.Txt";
   ASSERT_TRUE(listora::OpenTextListFile(path));
   listora::CostList() = listora::CostListRun();
   BeginCostList();
-  listora::WriteAccessoryCatalogue(2, kAccessoryUnit);
+  listora::WriteAccessoryCatalogue(2, kMakerAccessoryUnit);
   WriteCostPageFoot();
   ASSERT_TRUE(listora::CloseTextListFile());
   const std::string list = FileBytes(path);
@@ -241,17 +241,17 @@ TEST_F(MakerSections, AMakersTerminalListCarriesItsThreeSectionsUnderTheirTitles
   // The terminals: group 1 "Sorkapcsok" under element 1 of level 0, its type 1 "UK 5 N" with
   // clamping layout 2, and the type's terminal 1 "UK 5 N BU".
   std::string groups = NameEntries({{1, "Sorkapcsok"}});
-  ASSERT_GE(DataNameListKI(kAccessoryUnit, 0, 23, groups.data(), 1, 1), 0);
+  ASSERT_GE(DataNameListKI(kMakerAccessoryUnit, 0, 23, groups.data(), 1, 1), 0);
   std::string types = NameEntries({{1, "UK 5 N"}});
-  ASSERT_GE(DataNameListKI(kAccessoryUnit, 1, 23, types.data(), 1, 1), 0);
+  ASSERT_GE(DataNameListKI(kMakerAccessoryUnit, 1, 23, types.data(), 1, 1), 0);
   std::string terminals = std::string("Terminal_KOD_V9.10", 19) + NameEntries({{1, "UK 5 N BU"}});
-  ASSERT_GE(DataNameListKI_Version(kAccessoryUnit, 2, 23, &terminals[0], 1, 1, "Terminal_KOD_V9.10", 19), 0);
+  ASSERT_GE(DataNameListKI_Version(kMakerAccessoryUnit, 2, 23, &terminals[0], 1, 1, "Terminal_KOD_V9.10", 19), 0);
   // The walker names the group and the type by their elements.
-  ASSERT_GE(DataBaseNameWrite(kAccessoryUnit, 1, 1, "Sorkapcsok"), 0);
-  ASSERT_GE(DataBaseNameWrite(kAccessoryUnit, 2, 1, "UK 5 N"), 0);
+  ASSERT_GE(DataBaseNameWrite(kMakerAccessoryUnit, 1, 1, "Sorkapcsok"), 0);
+  ASSERT_GE(DataBaseNameWrite(kMakerAccessoryUnit, 2, 1, "UK 5 N"), 0);
   uint8_t type[listora::kMakerTypeRecordBytes] = {0};
   type[90] = 2;
-  ASSERT_GE(DataBaseSegmensWrite(kAccessoryUnit, 2, 1, 3, type, sizeof type), 0);
+  ASSERT_GE(DataBaseSegmensWrite(kMakerAccessoryUnit, 2, 1, 3, type, sizeof type), 0);
   // One short-circuit bar in the function store of element 3.
   std::string functions(10 + 544, '\0');
   const int16_t kind = 1, count = 1;
@@ -262,15 +262,15 @@ TEST_F(MakerSections, AMakersTerminalListCarriesItsThreeSectionsUnderTheirTitles
   functions[10 + 21] = 1;
   memcpy(&functions[10 + 207], "FBS 2-5", 7);
   functions[10 + 228] = 1;
-  ASSERT_GE(DataBaseSegmensWrite(kAccessoryUnit, 0, 3, 1, functions.data(), static_cast<int>(functions.size())), 0);
+  ASSERT_GE(DataBaseSegmensWrite(kMakerAccessoryUnit, 0, 3, 1, functions.data(), static_cast<int>(functions.size())), 0);
   strcpy(listmakers::DataListMakers().maker.name, "Brava");
 
-  listora::WalkTerminalMakerSections(kAccessoryUnit, nullptr);
+  listora::WalkTerminalMakerSections(kMakerAccessoryUnit, nullptr);
   EXPECT_EQ(listora::AccessoryCatalogue().size(), 1u) << "collected in the counting pass";
   EXPECT_EQ(listora::FunctionListOf(0).Count(), 1);
-  ASSERT_TRUE(listora::OpenTextListFile(kDetailsPath));
+  ASSERT_TRUE(listora::OpenTextListFile(kMakerDetailsPath));
   BeginTerminalTextList();
-  listora::WalkTerminalMakerSections(kAccessoryUnit, WriteTerminalListLine);
+  listora::WalkTerminalMakerSections(kMakerAccessoryUnit, WriteTerminalListLine);
   const std::vector<std::string> lines = CloseList("Gy\xe1rt\xf3: Brava");
   ASSERT_FALSE(lines.empty());
   auto at = [&lines](const std::string& text) {

@@ -41,7 +41,7 @@ using standin::ui::PickRow;
 using standin::ui::RunCode;
 
 // A record with the given count whose pages (1-based) are selected.
-ListPrintSelection SelectionWith(int count, std::vector<int> pages, uint8_t state) {
+ListPrintSelection PrintSelectionWith(int count, std::vector<int> pages, uint8_t state) {
   ListPrintSelection r{};
   r.head.pageCount = count;
   for (int p : pages) r.bits[(p - 1) / 32] |= 1u << ((p - 1) % 32);
@@ -58,12 +58,12 @@ TEST(ListPrintSelectionRecord, AGrownListKeepsOnlyWhatWasChosen) {
     int selected;
     int state;
   } cases[] = {
-      {"all of 5, grown to 7", SelectionWith(5, {1, 2, 3, 4, 5}, 3), 7, 7, 3},
-      {"some of 5, grown to 7", SelectionWith(5, {1, 3}, 0), 7, 2, 2},
-      {"all of 5, shrunk to 3", SelectionWith(5, {1, 2, 3, 4, 5}, 3), 3, 3, 3},
-      {"one of 5 left above the new count", SelectionWith(5, {5}, 0), 3, 0, 1},
-      {"no pages any more", SelectionWith(5, {2}, 0), 0, 0, 0},
-      {"a count beyond the record", SelectionWith(5, {1}, 0), 5000, 1, 2},
+      {"all of 5, grown to 7", PrintSelectionWith(5, {1, 2, 3, 4, 5}, 3), 7, 7, 3},
+      {"some of 5, grown to 7", PrintSelectionWith(5, {1, 3}, 0), 7, 2, 2},
+      {"all of 5, shrunk to 3", PrintSelectionWith(5, {1, 2, 3, 4, 5}, 3), 3, 3, 3},
+      {"one of 5 left above the new count", PrintSelectionWith(5, {5}, 0), 3, 0, 1},
+      {"no pages any more", PrintSelectionWith(5, {2}, 0), 0, 0, 0},
+      {"a count beyond the record", PrintSelectionWith(5, {1}, 0), 5000, 1, 2},
   };
   for (const Case& c : cases) {
     ListPrintSelection r;
@@ -77,7 +77,7 @@ TEST(ListPrintSelectionRecord, AGrownListKeepsOnlyWhatWasChosen) {
 }
 
 TEST(ListPrintSelectionRecord, AllThenOneDeselectedDoesNotSelectPagesAddedLater) {
-  ListPrintSelection r = SelectionWith(5, {}, 0);
+  ListPrintSelection r = PrintSelectionWith(5, {}, 0);
   listora::SetListSelectionState(pageoutput::kSelectionAll, r);
   EXPECT_EQ(r.head.selectedCount, 5);
   EXPECT_EQ(r.bits[0], 0x1Fu) << "only pages 1 to 5";
@@ -292,11 +292,11 @@ TEST_F(ListPrinting, ThreeCopiesOfTwoPagesAreSixDocumentsOrOneOfSixPages) {
 }
 
 // The progress bar of the run: the user stops it once the bar has taken `stopAt` steps.
-int g_barSteps = 0;
-int g_stopAt = 0;
-Ond* g_ond = nullptr;
-LRESULT CALLBACK StoppingBarProc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
-  if (m == PBM_SETPOS && ++g_barSteps == g_stopAt && g_ond) g_ond->OperationRunFlag = 0;
+int g_printBarSteps = 0;
+int g_printStopAt = 0;
+Ond* g_printOnd = nullptr;
+LRESULT CALLBACK ListPrintStoppingBarProc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
+  if (m == PBM_SETPOS && ++g_printBarSteps == g_printStopAt && g_printOnd) g_printOnd->OperationRunFlag = 0;
   return DefWindowProcA(w, m, wp, lp);
 }
 
@@ -305,18 +305,18 @@ TEST_F(ListPrinting, AStopDuringTheSecondCopyOfPageTwoCountsOnlyPageOne) {
   listora::LoadListPrintSelections();
   listora::SetListSelectionState(pageoutput::kSelectionAll, *listora::SelectionOf(1));
   WNDCLASSA wc{};
-  wc.lpfnWndProc = StoppingBarProc;
+  wc.lpfnWndProc = ListPrintStoppingBarProc;
   wc.lpszClassName = "ListPrintStoppingBar";
   RegisterClassA(&wc);
   HWND bar = CreateWindowA("ListPrintStoppingBar", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
   common::PageRun().bar = bar;
-  g_barSteps = 0;
-  g_stopAt = 4;  // after copy 1 of page 2
-  g_ond = ond;
+  g_printBarSteps = 0;
+  g_printStopAt = 4;  // after copy 1 of page 2
+  g_printOnd = ond;
   PrintRun(3, false);
   common::PageRun().bar = nullptr;
   DestroyWindow(bar);
-  g_ond = nullptr;
+  g_printOnd = nullptr;
   EXPECT_EQ(listora::ListPrintRun().printed.load(), 1);
   EXPECT_EQ(standin::gdi::PrintedDocuments().size(), 4u) << "the copies printed before the stop stay";
   EXPECT_FALSE(common::PageRunBusy());

@@ -37,10 +37,11 @@ void PrepareWorkspace(testsupport::ScratchRoot& root) {
   testsupport::PrepareHostInstallation(root);
   root.WriteFile("ZarvoWin32/Strovan/Tabulon.Sta", std::string("\xff\x00\x01\x00", 4) + std::string(10, '\1'));
 }
-// Where a developer finds the printed pages: beside the test's results.
-std::string KeptPrintPicture(const std::string& name) {
+// Where a developer finds the printed pages: beside the test's results (in the run's scratch
+// root when the results have no folder).
+std::string KeptPrintPicture(const testsupport::ScratchRoot& root, const std::string& name) {
   const char* dir = getenv("ZARVO_TEST_OUTPUT");
-  return std::string(dir && dir[0] ? dir : ".") + "/" + name;
+  return dir && dir[0] ? std::string(dir) + "/" + name : root.Host("ZarvoWin32/Tmp/" + name);
 }
 
 // True when the PNG holds a pixel that is not white: its rows unfiltered by a small reader of the
@@ -495,7 +496,7 @@ TEST(ListoraInTheHost, TheListPagesArePrintedInCopiesAsOneDocument) {
     const std::string svg = ReadAll(svgPath);
     ASSERT_FALSE(svg.empty()) << printed;
     if (!converter) continue;
-    const std::string pngPath = KeptPrintPicture("Listora-ListPrint-" + std::to_string(printed) + ".png");
+    const std::string pngPath = KeptPrintPicture(root, "Listora-ListPrint-" + std::to_string(printed) + ".png");
     ASSERT_EQ(system(("rsvg-convert -f png -w 620 -b white -o '" + pngPath + "' '" + svgPath + "'").c_str()), 0);
     EXPECT_TRUE(PngHasInk(pngPath, root.Host("ZarvoWin32/Tmp/PngInk.py"))) << pngPath << " looks blank";
   }

@@ -102,6 +102,18 @@ int PrintKindOfBlockControl(int id, int* offset) {
   return 0;
 }
 
+// The module's own list kind the page source again, with its counts and stamp data, after the stamp
+// data or the titles of other kinds were read.
+void RestoreOwnListKind() {
+  const int kind = State().listKind;
+  if (PlanStateRecord* p = common::Module().planState) {
+    p->plan_kind = kListPlanKind;
+    p->technical_plan_number = static_cast<int16_t>(kind);
+  }
+  LoadPlanPageCounts_Listora();
+  LoadPlanStampData();
+}
+
 void DrawAllPrintStates(HWND dialog) {
   for (int kind = 1; kind <= kListKinds; ++kind) DrawSelectionState(dialog, KindBlock(kind) + 4);
   DrawSelectionState(dialog, kOverallStateImage);
@@ -133,6 +145,7 @@ void ListKindStamp(HWND dialog, int kind) {
   if (PlanStateRecord* plan = common::Module().planState) plan->technical_plan_number = static_cast<int16_t>(kind);
   LoadPlanStampData();
   if (ShowPecsetDialogBox(dialog, kind == State().listKind ? 1 : 0) == IDOK) ShowListStampNames(dialog);
+  RestoreOwnListKind();
 }
 
 void InitListPrintDialog(HWND dialog) {
@@ -320,6 +333,7 @@ void ShowListStampNames(HWND dialog) {
     }
     SetDlgItemTextA(dialog, KindBlock(kind), name.c_str());
   }
+  RestoreOwnListKind();
 }
 
 void DrawSelectionState(HWND dialog, int control) {
@@ -358,6 +372,7 @@ INT_PTR ShowListPageSelection(int control, HWND dialog, int kind) {
   s.work.head.changed = 0;
   PrintDialogBlock().pageListKind = kind;
   const INT_PTR result = DialogBoxParamA(Resources(), "LapListKijelolBox", dialog, ListPageSelectionDlgProc, 0);
+  LoadGraphicListPageTitles(State().listKind);
   if (result == 1 && s.work.head.changed) {
     s.kinds[kind - 1] = s.work;
     DrawSelectionState(dialog, KindBlock(kind) + 4);
@@ -378,12 +393,7 @@ void ShowListPrintDialog(HWND owner) {
   if (d.states) DeleteObject(d.states);
   d.states = nullptr;
   SaveListPrintSelections();
-  const int kind = State().listKind;
-  if (PlanStateRecord* p = common::Module().planState) {
-    p->plan_kind = kListPlanKind;
-    p->technical_plan_number = static_cast<int16_t>(kind);
-  }
-  LoadPlanPageCounts_Listora();
+  RestoreOwnListKind();
 }
 
 }  // namespace listora

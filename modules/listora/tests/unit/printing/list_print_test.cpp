@@ -20,6 +20,8 @@
 
 #include "common/pages/page_manager.h"
 #include "common/pages/page_runs.h"
+#include "common/pages/page_source.h"
+#include "common/titleblock/stamp_data.h"
 #include "libs/pageoutput/print_job.h"
 #include "libs/pageoutput/printer_settings.h"
 #include "listora_fixture.h"
@@ -201,6 +203,30 @@ TEST_F(ListPrinting, AScopeChangeKeepsEachScopesSelections) {
   const std::string s5 = Segment5(1);
   ASSERT_EQ(s5.size(), 270u);
   EXPECT_EQ(s5[1], 3);
+}
+
+TEST_F(ListPrinting, TheStampNamesOfTheKindsLeaveTheOwnKindsStampInPlace) {
+  SetPageCount(1, 2);
+  SetPageCount(2, 2);
+  for (int kind : {2, 1}) {
+    common::SetPageSource(listora::ListPageSource(kind), 0);
+    LoadPlanStampData();
+    strcpy(common::PlanStamp().plan_name, kind == 1 ? "Keret lista" : "Szimbolum lista");
+    ASSERT_EQ(SavePlanStampData(), 1);
+  }
+  std::string shown1, shown2;
+  AnswerNextDialog("ListaNyomtatSet", IDCANCEL, {RunCode([&](HWND d) {
+                     char text[80];
+                     GetDlgItemTextA(d, listora::KindBlock(1), text, sizeof text);
+                     shown1 = text;
+                     GetDlgItemTextA(d, listora::KindBlock(2), text, sizeof text);
+                     shown2 = text;
+                   })});
+  EXPECT_EQ(Command(13753), 0);
+  EXPECT_EQ(shown1, "Keret lista");
+  EXPECT_EQ(shown2, "Szimbolum lista");
+  EXPECT_STREQ(common::PlanStamp().plan_name, "Keret lista") << "the stamp of the module's own kind, not the last one read";
+  EXPECT_EQ(plan.technical_plan_number, 1);
 }
 
 TEST_F(ListPrinting, AKindWithoutPagesShowsADashAndItsButtonsAreOff) {

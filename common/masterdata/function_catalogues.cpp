@@ -3,7 +3,10 @@
 
 #include <string.h>
 
+#include <tabulon.h>
 #include <windows.h>
+
+#include "common/base/memory_blocks.h"
 
 namespace common {
 
@@ -82,6 +85,69 @@ bool ConvertFunctionCatalogue1(void* block, int length) {
 bool ConvertFunctionCatalogue2(void* block, int length) {
   return Convert(block, length, kOldAccessoryFunctionRecordBytes, kAccessoryFunctionRecordBytes,
                  ConvertAccessoryRecord);
+}
+
+namespace {
+
+LoadedCatalogue& LoadedFunctionCatalogue() {
+  static LoadedCatalogue catalogue;
+  return catalogue;
+}
+
+}  // namespace
+
+const LoadedCatalogue& FunctionCatalogue() { return LoadedFunctionCatalogue(); }
+
+void FreeFunctionCatalogue() {
+  LoadedCatalogue& c = LoadedFunctionCatalogue();
+  MemFree(&c.block);
+  c = LoadedCatalogue();
+}
+
+int LoadFunctionCatalogue(int unit, int element) {
+  FreeFunctionCatalogue();
+  if (unit < kLowestCatalogueUnit || element < kFirstCatalogueElement) return -1;
+  FunctionCatalogueHead head = {};
+  int length = 0;
+  const int headRead = DataBaseSegmensRead(unit, 0, element, 1, &head, sizeof head, &length);
+  if (headRead < 0) return headRead;
+  int count = head.count < 0 ? 0 : head.count > kFunctionCatalogueMaxRecords ? kFunctionCatalogueMaxRecords : head.count;
+  if (count == 0 && length == 0) return headRead;
+  const int recordBytes = FunctionRecordBytesOf(head.kind);
+  if (recordBytes == 0) {
+    MessageBeep(0);
+    return -1;
+  }
+  // The block holds the head and the records it names; a segment that holds more is read only
+  // that far.
+  const DWORD bytes = static_cast<DWORD>(kFunctionCatalogueHeadBytes + count * recordBytes);
+  LoadedCatalogue& c = LoadedFunctionCatalogue();
+  if (!MemLock(&c.block, bytes)) {
+    MemFree(&c.block);
+    return headRead;
+  }
+  int read = 0;
+  const int result = DataBaseSegmensRead(unit, 0, element, 1, c.block, static_cast<int>(bytes), &read);
+  if (result < 0) {
+    FreeFunctionCatalogue();
+    return result;
+  }
+  // A block of an older loader: its 4-byte head and shorter records, turned into the current
+  // layout in the block (which has room for the current records of its count).
+  if (memcmp(head.version, kFunctionCatalogueVersion, sizeof kFunctionCatalogueVersion) != 0) {
+    const bool converted = head.kind == 1 ? ConvertFunctionCatalogue1(c.block, static_cast<int>(bytes))
+                                          : ConvertFunctionCatalogue2(c.block, static_cast<int>(bytes));
+    if (!converted) {
+      FreeFunctionCatalogue();
+      return headRead;
+    }
+  }
+  // A segment shorter than its head says leaves the records it lacks zero.
+  c.kind = head.kind;
+  c.count = count;
+  c.recordBytes = recordBytes;
+  c.blockBytes = static_cast<int>(bytes);
+  return head.kind;
 }
 
 }  // namespace common

@@ -6,6 +6,7 @@
 // catalogue (the catalogue's function tabs, the manufacturer function lists) sees one layout.
 #pragma once
 
+#include <stddef.h>
 #include <stdint.h>
 
 namespace common {
@@ -41,5 +42,33 @@ int FunctionRecordBytesOf(int kind);
 // old block cannot be allocated or the room holds no head.
 bool ConvertFunctionCatalogue1(void* block, int length);
 bool ConvertFunctionCatalogue2(void* block, int length);
+
+// The catalogues lie on units 9 and above, in elements 3 to 12.
+constexpr int kLowestCatalogueUnit = 9;
+constexpr int kFirstCatalogueElement = 3;
+
+// The catalogue loaded last (one at a time, per library): its block (head and count records),
+// the kind and the count.
+struct LoadedCatalogue {
+  uint8_t* block = nullptr;
+  int kind = 0;
+  int count = 0;
+  int recordBytes = 0;
+  int blockBytes = 0;  // 10 + count x recordBytes
+  const uint8_t* Record(int index) const {
+    return block + kFunctionCatalogueHeadBytes + static_cast<size_t>(index) * static_cast<size_t>(recordBytes);
+  }
+};
+const LoadedCatalogue& FunctionCatalogue();
+
+// Loads the catalogue of the element: the kind (1 to 4); -1 for a unit below 9, an element below
+// 3 or a kind outside 1 to 4 (with a beep); a negative record-database result when a read fails;
+// the head's read result (0) for a head with no records over an empty segment, or when a block of
+// an older version than "V9.10" cannot be converted (nothing stays loaded then). An older block is
+// converted to the current layout. The count is held to 0..3830 and the block is never read past
+// its 10 + count x record size bytes, whatever the segment holds; records a shorter segment lacks
+// are zero. The catalogue loaded before is freed first.
+int LoadFunctionCatalogue(int unit, int element);
+void FreeFunctionCatalogue();
 
 }  // namespace common

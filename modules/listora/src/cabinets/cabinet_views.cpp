@@ -107,11 +107,10 @@ void DrawCabinetView(const CabinetView& v, bool pictureLoaded) {
   picture.ownText = k.ownText != 0 && !v.plate;
   const double ox = x0 + c.offsetA, oy = y0 - c.cellHeight + c.offsetB;
   if (pictureLoaded) {
-    if (!picture.keepLayer2) DropOwnPartsLayer();
     ApplDllVezMu* host = Host();
     DrawingSettingsBlock* d = host ? host->drawing_settings : nullptr;
     if (d) d->scaleX = d->scaleY = scale;
-    PlaceSymbolPicture(ox, oy, 0);
+    PlaceSymbolPicture(ox, oy, 0, !picture.keepLayer2);
     if (d) d->scaleX = d->scaleY = 1.0;
   }
   DrawArrangementPicture(picture, r, ox, oy, scale);

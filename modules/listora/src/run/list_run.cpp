@@ -204,23 +204,8 @@ void StoppedEnd(bool reportOpen) {
 void ShowListPageAgain() {
   bool graphic = false;
   for (int kind = 2; kind <= 7; ++kind) graphic = graphic || Requested(kind);
-  PlanStateRecord* plan = common::Module().planState;
-  if (!graphic || !plan) return;
-  const int set = ListRun().set;
-  const int page = ListRun().page;
-  plan->technical_plan_number = static_cast<int16_t>(set);
-  plan->current_page = static_cast<int16_t>(page);
-  plan->plan_kind = kListPlanKind;
-  LoadGraphicListPageState(set);
-  LoadEmblemPage(kListPlanKind, page, 1);
-  BuildListPageTitle();
-  LoadListTitleBlock();
-  LoadGraphicListPageTitles(set);
-  LoadPlanPage(page);
-  SetDrawingSize();
-  ViewSet();
-  WindowRedraw();
-  if (MainWindow()) InvalidateRect(MainWindow(), nullptr, TRUE);
+  if (!graphic) return;
+  ShowListPage(ListRun().set, ListRun().page);
 }
 
 void NormalEnd() {

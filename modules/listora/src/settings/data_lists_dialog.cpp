@@ -296,7 +296,7 @@ void FillDataListScopeCombo(HWND dialog) {
   HubEnable(dialog, kScopeComboId, !single);
 }
 
-void ChangeDataListScope(HWND dialog, void (*refresh)(HWND)) {
+void ChangeDataListScope(HWND dialog, void (*refresh)(HWND), void (*beforeChange)()) {
   const LRESULT at = SendDlgItemMessageA(dialog, kScopeComboId, CB_GETCURSEL, 0, 0);
   char text[64] = {0};
   if (at < 0 ||
@@ -313,6 +313,7 @@ void ChangeDataListScope(HWND dialog, void (*refresh)(HWND)) {
     MessageBeep(0);
   }
   if (scope >= 0 && scope != CurrentScope()) {
+    if (beforeChange) beforeChange();
     SaveListState();
     ModuleShell& s = Shell();
     s.choice.scope = static_cast<uint8_t>(scope);

@@ -45,8 +45,9 @@ int ScopeComboEntries(ScopeEntry entries[4], bool* single);
 void FillDataListScopeCombo(HWND dialog);
 // The scope change of combo 1111's selection (the list database closed and the new scope's opened,
 // the block of the new scope loaded), then the data-handling box, the symbol table and the
-// manufacturer panel; refresh is called after a change (the dialogs' own check refresh).
-void ChangeDataListScope(HWND dialog, void (*refresh)(HWND));
+// manufacturer panel; refresh is called after a change (the dialogs' own check refresh), and
+// beforeChange, when given, before the old scope's list state is saved.
+void ChangeDataListScope(HWND dialog, void (*refresh)(HWND), void (*beforeChange)() = nullptr);
 // The manufacturer choice (4105): when one was chosen the scope's list database is opened anew.
 // True when chosen.
 bool ChooseDataListManufacturer(HWND dialog);

@@ -10,6 +10,7 @@
 #include "libs/drawmodule/module_window.h"
 #include "libs/drawmodule/page_rows.h"
 #include "records/appl_dll_vez_mu.h"
+#include "printing/list_print_dialog.h"
 #include "settings/data_lists_dialog.h"
 #include "shell/module_shell.h"
 #include "store/list_page_store.h"
@@ -62,8 +63,7 @@ CommandResult SaveListPage(const Command&) {
   UpdatePageTool(common::CurrentPlanPage());
   return Consumed();
 }
-// 13751 to 13754: the dialogs of the lists, with their buttons around them; the printing of the
-// list pages is not built yet.
+// 13751 to 13754: the dialogs of the lists, with their buttons around them.
 CommandResult ListDialog(const Command& c) {
   DesignationWindowClear(0);
   LastCommand(c.id);
@@ -72,8 +72,9 @@ CommandResult ListDialog(const Command& c) {
   switch (c.id) {
     case 13751: DataListDlg(c.window); break;
     case 13752: DataListsGrafSetDlg(c.window); break;
+    case 13753: ShowListPrintDialog(c.window); break;
     case 13754: DataListsTextWiewDlg(c.window); break;
-    default: ReportNotBuilt(c.id, c.entry->subject); break;
+    default: break;
   }
   EnabledToolBarAll();
   return Consumed();
@@ -100,7 +101,7 @@ const CommandEntry kTable[] = {
     {13010, 13010, P::A, 0, 0, ContentsTableCommand, "contents dialog \"TartalomBox\""},
     {13751, 13751, P::Own, 0, 0, ListDialog, "lists main dialog \"DataListsGeneral\""},
     {13752, 13752, P::Own, 0, 0, ListDialog, "graphic list settings \"DataListsGrafSet\""},
-    {13753, 13753, P::Own, 0, 0, ListDialog, "printing of list pages"},
+    {13753, 13753, P::Own, 0, 0, ListDialog, "printing of list pages \"ListaNyomtatSet\""},
     {13754, 13754, P::Own, 0, 0, ListDialog, "text list viewer \"DataListsTextWiew\""},
     {13801, 13801, P::C, 0, 0, ExportDxfCommand, "DXF export of the page"},
     {32121, 32121, P::D, 0, 0, AboutCommand, "About box"},

@@ -27,6 +27,7 @@
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/system_state_block.h"
+#include "makers/maker_sections.h"
 #include "run/list_run.h"
 #include "settings/data_lists_dialog.h"
 #include "store/list_page_store.h"
@@ -91,6 +92,7 @@ void StartListsModule() {
   ResetListState();
   Hub() = DataListHub();
   ListRun() = ListRunState();
+  TerminalMakerSectionWalk() = WalkTerminalMakerSections;
   ModuleShell& s = Shell();
   char name[260] = {0};
   SetSystemRcName("\\ZarvoWin32\\Strovan\\DataLists", name, sizeof name);

@@ -387,6 +387,24 @@ void FinishGraphicList(void) {
   }
 }
 
+void ShowListPage(int kind, int page) {
+  PlanStateRecord* plan = common::Module().planState;
+  if (!IsListKind(kind) || !plan) return;
+  plan->technical_plan_number = static_cast<int16_t>(kind);
+  plan->current_page = static_cast<int16_t>(page);
+  plan->plan_kind = kListPlanKind;
+  LoadGraphicListPageState(kind);
+  LoadEmblemPage(kListPlanKind, page, 1);
+  BuildListPageTitle();
+  LoadListTitleBlock();
+  LoadGraphicListPageTitles(kind);
+  LoadPlanPage(page);
+  SetDrawingSize();
+  ViewSet();
+  WindowRedraw();
+  if (HWND main = MainWindow()) InvalidateRect(main, nullptr, TRUE);
+}
+
 int LoadGraphicListPageState(int kind) {
   if (!IsListKind(kind)) return -1;
   ListState& state = State();

@@ -67,6 +67,9 @@ int SaveListTitleBlock(void);
 // Stores the page titles of the current list kind (segments 3 and 4) and clears its page marks,
 // which list pages do not keep.
 void FinishGraphicList(void);
+// Shows page `page` of list kind `kind` (the module's own kind) in the drawing: its title block,
+// title, counts, stamp data and page titles, the page loaded and the window redrawn.
+void ShowListPage(int kind, int page);
 // Makes a list kind (1..6) the one of the page view and loads its stored page counts: its page
 // count, -1 for another kind.
 int LoadGraphicListPageState(int kind);

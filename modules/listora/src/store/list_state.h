@@ -32,10 +32,10 @@ struct ListState {
   ElrendezListSettings elrendezCells;  // of the arrangement symbol list
   SzekrenyListSettings szekrenyCells;  // of the cabinet list
   KeszulekListSettings keszulekCells;  // of the device sheets
-  uint8_t printPageSelection;  // page selection state of the module's printing
-  int32_t printSelectedPages;
-  int32_t printTotalPages;
-  int32_t printOption;
+  uint8_t printTotalState;     // print selection state over the six list kinds (0..3)
+  int32_t printPageTotal;      // pages of the six list kinds
+  int32_t printSelectedTotal;  // pages selected for printing
+  int32_t printOption;         // pages shown while they are printed (0/1)
   int32_t runWindowX;          // list run progress window, host client coordinates
   int32_t runWindowY;
   int32_t printWindowX;        // printing progress window
@@ -48,7 +48,7 @@ struct ListState {
   int32_t terminalCostFormFeed;
   int32_t materialFormFeed;
   int32_t costFormFeed;
-  int32_t printOption2;
+  int32_t printOption2;        // the whole print run as one printer document (0/1)
   int32_t dbaseSwitch[4];      // switches of the dBase lists, kinds 16..19
   int32_t cabinetCostSwitch;   // kind 20
   int32_t cabinetCostLines;
@@ -71,8 +71,8 @@ static_assert(offsetof(ListState, keretCells) == 114 && offsetof(ListState, szim
                   offsetof(ListState, egyvonalCells) == 175 && offsetof(ListState, elrendezCells) == 181 &&
                   offsetof(ListState, szekrenyCells) == 303 && offsetof(ListState, keszulekCells) == 413,
               "cell settings");
-static_assert(offsetof(ListState, printPageSelection) == 598 && offsetof(ListState, printSelectedPages) == 599 &&
-                  offsetof(ListState, printTotalPages) == 603 && offsetof(ListState, printOption) == 607 &&
+static_assert(offsetof(ListState, printTotalState) == 598 && offsetof(ListState, printPageTotal) == 599 &&
+                  offsetof(ListState, printSelectedTotal) == 603 && offsetof(ListState, printOption) == 607 &&
                   offsetof(ListState, runWindowX) == 611 && offsetof(ListState, runWindowY) == 615 &&
                   offsetof(ListState, printWindowX) == 619 && offsetof(ListState, printWindowY) == 623 &&
                   offsetof(ListState, printOption2) == 659,

@@ -26,6 +26,7 @@
 #include "common/pages/page_runs.h"
 #include "common/pages/page_titles.h"
 #include "common/report/error_report.h"
+#include "graphics/paste_element.h"
 #include "graphiclists/graphic_lists.h"
 #include "records/appl_dll_vez_mu.h"
 #include "store/list_state.h"
@@ -51,7 +52,6 @@ constexpr int kGroupNameBytes = 36;
 constexpr int kDesignations = 12;
 constexpr int kDesignationsPerLine = 3;
 constexpr double kDesignationStep = 10;
-constexpr int kLayerOfOwnParts = 2;
 
 const LineStyleData kCellLine = {0, 1, 0};
 
@@ -194,18 +194,11 @@ bool LoadSymbolPicture(int unit, int number) {
   return bytes > DC_STORE_PREFIX_BYTES;
 }
 
-// The records of the symbol's own parts (layer 2) marked deleted in the paste store.
-void DropOwnPartsLayer() {
-  const int previous = DrawingDataAdress(0);
-  rewind_record();
-  while (next_record(DC_WALK_GENERAL, 1) != 0) {
-    if (get_record_layer() == kLayerOfOwnParts) set_record_sign(0, get_record_adress(DC_ADDRESS_CURRENT));
-  }
-  DrawingDataAdress(previous);
-}
-
-// The paste store placed with its origin at (x, y) turned by the angle, written to the page.
-void PlaceSymbolPicture(double x, double y, double angle) {
+// The paste store made one element (without the records of layer 2 when asked) and placed with
+// its origin at (x, y) turned by the angle, written to the page.
+void PlaceSymbolPicture(double x, double y, double angle, bool dropLayer2) {
+  BuildPasteElement(0, dropLayer2);
+  DrawingDataAdress(0);
   const bool live = common::PageRunLiveRedraw();
   SetTranszform(0, &x, &y, &angle);
   if (!live) SetScreenDrawFlag(0);
@@ -247,9 +240,8 @@ void DrawArrangementPicture(const ArrangementPicture& p, const ArrangementRecord
   ApplDllVezMu* host = Host();
   DrawingSettingsBlock* d = host ? host->drawing_settings : nullptr;
   if (p.number > 0 && LoadSymbolPicture(p.unit, p.number)) {
-    if (!p.keepLayer2) DropOwnPartsLayer();
     if (d) d->scaleX = d->scaleY = scale;
-    PlaceSymbolPicture(ox, oy, 0);
+    PlaceSymbolPicture(ox, oy, 0, !p.keepLayer2);
     if (d) d->scaleX = d->scaleY = 1.0;
   }
   const DataSystemStateRecord& styles = common::DataSystemState();

@@ -45,6 +45,8 @@ const ListDatabase kArrangementDatabase = {"Elrendez", 6, 4, "PlaceSymbolData fo
 const NameListKind kDeviceNameList = {"NameList_V10.0", 39, 128, 5046};
 const NameListKind kDeviceTypeList = {"TypeList_V10.0", 43, 128, 5562};
 const NameListKind kNominalList = {"NominalList_V10.0", 69, 128, 8919};
+const NameListKind kTerminalGroups = {nullptr, 23, 256, 5911};
+const NameListKind kTerminalCodes = {"Terminal_KOD_V9.10", 23, 73, 1721};
 
 const ListDatabase kCabinetDatabase = {"Szekreny", 7, MASTERDATA_CABINET_SYMBOLS,
                                        "FieldSymbolData for Brinvexo STROVAN V9.3", kGroupCabinets};
@@ -58,8 +60,6 @@ const NameListKind& kTypes = kDeviceTypeList;
 const NameListKind kMaterials = {"Material_V10.0", 47, 64, 3070};
 const NameListKind kCableTypes = {"CableType_V10.0", 31, 128, 4015};
 const NameListKind kConstructions = {"CableConstruct_V10.0", 31, 128, 4020};
-const NameListKind kTerminalGroups = {nullptr, 23, 256, 5911};
-const NameListKind kTerminalCodes = {"Terminal_KOD_V9.10", 23, 73, 1721};
 
 // The name lengths read per level.
 constexpr int kMaterialNameLength = 41;
@@ -376,6 +376,11 @@ void WalkDeviceDataBase(RecordOperation entry) {
   WalkScopeDatabase(kDeviceDatabase, WalkDevices, entry);
 }
 
+TerminalMakerWalk& TerminalMakerSectionWalk() {
+  static TerminalMakerWalk walk = nullptr;
+  return walk;
+}
+
 void WalkTerminalDataBase(RecordOperation entry) {
   WalkState().recordCount = 0;
   const int unit = OpenListDatabase(kTerminalDatabase);
@@ -383,7 +388,8 @@ void WalkTerminalDataBase(RecordOperation entry) {
   int makerKind = 0;
   if (CurrentScope() == datascope::kScopeQualified && GetTerminalManufacturerNumber(unit, &makerKind) > 0) {
     // The sections of a terminal maker's database (its terminals, accessories and functions).
-    WriteErrorReportLine(REPORT_CONTINUATION, "terminal maker sections - not built yet");
+    if (TerminalMakerSectionWalk()) TerminalMakerSectionWalk()(unit, entry);
+    else WalkTerminals(unit, entry);
   } else {
     WalkTerminals(unit, entry);
   }

@@ -41,6 +41,8 @@ struct NameListKind {
 extern const NameListKind kDeviceNameList;     // main groups, groups, devices
 extern const NameListKind kDeviceTypeList;     // the types of a device
 extern const NameListKind kNominalList;        // the nominal records of a type
+extern const NameListKind kTerminalGroups;     // terminal and accessory groups and types (untagged)
+extern const NameListKind kTerminalCodes;      // the terminals or articles of a type
 // One item of a name list: its position in the list, the element it names (0 or below: none) and
 // the text after the number.
 struct NameListItem {
@@ -79,8 +81,11 @@ void WalkCableDataBase(listora::RecordOperation entry);
 // With an operation the circuit, single-line and arrangement symbol stores are open as units 4, 5
 // and 6 for it (outside scope 3) and the certified symbol databases opened; a failure ends the walk.
 void WalkDeviceDataBase(listora::RecordOperation entry);
-// A terminal maker's database in scope 3 is walked in its sections, which are not built yet (a
-// report line says so); any other terminal database plainly.
+// A terminal maker's database in scope 3 is walked in its manufacturer sections, the walk the
+// module's start sets (WalkTerminalMakerSections of makers/; plainly while none is set); any other
+// terminal database plainly.
+using TerminalMakerWalk = void (*)(int unit, listora::RecordOperation entry);
+TerminalMakerWalk& TerminalMakerSectionWalk();
 void WalkTerminalDataBase(listora::RecordOperation entry);
 void WalkTerminalGroups(listora::RecordOperation entry);
 // The symbol list of a symbol database (kinds 1 frames ... 5 cabinets), each index in list order;

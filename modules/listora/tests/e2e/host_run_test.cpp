@@ -5,6 +5,7 @@
 // byte-equal to its golden file (Windows-1250, CR LF, the foot's date of the fixed clock); 32121
 // shows the About box and 31999 unloads the module.
 #include <stdint.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include <gtest/gtest.h>
@@ -36,6 +37,46 @@ void PrepareWorkspace(testsupport::ScratchRoot& root) {
   testsupport::PrepareHostInstallation(root);
   root.WriteFile("ZarvoWin32/Strovan/Tabulon.Sta", std::string("\xff\x00\x01\x00", 4) + std::string(10, '\1'));
 }
+// Where a developer finds the printed pages: beside the test's results (in the run's scratch
+// root when the results have no folder).
+std::string KeptPrintPicture(const testsupport::ScratchRoot& root, const std::string& name) {
+  const char* dir = getenv("ZARVO_TEST_OUTPUT");
+  return dir && dir[0] ? std::string(dir) + "/" + name : root.Host("ZarvoWin32/Tmp/" + name);
+}
+
+// True when the PNG holds a pixel that is not white: its rows unfiltered by a small reader of the
+// format (python3's zlib, the script written to scriptPath), 8-bit RGB or RGBA as rsvg-convert
+// writes them.
+bool PngHasInk(const std::string& png, const std::string& scriptPath) {
+  const std::string script =
+      "import sys, zlib, struct\n"
+      "d = open(sys.argv[1], 'rb').read()\n"
+      "assert d[:8] == b'\\x89PNG\\r\\n\\x1a\\n'\n"
+      "i, idat, w, h, ct = 8, b'', 0, 0, 0\n"
+      "while i < len(d):\n"
+      "  n, t = struct.unpack('>I4s', d[i:i + 8]); c = d[i + 8:i + 8 + n]; i += 12 + n\n"
+      "  if t == b'IHDR': w, h, bd, ct = struct.unpack('>IIBB', c[:10])\n"
+      "  if t == b'IDAT': idat += c\n"
+      "bpp = 4 if ct == 6 else 3\n"
+      "raw = zlib.decompress(idat); stride = w * bpp; prev = bytearray(stride); at = 0\n"
+      "for y in range(h):\n"
+      "  f = raw[at]; row = bytearray(raw[at + 1:at + 1 + stride]); at += 1 + stride\n"
+      "  for x in range(stride):\n"
+      "    a = row[x - bpp] if x >= bpp else 0; b = prev[x]; c = prev[x - bpp] if x >= bpp else 0\n"
+      "    if f == 1: row[x] = (row[x] + a) & 255\n"
+      "    elif f == 2: row[x] = (row[x] + b) & 255\n"
+      "    elif f == 3: row[x] = (row[x] + (a + b) // 2) & 255\n"
+      "    elif f == 4:\n"
+      "      p = a + b - c; pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)\n"
+      "      row[x] = (row[x] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255\n"
+      "  for x in range(0, stride, bpp):\n"
+      "    if min(row[x:x + 3]) < 200: sys.exit(0)\n"
+      "  prev = row\n"
+      "sys.exit(1)\n";
+  std::ofstream(scriptPath) << script;
+  return system(("python3 '" + scriptPath + "' '" + png + "'").c_str()) == 0;
+}
+
 // The start of a run: the fixed clock and the demo's catalogue taken into the workspace.
 const char kCatalogueRun[] =
     "clock 2024-02-12 10:00:00\n"
@@ -389,3 +430,75 @@ TEST(ListoraInTheHost, TheDeviceSheetsAndTheirContentsAreListPages) {
 }
 
 }  // namespace
+
+// The list pages printed in copies in the host: the workspace's store holds two drawn pages of
+// list kind 1 with the list pages' title blocks, 13005 shows page 2; 13753 "ListaNyomtatSet" sets two copies in the print
+// settings of the machine's printer "TestPrinter" (16102), selects every page of kind 1 (16413),
+// makes the run one printer document (16104) and prints (1); "NyomtatasBox" closes itself when the
+// worker ends. The spool holds one document of four pages; the store keeps the selection, the list
+// state the one-document switch and the page shown before the run, User.ini the copies in the
+// printer's section. The printed pages are written as SVG and PNG for a developer to look at.
+TEST(ListoraInTheHost, TheListPagesArePrintedInCopiesAsOneDocument) {
+  const std::string missing = MissingLibrary();
+  if (!missing.empty()) GTEST_SKIP() << missing << " is not built";
+  testsupport::ScratchRoot root;
+  PrepareWorkspace(root);
+  ASSERT_TRUE(testsupport::RunHostScript(
+      root, "strict on\n"
+            "start\n"
+            "printer \"TestPrinter\" 420 297 150 default\n"
+            "call ProjexaDataSet.Dll ProjexaMakeDataFolder = 0\n"
+            "call ListoraFacility.Dll ListoraMakeSymbolScope = 0\n"
+            "call ListoraFacility.Dll ListoraWriteListPages 1 2 = 0\n"
+            "command 32115\n"
+            "command 13005\n"
+            "dialog ListaNyomtatSet click 16102 click 16413 check 16104 1 click 1 click 2\n"
+            "dialog PrintDialogBox text 29030 2 answer ok\n"
+            "dialog NyomtatasBox settle\n"
+            "command 13753\n"
+            "expect-print \"Brinvexo STROVAN V10-1\" 4\n"
+            "print-svg 0 1 C:\\ZarvoWin32\\Tmp\\ListPrint-1.svg\n"
+            "print-svg 0 2 C:\\ZarvoWin32\\Tmp\\ListPrint-2.svg\n"
+            "print-svg 0 3 C:\\ZarvoWin32\\Tmp\\ListPrint-3.svg\n"
+            "print-svg 0 4 C:\\ZarvoWin32\\Tmp\\ListPrint-4.svg\n"
+            "command 31999\n"
+            "stop\n"));
+  const int unit = GetFirstFreeUnit();
+  ASSERT_GE(DataBaseUnitOpen(unit, "C:\\ZarvoWin32\\Data\\List\\DataList.Dat", 0), 0);
+  std::string selection(270, '\0');
+  int length = 0;
+  EXPECT_GE(DataBaseSegmensRead(unit, 1, 1, 5, &selection[0], 270, &length), 0);
+  DataBaseUnitClose(unit);
+  ASSERT_EQ(length, 270);
+  int32_t count = 0;
+  memcpy(&count, selection.data() + 2, sizeof count);
+  EXPECT_EQ(selection[1], 3) << "all pages of kind 1";
+  EXPECT_EQ(count, 2);
+
+  const std::string state = ReadAll(root.Host("ZarvoWin32/Data/List/DataList.Sta"));
+  ASSERT_EQ(state.size(), 695u);
+  int32_t oneDocument = 0;
+  int16_t page = 0;
+  memcpy(&oneDocument, state.data() + 659, sizeof oneDocument);
+  memcpy(&page, state.data() + 3, sizeof page);
+  EXPECT_EQ(oneDocument, 1);
+  EXPECT_EQ(page, 2) << "the page shown before the run is current again";
+  EXPECT_EQ(state[1], 1);
+
+  const std::string ini = ReadAll(root.Host("ZarvoWin32/UserSettings/User.ini"));
+  const size_t section = ini.find("[TestPrinter]");
+  ASSERT_NE(section, std::string::npos) << ini;
+  EXPECT_NE(ini.find("PrintCopyNumber=2", section), std::string::npos) << ini;
+
+  const bool converter = system("command -v rsvg-convert >/dev/null 2>&1") == 0;
+  for (int printed = 1; printed <= 4; ++printed) {
+    const std::string svgPath = root.Host("ZarvoWin32/Tmp/ListPrint-" + std::to_string(printed) + ".svg");
+    const std::string svg = ReadAll(svgPath);
+    ASSERT_FALSE(svg.empty()) << printed;
+    if (!converter) continue;
+    const std::string pngPath = KeptPrintPicture(root, "Listora-ListPrint-" + std::to_string(printed) + ".png");
+    ASSERT_EQ(system(("rsvg-convert -f png -w 620 -b white -o '" + pngPath + "' '" + svgPath + "'").c_str()), 0);
+    EXPECT_TRUE(PngHasInk(pngPath, root.Host("ZarvoWin32/Tmp/PngInk.py"))) << pngPath << " looks blank";
+  }
+  if (!converter) GTEST_SKIP() << "rsvg-convert is not installed: the printed pages were not turned into PNG";
+}

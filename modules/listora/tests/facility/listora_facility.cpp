@@ -76,6 +76,22 @@ int PutArticleCode(int unit, int level, int element, const char* text) {
 
 }  // namespace
 
+namespace {
+
+// The page ListoraWriteListPages draws.
+int g_drawnListPage = 0;
+void DrawListPageContent() {
+  testsupport::WriteRectangle(0, 100, 180, 240, 2);
+  testsupport::WriteRectangle(200, 100, 380, 240, 1);
+  const LineStyleData style = {0, 0, 1};
+  const DrawPoint cross[2] = {{200, 100}, {380, 240}};
+  SetLine(&style, 2, cross);
+  record_write(DC_REC_LINE);
+  const std::string text = "Lista lap " + std::to_string(g_drawnListPage);
+  testsupport::WriteText(text.c_str(), 10, 220, 8, 0);
+}
+}  // namespace
+
 extern "C" {
 
 // The workspace's device and cable databases replaced by the lists' demo scope, written as the
@@ -204,6 +220,21 @@ __attribute__((visibility("default"))) int32_t ListoraWriteListStore(int32_t kin
   if (result >= 0) result = DataBaseSegmensWrite(kUnit, 1, kind, kPageCountSegment, counts, sizeof counts);
   DataBaseUnitClose(kUnit);
   return result < 0 ? -1 : 0;
+}
+
+// A list page store as ListoraWriteListStore writes it whose pages of the list kind hold a
+// drawing each: a box of cells with the text "Lista lap <n>" and a crossed cell, the page files
+// "AdatLista_<kind>_<n>.Grf" in the list subfolder. 0 when written, -1 otherwise.
+__attribute__((visibility("default"))) int32_t ListoraWriteListPages(int32_t kind, int32_t pages) {
+  if (ListoraWriteListStore(kind, pages) != 0) return -1;
+  for (int page = 1; page <= pages; ++page) {
+    g_drawnListPage = page;
+    const std::string file = "AdatLista_" + std::to_string(kind) + "_" + std::to_string(page) + ".Grf";
+    if (!testsupport::WriteSheet(kList, file.c_str(), "Brinvexo STROVAN Grafikai Tervlap: V 8.00.----",
+                                 DrawListPageContent))
+      return -1;
+  }
+  return 0;
 }
 
 // The page count of a list kind kept in the workspace's store, -1 without the store or the count.

@@ -68,10 +68,12 @@ TEST_F(Dispatch, AboutBoxShowsTheVersion) {
   EXPECT_EQ(about[0].texts[0], "V10.1.231121");
 }
 
-TEST_F(Dispatch, ListDialogsOpenTheirTemplatesAndThePrintingIsNotBuiltYet) {
+TEST_F(Dispatch, ListDialogsOpenTheirTemplates) {
   Ready();
-  const std::pair<WPARAM, const char*> dialogs[] = {
-      {13751, "DataListsGeneral"}, {13752, "DataListsGrafSet"}, {13754, "DataListsTextWiew"}};
+  const std::pair<WPARAM, const char*> dialogs[] = {{13751, "DataListsGeneral"},
+                                                    {13752, "DataListsGrafSet"},
+                                                    {13753, "ListaNyomtatSet"},
+                                                    {13754, "DataListsTextWiew"}};
   for (const auto& row : dialogs) {
     standin::ui::ClearEvents();
     EXPECT_EQ(Command(row.first), 0);
@@ -79,15 +81,13 @@ TEST_F(Dispatch, ListDialogsOpenTheirTemplatesAndThePrintingIsNotBuiltYet) {
     ASSERT_FALSE(events.empty()) << row.first;
     EXPECT_EQ(events.front().name, row.second);
   }
-  EXPECT_EQ(Command(13753), 0);
-  EXPECT_EQ(MessageLine(), "13753: printing of list pages - not built yet");
   EXPECT_FALSE(Logged("host command"));
 }
 
 TEST_F(Dispatch, EveryCommandIsRefusedWhileAPrintRunIsOn) {
   Ready();
   ListoraSetPrintRun(1);
-  for (WPARAM id : {21002, 1001, 32110, 32121, 659}) {
+  for (WPARAM id : {21002, 1001, 13753, 32110, 32121, 659}) {
     hubrix_double::Reset();
     hubrix_double::SetHostRecord(host);
     standin::ClearCallLog();

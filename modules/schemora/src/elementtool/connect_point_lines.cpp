@@ -231,8 +231,10 @@ void FillConnectPointAttributes(HWND list, ListControlDesc& desc, int c, int r) 
   TextStyleData style{};
   const bool found = ReadCellTextRecord(c, r, terminalText, kPointTextGraphicType, sizeof terminalText, 0, &dx, &dy, &layer,
                                         &style, 0) != nullptr;
+  ShownText(kShownNameText) = SubDialogText();
   if (found) {
     TextOffsetShown() = {dx, dy};
+    ShownText(kShownNameText) = {true, terminalText, style, dx, dy};
     rows.Add(0x8012003, PointLabel(342), terminalText);
   }
   else rows.Add(3, PointLabel(342), " -");

@@ -6,6 +6,8 @@
 
 #include <tabulon.h>
 
+#include <schemora/testing.h>
+
 #include "common/base/memory_blocks.h"
 #include "common/fieldfiles/list_files.h"
 #include "common/fieldfiles/list_unit_support.h"
@@ -124,3 +126,8 @@ bool TerminalSlotSharesPage(const TerminalConnectRecord& record, const TerminalS
 }
 
 }  // namespace schemora
+
+int SchemoraTerminalViewHeld(void) {
+  const schemora::TerminalConnectView& v = schemora::TerminalView();
+  return v.strip || v.wires || v.conectionOpen || v.conectPointOpen ? 1 : 0;
+}

@@ -187,7 +187,7 @@ void FillTextWithGeometry(SubDialogWindows& w, SubDialogKind kind) {
 bool StartTerminalConnections(SubDialogWindows& w) {
   const TerminalConnectSelection& s = TerminalConnectSelected();
   const int count = LoadTerminalConnectView(s.place, s.strip);
-  TerminalView().current = TerminalSlot();
+  TerminalView().current = TerminalSlot{0, s.slot};
   ListControlResetItems(w.list, w.desc, count, count > 0 ? std::clamp(s.terminal, 0, count - 1) : -1);
   return true;
 }

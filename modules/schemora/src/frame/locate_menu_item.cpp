@@ -22,13 +22,11 @@ constexpr int kDoubleClickHintString = 208;
 }  // namespace
 
 const char* DoubleClickHint() {
-  static char hint[10] = "Dupla...";
-  static bool loaded = false;
-  if (!loaded) {
-    loaded = true;
-    char buffer[64] = {0};
-    if (VrSysString(kDoubleClickHintString, buffer, 9) > 0) snprintf(hint, sizeof hint, "%.9s", buffer);
-  }
+  static char hint[10];
+  char buffer[64] = {0};
+  // The host's text, cut to the hint's nine characters.
+  if (VrSysString(kDoubleClickHintString, buffer, sizeof buffer) > 0) snprintf(hint, sizeof hint, "%.9s", buffer);
+  else snprintf(hint, sizeof hint, "Dupla...");
   return hint;
 }
 

@@ -7,7 +7,7 @@
 
 namespace schemora {
 
-// The hint (host string 208, at most 9 characters, read once; "Dupla..." while it has none).
+// The hint (host string 208 cut to 9 characters; "Dupla..." while the host has none).
 const char* DoubleClickHint();
 // Appends item `id` to the popup: the record of `recordCommand` with `text` in place of its own
 // text when one is given (a null or empty text keeps the record's). Grayed unless enabled. The

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <stdint.h>
+#include <string.h>
 
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include <standin/call_log.h>
 #include <standin/ui_script.h>
 
+#include "common/devices/device_model.h"
 #include "common/fieldfiles/list_files.h"
 #include "element_tool_fixture.h"
 #include "elementtool/attribute_list.h"
@@ -209,6 +211,38 @@ TEST_F(AttributeSubDialogWindows, TheCoreListHasANameColumnOnlyWhenCoreNamesAreS
     EXPECT_TRUE(GetDlgItem(ElementTool().subDialog, IDOK)) << "the locate button";
   }
   settings.cable_sign_mode = 0;
+}
+
+TEST_F(AttributeSubDialogWindows, TheDefaultWidthsItemPutsBackTheWidthsOfTheFirstOpening) {
+  HWND sub = OpenElemToolSubDialog(0x8012003);
+  ASSERT_TRUE(sub);
+  HWND second = GetDlgItem(sub, 14011);
+  ASSERT_TRUE(second) << "the text sub-dialogs have the geometry list too";
+  ListView_SetColumnWidth(SubList(), 0, 33);
+  ListView_SetColumnWidth(second, 1, 44);
+  SendMessageA(sub, WM_SYSCOMMAND, 1006, 0);
+  EXPECT_EQ(ListView_GetColumnWidth(SubList(), 0), 80);
+  EXPECT_EQ(ListView_GetColumnWidth(second, 1), 160);
+}
+
+TEST_F(AttributeSubDialogWindows, PartsWithoutSymbolAtTheEndAreLeftOutUnlessTheDeviceIsTyped) {
+  DeviceWorkRecord& work = common::CurrentDevice();
+  memset(&work, 0, sizeof work);
+  memset(&common::CurrentParts(), 0, sizeof common::CurrentParts());
+  work.symbolPartCount = 4;
+  common::CurrentParts().parts[0].symbolNumber = 3;
+  common::CurrentParts().parts[1].symbolNumber = 5;
+  struct Case {
+    int16_t typeReference;
+    int rows;
+  } const cases[] = {{0, 2}, {7, 4}};
+  for (const Case& c : cases) {
+    work.typeReference = c.typeReference;
+    ASSERT_TRUE(OpenElemToolSubDialog(0x40010000));
+    EXPECT_EQ(ListView_GetItemCount(SubList()), c.rows) << c.typeReference;
+    EXPECT_EQ(SubDialogDescriptor(SubDialogList::kBoxPoints).item_count, 0) << "the other list's count";
+  }
+  memset(&work, 0, sizeof work);
 }
 
 TEST_F(AttributeSubDialogWindows, WithoutTheConectionListTheTerminalViewClosesAndHoldsNothing) {

@@ -28,8 +28,10 @@
 #include "elementtool/sub_dialog_lists.h"
 #include "list_rows.h"
 #include "elementtool/terminal_connect_view.h"
+#include "frame/locate_menu_item.h"
 #include "potentials/potential_lists.h"
 #include "terminals/strip_work.h"
+#include "testsupport/hubrix_double/hubrix_double.h"
 
 namespace schemoratest {
 namespace {
@@ -267,6 +269,26 @@ TEST_F(SubDialogChoicesTest, TheContextMenuOffersTheOtherConnectedPoints) {
     EXPECT_EQ(PostedCommand(command), taken) << command;
   }
   standin::ui::ClearFailures();
+}
+
+TEST_F(SubDialogChoicesTest, TheLocateItemsHintIsCutToNineCharacters) {
+  struct Case {
+    const char* host;
+    const char* item;
+  } const cases[] = {
+      {"Double-click here", "Go\t ---> Double-cl"},
+      {"Twice", "Go\t ---> Twice"},
+  };
+  for (const Case& c : cases) {
+    hubrix_double::SetSharedString(208, c.host);
+    HMENU menu = CreatePopupMenu();
+    AppendLocateMenuItem(menu, dialog_, IDOK, 13041, "Go", false);
+    char text[80] = {};
+    GetMenuStringA(menu, IDOK, text, sizeof text, MF_BYCOMMAND);
+    EXPECT_STREQ(text, c.item);
+    EXPECT_TRUE(GetMenuState(menu, IDOK, MF_BYCOMMAND) & MF_GRAYED) << "nothing chosen";
+    DestroyMenu(menu);
+  }
 }
 
 TEST_F(SubDialogChoicesTest, AContextCommandMakesItsSlotCurrent) {

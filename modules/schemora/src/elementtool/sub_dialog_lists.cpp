@@ -252,7 +252,7 @@ void AddBoxPointOptics(HWND list, int row, const DeviceTerminalPoint& p) {
     char nature[64] = {}, size[64] = {}, wave[64] = {}, port[3] = {}, name[9] = {};
     GetOpticalFiberText(fibre, nature, sizeof nature, size, sizeof size, wave, sizeof wave);
     memcpy(name, p.name, sizeof name - 1);
-    ClassifyRxTxPort(static_cast<uint8_t>(p.fibre.port), name, port);
+    ClassifyRxTxPort(std::max<int>(p.fibre.port, 0), name, port);
     const char* const texts[6] = {nature, size, "\xB5m", wave, "nm", port};
     for (int i = 0; i < 6; ++i) SetSubDialogListText(list, row, kBoxPointColumns + i, texts[i]);
   }

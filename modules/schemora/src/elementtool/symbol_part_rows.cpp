@@ -119,7 +119,7 @@ void DrawSymbolPartOptics(HDC dc, const SymbolPartRowLayout& at, const DevicePar
     for (int t = 0; t < terminals && t < kSymbolPartRowTerminals; ++t) {
       char name[9] = {}, port[3] = {};
       memcpy(name, part.terminals[t].name, sizeof name - 1);
-      const int kind = ClassifyRxTxPort(static_cast<uint8_t>(part.descriptions[t].fibre.port), name, port);
+      const int kind = ClassifyRxTxPort(std::max<int>(part.descriptions[t].fibre.port, 0), name, port);
       if (kind == 0) {
         FillSymbolPartRect(dc, at.Cell(10, t + 1), kPartRowUnknownPort);
         SetTextColor(dc, kPartRowRed);

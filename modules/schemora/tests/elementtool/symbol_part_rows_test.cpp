@@ -241,7 +241,7 @@ TEST_F(SymbolPartRowsTest, ARowShowsTheFirstEightOfTwelveTerminalsAndTheirFuncti
 TEST_F(SymbolPartRowsTest, TheOpticalColumnsClassifyEachTerminalAndStayEmptyWithoutOpticalParts) {
   Placed(0, 1);
   DevicePartRecord& p = Part(0);
-  p.terminalCount = 3;
+  p.terminalCount = 4;
   strcpy(p.terminals[0].name, "a1");
   strcpy(p.terminals[1].name, "tx2");
   strcpy(p.terminals[2].name, "k3");
@@ -251,6 +251,9 @@ TEST_F(SymbolPartRowsTest, TheOpticalColumnsClassifyEachTerminalAndStayEmptyWith
   p.descriptions[1].fibre = p.descriptions[0].fibre;
   p.descriptions[1].fibre.port = 0;
   p.descriptions[2].fibre = p.descriptions[1].fibre;
+  strcpy(p.terminals[3].name, "m4");
+  p.descriptions[3].fibre = p.descriptions[1].fibre;
+  p.descriptions[3].fibre.port = -1;  // stored as having no direction
 
   // Without the device's optical flags nothing is painted right of the function texts.
   DisplayList list = PaintPartRow(0);
@@ -264,6 +267,7 @@ TEST_F(SymbolPartRowsTest, TheOpticalColumnsClassifyEachTerminalAndStayEmptyWith
   EXPECT_EQ(ports[2].text, "Tx") << "\"TX\" in the name in any letter case";
   EXPECT_EQ(ports[3].text, "??");
   EXPECT_EQ(ports[3].colour, 0x0000FFu);
+  EXPECT_EQ(ports[4].text, "??") << "no direction is not a receive port";
   RECT cell{ColumnLeft(10), 1 + 2 * kSymbolPartRowLine, ColumnLeft(11), 1 + 3 * kSymbolPartRowLine};
   EXPECT_TRUE(Filled(list, cell, 0xDCDCFF)) << "the unknown port's cell is light red";
   EXPECT_EQ(ColumnTexts(list, 7)[4].text, "\xB5m");

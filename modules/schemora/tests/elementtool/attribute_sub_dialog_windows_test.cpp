@@ -18,7 +18,9 @@
 
 #include "common/devices/device_model.h"
 #include "common/fieldfiles/list_files.h"
+#include "cables/cable_state.h"
 #include "element_tool_fixture.h"
+#include "grid/highlight_markers.h"
 #include "elementtool/attribute_list.h"
 #include "elementtool/attribute_sub_dialogs.h"
 #include "elementtool/request_callback.h"
@@ -243,6 +245,43 @@ TEST_F(AttributeSubDialogWindows, PartsWithoutSymbolAtTheEndAreLeftOutUnlessTheD
     EXPECT_EQ(SubDialogDescriptor(SubDialogList::kBoxPoints).item_count, 0) << "the other list's count";
   }
   memset(&work, 0, sizeof work);
+}
+
+// The cores of cable 2 of field 1: the second one chosen and located frames the marks of the cable
+// on its page (this one), the chosen core's emphasised; the sub-dialog is gone.
+TEST_F(AttributeSubDialogWindows, AChosenCoreIsLocatedAtTheMarksOfItsCable) {
+  // Cable marks of cable 2 at (12, 8) for core 2 and at (30, 8) for core 1, one of cable 3.
+  for (const auto& m : std::vector<std::vector<int>>{{12, 2, 2}, {30, 2, 1}, {40, 3, 2}}) {
+    Halo(m[0], 8) |= 1u | (1u << 17);
+    Leir(m[0], 8) = 504u;
+    Wire(m[0], 8) = (1u << 25) | (static_cast<uint32_t>(m[1]) << 15) | (static_cast<uint32_t>(m[2]) << 9);
+  }
+  CableRecordBuffer& cable = WorkCable();
+  const CableRecordBuffer kept = cable;
+  memset(&cable, 0, sizeof cable);
+  cable.record.core_count = 3;
+  for (int k = 0; k < 3; ++k) {
+    cable.cores[k].used = 1;
+    cable.cores[k].placed = 1;
+    cable.cores[k].mark_page = 1;
+  }
+  ElementTool().kind = kKindCableMark;
+  AttributeList().currentCore = 1;
+  AttributeList().currentCable = 2;
+  AttributeList().cableField = 1;
+  ResetHighlightMarkerList();
+  HWND sub = OpenElemToolSubDialog(0x10010001);
+  ASSERT_TRUE(sub);
+  HWND button = GetDlgItem(sub, IDOK);
+  ASSERT_TRUE(button);
+  EXPECT_FALSE(IsWindowEnabled(button)) << "nothing chosen yet";
+  ASSERT_TRUE(standin::ui::Play(sub, {standin::ui::PickRow(14001, 1), standin::ui::ClickOn(IDOK)}));
+  EXPECT_FALSE(IsWindow(sub));
+  int marks = 0, kind = 0, column = 0;
+  CountHighlightMarkers();
+  while (NextHighlightMarker(&kind, nullptr, &column, nullptr, nullptr)) marks += kind == 7 && column != 40 ? 1 : 0;
+  EXPECT_EQ(marks, 2) << "the two marks of cable 2";
+  cable = kept;
 }
 
 TEST_F(AttributeSubDialogWindows, WithoutTheConectionListTheTerminalViewClosesAndHoldsNothing) {

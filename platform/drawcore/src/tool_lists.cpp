@@ -239,9 +239,19 @@ WIN32_API void ToolDialogBoxMeretreIgazit(HWND dialog, HWND first, int firstWidt
   RECT d{};
   if (!dialog || !GetWindowRect(dialog, &d)) return;
   const int width = (firstWidth > secondWidth ? firstWidth : secondWidth) + 16;
-  auto rowsOf = [](HWND list) { return list ? (int)SendMessageA(list, LVM_GETITEMCOUNT, 0, 0) : 0; };
-  const int firstHeight = first ? (rowsOf(first) + 1) * 18 + 4 : 0;
-  const int secondHeight = second ? (rowsOf(second) + 1) * 18 + 4 : 0;
+  // A list as high as its title row and its rows (of the height the list gives its rows, 18
+  // pixels while it has none).
+  auto heightOf = [](HWND list) {
+    if (!list) return 0;
+    const int rows = (int)SendMessageA(list, LVM_GETITEMCOUNT, 0, 0);
+    RECT r{};
+    r.left = LVIR_BOUNDS;
+    int row = 18;
+    if (rows > 0 && SendMessageA(list, LVM_GETITEMRECT, 0, (LPARAM)&r) && r.bottom > r.top) row = r.bottom - r.top;
+    return 18 + rows * row + 4;
+  };
+  const int firstHeight = heightOf(first);
+  const int secondHeight = heightOf(second);
   if (first) MoveWindow(first, 4, 4, width - 8, firstHeight, TRUE);
   if (second) MoveWindow(second, 4, 8 + firstHeight, width - 8, secondHeight, TRUE);
   MoveWindow(dialog, d.left, d.top, width, firstHeight + secondHeight + 40, TRUE);

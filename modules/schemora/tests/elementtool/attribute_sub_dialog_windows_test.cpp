@@ -8,6 +8,7 @@
 #include <stdint.h>
 #include <string.h>
 
+#include <ios>
 #include <string>
 #include <vector>
 
@@ -146,6 +147,35 @@ TEST_F(AttributeSubDialogWindows, TheRowFlagsOpenTheirSubDialogWithItsTitle) {
   EXPECT_EQ(Beeps(), before + 1);
   EXPECT_EQ(ElementTool().subDialog, nullptr);
   EXPECT_EQ(DrawcoreLineButtonPushedRow(AttributeRows()), -1) << "no button left pressed";
+}
+
+// A sample style's row that shows the symbol (item data 0x400) is painted with that sample in the
+// host's symbol fields: the first sample for the first sub-dialog, the second for the second.
+TEST_F(AttributeSubDialogWindows, ASampleStylesSymbolRowIsPaintedWithItsSample) {
+  ElementTool().samples[0].symbol_number = 11;
+  ElementTool().samples[1].symbol_number = 22;
+  struct Case {
+    uint32_t flags, itemData;
+    int expected;
+  } const cases[] = {{0x2010400, 0x400, 11}, {0x1010400, 0x400, 22}, {0x1010400, 0, 5}};
+  for (const Case& c : cases) {
+    host->drawing_settings->elementSymbolStyle.symbol_number = 5;
+    HWND sub = OpenElemToolSubDialog(c.flags);
+    ASSERT_TRUE(sub);
+    HDC dc = GetDC(SubList());
+    DRAWITEMSTRUCT item{};
+    item.CtlType = ODT_LISTVIEW;
+    item.CtlID = 14001;
+    item.itemID = 0;
+    item.hwndItem = SubList();
+    item.hDC = dc;
+    item.rcItem = RECT{0, 0, 200, 36};
+    item.itemData = c.itemData;
+    SendMessageA(sub, WM_DRAWITEM, 14001, reinterpret_cast<LPARAM>(&item));
+    ReleaseDC(SubList(), dc);
+    EXPECT_EQ(host->drawing_settings->elementSymbolStyle.symbol_number, c.expected) << std::hex << c.flags;
+  }
+  ElementTool().samples[0] = ElementTool().samples[1] = SymbolStyleData();
 }
 
 TEST_F(AttributeSubDialogWindows, TheRowsButtonStaysPressedWhileItsSubDialogIsOpen) {

@@ -29,6 +29,7 @@
 #include "elementtool/terminal_connect_view.h"
 #include "libs/elementtool/element_tool_frame.h"
 #include "numbered_texts.h"
+#include "potentials/potential_lists.h"
 
 namespace schemoratest {
 namespace {
@@ -176,6 +177,31 @@ TEST_F(AttributeSubDialogWindows, ASampleStylesSymbolRowIsPaintedWithItsSample) 
     EXPECT_EQ(host->drawing_settings->elementSymbolStyle.symbol_number, c.expected) << std::hex << c.flags;
   }
   ElementTool().samples[0] = ElementTool().samples[1] = SymbolStyleData();
+}
+
+// The potentials sub-dialog: its locate button follows whether the chosen occurrence has a page.
+TEST_F(AttributeSubDialogWindows, ThePotentialsLocateButtonFollowsTheChosenOccurrence) {
+  standin::ui::AnswerNextBox(IDOK);  // the query may fail without a project database
+  HWND sub = OpenElemToolSubDialog(0xC10000);
+  ASSERT_TRUE(sub);
+  EXPECT_EQ(Title(sub), "T511:");
+  HWND button = GetDlgItem(sub, IDOK);
+  ASSERT_TRUE(button);
+  EXPECT_FALSE(IsWindowEnabled(button));
+  Potencial placed;
+  placed.field = 1;
+  placed.page = 2;
+  Potencial unplaced = placed;
+  unplaced.page = 0;
+  LoadedPotencials() = {placed, unplaced};
+  SubDialogDescriptor(SubDialogList::kPotentials).item_count = 2;
+  EnablePotentialShowButton(sub, 0);
+  EXPECT_TRUE(IsWindowEnabled(button));
+  EnablePotentialShowButton(sub, 1);
+  EXPECT_FALSE(IsWindowEnabled(button));
+  LoadedPotencials().clear();
+  ClearSearchHit();
+  standin::ui::ClearQueue();
 }
 
 TEST_F(AttributeSubDialogWindows, TheRowsButtonStaysPressedWhileItsSubDialogIsOpen) {

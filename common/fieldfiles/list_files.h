@@ -99,6 +99,15 @@ TerminalStripBuffer& StripBuffer();
 TerminalWireBuffer& WireBuffer();
 PlacedDeviceBuffer& PlacedDevices();
 
+// A view that keeps the terminal units (13 and 10) open for its whole life names the routine
+// that closes it, and with it both units. Any later open of either unit lets the view go first,
+// so no other work opens, and at its end closes, a unit under an open view. The view ends its
+// hold itself when it closes.
+typedef void (*ListUnitRelease)();
+void HoldListUnits(ListUnitRelease release);
+void EndListUnitHold(ListUnitRelease release);
+void LetListUnitHoldGo();
+
 // The mixed colour of a target text that names both bus wires and free texts.
 constexpr COLORREF kMixedTargetColour = 0x00802080;
 

@@ -105,7 +105,32 @@ int Refuse(const ListUnit& u, Opened how, int id, int showMessage) {
 
 using namespace common::fieldfiles;
 
+namespace common {
+
+namespace {
+
+ListUnitRelease& ListUnitHolder() {
+  static ListUnitRelease release = nullptr;
+  return release;
+}
+
+}  // namespace
+
+void HoldListUnits(ListUnitRelease release) { ListUnitHolder() = release; }
+void EndListUnitHold(ListUnitRelease release) {
+  if (ListUnitHolder() == release) ListUnitHolder() = nullptr;
+}
+void LetListUnitHoldGo() {
+  if (ListUnitRelease release = ListUnitHolder()) {
+    ListUnitHolder() = nullptr;
+    release();
+  }
+}
+
+}  // namespace common
+
 int OpenConectPointFile(void) {
+  common::LetListUnitHoldGo();
   std::string signature;
   common::Opened how = common::OpenListUnit(common::kConectPoint, &signature);
   if (how == common::Opened::Current || how == common::Opened::Superseded) return -1;
@@ -118,6 +143,7 @@ int OpenConectPointFile(void) {
 }
 
 int OpenConectionFile(int showMessage, int acceptOld) {
+  common::LetListUnitHoldGo();
   common::ListFiles().conectionAcceptsOld = false;
   std::string signature;
   common::Opened how = common::OpenListUnit(common::kConection, &signature);

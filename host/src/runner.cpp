@@ -981,6 +981,21 @@ bool ScriptRunner::PlayElement(const Action& a) {
   if (a.name == "element-tool") {
     HWND tool = host.element_tool_window;
     if (!tool) return Fail(a.line, "element-tool: no element tool window is open");
+    if (a.number == kElementToolButton) {
+      // As a person clicks it: the pointer on the row's button (the last pixels of its two first
+      // columns), then the row selected and focused by the click.
+      HWND list = GetDlgItem(tool, 14001);
+      const int row = a.values.empty() ? -1 : static_cast<int>(a.values[0]);
+      RECT r{};
+      if (!list || row < 0 || row >= ListView_GetItemCount(list) || !ListView_GetItemRect(list, row, &r, LVIR_BOUNDS))
+        return Fail(a.line, "element-tool button: the attribute list has no row " + std::to_string(row));
+      POINT at{r.left + ListView_GetColumnWidth(list, 0) + ListView_GetColumnWidth(list, 1) - 5, (r.top + r.bottom) / 2};
+      ClientToScreen(list, &at);
+      SetCursorPos(at.x, at.y);
+      ListView_SetItemState(list, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+      ListView_SetItemState(list, row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+      return Pump(a.line);
+    }
     std::vector<HWND> windows = {tool};
     for (int id : {14001, 14011})
       if (HWND list = GetDlgItem(tool, id)) windows.push_back(list);

@@ -643,8 +643,20 @@ bool ParseLine(const std::string& line, int lineNumber, Action& out, std::string
     case ActionKind::Element: {
       out.name = word;
       if (word == "element-tool") {
+        // "button <row>": a click on the sub-dialog button of an attribute row.
+        if (args == 2 && Lower(w[1].text) == "button") {
+          char* end = nullptr;
+          const long row = strtol(w[2].text.c_str(), &end, 10);
+          if (!end || *end || row < 0) {
+            error = "usage: element-tool button <row>";
+            return false;
+          }
+          out.number = kElementToolButton;
+          out.values = {static_cast<double>(row)};
+          return true;
+        }
         if (args != 2 || Lower(w[1].text) != "paint" || w[2].text.empty()) {
-          error = "usage: element-tool paint <path>";
+          error = "usage: element-tool paint <path> | element-tool button <row>";
           return false;
         }
         out.text = w[2].text;

@@ -132,6 +132,9 @@ struct DialogStep {
   bool expectResult = false;  // the call's result is checked against value
 };
 
+// Action::number of "element-tool button <row>".
+constexpr int kElementToolButton = 1;
+
 struct Action {
   int line = 0;
   ActionKind kind = ActionKind::Echo;

@@ -1,7 +1,11 @@
 // The element tool's frame (see element_tool_frame.h).
 #include "libs/elementtool/element_tool_frame.h"
 
+#include <stdint.h>
 #include <string.h>
+
+#include <commctrl.h>
+#include <drawcore.h>
 
 #include "common/base/module_state.h"
 #include "records/appl_dll_vez_mu.h"
@@ -9,6 +13,8 @@
 namespace elementtool {
 
 namespace {
+
+constexpr int kToolCursorOffset = 4;
 
 struct ListDefaults {
   const char* section;
@@ -58,6 +64,26 @@ FrameState& Frame() {
 int Clamped(int which) { return which < 0 ? 0 : which >= kToolListCount ? kToolListCount - 1 : which; }
 
 }  // namespace
+
+void EnsureToolListControl(HWND dialog, int id, int top, int height) {
+  HWND item = GetDlgItem(dialog, id);
+  char name[32] = {};
+  if (item) GetClassNameA(item, name, sizeof name);
+  if (item && strcmp(name, WC_LISTVIEWA) == 0) return;
+  if (item) DestroyWindow(item);
+  CreateWindowExA(0, WC_LISTVIEWA, "",
+                  WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_OWNERDRAWFIXED,
+                  4, top, 380, height, dialog, reinterpret_cast<HMENU>(static_cast<intptr_t>(id)), nullptr, nullptr);
+}
+
+void ShowToolWindowAtCursor(HWND window) {
+  POINT at{};
+  GetCursorPos(&at);
+  at.x += kToolCursorOffset;
+  at.y += kToolCursorOffset;
+  DialogBoxPontraIgazit(window, &at);
+  ShowWindow(window, SW_SHOW);
+}
 
 ListControlDesc& ToolListDescriptor(int which) { return Frame().lists[Clamped(which)]; }
 

@@ -29,6 +29,13 @@ void SaveBuiltInWidthsOnce();
 // with the procedure, and puts it into the host record's slot. A tool window still open is closed
 // first, so that its WM_DESTROY does not clear the new window's slot and brush.
 HWND CreateElemToolWindow(DLGPROC procedure, LPARAM parameter);
+// Makes control `id` of the dialog an owner-drawn report list view (single selection, shown
+// always) at the top and height given, unless it is one already: the host's template holds a
+// placeholder there.
+void EnsureToolListControl(HWND dialog, int id, int top, int height);
+// Places the window beside the mouse cursor (4 pixels right and down, kept inside the host's
+// area) and shows it.
+void ShowToolWindowAtCursor(HWND window);
 // The window in the host record's slot, or null.
 HWND ElemToolWindow();
 // WM_DESTROY: the slot is cleared while it holds this window.

@@ -3,6 +3,8 @@
 // settings of a place.
 #include <string.h>
 
+#include <functional>
+
 #include <fstream>
 #include <sstream>
 
@@ -266,6 +268,36 @@ TEST_F(ListFilesTest, HeldFlushesAreMadeOnceAtTheRelease) {
   SaveTerminalStrip(1, 6, 0);
   EXPECT_EQ(tabulon::testing::CountCalls("DataBaseUnitCloseOpen"), 3);
   tabulon::testing::SetCallLogging(false);
+}
+
+// A view holding units 13 and 10 is let go before any other work opens either unit, once; a hold
+// its owner ended is not called, and another owner cannot end it.
+int g_listUnitReleases = 0;
+void CountListUnitRelease() { ++g_listUnitReleases; }
+void OtherListUnitRelease() {}
+
+TEST_F(ListFilesTest, AViewHoldingTheTerminalUnitsIsLetGoBeforeAnotherOpen) {
+  g_listUnitReleases = 0;
+  struct Case {
+    const char* what;
+    std::function<int()> open;
+  } const cases[] = {
+      {"the terminal unit", [] { return OpenConectionFile(0, 0); }},
+      {"the wire unit", [] { return OpenConectPointFile(); }},
+  };
+  for (const Case& c : cases) {
+    g_listUnitReleases = 0;
+    common::HoldListUnits(CountListUnitRelease);
+    common::EndListUnitHold(OtherListUnitRelease);
+    c.open();  // found or not: the view is let go first
+    EXPECT_EQ(g_listUnitReleases, 1) << c.what;
+    c.open();
+    EXPECT_EQ(g_listUnitReleases, 1) << c.what << ": once";
+  }
+  common::HoldListUnits(CountListUnitRelease);
+  common::EndListUnitHold(CountListUnitRelease);
+  OpenConectionFile(0, 0);
+  EXPECT_EQ(g_listUnitReleases, 1) << "the hold was ended by its owner";
 }
 
 TEST_F(ListFilesTest, StripsAreSavedWithRoomToGrow) {

@@ -146,6 +146,7 @@ WIN32_API void DrawcoreTestReset(void) {
   ResetNamesForTests();
   ResetOutputTablesForTests();
   ResetRecordsForTests();
+  ResetLineButtonForTests();
   g_host = nullptr;
   InitDrawingDefaults(g_ownSettings, g_ownSizes);
   memset(g_groupBuffer, 0, sizeof g_groupBuffer);

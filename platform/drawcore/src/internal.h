@@ -175,5 +175,6 @@ void ResetTextsForTests();
 void ResetNamesForTests();
 void ResetOutputTablesForTests();
 void ResetRecordsForTests();
+void ResetLineButtonForTests();
 
 }  // namespace drawcore

@@ -163,6 +163,41 @@ WIN32_API int SetSymbolAtribbListItems(HWND list, const SymbolStyleData* style) 
                                 {"Height", Number(style->height)}});
 }
 
+namespace drawcore {
+namespace {
+
+// The one list whose row button is pressed, and the row.
+struct PushedLineButton {
+  HWND list = nullptr;
+  int row = -1;
+};
+PushedLineButton& PushedButton() {
+  static PushedLineButton pushed;
+  return pushed;
+}
+
+}  // namespace
+
+void ResetLineButtonForTests() { PushedButton() = PushedLineButton(); }
+
+}  // namespace drawcore
+
+WIN32_API void SetLineButtonPush(HWND list, struct ListControlDesc*, int push) {
+  drawcore::PushedLineButton& p = drawcore::PushedButton();
+  if (!push) {
+    if (p.list == list) p = drawcore::PushedLineButton();
+  } else if (list) {
+    p.list = list;
+    p.row = (int)SendMessageA(list, LVM_GETNEXTITEM, (WPARAM)-1, LVNI_SELECTED);
+  }
+  if (list) InvalidateRect(list, nullptr, FALSE);
+}
+
+WIN32_API int DrawcoreLineButtonPushedRow(HWND list) {
+  const drawcore::PushedLineButton& p = drawcore::PushedButton();
+  return list && p.list == list ? p.row : -1;
+}
+
 WIN32_API void DrawAttribEntireItem(const DRAWITEMSTRUCT* item, HWND list, int columns, const int* widths) {
   if (!item || !list || item->itemID == (UINT)-1) return;
   HDC dc = item->hDC;
@@ -186,6 +221,13 @@ WIN32_API void DrawAttribEntireItem(const DRAWITEMSTRUCT* item, HWND list, int c
     DrawTextA(dc, text, -1, &cell, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
     left += widths ? widths[c] : 60;
   }
+  // The sub-dialog button in the last 24 pixels of the second column.
+  if ((flags & 0x10000) && columns >= 2 && widths) {
+    const int right = row.left + widths[0] + widths[1];
+    RECT button{right - 24, row.top + 1, right, row.bottom - 1};
+    const bool pushed = DrawcoreLineButtonPushedRow(list) == (int)item->itemID;
+    DrawFrameControl(dc, &button, DFC_BUTTON, DFCS_BUTTONPUSH | (pushed ? DFCS_PUSHED : 0));
+  }
   if (flags & 3) {
     const int y = (flags & 1) ? row.top : row.bottom - 1;
     MoveToEx(dc, row.left, y, nullptr);
@@ -197,9 +239,19 @@ WIN32_API void ToolDialogBoxMeretreIgazit(HWND dialog, HWND first, int firstWidt
   RECT d{};
   if (!dialog || !GetWindowRect(dialog, &d)) return;
   const int width = (firstWidth > secondWidth ? firstWidth : secondWidth) + 16;
-  auto rowsOf = [](HWND list) { return list ? (int)SendMessageA(list, LVM_GETITEMCOUNT, 0, 0) : 0; };
-  const int firstHeight = first ? (rowsOf(first) + 1) * 18 + 4 : 0;
-  const int secondHeight = second ? (rowsOf(second) + 1) * 18 + 4 : 0;
+  // A list as high as its title row and its rows (of the height the list gives its rows, 18
+  // pixels while it has none).
+  auto heightOf = [](HWND list) {
+    if (!list) return 0;
+    const int rows = (int)SendMessageA(list, LVM_GETITEMCOUNT, 0, 0);
+    RECT r{};
+    r.left = LVIR_BOUNDS;
+    int row = 18;
+    if (rows > 0 && SendMessageA(list, LVM_GETITEMRECT, 0, (LPARAM)&r) && r.bottom > r.top) row = r.bottom - r.top;
+    return 18 + rows * row + 4;
+  };
+  const int firstHeight = heightOf(first);
+  const int secondHeight = heightOf(second);
   if (first) MoveWindow(first, 4, 4, width - 8, firstHeight, TRUE);
   if (second) MoveWindow(second, 4, 8 + firstHeight, width - 8, secondHeight, TRUE);
   MoveWindow(dialog, d.left, d.top, width, firstHeight + secondHeight + 40, TRUE);

@@ -78,6 +78,8 @@ WIN32_API int SchemoraCurrentField(void);
 WIN32_API int SchemoraTerminalTextOnNameLayer(int column, int row);
 // The highlight markers of the kind in the module's list.
 WIN32_API int SchemoraCountHighlightMarkers(int kind);
+// 1 while the element tool's terminal-connection view holds a block or a list unit, else 0.
+WIN32_API int SchemoraTerminalViewHeld(void);
 // ---- End of the terminal strips II ----
 // ---- Terminal strips III ----
 // The position count of a strip (number 1..62) of mounting place 1 as "Conection.Inf" of the

@@ -382,6 +382,7 @@ void AttrDeviceRows(AttrRowSink& rows, int oc, int orow, int box, int device, in
   bool flagSet = false, secondClear = false;
   if (box) {
     state.currentBoxPoint = FindBoxTerminalUnderCursor(oc, orow, part);
+    state.currentBoxPart = part - 1;
     const DeviceBoxPart& b = common::CurrentBoxes().boxes[part - 1];
     flagSet = b.optionA != 0;
     secondClear = b.optionB == 0;

@@ -15,8 +15,10 @@ struct AttributeListState {
   int placeIndex = -1, placePanel = 0;  // a mounting place's index (number - 1) and panel
   int currentPart = -1;                 // the device's symbol part (index) the tool was opened on
   int currentBoxPoint = -1;             // the box terminal point (index) under the pointer
+  int currentBoxPart = -1;              // the box part (index) the tool was opened on
   int currentCore = 0, currentCable = 0;  // a cable mark's core and cable (1-based, 0 none)
   int fieldMarkIndex = 0;                 // the field (index) a field cable mark names
+  int cableField = 0;                     // the cable field number of a cable mark's cell
   // The device's parts and box points with optical fibres and jacks.
   int partFibres = 0, partJacks = 0, boxFibres = 0, boxJacks = 0;
   potentials::PotencialSignRecord potentialSign{};

@@ -38,3 +38,33 @@ bool IsRowButtonHit(int x, int left, int firstWidth, int secondWidth);
 int PotentialSubDialogQueryMode(uint32_t rowFlags);
 
 }  // namespace schemora
+
+#include <windows.h>
+
+namespace schemora {
+
+// ---- The sub-dialog windows ----
+
+// The attribute list's selection handler: a row with the button bit opens its sub-dialog when the
+// click hit the button (the last 24 pixels of its two columns), else the open one is closed.
+void OpenElemToolSubDialogAtCursor(HWND tool, LPARAM rowFlags);
+// The attribute list's double click: the current row's sub-dialog without the hit test.
+void OpenElemToolSubDialogForRow(HWND tool);
+// Destroys the open sub-dialog, if any (its WM_DESTROY gives back what it held).
+void CloseElemToolSubDialog();
+// The potentials sub-dialog's selection handler: button 1 enabled when the entry is a valid
+// jump target.
+void EnablePotentialShowButton(HWND dialog, int index);
+// Opens the sub-dialog the row flags choose as a child of the element tool, the open one closed
+// first and the row's button shown pressed: the window, or null (a beep when the flags choose
+// none, the button released again).
+HWND OpenElemToolSubDialog(uint32_t rowFlags);
+// The kind of the open sub-dialog (kNone while none is open).
+SubDialogKind OpenElemToolSubDialogKind();
+// The host's main window made topmost and at once not topmost again, not moved or sized.
+void BringHostMainWindowToFront();
+INT_PTR CALLBACK ElemToolSubDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+// Back to a fresh load of the module: no widths copied aside at a first opening.
+void ResetElemToolSubDialogs();
+
+}  // namespace schemora

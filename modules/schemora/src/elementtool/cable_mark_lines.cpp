@@ -197,6 +197,7 @@ void FillCableMarkAttributes(HWND list, ListControlDesc& desc, int c, int r) {
   AttributeListState& state = AttributeList();
   state.currentCore = core;
   state.currentCable = cable;
+  state.cableField = fieldNumber;
   if (cable <= 0) {
     rows.Add(0x1002, MarkShared(423), MarkNoCableText(core, optionB ? CableMarkLetter(letter, true) : "?"));
     int ends[2][2] = {{c, r}, {c, r}};
@@ -259,6 +260,7 @@ void FillFieldCableMarkAttributes(HWND list, ListControlDesc& desc, int c, int r
   state.currentCore = core;
   state.currentCable = cable;
   state.fieldMarkIndex = named;
+  state.cableField = sheet::GetCellCableField(c, r);
   rows.Add(0x1000, MarkShared(433), MarkFieldSignAndId(named));
   if (cable <= 0) {
     rows.Add(0x1002, MarkShared(423), MarkNoCableText(core, "?"));

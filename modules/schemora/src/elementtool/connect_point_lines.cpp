@@ -29,7 +29,9 @@
 #include "libs/sheet/sheet_host.h"
 #include "pageconnect/connect_texts.h"
 #include "records/project_settings_record.h"
+#include "records/plan_state_record.h"
 #include "terminals/strip_lists.h"
+#include "terminals/strip_work.h"
 
 namespace schemora {
 
@@ -56,10 +58,24 @@ PointEnd PointSecondEnd(int c, int r) {
   return {sheet::GetCellWireNumberD(c, r), sheet::GetCellWireNumberC(c, r), sheet::GetCellLeirBit28(c, r) != 0};
 }
 
+// The first of the terminal's four wire-end slots that stands at the cell of the page, 0 when none.
+int TerminalSlotAtCell(const TerminalConnectRecord& record, int page, int column, int row) {
+  for (int k = 0; k < kTerminalConnections; ++k)
+    if (termrec::EndPage(record, 0, k) == page && termrec::EndColumn(record, 0, k) == column &&
+        termrec::EndRow(record, 0, k) == row)
+      return k;
+  return 0;
+}
+
+int TerminalCellPage() {
+  const PlanStateRecord* plan = PlanState();
+  return plan ? plan->current_page : 0;
+}
+
 // The number of connection records of the terminal in its strip's "Conection" list, read into a
 // block of its own so that a strip loaded by other work stays as it was; -1 when the file cannot
 // be opened, the block cannot be had, or the strip has no records.
-int ReadTerminalConnectionCount(int place, int strip, int running, int* terminal) {
+int ReadTerminalConnectionCount(int place, int strip, int running, int* terminal, int column, int row, int* slot) {
   std::unique_ptr<TerminalStripBuffer> saved(new (std::nothrow) TerminalStripBuffer);
   if (!saved) return -1;
   if (OpenConectionFile(0, 0) != -1) return -1;
@@ -72,6 +88,7 @@ int ReadTerminalConnectionCount(int place, int strip, int running, int* terminal
     const int terminals = std::min<int>(buffer.header.count, kStripTerminals);
     *terminal = std::max(0, std::min(running - 1, terminals - 1));
     count = std::min<int>(buffer.terminals[*terminal].connections, kTerminalConnections);
+    *slot = TerminalSlotAtCell(buffer.terminals[*terminal], TerminalCellPage(), column, row);
   }
   memcpy(&buffer, saved.get(), sizeof buffer);
   return count;
@@ -231,8 +248,10 @@ void FillConnectPointAttributes(HWND list, ListControlDesc& desc, int c, int r) 
   TextStyleData style{};
   const bool found = ReadCellTextRecord(c, r, terminalText, kPointTextGraphicType, sizeof terminalText, 0, &dx, &dy, &layer,
                                         &style, 0) != nullptr;
+  ShownText(kShownNameText) = SubDialogText();
   if (found) {
     TextOffsetShown() = {dx, dy};
+    ShownText(kShownNameText) = {true, terminalText, style, dx, dy};
     rows.Add(0x8012003, PointLabel(342), terminalText);
   }
   else rows.Add(3, PointLabel(342), " -");
@@ -251,8 +270,8 @@ void FillConnectPointAttributes(HWND list, ListControlDesc& desc, int c, int r) 
   }
 
   // The connection records of the terminal.
-  int terminal = 0;
-  const int connections = stripKnown ? ReadTerminalConnectionCount(place, strip, running, &terminal) : -1;
+  int terminal = 0, slot = 0;
+  const int connections = stripKnown ? ReadTerminalConnectionCount(place, strip, running, &terminal, c, r, &slot) : -1;
   if (connections < 0) {
     rows.Add(1, PointShared(469), " -");
     return;
@@ -260,7 +279,7 @@ void FillConnectPointAttributes(HWND list, ListControlDesc& desc, int c, int r) 
   char count[300];
   snprintf(count, sizeof count, "%i. %s", connections, PointShared(468).c_str());
   rows.Add(1 | 0x4010000u, PointShared(469), count);
-  TerminalConnectSelected() = {place, strip, terminal, offset};
+  TerminalConnectSelected() = {place, strip, terminal, offset, slot};
 }
 
 }  // namespace schemora

@@ -10,10 +10,10 @@
 namespace schemora {
 
 // What the terminal rows leave for the terminal-connection sub-dialog: the terminal's place,
-// strip (1-based), index in the strip and the strip's number offset; place 0 when the strip has no
-// connection records.
+// strip (1-based), index in the strip, the strip's number offset and the wire-end slot (level 0) at
+// the terminal's cell; place 0 when the strip has no connection records.
 struct TerminalConnectSelection {
-  int place = 0, strip = 0, terminal = 0, offset = 0;
+  int place = 0, strip = 0, terminal = 0, offset = 0, slot = 0;
 };
 TerminalConnectSelection& TerminalConnectSelected();
 

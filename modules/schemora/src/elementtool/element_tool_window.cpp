@@ -13,6 +13,7 @@
 #include "common/lists/list_control.h"
 #include "elementtool/attribute_list.h"
 #include "elementtool/attribute_rows.h"
+#include "elementtool/attribute_sub_dialogs.h"
 #include "elementtool/designation.h"
 #include "elementtool/designation_walkers.h"
 #include "elementtool/element_kinds.h"
@@ -33,7 +34,6 @@ using elementtool::ToolListDescriptor;
 constexpr int kResetDesignationKind = 3;
 constexpr int kSampleFirst = 0x2000000;
 constexpr int kSampleSecond = 0x1000000;
-constexpr int kCursorOffset = 4;
 
 enum class Fill { None, LinePoints, TextReference, Circle, Ellipse, Symbol, LogGeometry, LogPoints };
 
@@ -236,20 +236,9 @@ void SetTitle(HWND dialog, int title) {
 
 // The host's template serves the cabinet views window of the symbol selection too, with a plain
 // item at 14011; the tool makes both of its controls owner-drawn report lists.
-void EnsureListControl(HWND dialog, int id, int top, int height) {
-  HWND item = GetDlgItem(dialog, id);
-  char name[32] = {};
-  if (item) GetClassNameA(item, name, sizeof name);
-  if (item && strcmp(name, WC_LISTVIEWA) == 0) return;
-  if (item) DestroyWindow(item);
-  CreateWindowExA(0, WC_LISTVIEWA, "",
-                  WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_OWNERDRAWFIXED,
-                  4, top, 380, height, dialog, reinterpret_cast<HMENU>(static_cast<intptr_t>(id)), nullptr, nullptr);
-}
-
 BOOL StartTool(HWND dialog) {
-  EnsureListControl(dialog, elementtool::kMainListId, 4, 120);
-  EnsureListControl(dialog, elementtool::kSecondListId, 128, 80);
+  elementtool::EnsureToolListControl(dialog, elementtool::kMainListId, 4, 120);
+  elementtool::EnsureToolListControl(dialog, elementtool::kSecondListId, 128, 80);
   elementtool::SaveBuiltInWidthsOnce();
   SetDlgSysMenu(dialog);
   ElementToolState& t = ElementTool();
@@ -280,12 +269,7 @@ BOOL StartTool(HWND dialog) {
     }
   }
   FitToLists();
-  POINT at{};
-  GetCursorPos(&at);
-  at.x += kCursorOffset;
-  at.y += kCursorOffset;
-  DialogBoxPontraIgazit(dialog, &at);
-  ShowWindow(dialog, SW_SHOW);
+  elementtool::ShowToolWindowAtCursor(dialog);
   return TRUE;
 }
 
@@ -320,6 +304,10 @@ void CopySampleStyle(const DRAWITEMSTRUCT* item) {
   if (item->itemData & kSampleFirst) host->drawing_settings->elementSymbolStyle = t.samples[0];
   else if (item->itemData & kSampleSecond) host->drawing_settings->elementSymbolStyle = t.samples[1];
 }
+
+// Every handler place of the second list closes the open sub-dialog.
+void CloseSubDialogOnSecondList(HWND, LPARAM) { CloseElemToolSubDialog(); }
+void CloseSubDialogForSecondList(HWND) { CloseElemToolSubDialog(); }
 
 }  // namespace
 
@@ -400,16 +388,17 @@ INT_PTR CALLBACK ElemToolWindowProc(HWND dialog, UINT message, WPARAM wParam, LP
       return TRUE;
     }
     case WM_NOTIFY: {
-      // The rows' sub-dialogs come with the attribute sub-dialogs; the list layer keeps the
-      // current row and redraws it meanwhile.
+      // A row of the attribute list opens its sub-dialog from its button or a double click; any
+      // choice in the second list closes the open one.
       const auto* nm = reinterpret_cast<const NMHDR*>(lParam);
       if (!nm) return FALSE;
       if (static_cast<int>(nm->idFrom) == elementtool::kMainListId)
         ListControlNotify(dialog, elementtool::kMainListId, nm, &ToolListDescriptor(elementtool::kAttributsTools),
-                          nullptr, nullptr, nullptr, nullptr, nullptr, 0);
+                          OpenElemToolSubDialogAtCursor, nullptr, nullptr, OpenElemToolSubDialogForRow, nullptr, 0);
       else if (static_cast<int>(nm->idFrom) == elementtool::kSecondListId && w.secondList >= 0)
-        ListControlNotify(dialog, elementtool::kSecondListId, nm, &ToolListDescriptor(w.secondList), nullptr,
-                          nullptr, nullptr, nullptr, nullptr, 0);
+        ListControlNotify(dialog, elementtool::kSecondListId, nm, &ToolListDescriptor(w.secondList),
+                          CloseSubDialogOnSecondList, CloseSubDialogForSecondList, CloseSubDialogForSecondList,
+                          CloseSubDialogForSecondList, CloseSubDialogForSecondList, 0);
       return FALSE;
     }
     case WM_SYSCOMMAND:

@@ -83,10 +83,19 @@ void FillPageConnectAttributes(HWND list, ListControlDesc& desc, int c, int r) {
   s = PageConnectLinesState();
   PlacedConnectText placed[2];
   ReadCellConnectTextPlacements(c, r, placed);
-  for (int i = 0; i < 2; ++i) snprintf(s.texts[i], sizeof s.texts[i], "%s", placed[i].text);
+  for (int i = 0; i < 2; ++i) {
+    snprintf(s.texts[i], sizeof s.texts[i], "%s", placed[i].text);
+    ShownText(kShownFirstConnectText + i) = {placed[i].text[0] != 0, placed[i].text, placed[i].style, placed[i].dx,
+                                             placed[i].dy};
+  }
   int layer = 0;
-  if (!ReadConnectTextAtCell(c, r, s.name, &s.nameDx, &s.nameDy, &layer, &s.nameStyle, 0, 0, 3)) s.name[0] = 0;
-  else TextOffsetShown() = {s.nameDx, s.nameDy};
+  ShownText(kShownNameText) = SubDialogText();
+  if (!ReadConnectTextAtCell(c, r, s.name, &s.nameDx, &s.nameDy, &layer, &s.nameStyle, 0, 0, 3)) {
+    s.name[0] = 0;
+  } else {
+    TextOffsetShown() = {s.nameDx, s.nameDy};
+    ShownText(kShownNameText) = {true, s.name, s.nameStyle, s.nameDx, s.nameDy};
+  }
 
   const uint32_t kieg = KiegOf(c, r);
   const PageConnectTarget target = ReadPageConnectTarget(c, r);

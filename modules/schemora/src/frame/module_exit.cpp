@@ -14,6 +14,7 @@
 #include "common/project/project_settings.h"
 #include "feature_steps.h"
 #include "later_parts.h"
+#include "libs/elementtool/element_tool_frame.h"
 #include "module_frame.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
@@ -31,6 +32,8 @@ constexpr uint8_t kSettingsUnchanged = 255;
 void ExitCircuitModule() {
   ApplDllVezMu* host = Host();
   Ond* ond = TheOnd();
+  // The element tool and its sub-dialog go with the module: their window procedures are its own.
+  if (HWND tool = elementtool::ElemToolWindow()) DestroyWindow(tool);
   if (host) {
     host->element_callback = nullptr;
     host->point_echo_callback = nullptr;

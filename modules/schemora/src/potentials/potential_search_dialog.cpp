@@ -19,6 +19,7 @@
 #include "common/project/project_store.h"
 #include "dialog_controls.h"
 #include "frame/circuit_state.h"
+#include "frame/locate_menu_item.h"
 #include "frame/module_frame.h"
 #include "grid/highlight_markers.h"
 #include "potential_commands.h"
@@ -334,39 +335,16 @@ void OnPotencialListDoubleClick(HWND d) {
 }
 
 void ShowPotencialListMenu(HWND d) {
-  static char hint[9] = "Dupla...";
   static char itemText[64] = "";
   static bool loaded = false;
   if (!loaded) {
     loaded = true;
-    char buffer[64] = {0};
-    if (VrSysString(208, buffer, 9) > 0) snprintf(hint, sizeof hint, "%s", buffer);
     LoadStringA(Resources(), 1125, itemText, sizeof itemText);
   }
   HMENU menu = CreatePopupMenu();
-  const UINT state = SearchHit().chosen() ? MF_ENABLED : MF_GRAYED;
   // While the host draws its menus itself the item is drawn from the search command's own record
   // (its picture), with the item text and the hint measured in the host's menu font.
-  static OwnerDrawMenuItem record;
-  const ApplDllVezMu* host = Host();
-  if (host && (host->host_flags & 4) && GetSTROVANMenuItembyId(14658, &record) == 1) {
-    snprintf(record.text, sizeof record.text, "%s", itemText);
-    snprintf(record.shortcut, sizeof record.shortcut, "---> %s", hint);
-    HDC dc = GetDC(d);
-    HGDIOBJ old = host->menu_font ? SelectObject(dc, host->menu_font) : nullptr;
-    SIZE extent{};
-    GetTextExtentPoint32A(dc, record.text, static_cast<int>(strlen(record.text)), &extent);
-    record.textWidth = static_cast<int16_t>(extent.cx);
-    GetTextExtentPoint32A(dc, record.shortcut, static_cast<int>(strlen(record.shortcut)), &extent);
-    record.shortcutWidth = static_cast<int16_t>(extent.cx + 2);
-    if (old) SelectObject(dc, old);
-    ReleaseDC(d, dc);
-    record.command = IDOK;
-    AppendMenuA(menu, MF_OWNERDRAW | state, IDOK, reinterpret_cast<LPCSTR>(&record));
-  } else {
-    const std::string text = std::string(itemText) + "\t ---> " + hint;
-    AppendMenuA(menu, MF_STRING | state, IDOK, text.c_str());
-  }
+  AppendLocateMenuItem(menu, d, IDOK, 14658, itemText, SearchHit().chosen());
   POINT at;
   GetCursorPos(&at);
   TrackPopupMenu(menu, TPM_RIGHTBUTTON, at.x, at.y, 0, d, nullptr);

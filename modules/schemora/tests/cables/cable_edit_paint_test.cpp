@@ -12,6 +12,7 @@
 #include "cables/cable_edit_list.h"
 #include "cables/cable_panels.h"
 #include "cables/core_order.h"
+#include "../owner_drawn_row.h"
 
 namespace schemoratest {
 namespace {
@@ -36,26 +37,15 @@ class CableEditPaintTest : public CableEditDialogTest {
   }
   // The row painted into a bitmap as the list's item with the table row as its data.
   static DisplayList PaintRow(HWND dialog, int row, UINT state = 0) {
-    HDC screen = GetDC(nullptr);
-    HDC dc = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, 1600, 20);
-    HGDIOBJ old = SelectObject(dc, bitmap);
     DRAWITEMSTRUCT item{};
     item.CtlType = ODT_LISTVIEW;
     item.CtlID = 1828;
     item.itemID = 0;
     item.itemState = state;
     item.hwndItem = GetDlgItem(dialog, 1828);
-    item.hDC = dc;
     item.rcItem = RECT{0, 0, 1600, 16};
     item.itemData = static_cast<ULONG_PTR>(row);
-    DrawCableEditRow(&item, CableListDescriptor());
-    DisplayList list = standin::gdi::BitmapPainting(bitmap);
-    SelectObject(dc, old);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
-    ReleaseDC(nullptr, screen);
-    return list;
+    return PaintOwnerDrawnRow(item, [](DRAWITEMSTRUCT* i) { DrawCableEditRow(i, CableListDescriptor()); });
   }
   // The cell of a column in the painted row.
   static RECT Cell(int column) {

@@ -83,6 +83,19 @@ inline PageConnectFileRecord PageConnectRecordAt(const std::string& file, size_t
 
 // The start of the block commands' runs: the facility with the block page (library symbol 1 at
 // cell (15, 30) wired to terminals at (10, 30) and (20, 30)), the module loaded on it.
+// The facility whose field holds three terminals of strip 1 of mounting place 1 at cells (10, 9),
+// (11, 9) and (12, 9) with the connection lists the terminal strip analysis leaves, the circuit
+// module loaded on its page.
+inline const char kTerminalStripsRun[] =
+    "clock 2024-02-12 10:00:00\n"
+    "strict on\n"
+    "start\n"
+    "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
+    "call SchemoraFacility.Dll SchemoraMakeTerminalStrips = 0\n"
+    "stop\n"
+    "start\n"
+    "command 32106\n"
+    "call Schemora.Dll SchemoraModuleReady = 1\n";
 inline const char kBlockPageRun[] =
     "clock 2024-02-12 10:00:00\n"
     "strict on\n"

@@ -12,16 +12,7 @@ using namespace schemora_e2e;
 class StripChangesInTheHost : public HostRun {};
 
 TEST_F(StripChangesInTheHost, RenumberingAndAStripChangeReachTheSheetAndTheConnectionList) {
-  const int result = Run(
-      "clock 2024-02-12 10:00:00\n"
-      "strict on\n"
-      "start\n"
-      "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-      "call SchemoraFacility.Dll SchemoraMakeTerminalStrips = 0\n"
-      "stop\n"
-      "start\n"
-      "command 32106\n"
-      "call Schemora.Dll SchemoraModuleReady = 1\n"
+  const int result = Run(std::string(kTerminalStripsRun) +
       "call Schemora.Dll SchemoraCellWord 1 10 9 = 0x114\n"
       // An empty position before the first terminal; OK applies it through the summary box.
       "dialog SorkapocsLecSorszamBox select 1652 0 click 1614 click 1 answer cancel\n"

@@ -1,6 +1,6 @@
 // The connection row of a terminal read from the field's "Conection" list: the count of the
-// terminal's connection records, the selection left for the terminal-connection sub-dialog, and a
-// strip that other work had loaded kept.
+// terminal's connection records, the selection left for the terminal-connection sub-dialog (with
+// the slot at the terminal's cell), and a strip that other work had loaded kept.
 #include <gtest/gtest.h>
 
 #include <commctrl.h>
@@ -12,6 +12,7 @@
 #include "common/fieldfiles/list_file_records.h"
 #include "common/fieldfiles/list_files.h"
 #include "elementtool/connect_point_lines.h"
+#include "terminals/strip_work.h"
 #include "list_rows.h"
 #include "numbered_texts.h"
 
@@ -41,6 +42,12 @@ TEST_F(ConnectPointRecords, TheTerminalsConnectionsAndItsSelection) {
   for (TerminalConnectRecord& r : records) memset(&r, 0, sizeof r);
   records[6].kind = 1;
   records[6].connections = 2;
+  // Its wire ends: slot 0 at the terminal's cell on another page, slots 1 and 3 at it on this one.
+  plan.current_page = 4;
+  termrec::SetEnd(records[6], 0, 0, 3, 12, 12);
+  termrec::SetEnd(records[6], 0, 1, 4, 13, 12);
+  termrec::SetEnd(records[6], 0, 2, 4, 12, 12);
+  termrec::SetEnd(records[6], 0, 3, 4, 12, 12);
   StoreStrip(1, records);
   DataBaseUnitClose(10);
   DataBaseUnitClose(13);
@@ -64,6 +71,7 @@ TEST_F(ConnectPointRecords, TheTerminalsConnectionsAndItsSelection) {
   EXPECT_EQ(s.strip, 1);
   EXPECT_EQ(s.terminal, 6);
   EXPECT_EQ(s.offset, 10);
+  EXPECT_EQ(s.slot, 2) << "the first slot at the terminal's cell of this page";
   EXPECT_EQ(loaded.header.count, 1) << "the loaded strip is put back";
 }
 

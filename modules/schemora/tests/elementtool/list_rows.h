@@ -42,4 +42,32 @@ inline std::vector<ListRow> ReadListRows(HWND list) {
   return rows;
 }
 
+// A sub-dialog stand-in for the list handlers: a window with a report list of `columns` columns
+// and the locate button (IDOK), and the texts and item data of the list's rows.
+struct SubDialogWindowsForTest {
+  HWND dialog = nullptr, list = nullptr, button = nullptr;
+  void Make(int columns) {
+    dialog = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 300, 200, nullptr, nullptr, nullptr, nullptr);
+    list = CreateWindowExA(0, WC_LISTVIEWA, "", LVS_REPORT, 0, 0, 300, 100, dialog, nullptr, nullptr, nullptr);
+    LVCOLUMNA column{};
+    column.mask = LVCF_WIDTH;
+    column.cx = 40;
+    for (int i = 0; i < columns; ++i) ListView_InsertColumn(list, i, &column);
+    button = CreateWindowExA(0, "BUTTON", "", WS_CHILD, 0, 0, 10, 10, dialog,
+                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDOK)), nullptr, nullptr);
+  }
+  std::string Text(int row, int column) const {
+    char text[100] = {};
+    ListView_GetItemText(list, row, column, text, sizeof text);
+    return text;
+  }
+  uint32_t Flags(int row) const {
+    LVITEMA item{};
+    item.mask = LVIF_PARAM;
+    item.iItem = row;
+    ListView_GetItem(list, &item);
+    return static_cast<uint32_t>(item.lParam);
+  }
+};
+
 }  // namespace schemoratest

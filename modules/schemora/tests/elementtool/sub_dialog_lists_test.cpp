@@ -19,6 +19,7 @@
 #include "elementtool/element_kinds.h"
 #include "elementtool/element_tool_window.h"
 #include "elementtool/sub_dialog_lists.h"
+#include "list_rows.h"
 #include "numbered_texts.h"
 
 namespace schemoratest {
@@ -47,14 +48,10 @@ class SubDialogListsTest : public CableFixture {
     }
     AttributeList().currentCore = 3;
     ElementTool().kind = kKindCableMark;
-    dialog_ = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 300, 200, nullptr, nullptr, nullptr, nullptr);
-    list_ = CreateWindowExA(0, WC_LISTVIEWA, "", LVS_REPORT, 0, 0, 300, 100, dialog_, nullptr, nullptr, nullptr);
-    LVCOLUMNA column{};
-    column.mask = LVCF_WIDTH;
-    column.cx = 40;
-    for (int i = 0; i < 6; ++i) ListView_InsertColumn(list_, i, &column);
-    button_ = CreateWindowExA(0, "BUTTON", "", WS_CHILD, 0, 0, 10, 10, dialog_,
-                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDOK)), nullptr, nullptr);
+    windows_.Make(6);
+    dialog_ = windows_.dialog;
+    list_ = windows_.list;
+    button_ = windows_.button;
     SubDialogSelected() = SubDialogSelection();
   }
   void TearDown() override {
@@ -63,18 +60,8 @@ class SubDialogListsTest : public CableFixture {
     ElementTool().kind = 0;
     CableFixture::TearDown();
   }
-  std::string Text(int row, int column) {
-    char text[100] = {};
-    ListView_GetItemText(list_, row, column, text, sizeof text);
-    return text;
-  }
-  uint32_t Flags(int row) {
-    LVITEMA item{};
-    item.mask = LVIF_PARAM;
-    item.iItem = row;
-    ListView_GetItem(list_, &item);
-    return static_cast<uint32_t>(item.lParam);
-  }
+  std::string Text(int row, int column) const { return windows_.Text(row, column); }
+  uint32_t Flags(int row) const { return windows_.Flags(row); }
   void Pick(int row) {
     ListControlSetSingleSelection(list_, &desc_, row, 1);
     SelectSubDialogItem(dialog_, list_, desc_);
@@ -86,6 +73,7 @@ class SubDialogListsTest : public CableFixture {
     return ok;
   }
 
+  SubDialogWindowsForTest windows_;
   HWND dialog_ = nullptr, list_ = nullptr, button_ = nullptr;
   ListControlDesc desc_{};
 };

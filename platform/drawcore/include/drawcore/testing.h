@@ -104,6 +104,8 @@ WIN32_API int DrawcoreRecordsWalked(void);
 // built-in output tables, an empty bitmap cache.
 // The test kit calls it before every test (testsupport/src/fresh_process.cpp).
 WIN32_API void DrawcoreTestReset(void);
+// The row whose button SetLineButtonPush shows pressed in the list, -1 for none.
+WIN32_API int DrawcoreLineButtonPushedRow(HWND list);
 
 WIN32_END_DECLS
 

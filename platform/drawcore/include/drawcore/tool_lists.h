@@ -24,6 +24,10 @@ WIN32_API int SetSymbolAtribbListItems(HWND list, const SymbolStyleData* style);
 // Paints one row of an owner-drawn list (the draw-item record) by the low flag bits of its item
 // data: 1 a line above the row, 2 a line below it, 0x1000 the label in bold, 0x2000 a title row.
 WIN32_API void DrawAttribEntireItem(const DRAWITEMSTRUCT* item, HWND list, int columns, const int* widths);
+// The button at the right end of a row with the sub-dialog bit (0x10000): shown pressed on the
+// list's selected row while push is 1, released with 0 (desc: the list's descriptor, only passed on).
+struct ListControlDesc;
+WIN32_API void SetLineButtonPush(HWND list, struct ListControlDesc* desc, int push);
 // Sizes the tool window so that both lists show their columns and rows (a list may be null).
 WIN32_API void ToolDialogBoxMeretreIgazit(HWND dialog, HWND first, int firstWidth, HWND second, int secondWidth);
 

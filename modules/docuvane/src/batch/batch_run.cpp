@@ -36,9 +36,11 @@
 #include "records/ond.h"
 #include "records/plan_state_record.h"
 #include "records/project_settings_record.h"
-#include "selection/page_selections.h"
+#include "libs/pageselection/page_selections.h"
 
 namespace docuvane {
+
+using namespace pageselection;
 
 namespace {
 

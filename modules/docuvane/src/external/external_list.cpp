@@ -16,9 +16,11 @@
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/plan_state_record.h"
-#include "selection/page_selections.h"
+#include "libs/pageselection/page_selections.h"
 
 namespace docuvane {
+
+using namespace pageselection;
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "common/pages/page_runs.h"
 #include "common/project/project_store.h"
 #include "common/report/error_report.h"
-#include "core/dialog_tips.h"
+#include "libs/pageselection/dialog_tips.h"
 #include "core/docuvane_state.h"
 #include "functionlist/function_list_csv.h"
 #include "functionlist/function_list_run.h"
@@ -22,6 +22,8 @@
 #include "records/project_settings_record.h"
 
 namespace docuvane {
+
+using namespace pageselection;
 namespace {
 
 constexpr int kNameEdit = 1617;

@@ -22,9 +22,11 @@
 #include "libs/planregistry/plans_lists_settings.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/project_settings_record.h"
-#include "selection/page_selections.h"
+#include "libs/pageselection/page_selections.h"
 
 namespace docuvane {
+
+using namespace pageselection;
 
 namespace {
 

@@ -13,12 +13,12 @@
 #include <tabulon.h>
 #include <windows.h>
 
+#include "cable_project.h"
 #include "common/base/module_state.h"
 #include "common/project/project_store.h"
-#include "cable_project.h"
 #include "fuzz_support.h"
-#include "records/plan_state_record.h"
 #include "libs/pageselection/page_selections.h"
+#include "records/plan_state_record.h"
 
 namespace {
 

@@ -14,12 +14,12 @@
 #include "common/project/designation_tools.h"
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_store.h"
-#include "libs/pageselection/selection_host.h"
 #include "libs/pageselection/field_dialogs.h"
+#include "libs/pageselection/page_selections.h"
+#include "libs/pageselection/selection_host.h"
 #include "records/ond.h"
 #include "records/plan_state_record.h"
 #include "records/project_settings_record.h"
-#include "libs/pageselection/page_selections.h"
 
 namespace pageselection {
 

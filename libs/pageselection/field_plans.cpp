@@ -27,15 +27,15 @@
 #include "common/project/project_store.h"
 #include "common/titleblock/stamp_data.h"
 #include "common/titleblock/stamp_dialogs.h"
-#include "libs/pageselection/selection_host.h"
 #include "libs/pageselection/dialog_tips.h"
 #include "libs/pageselection/field_dialogs.h"
 #include "libs/pageselection/page_list_dialogs.h"
+#include "libs/pageselection/page_selections.h"
+#include "libs/pageselection/selection_host.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/plan_state_record.h"
 #include "records/project_settings_record.h"
-#include "libs/pageselection/page_selections.h"
 
 namespace pageselection {
 

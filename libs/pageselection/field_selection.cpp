@@ -15,19 +15,19 @@
 #include "common/lists/field_groups.h"
 #include "common/lists/list_control.h"
 #include "common/pages/comparison_marks.h"
-#include "common/pages/page_source.h"
 #include "common/pages/page_runs.h"
+#include "common/pages/page_source.h"
 #include "common/pages/technical_plan_store.h"
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_records.h"
 #include "common/project/project_store.h"
-#include "libs/pageselection/selection_host.h"
 #include "libs/pageselection/dialog_tips.h"
 #include "libs/pageselection/field_dialogs.h"
+#include "libs/pageselection/page_selections.h"
+#include "libs/pageselection/selection_host.h"
 #include "records/ond.h"
 #include "records/plan_state_record.h"
 #include "records/project_settings_record.h"
-#include "libs/pageselection/page_selections.h"
 
 namespace pageselection {
 

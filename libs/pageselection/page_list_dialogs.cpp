@@ -19,11 +19,11 @@
 #include "common/project/project_store.h"
 #include "common/titleblock/stamp_data.h"
 #include "common/titleblock/stamp_dialogs.h"
-#include "libs/pageselection/selection_host.h"
 #include "libs/pageselection/dialog_tips.h"
 #include "libs/pageselection/field_dialogs.h"
-#include "records/ond.h"
 #include "libs/pageselection/page_selections.h"
+#include "libs/pageselection/selection_host.h"
+#include "records/ond.h"
 
 namespace pageselection {
 

@@ -3,10 +3,10 @@
 
 #include "core/docuvane_state.h"
 #include "libs/pageselection/field_dialogs.h"
-#include "libs/planregistry/registry_dialog.h"
-#include "numbering/plan_numbering.h"
 #include "libs/pageselection/page_selections.h"
 #include "libs/pageselection/registry_page_choice.h"
+#include "libs/planregistry/registry_dialog.h"
+#include "numbering/plan_numbering.h"
 
 namespace docuvane {
 

@@ -16,8 +16,8 @@
 
 #include "common/base/sent_message_wait.h"
 #include "common/titleblock/stamp_data.h"
-#include "libs/pageselection/page_list_dialogs.h"
 #include "fields/fields_fixture.h"
+#include "libs/pageselection/page_list_dialogs.h"
 
 namespace docuvanetest {
 namespace {

@@ -14,12 +14,12 @@
 
 #include "common/project/project_records.h"
 #include "docuvane_fixture.h"
-#include "libs/pageselection/field_dialogs.h"
 #include "libs/pageoutput/page_selection.h"
+#include "libs/pageselection/field_dialogs.h"
+#include "libs/pageselection/page_selections.h"
 #include "numbering/plan_numbering.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/project_settings_record.h"
-#include "libs/pageselection/page_selections.h"
 
 namespace docuvanetest {
 

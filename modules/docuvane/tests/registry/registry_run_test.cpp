@@ -20,11 +20,11 @@
 #include "common/titleblock/stamp_data.h"
 #include "core/docuvane_state.h"
 #include "libs/pageoutput/page_selection.h"
-#include "records/project_settings_record.h"
 #include "libs/pageselection/page_selections.h"
 #include "libs/planregistry/registry_collect.h"
-#include "libs/planregistry/registry_volume_list.h"
 #include "libs/planregistry/registry_dialog.h"
+#include "libs/planregistry/registry_volume_list.h"
+#include "records/project_settings_record.h"
 #include "registry/registry_volume_dialog.h"
 #include "registry_fixture.h"
 

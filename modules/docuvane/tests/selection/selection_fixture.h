@@ -14,9 +14,9 @@
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_store.h"
 #include "docuvane_fixture.h"
+#include "libs/pageselection/page_selections.h"
 #include "records/ond.h"
 #include "records/plan_state_record.h"
-#include "libs/pageselection/page_selections.h"
 
 namespace docuvanetest {
 

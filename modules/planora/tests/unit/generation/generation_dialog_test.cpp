@@ -17,12 +17,12 @@
 #include <vector>
 
 #include "../frame/frame_fixture.h"
+#include "common/project/project_store.h"
 #include "frame/planora_state.h"
 #include "generation/generation_dialog.h"
 #include "generation/scope_dialog.h"
 #include "generation/settings_dialog.h"
 #include "generation/template_exchange.h"
-#include "common/project/project_store.h"
 #include "libs/pageselection/page_selections.h"
 #include "libs/pageselection/selection_host.h"
 #include "libs/planregistry/plans_lists_settings.h"

@@ -13,12 +13,12 @@
 #include <tabulon.h>
 #include <windows.h>
 
+#include "cable_project.h"
 #include "common/base/module_state.h"
 #include "common/project/project_store.h"
-#include "cable_project.h"
 #include "fuzz_support.h"
+#include "libs/pageselection/page_selections.h"
 #include "records/plan_state_record.h"
-#include "selection/page_selections.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ void Check(const pageoutput::PageSelectionRecord& r) {
 }
 
 int CheckAll() {
-  docuvane::PageSelections& s = docuvane::Selections();
+  pageselection::PageSelections& s = pageselection::Selections();
   for (const auto& r : s.fieldLists) Check(r);
   for (const auto& r : s.kind12) Check(r);
   return s.fieldTotals[0].selectedTotal;
@@ -74,14 +74,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!fuzz::Take(p, data + size, &circuit)) return 0;
   if (!fuzz::WriteFile(kRelative, p, static_cast<size_t>(data + size - p))) return 0;
   SetCircuitPages(circuit);
-  docuvane::Selections() = docuvane::PageSelections();
-  if (docuvane::LoadPageSelections(1) == 0) {
+  pageselection::Selections() = pageselection::PageSelections();
+  if (pageselection::LoadPageSelections(1) == 0) {
     CheckAll();
-    pageoutput::SetPageSelected(0, true, *docuvane::SelectionOf(2, 0));
-    const int written = docuvane::SavePageSelections();
-    const int saved = docuvane::Selections().fieldTotals[0].selectedTotal;
-    docuvane::Selections() = docuvane::PageSelections();
-    const int again = docuvane::LoadPageSelections(1);
+    pageoutput::SetPageSelected(0, true, *pageselection::SelectionOf(2, 0));
+    const int written = pageselection::SavePageSelections();
+    const int saved = pageselection::Selections().fieldTotals[0].selectedTotal;
+    pageselection::Selections() = pageselection::PageSelections();
+    const int again = pageselection::LoadPageSelections(1);
     const int now = CheckAll();
     // A store damaged where the save writes stops the save (a negative result) with part of it
     // written; a save that went through comes back whole.
@@ -98,10 +98,10 @@ void WriteSeeds(fuzz::Seeds& seeds) {
   auto save = [&](const char* name, int16_t circuit, auto&& choose) {
     fuzz::RemoveFile(kRelative);
     SetCircuitPages(circuit);
-    docuvane::Selections() = docuvane::PageSelections();
-    docuvane::LoadPageSelections(1);
-    choose(*docuvane::SelectionOf(2, 0));
-    docuvane::SavePageSelections();
+    pageselection::Selections() = pageselection::PageSelections();
+    pageselection::LoadPageSelections(1);
+    choose(*pageselection::SelectionOf(2, 0));
+    pageselection::SavePageSelections();
     std::string bytes(reinterpret_cast<const char*>(&circuit), 2);
     seeds.push_back({name, bytes + fuzz::ReadFile(kRelative)});
   };
@@ -128,8 +128,8 @@ void WriteSeeds(fuzz::Seeds& seeds) {
     const int16_t circuit = 12;
     seeds.push_back({name, std::string(reinterpret_cast<const char*>(&circuit), 2) + fuzz::ReadFile(kRelative)});
   };
-  raw("older_name.inf", docuvane::kOldSelectionFileName, 78, 4);
-  raw("short_record.inf", docuvane::kSelectionFileName, 40, 4);
-  raw("count_above_record.inf", docuvane::kSelectionFileName, 78, 100000);
+  raw("older_name.inf", pageselection::kOldSelectionFileName, 78, 4);
+  raw("short_record.inf", pageselection::kSelectionFileName, 40, 4);
+  raw("count_above_record.inf", pageselection::kSelectionFileName, 78, 100000);
   raw("foreign_name.inf", "Field plans Selected for Brinvexo STROVAN V9.9", 78, 4);
 }

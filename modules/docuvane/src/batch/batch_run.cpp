@@ -29,6 +29,7 @@
 #include "libs/pageoutput/print_job.h"
 #include "libs/pageoutput/print_page.h"
 #include "libs/pageoutput/printer_settings.h"
+#include "libs/pageselection/page_selections.h"
 #include "libs/planregistry/plan_type_order.h"
 #include "libs/sheet/logical_page_store.h"
 #include "print/sheet_output.h"
@@ -36,9 +37,10 @@
 #include "records/ond.h"
 #include "records/plan_state_record.h"
 #include "records/project_settings_record.h"
-#include "selection/page_selections.h"
 
 namespace docuvane {
+
+using namespace pageselection;
 
 namespace {
 

@@ -17,11 +17,13 @@
 #include "common/project/project_store.h"
 #include "common/titleblock/stamp_data.h"
 #include "core/docuvane_state.h"
+#include "libs/pageselection/page_selections.h"
 #include "libs/planregistry/plan_type_order.h"
 #include "records/project_settings_record.h"
-#include "selection/page_selections.h"
 
 namespace docuvane {
+
+using namespace pageselection;
 
 namespace {
 

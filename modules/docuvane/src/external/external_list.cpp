@@ -13,12 +13,14 @@
 #include "common/project/project_store.h"
 #include "core/docuvane_state.h"
 #include "external/external_tip.h"
+#include "libs/pageselection/page_selections.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/plan_state_record.h"
-#include "selection/page_selections.h"
 
 namespace docuvane {
+
+using namespace pageselection;
 
 namespace {
 

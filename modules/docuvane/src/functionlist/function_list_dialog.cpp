@@ -11,17 +11,19 @@
 #include "common/pages/page_runs.h"
 #include "common/project/project_store.h"
 #include "common/report/error_report.h"
-#include "core/dialog_tips.h"
 #include "core/docuvane_state.h"
 #include "functionlist/function_list_csv.h"
-#include "functionlist/function_list_run.h"
 #include "functionlist/function_list_layout.h"
+#include "functionlist/function_list_run.h"
 #include "libs/dialogmodule/dialog_module.h"
+#include "libs/pageselection/dialog_tips.h"
 #include "libs/planregistry/registry_fields.h"
 #include "records/ond.h"
 #include "records/project_settings_record.h"
 
 namespace docuvane {
+
+using namespace pageselection;
 namespace {
 
 constexpr int kNameEdit = 1617;

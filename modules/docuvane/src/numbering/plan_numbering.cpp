@@ -19,12 +19,14 @@
 #include "common/project/project_store.h"
 #include "common/titleblock/stamp_data.h"
 #include "core/docuvane_state.h"
+#include "libs/pageselection/page_selections.h"
 #include "libs/planregistry/plans_lists_settings.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/project_settings_record.h"
-#include "selection/page_selections.h"
 
 namespace docuvane {
+
+using namespace pageselection;
 
 namespace {
 

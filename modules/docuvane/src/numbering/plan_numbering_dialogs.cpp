@@ -8,12 +8,14 @@
 #include "common/base/combo_history.h"
 #include "common/pages/page_runs.h"
 #include "core/docuvane_state.h"
-#include "core/dialog_tips.h"
 #include "libs/dialogmodule/dialog_module.h"
+#include "libs/pageselection/dialog_tips.h"
 #include "numbering/plan_numbering.h"
 #include "records/project_settings_record.h"
 
 namespace docuvane {
+
+using namespace pageselection;
 
 namespace {
 

@@ -2,25 +2,16 @@
 #include "registry/registry_binding.h"
 
 #include "core/docuvane_state.h"
-#include "fields/field_dialogs.h"
-#include "libs/pageoutput/page_selection.h"
+#include "libs/pageselection/field_dialogs.h"
+#include "libs/pageselection/page_selections.h"
+#include "libs/pageselection/registry_page_choice.h"
 #include "libs/planregistry/registry_dialog.h"
 #include "numbering/plan_numbering.h"
-#include "selection/page_selections.h"
 
 namespace docuvane {
-namespace {
 
-// The page choice of a list from the loaded field's selection records; a list without a record
-// (no page list of the selection file) counts as chosen whole.
-planregistry::RegistryPageChoice RegistryPageChoiceOf(int kind, int index) {
-  planregistry::RegistryPageChoice choice;
-  const pageoutput::PageSelectionRecord* record = SelectionOf(kind, index);
-  if (!record) return choice;
-  choice.state = record->head.state;
-  choice.chosen = [record](int page) { return pageoutput::IsPageSelected(page - 1, *record) != 0; };
-  return choice;
-}
+using namespace pageselection;
+namespace {
 
 void NumberRegistryPlans(HWND dialog) { PlanNumberingCommand(dialog, 1); }
 

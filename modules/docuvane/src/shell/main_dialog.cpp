@@ -20,7 +20,7 @@
 #include "batch/print_list.h"
 #include "core/docuvane_state.h"
 #include "external/external_list.h"
-#include "fields/field_dialogs.h"
+#include "libs/pageselection/field_dialogs.h"
 #include "lists/project_list_dialog.h"
 #include "libs/planregistry/registry_dialog.h"
 #include "registry/registry_binding.h"
@@ -31,6 +31,8 @@
 #include "textsearch/page_text_search.h"
 
 namespace docuvane {
+
+using namespace pageselection;
 
 namespace {
 

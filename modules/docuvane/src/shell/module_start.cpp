@@ -14,6 +14,7 @@
 #include "lists/project_list_settings.h"
 #include "print/sheet_output.h"
 #include "registry/registry_binding.h"
+#include "selection/selection_binding.h"
 #include "shell/module_shell.h"
 
 namespace docuvane {
@@ -69,6 +70,7 @@ int StartDocumentationModule() {
   LoadModuleTexts();
   BindSheetOutput();
   BindPlanRegistryDialog();
+  BindPageSelectionEditors();
   SetProjectPagesProhibid(1);
   return 0;
 }

@@ -48,10 +48,10 @@ class BatchFacility : public docuvanetest::SelectionFixture {
     SetUp();
     planregistry::PlanTypes() = planregistry::PlanTypeOrder();
     SetCounts(0, static_cast<int16_t>(pages), 0, 0);
-    docuvane::LoadPageSelections(1);
+    pageselection::LoadPageSelections(1);
     pageoutput::SetPageSelectionState(pageoutput::kSelectionAll, Circuit());
-    docuvane::SumFieldSelection();
-    docuvane::SavePageSelections();
+    pageselection::SumFieldSelection();
+    pageselection::SavePageSelections();
     docuvane::CloseFieldStore();
     DataBaseUnitOpen(0, "C:\\Projects\\Doc.All\\Doc.Let", 1);
     common::Stores().projectOpen = true;

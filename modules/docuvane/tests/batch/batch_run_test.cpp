@@ -46,10 +46,10 @@ class BatchRunTest : public SelectionFixture {
     docuvane::State().print = docuvane::PrintStateRecord();
     host->drawing_settings->printCopies = 1;
     // Circuit pages 1..3 selected and saved, the field store given back as after the module's open.
-    ASSERT_EQ(docuvane::LoadPageSelections(1), 0);
+    ASSERT_EQ(pageselection::LoadPageSelections(1), 0);
     Select({1, 2, 3});
-    docuvane::SumFieldSelection();
-    ASSERT_GE(docuvane::SavePageSelections(), 0);
+    pageselection::SumFieldSelection();
+    ASSERT_GE(pageselection::SavePageSelections(), 0);
     docuvane::CloseFieldStore();
     ASSERT_GE(DataBaseUnitOpen(0, "C:\\Projects\\Doc.All\\Doc.Let", 1), 0);
     common::Stores().projectOpen = true;

@@ -45,7 +45,7 @@ class BatchWalkTest : public SelectionFixture {
     common::PlanData().places = places.data();
     common::PlanData().placeCount = 2;
     SetCounts(0, 3, 0, 0, 1);
-    ASSERT_EQ(docuvane::LoadPageSelections(1), 0);
+    ASSERT_EQ(pageselection::LoadPageSelections(1), 0);
     for (int i = 0; i < 2; ++i) {
       pageoutput::SetPageSelectionState(pageoutput::kSelectionAll, *SelectionOf(10, i));
       pageoutput::SetPageSelectionState(pageoutput::kSelectionAll, *SelectionOf(8, i));

@@ -16,8 +16,8 @@
 
 #include "common/base/sent_message_wait.h"
 #include "common/titleblock/stamp_data.h"
-#include "fields/page_list_dialogs.h"
 #include "fields/fields_fixture.h"
+#include "libs/pageselection/page_list_dialogs.h"
 
 namespace docuvanetest {
 namespace {
@@ -33,7 +33,7 @@ class FieldDialogsTest : public FieldsFixture {};
 // The list's worker started by the list's first drawing and awaited, its end delivered.
 void FillFieldList(HWND dialog) {
   UpdateWindow(GetDlgItem(dialog, 1651));
-  docuvane::FieldDialogsState& f = docuvane::FieldDialogs();
+  pageselection::FieldDialogsState& f = pageselection::FieldDialogs();
   if (f.fillThread) common::WaitDeliveringSentMessages(f.fillThread, 10000);
   MSG m;
   while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
@@ -63,7 +63,7 @@ TEST_F(FieldDialogsTest, TheCurrentPageScopeShowsItsMessageAndFreesWhatTheComman
   Unload();
   EXPECT_EQ(Messages(), std::vector<long long>{901});
   EXPECT_LE(after, objects) << "both bitmaps freed";
-  EXPECT_EQ(docuvane::FieldDialogs().summary, nullptr) << "the marker summary block freed";
+  EXPECT_EQ(pageselection::FieldDialogs().summary, nullptr) << "the marker summary block freed";
   for (const standin::ui::Event& e : standin::ui::Events())
     if (e.kind == standin::ui::StepKind::Dialog) {
       EXPECT_EQ(e.name, "ApplDialogBoxLog") << "nothing else opens";
@@ -98,10 +98,10 @@ TEST_F(FieldDialogsTest, CancelLeavesTheFileAndTheRowsTotalsAsTheyWere) {
   ASSERT_FALSE(before.empty());
   pageoutput::PageSelectionTotals kept{}, afterCancel{};
   RunWithScope(1, {RunCode([&](HWND dialog) {
-    AnswerNextDialog("MezoTervBox", IDCANCEL, {RunCode([&](HWND) { kept = docuvane::Selections().fieldTotals[0]; }),
+    AnswerNextDialog("MezoTervBox", IDCANCEL, {RunCode([&](HWND) { kept = pageselection::Selections().fieldTotals[0]; }),
                                                ClickOn(29031), ClickOn(29042)});
     PressOn(dialog, 29003);
-    afterCancel = docuvane::Selections().fieldTotals[0];
+    afterCancel = pageselection::Selections().fieldTotals[0];
   })});
   Unload();
   EXPECT_EQ(ReadAll(root->Host("Projects/Doc.All/MEZO_1/Selected.Inf")), before) << "byte-equal";
@@ -127,7 +127,7 @@ TEST_F(FieldDialogsTest, TheFacilityFieldKeepsItsCircuitListsAsLoaded) {
   pageoutput::PageSelectionRecord circuit{};
   RunWithScope(1, {RunCode([&](HWND dialog) {
     docuvane::State().ShownFieldNumber = 255;
-    AnswerNextDialog("MezoRootBox", IDOK, {RunCode([&](HWND) { circuit = *docuvane::SelectionOf(2, 0); }),
+    AnswerNextDialog("MezoRootBox", IDOK, {RunCode([&](HWND) { circuit = *pageselection::SelectionOf(2, 0); }),
                                            RunCode([](HWND d) { PressOn(d, 29068); PressOn(d, 29031); })});
     PressOn(dialog, 29003);
   })});
@@ -158,8 +158,8 @@ TEST_F(FieldDialogsTest, WhileTheFieldListFillsEveryCommandButCancelIsOff) {
       pages = text;
       GetDlgItemTextA(d, 29071, text, sizeof text);
       selected = text;
-      first = docuvane::Selections().fieldTotals[0];
-      second = docuvane::Selections().fieldTotals[1];
+      first = pageselection::Selections().fieldTotals[0];
+      second = pageselection::Selections().fieldTotals[1];
     })});
     PressOn(dialog, 29003);
   })});
@@ -262,14 +262,14 @@ TEST_F(FieldDialogsTest, TheCircuitDialogKeepsAKindsEditsAcrossASwitchAndCopiesB
   std::string before, afterCancel;
   RunWithScope(1, {RunCode([&](HWND dialog) {
     AnswerNextDialog("MezoTervBox", IDOK, {RunCode([&](HWND d) {
-      before = Bytes(*docuvane::SelectionOf(2, 0));
+      before = Bytes(*pageselection::SelectionOf(2, 0));
       AnswerNextDialog("AramLapKijelolBox", IDCANCEL, {PickRow(1652, 1)});
       PressOn(d, 29030);
-      afterCancel = Bytes(*docuvane::SelectionOf(2, 0));
-      docuvane::CurrentCircuitKindButton() = 29095;
+      afterCancel = Bytes(*pageselection::SelectionOf(2, 0));
+      pageselection::CurrentCircuitKindButton() = 29095;
       AnswerNextDialog("AramLapKijelolBox", IDOK,
                        {PickRow(1652, 1), ClickOn(29096), ClickOn(29095),
-                        RunCode([&](HWND) { kept = pageoutput::IsPageSelected(1, docuvane::Selections().work) != 0; })});
+                        RunCode([&](HWND) { kept = pageoutput::IsPageSelected(1, pageselection::Selections().work) != 0; })});
       PressOn(d, 29030);
     })});
     PressOn(dialog, 29003);
@@ -287,12 +287,12 @@ TEST_F(FieldDialogsTest, AnEmptyListShowsItsRowAndOffersNothing) {
   std::string before, after;
   RunWithScope(1, {RunCode([&](HWND dialog) {
     AnswerNextDialog("MezoTervBox", IDCANCEL, {RunCode([&](HWND d) {
-      pageoutput::PageSelectionRecord& record = *docuvane::SelectionOf(16, 0);
+      pageoutput::PageSelectionRecord& record = *pageselection::SelectionOf(16, 0);
       before = Bytes(record);
       AnswerNextDialog("LapListKijelolBox", IDCANCEL, {RunCode([&](HWND list) {
         off = !IsOn(list, 2061) && !IsOn(list, 2063) && !IsOn(list, 1614);
       })});
-      docuvane::EditPageListSelection(d, 16, record);
+      pageselection::EditPageListSelection(d, 16, record);
       after = Bytes(record);
     })});
     PressOn(dialog, 29003);
@@ -300,7 +300,7 @@ TEST_F(FieldDialogsTest, AnEmptyListShowsItsRowAndOffersNothing) {
   Unload();
   EXPECT_TRUE(off);
   EXPECT_EQ(after, before);
-  const docuvane::SelectionRowLook look = docuvane::PageRowLook(pageoutput::PageSelectionRecord{}, 32000, true, 0);
+  const pageselection::SelectionRowLook look = pageselection::PageRowLook(pageoutput::PageSelectionRecord{}, 32000, true, 0);
   EXPECT_EQ(look.text, RGB(255, 0, 0));
   EXPECT_EQ(look.background, RGB(192, 192, 192));
 }
@@ -326,7 +326,7 @@ TEST_F(FieldDialogsTest, TheRowsLookFollowsTheSelectionAndTheMarkers) {
       {1, false, 1, 0, true, "markers not in use"},
   };
   for (const Case& c : kCases) {
-    const docuvane::SelectionRowLook look = docuvane::PageRowLook(r, c.item, c.markers, c.mask);
+    const pageselection::SelectionRowLook look = pageselection::PageRowLook(r, c.item, c.markers, c.mask);
     EXPECT_EQ(look.windowColour, c.window) << c.why;
     if (!c.window) {
       EXPECT_EQ(look.background, c.background) << c.why;
@@ -359,7 +359,7 @@ TEST_F(FieldDialogsTest, ATechnicalPlanWithoutPagesShowsADashAndCannotBeOpened) 
   int beeps = -1;
   RunWithScope(1, {RunCode([&](HWND dialog) {
     AnswerNextDialog("MezoTervBox", IDCANCEL, {RunCode([&](HWND d) {
-      before = Bytes(docuvane::Selections().kind12[0]);
+      before = Bytes(pageselection::Selections().kind12[0]);
       AnswerNextDialog("MuszakiTervBox", IDCANCEL, {RunCode([&](HWND t) {
         char text[80];
         standin::ui::Play(t, {PickRow(1651, 0)});
@@ -374,7 +374,7 @@ TEST_F(FieldDialogsTest, ATechnicalPlanWithoutPagesShowsADashAndCannotBeOpened) 
         beeps = Beeps() - was;
       })});
       PressOn(d, 29041);
-      after = Bytes(docuvane::Selections().kind12[0]);
+      after = Bytes(pageselection::Selections().kind12[0]);
     })});
     PressOn(dialog, 29003);
   })});

@@ -14,12 +14,12 @@
 
 #include "common/project/project_records.h"
 #include "docuvane_fixture.h"
-#include "fields/field_dialogs.h"
 #include "libs/pageoutput/page_selection.h"
+#include "libs/pageselection/field_dialogs.h"
+#include "libs/pageselection/page_selections.h"
 #include "numbering/plan_numbering.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/project_settings_record.h"
-#include "selection/page_selections.h"
 
 namespace docuvanetest {
 
@@ -37,12 +37,12 @@ class FieldsFixture : public DocuvaneFixture {
     AddField(1, "AE.01", {1, 3, 2, 1, 0}, 1, true);
     AddField(2, "AE.02", {0, 1, 0, 0, 0}, 0, false);
     AddField(3, "AE.03", {0, 0, 0, 0, 0}, 0, false);
-    docuvane::Selections() = docuvane::PageSelections();
+    pageselection::Selections() = pageselection::PageSelections();
     ResetNumbering();
   }
   void TearDown() override {
     ResetNumbering();
-    docuvane::Selections() = docuvane::PageSelections();
+    pageselection::Selections() = pageselection::PageSelections();
     DocuvaneFixture::TearDown();
   }
   static void ResetNumbering() {

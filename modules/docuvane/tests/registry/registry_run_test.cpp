@@ -20,11 +20,11 @@
 #include "common/titleblock/stamp_data.h"
 #include "core/docuvane_state.h"
 #include "libs/pageoutput/page_selection.h"
-#include "records/project_settings_record.h"
-#include "selection/page_selections.h"
+#include "libs/pageselection/page_selections.h"
 #include "libs/planregistry/registry_collect.h"
-#include "libs/planregistry/registry_volume_list.h"
 #include "libs/planregistry/registry_dialog.h"
+#include "libs/planregistry/registry_volume_list.h"
+#include "records/project_settings_record.h"
 #include "registry/registry_volume_dialog.h"
 #include "registry_fixture.h"
 
@@ -175,13 +175,13 @@ TEST_F(RegistryRunTest, SelectedPagesOnlyListsAPlanByItsFirstPage) {
     OpenRegistry({RunCode([&c](HWND) {
                     // The field's choice of circuit pages, saved as its plans dialog saves it.
                     ASSERT_EQ(OpenFieldData(nullptr, 1), 0);
-                    ASSERT_EQ(docuvane::LoadPageSelections(1), 0);
-                    pageoutput::PageSelectionRecord& circuit = *docuvane::SelectionOf(2, 0);
+                    ASSERT_EQ(pageselection::LoadPageSelections(1), 0);
+                    pageoutput::PageSelectionRecord& circuit = *pageselection::SelectionOf(2, 0);
                     circuit.head.state = c.state;
                     circuit.head.selectedCount = __builtin_popcount(c.bits);
                     circuit.bits[0] = c.bits;
                     circuit.head.changed = 1;
-                    docuvane::SavePageSelections();
+                    pageselection::SavePageSelections();
                     docuvane::CloseFieldStore();
                   }),
                   ClickOn(32104), TypeText(29012, "Reg1"), ClickOn(29015), ClickOn(1651)},

@@ -20,12 +20,12 @@ class PageSelectionsTest : public SelectionFixture {};
 
 TEST_F(PageSelectionsTest, AnAllListThatGrewReportsEveryPage) {
   SetCounts(0, 5, 0, 0);
-  ASSERT_EQ(docuvane::LoadPageSelections(1), 0);
+  ASSERT_EQ(pageselection::LoadPageSelections(1), 0);
   pageoutput::SetPageSelectionState(pageoutput::kSelectionAll, Circuit());
-  ASSERT_GE(docuvane::SavePageSelections(), 0);
+  ASSERT_GE(pageselection::SavePageSelections(), 0);
   ASSERT_TRUE(Exists(kSelectedInf));
   SetCounts(0, 8, 0, 0);
-  ASSERT_EQ(docuvane::LoadPageSelections(1), 0);
+  ASSERT_EQ(pageselection::LoadPageSelections(1), 0);
   EXPECT_EQ(Circuit().head.selectedCount, 8);
   EXPECT_EQ(Circuit().head.state, pageoutput::kSelectionAll);
   EXPECT_EQ(Selections().fieldTotals[0].selectedTotal, 8);
@@ -33,57 +33,57 @@ TEST_F(PageSelectionsTest, AnAllListThatGrewReportsEveryPage) {
 
 TEST_F(PageSelectionsTest, AShrunkListCountsWhatIsLeftAndGrowsBack) {
   SetCounts(0, 30, 0, 0);
-  ASSERT_EQ(docuvane::LoadPageSelections(1), 0);
+  ASSERT_EQ(pageselection::LoadPageSelections(1), 0);
   Select({3, 30});
-  ASSERT_GE(docuvane::SavePageSelections(), 0);
+  ASSERT_GE(pageselection::SavePageSelections(), 0);
   SetCounts(0, 20, 0, 0);
-  ASSERT_EQ(docuvane::LoadPageSelections(1), 0);
+  ASSERT_EQ(pageselection::LoadPageSelections(1), 0);
   EXPECT_EQ(Circuit().head.state, pageoutput::kSelectionSome);
   EXPECT_EQ(Circuit().head.selectedCount, 1);
-  ASSERT_GE(docuvane::SavePageSelections(), 0);
+  ASSERT_GE(pageselection::SavePageSelections(), 0);
   SetCounts(0, 30, 0, 0);
-  ASSERT_EQ(docuvane::LoadPageSelections(1), 0);
+  ASSERT_EQ(pageselection::LoadPageSelections(1), 0);
   EXPECT_EQ(Circuit().head.selectedCount, 2) << "page 30 counts again";
-  EXPECT_EQ(docuvane::SelectionOf(2, 0)->bits[0], (1u << 2) | (1u << 29));
+  EXPECT_EQ(pageselection::SelectionOf(2, 0)->bits[0], (1u << 2) | (1u << 29));
 }
 
 TEST_F(PageSelectionsTest, APageLeftOutsideAShrunkListIsForgotten) {
   SetCounts(0, 30, 0, 0);
-  ASSERT_EQ(docuvane::LoadPageSelections(1), 0);
+  ASSERT_EQ(pageselection::LoadPageSelections(1), 0);
   Select({30});
-  ASSERT_GE(docuvane::SavePageSelections(), 0);
+  ASSERT_GE(pageselection::SavePageSelections(), 0);
   SetCounts(0, 20, 0, 0);
-  ASSERT_EQ(docuvane::LoadPageSelections(1), 0);
+  ASSERT_EQ(pageselection::LoadPageSelections(1), 0);
   EXPECT_EQ(Circuit().head.state, pageoutput::kSelectionNone);
   EXPECT_EQ(Circuit().bits[0], 0u) << "the state applied again clears the bits";
-  docuvane::SavePageSelections();
+  pageselection::SavePageSelections();
   SetCounts(0, 30, 0, 0);
-  ASSERT_EQ(docuvane::LoadPageSelections(1), 0);
+  ASSERT_EQ(pageselection::LoadPageSelections(1), 0);
   EXPECT_EQ(pageoutput::IsPageSelected(29, Circuit()), 0);
 }
 
 TEST_F(PageSelectionsTest, AListWithoutPagesHasStateZero) {
   SetCounts(0, 5, 0, 0);
-  ASSERT_EQ(docuvane::LoadPageSelections(1), 0);
+  ASSERT_EQ(pageselection::LoadPageSelections(1), 0);
   pageoutput::SetPageSelectionState(pageoutput::kSelectionAll, Circuit());
-  docuvane::SavePageSelections();
+  pageselection::SavePageSelections();
   SetCounts(0, 0, 0, 0);
   // The circuit plan always has one page; the cover pages (kind 1) may have none.
-  ASSERT_EQ(docuvane::LoadPageSelections(1), 0);
+  ASSERT_EQ(pageselection::LoadPageSelections(1), 0);
   EXPECT_EQ(SelectionOf(1, 0)->head.state, pageoutput::kSelectionNoPages);
   EXPECT_EQ(SelectionOf(6, 0)->head.state, pageoutput::kSelectionNoPages);
   EXPECT_EQ(SelectionOf(6, 0)->head.selectedCount, 0);
 }
 
 TEST_F(PageSelectionsTest, AnEmptyChoiceDeletesTheFile) {
-  ASSERT_EQ(docuvane::LoadPageSelections(1), 0);
+  ASSERT_EQ(pageselection::LoadPageSelections(1), 0);
   Select({1, 2});
-  ASSERT_GE(docuvane::SavePageSelections(), 0);
+  ASSERT_GE(pageselection::SavePageSelections(), 0);
   ASSERT_TRUE(Exists(kSelectedInf));
-  ASSERT_EQ(docuvane::LoadPageSelections(1), 0);
+  ASSERT_EQ(pageselection::LoadPageSelections(1), 0);
   EXPECT_EQ(Circuit().head.selectedCount, 2);
   pageoutput::SetPageSelectionState(pageoutput::kSelectionNone, Circuit());
-  EXPECT_EQ(docuvane::SavePageSelections(), 0);
+  EXPECT_EQ(pageselection::SavePageSelections(), 0);
   EXPECT_FALSE(Exists(kSelectedInf));
 }
 
@@ -94,18 +94,18 @@ TEST_F(PageSelectionsTest, AReadOnlyFieldKeepsItsChoiceInTheUsersFolder) {
                         Case{123, "\\ZarvoWin32\\Tmp\\Doc.All\\Selected123.Inf"}}) {
     settings.current_field = c.field;
     char path[MAX_PATH];
-    docuvane::MakePageSelectionFilePath(path, sizeof path, ".Inf");
+    pageselection::MakePageSelectionFilePath(path, sizeof path, ".Inf");
     const std::string got = path;
     ASSERT_GE(got.size(), strlen(c.name));
     EXPECT_EQ(got.substr(got.size() - strlen(c.name)), c.name) << c.field;
     EXPECT_TRUE(Exists(got.substr(0, got.rfind('\\')).c_str())) << "the folder is made";
   }
   settings.current_field = 1;
-  ASSERT_EQ(docuvane::LoadPageSelections(1), 0);
+  ASSERT_EQ(pageselection::LoadPageSelections(1), 0);
   Select({2});
-  ASSERT_GE(docuvane::SavePageSelections(), 0);
+  ASSERT_GE(pageselection::SavePageSelections(), 0);
   EXPECT_FALSE(Exists(kSelectedInf));
-  ASSERT_EQ(docuvane::LoadPageSelections(1), 0);
+  ASSERT_EQ(pageselection::LoadPageSelections(1), 0);
   EXPECT_EQ(pageoutput::IsPageSelected(1, Circuit()), 1);
 }
 
@@ -115,16 +115,16 @@ TEST_F(PageSelectionsTest, AnOlderFileIsUpgradedOnceAndAForeignOneRefused) {
   pageoutput::SetPageSelected(1, true, stored);
   const short levels[] = {1, 10, 10, 0};
   ASSERT_EQ(DataBaseUnitNewOpen(9, kSelectedInf, levels), 0);
-  DataBaseNameWrite(9, 0, 1, docuvane::kOldSelectionFileName);
+  DataBaseNameWrite(9, 0, 1, pageselection::kOldSelectionFileName);
   DataBaseSegmensWrite(9, 0, 1, 3, &stored, sizeof stored);
   DataBaseUnitClose(9);
 
-  ASSERT_EQ(docuvane::LoadPageSelections(1), 0);
+  ASSERT_EQ(pageselection::LoadPageSelections(1), 0);
   EXPECT_EQ(Circuit().head.selectedCount, 1);
   ASSERT_EQ(DataBaseUnitOpen(9, kSelectedInf, 0), 0);
   char name[64] = {0};
   DataBaseNameRead(9, 0, 1, name, sizeof name);
-  EXPECT_STREQ(name, docuvane::kSelectionFileName);
+  EXPECT_STREQ(name, pageselection::kSelectionFileName);
   int capacity[3] = {0, 0, 0};
   for (int level = 0; level < 3; ++level) GetHiearcElems(9, level, &capacity[level]);
   EXPECT_EQ(capacity[0], 1);
@@ -135,7 +135,7 @@ TEST_F(PageSelectionsTest, AnOlderFileIsUpgradedOnceAndAForeignOneRefused) {
   DataBaseNameWrite(9, 0, 1, "Field plans Selected for Brinvexo STROVAN V9.9");
   DataBaseUnitClose(9);
 
-  EXPECT_EQ(docuvane::LoadPageSelections(1), 1) << "another name";
+  EXPECT_EQ(pageselection::LoadPageSelections(1), 1) << "another name";
   EXPECT_EQ(Circuit().head.selectedCount, 0);
 }
 
@@ -144,12 +144,12 @@ TEST_F(PageSelectionsTest, ADamagedFileIsRefusedAndReplacedByTheNextSave) {
   ASSERT_TRUE(f);
   fputs("not a record store at all, but long enough to be read as one", f);
   fclose(f);
-  EXPECT_EQ(docuvane::LoadPageSelections(1), 1);
+  EXPECT_EQ(pageselection::LoadPageSelections(1), 1);
   EXPECT_EQ(Circuit().head.pageCount, 0) << "a refused file leaves the selection cleared";
   pageoutput::SetSelectionPageCount(Circuit(), 3);
   Select({2});
-  ASSERT_GE(docuvane::SavePageSelections(), 0);
-  ASSERT_EQ(docuvane::LoadPageSelections(1), 0) << "the save replaced the damaged file";
+  ASSERT_GE(pageselection::SavePageSelections(), 0);
+  ASSERT_EQ(pageselection::LoadPageSelections(1), 0) << "the save replaced the damaged file";
   EXPECT_EQ(Circuit().head.selectedCount, 1);
 }
 
@@ -158,7 +158,7 @@ TEST_F(PageSelectionsTest, ScopeZeroSelectsTheCurrentPageOnly) {
   for (const Case& c : {Case{2, 0, false}, Case{2, 513, false}, Case{2, 5, true}, Case{7, 5, false}}) {
     plan.plan_kind = static_cast<uint8_t>(c.kind);
     plan.current_page = static_cast<int16_t>(c.page);
-    docuvane::SelectCurrentPageOnly();
+    pageselection::SelectCurrentPageOnly();
     SCOPED_TRACE(std::to_string(c.kind) + "/" + std::to_string(c.page));
     EXPECT_EQ(Selections().fieldTotals[0].selectedTotal, c.selects ? 1 : 0);
     if (!c.selects) continue;
@@ -179,13 +179,13 @@ TEST_F(PageSelectionsTest, APlacesListsLieInItsElementOfLevelOne) {
   const int16_t counts[5] = {6, 0, 0, 0, 0};
   ASSERT_EQ(DataBaseSegmensWrite(1, 1, 9, 6, counts, sizeof counts), 0);
 
-  ASSERT_EQ(docuvane::LoadPageSelections(1), 0);
-  EXPECT_FALSE(docuvane::PlaceInUse(0)) << "an unnumbered place";
+  ASSERT_EQ(pageselection::LoadPageSelections(1), 0);
+  EXPECT_FALSE(pageselection::PlaceInUse(0)) << "an unnumbered place";
   EXPECT_EQ(SelectionOf(10, 1)->head.pageCount, 6);
-  EXPECT_EQ(docuvane::SetPageListKind10_Docuvane(2), 9);
+  EXPECT_EQ(pageselection::SetPageListKind10_Docuvane(2), 9);
   EXPECT_EQ(plan.plan_kind, 10);
   pageoutput::SetPageSelected(5, true, *SelectionOf(10, 1));
-  ASSERT_GE(docuvane::SavePageSelections(), 0);
+  ASSERT_GE(pageselection::SavePageSelections(), 0);
   ASSERT_EQ(DataBaseUnitOpen(9, kSelectedInf, 0), 0);
   pageoutput::PageSelectionRecord stored{};
   int length = 0;
@@ -195,7 +195,7 @@ TEST_F(PageSelectionsTest, APlacesListsLieInItsElementOfLevelOne) {
   EXPECT_EQ(stored.bits[0], 1u << 5);
   EXPECT_EQ(stored.head.changed, 1);
 
-  ASSERT_EQ(docuvane::LoadPageSelections(1), 0);
+  ASSERT_EQ(pageselection::LoadPageSelections(1), 0);
   EXPECT_EQ(SelectionOf(10, 1)->head.selectedCount, 1);
   EXPECT_EQ(Selections().fieldTotals[0].selectedTotal, 1);
   EXPECT_EQ(Selections().fieldTotals[0].pageTotal, 6 + 3) << "the place's and the circuit's";
@@ -210,12 +210,12 @@ namespace {
 // A save in a child killed (SIGKILL) in the middle: each round chooses page 1 and page 2 + round %
 // 28 of the circuit plan and saves. Whenever the kill lands, the file loads as one round's choice.
 bool SaveRound(int round) {
-  if (docuvane::LoadPageSelections(1) != 0) return false;
+  if (pageselection::LoadPageSelections(1) != 0) return false;
   pageoutput::PageSelectionRecord& r = *SelectionOf(2, 0);
   pageoutput::SetPageSelectionState(pageoutput::kSelectionNone, r);
   pageoutput::SetPageSelected(0, true, r);
   pageoutput::SetPageSelected(1 + round % 28, true, r);
-  return docuvane::SavePageSelections() >= 0;
+  return pageselection::SavePageSelections() >= 0;
 }
 
 TEST_F(PageSelectionsTest, AKilledSaveLeavesOneRoundsChoice) {
@@ -227,7 +227,7 @@ TEST_F(PageSelectionsTest, AKilledSaveLeavesOneRoundsChoice) {
     SCOPED_TRACE("killed " + std::to_string(pause) + " us after round " + std::to_string(1 + i % 3));
     const int started = testsupport::KillWhileWriting(SaveRound, 1 + i % 3, pause, done + 1);
     ASSERT_GE(started, 1 + i % 3) << "the child ended before the kill";
-    ASSERT_EQ(docuvane::LoadPageSelections(1), 0);
+    ASSERT_EQ(pageselection::LoadPageSelections(1), 0);
     const pageoutput::PageSelectionRecord& r = *SelectionOf(2, 0);
     ASSERT_EQ(r.head.selectedCount, 2);
     ASSERT_EQ(pageoutput::IsPageSelected(0, r), 1);

@@ -14,14 +14,14 @@
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_store.h"
 #include "docuvane_fixture.h"
+#include "libs/pageselection/page_selections.h"
 #include "records/ond.h"
 #include "records/plan_state_record.h"
-#include "selection/page_selections.h"
 
 namespace docuvanetest {
 
-using docuvane::Selections;
-using docuvane::SelectionOf;
+using pageselection::Selections;
+using pageselection::SelectionOf;
 
 constexpr char kField1Folder[] = "C:\\Projects\\Doc.All\\MEZO_1";
 constexpr char kSelectedInf[] = "C:\\Projects\\Doc.All\\MEZO_1\\Selected.Inf";
@@ -36,7 +36,7 @@ class SelectionFixture : public DocuvaneFixture {
     common::Stores().fieldOpen = true;
     ond->field_store_writable = 1;
     SetCounts(0, 3, 0, 0);
-    docuvane::Selections() = docuvane::PageSelections();
+    pageselection::Selections() = pageselection::PageSelections();
   }
   void TearDown() override {
     DataBaseUnitClose(1);

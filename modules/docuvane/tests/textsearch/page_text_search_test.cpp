@@ -113,10 +113,10 @@ class PageTextSearchTest : public SelectionFixture {
   // The selection of field 1 saved as a run of scope 1 reads it.
   void SelectCircuitPages(std::initializer_list<int> pages) {
     settings.DocumentPageScope = 1;
-    ASSERT_EQ(docuvane::LoadPageSelections(1), 0);
+    ASSERT_EQ(pageselection::LoadPageSelections(1), 0);
     Select(pages);
-    docuvane::SumFieldSelection();
-    ASSERT_GE(docuvane::SavePageSelections(), 0);
+    pageselection::SumFieldSelection();
+    ASSERT_GE(pageselection::SavePageSelections(), 0);
     docuvane::CloseFieldStore();
     ASSERT_GE(DataBaseUnitOpen(0, "C:\\Projects\\Doc.All\\Doc.Let", 1), 0);
     common::Stores().projectOpen = true;

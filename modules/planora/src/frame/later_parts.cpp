@@ -11,8 +11,6 @@ HostElementCallback ElementToolCallback() { return nullptr; }
 
 void ResetHighlightMarkerList() { planregistry::ResetHighlightMarkerList(); }
 
-void ChooseRegistryPages(HWND) { drawmodule::ReportNotBuilt(32103, "registry page selections"); }
-
 void NumberRegistryPlans(HWND) { drawmodule::ReportNotBuilt(29401, "plan numbering"); }
 
 

@@ -15,9 +15,8 @@ namespace planora {
 HostElementCallback ElementToolCallback();
 // Empties the registry entry list (the registry collection's list).
 void ResetHighlightMarkerList();
-// The page selections of the registry's scope (32103 of "RajzjegyzekBox") and the plan numbering
-// of the open field (29401), which the documentation module carries.
-void ChooseRegistryPages(HWND dialog);
+// The plan numbering of the open field (29401 of "RajzjegyzekBox"), which the documentation module
+// carries.
 void NumberRegistryPlans(HWND dialog);
 
 }  // namespace planora

@@ -34,6 +34,10 @@ void UpdatePlanRegistryMenu();
 // Command 13755: the plan registry dialog, with the field store closed around it and the
 // registry page put back after it.
 void RunPlanRegistryDialog();
+// Runs a walk over other fields (given the current field) with the field store closed around it;
+// afterwards the current field is opened again, the registry pages made the page source, the stamp
+// data and page counts reloaded and the current page number put back (returned).
+int RunAwayFromRegistryPage(HWND owner, void (*run)(HWND owner, int field));
 
 // Command 13761, the attached documents (documents/document_dialog.cpp, which stands on the frame:
 // declared here, not included).

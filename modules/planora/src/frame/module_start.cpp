@@ -33,6 +33,7 @@
 #include "records/plan_state_record.h"
 #include "records/system_state_block.h"
 #include "registry_dialog_host.h"
+#include "selection_editors.h"
 
 namespace planora {
 namespace {
@@ -69,6 +70,7 @@ void StartPlanRegistryModule() {
   m.started = 1;
   planregistry::SetModuleVersionText(kVersionText);
   BindRegistryDialog();
+  BindPageSelectionEditors();
   if (InitPlanRegistryModule() != 0) {
     drawmodule::PostModuleClose();
     return;
@@ -157,16 +159,13 @@ void UpdatePlanRegistryMenu() {
   CheckMarkeredModulMenu(State().menu);
 }
 
-void RunPlanRegistryDialog() {
+int RunAwayFromRegistryPage(HWND owner, void (*run)(HWND owner, int field)) {
   ProjectSettingsRecord* settings = Settings();
   PlanStateRecord* plan = PlanState();
-  PressedToolBar(13755);
-  SaveCurrentPlanPage(common::CurrentPlanPage());
   CloseFieldStore();
   const int field = settings ? settings->current_field : 0;
   const int page = common::CurrentPlanPage();
-  SetRegistryDialogField(field);
-  planregistry::PlanRegistryCommand(MainWindow());
+  run(owner, field);
   CloseFieldStore();
   if (settings) settings->current_field = static_cast<uint8_t>(field);
   OpenFieldData(MainWindow(), field);
@@ -174,7 +173,17 @@ void RunPlanRegistryDialog() {
   LoadPlanStampData();
   LoadPlanPageCounts();
   if (plan) plan->current_page = static_cast<int16_t>(page);
-  if (plan) LoadEmblemPage(plan->plan_kind, page, 1);
+  return page;
+}
+
+void RunPlanRegistryDialog() {
+  PressedToolBar(13755);
+  SaveCurrentPlanPage(common::CurrentPlanPage());
+  const int page = RunAwayFromRegistryPage(MainWindow(), [](HWND owner, int field) {
+    SetRegistryDialogField(field);
+    planregistry::PlanRegistryCommand(owner);
+  });
+  if (PlanStateRecord* plan = PlanState()) LoadEmblemPage(plan->plan_kind, page, 1);
   LoadPlanPage(page);
   EnabledToolBarAll();
 }

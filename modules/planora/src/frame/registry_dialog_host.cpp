@@ -11,7 +11,10 @@
 #include "common/pages/page_runs.h"
 #include "common/project/project_store.h"
 #include "later_parts.h"
+#include "libs/pageselection/page_selections.h"
+#include "libs/pageselection/registry_page_choice.h"
 #include "libs/planregistry/registry_dialog.h"
+#include "selection_editors.h"
 
 namespace planora {
 namespace {
@@ -63,7 +66,9 @@ void BindRegistryDialog() {
   host.startWorker = StartPlanoraRegistryWorker;
   host.joinWorker = JoinPlanoraRegistryWorker;
   host.closeFieldStore = CloseFieldStore;
-  // The module keeps no page selections: with selected pages only every list counts as chosen.
+  // Selected pages only: the fields' page selections ("Selected.Inf") as the editors keep them.
+  host.loadPageSelections = pageselection::LoadPageSelections;
+  host.pageChoice = pageselection::RegistryPageChoiceOf;
   host.choosePages = ChooseRegistryPages;
   host.numberPlans = NumberRegistryPlans;
   planregistry::SetRegistryDialogHost(host);

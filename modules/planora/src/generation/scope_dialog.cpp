@@ -4,8 +4,8 @@
 #include <htmlhelp.h>
 
 #include "breaks/break_dialog.h"
-#include "frame/later_parts.h"
 #include "frame/planora_state.h"
+#include "frame/selection_editors.h"
 #include "libs/planregistry/registry_fields.h"
 #include "records/project_settings_record.h"
 
@@ -94,7 +94,7 @@ bool OnScopeCommand(HWND dialog, int id) {
       ShowRegistryScope(dialog);
       return true;
     case kScopeDifferences:
-      ChooseRegistryPages(dialog);
+      ShowRegistryScopeDifferences(dialog, d.mode);
       d.noted = 1;
       return true;
     case kScopeBreaks:

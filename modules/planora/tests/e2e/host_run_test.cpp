@@ -65,6 +65,16 @@ class PlanoraInTheHost : public ::testing::Test {
            "start\n" +
            beforePick + "command 32104\n";
   }
+  // The registry facility made in a first start, the plan registry picked in the next.
+  static std::string OnTheRegistryFacility() {
+    return "clock 2024-02-12 10:00:00\n"
+           "strict on\n"
+           "start\n"
+           "call SchemoraFacility.Dll SchemoraMakeRegistryFacility = 0\n"
+           "stop\n"
+           "start\n"
+           "command 32104\n";
+  }
   testsupport::ScratchRoot root;
   std::ostringstream out, err;
 };
@@ -175,13 +185,7 @@ TEST_F(PlanoraInTheHost, TheCircuitModulesCommandClosesItAndLoadsTheCircuitModul
 // the break, and the report is written.
 TEST_F(PlanoraInTheHost, TheRegistryIsGeneratedAsPages) {
   if (!testsupport::MissingHostLibrary({"Printel.dll"}).empty()) GTEST_SKIP() << "Printel.dll is not built";
-  ASSERT_EQ(Run("clock 2024-02-12 10:00:00\n"
-                "strict on\n"
-                "start\n"
-                "call SchemoraFacility.Dll SchemoraMakeRegistryFacility = 0\n"
-                "stop\n"
-                "start\n"
-                "command 32104\n"
+  ASSERT_EQ(Run(OnTheRegistryFacility() +
                 "dialog RajzGeneralBox click 32102 click 1623 answer ok\n"
                 "dialog RajzTerjedelemBox click 23003 click 32104 answer ok\n"
                 "dialog SetRegistryBreakBox settle select 32102 18 click 1614 answer ok\n"
@@ -214,6 +218,31 @@ TEST_F(PlanoraInTheHost, TheRegistryIsGeneratedAsPages) {
   EXPECT_EQ(settings.find("PlanType0="), std::string::npos) << settings;
   const std::string report = ReadAll(root.Host("ZarvoWin32/Projects/Demo.All/HibaNaplo.txt"));
   EXPECT_NE(report.find("Tervjegyz\xe9k"), std::string::npos) << report;
+}
+
+// The registry of the chosen pages only, as the user makes it: 13756, in "RajzTerjedelemBox" the
+// current field, selected pages only and its page differences (32103, the field's plans dialog
+// "MezoTervBox": every circuit list chosen, 29031), generate (1623). The field's choice is saved in
+// its selection file and the registry pages list its circuit plan only: the layout, single-line and
+// technical plans that the whole field's registry holds are left out.
+TEST_F(PlanoraInTheHost, TheRegistryOfTheChosenPagesListsWhatTheFieldsPlansDialogChose) {
+  ASSERT_EQ(Run(OnTheRegistryFacility() +
+                "dialog RajzGeneralBox click 32102 click 1623 answer ok\n"
+                "dialog RajzTerjedelemBox click 23001 click 32102 click 32103 answer ok\n"
+                "dialog MezoTervBox click 29031 answer ok\n"
+                "dialog TervGeneralas settle answer ok\n"
+                "command 13756\n"
+                "svg C:\\ZarvoWin32\\Tmp\\RegistryPages.svg display\n"
+                "command 31999\n"
+                "dialog StrovanBox answer ok\n"),
+            host::kExitOk)
+      << err.str() << out.str();
+  EXPECT_TRUE(Exists(root.Host("ZarvoWin32/Projects/Demo.All/MEZO_1/Selected.Inf"))) << "the field's choice saved";
+  const std::string shown = ReadAll(root.Host("ZarvoWin32/Tmp/RegistryPages.svg"));
+  EXPECT_NE(shown.find(">1.  =ME001  -  Demo field<"), std::string::npos) << shown;
+  EXPECT_NE(shown.find(">E 101<"), std::string::npos) << "the circuit plan";
+  for (const char* text : {">E 201<", ">E 301<", ">+NE<", ">1/2<", ">2/2<"})
+    EXPECT_EQ(shown.find(text), std::string::npos) << text << " is not chosen";
 }
 
 }  // namespace

@@ -148,8 +148,9 @@ TEST_F(Dispatch, TheAboutBoxShowsTheModulesVersion) {
 }
 
 // 13755 runs the registry engine's dialog from the module's resource library: a text registry of
-// the field is written behind its progress window, the parts the documentation module carries say
-// so, and the registry page is shown again afterwards.
+// the field is written behind its progress window, 32103 opens the page differences of the
+// dialog's field, the plan numbering (which the documentation module carries) says it is not
+// there, and the registry page is shown again afterwards.
 TEST_F(Dispatch, ThePlanRegistryDialogWritesTheRegistryAndPutsTheRegistryPageBack) {
   EnterForCommands();
   plan.current_page = 1;
@@ -163,12 +164,17 @@ TEST_F(Dispatch, ThePlanRegistryDialogWritesTheRegistryAndPutsTheRegistryPageBac
          GetDlgItemTextA(dialog, 32107, text, sizeof text);
          shownName = text;
        }),
-       standin::ui::ClickOn(32102), standin::ui::ClickOn(32103),
-       standin::ui::RunCode([this, &notBuilt](HWND) { notBuilt.push_back(MessageLine()); }),
-       standin::ui::ClickOn(29401),
+       standin::ui::ClickOn(32102), standin::ui::ClickOn(32103), standin::ui::ClickOn(29401),
        standin::ui::RunCode([this, &notBuilt](HWND) { notBuilt.push_back(MessageLine()); })});
   standin::ui::AnswerNextDialog("RajzjegyzekGenBox", 0, {});
+  int differencesScope = -1;
+  standin::ui::AnswerNextDialog("MezoTervBox", IDCANCEL, {standin::ui::RunCode([this, &differencesScope](HWND) {
+                                  differencesScope = settings.DocumentPageScope;
+                                })});
+  settings.DocumentPageScope = 0;
   EXPECT_EQ(Command(13755), 0);
+  EXPECT_EQ(differencesScope, 1) << "the dialog's field, its own page scope while the editor runs";
+  EXPECT_EQ(settings.DocumentPageScope, 0) << "the page scope put back";
   ASSERT_EQ(shownName.rfind("C:\\", 0), 0u) << shownName;
   std::string relative = shownName.substr(3);
   for (char& c : relative)
@@ -176,8 +182,7 @@ TEST_F(Dispatch, ThePlanRegistryDialogWritesTheRegistryAndPutsTheRegistryPageBac
   EXPECT_EQ(relative.substr(relative.size() - 8), "Reg1.Txt");
   ASSERT_TRUE(root->Exists(relative)) << shownName;
   EXPECT_NE(root->ReadFile(relative).find("Main field"), std::string::npos) << "the field's heading";
-  EXPECT_EQ(notBuilt, (std::vector<std::string>{"32103: registry page selections - not built yet",
-                                                 "29401: plan numbering - not built yet"}));
+  EXPECT_EQ(notBuilt, (std::vector<std::string>{"29401: plan numbering - not built yet"}));
   EXPECT_TRUE(common::Stores().fieldOpen) << "the field store opened again";
   EXPECT_EQ(plan.plan_kind, 16);
   EXPECT_EQ(plan.current_page, 1);

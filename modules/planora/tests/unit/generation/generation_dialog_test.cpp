@@ -7,20 +7,26 @@
 #include <drawcore/host_blocks.h>
 #include <drawcore/testing.h>
 #include <standin/ui_script.h>
+#include <tabulon.h>
 #include <testsupport/dialog_pages.h>
 
+#include <stdint.h>
 #include <string.h>
 
 #include <string>
 #include <vector>
 
 #include "../frame/frame_fixture.h"
+#include "common/project/project_store.h"
 #include "frame/planora_state.h"
 #include "generation/generation_dialog.h"
 #include "generation/scope_dialog.h"
 #include "generation/settings_dialog.h"
 #include "generation/template_exchange.h"
+#include "libs/pageselection/page_selections.h"
+#include "libs/pageselection/selection_host.h"
 #include "libs/planregistry/plans_lists_settings.h"
+#include "libs/planregistry/registry_dialog.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/project_settings_record.h"
@@ -167,6 +173,62 @@ TEST_F(GenerationDialog, TheScopeDialogKeepsItsScopeOnOkAndSaysWhetherItChanged)
     EXPECT_EQ(settings.registry_field_scope, c.scope) << c.why;
     EXPECT_EQ(settings.registry_flags & 1, c.flag) << c.why;
     EXPECT_EQ(planora::State().registryChanged, c.changed) << c.why;
+  }
+}
+
+// 32103 of the scope dialog opens the page differences on the dialog's scope: the plans dialog of
+// the current field for the current field's scope, the field selection otherwise, each with the
+// page scope of the project settings set for it and put back afterwards; the field is opened again,
+// the registry settings count as changed, and the registry's walk reads the saved choice from the
+// field's selection file.
+TEST_F(GenerationDialog, ThePageDifferencesOpenOnTheScopeAndTheRegistryReadsTheirChoice) {
+  // Field 1's first circuit plan has two pages.
+  const std::string store = FieldFolder(1) + "\\Mezo.Dat";
+  ASSERT_GE(DataBaseUnitOpen(9, store.c_str(), 1), 0);
+  DataBaseSetSegmens(9, 0, 5, 2);
+  const int16_t counts[5] = {2, 0, 0, 0, 0};
+  ASSERT_EQ(DataBaseSegmensWrite(9, 0, 5, 2, counts, sizeof counts), 0);
+  DataBaseUnitClose(9);
+  struct Case {
+    int scopeButton;
+    const char* editor;
+    int pageScope;
+    std::vector<ControlAction> editorActions;  // none: the editor is cancelled
+    int circuitState;  // what the registry's walk reads for the first circuit list afterwards
+    const char* why;
+  };
+  const Case kCases[] = {
+      {23001, "MezoTervBox", 1, {ClickOn(29068)}, 3, "the current field: every list chosen and saved on OK"},
+      {23003, "MezoKijelolBox", 2, {}, 3, "every field: the field selection, cancelled, keeps the saved choice"},
+  };
+  for (const Case& c : kCases) {
+    pageselection::Selections() = pageselection::PageSelections();
+    settings.DocumentPageScope = 0;
+    planora::State().registryChanged = 0;
+    int seenScope = -1, seenField = -1;
+    std::vector<ControlAction> editor = {RunCode([this, &seenScope, &seenField](HWND) {
+      seenScope = settings.DocumentPageScope;
+      seenField = pageselection::ShownField();
+    })};
+    editor.insert(editor.end(), c.editorActions.begin(), c.editorActions.end());
+    const std::vector<ControlAction> scope = {
+        ClickOn(c.scopeButton), ClickOn(32102),
+        RunCode([&c, &editor](HWND) { standin::ui::AnswerNextDialog(c.editor, c.editorActions.empty() ? IDCANCEL : IDOK, editor); }),
+        ClickOn(32103)};
+    Play({ClickOn(32102)}, IDOK, &scope, IDCANCEL);
+    EXPECT_EQ(seenScope, c.pageScope) << c.why;
+    EXPECT_EQ(seenField, 1) << c.why << ": the current field";
+    EXPECT_EQ(settings.DocumentPageScope, 0) << c.why << ": the page scope put back";
+    EXPECT_EQ(planora::State().registryChanged, 1) << c.why;
+    EXPECT_EQ(settings.current_field, 1) << c.why;
+    EXPECT_TRUE(common::Stores().fieldOpen) << c.why << ": the field opened again";
+    const planregistry::RegistryDialogHost& registry = planregistry::RegistryHost();
+    ASSERT_TRUE(registry.loadPageSelections && registry.pageChoice) << "the registry's walk reads the page selections";
+    pageselection::Selections() = pageselection::PageSelections();
+    EXPECT_EQ(registry.loadPageSelections(1), 0) << c.why;
+    const planregistry::RegistryPageChoice choice = registry.pageChoice(1, 0);
+    EXPECT_EQ(choice.state, c.circuitState) << c.why;
+    EXPECT_TRUE(choice.chosen && choice.chosen(2)) << c.why << ": the second page is chosen";
   }
 }
 

@@ -14,7 +14,7 @@
 
 #include "libs/pageoutput/page_selection.h"
 
-namespace docuvane {
+namespace pageselection {
 
 constexpr int kSelectionUnit = 15;
 constexpr int kSelectionFields = 255;
@@ -77,4 +77,4 @@ void ClearPageSelections();
 int SetPageListKind10_Docuvane(int place);
 int SetPageListKind8_Docuvane(int place);
 
-}  // namespace docuvane
+}  // namespace pageselection

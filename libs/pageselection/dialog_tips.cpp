@@ -1,8 +1,8 @@
-#include "core/dialog_tips.h"
+#include "libs/pageselection/dialog_tips.h"
 
 #include <string.h>
 
-namespace docuvane {
+namespace pageselection {
 
 void RegisterDialogTips(ToolTipSet& set, HWND dialog, std::initializer_list<DialogTip> tips) {
   memset(&set, 0, sizeof set);
@@ -35,4 +35,4 @@ bool DialogTipMessage(ToolTipSet& set, HWND dialog, UINT message, WPARAM wParam,
   }
 }
 
-}  // namespace docuvane
+}  // namespace pageselection

@@ -1,4 +1,4 @@
-#include "fields/page_list_dialogs.h"
+#include "libs/pageselection/page_list_dialogs.h"
 
 #include <stdio.h>
 #include <string.h>
@@ -19,14 +19,13 @@
 #include "common/project/project_store.h"
 #include "common/titleblock/stamp_data.h"
 #include "common/titleblock/stamp_dialogs.h"
-#include "core/docuvane_state.h"
-#include "core/dialog_tips.h"
-#include "fields/field_dialogs.h"
-#include "libs/dialogmodule/dialog_module.h"
+#include "libs/pageselection/dialog_tips.h"
+#include "libs/pageselection/field_dialogs.h"
+#include "libs/pageselection/page_selections.h"
+#include "libs/pageselection/selection_host.h"
 #include "records/ond.h"
-#include "selection/page_selections.h"
 
-namespace docuvane {
+namespace pageselection {
 
 namespace {
 
@@ -359,7 +358,7 @@ INT_PTR CircuitCommand(HWND dialog, int id) {
       EndDialog(dialog, id == IDOK ? 1 : 0);
       return TRUE;
     case 2082:
-      dialogmodule::OpenModuleHelpTopic(212);
+      OpenSelectionHelp(212);
       return TRUE;
     case 1614:
       pageoutput::InvertPageSelection(Work());
@@ -517,7 +516,7 @@ INT_PTR TechnicalCommand(HWND dialog, int id) {
       EndDialog(dialog, id == IDOK ? 1 : 0);
       return TRUE;
     case 2082:
-      dialogmodule::OpenModuleHelpTopic(213);
+      OpenSelectionHelp(213);
       return TRUE;
     case 2061:
     case 2063:
@@ -676,7 +675,7 @@ INT_PTR CALLBACK CircuitPagesDlgProc(HWND dialog, UINT message, WPARAM wParam, L
       }
       return FALSE;
     case WM_HELP:
-      dialogmodule::OpenModuleHelpTopic(212);
+      OpenSelectionHelp(212);
       return TRUE;
     default:
       return PageListMessage(dialog, message, lParam, result) ? result : FALSE;
@@ -710,7 +709,7 @@ INT_PTR CALLBACK PageListDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARA
           EndDialog(dialog, LOWORD(wParam) == IDOK ? 1 : 0);
           return TRUE;
         case 2082:
-          dialogmodule::OpenModuleHelpTopic(214);
+          OpenSelectionHelp(214);
           return TRUE;
         case 1614: pageoutput::InvertPageSelection(Work()); break;
         case 2061: pageoutput::SetPageSelectionState(3, Work()); break;
@@ -735,7 +734,7 @@ INT_PTR CALLBACK PageListDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARA
       }
       return FALSE;
     case WM_HELP:
-      dialogmodule::OpenModuleHelpTopic(214);
+      OpenSelectionHelp(214);
       return TRUE;
     default:
       return PageListMessage(dialog, message, lParam, result) ? result : FALSE;
@@ -793,7 +792,7 @@ INT_PTR CALLBACK TechnicalPlansDlgProc(HWND dialog, UINT message, WPARAM wParam,
       }
       return FALSE;
     case WM_HELP:
-      dialogmodule::OpenModuleHelpTopic(213);
+      OpenSelectionHelp(213);
       return TRUE;
     case WM_DESTROY:
       if (l.list) CloseListControl(&l.list, &PlanListDesc(), kUserListIni);
@@ -877,4 +876,4 @@ INT_PTR EditTechnicalPlanSelection(HWND owner) {
   return result == 1 ? 1 : 0;
 }
 
-}  // namespace docuvane
+}  // namespace pageselection

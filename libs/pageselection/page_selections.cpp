@@ -1,4 +1,4 @@
-#include "selection/page_selections.h"
+#include "libs/pageselection/page_selections.h"
 
 #include <stdio.h>
 #include <string.h>
@@ -18,13 +18,13 @@
 #include "common/project/project_paths.h"
 #include "common/project/project_records.h"
 #include "common/project/store_compression.h"
-#include "core/docuvane_state.h"
+#include "libs/pageselection/selection_host.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/plan_state_record.h"
 #include "records/project_settings_record.h"
 
-namespace docuvane {
+namespace pageselection {
 
 const char kSelectionFileName[] = "Field plans Selected for Brinvexo STROVAN V8.4";
 const char kOldSelectionFileName[] = "Field plans Selected for Brinvexo STROVAN V6.0";
@@ -409,4 +409,4 @@ void SelectCurrentPageOnly() {
 int SetPageListKind10_Docuvane(int place) { return common::SelectPlacePageList(10, place, common::PlaceAt(place)); }
 int SetPageListKind8_Docuvane(int place) { return common::SelectPlacePageList(8, place, common::PlaceAt(place)); }
 
-}  // namespace docuvane
+}  // namespace pageselection

@@ -7,7 +7,7 @@
 
 #include "libs/pageoutput/page_selection.h"
 
-namespace docuvane {
+namespace pageselection {
 
 // The look of one page row: the selected pages white on dark blue, the others by their plan
 // markers, the placeholder of an empty list red on silver.
@@ -32,4 +32,4 @@ INT_PTR CALLBACK TechnicalPlansDlgProc(HWND dialog, UINT message, WPARAM wParam,
 // The current circuit kind's radio button (29094..29097), kept between openings.
 int& CurrentCircuitKindButton();
 
-}  // namespace docuvane
+}  // namespace pageselection

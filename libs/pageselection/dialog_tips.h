@@ -8,7 +8,7 @@
 
 #include <hubrix/tooltips.h>
 
-namespace docuvane {
+namespace pageselection {
 
 struct DialogTip {
   int control;
@@ -23,4 +23,4 @@ void ChangeDialogTip(ToolTipSet& set, HWND dialog, int control, int text);
 // message needs nothing more.
 bool DialogTipMessage(ToolTipSet& set, HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
-}  // namespace docuvane
+}  // namespace pageselection

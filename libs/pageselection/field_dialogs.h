@@ -1,7 +1,7 @@
-// The editors of the page selections: button 29003 of the main dialog (PlanPageDifferencesCommand)
-// opens, by the page scope, the plans dialog of the current field ("MezoTervBox", "MezoRootBox"
-// for the facility field 255) or the field selection dialog ("MezoKijelolBox"), whose rows open
-// each field's plans dialog. The page lists themselves are edited in the page list dialogs
+// The editors of the page selections: PlanPageDifferencesCommand (29003 of the documentation
+// module's main dialog, 32103 of the plan registry module's scope dialogs) opens, by the page
+// scope, the plans dialog of the shown field ("MezoTervBox", "MezoRootBox" for the facility field
+// 255) or the field selection dialog ("MezoKijelolBox"), whose rows open each field's plans dialog. The page lists themselves are edited in the page list dialogs
 // (page_list_dialogs.h).
 //
 // The plan marker summary of every field (FieldMarkerSummary, 255 rows of 775 int32) tells which
@@ -19,7 +19,7 @@
 #include "common/lists/list_control.h"
 #include "libs/pageoutput/page_selection.h"
 
-namespace docuvane {
+namespace pageselection {
 
 constexpr int kMarkerSummaryEntries = 775;
 constexpr DWORD kMarkerSummaryBytes = 255 * kMarkerSummaryEntries * 4;  // 790500
@@ -105,4 +105,4 @@ void ShowKind18Counts(HWND dialog);
 void ShowKind20Counts(HWND dialog);
 void ShowFieldTotals(HWND dialog);
 
-}  // namespace docuvane
+}  // namespace pageselection

@@ -15,22 +15,21 @@
 #include "common/lists/field_groups.h"
 #include "common/lists/list_control.h"
 #include "common/pages/comparison_marks.h"
-#include "common/pages/page_source.h"
 #include "common/pages/page_runs.h"
+#include "common/pages/page_source.h"
 #include "common/pages/technical_plan_store.h"
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_records.h"
 #include "common/project/project_store.h"
-#include "core/docuvane_state.h"
-#include "core/dialog_tips.h"
-#include "fields/field_dialogs.h"
-#include "libs/dialogmodule/dialog_module.h"
+#include "libs/pageselection/dialog_tips.h"
+#include "libs/pageselection/field_dialogs.h"
+#include "libs/pageselection/page_selections.h"
+#include "libs/pageselection/selection_host.h"
 #include "records/ond.h"
 #include "records/plan_state_record.h"
 #include "records/project_settings_record.h"
-#include "selection/page_selections.h"
 
-namespace docuvane {
+namespace pageselection {
 
 namespace {
 
@@ -102,10 +101,10 @@ DWORD WINAPI FieldListFillThread(LPVOID parameter) {
   SendMessageA(list, LVM_DELETEALLITEMS, 0, 0);
   for (int field = 1; field <= kSelectionFields && !f.fillStop; ++field)
     if (FieldExists(field)) LoadFieldRow(field);
-  if (!f.fillStop) FillFieldGroupList(list, &FieldListDesc(), 1, State().ShownFieldNumber);
+  if (!f.fillStop) FillFieldGroupList(list, &FieldListDesc(), 1, ShownField());
   // The module's field is the shown one again.
   if (ProjectSettingsRecord* s = Settings())
-    if (State().ShownFieldNumber >= 1) s->current_field = static_cast<uint8_t>(State().ShownFieldNumber);
+    if (ShownField() >= 1) s->current_field = static_cast<uint8_t>(ShownField());
   f.filling = 0;
   PostMessageA(dialog, WM_COMMAND, kFillEnded, 0);
   return 0;
@@ -130,7 +129,7 @@ void StartFill(HWND dialog) {
 
 void RefillList(HWND dialog) {
   if (!g_fieldList) return;
-  FillFieldGroupList(g_fieldList, &FieldListDesc(), 1, State().ShownFieldNumber);
+  FillFieldGroupList(g_fieldList, &FieldListDesc(), 1, ShownField());
   RefreshFieldSelectionDialog(dialog);
 }
 
@@ -154,7 +153,7 @@ void DrawFieldRowExtras(HDC dc, RECT* cell, int fieldIndex, int) {
 void ShowFieldLine(HWND dialog, int field) {
   char designation[64] = {0};
   common::fieldgroups::FieldDesignation(field - 1, designation, sizeof designation);
-  const ProjectFieldDescriptions* d = static_cast<const ProjectFieldDescriptions*>(State().fieldDescriptions);
+  const ProjectFieldDescriptions* d = static_cast<const ProjectFieldDescriptions*>(FieldDescriptions());
   char line[200];
   snprintf(line, sizeof line, "%i.  %s  -  :%.*s", field, designation, d ? 37 : 0, d ? d->descriptions[field - 1] : "");
   SetDlgItemTextA(dialog, kProgressLine, line);
@@ -182,7 +181,7 @@ void WalkFields(HWND dialog, int mode) {
   ForEachSelectedField(WalkField, 0);
   if (ond) ond->OperationRunFlag = running;
   if (ProjectSettingsRecord* s = Settings())
-    if (State().ShownFieldNumber >= 1) s->current_field = static_cast<uint8_t>(State().ShownFieldNumber);
+    if (ShownField() >= 1) s->current_field = static_cast<uint8_t>(ShownField());
   SetDlgItemTextA(dialog, kProgressLine, "");
   g_walkDialog = nullptr;
 }
@@ -233,7 +232,7 @@ INT_PTR SelectionCommand(HWND dialog, int id) {
     return TRUE;
   }
   if (id == 2082) {
-    dialogmodule::OpenModuleHelpTopic(203);
+    OpenSelectionHelp(203);
     return TRUE;
   }
   // Nothing works on a selection while the worker loads them.
@@ -303,7 +302,7 @@ void RefreshFieldSelectionDialog(HWND dialog) {
   char designation[64] = {0};
   if (field >= 1) common::fieldgroups::FieldDesignation(field - 1, designation, sizeof designation);
   SetDlgItemTextA(dialog, 2032, designation);
-  const ProjectFieldDescriptions* d = static_cast<const ProjectFieldDescriptions*>(State().fieldDescriptions);
+  const ProjectFieldDescriptions* d = static_cast<const ProjectFieldDescriptions*>(FieldDescriptions());
   if (d && field >= 1 && field <= kSelectionFields) {
     snprintf(text, sizeof text, "%.*s", 37, d->names[field - 1]);
     SetDlgItemTextA(dialog, 2022, text);
@@ -366,7 +365,7 @@ INT_PTR CALLBACK FieldSelectionDlgProc(HWND dialog, UINT message, WPARAM wParam,
       }
       return FALSE;
     case WM_HELP:
-      dialogmodule::OpenModuleHelpTopic(203);
+      OpenSelectionHelp(203);
       return TRUE;
     case WM_DESTROY:
       if (g_fieldList) CloseListControl(&g_fieldList, &FieldListDesc(), kUserListIni);
@@ -378,8 +377,7 @@ INT_PTR CALLBACK FieldSelectionDlgProc(HWND dialog, UINT message, WPARAM wParam,
 }
 
 INT_PTR FieldSelectionDialog(HWND owner) {
-  DocuvaneState& s = State();
-  const int shown = s.ShownFieldNumber;
+  const int shown = ShownField();
   memset(FieldDialogs().summaryOr, 0, sizeof FieldDialogs().summaryOr);
   const INT_PTR result = DialogBoxParamA(Resources(), "MezoKijelolBox", owner, FieldSelectionDlgProc, 0);
   // A worker that is still running when the dialog went away is awaited: it uses the selection.
@@ -390,10 +388,10 @@ INT_PTR FieldSelectionDialog(HWND owner) {
     CloseHandle(f.fillThread);
     f.fillThread = nullptr;
   }
-  s.ShownFieldNumber = shown;
+  if (int* slot = SelectionHost().shownField) *slot = shown;
   if (ProjectSettingsRecord* settings = Settings())
     if (shown >= 1) settings->current_field = static_cast<uint8_t>(shown);
   return result;
 }
 
-}  // namespace docuvane
+}  // namespace pageselection

@@ -14,14 +14,14 @@
 #include "common/project/designation_tools.h"
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_store.h"
-#include "core/docuvane_state.h"
-#include "fields/field_dialogs.h"
+#include "libs/pageselection/field_dialogs.h"
+#include "libs/pageselection/page_selections.h"
+#include "libs/pageselection/selection_host.h"
 #include "records/ond.h"
 #include "records/plan_state_record.h"
 #include "records/project_settings_record.h"
-#include "selection/page_selections.h"
 
-namespace docuvane {
+namespace pageselection {
 
 namespace {
 
@@ -57,7 +57,7 @@ void CloseFieldUnits() {
 // The module's field is the shown one again.
 void RestoreShownField() {
   if (ProjectSettingsRecord* s = Settings())
-    if (State().ShownFieldNumber >= 1) s->current_field = static_cast<uint8_t>(State().ShownFieldNumber);
+    if (ShownField() >= 1) s->current_field = static_cast<uint8_t>(ShownField());
 }
 
 }  // namespace
@@ -242,7 +242,7 @@ void PlanPageDifferencesCommand(HWND owner) {
     const ProjectSettingsRecord* settings = Settings();
     const int scope = settings ? settings->DocumentPageScope : 0;
     if (scope == 0) StrovanBoxQuestion(owner, Resources(), kNoPagesMessage, "", kStopIcon, 0);
-    else if (scope == 1) FieldPlansDialog(owner, State().ShownFieldNumber);
+    else if (scope == 1) FieldPlansDialog(owner, ShownField());
     else FieldSelectionDialog(owner);
     if (f.markedButton) DeleteObject(f.markedButton);
     f.markedButton = nullptr;
@@ -252,4 +252,4 @@ void PlanPageDifferencesCommand(HWND owner) {
   f.stateStrip = nullptr;
 }
 
-}  // namespace docuvane
+}  // namespace pageselection

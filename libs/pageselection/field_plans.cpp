@@ -27,19 +27,17 @@
 #include "common/project/project_store.h"
 #include "common/titleblock/stamp_data.h"
 #include "common/titleblock/stamp_dialogs.h"
-#include "core/docuvane_state.h"
-#include "core/dialog_tips.h"
-#include "fields/field_dialogs.h"
-#include "fields/page_list_dialogs.h"
-#include "libs/dialogmodule/dialog_module.h"
-#include "numbering/plan_numbering.h"
+#include "libs/pageselection/dialog_tips.h"
+#include "libs/pageselection/field_dialogs.h"
+#include "libs/pageselection/page_list_dialogs.h"
+#include "libs/pageselection/page_selections.h"
+#include "libs/pageselection/selection_host.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/plan_state_record.h"
 #include "records/project_settings_record.h"
-#include "selection/page_selections.h"
 
-namespace docuvane {
+namespace pageselection {
 
 namespace {
 
@@ -418,7 +416,7 @@ INT_PTR PlansCommand(HWND dialog, int id) {
       EndDialog(dialog, id == IDOK ? 1 : 0);
       return TRUE;
     case 2082:
-      dialogmodule::OpenModuleHelpTopic(211);
+      OpenSelectionHelp(211);
       return TRUE;
     case 2061:
     case 2063:
@@ -435,7 +433,7 @@ INT_PTR PlansCommand(HWND dialog, int id) {
       RefreshAll(dialog);
       return TRUE;
     case 29401:
-      if (PlanNumberingCommand(dialog, 0)) {
+      if (SelectionHost().numberPlans && SelectionHost().numberPlans(dialog, 0)) {
         ShowFieldPlanTexts(dialog);
         ShowPlaceKind10Pane(dialog);
         ShowPlaceKind8Pane(dialog);
@@ -679,7 +677,7 @@ INT_PTR CALLBACK FieldPlansDlgProc(HWND dialog, UINT message, WPARAM wParam, LPA
       }
       return FALSE;
     case WM_HELP:
-      dialogmodule::OpenModuleHelpTopic(211);
+      OpenSelectionHelp(211);
       return TRUE;
     case WM_DESTROY:
       if (g_placeList) CloseListControl(&g_placeList, &PlaceListDesc(), kUserListIni);
@@ -729,4 +727,4 @@ INT_PTR FieldPlansDialog(HWND owner, int field) {
   return result == 1 ? 1 : 0;
 }
 
-}  // namespace docuvane
+}  // namespace pageselection

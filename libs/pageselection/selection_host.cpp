@@ -1,0 +1,46 @@
+// The carrying module's services of the page selection editors (see selection_host.h).
+#include "selection_host.h"
+
+#include <string.h>
+
+#include "common/base/module_state.h"
+#include "records/ond.h"
+#include "records/system_state_block.h"
+
+namespace pageselection {
+namespace {
+
+PageSelectionHost& MutableSelectionHost() {
+  static PageSelectionHost host;
+  return host;
+}
+
+}  // namespace
+
+void SetPageSelectionHost(const PageSelectionHost& host) { MutableSelectionHost() = host; }
+const PageSelectionHost& SelectionHost() { return MutableSelectionHost(); }
+
+int ShownField() { return SelectionHost().shownField ? *SelectionHost().shownField : 0; }
+void* FieldDescriptions() { return SelectionHost().fieldDescriptions ? *SelectionHost().fieldDescriptions : nullptr; }
+void OpenSelectionHelp(int topic) {
+  if (SelectionHost().openHelpTopic) SelectionHost().openHelpTopic(topic);
+}
+void CloseFieldStore() {
+  if (SelectionHost().closeFieldStore) SelectionHost().closeFieldStore();
+}
+
+ApplDllVezMu* Host() { return common::Module().host; }
+Ond* TheOnd() { return common::Module().ond; }
+ProjectSettingsRecord* Settings() { return common::Module().settings; }
+PlanStateRecord* PlanState() { return common::Module().planState; }
+HINSTANCE Resources() { return common::Module().resources; }
+
+const char* CurrentProjectName() {
+  static char name[33];
+  memset(name, 0, sizeof name);
+  const Ond* ond = TheOnd();
+  if (ond && ond->system_state) memcpy(name, ond->system_state->project_name, 32);
+  return name;
+}
+
+}  // namespace pageselection

@@ -9,6 +9,7 @@
 
 #include "common/base/module_state.h"
 #include "drawing_kit.h"
+#include "equipment/equipment_list.h"
 #include "libs/singleline/line_labels.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
@@ -69,6 +70,8 @@ void SingleLineRedrawHook(HDC) {
     memcpy(saved, block + kSavedColoursAt, sizeof saved);
     SetDifferenceHostColours(saved);
   }
+  // The frame around the equipment the equipment list went to, while its page is shown.
+  DrawFoundEquipmentMarker();
 }
 
 }  // namespace linova

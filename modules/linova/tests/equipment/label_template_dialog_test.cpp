@@ -16,6 +16,7 @@
 #include <windows.h>
 
 #include "equipment/equipment_dialog_fixture.h"
+#include "equipment/list_row_drag.h"
 #include "equipment/equipment_entry.h"
 #include "equipment/label_template_dialog.h"
 #include "equipment/label_templates.h"
@@ -141,31 +142,6 @@ class LabelTemplateDialog : public EquipmentDialogFixture {
     linova::EquipmentEntry().offsetX = 5;
     linova::EquipmentEntry().offsetY = 5;
   }
-  // A drag of the list's row onto another row, or outside the list (toRow -1).
-  static standin::ui::ControlAction DragRow(int row, int toRow) {
-    return RunCode([row, toRow](HWND dialog) {
-      HWND list = GetDlgItem(dialog, linova::kTemplateListControl);
-      NMLISTVIEW begin;
-      memset(&begin, 0, sizeof begin);
-      begin.hdr.hwndFrom = list;
-      begin.hdr.idFrom = linova::kTemplateListControl;
-      begin.hdr.code = LVN_BEGINDRAG;
-      begin.iItem = row;
-      SendMessageA(dialog, WM_NOTIFY, linova::kTemplateListControl, reinterpret_cast<LPARAM>(&begin));
-      if (toRow >= 0) {
-        SendMessageA(list, LVM_ENSUREVISIBLE, static_cast<WPARAM>(toRow), FALSE);
-        RECT to{};
-        to.left = LVIR_BOUNDS;
-        SendMessageA(list, LVM_GETITEMRECT, static_cast<WPARAM>(toRow), reinterpret_cast<LPARAM>(&to));
-        POINT at{to.left + 4, (to.top + to.bottom) / 2};
-        MapWindowPoints(list, dialog, &at, 1);
-        SendMessageA(dialog, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(at.x, at.y));
-        SendMessageA(dialog, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
-      } else {
-        SendMessageA(dialog, WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
-      }
-    });
-  }
 };
 
 // OK in choosing mode with the table as read writes nothing, and the chosen template becomes the
@@ -205,8 +181,8 @@ TEST_F(LabelTemplateDialog, SavingEditsTheCopyAndOkWritesIt) {
   };
   const Case cases[] = {
       {{PickRow(linova::kTemplateListControl, 3)}, {0, 1, 2, 5}, "the placeholder row appends the settings"},
-      {{DragRow(0, -1)}, {1, 2}, "a row dropped outside the list is deleted"},
-      {{DragRow(0, 2)}, {1, 2, 0}, "a row dropped on the last row moves there"},
+      {{DragListRow(linova::kTemplateListControl, 0, -1)}, {1, 2}, "a row dropped outside the list is deleted"},
+      {{DragListRow(linova::kTemplateListControl, 0, 2)}, {1, 2, 0}, "a row dropped on the last row moves there"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);

@@ -128,7 +128,6 @@ TEST_F(Dispatch, RowsOfLaterPartsSayNotBuiltYetAfterTheirStartSteps) {
   };
   const Case kCases[] = {
       {13609, "13609: location label \"SzerBelyegBox\" - not built yet", true},
-      {13604, "13604: equipment list \"EgyvonalasListaBox\" - not built yet", false},
       {10014, "10014: location entry - not built yet", false},
       {13611, "13611: main apparatus table \"MainAparatBox\" - not built yet", true},
   };

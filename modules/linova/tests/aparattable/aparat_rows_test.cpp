@@ -9,10 +9,14 @@
 #include <string>
 #include <vector>
 
+#include <commctrl.h>
 #include <drawcore/testing.h>
+#include <windows.h>
 #include <tabulon.h>
 
 #include "aparattable/aparat_rows.h"
+#include "common/lists/list_control.h"
+#include "libs/elementtool/sign_groups_and_swatches.h"
 #include "common/devices/device_model.h"
 #include "common/masterdata/element_records.h"
 #include "common/masterdata/masterdata_files.h"
@@ -172,6 +176,45 @@ TEST_F(AparatRowsTest, DevicesPastTheBoundAreCountedOnTheMessageLine) {
   EXPECT_EQ(linova::AparatRows().leftOut, 7);
   EXPECT_NE(drawcore::CurrentMessageLine().find("7 "), std::string::npos) << drawcore::CurrentMessageLine();
   EXPECT_EQ(linova::AparatRows().rows.back().device, 4090);
+}
+
+}  // namespace
+}  // namespace linovatest
+
+namespace linovatest {
+namespace {
+
+// The device list's sign-group list: one row a code of the field, the remembered one selected.
+TEST_F(AparatRowsTest, TheSignGroupListShowsTheFieldsCodesWithTheRememberedOneSelected) {
+  StoreSingleLineDevice(1, 1, 10, 10, "Q");
+  StoreSingleLineDevice(1, 1, 20, 10, "K");
+  HWND list = CreateWindowExA(0, WC_LISTVIEWA, "", WS_CHILD | LVS_REPORT, 0, 0, 200, 100, mainWindow, nullptr, nullptr, nullptr);
+  LVCOLUMNA column{};
+  column.mask = LVCF_WIDTH;
+  column.cx = 60;
+  SendMessageA(list, LVM_INSERTCOLUMNA, 0, reinterpret_cast<LPARAM>(&column));
+  ListControlDesc desc;
+  memset(&desc, 0, sizeof desc);
+  desc.column_count = 1;
+  struct Case {
+    const char* remembered;
+    int selected;
+  };
+  for (const Case& c : {Case{"K", 1}, Case{"Q", 0}, Case{"X", -1}}) {
+    SCOPED_TRACE(c.remembered);
+    const int selected = elementtool::FillSignGroupList(list, &desc, Unit(), c.remembered);
+    ASSERT_EQ(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0), 2);
+    char first[8] = {0};
+    LVITEMA item{};
+    item.pszText = first;
+    item.cchTextMax = sizeof first;
+    SendMessageA(list, LVM_GETITEMTEXTA, 0, reinterpret_cast<LPARAM>(&item));
+    EXPECT_STREQ(first, "Q") << "in the order of the group index";
+    const int shown = static_cast<int>(SendMessageA(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+    EXPECT_EQ(selected, shown < 0 ? -1 : shown);
+    EXPECT_EQ(selected, c.selected);
+  }
+  DestroyWindow(list);
 }
 
 }  // namespace

@@ -153,9 +153,9 @@ bool AddContentsEntry(ContentsTable& table, int page, const char* title, int len
   return true;
 }
 
-double ContentsAvailableHeight(const ContentsSettings& s) {
+double SheetRoomBelowHeading(double headingHeight) {
   const ApplDllVezMu* host = Host();
-  double t = 240 - s.headingHeight + (CurrentPlanPage() > 1 ? 27 : 0);
+  double t = 240 - headingHeight + (CurrentPlanPage() > 1 ? 27 : 0);
   const uint8_t* frame = host ? static_cast<const uint8_t*>(host->stamp_area_block) : nullptr;
   if (frame && host->drawing_settings) {
     int32_t bits = 0;
@@ -165,11 +165,13 @@ double ContentsAvailableHeight(const ContentsSettings& s) {
       memcpy(&first, frame + 18, sizeof first);
       memcpy(&later, frame + 34, sizeof later);
       const DrawingSettingsBlock* d = host->drawing_settings;
-      t = (d->frameMaxY - d->frameMinY) - 20 - s.headingHeight - (CurrentPlanPage() > 1 ? later : first);
+      t = (d->frameMaxY - d->frameMinY) - 20 - headingHeight - (CurrentPlanPage() > 1 ? later : first);
     }
   }
   return t;
 }
+
+double ContentsAvailableHeight(const ContentsSettings& s) { return SheetRoomBelowHeading(s.headingHeight); }
 
 ContentsGrid ArrangeContents(const ContentsSettings& s, int entries, double availableHeight) {
   ContentsGrid g;

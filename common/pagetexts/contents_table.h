@@ -101,6 +101,10 @@ struct ContentsGrid {
 ContentsGrid ArrangeContents(const ContentsSettings& s, int entries, double availableHeight);
 // The height the automatic mode may fill on the current page.
 double ContentsAvailableHeight(const ContentsSettings& s);
+// The height a page offers below a heading of that height: with the host's page frame (bit 0 of
+// its stamp-area block) the drawing area less 20, the heading and the title block (the first
+// page's or the following pages'); without one 240 less the heading, 27 more from page 2 on.
+double SheetRoomBelowHeading(double headingHeight);
 // The construction-state text of an entry's change flags (empty without flags).
 void ContentsStateText(int flags, char* out, int size);
 

@@ -166,7 +166,9 @@ AparatTableLayout LayoutMainAparatTable(const MainAparatTableState& s, const std
   return l;
 }
 
-AparatTableLayout DrawMainAparatTable() {
+AparatTableLayout DrawMainAparatTable() { return DrawMainAparatTableOf(AparatTables().shownGroup); }
+
+AparatTableLayout DrawMainAparatTableOf(int group) {
   AparatTablesState& t = AparatTables();
   MainAparatTableState& s = t.working;
   s.headerText.TextPosition = 4;
@@ -175,7 +177,7 @@ AparatTableLayout DrawMainAparatTable() {
   const ApplDllVezMu* host = common::Module().host;
   const double S = host && host->drawing_size && host->drawing_size->drawingScale > 0 ? host->drawing_size->drawingScale : 1.0;
   const std::vector<MainAparatRow>& rows = AparatRows().rows;
-  const std::vector<int> groupRows = AparatGroupRows(rows, t.shownGroup);
+  const std::vector<int> groupRows = AparatGroupRows(rows, group);
   const AparatTableLayout l =
       LayoutMainAparatTable(s, rows, groupRows, S, common::SheetRoomBelowHeading(s.headerHeight));
   const double r = l.rowHeight, hh = s.headerHeight / S, W = l.width, H = l.height;

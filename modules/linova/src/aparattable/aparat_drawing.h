@@ -49,6 +49,8 @@ AparatTableLayout LayoutMainAparatTable(const MainAparatTableState& s, const std
 // into the paste store (selected by the caller); the text positions of its three styles set to 4,
 // 3 and 3. The layout drawn, also kept as the last one.
 AparatTableLayout DrawMainAparatTable();
+// The same for a group of the caller's.
+AparatTableLayout DrawMainAparatTableOf(int group);
 const AparatTableLayout& LastAparatTableLayout();
 
 }  // namespace linova

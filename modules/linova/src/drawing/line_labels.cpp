@@ -9,7 +9,6 @@
 
 #include "common/base/module_state.h"
 #include "drawing_kit.h"
-#include "equipment/equipment_list.h"
 #include "libs/singleline/line_labels.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
@@ -28,6 +27,12 @@ constexpr size_t kDifferenceDrawingAt = 64;
 constexpr size_t kSavedColoursAt = 57 + 4 * 23;
 constexpr size_t kDifferenceColourAt = 281;
 constexpr int kDifferenceColourEntries = 32;
+
+using PageOverlayProc = void (*)();
+PageOverlayProc& PageRedrawOverlay() {
+  static PageOverlayProc overlay = nullptr;
+  return overlay;
+}
 
 uint8_t* DesignationWorkBlock() {
   const Ond* ond = common::Module().ond;
@@ -70,8 +75,9 @@ void SingleLineRedrawHook(HDC) {
     memcpy(saved, block + kSavedColoursAt, sizeof saved);
     SetDifferenceHostColours(saved);
   }
-  // The frame around the equipment the equipment list went to, while its page is shown.
-  DrawFoundEquipmentMarker();
+  if (PageRedrawOverlay()) PageRedrawOverlay()();
 }
+
+void SetPageRedrawOverlay(void (*draw)()) { PageRedrawOverlay() = draw; }
 
 }  // namespace linova

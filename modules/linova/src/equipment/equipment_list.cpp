@@ -25,6 +25,7 @@
 #include "common/titleblock/emblem_pages.h"
 #include "drawing/drawing_kit.h"
 #include "drawing/equipment_positions.h"
+#include "drawing/line_labels.h"
 #include "equipment/equipment_model.h"
 #include "equipment/equipment_refresh.h"
 #include "equipment/label_templates.h"
@@ -494,6 +495,7 @@ void GoToEquipment(int device) {
   }
   m.page = page;
   m.shown = true;
+  SetPageRedrawOverlay(DrawFoundEquipmentMarker);
   DrawFoundEquipmentMarker();
   WindowRedrawExt();
 }

@@ -13,6 +13,7 @@
 #include <drawcore.h>
 #include <drawcore/testing.h>
 
+#include "aparattable/aparat_drawing.h"
 #include "aparattable/aparat_placement.h"
 #include "aparattable/aparat_rows.h"
 #include "aparattable/aparat_table_state.h"

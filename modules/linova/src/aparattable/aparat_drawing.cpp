@@ -2,6 +2,7 @@
 #include "aparattable/aparat_drawing.h"
 
 #include <math.h>
+#include <stdio.h>
 #include <string.h>
 
 #include <algorithm>
@@ -84,8 +85,14 @@ void AparatLine(const LineStyleData& style, double x1, double y1, double x2, dou
   WritePolylineRecordAt(0, 0);
 }
 
+// Set when a text of the table found no room in the paste store: the table is incomplete.
+bool& AparatTableCut() {
+  static bool cut = false;
+  return cut;
+}
+
 void AparatText(const TextStyleData& style, double x, double y, const std::string& text) {
-  if (!text.empty()) WriteTextRecord(style, x, y, 0, 0, text.c_str());
+  if (!text.empty() && !WriteTextRecord(style, x, y, 0, 0, text.c_str())) AparatTableCut() = true;
 }
 
 AparatTableLayout& KeptAparatLayout() {
@@ -181,6 +188,7 @@ AparatTableLayout DrawMainAparatTableOf(int group) {
   const AparatTableLayout l =
       LayoutMainAparatTable(s, rows, groupRows, S, common::SheetRoomBelowHeading(s.headerHeight));
   const double r = l.rowHeight, hh = s.headerHeight / S, W = l.width, H = l.height;
+  AparatTableCut() = false;
   // The frame, the header line and the title.
   SetRectanglePolyline(&s.frameLine, 0, 0, W, H);
   WritePolylineRecordAt(0, 0);
@@ -278,7 +286,16 @@ AparatTableLayout DrawMainAparatTableOf(int group) {
     x0 += w.block;
   }
   KeptAparatLayout() = l;
-  return l;
+  KeptAparatLayout().cut = AparatTableCut();
+  if (AparatTableCut()) {
+    // A table larger than the paste store takes is not drawn whole: said, not passed over.
+    char line[160];
+    snprintf(line, sizeof line, "A(z) %c t\xE1" "bl\xE1zat nem f\xE9rt el eg\xE9szen (%i k\xE9sz\xFCl\xE9k).",
+             'A' + group, l.rowCount);
+    SetMessageText(line);
+    MessageLine(32000);
+  }
+  return KeptAparatLayout();
 }
 
 const AparatTableLayout& LastAparatTableLayout() { return KeptAparatLayout(); }

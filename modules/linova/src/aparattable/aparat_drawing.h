@@ -33,6 +33,7 @@ struct AparatTableLayout {
   double rowHeight = 0;         // r
   double width = 0;             // W
   double height = 0;            // H, negative
+  bool cut = false;             // drawn: a text found no room in the paste store (said on the message line)
 };
 
 // The rows of group g (0..25): indices into the row array of the rows whose table group is g + 1.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <drawcore.h>
+#include <drawcore/testing.h>
 
 #include "aparattable/aparat_drawing.h"
 #include "aparattable/aparat_rows.h"
@@ -199,6 +200,25 @@ TEST_F(AparatDrawing, AWideTitleWidensATableOfOneBlockOnly) {
       EXPECT_DOUBLE_EQ(l.width, titleWidth);
     else
       EXPECT_DOUBLE_EQ(l.width, 2 * columns);
+  }
+}
+
+// A table larger than the paste store takes is not passed over: the drawing says it was cut.
+TEST_F(AparatDrawing, ATableThePasteStoreCannotHoldIsSaidToBeCut) {
+  linova::MainAparatTableState& s = linova::AparatTables().working;
+  s.autoColumns = 0;
+  s.columnCount = 10;
+  struct Case {
+    int rows;
+    bool cut;
+  };
+  for (const Case& c : {Case{10, false}, Case{4090, true}}) {
+    SCOPED_TRACE(c.rows);
+    Rows(c.rows);
+    for (linova::MainAparatRow& r : linova::AparatRows().rows) snprintf(r.type, sizeof r.type, "B16 type text");
+    Draw();
+    EXPECT_EQ(linova::LastAparatTableLayout().cut, c.cut);
+    if (c.cut) EXPECT_NE(drawcore::CurrentMessageLine().find("4090"), std::string::npos) << drawcore::CurrentMessageLine();
   }
 }
 

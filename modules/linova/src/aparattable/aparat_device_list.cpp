@@ -13,6 +13,7 @@
 #include <drawcore.h>
 #include <hubrix/messages.h>
 
+#include "aparattable/aparat_dialog.h"
 #include "common/base/combo_history.h"
 #include "common/devices/device_model.h"
 #include "common/lists/list_control.h"
@@ -20,7 +21,6 @@
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_store.h"
 #include "frame/linova_state.h"
-#include "libs/drawmodule/command_rows.h"
 #include "libs/elementtool/sign_groups_and_swatches.h"
 
 namespace linova {
@@ -169,6 +169,19 @@ void ShowAparatListCombos(HWND dialog) {
   EnableWindow(GetDlgItem(dialog, kRenameFilterGroup), filtered ? TRUE : FALSE);
 }
 
+// The filter combo ("*" and A..Z) and the assignment combo (A..Z), each group with its name or "-".
+void FillAparatGroupCombos(HWND dialog) {
+  SendDlgItemMessageA(dialog, kFilterGroupCombo, CB_RESETCONTENT, 0, 0);
+  SendDlgItemMessageA(dialog, kAssignGroupCombo, CB_RESETCONTENT, 0, 0);
+  SendDlgItemMessageA(dialog, kFilterGroupCombo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("*"));
+  for (int g = 0; g < kAparatTableGroups; ++g) {
+    char item[96];
+    snprintf(item, sizeof item, "%c  %s", 'A' + g, AparatGroupShownName(g).c_str());
+    SendDlgItemMessageA(dialog, kFilterGroupCombo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
+    SendDlgItemMessageA(dialog, kAssignGroupCombo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
+  }
+}
+
 void EnablePlaceMainListButtons(HWND dialog) {
   const bool any = !ListedAparatRows().empty();
   for (int id : {kListTextCombo, kNameAdd, kNameDelete}) EnableWindow(GetDlgItem(dialog, id), any ? TRUE : FALSE);
@@ -240,13 +253,7 @@ void InitMainAparatList(HWND dialog) {
     if (s.filterMode == 2) s.filterMode = 0;
     EnableWindow(GetDlgItem(dialog, kModePlace), FALSE);
   }
-  SendDlgItemMessageA(dialog, kFilterGroupCombo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("*"));
-  for (int g = 0; g < kAparatTableGroups; ++g) {
-    char item[96];
-    snprintf(item, sizeof item, "%c  %s", 'A' + g, AparatTables().names[g]);
-    SendDlgItemMessageA(dialog, kFilterGroupCombo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
-    SendDlgItemMessageA(dialog, kAssignGroupCombo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
-  }
+  FillAparatGroupCombos(dialog);
   if (s.filterGroup > 0) s.assignGroup = s.filterGroup - 1;
   ShowAparatListCombos(dialog);
   SendDlgItemMessageA(dialog, kListTextCombo, CB_LIMITTEXT, kListTextBytes - 1, 0);
@@ -393,9 +400,13 @@ bool AparatListCommand(HWND dialog, int id, int code) {
       EnablePlaceMainListButtons(dialog);
       return true;
     case kRenameFilterGroup:
-    case kRenameAssignGroup:
-      drawmodule::ReportNotBuilt(id, "group name \"GroupNameBox\"");
+    case kRenameAssignGroup: {
+      const int group = id == kRenameFilterGroup ? s.filterGroup - 1 : s.assignGroup;
+      if (group < 0 || !EditGroupName(dialog, id, group)) return true;
+      FillAparatGroupCombos(dialog);
+      ShowAparatListCombos(dialog);
       return true;
+    }
     case kListHelp: {
       char path[MAX_PATH] = {0};
       SetSystemHelpName("CoverPage", path, sizeof path);

@@ -7,6 +7,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <string>
 #include <vector>
 
 #include <commctrl.h>
@@ -14,6 +15,7 @@
 #include <windows.h>
 
 #include "aparattable/aparat_device_list.h"
+#include "aparattable/aparat_dialog.h"
 #include "aparattable/aparat_rows.h"
 #include "aparattable/aparat_table_state.h"
 #include "common/devices/device_model.h"
@@ -154,6 +156,48 @@ TEST_F(AparatDeviceList, CancelRestoresTheRowsAndOkWritesOnlyTheChangedOnes) {
   ASSERT_GE(ReadDeviceWorkRecord(Unit(), first, 0, 0), 0);
   EXPECT_EQ(common::CurrentDevice().flags[2], 0);
   EXPECT_EQ(linova::SaveMainAparatRows(), 0) << "nothing left unwritten";
+}
+
+// The assignment group renamed from the list (1603): the name taken into the group and the working
+// title; a group renamed to nothing shows "-" in the combos, and its next edit starts from the title.
+TEST_F(AparatDeviceList, ARenamedGroupShowsItsNameAndAnEmptyOneADash) {
+  Rows({0}, {"a"});
+  linova::AparatList().assignGroup = 2;
+  snprintf(linova::AparatTables().working.title, sizeof linova::AparatTables().working.title, "Main title");
+  struct Case {
+    const char* typed;
+    const char* shown;
+    const char* why;
+  };
+  for (const Case& c : {Case{"Feeders", "Feeders", "a name"}, Case{"", "-", "an empty name"}}) {
+    SCOPED_TRACE(c.why);
+    std::string offered, comboItem;
+    standin::ui::AnswerNextDialog("MainAparatListBox", IDCANCEL, {ClickOn(1603), RunCode([&comboItem](HWND dialog) {
+                                    char text[96] = {0};
+                                    SendDlgItemMessageA(dialog, 1611, CB_GETLBTEXT, 2, reinterpret_cast<LPARAM>(text));
+                                    comboItem = text;
+                                  })});
+    standin::ui::AnswerNextDialog("GroupNameBox", IDOK, {RunCode([&offered](HWND name) {
+                                    char text[80] = {0};
+                                    GetDlgItemTextA(name, 1617, text, sizeof text);
+                                    offered = text;
+                                  }),
+                                                         standin::ui::TypeText(1617, c.typed)});
+    linova::OpenMainAparatList(nullptr);
+    EXPECT_EQ(comboItem, std::string("C  ") + c.shown);
+    EXPECT_EQ(linova::AparatGroupShownName(2), c.shown);
+    EXPECT_STREQ(linova::AparatTables().working.title, c.typed) << "the working title follows";
+    if (c.typed[0] == 0) EXPECT_EQ(offered, "Feeders") << "the name before";
+  }
+  snprintf(linova::AparatTables().working.title, sizeof linova::AparatTables().working.title, "Main title");
+  std::string offered;
+  standin::ui::AnswerNextDialog("GroupNameBox", IDCANCEL, {RunCode([&offered](HWND name) {
+                                  char text[80] = {0};
+                                  GetDlgItemTextA(name, 1617, text, sizeof text);
+                                  offered = text;
+                                })});
+  EXPECT_EQ(linova::EditGroupName(nullptr, 0, 2), 0);
+  EXPECT_EQ(offered, "Main title") << "an empty name: the working title is edited";
 }
 
 }  // namespace

@@ -153,9 +153,7 @@ bool AddContentsEntry(ContentsTable& table, int page, const char* title, int len
   return true;
 }
 
-double ContentsAvailableHeight(const ContentsSettings& s) { return TableAvailableHeight(s.headingHeight); }
-
-double TableAvailableHeight(double headingHeight) {
+double SheetRoomBelowHeading(double headingHeight) {
   const ApplDllVezMu* host = Host();
   double t = 240 - headingHeight + (CurrentPlanPage() > 1 ? 27 : 0);
   const uint8_t* frame = host ? static_cast<const uint8_t*>(host->stamp_area_block) : nullptr;
@@ -172,6 +170,8 @@ double TableAvailableHeight(double headingHeight) {
   }
   return t;
 }
+
+double ContentsAvailableHeight(const ContentsSettings& s) { return SheetRoomBelowHeading(s.headingHeight); }
 
 ContentsGrid ArrangeContents(const ContentsSettings& s, int entries, double availableHeight) {
   return ArrangeTableColumns(s.autoColumns != 0, s.fixedColumns, s.rowHeight, entries, availableHeight);

@@ -104,12 +104,15 @@ struct ContentsGrid {
 ContentsGrid ArrangeContents(const ContentsSettings& s, int entries, double availableHeight);
 // The height the automatic mode may fill on the current page.
 double ContentsAvailableHeight(const ContentsSettings& s);
-// The same two rules for any table of the page set out in at most five columns under a heading
-// (the single-line label tables use them too): automatic, as many rows a column as the available
-// height holds, else the fixed column count (1..5); and the height a page leaves below the heading.
+// The same rule for any table of the page set out in at most five columns under a heading (the
+// single-line label tables use it too): automatic, as many rows a column as the available height
+// holds, else the fixed column count (1..5).
 ContentsGrid ArrangeTableColumns(bool automatic, int fixedColumns, double rowHeight, int entries,
                                  double availableHeight);
-double TableAvailableHeight(double headingHeight);
+// The height a page offers below a heading of that height: with the host's page frame (bit 0 of
+// its stamp-area block) the drawing area less 20, the heading and the title block (the first
+// page's or the following pages'); without one 240 less the heading, 27 more from page 2 on.
+double SheetRoomBelowHeading(double headingHeight);
 // The construction-state text of an entry's change flags (empty without flags).
 void ContentsStateText(int flags, char* out, int size);
 

@@ -18,6 +18,7 @@
 #include <hubrix/messages.h>
 
 #include "common/base/atomic_file.h"
+#include "common/base/format_text.h"
 #include "common/base/module_state.h"
 #include "common/project/designation_tools.h"
 #include "common/project/project_paths.h"
@@ -47,15 +48,7 @@ const char kIndent15[] = "               ";
 
 std::string Slot(const char* slot, size_t width) { return std::string(slot, strnlen(slot, width)); }
 
-std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string Format(const char* format, ...) {
-  char buffer[512];
-  va_list args;
-  va_start(args, format);
-  vsnprintf(buffer, sizeof buffer, format, args);
-  va_end(args);
-  return buffer;
-}
+using common::FormatText;
 
 // The running error count of the application record (packed, so read and written by value).
 int32_t detachedErrorCount = 0;
@@ -107,7 +100,7 @@ const char* LinePrefix() {
   return r.prefix;
 }
 
-std::string LocatorPrefix(int code, char sign) { return Format(" \x10%i;%c;%i", ErrorCount(), sign, code); }
+std::string LocatorPrefix(int code, char sign) { return FormatText(" \x10%i;%c;%i", ErrorCount(), sign, code); }
 
 // A line of at most 255 characters: the text is cut to fit, a locator that does not fit is left
 // off.
@@ -221,7 +214,7 @@ std::vector<std::string> SummaryLines() {
       if (o.singleErrors) lines.push_back("");
       lines.push_back("--------------" + ModuleString(11010) + "--------------");
     }
-    std::string line = Format("[%4i]: %-5i*:", e.code, e.count);
+    std::string line = FormatText("[%4i]: %-5i*:", e.code, e.count);
     if (o.text || !o.singleErrors) line += ModuleString(e.code, source);
     lines.push_back(line.substr(0, kMaxLine));
   }
@@ -237,8 +230,8 @@ std::vector<std::string> FooterLines() {
   const int hours = static_cast<int>(elapsed / 3600000);
   return {"",
           std::string(13, ' ') + SharedText(117) + " " + DateText(),
-          std::string(36, ' ') + Format("%2i:%2i:%2i':%3i''", hours, minutes, seconds, ms),
-          std::string(3, ' ') + SharedText(118) + " " + Format(" %i.", ErrorCount()),
+          std::string(36, ' ') + FormatText("%2i:%2i:%2i':%3i''", hours, minutes, seconds, ms),
+          std::string(3, ' ') + SharedText(118) + " " + FormatText(" %i.", ErrorCount()),
           ""};
 }
 
@@ -247,8 +240,8 @@ std::vector<std::string> FooterLines() {
 void WritePositionLine(const std::string& text, int kind, int field, int key, int page, double x, double y) {
   ReportState& r = Report();
   if (!r.open) return;
-  std::string locator = LocatorPrefix(r.lastCode, '-') + Format(";%i;%i;%i;%i;", kind, field, key, page) +
-                        Format("%.4f;%.4f", x, y);
+  std::string locator = LocatorPrefix(r.lastCode, '-') + FormatText(";%i;%i;%i;%i;", kind, field, key, page) +
+                        FormatText("%.4f;%.4f", x, y);
   WriteLines({ComposeLine(kIndent15, text, locator)}, true);
 }
 
@@ -413,7 +406,7 @@ void WriteErrorReportLine(int code, const char* text) {
   if (common::report::SummaryOnly()) return;
   const bool continuation = code == REPORT_CONTINUATION || code == REPORT_CONTINUATION_OF_LAST;
   const std::string head = continuation ? std::string(common::report::kIndent15)
-                                        : common::report::Format("%s:[%4i]: ", prefix, code);
+                                        : common::FormatText("%s:[%4i]: ", prefix, code);
   const std::string body = text ? text : "";
   if (code > 0 && common::report::EchoLines()) common::report::Echo(common::report::ComposeLine(head, body, ""));
   if (!r.open) return;
@@ -436,7 +429,7 @@ void WriteErrorReportMessage(int messageId, int page, int column, int row) {
     CountReportMessage(messageId);
     if (common::report::SummaryOnly()) return;
   }
-  const std::string head = common::report::Format("%s:[%4i]: ", prefix, messageId);
+  const std::string head = common::FormatText("%s:[%4i]: ", prefix, messageId);
   if (common::report::EchoLines()) common::report::Echo(common::report::ComposeLine(head, text, ""));
   if (!r.open) return;
   r.lastCode = messageId;
@@ -450,8 +443,8 @@ void WriteErrorReportMessage(int messageId, int page, int column, int row) {
     char position[64] = {0};
     FormatGridPositionText(page + offset, column, row, position);
     const std::string locator = common::report::LocatorPrefix(messageId, '-') +
-                                common::report::Format(";%i;%i;0;%i;", 1, field, page) +
-                                common::report::Format("%.2f;%.2f", column * 5.0, (49 - row) * 5.0);
+                                common::FormatText(";%i;%i;0;%i;", 1, field, page) +
+                                common::FormatText("%.2f;%.2f", column * 5.0, (49 - row) * 5.0);
     lines.push_back(common::report::ComposeLine(
         common::report::kIndent15, common::report::SharedText(120) + " " + common::report::Slot(position, sizeof position),
         locator));

@@ -2,9 +2,7 @@
 // signature it opens with, and as a block drawing when that is the block drawings' signature; then
 // every record of both stores is read through the element buffer (group heads as text blocks and
 // attribute items too), the stores are measured, drawn, placed and rotated, and written as SVG.
-//
-// Before the file is written, the checksum in its header is set to match its settings block and
-// records: a wrong checksum refuses every input alike, and the fuzzer would never get past it.
+// The checksum in its header is made to match before it is written (sheet_checksum.h).
 #include <string.h>
 
 #include <string>
@@ -12,37 +10,18 @@
 #include "drawcore.h"
 #include "drawcore/testing.h"
 #include "fuzz_support.h"
+#include "sheet_checksum.h"
 #include "records/appl_dll_vez_mu.h"
 
 namespace {
 
 const char kPageSignature[] = "Brinvexo STROVAN Grafikai Tervlap: V 8.00.----";
 const char kBlockSignature[] = "Drawcore Block Drawing V1.00";
-const char kMagic[8] = {'D', 'C', 'S', 'H', 'E', 'E', 'T', 1};
 const char kFolder[] = "C:\\ZarvoWin32\\Mezo";
 
 ApplDllVezMu& Host() {
   static ApplDllVezMu* host = static_cast<ApplDllVezMu*>(DrawcoreTestHostRecord());
   return *host;
-}
-
-uint32_t U32(const std::string& s, size_t at) {
-  uint32_t v = 0;
-  for (int i = 0; i < 4; ++i) v |= uint32_t{static_cast<unsigned char>(s[at + i])} << (8 * i);
-  return v;
-}
-
-// The signature and the file with its checksum made to match, when its sizes fit the input.
-void MatchChecksum(std::string& file, std::string& signature) {
-  const size_t nul = file.find('\0');
-  if (nul == std::string::npos) return;
-  signature = file.substr(0, nul);
-  const size_t head = nul + 1, body = head + sizeof kMagic + 12;
-  if (file.size() < body || file.compare(head, sizeof kMagic, kMagic, sizeof kMagic) != 0) return;
-  if (uint64_t{body} + U32(file, head + 8) + U32(file, head + 12) != file.size()) return;
-  uint32_t h = 2166136261u;
-  for (size_t i = body; i < file.size(); ++i) h = (h ^ static_cast<unsigned char>(file[i])) * 16777619u;
-  for (int i = 0; i < 4; ++i) file[head + 16 + i] = static_cast<char>((h >> (8 * i)) & 0xFF);
 }
 
 // Reads, measures and draws the records of the current store.
@@ -70,7 +49,7 @@ void UseStore() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Host();
   std::string file(reinterpret_cast<const char*>(data), size), signature = kPageSignature;
-  MatchChecksum(file, signature);
+  fuzz::MatchSheetChecksum(file, signature);
   if (!fuzz::WriteFile("ZarvoWin32/Mezo/fuzz.Grf", file)) return 0;
 
   static DrawingSizeBlock pageSettings;

@@ -84,10 +84,9 @@ void FillTypeSignCodeList(HWND dialog, int fill, uint8_t (&codes)[50]) {
   SendDlgItemMessageA(dialog, kTypeCodeList, LB_SETCURSEL, static_cast<WPARAM>(selected), 0);
 }
 
-void SetDesignationRowTexts(HWND list, int row, const DesignationGroupItem& e, bool recordShown,
-                            const char* noRecordMaker) {
-  if (!list || row < 0) return;
-  std::string texts[12];
+void DesignationRowTexts(const DesignationGroupItem& e, bool recordShown, const char* noRecordMaker,
+                         std::string (&texts)[kDesignationRowTexts]) {
+  for (std::string& t : texts) t.clear();
   char field[260] = {}, place[260] = {}, sign[64] = {};
   AppendFieldDesignation(field, e.place - 1, 1);
   AppendPlaceDesignation(place, e.place - 1, e.panel, 1);
@@ -119,7 +118,14 @@ void SetDesignationRowTexts(HWND list, int row, const DesignationGroupItem& e, b
   } else if (e.device == kDeviceBeingEntered) {
     texts[4] = "-\xdaj k\xe9sz\xfcl\xe9k.......";
   }
-  for (int c = 0; c < 12; ++c) SetCell(list, row, c, texts[c]);
+}
+
+void SetDesignationRowTexts(HWND list, int row, const DesignationGroupItem& e, bool recordShown,
+                            const char* noRecordMaker) {
+  if (!list || row < 0) return;
+  std::string texts[kDesignationRowTexts];
+  DesignationRowTexts(e, recordShown, noRecordMaker, texts);
+  for (int c = 0; c < kDesignationRowTexts; ++c) SetCell(list, row, c, texts[c]);
 }
 
 void RefreshDevicePlanRow(HWND list, int row, int entry, int device) {

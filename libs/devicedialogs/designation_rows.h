@@ -5,6 +5,8 @@
 #include <stdint.h>
 #include <windows.h>
 
+#include <string>
+
 #include "common/devices/device_records.h"
 
 namespace schemora {
@@ -24,6 +26,10 @@ void FillTypeSignCodeList(HWND dialog, int fill, uint8_t (&codes)[50]);
 // being entered shows "-Új készülék......." in column 4.
 void SetDesignationRowTexts(HWND list, int row, const DesignationGroupItem& item, bool recordShown,
                             const char* noRecordMaker);
+// The same twelve texts for a list that lays them out in its own columns.
+constexpr int kDesignationRowTexts = 12;
+void DesignationRowTexts(const DesignationGroupItem& item, bool recordShown, const char* noRecordMaker,
+                         std::string (&texts)[kDesignationRowTexts]);
 
 // The twelve texts of one row of a designation device list for the device list's entry `entry`:
 // field, place, device sign and designation, maker, type name, description, the three nominal

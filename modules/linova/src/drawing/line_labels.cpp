@@ -28,6 +28,12 @@ constexpr size_t kSavedColoursAt = 57 + 4 * 23;
 constexpr size_t kDifferenceColourAt = 281;
 constexpr int kDifferenceColourEntries = 32;
 
+using PageOverlayProc = void (*)();
+PageOverlayProc& PageRedrawOverlay() {
+  static PageOverlayProc overlay = nullptr;
+  return overlay;
+}
+
 uint8_t* DesignationWorkBlock() {
   const Ond* ond = common::Module().ond;
   return ond ? static_cast<uint8_t*>(ond->designation_work_block) : nullptr;
@@ -69,6 +75,9 @@ void SingleLineRedrawHook(HDC) {
     memcpy(saved, block + kSavedColoursAt, sizeof saved);
     SetDifferenceHostColours(saved);
   }
+  if (PageRedrawOverlay()) PageRedrawOverlay()();
 }
+
+void SetPageRedrawOverlay(void (*draw)()) { PageRedrawOverlay() = draw; }
 
 }  // namespace linova

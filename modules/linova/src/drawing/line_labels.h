@@ -7,5 +7,8 @@ namespace linova {
 
 // The host's page redraw hook while the module is open.
 void SingleLineRedrawHook(HDC dc);
+// What the redraw draws last over the page (the equipment list's frame around a found
+// equipment), null for nothing.
+void SetPageRedrawOverlay(void (*draw)());
 
 }  // namespace linova

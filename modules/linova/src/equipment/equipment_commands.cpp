@@ -177,6 +177,4 @@ void StartEquipmentPlaceCommand() { PlaceEquipmentSymbolCommand(); }
 void StartEquipmentModifyCommand() { StartPickCommand(kModifyCommand, kModifyPrompt, EquipmentModifyStep); }
 void StartEquipmentDeleteCommand() { StartPickCommand(kDeleteCommand, kDeletePrompt, EquipmentDeleteStep); }
 
-void ShowEquipmentListDialog() { drawmodule::ReportNotBuilt(13604, "equipment list \"EgyvonalasListaBox\""); }
-
 }  // namespace linova

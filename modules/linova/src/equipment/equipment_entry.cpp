@@ -24,6 +24,7 @@
 #include "drawing/equipment_positions.h"
 #include "equipment/equipment_commands.h"
 #include "equipment/equipment_model.h"
+#include "equipment/label_template_dialog.h"
 #include "equipment/label_templates.h"
 #include "equipment/single_line_devices.h"
 #include "frame/linova_state.h"
@@ -79,12 +80,6 @@ int LabelAnchor(const uint8_t* block) {
   int32_t anchor = 0;
   memcpy(&anchor, block + kAnchorOffset, sizeof anchor);
   return anchor;
-}
-
-double LabelDirection(const uint8_t* block) {
-  double direction = 0;
-  memcpy(&direction, block + kDirectionOffset, sizeof direction);
-  return direction;
 }
 
 // The label sample follows the equipment's angle (less the view rotation) while 1501 is checked.
@@ -321,7 +316,7 @@ bool EntryDialogCommand(HWND dialog, int id, int code) {
       return true;
     case kSaveTemplate:
     case kChooseTemplate:
-      drawmodule::ReportNotBuilt(id, "label template dialog \"EgyvonalStandardBox\"");
+      OpenLabelTemplateDialog(dialog, id == kChooseTemplate ? kTemplateChoosing : kTemplateSaving);
       return true;
     case kMatchedTemplate:
       e.templateNumber = MatchCurrentLabelTemplate(dialog);
@@ -439,6 +434,13 @@ void DrawAnchorButton(const DRAWITEMSTRUCT* item) {
 }
 
 }  // namespace
+
+double LabelDirection(const uint8_t* block) {
+  double direction = 0;
+  memcpy(&direction, block + kDirectionOffset, sizeof direction);
+  return direction;
+}
+
 
 EquipmentEntryState& EquipmentEntry() {
   static EquipmentEntryState state;

@@ -42,6 +42,8 @@ INT_PTR CALLBACK EgyvonalasMegadDlg(HWND dialog, UINT message, WPARAM wParam, LP
 // with their edits, steps and trackbars, direction, text attributes, anchors, sample), the maker's
 // properties and help. True when the message was one of theirs.
 bool EquipmentDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+// The text direction of a label's text-attribute block (degrees at +44: 0 horizontal, 90 vertical).
+double LabelDirection(const uint8_t* block);
 // The name combo with its history and the label controls set up from the entry state.
 void InitEquipmentLabelControls(HWND dialog);
 // The mirror, own line and sample-angle checks from the current symbol and line state.

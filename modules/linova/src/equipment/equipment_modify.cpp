@@ -25,6 +25,7 @@
 #include "frame/linova_state.h"
 #include "libs/devicedialogs/device_identity_texts.h"
 #include "libs/devicedialogs/device_questions.h"
+#include "libs/devicedialogs/device_record_ops.h"
 #include "libs/devicedialogs/device_work_state.h"
 #include "libs/drawmodule/command_rows.h"
 #include "libs/drawmodule/icon_buttons.h"

@@ -166,7 +166,7 @@ LabelBlocks ArrangeLabelBlocks(const LabelSettings& settings, int rows, double a
   return b;
 }
 
-double LabelAvailableHeight(double headerHeight) { return common::TableAvailableHeight(headerHeight); }
+double LabelAvailableHeight(double headerHeight) { return common::SheetRoomBelowHeading(headerHeight); }
 
 // The blocks side by side, each its own widths; the rows fill block after block, top down, and the
 // blocks after the one with the last row stay empty. Every text is anchored on its row's middle a

@@ -309,19 +309,29 @@ bool LoadSymbolSegmentIntoPaste(int unit, int element, const char* what) {
   return length > DC_STORE_PREFIX_BYTES;
 }
 
-bool LoadCurrentSymbolGraphics() {
-  const CurrentSymbolState& c = CurrentSymbol();
-  const common::SymbolStoreKind* kind = common::FindSymbolStoreKind(c.kind);
-  if (!kind || c.number < 1) return false;
-  const bool certified = c.number > common::kLastOwnSymbolNumber && (c.kind == 4 || c.kind == kSingleLineKind);
+namespace {
+
+// The store that holds a symbol of the kind, opened: the local store (closed again by the caller)
+// for an own number, else the certified store of the kind's slot and the number less 2048.
+struct OpenedSymbolStore {
+  int unit = -1;
+  int element = 0;
+  bool local = false;
+  std::string what;
+};
+bool OpenSymbolStoreOf(int kindNumber, int number, OpenedSymbolStore* out) {
+  const common::SymbolStoreKind* kind = common::FindSymbolStoreKind(kindNumber);
+  if (!kind || number < 1) return false;
+  const bool certified = number > common::kLastOwnSymbolNumber && (kindNumber == 4 || kindNumber == kSingleLineKind);
   if (!certified) {
     const std::string folder = common::GetProjectAllFolder();
-    const std::string path = folder + kind->baseName + ".Msf";
-    if (OpenMasterDataFile(c.kind, folder.c_str(), kind->masterDataKind, kind->baseName, kind->signature, 0) < 0)
+    if (OpenMasterDataFile(kindNumber, folder.c_str(), kind->masterDataKind, kind->baseName, kind->signature, 0) < 0)
       return false;
-    const bool loaded = LoadSymbolSegmentIntoPaste(c.kind, c.number, path.c_str());
-    DataBaseUnitClose(c.kind);
-    return loaded;
+    out->unit = kindNumber;
+    out->element = number;
+    out->local = true;
+    out->what = folder + kind->baseName + ".Msf";
+    return true;
   }
   int unit = CertifiedSlotUnit(kind->qualifiedKind);
   if (unit < 0) {
@@ -329,8 +339,34 @@ bool LoadCurrentSymbolGraphics() {
     unit = CertifiedSlotUnit(kind->qualifiedKind);
   }
   if (unit < 0) return false;
-  const std::string what = std::string("certified ") + kind->baseName;
-  return LoadSymbolSegmentIntoPaste(unit, c.number - common::kLastOwnSymbolNumber, what.c_str());
+  out->unit = unit;
+  out->element = number - common::kLastOwnSymbolNumber;
+  out->what = std::string("certified ") + kind->baseName;
+  return true;
+}
+
+}  // namespace
+
+bool LoadCurrentSymbolGraphics() {
+  const CurrentSymbolState& c = CurrentSymbol();
+  OpenedSymbolStore store;
+  if (!OpenSymbolStoreOf(c.kind, c.number, &store)) return false;
+  const bool loaded = LoadSymbolSegmentIntoPaste(store.unit, store.element, store.what.c_str());
+  if (store.local) DataBaseUnitClose(store.unit);
+  return loaded;
+}
+
+SymbolStoreEntry LookUpSymbolEntry(int kind, int number) {
+  SymbolStoreEntry entry;
+  OpenedSymbolStore store;
+  if (!OpenSymbolStoreOf(kind, number, &store)) return entry;
+  int segments = 0;
+  if (DataBaseGetSegmens(store.unit, kSymbolLevel, store.element, &segments, nullptr, 0) >= 0 && segments >= 2) {
+    entry.present = true;
+    DataBaseNameRead(store.unit, kSymbolLevel, store.element, entry.name, sizeof entry.name);
+  }
+  if (store.local) DataBaseUnitClose(store.unit);
+  return entry;
 }
 
 int BuildSymbolPasteBlock(int mirror) {

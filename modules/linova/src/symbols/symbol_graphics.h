@@ -66,6 +66,14 @@ const char* LoadLengthUnitText();
 // the store does not open or is of another signature, the certified store is not open, the
 // element has no drawing, or the drawing is longer than 128000 bytes: refused, reported once).
 bool LoadCurrentSymbolGraphics();
+// A symbol as its store holds it: present when its element exists with at least two segments (the
+// drawing and the attributes); its name is the element's name (at most 35 characters). Not
+// present when the number is below 1 or its store does not open.
+struct SymbolStoreEntry {
+  bool present = false;
+  char name[kSymbolNameBytes] = {0};
+};
+SymbolStoreEntry LookUpSymbolEntry(int kind, int number);
 // The paste store's records become the symbol group of the current symbol; `mirror` bit 0 X, bit
 // 1 Y. Returns the host's answer to switching the element length check on again.
 int BuildSymbolPasteBlock(int mirror);

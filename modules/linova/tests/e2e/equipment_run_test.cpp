@@ -238,3 +238,48 @@ TEST_F(EquipmentInTheHost, AModifiedEquipmentIsStoredAndDrawnAnew) {
 }
 
 }  // namespace
+
+namespace {
+
+bool WriteStoredDevice1(const DeviceWorkRecord& w) {
+  if (DataBaseUnitOpen(31, "C:\\ZarvoWin32\\Projects\\Demo.All\\MEZO_1\\Mezo.Dat", 1) < 0) return false;
+  const bool written = DataBaseSegmensWrite(31, DEVICE_LEVEL, 1, 1, &w, sizeof w) >= 0;
+  DataBaseUnitClose(31);
+  return written;
+}
+
+// The refresh run from the equipment list (13604, 1623): a device record whose angle no longer
+// matches its drawing takes the drawing's angle, the finding 307 goes into "Refresh.txt" of field
+// 1 with a locator line of module code 3, and a second run finds nothing more.
+TEST_F(EquipmentInTheHost, TheListsRefreshRunBringsTheRecordInStepWithItsDrawing) {
+  ASSERT_EQ(Run(std::string(linova_e2e::kFacilityAndModule) + kEntry +
+                "command 1003\n"
+                "command 31999\n"
+                "dialog StrovanBox answer ok\n"),
+            0)
+      << out.str() << err.str();
+  DeviceWorkRecord w;
+  ASSERT_TRUE(ReadStoredDevice1(&w));
+  w.equipmentPlacement[2] = 90;
+  ASSERT_TRUE(WriteStoredDevice1(w));
+  const std::string refresh =
+      "clock 2024-02-12 11:00:00\n"
+      "start\n"
+      "command 32110\n"
+      "dialog EgyvonalasListaBox click 1623 answer ok\n"
+      "command 13604\n"
+      "command 31999\n"
+      "dialog StrovanBox answer ok\n";
+  ASSERT_EQ(Run(refresh), 0) << out.str() << err.str();
+  const std::string report = EquipmentReadAll(root.Host("ZarvoWin32/Projects/Demo.All/MEZO_1/Refresh.txt"));
+  EXPECT_NE(report.find(":[ 307]: "), std::string::npos) << report;
+  EXPECT_NE(report.find(";307;3;1;0;1;100.0000;50.0000"), std::string::npos) << "the locator of module 3" << report;
+  EXPECT_EQ(report.find(":[ 306]: "), std::string::npos) << report;
+  ASSERT_TRUE(ReadStoredDevice1(&w));
+  EXPECT_DOUBLE_EQ(w.equipmentPlacement[2], 0.0) << "the drawing's angle";
+  ASSERT_EQ(Run(refresh), 0) << out.str() << err.str();
+  const std::string again = EquipmentReadAll(root.Host("ZarvoWin32/Projects/Demo.All/MEZO_1/Refresh.txt"));
+  EXPECT_EQ(again.find(":[ 307]: "), std::string::npos) << again;
+}
+
+}  // namespace

@@ -13,16 +13,16 @@
 
 namespace linovatest {
 
-// Device "Q<number>" stored on `page` at (x, y); "Q" becomes the last code used. The device's
-// record number, 0 when the store failed.
-inline int StoreSingleLineDevice(int number, int page, double x, double y) {
+// Device "Q<number>" (or of another code) stored on `page` at (x, y); the code becomes the last
+// code used. The device's record number, 0 when the store failed.
+inline int StoreSingleLineDevice(int number, int page, double x, double y, const char* code = "Q") {
   common::Devices() = common::DeviceModelState();
   ResetDeviceWorkRecords(1, 1, 1);
   ReadGroupIndexTable(common::Stores().fieldUnit);
   schemora::DeviceDialogState& d = schemora::DeviceDialog();
   d.device = schemora::kDeviceBeingEntered;
-  snprintf(d.designationCode, sizeof d.designationCode, "Q");
-  snprintf(d.designation, sizeof d.designation, "Q%d", number);
+  snprintf(d.designationCode, sizeof d.designationCode, "%s", code);
+  snprintf(d.designation, sizeof d.designation, "%s%d", code, number);
   d.codeIndex = d.codeElement = d.slot = -1;
   d.entry.value35 = 7;
   d.entry.value45 = static_cast<int16_t>(page);

@@ -1,5 +1,6 @@
 // Element groups put on the current sheet for the single-line tests: one line as the group's
-// member, the head naming a device (at +128) and, for a plain symbol, the symbol's kind (at +187).
+// member, the head naming a device (at +128) and, for a plain symbol, the symbol's kind (at +187)
+// and number (at +178).
 #pragma once
 
 #include <stdint.h>
@@ -11,11 +12,12 @@
 
 namespace linovatest {
 
-inline void PlaceTestGroup(int graphicType, int device, int kind, DrawPoint at) {
+inline void PlaceTestGroup(int graphicType, int device, int kind, DrawPoint at, int32_t symbolNumber = 0) {
   recordgroups::ResetGroupHead();
   uint8_t* head = reinterpret_cast<uint8_t*>(recordgroups::GroupHead());
   memcpy(head + 128, &device, sizeof device);
   memcpy(head + recordgroups::kSymbolHeadKind, &kind, sizeof kind);
+  memcpy(head + recordgroups::kSymbolHeadNumber, &symbolNumber, sizeof symbolNumber);
   DrawingDataAdress(0);
   grafik_layers_clear();
   const LineStyleData style{0, 1, 1};

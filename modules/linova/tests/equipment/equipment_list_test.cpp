@@ -1,0 +1,245 @@
+// The equipment list "EgyvonalasListaBox" (13604) on the frame's field store: the placement and
+// state columns, the name and state written on OK, the question on a code change after a reorder,
+// the refresh run started from the list and the go-to that shows the equipment's page framed.
+#include <gtest/gtest.h>
+
+#include <stdint.h>
+#include <stdio.h>
+#include <string.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <commctrl.h>
+#include <drawcore.h>
+#include <drawcore/testing.h>
+#include <standin/ui_script.h>
+#include <windows.h>
+
+#include "common/base/module_state.h"
+#include "common/devices/device_model.h"
+#include "common/pages/page_manager.h"
+#include "common/project/project_paths.h"
+#include "drawing/equipment_positions.h"
+#include "equipment/equipment_dialog_fixture.h"
+#include "equipment/list_row_drag.h"
+#include "equipment/equipment_list.h"
+#include "equipment/equipment_refresh.h"
+#include "equipment/stored_devices.h"
+#include "libs/devicedialogs/device_work_state.h"
+#include "frame/equipment_steps.h"
+#include "frame/page_groups.h"
+#include "records/ond.h"
+#include "records/system_state_block.h"
+#include "testsupport/hubrix_double/hubrix_double.h"
+
+namespace linovatest {
+namespace {
+
+using standin::ui::ClickOn;
+using standin::ui::PickRow;
+using standin::ui::RunCode;
+
+constexpr int kList = 10408;
+
+class EquipmentListDialog : public EquipmentDialogFixture {
+ protected:
+  void SetUp() override {
+    EquipmentDialogFixture::SetUp();
+    linova::EquipmentList() = linova::EquipmentListState();
+    linova::ClearFoundEquipmentMarker();
+  }
+  void TearDown() override {
+    linova::ClearFoundEquipmentMarker();
+    EquipmentDialogFixture::TearDown();
+  }
+  static std::string Cell(HWND dialog, int row, int column) {
+    char text[128] = {0};
+    LVITEMA item{};
+    item.iSubItem = column;
+    item.pszText = text;
+    item.cchTextMax = sizeof text;
+    SendMessageA(GetDlgItem(dialog, kList), LVM_GETITEMTEXTA, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+    return text;
+  }
+  static DeviceWorkRecord Record(int device) {
+    EXPECT_GE(ReadDeviceWorkRecord(Unit(), device, 0, 0), 0);
+    return common::CurrentDevice();
+  }
+  static void SetState(int device, uint8_t state, uint8_t planKind) {
+    ASSERT_GE(ReadDeviceWorkRecord(Unit(), device, 1, 1), 0);
+    common::CurrentDevice().flags[3] = state;
+    common::CurrentDevice().equipmentPlanKind = planKind;
+    ASSERT_GE(WriteDeviceWorkRecord(Unit(), device, 1, 0, 0), 0);
+  }
+  static void MessagesOn(int on) {
+    if (common::Module().ond && common::Module().ond->system_state) common::Module().ond->system_state->system_messages = on;
+  }
+  // The devices of code "Q" in their stored order (their designations).
+  static std::vector<std::string> StoredOrder() {
+    ReadGroupIndexTable(Unit());
+    std::vector<std::string> order;
+    const common::DeviceModelState& m = common::Devices();
+    for (int c = 0; c < m.codeCount; ++c) {
+      if (strncmp(m.codes[c].code, "Q", 2) != 0) continue;
+      ReadDeviceGroupItems(Unit(), m.codes[c].groupElement);
+      for (int i = 0; i < m.groupCount; ++i)
+        if (m.group[i].device > 0) order.push_back(std::string(m.group[i].designation));
+    }
+    return order;
+  }
+};
+
+// Column 6 names the page and the point on a page of the plan kind shown, the kind of another
+// plan's page else (the go-to then disabled); column 10 the short state text.
+TEST_F(EquipmentListDialog, ThePlacementAndStateColumnsTellWhereAndHowTheDeviceStands) {
+  const int q1 = StoreSingleLineDevice(1, 1, 100, 50);
+  const int q2 = StoreSingleLineDevice(2, 2, 10, 20);
+  SetState(q1, 1, static_cast<uint8_t>(common::CurrentPlanKind()));
+  SetState(q2, 3, 1);
+  std::vector<std::string> cells;
+  bool goToFirst = false, goToSecond = true;
+  standin::ui::AnswerNextDialog("EgyvonalasListaBox", IDCANCEL,
+                                {RunCode([&](HWND dialog) {
+                                   cells = {Cell(dialog, 0, 6), Cell(dialog, 0, 10), Cell(dialog, 1, 6), Cell(dialog, 1, 10)};
+                                   goToFirst = IsWindowEnabled(GetDlgItem(dialog, 10414)) != 0;
+                                 }),
+                                 PickRow(kList, 1), RunCode([&](HWND dialog) {
+                                   goToSecond = IsWindowEnabled(GetDlgItem(dialog, 10414)) != 0;
+                                 })});
+  linova::ShowEquipmentListDialog();
+  ASSERT_EQ(cells.size(), 4u);
+  EXPECT_EQ(cells[0], "1.lap..: X= 100.00,  Y=  50.00 mm");
+  EXPECT_EQ(cells[1], "Megl\xE9v\xF5...");
+  EXPECT_EQ(cells[2], " -Fed\xF5lap- ....") << "an equipment on a cover page";
+  EXPECT_EQ(cells[3], "Bontand\xF3....");
+  EXPECT_TRUE(goToFirst);
+  EXPECT_FALSE(goToSecond) << "a cover page's equipment cannot be gone to";
+}
+
+// A name typed and a state chosen are written into the device's record by OK, and by nothing else.
+TEST_F(EquipmentListDialog, OkWritesTheEditedNameAndState) {
+  const int q1 = StoreSingleLineDevice(1, 1, 100, 50);
+  standin::ui::AnswerNextDialog("EgyvonalasListaBox", IDCANCEL,
+                                {standin::ui::TypeText(10409, "Main breaker"), PickRow(10410, 2), ClickOn(IDOK)});
+  linova::ShowEquipmentListDialog();
+  const DeviceWorkRecord w = Record(q1);
+  EXPECT_STREQ(w.deviceName, "Main breaker");
+  EXPECT_EQ(w.flags[3], 2);
+  standin::ui::AnswerNextDialog("EgyvonalasListaBox", IDCANCEL,
+                                {standin::ui::TypeText(10409, "Other"), ClickOn(IDCANCEL)});
+  linova::ShowEquipmentListDialog();
+  EXPECT_STREQ(Record(q1).deviceName, "Main breaker") << "Cancel writes nothing";
+}
+
+// A code change after a reorder asks 419 while system messages are on: Cancel (2) keeps the old
+// code chosen and the new order unwritten but kept; Yes (6) writes it; without messages it is
+// written without a question.
+TEST_F(EquipmentListDialog, ACodeChangeAfterAReorderAsksWhetherToKeepTheOrder) {
+  StoreSingleLineDevice(1, 1, 10, 10);
+  StoreSingleLineDevice(2, 1, 20, 10);
+  StoreSingleLineDevice(1, 1, 30, 10, "K");
+  ASSERT_EQ(StoredOrder(), (std::vector<std::string>{"Q1", "Q2"}));
+  struct Case {
+    int messages, answer;
+    std::vector<std::string> stored;
+    bool stays;
+    const char* why;
+  };
+  const Case cases[] = {
+      {1, IDCANCEL, {"Q1", "Q2"}, true, "Cancel: the old code stays chosen, the order is not written"},
+      {1, IDNO, {"Q1", "Q2"}, false, "No: the order is dropped"},
+      {1, IDYES, {"Q2", "Q1"}, false, "Yes: the order is written"},
+      {0, IDCANCEL, {"Q2", "Q1"}, false, "without messages the order is written"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    // The list opens on code Q, the last code used.
+    snprintf(schemora::DeviceDialog().entry.lastCode, sizeof schemora::DeviceDialog().entry.lastCode, "Q");
+    MessagesOn(c.messages);
+    const size_t asked = hubrix_double::CallsOf("StrovanBoxQuestion").size();
+    hubrix_double::SetResult("StrovanBoxQuestion", c.answer);
+    int codeAfter = -1;
+    std::string firstRow;
+    // Q is the last code used; K sorts before it in the code table or after: pick by text.
+    standin::ui::AnswerNextDialog(
+        "EgyvonalasListaBox", IDCANCEL,
+        {DragListRow(kList, 0, 1), standin::ui::PickRowText(linova::kEquipmentCodeCombo, "K"), RunCode([&](HWND dialog) {
+           char code[8] = {0};
+           const LRESULT at = SendDlgItemMessageA(dialog, linova::kEquipmentCodeCombo, CB_GETCURSEL, 0, 0);
+           SendDlgItemMessageA(dialog, linova::kEquipmentCodeCombo, CB_GETLBTEXT, static_cast<WPARAM>(at),
+                               reinterpret_cast<LPARAM>(code));
+           codeAfter = code[0];
+           firstRow = Cell(dialog, 0, 2);
+         }),
+         ClickOn(IDCANCEL)});
+    linova::ShowEquipmentListDialog();
+    EXPECT_EQ(hubrix_double::CallsOf("StrovanBoxQuestion").size() - asked, c.messages ? 1u : 0u);
+    EXPECT_EQ(codeAfter, c.stays ? 'Q' : 'K');
+    if (c.stays) EXPECT_NE(firstRow.find("Q2"), std::string::npos) << "the changed order is kept: " << firstRow;
+    EXPECT_EQ(StoredOrder(), c.stored);
+    // Back to Q1, Q2 for the next case.
+    if (StoredOrder().front() != "Q1") {
+      snprintf(schemora::DeviceDialog().entry.lastCode, sizeof schemora::DeviceDialog().entry.lastCode, "Q");
+      standin::ui::AnswerNextDialog("EgyvonalasListaBox", IDCANCEL, {DragListRow(kList, 0, 1), ClickOn(IDOK)});
+      linova::ShowEquipmentListDialog();
+    }
+  }
+}
+
+// 1623 runs the refresh over the plan: its report lies in the field's folder afterwards.
+TEST_F(EquipmentListDialog, TheRefreshButtonRunsTheRefreshAndItsReportIsKept) {
+  settings.run_write_report = 1;
+  settings.report_new_file = 1;
+  common::Pages().pageCount = 1;
+  StoreSingleLineDevice(1, 1, 100, 50);
+  char path[MAX_PATH] = {0};
+  MakeFieldFilePath(linova::kRefreshReportName, ".txt", path);
+  DeleteFileA(path);
+  standin::ui::AnswerNextDialog("EgyvonalasListaBox", IDCANCEL, {ClickOn(1623), ClickOn(IDOK)});
+  linova::ShowEquipmentListDialog();
+  EXPECT_NE(GetFileAttributesA(path), INVALID_FILE_ATTRIBUTES) << path;
+}
+
+// Going from page 2 to an equipment on page 1: page 1 is shown and the group framed 1 mm wider than
+// its box and insertion point; an equipment its page does not show beeps.
+TEST_F(EquipmentListDialog, GoingToAnEquipmentShowsItsPageWithAFrameAroundIt) {
+  common::Pages().pageCount = 2;
+  const int q1 = StoreSingleLineDevice(1, 1, 100, 50);
+  LoadPlanPage(1);
+  PlaceTestGroup(linova::kEquipmentGraphicType, q1, 5, {100, 50});
+  SaveCurrentPlanPage(1);
+  LoadPlanPage(2);
+  standin::ui::AnswerNextDialog("EgyvonalasListaBox", IDCANCEL, {ClickOn(10414)});
+  linova::ShowEquipmentListDialog();
+  EXPECT_EQ(common::CurrentPlanPage(), 1);
+  const linova::FoundEquipmentMarker& m = linova::FoundMarker();
+  ASSERT_TRUE(m.shown);
+  EXPECT_EQ(m.page, 1);
+  double lowX = 1e9, highX = -1e9, lowY = 1e9, highY = -1e9;
+  for (const DrawPoint& p : m.corners) {
+    lowX = std::min(lowX, p.x);
+    highX = std::max(highX, p.x);
+    lowY = std::min(lowY, p.y);
+    highY = std::max(highY, p.y);
+  }
+  EXPECT_DOUBLE_EQ(lowX, 97);
+  EXPECT_DOUBLE_EQ(highX, 103);
+  EXPECT_DOUBLE_EQ(lowY, 49);
+  EXPECT_DOUBLE_EQ(highY, 51);
+  EXPECT_EQ(m.corners[0].x, m.corners[4].x) << "a closed frame";
+
+  LoadPlanPage(1);
+  grafik_layers_clear();
+  SaveCurrentPlanPage(1);
+  linova::ClearFoundEquipmentMarker();
+  standin::ui::AnswerNextDialog("EgyvonalasListaBox", IDCANCEL, {ClickOn(10414)});
+  const int beepsBefore = Beeps();
+  linova::ShowEquipmentListDialog();
+  EXPECT_FALSE(linova::FoundMarker().shown);
+  EXPECT_GT(Beeps(), beepsBefore);
+}
+
+}  // namespace
+}  // namespace linovatest

@@ -23,19 +23,14 @@
 #include "common/project/project_store.h"
 #include "common/titleblock/emblem_pages.h"
 #include "devicetable/device_table_sheets.h"
+#include "libs/recordgroups/page_records.h"
 #include "records/ond.h"
 #include "run/sheet_passes.h"
 
 namespace chartixtest {
 namespace {
 
-struct ChartSheetRecord {
-  int type = 0;
-  int graphicType = 0;
-  int layer = 0;
-  std::vector<DrawPoint> points;
-  std::string text;
-};
+using ChartSheetRecord = recordgroups::PageRecord;
 
 class DeviceTableSheetsTest : public ChartFixture {
  protected:
@@ -53,26 +48,7 @@ class DeviceTableSheetsTest : public ChartFixture {
     return CurrentSheet();
   }
   // The records of the sheet in hand.
-  std::vector<ChartSheetRecord> CurrentSheet() {
-    std::vector<ChartSheetRecord> out;
-    DrawingSettingsBlock* d = host->drawing_settings;
-    DrawingDataAdress(1);
-    rewind_record();
-    for (int type = next_record(DC_WALK_ALL, 1); type != 0; type = next_record(DC_WALK_ALL, 1)) {
-      if (record_data_read(type) == 0) continue;
-      ChartSheetRecord r;
-      r.type = type;
-      r.graphicType = GetGrafikType();
-      r.layer = get_record_layer();
-      if (type == 2) r.points.assign(d->elementPoints, d->elementPoints + d->elementPointCount);
-      if (type == 5) {
-        r.points.push_back(d->elementTextPoint);
-        r.text.assign(d->elementText, strnlen(d->elementText, sizeof d->elementText));
-      }
-      out.push_back(r);
-    }
-    return out;
-  }
+  std::vector<ChartSheetRecord> CurrentSheet() { return recordgroups::ReadPageRecords(); }
   static const ChartSheetRecord* TextAt(const std::vector<ChartSheetRecord>& sheet, double x, double y) {
     for (const ChartSheetRecord& r : sheet)
       if (r.type == 5 && std::fabs(r.points[0].x - x) < 1e-6 && std::fabs(r.points[0].y - y) < 1e-6) return &r;

@@ -97,6 +97,7 @@ TEST_F(ChartixInTheHost, AFullRunReportsTheDuplicateDesignation) {
 // to <build>/test-results/ for a developer to look at.
 TEST_F(ChartixInTheHost, TheDeviceTablesStandOnTheFirstSheet) {
   ASSERT_EQ(Run(ChartRunScript() +
+                "call Chartix.Dll ChartixPageRecords C:\\ZarvoWin32\\Tmp\\Records.txt\n"
                 "svg C:\\ZarvoWin32\\Tmp\\DeviceTable1.svg display\n"
                 "command 31999\n"
                 "dialog StrovanBox answer ok\n"),
@@ -120,6 +121,16 @@ TEST_F(ChartixInTheHost, TheDeviceTablesStandOnTheFirstSheet) {
     ASSERT_NE(at, std::string::npos) << c.why << "\n" << picture;
     EXPECT_EQ(picture.compare(picture.find('>', at), strlen(c.text), c.text), 0) << c.why;
   }
+  // The same sheet as its records: "type graphic layer x,y ... text", the tables on layer 3.
+  const std::string records = ReadAll(root.Host("ZarvoWin32/Tmp/Records.txt"));
+  const char* const kRecords[] = {
+      "5 0 3 -6.5,242.5 +TA1\n",      // the place heading
+      "5 0 3 175,242.5 1\n",          // X1's quantity
+      "5 2100001 3 146.5,130 -F1\n",  // the designations with their devices' graphic types
+      "5 2100002 3 146.5,120 -F2\n",
+      "2 0 3 20,185 402,185\n",       // the rule from the data column that closes X1's entry
+  };
+  for (const char* r : kRecords) EXPECT_NE(records.find(r), std::string::npos) << r << records;
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ namespace {
 constexpr int kEntryLayer = 3;
 constexpr int kDesignationStyle = 3;  // the fourth device-table text style (+2716)
 
-bool EntryHasLines() { return MeasureDeviceDataHeight() != kBareEntryHeight; }
+bool EntryHasLines() { return EntryHeightLowerBound() != kBareEntryHeight; }
 
 }  // namespace
 

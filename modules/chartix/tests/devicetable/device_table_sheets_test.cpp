@@ -212,7 +212,9 @@ TEST_F(DeviceTableSheetsTest, AnEntryWithoutPartsAndPointsTakes15MillimetresAnyO
     w.symbolPartCount = static_cast<int16_t>(c.parts);
     w.terminalPointCount = static_cast<int16_t>(c.points);
     common::CurrentParts().parts[0].symbolNumber = static_cast<int16_t>(c.symbol);
-    EXPECT_EQ(chartix::MeasureDeviceDataHeight(), c.height) << c.why;
+    chartix::DeviceTableRow row = {};
+    row.type = static_cast<int16_t>(c.type);
+    EXPECT_EQ(chartix::MeasureDeviceDataHeight(row, 0), c.height) << c.why;
   }
 }
 

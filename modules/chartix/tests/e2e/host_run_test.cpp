@@ -129,6 +129,12 @@ TEST_F(ChartixInTheHost, TheDeviceTablesStandOnTheFirstSheet) {
       "5 2100001 3 146.5,130 -F1\n",  // the designations with their devices' graphic types
       "5 2100002 3 146.5,120 -F2\n",
       "2 0 3 20,185 402,185\n",       // the rule from the data column that closes X1's entry
+      "5 0 3 21.5,182.5 Breaker\n",   // the breakers' data column: name, type, attributes, values
+      "5 0 3 71.5,182.5 C16\n",
+      "5 0 3 71.5,179 In\n",
+      "5 0 3 109.5,179 = 16A\n",
+      "5 0 3 71.5,176 Un\n",
+      "5 0 3 109.5,176 = 230V\n",
   };
   for (const char* r : kRecords) EXPECT_NE(records.find(r), std::string::npos) << r << records;
 }

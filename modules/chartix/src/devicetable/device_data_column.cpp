@@ -15,9 +15,11 @@
 #include <tabulon.h>
 
 #include "base/chartix_state.h"
+#include "common/base/drawing_records.h"
 #include "common/devices/device_model.h"
 #include "common/masterdata/device_name_data.h"
 #include "common/masterdata/element_records.h"
+#include "common/pages/page_runs.h"
 #include "common/report/error_report.h"
 #include "devicetable/device_table_sheets.h"
 #include "records/project_settings_record.h"
@@ -317,17 +319,84 @@ void WriteCostDataOrTypeTexts(int type, int nominal, bool manufacturerLine, bool
   }
 }
 
+namespace {
+
+// The texts of one device or sub-device: its description or its type texts as the switch says.
+void WriteDataTexts(int type, int nominal, bool costDescription, bool manufacturerLine, bool write, int unit) {
+  if (!costDescription) {
+    ReadCostData(unit, kNominalLevel, nominal, kCostSegment);
+    WriteTypeDataTexts(type, nominal, manufacturerLine, write, unit);
+  } else {
+    WriteCostDataOrTypeTexts(type, nominal, manufacturerLine, write, unit);
+  }
+}
+
+void WriteSubDeviceTexts(const DeviceTableRow& row, int k, bool write, int unit) {
+  const ProjectSettingsRecord* s = Settings();
+  WriteDataTexts(row.subFirst[k], row.subSecond[k], s->SubDeviceCostDataDescription != 0,
+                 s->SubDeviceManufacturerLine != 0, write, unit);
+}
+
+void WriteSubDeviceSeparators(double y) {
+  const ProjectSettingsRecord* s = Settings();
+  constexpr double kStarts[] = {kDataColumnRule, 140.0};
+  for (double x : kStarts) {
+    const LineStyleData style = s->device_table_grid_line_style;
+    AddPolylinePoint(&style, x, y);
+    AddPolylinePoint(nullptr, x + 5.0, y);
+    WriteTableLine();
+  }
+}
+
+}  // namespace
+
+int MeasureSubDeviceDataHeight(const DeviceTableRow& row, int k, int unit) {
+  double& cursor = DataColumn().cursor;
+  const double saved = cursor;
+  const double top = kTableTop - DeviceSheets().y;
+  cursor = top - 1;
+  WriteSubDeviceTexts(row, k, false, unit);
+  const int h = static_cast<int>(top - (cursor - 3 + 2.5));
+  cursor = saved;
+  return h;
+}
+
+void WriteSubDeviceLines(const DeviceTableRow& row, bool write) {
+  const ProjectSettingsRecord* s = Settings();
+  if (!s || !s->ListSubDevices) return;
+  double& cursor = DataColumn().cursor;
+  for (int k = 0; k < kRowSubDevices && row.subFirst[k] >= 1; ++k) {
+    cursor -= 1;
+    if (!write) {
+      // Measuring: a sub-device whose database cannot be opened is reported when it is written.
+      const std::string maker(row.subNames[k], strnlen(row.subNames[k], sizeof row.subNames[k]));
+      const int unit = UnitNumber_From_ManufacturerName(nullptr, maker.c_str(), 2, 5);
+      if (!maker.empty() && (unit < 17 || unit > 127)) continue;
+      WriteSubDeviceTexts(row, k, false, maker.empty() ? 2 : unit);
+      continue;
+    }
+    if (s->SubDeviceSeparators) WriteSubDeviceSeparators(cursor - 0.75);
+    const int unit = EntryDeviceUnit(row.subNames[k], sizeof row.subNames[k], row.designation, sizeof row.designation);
+    if (unit < 0) continue;
+    const int h = MeasureSubDeviceDataHeight(row, k, unit);
+    DeviceSheetCursor& c = DeviceSheets();
+    if (kTableTop - cursor + h > c.tableHeight && AdvanceDeviceTableCursor(h, 10) == 2) {
+      cursor = kTableTop;
+      c.pending = kEntryMinimumHeight;
+      WritePlaceHeading(row.place);
+    }
+    if (c.full || !common::PageRunMayGoOn()) return;
+    WriteSubDeviceTexts(row, k, true, unit);
+  }
+}
+
 double WriteEntryDataColumn(const DeviceTableRow& row, double top, bool write, int unit) {
   const ProjectSettingsRecord* s = Settings();
   double& cursor = DataColumn().cursor;
   cursor = top;
   if (!s) return cursor;
-  if (!s->UseCostDataDescription) {
-    ReadCostData(unit, kNominalLevel, row.nominal, kCostSegment);
-    WriteTypeDataTexts(row.type, row.nominal, s->ShowManufacturerLine != 0, write, unit);
-  } else {
-    WriteCostDataOrTypeTexts(row.type, row.nominal, s->ShowManufacturerLine != 0, write, unit);
-  }
+  WriteDataTexts(row.type, row.nominal, s->UseCostDataDescription != 0, s->ShowManufacturerLine != 0, write, unit);
+  WriteSubDeviceLines(row, write);
   return cursor;
 }
 

@@ -46,6 +46,13 @@ void WriteManufacturerLine(double xLabel, double xText, double y, bool write);
 void WriteTypeDataTexts(int type, int nominal, bool manufacturerLine, bool write, int unit);
 // The nominal's cost-data description when it has one, else the type texts.
 void WriteCostDataOrTypeTexts(int type, int nominal, bool manufacturerLine, bool write, int unit);
+// The sub-device lines of the entry (while the project lists sub-devices), each 1 mm below the
+// last line: its description or type texts; a sub-device whose database cannot be opened is
+// reported and left out. Written, a sub-device that no longer fits starts the next sheet (the
+// cursor at its top, the place heading again).
+void WriteSubDeviceLines(const DeviceTableRow& row, bool write);
+// The height a sub-device's lines take from the entry's top, in whole millimetres.
+int MeasureSubDeviceDataHeight(const DeviceTableRow& row, int k, int unit);
 // The data column of the entry whose first row is in hand (its device's work record current),
 // from the cursor's top: the description or type texts as the project's switches say, then the
 // sub-device lines. The y of the column's last line.

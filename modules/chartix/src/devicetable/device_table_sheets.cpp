@@ -206,6 +206,10 @@ void WriteTableRule(int mode) {
   const LineStyleData style = s->device_table_grid_line_style;
   AddPolylinePoint(&style, mode == -1 ? kDataColumnRule : c.leftEdge, y);
   AddPolylinePoint(nullptr, kTableRightEdge, y);
+  WriteTableLine();
+}
+
+void WriteTableLine() {
   SetWriteLayer(kSheetTableLayer);
   WritePolylineRecordAt(0, 0);
   if (common::PageRunLiveRedraw()) DrawSharedPolyline();

@@ -56,6 +56,9 @@ void WriteSheetFieldTexts();
 void WritePlaceHeading(int place);
 // A rule under the entry in hand: from the data column (mode -1) or the left edge (any other).
 void WriteTableRule(int mode);
+// The polyline in hand (the shared polyline's points) as a line of the tables on layer 3, drawn
+// at once while the run draws.
+void WriteTableLine();
 // The quantity of the entry at (175, top - 2.5) and its data column from the top; the y of the
 // column's last line.
 double WriteDeviceTypeEntry(const DeviceTableRow& row, int count, int unit);

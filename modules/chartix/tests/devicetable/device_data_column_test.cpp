@@ -283,6 +283,85 @@ TEST_F(DeviceDataColumnTest, ATallDataColumnMakesTheEntryTaller) {
   }
 }
 
+// Sub-devices 1 mm under the device's lines (which end at 188): the first from 187 (its name line
+// at 184.5, its attributes to 175); the second, of a manufacturer whose database cannot be opened,
+// is reported (810) and left out after its 1 mm and separators; the third from 173. The separators
+// stand 0.75 mm under each start.
+TEST_F(DeviceDataColumnTest, SubDevicesFollowTheDeviceAndOneWithoutDatabaseIsReported) {
+  settings.ListSubDevices = 1;
+  settings.SubDeviceSeparators = 1;
+  ReportsOn();
+  ASSERT_EQ(OpenErrorReport(nullptr, 1, "Tables", "Tables"), 0);
+  chartix::DeviceTableRow row = {};
+  row.type = kBreakerType;
+  row.nominal = kBreakerNominal;
+  strcpy(row.designation, "F1");
+  for (int k : {0, 1, 2}) {
+    row.subFirst[k] = kBreakerType;
+    row.subSecond[k] = kBreakerNominal;
+  }
+  strcpy(row.subNames[1], "Other");  // its database: unit 5, not a manufacturer's
+  hubrix_double::SetResult("UnitNumber_From_ManufacturerName", 5);
+  chartix::DeviceSheets() = chartix::DeviceSheetCursor();
+  chartix::DeviceSheets().y = 45;  // the entry's top at 200
+  ClearSheet();
+  EXPECT_DOUBLE_EQ(chartix::WriteEntryDataColumn(row, 200, true, kMasterUnit), 161);
+  CloseErrorReport();
+  const std::vector<recordgroups::PageRecord> texts = Texts();
+  const PlacedText kTexts[] = {
+      {21.5, 197.5, "Breaker"}, {109.5, 188, "= 6kA"},
+      {21.5, 184.5, "Breaker"}, {109.5, 181, "= 16A"}, {109.5, 175, "= 6kA"},
+      {21.5, 170.5, "Breaker"}, {109.5, 161, "= 6kA"},
+  };
+  for (const PlacedText& t : kTexts) EXPECT_EQ(TextAt(texts, t.x, t.y), t.text) << t.x << "," << t.y;
+  EXPECT_EQ(texts.size(), 3 * 8u) << "the device and two sub-devices, eight texts each";
+  int separators = 0;
+  for (const recordgroups::PageRecord& r : recordgroups::ReadPageRecords())
+    if (r.type == 2 && r.points.size() == 2 && r.points[1].x - r.points[0].x == 5) {
+      EXPECT_TRUE(r.points[0].x == 20 || r.points[0].x == 140) << r.points[0].x;
+      EXPECT_TRUE(r.points[0].y == 186.25 || r.points[0].y == 173.25 || r.points[0].y == 172.25) << r.points[0].y;
+      ++separators;
+    }
+  EXPECT_EQ(separators, 6) << "two at each sub-device";
+  const std::string report = Report();
+  EXPECT_EQ(ReportCount(report, 810), 1) << report;
+  EXPECT_NE(report.find(": [Other] -F1"), std::string::npos) << report;
+}
+
+// A sub-device near the sheet's foot (the entry's top at 20, the device's lines to 8, the
+// sub-device from 7 needs 13 mm): the cursor advances by the sub-device's height; when that still
+// fits the sub-device follows on the same sheet at its y, else it starts the next sheet at the top
+// with the place heading.
+TEST_F(DeviceDataColumnTest, ASubDeviceThatNoLongerFitsStartsTheNextSheet) {
+  settings.ListSubDevices = 1;
+  ond->OperationRunFlag = 1;
+  chartix::DeviceTableRow row = {};
+  row.place = 1;
+  row.type = kBreakerType;
+  row.nominal = kBreakerNominal;
+  row.subFirst[0] = kBreakerType;
+  row.subSecond[0] = kBreakerNominal;
+  struct Case { int pending; int page; double nameY; bool heading; const char* why; };
+  const Case kCases[] = {
+      {0, 1, 4.5, false, "225 + 13 + 10 fits: on this sheet, under the device"},
+      {20, 2, 242.5, true, "225 + 20 + 13 + 10 does not: the next sheet's top"},
+  };
+  for (const Case& c : kCases) {
+    ClearSheet();
+    chartix::DeviceSheetCursor& cursor = chartix::DeviceSheets();
+    cursor = chartix::DeviceSheetCursor();
+    cursor.fieldIndex = 0;
+    cursor.page = 1;
+    cursor.y = 225;
+    cursor.pending = c.pending;
+    chartix::WriteEntryDataColumn(row, 20, true, kMasterUnit);
+    EXPECT_EQ(cursor.page, c.page) << c.why;
+    const std::vector<recordgroups::PageRecord> texts = Texts();
+    EXPECT_EQ(TextAt(texts, 21.5, c.nameY), "Breaker") << c.why;
+    EXPECT_EQ(At(texts, -6.5, 242.5) != nullptr, c.heading) << c.why;
+  }
+}
+
 // On the sheet: an entry whose data column ends below its 50-mm drawing moves the drawing down so
 // that it ends level with the data (20 lines end at 185.5: the drawing from y 12, F1's line at 178
 // in place of 180), and the quantity of the next entry stands under it.

@@ -1,6 +1,7 @@
 // The device lines of the device-table entries.
 #include "devicetable/device_table_entries.h"
 
+#include <stdio.h>
 #include <string.h>
 
 #include <string>
@@ -14,6 +15,7 @@
 #include "common/devices/device_model.h"
 #include "common/pages/page_runs.h"
 #include "common/pages/page_titles.h"
+#include "common/project/place_designation.h"
 #include "common/project/project_store.h"
 #include "devicetable/device_table_sheets.h"
 #include "records/project_settings_record.h"
@@ -46,7 +48,20 @@ void WriteEntryDeviceLine(int device, int h) {
   AppendPageTitleText(text.c_str());
 }
 
+// The progress item of an entry: "<device label>:<place> -<designation> <type label>=<type>".
+void ShowEntryProgress(const DeviceTableRow& row) {
+  const DeviceSheetCursor& c = DeviceSheets();
+  const DeviceWorkRecord& w = common::CurrentDevice();
+  char place[96] = {0};
+  MakePlacePanelName(1, row.place, 0, place);
+  char text[256];
+  snprintf(text, sizeof text, "%s:%s -%.*s %s=%.*s", c.deviceLabel, place, static_cast<int>(sizeof row.designation),
+           row.designation, c.typeLabel, static_cast<int>(sizeof w.typeName), w.typeName);
+  SetProgressItemText(text);
+}
+
 void WriteDeviceRunEntry(const DeviceTableRows& table, int first, int count) {
+  if (first < table.count) ShowEntryProgress(table.rows[first]);
   if (!EntryHasLines()) return;
   DeviceSheetCursor& c = DeviceSheets();
   const int unit = common::Stores().fieldUnit;

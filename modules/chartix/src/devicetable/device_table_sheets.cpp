@@ -262,6 +262,9 @@ int WriteDeviceTableSheets(const DeviceTableRows& table) {
   DrawingScalesAtOne scales;
   DeviceSheetCursor& c = DeviceSheets();
   c = DeviceSheetCursor();
+  VrSysString(158, c.deviceLabel, sizeof c.deviceLabel);
+  VrSysString(163, c.typeLabel, sizeof c.typeLabel);
+  VrSysString(194, c.dataLabel, sizeof c.dataLabel);
   ResetDeviceDataColumn();
   const int fieldUnit = common::Stores().fieldUnit;
   for (int i = 0; i < table.count && !SheetRunStopped() && !c.full;) {

@@ -35,6 +35,10 @@ struct DeviceSheetCursor {
   bool firstOfField = false;
   bool groupOpen = false;
   bool full = false;     // the series' page limit was reached: nothing more is written
+  // The labels of the progress texts (shared strings 158, 163 and 194), loaded by each run.
+  char deviceLabel[12] = "K\xe9sz\xfcl\xe9k...";
+  char typeLabel[9] = "T\xedpus...";
+  char dataLabel[8] = "Adat...";
   double leftEdge = kTableLeftEdge;
   double headingX = kTableLeftEdge + 1.5;
 };

@@ -16,9 +16,11 @@ struct ChartDevice {
   int type = -1;        // the type's element in the device master, -1 typeless
   int nominal = -1;
   std::string maker;    // the certified database of the type, empty: the project's own
-  bool placed = true;   // its one symbol part placed
+  bool placed = true;   // its symbol parts placed
   int page = 3;
-  int column = 23;
+  int column = 23;      // of its first part (each further one 10 further right) and of its box part
+  int parts = 1;        // symbol parts (symbol 1 each)
+  int points = 0;       // terminal points, in use on its first box part
 };
 
 // Places "TA1" (in use, order number 1) and "TA2" (in use, order number 0) of field 1, then the

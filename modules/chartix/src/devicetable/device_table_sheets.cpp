@@ -10,6 +10,7 @@
 #include <drawcore.h>
 #include <drawcore/host_blocks.h>
 #include <drawcore/records.h>
+#include <drawcore/texts.h>
 #include <drawcore/view.h>
 #include <hubrix/qualified.h>
 #include <hubrix/messages.h>
@@ -82,6 +83,26 @@ void StartNextSheet(int h) {
   c.place = -1;
   c.headingWritten = false;
   WriteSheetFieldTexts();
+}
+
+// The custom sheet format of the host (its sheet-format block: bit 0 of byte 6 on, the border
+// strip's width at byte 26, the following sheets' title-block height at byte 34): the table is
+// shorter by what the title block takes above 24 mm, and the left edge moves past the strip.
+void ApplyCustomSheetFormat(DeviceSheetCursor& c) {
+  ApplDllVezMu* host = Host();
+  const uint8_t* format = host ? static_cast<const uint8_t*>(host->stamp_area_block) : nullptr;
+  DrawingSettingsBlock* d = SheetDrawing();
+  if (!format || !d) return;
+  int32_t bits = 0;
+  memcpy(&bits, format + 6, sizeof bits);
+  if (!(bits & 1)) return;
+  double strip = 0, titleBlock = 0;
+  memcpy(&strip, format + 26, sizeof strip);
+  memcpy(&titleBlock, format + 34, sizeof titleBlock);
+  c.tableHeight = kDefaultTableHeight - static_cast<int>(titleBlock - 24);
+  c.stripWidth = strip;
+  c.leftEdge = d->frameMinX + 5 + strip;
+  c.headingX = c.leftEdge + 1.5;
 }
 
 bool SameEntryKey(const DeviceTableRow& a, const DeviceTableRow& b) {
@@ -185,7 +206,13 @@ void WritePlaceHeading(int place) {
   MakePlacePanelName(1, place, 0, text);
   TextStyleData style = TableTextStyle(kHeadingStyle);
   style.TextPosition = 3;
-  WriteTableText(style, c.headingX, kTableTop - c.y - 2.5, 0, text);
+  double x = c.headingX, angle = 0;
+  // A heading wider than the custom format's border strip runs down the strip.
+  if (c.stripWidth > 0 && TxtBefHosszUserKiszamol(text, &style) > c.stripWidth - 3) {
+    angle = 270;
+    x += (c.stripWidth - 3) / 2;
+  }
+  WriteTableText(style, x, kTableTop - c.y - 2.5, angle, text);
   const ProjectSettingsRecord* s = Settings();
   const int projectField = s ? s->current_field : 0;
   if (GetPlaceFieldIndex(place) != projectField - 1) {
@@ -262,6 +289,7 @@ int WriteDeviceTableSheets(const DeviceTableRows& table) {
   DrawingScalesAtOne scales;
   DeviceSheetCursor& c = DeviceSheets();
   c = DeviceSheetCursor();
+  ApplyCustomSheetFormat(c);
   VrSysString(158, c.deviceLabel, sizeof c.deviceLabel);
   VrSysString(163, c.typeLabel, sizeof c.typeLabel);
   VrSysString(194, c.dataLabel, sizeof c.dataLabel);

@@ -41,6 +41,7 @@ struct DeviceSheetCursor {
   char dataLabel[8] = "Adat...";
   double leftEdge = kTableLeftEdge;
   double headingX = kTableLeftEdge + 1.5;
+  double stripWidth = 0;  // the custom sheet format's border strip (0: the standard format)
 };
 DeviceSheetCursor& DeviceSheets();
 

@@ -218,6 +218,36 @@ TEST_F(DeviceTableSheetsTest, AnEntryWithoutPartsAndPointsTakes15MillimetresAnyO
   }
 }
 
+// The host's custom sheet format (its sheet-format block: bit 0 of byte 6, the border strip at 26,
+// the following sheets' title block at 34): a title block of 48 mm leaves a table of 226 mm, so
+// that three entries of 60 mm fit a sheet in place of four; the place heading moves past the strip
+// and, wider than the strip less 3 mm, turns down it, half of that further right.
+TEST_F(DeviceTableSheetsTest, TheCustomSheetFormatShortensTheTableAndMovesTheHeading) {
+  struct Case { double strip, titleBlock; std::vector<std::vector<std::string>> sheets; bool turned; const char* why; };
+  const Case kCases[] = {
+      {30, 48, {{"1", "1", "1"}, {"1", "1"}}, false, "226 mm"},
+      {30, 24, {{"1", "1", "1", "1"}, {"1"}}, false, "a title block of 24 mm takes nothing"},
+      {5, 24, {{"1", "1", "1", "1"}, {"1"}}, true, "a strip of 5 mm: the heading runs down it"},
+  };
+  for (const Case& c : kCases) {
+    uint8_t format[64] = {0};
+    const int32_t on = 1;
+    memcpy(format + 6, &on, sizeof on);
+    memcpy(format + 26, &c.strip, sizeof c.strip);
+    memcpy(format + 34, &c.titleBlock, sizeof c.titleBlock);
+    host->stamp_area_block = format;
+    const chartix::DeviceTableRows table = Rows({{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}});
+    EXPECT_EQ(chartix::WriteDeviceTableSheets(table), static_cast<int>(c.sheets.size())) << c.why;
+    host->stamp_area_block = nullptr;
+    for (size_t n = 0; n < c.sheets.size(); ++n) EXPECT_EQ(Quantities(Sheet(static_cast<int>(n) + 1)), c.sheets[n]) << c.why;
+    const double edge = host->drawing_settings->frameMinX + 5 + c.strip;
+    const double x = edge + 1.5 + (c.turned ? (c.strip - 3) / 2 : 0);
+    const ChartSheetRecord* heading = TextAt(Sheet(1), x, 242.5);
+    ASSERT_NE(heading, nullptr) << c.why;
+    EXPECT_EQ(heading->text.substr(heading->text.size() - 3), "TA1") << c.why;
+  }
+}
+
 TEST_F(DeviceTableSheetsTest, TheDrawingScalesComeBackAfterARunAndAfterAStop) {
   for (int runFlag : {1, 0}) {
     host->drawing_settings->scaleX = 2.5;

@@ -49,6 +49,7 @@ bool WriteDevice(int unit, int number, const ChartDevice& d, const char* code) {
   w.panelNumber = static_cast<int16_t>(d.panel);
   w.symbolPartCount = static_cast<int16_t>(d.parts);
   w.terminalPointCount = static_cast<int16_t>(d.points);
+  w.flags[3] = static_cast<uint8_t>(d.state);
   w.subFirstPart = 1;
   for (int g = 0; g < d.parts && g < DEVICE_SYMBOL_PARTS; ++g) {
     DevicePartRecord& p = common::CurrentParts().parts[g];

@@ -21,6 +21,7 @@ struct ChartDevice {
   int column = 23;      // of its first part (each further one 10 further right) and of its box part
   int parts = 1;        // symbol parts (symbol 1 each)
   int points = 0;       // terminal points, in use on its first box part
+  int state = 0;        // construction state: 0 new .. 4 to be replaced
 };
 
 // Places "TA1" (in use, order number 1) and "TA2" (in use, order number 0) of field 1, then the

@@ -40,6 +40,7 @@ constexpr int kStructureMessage = 159;
 constexpr int kTenMillimetreZones = 0x02;  // byte 12 of the project settings
 constexpr int kSharedLineLimit = 42;    // symbol cells from which no terminal point fits beside them
 constexpr double kDescriptionRoom = 32.0;
+constexpr double kMarkTextX = 143.5;
 constexpr int kPlacedPart = 2;          // the part's state once it stands on a circuit page
 
 // The entry being written: the symbol cells on the current line and the header they share with
@@ -180,12 +181,49 @@ void WriteEntryCell(int k, int mode, int from, int h, const EntryState& entry) {
   WritePlacementTexts(box.pageNumber, column, x, y);
 }
 
-// One device's line under a header: the designation and explanation, the cells of the range with
-// rules between them and on the right, and under the run's last device the rule that closes it.
+// The construction-state mark of the current device's line (while the tables mark the states):
+// the state's fill over the line from the data column to the end of its cells, then the state's
+// mark text in the mark column.
+void WriteStateMark(double top, int h, double right) {
+  const ProjectSettingsRecord* s = Settings();
+  if (!s || !s->device_state_marking) return;
+  const int state = common::CurrentDevice().flags[3];
+  if (state < 0 || state > 4) return;
+  struct Mark { int textBit, fillBit; const TextStyleData* style; const FillStyleData* fill; const char* text; };
+  const Mark kMarks[] = {
+      {0, 1, &s->device_new_mark_text_style, &s->device_new_mark_fill, s->device_new_mark_text},
+      {2, 3, &s->device_existing_mark_text_style, &s->device_existing_mark_fill, s->device_existing_mark_text},
+      {4, 5, &s->device_reused_mark_text_style, &s->device_reused_mark_fill, s->device_reused_mark_text},
+      {6, 7, &s->device_demolish_mark_text_style, &s->device_demolish_mark_fill, s->device_demolish_mark_text},
+      {12, 13, &s->device_replace_mark_text_style, &s->device_replace_mark_fill, s->device_replace_mark_text},
+  };
+  const Mark& m = kMarks[state];
+  const int32_t flags = s->device_state_mark_flags;
+  if (flags & (1 << m.fillBit)) {
+    DrawingSettingsBlock* d = Host() ? Host()->drawing_settings : nullptr;
+    if (d) {
+      SetRectanglePolyline(&s->device_table_grid_line_style, kDataColumnRule, top - h, right - kDataColumnRule, h);
+      StorePolylineInElementBuffer(s->device_table_grid_line_style);
+      d->elementFillStyle = *m.fill;
+      SetWriteLayer(kEntryLayer);
+      record_write(DC_REC_FILLED);
+      if (common::PageRunLiveRedraw()) FillLineDraw(1);
+    }
+  }
+  if (flags & (1 << m.textBit))
+    WriteTableText(*m.style, kMarkTextX, top - h / 2.0, 0, EntryFieldText(m.text, 31).c_str());
+}
+
+// One device's line under a header: the state mark, the designation and explanation, the cells of
+// the range with rules between them and on the right, and under the run's last device the rule
+// that closes it. fillRight: where the line's cells end (the terminal cells' end on a shared line).
 void WriteEntryLine(const DeviceTableRow& row, int from, int to, int mode, int cells, bool last, int h,
-                    const EntryState& entry, bool writeTexts) {
+                    const EntryState& entry, bool writeTexts, double fillRight = 0) {
   const double top = kTableTop - DeviceSheets().y;
   if (writeTexts) {
+    const double cellsEnd = mode == 0 ? kDrawingX + kCellWidth * cells
+                                      : kDrawingX + kCellWidth * (entry.cells + 2 * (to - from));
+    WriteStateMark(top, h, fillRight > 0 ? fillRight : cellsEnd);
     WriteEntryDeviceLine(row.device, h);
     const DeviceWorkRecord& w = common::CurrentDevice();
     const ProjectSettingsRecord* s = Settings();
@@ -274,7 +312,8 @@ bool WriteRunLines(const DeviceTableRows& table, int first, int count, const Ent
     const bool last = k == end - 1;
     if (mode == 1 && entry.sharedY != -1) {
       LayoutSymbolPartCells(entry.sharedFrom, entry.sharedTo);
-      WriteEntryLine(row, entry.sharedFrom, entry.sharedTo, 0, entry.cells, last, h, entry, true);
+      WriteEntryLine(row, entry.sharedFrom, entry.sharedTo, 0, entry.cells, last, h, entry, true,
+                     kDrawingX + kCellWidth * (entry.cells + 2 * (to - from)));
       WriteEntryLine(row, from, to, 1, cells, last, h, entry, false);
     } else {
       WriteEntryLine(row, from, to, mode, cells, last, h, entry, true);

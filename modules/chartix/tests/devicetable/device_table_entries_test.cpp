@@ -43,6 +43,10 @@ class DeviceTableEntriesTest : public ChartFixture {
     WriteField(devices);
     EnterForCommands();
     settings.cross_reference_mode = static_cast<uint8_t>(crossReferenceMode);
+    settings.device_state_marking = stateMarking;
+    settings.device_state_mark_flags = stateMarkFlags;
+    strcpy(settings.device_existing_mark_text, "Megl\xe9v\xf5");
+    strcpy(settings.device_demolish_mark_text, "Bont\xe1s");
     settings.run_write_report = 0;
     ond->OperationRunFlag = 1;
     rows.assign(devices.size() + 1, chartix::DeviceTableRow());
@@ -81,6 +85,8 @@ class DeviceTableEntriesTest : public ChartFixture {
   }
   std::vector<chartix::DeviceTableRow> rows;
   int crossReferenceMode = 0;
+  int stateMarking = 0;
+  int32_t stateMarkFlags = 0;
 };
 
 // The parts' cells without symbol frames: a part of n connections takes 5n mm (at least one cell).
@@ -176,6 +182,36 @@ TEST_F(DeviceTableEntriesTest, APlacedPartShowsItsSheetAboveAndItsColumnBelow) {
     ASSERT_NE(below, nullptr) << c.sheet;
     EXPECT_EQ(above->text, c.sheet);
     EXPECT_EQ(below->text, c.column) << (c.tens ? "10-mm zones" : "5-mm zones");
+  }
+}
+
+// The construction-state mark of a device line (one part of 10 mm: cells to 195; the line from 195
+// to 185): the state's fill from the data column to the end of the cells and its text at 143.5,
+// each by its flag bit, only while the tables mark states.
+TEST_F(DeviceTableEntriesTest, TheConstructionStateMarksTheDeviceLine) {
+  struct Case { int marking; int32_t flags; int state; const char* text; bool fill; const char* why; };
+  const Case kCases[] = {
+      {1, 0x0c, 1, "Megl\xe9v\xf5", true, "existing: text bit 2, fill bit 3"},
+      {0, 0x0c, 1, nullptr, false, "marking off"},
+      {1, 0x40, 3, "Bont\xe1s", false, "to be demolished: its text only (bit 6)"},
+      {1, 0x0c, 0, nullptr, false, "new, whose bits are off"},
+  };
+  for (const Case& c : kCases) {
+    stateMarking = c.marking;
+    stateMarkFlags = c.flags;
+    ChartDevice d = Device("F1", 1, 0);
+    d.state = c.state;
+    const std::vector<recordgroups::PageRecord> sheet = Write({d});
+    const recordgroups::PageRecord* text = TextAt(sheet, 143.5, 190);
+    EXPECT_EQ(text != nullptr, c.text != nullptr) << c.why;
+    if (c.text) {
+      ASSERT_NE(text, nullptr) << c.why;
+      EXPECT_EQ(text->text, c.text) << c.why;
+    }
+    const recordgroups::PageRecord* fill = nullptr;
+    for (const recordgroups::PageRecord& r : sheet)
+      if (r.type == DC_REC_FILLED) fill = &r;
+    EXPECT_EQ(fill != nullptr, c.fill) << c.why;
   }
 }
 

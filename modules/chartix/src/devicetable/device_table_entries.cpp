@@ -23,6 +23,7 @@
 #include "common/project/project_store.h"
 #include "common/report/error_report.h"
 #include "devicetable/device_data_column.h"
+#include "libs/drawmodule/symbol_picture.h"
 #include "devicetable/device_table_sheets.h"
 #include "records/project_settings_record.h"
 
@@ -41,6 +42,7 @@ constexpr int kTenMillimetreZones = 0x02;  // byte 12 of the project settings
 constexpr int kSharedLineLimit = 42;    // symbol cells from which no terminal point fits beside them
 constexpr double kDescriptionRoom = 32.0;
 constexpr double kMarkTextX = 143.5;
+constexpr double kSymbolOriginAbove = 17.0;
 constexpr int kPlacedPart = 2;          // the part's state once it stands on a circuit page
 
 // The entry being written: the symbol cells on the current line and the header they share with
@@ -110,6 +112,33 @@ void WritePointDescription(double x, const char* text) {
   }
 }
 
+// The drawings of parts from..to in the drawing band, their origins 17 mm above its foot: each
+// symbol pasted from the circuit symbol store with the device's sign and the connection names at
+// the places its frame gives them.
+void WriteEntrySymbols(int from, int to, double x, double y0) {
+  const DevicePartTable& parts = common::CurrentParts();
+  const EntryPartLayout& layout = EntryLayout();
+  const ProjectSettingsRecord* s = Settings();
+  const DeviceWorkRecord& w = common::CurrentDevice();
+  std::string sign;
+  if (s && static_cast<unsigned char>(s->device_sign) > ' ') sign += s->device_sign;
+  sign += EntryFieldText(w.designation, sizeof w.designation);
+  for (int k = from; k <= to; ++k) {
+    const DevicePartRecord& part = parts.parts[k - 1];
+    if (part.symbolNumber <= 0) continue;
+    const double ox = x + layout.origin[k - 1], oy = y0 + kSymbolOriginAbove;
+    SetWriteLayer(kEntryLayer);
+    if (drawmodule::LoadSymbolPicture(common::kCircuitSymbolUnit, part.symbolNumber)) drawmodule::PlaceSymbolPicture(ox, oy, 0);
+    EntryText(kDesignationStyle, part.signJustification, ox + part.signX, oy + part.signY, part.signAngle, sign);
+    const int count = std::min<int>(std::max<int>(part.terminalCount, 0), DEVICE_PART_TERMINALS);
+    for (int j = 0; j < count; ++j) {
+      const DeviceTerminal& t = part.terminals[j];
+      EntryText(kTerminalNameStyle, t.nameJustification, ox + t.nameX, oy + t.nameY, t.nameAngle,
+                EntryTerminalName(t.name, k - 1, 0));
+    }
+  }
+}
+
 // The header block over symbol parts from..to (mode 0) or terminal points from..to-1 (mode 1,
 // beside the shared symbol cells): the frame lines and the names in the name band.
 void WriteEntryPartHeader(int from, int to, int cells, int mode, bool closeFull, const EntryState& entry) {
@@ -124,6 +153,7 @@ void WriteEntryPartHeader(int from, int to, int cells, int mode, bool closeFull,
   const EntryPartLayout& layout = EntryLayout();
   bool first = true;
   if (mode == 0) {
+    WriteEntrySymbols(from, to, kDrawingX, y0);
     for (int k = from; k <= to; ++k) {
       const DevicePartRecord& part = parts.parts[k - 1];
       if (part.symbolNumber <= 0) continue;
@@ -371,6 +401,10 @@ void PrepareEntryPartGeometry() {
       part.terminals[j].nameAngle = frame.connectPoints[j].name[0].angle;
       part.terminals[j].nameJustification = frame.connectPoints[j].name[0].sizeCode;
     }
+    part.signX = frame.deviceSign[0].x;
+    part.signY = frame.deviceSign[0].y;
+    part.signAngle = frame.deviceSign[0].angle;
+    part.signJustification = frame.deviceSign[0].sizeCode;
   }
 }
 

@@ -11,6 +11,10 @@
 #include <drawcore.h>
 #include <drawcore/records.h>
 
+#include <tabulon.h>
+#include <testsupport/single_line_symbols.h>
+#include <testsupport/symbol_frames.h>
+
 #include "chart_fixture.h"
 #include "common/devices/device_model.h"
 #include "common/pages/page_manager.h"
@@ -41,6 +45,7 @@ class DeviceTableEntriesTest : public ChartFixture {
   // the records of sheet 1.
   std::vector<recordgroups::PageRecord> Write(const std::vector<ChartDevice>& devices, int pageOffset = 0) {
     WriteField(devices);
+    if (withSymbol) WriteBreakerSymbol();
     EnterForCommands();
     settings.cross_reference_mode = static_cast<uint8_t>(crossReferenceMode);
     settings.device_state_marking = stateMarking;
@@ -70,9 +75,11 @@ class DeviceTableEntriesTest : public ChartFixture {
     Close();
     return sheet;
   }
-  static int CountTexts(const std::vector<recordgroups::PageRecord>& sheet, const std::string& text) {
+  // The texts in the designation column (the drawing band holds the device's sign as well).
+  static int CountDesignations(const std::vector<recordgroups::PageRecord>& sheet, const std::string& text) {
     int n = 0;
-    for (const recordgroups::PageRecord& r : sheet) n += r.type == 5 && r.text == text;
+    for (const recordgroups::PageRecord& r : sheet)
+      n += r.type == 5 && r.text == text && std::fabs(r.points[0].x - chartix::kDesignationX) < 1e-6;
     return n;
   }
   static const recordgroups::PageRecord* TextAt(const std::vector<recordgroups::PageRecord>& sheet, double x, double y) {
@@ -84,6 +91,23 @@ class DeviceTableEntriesTest : public ChartFixture {
     return (settings.device_sign > ' ' ? std::string(1, settings.device_sign) : std::string()) + name;
   }
   std::vector<chartix::DeviceTableRow> rows;
+  // Symbol 1 of the circuit symbol store: the breaker's drawing with a frame of 10 by 20 mm and its
+  // connections at the top and the bottom (frame 1).
+  static void WriteBreakerSymbol() {
+    ASSERT_GE(DataBaseUnitOpen(9, kSymbolStore, 1), 0);
+    const std::string image = testsupport::BreakerSymbolImage();
+    DataBaseSetSegmens(9, 1, 1, 4);
+    DataBaseNameWrite(9, 1, 1, "QF");
+    EXPECT_GE(DataBaseSegmensWrite(9, 1, 1, 1, image.data(), static_cast<int>(image.size())), 0);
+    const int16_t frameNumber = 1;
+    EXPECT_GE(DataBaseJellemzoWrite(9, 1, 1, &frameNumber, 1), 0);
+    const SymbolFrameRecord frame = testsupport::UprightTwoPointFrame(5, 10);
+    DataBaseSetSegmens(9, 2, 1, 4);
+    DataBaseNameWrite(9, 2, 1, "Frame");
+    EXPECT_GE(DataBaseSegmensWrite(9, 2, 1, 1, &frame, sizeof frame), 0);
+    DataBaseUnitClose(9);
+  }
+  bool withSymbol = false;
   int crossReferenceMode = 0;
   int stateMarking = 0;
   int32_t stateMarkFlags = 0;
@@ -132,7 +156,7 @@ TEST_F(DeviceTableEntriesTest, WideDevicesGetFurtherBlocksEachWithItsHeader) {
   };
   for (const Case& c : kCases) {
     const std::vector<recordgroups::PageRecord> sheet = Write({Device("F1", c.parts, c.points)});
-    EXPECT_EQ(CountTexts(sheet, Designation("F1")), c.blocks) << c.why;
+    EXPECT_EQ(CountDesignations(sheet, Designation("F1")), c.blocks) << c.why;
     // The second block's header follows the first one's line: its device line 50 mm further down.
     if (c.blocks == 2) EXPECT_NE(TextAt(sheet, chartix::kDesignationX, 245 - 60 - 50 - 5), nullptr) << c.why;
   }
@@ -213,6 +237,22 @@ TEST_F(DeviceTableEntriesTest, TheConstructionStateMarksTheDeviceLine) {
       if (r.type == DC_REC_FILLED) fill = &r;
     EXPECT_EQ(fill != nullptr, c.fill) << c.why;
   }
+}
+
+// The header's drawing band: the breaker's symbol pasted with its origin at 180 + 5 + 2.5 (the frame
+// from -5) and 17 mm above the band's foot (y 210), on the tables' layer: its lower lead from
+// (0, -10) to (0, -3) of the symbol.
+TEST_F(DeviceTableEntriesTest, TheSymbolPartsAreDrawnInTheHeader) {
+  withSymbol = true;
+  const std::vector<recordgroups::PageRecord> sheet = Write({Device("F1", 1, 0)});
+  bool lead = false;
+  for (const recordgroups::PageRecord& r : sheet)
+    if (r.type == DC_REC_LINE && r.points.size() == 2 && std::fabs(r.points[0].x - 187.5) < 1e-6 &&
+        std::fabs(r.points[0].y - 217) < 1e-6 && std::fabs(r.points[1].y - 224) < 1e-6) {
+      lead = true;
+      EXPECT_EQ(r.layer, 3);
+    }
+  EXPECT_TRUE(lead) << recordgroups::FormatPageRecords(sheet);
 }
 
 // Two devices of one entry whose parts differ: the entry stops after its header and the report

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "libs/drawmodule/symbol_picture.h"
 #include "walkers/list_walkers.h"
 
 struct ArrangementRecord;
@@ -48,10 +49,10 @@ bool LoadSymbolPictureSegment(int unit, int number, int segment);
 
 // A symbol's drawing of the unit as the paste store's records (false when it has none), the
 // records of the symbol's own parts (layer 2) dropped from it, and the paste store placed on the
-// page with its origin at (x, y) turned by the angle.
-bool LoadSymbolPicture(int unit, int number);
+// page with its origin at (x, y) turned by the angle (libs/drawmodule/symbol_picture.h).
+using drawmodule::LoadSymbolPicture;
 void DropOwnPartsLayer();
-void PlaceSymbolPicture(double x, double y, double angle);
+using drawmodule::PlaceSymbolPicture;
 
 // An arrangement picture: the symbol of the unit whose drawing it shows (0: none), its name text,
 // and the options of the cell settings.

@@ -12,6 +12,7 @@
 #include "common/base/user_ini.h"
 #include "common/report/error_report.h"
 #include "frame/module_frame.h"
+#include "libs/chartsettings/table_graphic_settings.h"
 #include "libs/drawmodule/command_rows.h"
 #include "records/project_settings_record.h"
 #include "run/chart_run.h"
@@ -71,6 +72,18 @@ int32_t OptionWordAt(const ProjectSettingsRecord& s, size_t offset) {
 }
 void SetOptionWordAt(ProjectSettingsRecord& s, size_t offset, int32_t value) {
   memcpy(reinterpret_cast<char*>(&s) + offset, &value, sizeof value);
+}
+
+// "SetTablaGrafBox" with the ways to the dialogs that are not built yet.
+void OpenChartTableGraphics(HWND dialog) {
+  chartsettings::TableGraphicLinks& links = chartsettings::TableGraphicDialogLinks();
+  links.deviceMarks = [](HWND) { drawmodule::ReportNotBuilt(32102, "device table marks \"SetNewAparatMod\""); return 0; };
+  links.cableMarks = [](HWND) { drawmodule::ReportNotBuilt(32103, "cable table marks \"SetNewKabelMod\""); return 0; };
+  links.functionTable = [](HWND) {
+    drawmodule::ReportNotBuilt(32104, "device function table \"DeviceFunctionTableSet\"");
+    return 0;
+  };
+  chartsettings::OpenTableGraphicSettings(dialog);
 }
 
 bool IsSubDeviceDetailBox(int control) { return control >= 12003 && control <= 12005; }
@@ -283,7 +296,7 @@ INT_PTR CALLBACK ChartDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
         case kSummaryDialogButton: ShowErrorSummaryDialog(dialog); return TRUE;
         case kHelpButton: HtmlHelpA(GetDesktopWindow(), State().helpPath, HH_HELP_CONTEXT, kHelpContext); return TRUE;
         case kAboutButton: ShowModuleAbout(dialog); return TRUE;
-        case kTableGraphicsButton: drawmodule::ReportNotBuilt(id, "table graphic settings \"SetTablaGrafBox\""); return TRUE;
+        case kTableGraphicsButton: OpenChartTableGraphics(dialog); return TRUE;
         case kDeviceMarkButton: OpenTableMarkSettings(*s, id, "device table marks \"SetNewAparatMod\""); return TRUE;
         case kCableMarkButton: OpenTableMarkSettings(*s, id, "cable table marks \"SetNewKabelMod\""); return TRUE;
         case kFunctionTableButton:

@@ -12,6 +12,7 @@
 #include "common/base/user_ini.h"
 #include "common/report/error_report.h"
 #include "frame/module_frame.h"
+#include "libs/chartsettings/function_table_settings.h"
 #include "libs/chartsettings/table_graphic_settings.h"
 #include "libs/drawmodule/command_rows.h"
 #include "records/project_settings_record.h"
@@ -79,10 +80,7 @@ void OpenChartTableGraphics(HWND dialog) {
   chartsettings::TableGraphicLinks& links = chartsettings::TableGraphicDialogLinks();
   links.deviceMarks = [](HWND) { drawmodule::ReportNotBuilt(32102, "device table marks \"SetNewAparatMod\""); return 0; };
   links.cableMarks = [](HWND) { drawmodule::ReportNotBuilt(32103, "cable table marks \"SetNewKabelMod\""); return 0; };
-  links.functionTable = [](HWND) {
-    drawmodule::ReportNotBuilt(32104, "device function table \"DeviceFunctionTableSet\"");
-    return 0;
-  };
+  links.functionTable = [](HWND parent) { return chartsettings::OpenDeviceFunctionTableSettings(parent, 32104); };
   chartsettings::OpenTableGraphicSettings(dialog);
 }
 
@@ -300,7 +298,8 @@ INT_PTR CALLBACK ChartDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
         case kDeviceMarkButton: OpenTableMarkSettings(*s, id, "device table marks \"SetNewAparatMod\""); return TRUE;
         case kCableMarkButton: OpenTableMarkSettings(*s, id, "cable table marks \"SetNewKabelMod\""); return TRUE;
         case kFunctionTableButton:
-          OpenTableMarkSettings(*s, id, "device function table \"DeviceFunctionTableSet\"");
+          if (ChartControlEnabled(*s, id)) chartsettings::OpenDeviceFunctionTableSettings(dialog, id);
+          else MessageBeep(0);
           return TRUE;
         case kFullRunButton: StartChartRun(kFullRun); return TRUE;
         case kDeviceRunButton: StartChartRun(kDeviceRun); return TRUE;

@@ -2,7 +2,9 @@
 // for byte after the defaults changed it, a size typed below 10 is pulled to 10.0 with a beep when
 // the edit is left, the Set choice enables the size or the separator, OK writes the [CableTable]
 // options to the project's "UserSettings.ini", and without the save permission OK and the default
-// buttons are disabled.
+// buttons are disabled. "DeviceFunctionTableSet" from the chart dialog's button 32110: a width typed
+// above 80 is 80 at once, the controls follow the table's switch, and OK without a change leaves the
+// record's change mark.
 #include <string.h>
 
 #include <string>
@@ -107,6 +109,63 @@ TEST_F(TableGraphicsDialog, WithoutTheSavePermissionOkAndTheDefaultsAreDisabled)
       })},
       IDCANCEL);
   EXPECT_EQ(enabled, (std::vector<int>{0, 0, 1, 0})) << "saving the user defaults stays";
+}
+
+class FunctionTableDialog : public TableGraphicsDialog {
+ protected:
+  void Run(std::vector<standin::ui::ControlAction> actions, INT_PTR button) {
+    standin::ui::AnswerNextDialog("AramTablaBox", IDCANCEL,
+                                  {RunCode([](HWND d) { SendMessageA(d, WM_COMMAND, 32110, 0); })});
+    standin::ui::AnswerNextDialog("DeviceFunctionTableSet", button, std::move(actions));
+    Command(13501);
+  }
+};
+
+TEST_F(FunctionTableDialog, AWidthAboveEightyIsEightyAtOnce) {
+  settings.device_function_table_flags = 0x3;  // on, fixed width
+  settings.device_function_table_width = 40;
+  bool up = true;
+  std::string shown;
+  Run({TypeText(32106, "100"), RunCode([&](HWND d) { up = IsWindowEnabled(GetDlgItem(d, 32206)) != 0; }),
+       RunCode([](HWND d) { SendMessageA(d, WM_COMMAND, MAKEWPARAM(32106, EN_KILLFOCUS), 0); }),
+       RunCode([&](HWND d) {
+         char text[16] = {0};
+         GetDlgItemTextA(d, 32106, text, sizeof text);
+         shown = text;
+       })},
+      IDOK);
+  EXPECT_FALSE(up) << "the up button at 80";
+  EXPECT_EQ(shown, "80 [mm]");
+  EXPECT_EQ(settings.device_function_table_width, 80);
+  EXPECT_EQ(settings.change_marker, 1);
+}
+
+TEST_F(FunctionTableDialog, TheControlsFollowTheTablesSwitch) {
+  struct Case { int32_t flags; bool enabled; int32_t after; const char* why; };
+  const Case kCases[] = {
+      {0x1, true, 0x3, "on: the fixed width is chosen"},
+      {0x0, false, 0x0, "off: the radio buttons do nothing"},
+  };
+  for (const Case& c : kCases) {
+    settings.device_function_table_flags = c.flags | 0x100;  // a bit of the record beside the dialog's
+    bool radios = false, width = false;
+    Run({RunCode([&](HWND d) {
+           radios = IsWindowEnabled(GetDlgItem(d, 32105)) != 0;
+           width = IsWindowEnabled(GetDlgItem(d, 32106)) != 0;
+         }),
+         RunCode([](HWND d) { SendMessageA(d, WM_COMMAND, MAKEWPARAM(32105, BN_CLICKED), 0); })},
+        IDOK);
+    EXPECT_EQ(radios, c.enabled) << c.why;
+    EXPECT_FALSE(width) << c.why << ": no fixed width yet";
+    EXPECT_EQ(settings.device_function_table_flags, c.after | 0x100) << c.why;
+  }
+}
+
+TEST_F(FunctionTableDialog, OkWithoutChangesLeavesTheChangeMark) {
+  settings.device_function_table_flags = 0x1;
+  settings.change_marker = 255;
+  Run({}, IDOK);
+  EXPECT_EQ(settings.change_marker, 255);
 }
 
 }  // namespace

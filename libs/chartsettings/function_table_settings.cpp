@@ -6,12 +6,12 @@
 #include <string.h>
 
 #include <drawcore.h>
-#include <htmlhelp.h>
 
 #include "common/base/dialog_placement.h"
 #include "common/base/dialog_values.h"
 #include "common/base/module_state.h"
 #include "common/project/project_settings.h"
+#include "libs/chartsettings/table_graphic_settings.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/project_settings_record.h"
 
@@ -96,11 +96,7 @@ void WriteFunctionTableBack() {
   }
 }
 
-void OpenFunctionTableHelp(HWND dialog) {
-  char path[MAX_PATH] = {0};
-  SetSystemHelpName("Settings", path, sizeof path);
-  HtmlHelpA(dialog, path, HH_HELP_CONTEXT, static_cast<DWORD_PTR>(kFunctionHelpContext));
-}
+void OpenFunctionTableHelp(HWND dialog) { OpenChartSettingsHelp(dialog, kFunctionHelpContext); }
 
 bool OnFunctionTableCommand(HWND dialog, int id, int code) {
   FunctionTableCopy& c = FunctionTableSettingsCopy();

@@ -284,6 +284,12 @@ void InitTablaDialog(HWND dialog) {
 
 }  // namespace
 
+void OpenChartSettingsHelp(HWND dialog, int context) {
+  char path[MAX_PATH] = {0};
+  SetSystemHelpName("Settings", path, sizeof path);
+  HtmlHelpA(dialog, path, HH_HELP_CONTEXT, static_cast<DWORD_PTR>(context));
+}
+
 TableGraphicLinks& TableGraphicDialogLinks() {
   static TableGraphicLinks links;
   return links;
@@ -356,12 +362,9 @@ INT_PTR CALLBACK TableGraphicSettingsDlgProc(HWND dialog, UINT message, WPARAM w
     case WM_TIMER:
       if (wParam == kTablaSpinTimer) IncrementButtonTimer(1, dialog);
       return TRUE;
-    case WM_HELP: {
-      char path[MAX_PATH] = {0};
-      SetSystemHelpName("Settings", path, sizeof path);
-      HtmlHelpA(dialog, path, HH_HELP_CONTEXT, static_cast<DWORD_PTR>(kTablaHelpContext));
+    case WM_HELP:
+      OpenChartSettingsHelp(dialog, kTablaHelpContext);
       return TRUE;
-    }
     case WM_DESTROY:
       KillTimer(dialog, kTablaSpinTimer);
       return FALSE;

@@ -26,5 +26,7 @@ INT_PTR CALLBACK TableGraphicSettingsDlgProc(HWND dialog, UINT message, WPARAM w
 // The cable controls from the edited settings; the size spins enabled by Set and Size.
 void RefreshCableTableSettingsControls(HWND dialog);
 void EnableCableSizeSpins(HWND dialog);
+// The help file "Settings" at the context, for the chart settings dialogs.
+void OpenChartSettingsHelp(HWND dialog, int context);
 
 }  // namespace chartsettings

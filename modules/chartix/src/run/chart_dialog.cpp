@@ -13,6 +13,7 @@
 #include "common/report/error_report.h"
 #include "frame/module_frame.h"
 #include "libs/chartsettings/function_table_settings.h"
+#include "libs/chartsettings/state_mark_settings.h"
 #include "libs/chartsettings/table_graphic_settings.h"
 #include "libs/drawmodule/command_rows.h"
 #include "records/project_settings_record.h"
@@ -75,11 +76,11 @@ void SetOptionWordAt(ProjectSettingsRecord& s, size_t offset, int32_t value) {
   memcpy(reinterpret_cast<char*>(&s) + offset, &value, sizeof value);
 }
 
-// "SetTablaGrafBox" with the ways to the dialogs that are not built yet.
+// "SetTablaGrafBox" with the ways to the mark and function-table dialogs.
 void OpenChartTableGraphics(HWND dialog) {
   chartsettings::TableGraphicLinks& links = chartsettings::TableGraphicDialogLinks();
-  links.deviceMarks = [](HWND) { drawmodule::ReportNotBuilt(32102, "device table marks \"SetNewAparatMod\""); return 0; };
-  links.cableMarks = [](HWND) { drawmodule::ReportNotBuilt(32103, "cable table marks \"SetNewKabelMod\""); return 0; };
+  links.deviceMarks = chartsettings::OpenDeviceMarkSettings;
+  links.cableMarks = chartsettings::OpenCableMarkSettings;
   links.functionTable = [](HWND parent) { return chartsettings::OpenDeviceFunctionTableSettings(parent, 32104); };
   chartsettings::OpenTableGraphicSettings(dialog);
 }
@@ -127,12 +128,13 @@ void RegisterChartTooltips(HWND dialog) {
 }
 
 // A settings dialog of the tables behind its switch: a beep while the switch is off.
-void OpenTableMarkSettings(const ProjectSettingsRecord& s, int control, const char* subject) {
+// A settings dialog of the chart dialog's buttons, or a beep while the button's switch is off.
+void OpenTableMarkSettings(HWND dialog, const ProjectSettingsRecord& s, int control, int (*open)(HWND)) {
   if (!ChartControlEnabled(s, control)) {
     MessageBeep(0);
     return;
   }
-  drawmodule::ReportNotBuilt(control, subject);
+  open(dialog);
 }
 
 void OnChartOption(HWND dialog, ProjectSettingsRecord& s, int control) {
@@ -295,11 +297,10 @@ INT_PTR CALLBACK ChartDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
         case kHelpButton: HtmlHelpA(GetDesktopWindow(), State().helpPath, HH_HELP_CONTEXT, kHelpContext); return TRUE;
         case kAboutButton: ShowModuleAbout(dialog); return TRUE;
         case kTableGraphicsButton: OpenChartTableGraphics(dialog); return TRUE;
-        case kDeviceMarkButton: OpenTableMarkSettings(*s, id, "device table marks \"SetNewAparatMod\""); return TRUE;
-        case kCableMarkButton: OpenTableMarkSettings(*s, id, "cable table marks \"SetNewKabelMod\""); return TRUE;
+        case kDeviceMarkButton: OpenTableMarkSettings(dialog, *s, id, chartsettings::OpenDeviceMarkSettings); return TRUE;
+        case kCableMarkButton: OpenTableMarkSettings(dialog, *s, id, chartsettings::OpenCableMarkSettings); return TRUE;
         case kFunctionTableButton:
-          if (ChartControlEnabled(*s, id)) chartsettings::OpenDeviceFunctionTableSettings(dialog, id);
-          else MessageBeep(0);
+          OpenTableMarkSettings(dialog, *s, id, [](HWND d) { return chartsettings::OpenDeviceFunctionTableSettings(d, 32110); });
           return TRUE;
         case kFullRunButton: StartChartRun(kFullRun); return TRUE;
         case kDeviceRunButton: StartChartRun(kDeviceRun); return TRUE;

@@ -77,6 +77,7 @@ bool WriteDevice(int unit, int number, const ChartDevice& d, const char* code) {
     point.ownerBox = 1;
     point.side = -1;
     snprintf(point.name, sizeof point.name, "%i", k + 1);
+    snprintf(point.description, sizeof point.description, "%s", d.pointDescription.c_str());
   }
   // The three segments as the device store writes them, without its flush after each device: the
   // caller flushes once for the whole field.

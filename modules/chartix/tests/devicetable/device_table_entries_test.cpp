@@ -49,6 +49,9 @@ class DeviceTableEntriesTest : public ChartFixture {
     EnterForCommands();
     settings.cross_reference_mode = static_cast<uint8_t>(crossReferenceMode);
     settings.device_state_marking = stateMarking;
+    settings.ShowPointDescriptions = showPointDescriptions;
+    settings.device_table_text_styles[6].TextHeigth = 2.5;
+    settings.device_table_text_styles[6].TextWidht = 2;
     settings.device_state_mark_flags = stateMarkFlags;
     strcpy(settings.device_existing_mark_text, "Megl\xe9v\xf5");
     strcpy(settings.device_demolish_mark_text, "Bont\xe1s");
@@ -110,6 +113,7 @@ class DeviceTableEntriesTest : public ChartFixture {
   bool withSymbol = false;
   int crossReferenceMode = 0;
   int stateMarking = 0;
+  int showPointDescriptions = 0;
   int32_t stateMarkFlags = 0;
 };
 
@@ -253,6 +257,29 @@ TEST_F(DeviceTableEntriesTest, TheSymbolPartsAreDrawnInTheHeader) {
       EXPECT_EQ(r.layer, 3);
     }
   EXPECT_TRUE(lead) << recordgroups::FormatPageRecords(sheet);
+}
+
+// Terminal point descriptions (with the switch on) stand upright in the drawing band from its foot
+// + 1.5 (y 211.5), at most 32 mm a column: a longer one is cut at its last blank before 32 mm and
+// goes on 2.5 mm to the right; one beginning with "?" is none. Point 1 of a device without parts
+// stands at x 185; the description style is 2 mm a character.
+TEST_F(DeviceTableEntriesTest, PointDescriptionsStandUprightInTwoColumnsAtMost) {
+  struct Case { const char* description; const char* first; const char* second; const char* why; };
+  const Case kCases[] = {
+      {"Supply 24V", "Supply 24V", nullptr, "short: one column"},
+      {"Motor protection relay input", "Motor protection", "relay input", "28 characters: cut at the blank before 32 mm"},
+      {"?unused", nullptr, nullptr, "a description beginning with \"?\" writes nothing"},
+  };
+  for (const Case& c : kCases) {
+    ChartDevice d = Device("F1", 0, 1);
+    d.pointDescription = c.description;
+    showPointDescriptions = 1;
+    const std::vector<recordgroups::PageRecord> sheet = Write({d});
+    const recordgroups::PageRecord* first = TextAt(sheet, 185, 211.5);
+    const recordgroups::PageRecord* second = TextAt(sheet, 187.5, 211.5);
+    EXPECT_EQ(first ? first->text : std::string("<none>"), c.first ? c.first : "<none>") << c.why;
+    EXPECT_EQ(second ? second->text : std::string("<none>"), c.second ? c.second : "<none>") << c.why;
+  }
 }
 
 // Two devices of one entry whose parts differ: the entry stops after its header and the report

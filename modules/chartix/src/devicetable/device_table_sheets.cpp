@@ -275,12 +275,8 @@ int EntryDeviceUnit(const char* manufacturer, size_t width, const char* designat
 }
 
 int EntryHeightLowerBound() {
-  const DeviceWorkRecord& w = common::CurrentDevice();
-  int parts = 0;
-  const int held = w.symbolPartCount < 0 ? 0 : (w.symbolPartCount > DEVICE_SYMBOL_PARTS ? DEVICE_SYMBOL_PARTS : w.symbolPartCount);
-  for (int g = 0; g < held; ++g)
-    if (w.typeReference >= 1 || common::CurrentParts().parts[g].symbolNumber > 0) ++parts;
-  const bool bare = parts == 0 && w.terminalPointCount <= 0;
+  // A device without type counts only its parts with a symbol and its points in use.
+  const bool bare = EntrySymbolPartCount() == 0 && EntryTerminalPointCount() == 0;
   return bare ? kBareEntryHeight : kEntryMinimumHeight;
 }
 

@@ -198,19 +198,22 @@ TEST_F(DeviceTableSheetsTest, AFieldChangeAndAnEntryThatNoLongerFitsStartTheNext
 }
 
 TEST_F(DeviceTableSheetsTest, AnEntryWithoutPartsAndPointsTakes15MillimetresAnyOtherAtLeast50) {
+  // points: held points, in use (negative: held but not in use).
   struct Case { int type; int parts; int symbol; int points; int height; const char* why; };
   const Case kCases[] = {
       {4, 0, 0, 0, 15, "neither parts nor points"},
       {4, 1, 0, 0, 50, "a typed device counts every part"},
       {-1, 1, 0, 0, 15, "a typeless device counts only parts with a symbol"},
       {-1, 1, 7, 0, 50, "... such as this one"},
-      {-1, 0, 0, 3, 50, "terminal points"},
+      {-1, 0, 0, 3, 50, "terminal points in use"},
+      {-1, 0, 0, -3, 15, "... and three that are not"},
   };
   for (const Case& c : kCases) {
     DeviceWorkRecord& w = common::CurrentDevice();
     w.typeReference = static_cast<int16_t>(c.type);
     w.symbolPartCount = static_cast<int16_t>(c.parts);
-    w.terminalPointCount = static_cast<int16_t>(c.points);
+    w.terminalPointCount = static_cast<int16_t>(c.points < 0 ? -c.points : c.points);
+    for (int k = 0; k < 3; ++k) common::CurrentBoxes().points[k].ownerBox = c.points > 0 ? 1 : 0;
     common::CurrentParts().parts[0].symbolNumber = static_cast<int16_t>(c.symbol);
     chartix::DeviceTableRow row = {};
     row.type = static_cast<int16_t>(c.type);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include <drawcore.h>
 #include <drawcore/records.h>
@@ -15,6 +16,7 @@
 #include "base/chartix_state.h"
 #include "common/base/drawing_records.h"
 #include "common/devices/device_model.h"
+#include "common/lists/list_sort.h"
 #include "common/masterdata/symbol_graphics.h"
 #include "common/pages/page_manager.h"
 #include "common/pages/page_runs.h"
@@ -158,12 +160,14 @@ void WriteEntryPartHeader(int from, int to, int cells, int mode, bool closeFull,
       const DevicePartRecord& part = parts.parts[k - 1];
       if (part.symbolNumber <= 0) continue;
       const int count = std::min<int>(std::max<int>(part.terminalCount, 0), DEVICE_PART_TERMINALS);
+      int order[DEVICE_PART_TERMINALS];
+      SortSymbolTerminalOrder(part, order);
       for (int j = 0; j < count; ++j) {
         const double x = kDrawingX + layout.connection[k - 1][j];
         if (!first) EntryGridLine(x - 2.5, names, x - 2.5, y0);
         first = false;
         EntryText(kTerminalNameStyle, kAnchorLeftMiddle, x, names + 1.5, 90,
-                  EntryTerminalName(part.terminals[j].name, k - 1, 0));
+                  EntryTerminalName(part.terminals[order[j]].name, k - 1, 0));
       }
     }
     return;
@@ -442,6 +446,27 @@ int SymbolBlockEnd(int from, int count) {
   int to = from;
   while (to < count && LayoutSymbolPartCells(from, to + 1) <= kBlockCells) ++to;
   return to;
+}
+
+void SortSymbolTerminalOrder(const DevicePartRecord& part, int order[DEVICE_PART_TERMINALS]) {
+  const int count = std::clamp<int>(part.terminalCount, 0, DEVICE_PART_TERMINALS);
+  static char names[DEVICE_PART_TERMINALS][10];
+  for (int j = 0; j < DEVICE_PART_TERMINALS; ++j) {
+    memset(names[j], 0, sizeof names[j]);
+    if (j < count) memcpy(names[j], part.terminals[j].name, strnlen(part.terminals[j].name, 9));
+    else memset(names[j], 254, 9);  // the empty slots sort last
+  }
+  std::vector<int>& index = common::SortIndexTable();
+  index.resize(DEVICE_PART_TERMINALS);
+  for (int j = 0; j < DEVICE_PART_TERMINALS; ++j) index[static_cast<size_t>(j)] = j;
+  ShakerSortItems(names, DEVICE_PART_TERMINALS, 1,
+                  [](void* items, int i, int j) {
+                    const char(*n)[10] = static_cast<const char(*)[10]>(items);
+                    const std::vector<int>& at = common::SortIndexTable();
+                    return CompareTextNumeric(n[at[static_cast<size_t>(i)]], n[at[static_cast<size_t>(j)]], 9);
+                  },
+                  SwapSortIndex);
+  for (int j = 0; j < DEVICE_PART_TERMINALS; ++j) order[j] = index[static_cast<size_t>(j)];
 }
 
 int ColumnZone(int column) {

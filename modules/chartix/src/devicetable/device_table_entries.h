@@ -63,6 +63,9 @@ void WriteEntryDeviceLine(int device, int h);
 // The sheet-and-column texts of a placed part or point at (x, y): the sheet above, the column's
 // zone below ("%-2i" without a trailing blank).
 void WritePlacementTexts(int page, int column, double x, double y);
+// The order of a part's up to 16 connection names (the empty slots last, digit runs compared as
+// numbers): "10", "2", "1" give the indexes of "1", "2", "10", then the 13 empty slots.
+void SortSymbolTerminalOrder(const DevicePartRecord& part, int order[DEVICE_PART_TERMINALS]);
 // The zone of a column: per 10 mm with bit 1 of the project's byte 12, else per 5 mm; 1-based.
 int ColumnZone(int column);
 

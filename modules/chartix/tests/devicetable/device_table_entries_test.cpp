@@ -145,6 +145,26 @@ TEST_F(DeviceTableEntriesTest, ABlockHoldsFortyFourCellsAndAWiderPartStandsAlone
   }
 }
 
+// The name band lists a part's connections in the order of their names, digit runs as numbers,
+// the empty slots after them.
+TEST_F(DeviceTableEntriesTest, ConnectionNamesAreOrderedAsNumbers) {
+  struct Case { std::vector<const char*> names; std::vector<int> first; };
+  const Case kCases[] = {
+      {{"10", "2", "1"}, {2, 1, 0, 3, 4}},
+      {{"A10", "A2", "B1"}, {1, 0, 2, 3}},
+      {{"13", "14", "11", "12"}, {2, 3, 0, 1, 4}},
+  };
+  for (const Case& c : kCases) {
+    DevicePartRecord part = {};
+    part.terminalCount = static_cast<int16_t>(c.names.size());
+    for (size_t j = 0; j < c.names.size(); ++j) strcpy(part.terminals[j].name, c.names[j]);
+    int order[DEVICE_PART_TERMINALS];
+    chartix::SortSymbolTerminalOrder(part, order);
+    EXPECT_EQ(std::vector<int>(order, order + c.first.size()), c.first) << c.names[0];
+    EXPECT_EQ(order[DEVICE_PART_TERMINALS - 1], DEVICE_PART_TERMINALS - 1) << "the empty slots keep their order";
+  }
+}
+
 // Blocks on the sheet, counted by the device's lines (one under each header): the circuit symbol
 // store has no frames, so that each part takes the default frame's 10 mm (two cells).
 TEST_F(DeviceTableEntriesTest, WideDevicesGetFurtherBlocksEachWithItsHeader) {

@@ -62,6 +62,7 @@ bool WriteDevice(int unit, int number, const ChartDevice& d, const char* code) {
     p.column = static_cast<int16_t>(d.column + 10 * g);
     p.row = 5;
     p.placedIndex = d.placed ? static_cast<uint8_t>(g + 1) : 0;
+    snprintf(p.descriptions[0].text, sizeof p.descriptions[0].text, "%s", d.functionText.c_str());
   }
   // The terminal points on the device's first box part, placed where its first part is.
   DeviceBoxTable& boxes = common::CurrentBoxes();
@@ -78,6 +79,7 @@ bool WriteDevice(int unit, int number, const ChartDevice& d, const char* code) {
     point.side = -1;
     snprintf(point.name, sizeof point.name, "%i", k + 1);
     snprintf(point.description, sizeof point.description, "%s", d.pointDescription.c_str());
+    snprintf(point.secondText, sizeof point.secondText, "%s", d.functionText.c_str());
   }
   // The three segments as the device store writes them, without its flush after each device: the
   // caller flushes once for the whole field.

@@ -23,6 +23,7 @@ struct ChartDevice {
   int points = 0;       // terminal points, in use on its first box part
   int state = 0;        // construction state: 0 new .. 4 to be replaced
   std::string pointDescription;  // of every terminal point
+  std::string functionText;      // of the first connection of every part and of every point
 };
 
 // Places "TA1" (in use, order number 1) and "TA2" (in use, order number 0) of field 1, then the

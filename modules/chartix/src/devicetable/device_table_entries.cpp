@@ -11,10 +11,12 @@
 
 #include <drawcore.h>
 #include <drawcore/records.h>
+#include <drawcore/texts.h>
 #include <drawcore/view.h>
 
 #include "base/chartix_state.h"
 #include "common/base/drawing_records.h"
+#include "common/devices/device_graphics.h"
 #include "common/devices/device_model.h"
 #include "common/lists/list_sort.h"
 #include "common/masterdata/symbol_graphics.h"
@@ -139,6 +141,101 @@ void WriteEntrySymbols(int from, int to, double x, double y0) {
                 EntryTerminalName(t.name, k - 1, 0));
     }
   }
+}
+
+// The device function table of the project: its texts stand upright in the line above the cells.
+struct EntryFunctionTable {
+  bool on = false, fixed = false, twoLines = false;
+  int width = 0;
+  TextStyleData style = {};
+};
+EntryFunctionTable CurrentFunctionTable() {
+  EntryFunctionTable t;
+  if (const ProjectSettingsRecord* s = Settings()) {
+    t.on = (s->device_function_table_flags & 0x1) != 0;
+    t.fixed = (s->device_function_table_flags & 0x2) != 0;
+    t.twoLines = (s->device_function_table_flags & 0x4) != 0;
+    t.width = s->device_function_table_width;
+    t.style = s->device_function_table_text_style;
+    t.style.TextPosition = kAnchorLeftMiddle;
+  }
+  return t;
+}
+
+// The function text of connection j of symbol part k (1-based) or of terminal point k.
+std::string EntryFunctionText(int k, int j, int mode) {
+  if (mode == 0) return EntryFieldText(common::CurrentParts().parts[k - 1].descriptions[j].text, 72);
+  return EntryFieldText(common::CurrentBoxes().points[k].secondText, 72);
+}
+
+// Calls the visitor with every function text of the range: parts from..to (mode 0, their
+// connections) or points from..to-1 (mode 1).
+template <class Visit>
+void ForEachFunctionText(int from, int to, int mode, Visit visit) {
+  if (mode == 0) {
+    const DevicePartTable& parts = common::CurrentParts();
+    for (int k = from; k <= to; ++k) {
+      const DevicePartRecord& part = parts.parts[k - 1];
+      if (part.symbolNumber <= 0) continue;
+      const int count = std::clamp<int>(part.terminalCount, 0, DEVICE_PART_TERMINALS);
+      for (int j = 0; j < count; ++j) visit(k, j, EntryFunctionText(k, j, 0));
+    }
+    return;
+  }
+  for (int k = from; k < to; ++k) visit(k, 0, EntryFunctionText(k, 0, 1));
+}
+
+}  // namespace
+
+int HasFunctionTexts(int from, int to, int mode) {
+  bool any = false;
+  ForEachFunctionText(from, to, mode, [&any](int, int, const std::string& text) { any = any || !text.empty(); });
+  return any ? 1 : 0;
+}
+
+int SumFunctionTextWidths(int from, int to, int mode, int width) {
+  const EntryFunctionTable t = CurrentFunctionTable();
+  ForEachFunctionText(from, to, mode, [&](int, int, const std::string& text) {
+    if (text.empty()) return;
+    char line1[73] = {0}, line2[73] = {0};
+    SplitTextAtBalancedBlank(t.twoLines ? 1 : 0, text.c_str(), line1, line2, &t.style);
+    const double w = std::max(TxtBefHosszUserKiszamol(line1, &t.style), TxtBefHosszUserKiszamol(line2, &t.style));
+    width = std::max(width, static_cast<int>(w + 0.5) + 1);
+  });
+  return width;
+}
+
+int EntryLineHeight(int from, int to, int mode) {
+  const EntryFunctionTable t = CurrentFunctionTable();
+  if (!t.on) return kDeviceLineHeight;
+  if (t.fixed) return kDeviceLineHeight + (HasFunctionTexts(from, to, mode) ? t.width : 0);
+  return kDeviceLineHeight + SumFunctionTextWidths(from, to, mode, 0);
+}
+
+namespace {
+
+// The function texts of the line's range upright above the cells, each with a rule on its right.
+void WriteEntryFunctionTexts(int from, int to, int mode, int h, const EntryState& entry) {
+  const EntryFunctionTable t = CurrentFunctionTable();
+  if (!t.on || h <= kDeviceLineHeight) return;
+  const double top = kTableTop - DeviceSheets().y, y = top - h + kDeviceLineHeight;
+  const EntryPartLayout& layout = EntryLayout();
+  ForEachFunctionText(from, to, mode, [&](int k, int j, const std::string& text) {
+    const double x = mode == 0 ? kDrawingX + layout.connection[k - 1][j]
+                               : kDrawingX + (entry.cells + 2 * (k - from) + 1) * kCellWidth;
+    if (!text.empty()) {
+      if (t.twoLines && TxtBefHosszUserKiszamol(text.c_str(), &t.style) > h - kDeviceLineHeight) {
+        char line1[73] = {0}, line2[73] = {0};
+        SplitTextAtBalancedBlank(1, text.c_str(), line1, line2, &t.style);
+        const double half = mode == 0 ? t.style.TextHeigth / 2 - 0.3 : 1.8;
+        WriteTableText(t.style, x - half, y, 90, line1);
+        WriteTableText(t.style, x + half, y, 90, line2);
+      } else {
+        WriteTableText(t.style, x, y, 90, text.c_str());
+      }
+    }
+    EntryGridLine(x + 2.5, y, x + 2.5, top);
+  });
 }
 
 // The header block over symbol parts from..to (mode 0) or terminal points from..to-1 (mode 1,
@@ -289,6 +386,7 @@ void WriteEntryLine(const DeviceTableRow& row, int from, int to, int mode, int c
     }
     right = kDrawingX + kCellWidth * (entry.cells + 2 * (to - from));
   }
+  WriteEntryFunctionTexts(from, to, mode, h, entry);
   EntryGridLine(right, top, right, top - h);
   if (last) EntryGridLine(mode == 0 ? kDrawingX : kDrawingX + kCellWidth * entry.cells, top - h, right, top - h);
 }
@@ -513,7 +611,6 @@ void WriteDeviceRunEntry(const DeviceTableRows& table, int first, int count) {
   const DeviceTableRow& head = table.rows[first];
   const int unit = common::Stores().fieldUnit;
   const int parts = EntrySymbolPartCount(), points = EntryTerminalPointCount();
-  const int h = kDeviceLineHeight;
   EntryState entry;
   bool firstBlock = true;
   PrepareEntryPartGeometry();
@@ -522,6 +619,7 @@ void WriteDeviceRunEntry(const DeviceTableRows& table, int first, int count) {
     for (int from = 1; from <= parts;) {
       const int to = SymbolBlockEnd(from, parts);
       const int cells = LayoutSymbolPartCells(from, to);
+      const int h = EntryLineHeight(from, to, 0);
 
       if (!firstBlock) {
         if (AdvanceDeviceTableCursor(kHeaderHeight, h) == 2) WritePlaceHeading(head.place);
@@ -548,6 +646,8 @@ void WriteDeviceRunEntry(const DeviceTableRows& table, int first, int count) {
     const bool shared = entry.sharedY != -1;
     const int room = shared ? kBlockPoints - 1 - entry.cells / 2 : kBlockPoints;
     const int to = std::min(points, from + room);
+    int h = EntryLineHeight(from, to, 1);
+    if (shared) h = std::max(h, EntryLineHeight(entry.sharedFrom, entry.sharedTo, 0));
     if (shared) {
       c.y = entry.sharedY;
       c.pending = kHeaderHeight;

@@ -66,6 +66,13 @@ void WritePlacementTexts(int page, int column, double x, double y);
 // The order of a part's up to 16 connection names (the empty slots last, digit runs compared as
 // numbers): "10", "2", "1" give the indexes of "1", "2", "10", then the 13 empty slots.
 void SortSymbolTerminalOrder(const DevicePartRecord& part, int order[DEVICE_PART_TERMINALS]);
+// The device function table: 1 when the range (parts from..to, mode 0; points from..to-1, mode 1)
+// has a function text; the widest of them (its measured width rounded, + 1 mm; two-line texts by
+// their wider line), at least width; the height of a device line over the range: 10 mm, plus the
+// fixed width when the range has a text or the widest text, while the function table is on.
+int HasFunctionTexts(int from, int to, int mode);
+int SumFunctionTextWidths(int from, int to, int mode, int width);
+int EntryLineHeight(int from, int to, int mode);
 // The zone of a column: per 10 mm with bit 1 of the project's byte 12, else per 5 mm; 1-based.
 int ColumnZone(int column);
 

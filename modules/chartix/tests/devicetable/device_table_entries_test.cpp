@@ -29,6 +29,8 @@ namespace {
 
 using testsupport::ChartDevice;
 
+struct EntryText { double x, y; std::string text; };
+
 ChartDevice Device(const char* designation, int parts, int points) {
   ChartDevice d;
   d.designation = designation;
@@ -50,6 +52,10 @@ class DeviceTableEntriesTest : public ChartFixture {
     settings.cross_reference_mode = static_cast<uint8_t>(crossReferenceMode);
     settings.device_state_marking = stateMarking;
     settings.ShowPointDescriptions = showPointDescriptions;
+    settings.device_function_table_flags = functionTableFlags;
+    settings.device_function_table_width = 30;
+    settings.device_function_table_text_style.TextHeigth = 2.5;
+    settings.device_function_table_text_style.TextWidht = 2;
     settings.device_table_text_styles[6].TextHeigth = 2.5;
     settings.device_table_text_styles[6].TextWidht = 2;
     settings.device_state_mark_flags = stateMarkFlags;
@@ -114,6 +120,7 @@ class DeviceTableEntriesTest : public ChartFixture {
   int crossReferenceMode = 0;
   int stateMarking = 0;
   int showPointDescriptions = 0;
+  int32_t functionTableFlags = 0;
   int32_t stateMarkFlags = 0;
 };
 
@@ -299,6 +306,33 @@ TEST_F(DeviceTableEntriesTest, PointDescriptionsStandUprightInTwoColumnsAtMost) 
     const recordgroups::PageRecord* second = TextAt(sheet, 187.5, 211.5);
     EXPECT_EQ(first ? first->text : std::string("<none>"), c.first ? c.first : "<none>") << c.why;
     EXPECT_EQ(second ? second->text : std::string("<none>"), c.second ? c.second : "<none>") << c.why;
+  }
+}
+
+// The device function table: the line grows by the widest function text (its width rounded + 1 mm)
+// or by the fixed width; the texts stand upright at the connection's cell (x 185) from 10 mm above
+// the line's foot; a two-line text wider than the room is split in two beside its cell. The line
+// under the header starts at y 195; the default frame's first connection is "10" (2 mm a
+// character: "Motor" 10 mm, so 11 mm more).
+TEST_F(DeviceTableEntriesTest, FunctionTextsMakeTheDeviceLineTaller) {
+  struct Case { int32_t flags; const char* text; double designationY; std::vector<EntryText> texts; const char* why; };
+  const Case kCases[] = {
+      {0x0, "Motor", 190, {}, "the table off: 10 mm"},
+      {0x1, "Motor", 184.5, {{185, 184, "Motor"}}, "automatic width: 10 + 11"},
+      {0x3, "Motor", 175, {{185, 165, "Motor"}}, "fixed width 30: 10 + 30"},
+      {0x1, "", 190, {}, "no text: 10 mm"},
+      {0x5, "Motor drive", 184.5, {{184.05, 184, "Motor"}, {185.95, 184, "drive"}}, "two lines of 10 mm: split"},
+  };
+  for (const Case& c : kCases) {
+    functionTableFlags = c.flags;
+    ChartDevice d = Device("F1", 1, 0);
+    d.functionText = c.text;
+    const std::vector<recordgroups::PageRecord> sheet = Write({d});
+    EXPECT_NE(TextAt(sheet, chartix::kDesignationX, c.designationY), nullptr) << c.why;
+    for (const EntryText& t : c.texts) {
+      const recordgroups::PageRecord* r = TextAt(sheet, t.x, t.y);
+      EXPECT_EQ(r ? r->text : std::string("<none>"), t.text) << c.why;
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 // report in the field's folder tells what the run found, and the module's testing call the rows.
 #include <gtest/gtest.h>
 
+#include <stdint.h>
 #include <string.h>
 
 #include <fstream>
@@ -12,6 +13,7 @@
 #include <string>
 
 #include <standin/call_log.h>
+#include <tabulon.h>
 
 #include "host_program.h"
 #include "runner.h"
@@ -137,6 +139,14 @@ TEST_F(ChartixInTheHost, TheDeviceTablesStandOnTheFirstSheet) {
       "5 0 3 109.5,176 = 230V\n",
   };
   for (const char* r : kRecords) EXPECT_NE(records.find(r), std::string::npos) << r << records;
+  // The field's page counts (level 0, element 5, segment 2): the device-table series has the one
+  // sheet the run wrote; the facility's second is cut.
+  ASSERT_GE(DataBaseUnitOpen(31, "C:\\ZarvoWin32\\Projects\\Demo.All\\MEZO_1\\Mezo.Dat", 0), 0);
+  int16_t counts[5] = {0};
+  int length = 0;
+  EXPECT_GE(DataBaseSegmensRead(31, 0, 5, 2, counts, sizeof counts, &length), 0);
+  DataBaseUnitClose(31);
+  EXPECT_EQ(counts[2], 1) << "device-table sheets";
 }
 
 }  // namespace

@@ -51,6 +51,11 @@ bool WriteDevice(int unit, int number, const ChartDevice& d, const char* code) {
   w.terminalPointCount = static_cast<int16_t>(d.points);
   w.flags[3] = static_cast<uint8_t>(d.state);
   w.subFirstPart = 1;
+  for (size_t k = 0; k < d.subDeviceParts.size() && k < DEVICE_SUB_DEVICES; ++k) {
+    w.subTypeReferences[k] = static_cast<int16_t>(d.type);
+    w.subSecondReferences[k] = static_cast<int16_t>(d.nominal);
+    w.subPartCounts[k] = static_cast<int16_t>(d.subDeviceParts[k]);
+  }
   for (int g = 0; g < d.parts && g < DEVICE_SYMBOL_PARTS; ++g) {
     DevicePartRecord& p = common::CurrentParts().parts[g];
     p.symbolNumber = 1;

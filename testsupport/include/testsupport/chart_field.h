@@ -24,6 +24,9 @@ struct ChartDevice {
   int state = 0;        // construction state: 0 new .. 4 to be replaced
   std::string pointDescription;  // of every terminal point
   std::string functionText;      // of the first connection of every part and of every point
+  // Sub-devices of the device's type and nominal, each owning the next run of this many parts
+  // after the device's first part.
+  std::vector<int> subDeviceParts;
 };
 
 // Places "TA1" (in use, order number 1) and "TA2" (in use, order number 0) of field 1, then the

@@ -238,6 +238,25 @@ void WriteEntryFunctionTexts(int from, int to, int mode, int h, const EntryState
   });
 }
 
+// 1 when symbol part (kind 0) or terminal point (kind 1) `index` (0-based) is the first of a
+// sub-device's run.
+bool StartsSubDevice(int index, int kind) {
+  const DeviceWorkRecord& w = common::CurrentDevice();
+  int start = kind == 0 ? w.subFirstPart : w.subFirstPoint;
+  for (int i = 0; i < DEVICE_SUB_DEVICES && w.subTypeReferences[i] > 0; ++i) {
+    const int length = kind == 0 ? w.subPartCounts[i] : w.subPointCounts[i];
+    if (length <= 0) continue;
+    if (index == start) return true;
+    start += length;
+  }
+  return false;
+}
+
+bool SubDeviceSeparatorsOn() {
+  const ProjectSettingsRecord* s = Settings();
+  return s && s->ListSubDevices && s->SubDeviceSeparators;
+}
+
 // The header block over symbol parts from..to (mode 0) or terminal points from..to-1 (mode 1,
 // beside the shared symbol cells): the frame lines and the names in the name band.
 void WriteEntryPartHeader(int from, int to, int cells, int mode, bool closeFull, const EntryState& entry) {
@@ -256,6 +275,11 @@ void WriteEntryPartHeader(int from, int to, int cells, int mode, bool closeFull,
     for (int k = from; k <= to; ++k) {
       const DevicePartRecord& part = parts.parts[k - 1];
       if (part.symbolNumber <= 0) continue;
+      // The first part of a sub-device is set off through both bands.
+      if (SubDeviceSeparatorsOn() && StartsSubDevice(k - 1, 0)) {
+        const double x = kDrawingX + layout.left[k - 1];
+        EntryGridLine(x, names, x, top);
+      }
       const int count = std::min<int>(std::max<int>(part.terminalCount, 0), DEVICE_PART_TERMINALS);
       int order[DEVICE_PART_TERMINALS];
       SortSymbolTerminalOrder(part, order);
@@ -274,7 +298,10 @@ void WriteEntryPartHeader(int from, int to, int cells, int mode, bool closeFull,
   const bool descriptions = s && s->ShowPointDescriptions && common::CurrentDevice().typeReference >= 1;
   for (int k = from; k < to; ++k) {
     const double x = x0 + kCellWidth + 2 * kCellWidth * (k - from);
-    if (k > from) EntryGridLine(x - kCellWidth, names, x - kCellWidth, y0);
+    if (k > from) {
+      const bool subDevice = SubDeviceSeparatorsOn() && StartsSubDevice(k, 1);
+      EntryGridLine(x - kCellWidth, names, x - kCellWidth, subDevice ? top : y0);
+    }
     EntryText(kTerminalNameStyle, kAnchorLeftMiddle, x, names + 1.5, 90, EntryTerminalName(boxes.points[k].name, k, 1));
     if (descriptions) WritePointDescription(x, boxes.points[k].description);
   }

@@ -52,6 +52,8 @@ class DeviceTableEntriesTest : public ChartFixture {
     settings.cross_reference_mode = static_cast<uint8_t>(crossReferenceMode);
     settings.device_state_marking = stateMarking;
     settings.ShowPointDescriptions = showPointDescriptions;
+    settings.ListSubDevices = subDeviceSeparators;
+    settings.SubDeviceSeparators = subDeviceSeparators;
     settings.device_function_table_flags = functionTableFlags;
     settings.device_function_table_width = 30;
     settings.device_function_table_text_style.TextHeigth = 2.5;
@@ -120,6 +122,7 @@ class DeviceTableEntriesTest : public ChartFixture {
   int crossReferenceMode = 0;
   int stateMarking = 0;
   int showPointDescriptions = 0;
+  int subDeviceSeparators = 0;
   int32_t functionTableFlags = 0;
   int32_t stateMarkFlags = 0;
 };
@@ -333,6 +336,25 @@ TEST_F(DeviceTableEntriesTest, FunctionTextsMakeTheDeviceLineTaller) {
       const recordgroups::PageRecord* r = TextAt(sheet, t.x, t.y);
       EXPECT_EQ(r ? r->text : std::string("<none>"), t.text) << c.why;
     }
+  }
+}
+
+// A sub-device owning parts 2 and 3 of three (10 mm each): with the separators on, its first part
+// is set off at its left edge (180 + 10 + 2.5) through the name band and the drawing band (y 195
+// to 245); without them only the name separators stand there.
+TEST_F(DeviceTableEntriesTest, TheFirstPartOfASubDeviceIsSetOffInTheHeader) {
+  for (int on : {1, 0}) {
+    subDeviceSeparators = on;
+    ChartDevice d = Device("F1", 3, 0);
+    d.subDeviceParts = {2};
+    const std::vector<recordgroups::PageRecord> sheet = Write({d});
+    bool separator = false;
+    for (const recordgroups::PageRecord& r : sheet)
+      if (r.type == DC_REC_LINE && r.points.size() == 2 && std::fabs(r.points[0].x - 192.5) < 1e-6 &&
+          std::fabs(r.points[1].x - 192.5) < 1e-6 && std::fabs(r.points[0].y - 195) < 1e-6 &&
+          std::fabs(r.points[1].y - 245) < 1e-6)
+        separator = true;
+    EXPECT_EQ(separator, on == 1) << (on ? "separators on" : "separators off");
   }
 }
 

@@ -47,18 +47,45 @@ bool WriteDevice(int unit, int number, const ChartDevice& d, const char* code) {
   snprintf(w.typeSource, 24, "%s", d.maker.c_str());
   w.placeNumber = static_cast<int16_t>(d.place);
   w.panelNumber = static_cast<int16_t>(d.panel);
-  w.symbolPartCount = 1;
+  w.symbolPartCount = static_cast<int16_t>(d.parts);
+  w.terminalPointCount = static_cast<int16_t>(d.points);
+  w.flags[3] = static_cast<uint8_t>(d.state);
   w.subFirstPart = 1;
-  DevicePartRecord& p = common::CurrentParts().parts[0];
-  p.symbolNumber = 1;
-  p.state = d.placed ? 2 : 1;
-  p.placeNumber = static_cast<int16_t>(d.place);
-  p.panelNumber = static_cast<uint8_t>(d.panel);
-  p.optionA = 1;
-  p.pageNumber = static_cast<int16_t>(d.page);
-  p.column = static_cast<int16_t>(d.column);
-  p.row = 5;
-  p.placedIndex = d.placed ? 1 : 0;
+  for (size_t k = 0; k < d.subDeviceParts.size() && k < DEVICE_SUB_DEVICES; ++k) {
+    w.subTypeReferences[k] = static_cast<int16_t>(d.type);
+    w.subSecondReferences[k] = static_cast<int16_t>(d.nominal);
+    w.subPartCounts[k] = static_cast<int16_t>(d.subDeviceParts[k]);
+  }
+  for (int g = 0; g < d.parts && g < DEVICE_SYMBOL_PARTS; ++g) {
+    DevicePartRecord& p = common::CurrentParts().parts[g];
+    p.symbolNumber = 1;
+    p.state = d.placed ? 2 : 1;
+    p.placeNumber = static_cast<int16_t>(d.place);
+    p.panelNumber = static_cast<uint8_t>(d.panel);
+    p.optionA = 1;
+    p.pageNumber = static_cast<int16_t>(d.page);
+    p.column = static_cast<int16_t>(d.column + 10 * g);
+    p.row = 5;
+    p.placedIndex = d.placed ? static_cast<uint8_t>(g + 1) : 0;
+    snprintf(p.descriptions[0].text, sizeof p.descriptions[0].text, "%s", d.functionText.c_str());
+  }
+  // The terminal points on the device's first box part, placed where its first part is.
+  DeviceBoxTable& boxes = common::CurrentBoxes();
+  if (d.points > 0) {
+    boxes.boxes[0].state = 2;
+    boxes.boxes[0].placeNumber = static_cast<int16_t>(d.place);
+    boxes.boxes[0].pageNumber = static_cast<int16_t>(d.page);
+    boxes.boxes[0].column = static_cast<int16_t>(d.column);
+    boxes.boxes[0].width = 20;
+  }
+  for (int k = 0; k < d.points && k < DEVICE_TERMINAL_POINTS; ++k) {
+    DeviceTerminalPoint& point = boxes.points[k];
+    point.ownerBox = 1;
+    point.side = -1;
+    snprintf(point.name, sizeof point.name, "%i", k + 1);
+    snprintf(point.description, sizeof point.description, "%s", d.pointDescription.c_str());
+    snprintf(point.secondText, sizeof point.secondText, "%s", d.functionText.c_str());
+  }
   // The three segments as the device store writes them, without its flush after each device: the
   // caller flushes once for the whole field.
   memcpy(w.version, "V10.0", 6);

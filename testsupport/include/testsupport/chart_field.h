@@ -16,9 +16,17 @@ struct ChartDevice {
   int type = -1;        // the type's element in the device master, -1 typeless
   int nominal = -1;
   std::string maker;    // the certified database of the type, empty: the project's own
-  bool placed = true;   // its one symbol part placed
+  bool placed = true;   // its symbol parts placed
   int page = 3;
-  int column = 23;
+  int column = 23;      // of its first part (each further one 10 further right) and of its box part
+  int parts = 1;        // symbol parts (symbol 1 each)
+  int points = 0;       // terminal points, in use on its first box part
+  int state = 0;        // construction state: 0 new .. 4 to be replaced
+  std::string pointDescription;  // of every terminal point
+  std::string functionText;      // of the first connection of every part and of every point
+  // Sub-devices of the device's type and nominal, each owning the next run of this many parts
+  // after the device's first part.
+  std::vector<int> subDeviceParts;
 };
 
 // Places "TA1" (in use, order number 1) and "TA2" (in use, order number 0) of field 1, then the

@@ -11,5 +11,8 @@ WIN32_BEGIN_DECLS
 // device-table row in its order, written to "ZarvoWin32\Tmp\ChartixRun.txt" under the installation
 // root. The error count of the last run, -1 while a run is active.
 WIN32_API int ChartixRunState(void);
+// The records of the sheet shown, one line each: "type graphic layer x,y ... [text]", written to
+// the path; the number of records, -1 when the file cannot be written.
+WIN32_API int ChartixPageRecords(const char* path);
 
 WIN32_END_DECLS

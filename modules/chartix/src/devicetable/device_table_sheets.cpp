@@ -4,12 +4,16 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <algorithm>
 #include <string>
 
 #include <drawcore.h>
 #include <drawcore/host_blocks.h>
 #include <drawcore/records.h>
+#include <drawcore/texts.h>
 #include <drawcore/view.h>
+#include <hubrix/qualified.h>
+#include <hubrix/messages.h>
 
 #include "base/chartix_state.h"
 #include "common/base/drawing_records.h"
@@ -21,7 +25,9 @@
 #include "common/project/place_designation.h"
 #include "common/project/project_records.h"
 #include "common/project/project_store.h"
+#include "common/report/error_report.h"
 #include "common/titleblock/emblem_pages.h"
+#include "devicetable/device_data_column.h"
 #include "devicetable/device_table_entries.h"
 #include "libs/chartsettings/table_settings.h"
 #include "records/appl_dll_vez_mu.h"
@@ -37,6 +43,9 @@ constexpr int kGroupNameText = 660103;
 // The text styles of the table among the project's eight device-table slots.
 constexpr int kHeadingStyle = 0;
 constexpr int kQuantityStyle = 4;
+constexpr int kManufacturerMessage = 810;
+constexpr int kMainDeviceUnit = 2;
+constexpr int kCertifiedDevices = 5;
 
 DrawingSettingsBlock* SheetDrawing() {
   ApplDllVezMu* host = Host();
@@ -63,18 +72,6 @@ struct DrawingScalesAtOne {
   }
 };
 
-TextStyleData TableTextStyle(int slot) {
-  TextStyleData style;
-  memset(&style, 0, sizeof style);
-  if (const ProjectSettingsRecord* s = Settings()) style = s->device_table_text_styles[slot];
-  return style;
-}
-
-void WriteSheetText(const TextStyleData& style, double x, double y, double angle, const char* text) {
-  SetWriteLayer(kSheetTableLayer);
-  if (WriteTextRecord(style, x, y, angle, 0, text) && common::PageRunLiveRedraw()) TextDraw(1);
-}
-
 // Starts the next sheet of the series: loaded for the run (layer 3 cleared), the cursor at its top.
 void StartNextSheet(int h) {
   DeviceSheetCursor& c = DeviceSheets();
@@ -86,6 +83,26 @@ void StartNextSheet(int h) {
   c.place = -1;
   c.headingWritten = false;
   WriteSheetFieldTexts();
+}
+
+// The custom sheet format of the host (its sheet-format block: bit 0 of byte 6 on, the border
+// strip's width at byte 26, the following sheets' title-block height at byte 34): the table is
+// shorter by what the title block takes above 24 mm, and the left edge moves past the strip.
+void ApplyCustomSheetFormat(DeviceSheetCursor& c) {
+  ApplDllVezMu* host = Host();
+  const uint8_t* format = host ? static_cast<const uint8_t*>(host->stamp_area_block) : nullptr;
+  DrawingSettingsBlock* d = SheetDrawing();
+  if (!format || !d) return;
+  int32_t bits = 0;
+  memcpy(&bits, format + 6, sizeof bits);
+  if (!(bits & 1)) return;
+  double strip = 0, titleBlock = 0;
+  memcpy(&strip, format + 26, sizeof strip);
+  memcpy(&titleBlock, format + 34, sizeof titleBlock);
+  c.tableHeight = kDefaultTableHeight - static_cast<int>(titleBlock - 24);
+  c.stripWidth = strip;
+  c.leftEdge = d->frameMinX + 5 + strip;
+  c.headingX = c.leftEdge + 1.5;
 }
 
 bool SameEntryKey(const DeviceTableRow& a, const DeviceTableRow& b) {
@@ -100,6 +117,18 @@ std::string FixedText(const char* text, size_t width) { return std::string(text,
 DeviceSheetCursor& DeviceSheets() {
   static DeviceSheetCursor cursor;
   return cursor;
+}
+
+TextStyleData TableTextStyle(int slot) {
+  TextStyleData style;
+  memset(&style, 0, sizeof style);
+  if (const ProjectSettingsRecord* s = Settings()) style = s->device_table_text_styles[slot];
+  return style;
+}
+
+void WriteTableText(const TextStyleData& style, double x, double y, double angle, const char* text) {
+  SetWriteLayer(kSheetTableLayer);
+  if (WriteTextRecord(style, x, y, angle, 0, text) && common::PageRunLiveRedraw()) TextDraw(1);
 }
 
 int AdvanceDeviceTableCursor(int h, int extra) {
@@ -154,7 +183,7 @@ void WriteSheetFieldTexts() {
     const TextStyleData style = d->elementTextStyle;
     const DrawPoint at = d->elementTextPoint;
     SetWriteGrafikType(0);
-    WriteSheetText(style, at.x, at.y, style.TextDirection, text.c_str());
+    WriteTableText(style, at.x, at.y, style.TextDirection, text.c_str());
   };
   std::string field;
   if (s->field_sign) field = std::string(1, s->field_sign) + FixedText(fields.field_ids[c.fieldIndex], 17);
@@ -177,7 +206,13 @@ void WritePlaceHeading(int place) {
   MakePlacePanelName(1, place, 0, text);
   TextStyleData style = TableTextStyle(kHeadingStyle);
   style.TextPosition = 3;
-  WriteSheetText(style, c.headingX, kTableTop - c.y - 2.5, 0, text);
+  double x = c.headingX, angle = 0;
+  // A heading wider than the custom format's border strip runs down the strip.
+  if (c.stripWidth > 0 && TxtBefHosszUserKiszamol(text, &style) > c.stripWidth - 3) {
+    angle = 270;
+    x += (c.stripWidth - 3) / 2;
+  }
+  WriteTableText(style, x, kTableTop - c.y - 2.5, angle, text);
   const ProjectSettingsRecord* s = Settings();
   const int projectField = s ? s->current_field : 0;
   if (GetPlaceFieldIndex(place) != projectField - 1) {
@@ -198,25 +233,50 @@ void WriteTableRule(int mode) {
   const LineStyleData style = s->device_table_grid_line_style;
   AddPolylinePoint(&style, mode == -1 ? kDataColumnRule : c.leftEdge, y);
   AddPolylinePoint(nullptr, kTableRightEdge, y);
+  WriteTableLine();
+}
+
+void WriteTableLine() {
   SetWriteLayer(kSheetTableLayer);
   WritePolylineRecordAt(0, 0);
   if (common::PageRunLiveRedraw()) DrawSharedPolyline();
 }
 
-void WriteDeviceTypeEntry(int count) {
+double WriteDeviceTypeEntry(const DeviceTableRow& row, int count, int unit) {
   const DeviceSheetCursor& c = DeviceSheets();
   char text[16];
   snprintf(text, sizeof text, "%i", count);
-  WriteSheetText(TableTextStyle(kQuantityStyle), kQuantityX, kTableTop - c.y - 2.5, 0, text);
+  WriteTableText(TableTextStyle(kQuantityStyle), kQuantityX, kTableTop - c.y - 2.5, 0, text);
+  return WriteEntryDataColumn(row, kTableTop - c.y, true, unit);
 }
 
-int MeasureDeviceDataHeight() {
-  const DeviceWorkRecord& w = common::CurrentDevice();
-  int parts = 0;
-  const int held = w.symbolPartCount < 0 ? 0 : (w.symbolPartCount > DEVICE_SYMBOL_PARTS ? DEVICE_SYMBOL_PARTS : w.symbolPartCount);
-  for (int g = 0; g < held; ++g)
-    if (w.typeReference >= 1 || common::CurrentParts().parts[g].symbolNumber > 0) ++parts;
-  const bool bare = parts == 0 && w.terminalPointCount <= 0;
+int MeasureDeviceDataHeight(const DeviceTableRow& row, int unit) {
+  const int least = EntryHeightLowerBound();
+  if (unit < 1 || unit > 127) return least;
+  const DeviceSheetCursor& c = DeviceSheets();
+  const double top = kTableTop - c.y;
+  const double saved = DeviceDataCursor();
+  const double bottom = WriteEntryDataColumn(row, top, false, unit);
+  DeviceDataCursor() = saved;
+  return std::max(least, static_cast<int>(top - (bottom - 3 + 2.5)));
+}
+
+int EntryDeviceUnit(const char* manufacturer, size_t width, const char* designation, size_t designationWidth) {
+  const std::string maker = FixedText(manufacturer, width);
+  const int unit = UnitNumber_From_ManufacturerName(nullptr, maker.c_str(), kMainDeviceUnit, kCertifiedDevices);
+  if (maker.empty() || (unit >= 17 && unit <= 127)) return maker.empty() ? kMainDeviceUnit : unit;
+  char label[256] = "Adatb\xe1zis";
+  VrSysString(1672, label, sizeof label);
+  WriteErrorReportMessage(kManufacturerMessage, -1, -1, -1);
+  WriteErrorReportLine(REPORT_CONTINUATION, (ResourceText(441, "K\xe9sz\xfcl\xe9k") + " -" + label + ": [" + maker +
+                                             "] -" + FixedText(designation, designationWidth)).c_str());
+  WriteErrorReportLine(REPORT_CONTINUATION, ResourceText(562, "A gy\xe1rt\xf3i adatb\xe1zis nem nyithat\xf3 meg!").c_str());
+  return -1;
+}
+
+int EntryHeightLowerBound() {
+  // A device without type counts only its parts with a symbol and its points in use.
+  const bool bare = EntrySymbolPartCount() == 0 && EntryTerminalPointCount() == 0;
   return bare ? kBareEntryHeight : kEntryMinimumHeight;
 }
 
@@ -225,6 +285,11 @@ int WriteDeviceTableSheets(const DeviceTableRows& table) {
   DrawingScalesAtOne scales;
   DeviceSheetCursor& c = DeviceSheets();
   c = DeviceSheetCursor();
+  ApplyCustomSheetFormat(c);
+  VrSysString(158, c.deviceLabel, sizeof c.deviceLabel);
+  VrSysString(163, c.typeLabel, sizeof c.typeLabel);
+  VrSysString(194, c.dataLabel, sizeof c.dataLabel);
+  ResetDeviceDataColumn();
   const int fieldUnit = common::Stores().fieldUnit;
   for (int i = 0; i < table.count && !SheetRunStopped() && !c.full;) {
     const DeviceTableRow& row = table.rows[i];
@@ -254,7 +319,8 @@ int WriteDeviceTableSheets(const DeviceTableRows& table) {
     }
     c.groupOpen = true;
     ReadDeviceWorkRecord(fieldUnit, row.device, 1, 1);
-    const int h = MeasureDeviceDataHeight();
+    const int unit = EntryDeviceUnit(row.manufacturer, sizeof row.manufacturer, row.designation, sizeof row.designation);
+    const int h = MeasureDeviceDataHeight(row, unit);
     if (c.firstOfField) {
       c.y += c.pending;
       c.pending = h;
@@ -270,7 +336,13 @@ int WriteDeviceTableSheets(const DeviceTableRows& table) {
              table.rows[i + run].place == row.place && table.rows[i + run].type >= 1 &&
              SameEntryKey(table.rows[i + run], row))
         ++run;
-    WriteDeviceTypeEntry(run);
+    const double dataBottom = WriteDeviceTypeEntry(row, run, unit);
+    // A data column taller than the drawings: the entry's 50-mm drawing ends level with the data.
+    const int u = static_cast<int>(kTableTop - (dataBottom - 3));
+    if (c.y < u - kEntryMinimumHeight) {
+      c.y = u - kEntryMinimumHeight;
+      c.pending = kEntryMinimumHeight;
+    }
     WriteDeviceRunEntry(table, i, run);
     i += run;
   }

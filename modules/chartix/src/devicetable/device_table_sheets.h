@@ -5,6 +5,10 @@
 // quantity of each entry.
 #pragma once
 
+#include <stddef.h>
+
+#include <drawcore.h>
+
 #include "devicetable/device_table_rows.h"
 
 namespace chartix {
@@ -31,8 +35,13 @@ struct DeviceSheetCursor {
   bool firstOfField = false;
   bool groupOpen = false;
   bool full = false;     // the series' page limit was reached: nothing more is written
+  // The labels of the progress texts (shared strings 158, 163 and 194), loaded by each run.
+  char deviceLabel[12] = "K\xe9sz\xfcl\xe9k...";
+  char typeLabel[9] = "T\xedpus...";
+  char dataLabel[8] = "Adat...";
   double leftEdge = kTableLeftEdge;
   double headingX = kTableLeftEdge + 1.5;
+  double stripWidth = 0;  // the custom sheet format's border strip (0: the standard format)
 };
 DeviceSheetCursor& DeviceSheets();
 
@@ -52,10 +61,25 @@ void WriteSheetFieldTexts();
 void WritePlaceHeading(int place);
 // A rule under the entry in hand: from the data column (mode -1) or the left edge (any other).
 void WriteTableRule(int mode);
-// The quantity of the entry at (175, top - 2.5).
-void WriteDeviceTypeEntry(int count);
-// The height of the entry of the device whose work record is current: 15 without symbol parts
-// and terminal points, else at least 50.
-int MeasureDeviceDataHeight();
+// The polyline in hand (the shared polyline's points) as a line of the tables on layer 3, drawn
+// at once while the run draws.
+void WriteTableLine();
+// The quantity of the entry at (175, top - 2.5) and its data column from the top; the y of the
+// column's last line.
+double WriteDeviceTypeEntry(const DeviceTableRow& row, int count, int unit);
+// The least height of the entry of the device whose work record is current: 15 without symbol
+// parts and terminal points, else 50.
+int EntryHeightLowerBound();
+// The height of the entry whose first row is in hand: the lower bound, or what its data column
+// needs when that is more (a unit outside 1..127 is not measured).
+int MeasureDeviceDataHeight(const DeviceTableRow& row, int unit);
+// The device database of the manufacturer (the project's own, unit 2, for none); a manufacturer
+// whose database cannot be opened is reported (810) and gives -1.
+int EntryDeviceUnit(const char* manufacturer, size_t width, const char* designation, size_t designationWidth);
+
+// A text of the tables on layer 3, drawn at once while the run draws; the style of a slot of the
+// project's eight device-table text styles.
+void WriteTableText(const TextStyleData& style, double x, double y, double angle, const char* text);
+TextStyleData TableTextStyle(int slot);
 
 }  // namespace chartix

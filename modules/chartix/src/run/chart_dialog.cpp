@@ -12,6 +12,9 @@
 #include "common/base/user_ini.h"
 #include "common/report/error_report.h"
 #include "frame/module_frame.h"
+#include "libs/chartsettings/function_table_settings.h"
+#include "libs/chartsettings/state_mark_settings.h"
+#include "libs/chartsettings/table_graphic_settings.h"
 #include "libs/drawmodule/command_rows.h"
 #include "records/project_settings_record.h"
 #include "run/chart_run.h"
@@ -73,6 +76,12 @@ void SetOptionWordAt(ProjectSettingsRecord& s, size_t offset, int32_t value) {
   memcpy(reinterpret_cast<char*>(&s) + offset, &value, sizeof value);
 }
 
+// "SetTablaGrafBox" with the ways to the mark and function-table dialogs.
+void OpenChartTableGraphics(HWND dialog) {
+  chartsettings::LinkOwnTableGraphicDialogs();
+  chartsettings::OpenTableGraphicSettings(dialog);
+}
+
 bool IsSubDeviceDetailBox(int control) { return control >= 12003 && control <= 12005; }
 
 void ShowOptionBox(HWND dialog, const ProjectSettingsRecord& s, int control) {
@@ -116,12 +125,13 @@ void RegisterChartTooltips(HWND dialog) {
 }
 
 // A settings dialog of the tables behind its switch: a beep while the switch is off.
-void OpenTableMarkSettings(const ProjectSettingsRecord& s, int control, const char* subject) {
+// A settings dialog of the chart dialog's buttons, or a beep while the button's switch is off.
+void OpenTableMarkSettings(HWND dialog, const ProjectSettingsRecord& s, int control, int (*open)(HWND)) {
   if (!ChartControlEnabled(s, control)) {
     MessageBeep(0);
     return;
   }
-  drawmodule::ReportNotBuilt(control, subject);
+  open(dialog);
 }
 
 void OnChartOption(HWND dialog, ProjectSettingsRecord& s, int control) {
@@ -283,11 +293,11 @@ INT_PTR CALLBACK ChartDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
         case kSummaryDialogButton: ShowErrorSummaryDialog(dialog); return TRUE;
         case kHelpButton: HtmlHelpA(GetDesktopWindow(), State().helpPath, HH_HELP_CONTEXT, kHelpContext); return TRUE;
         case kAboutButton: ShowModuleAbout(dialog); return TRUE;
-        case kTableGraphicsButton: drawmodule::ReportNotBuilt(id, "table graphic settings \"SetTablaGrafBox\""); return TRUE;
-        case kDeviceMarkButton: OpenTableMarkSettings(*s, id, "device table marks \"SetNewAparatMod\""); return TRUE;
-        case kCableMarkButton: OpenTableMarkSettings(*s, id, "cable table marks \"SetNewKabelMod\""); return TRUE;
+        case kTableGraphicsButton: OpenChartTableGraphics(dialog); return TRUE;
+        case kDeviceMarkButton: OpenTableMarkSettings(dialog, *s, id, chartsettings::OpenDeviceMarkSettings); return TRUE;
+        case kCableMarkButton: OpenTableMarkSettings(dialog, *s, id, chartsettings::OpenCableMarkSettings); return TRUE;
         case kFunctionTableButton:
-          OpenTableMarkSettings(*s, id, "device function table \"DeviceFunctionTableSet\"");
+          OpenTableMarkSettings(dialog, *s, id, [](HWND d) { return chartsettings::OpenDeviceFunctionTableSettings(d, 32110); });
           return TRUE;
         case kFullRunButton: StartChartRun(kFullRun); return TRUE;
         case kDeviceRunButton: StartChartRun(kDeviceRun); return TRUE;

@@ -139,9 +139,16 @@ bool DevicePass() {
       table.rows = static_cast<DeviceTableRow*>(blocks.rows);
       table.room = static_cast<int>(kRowBlockBytes / sizeof(DeviceTableRow));
       const RowSwitches switches = CurrentRowSwitches();
+      SetProgressMessageText(ResourceText(155, "K\xe9sz\xfcl\xe9k t\xe1" "bl\xe1zatok \xedr\xe1sa").c_str());
       CollectDeviceTableRows(table, switches);
-      if (!RunStopped()) SortDeviceTableRows(table, switches);
+      if (!RunStopped()) {
+        SetProgressMessageText(ResourceText(156, "K\xe9sz\xfcl\xe9k t\xe1" "bl\xe1zatok rendez\xe9se").c_str());
+        SetProgressItemText("-");
+        SortDeviceTableRows(table, switches);
+      }
       KeepRunRows(table);
+      if (!RunStopped())
+        SetProgressMessageText(ResourceText(157, "K\xe9sz\xfcl\xe9k t\xe1" "bl\xe1zatok rajzol\xe1sa").c_str());
       if (!RunStopped() && WriteDeviceTableSheets(table) > 0) {
         // The sheet writer leaves its last sheet current: the pages after it go.
         DeleteSurplusPageFiles();

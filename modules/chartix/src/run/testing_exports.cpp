@@ -5,9 +5,11 @@
 #include <string.h>
 
 #include <string>
+#include <vector>
 
 #include "base/chartix_state.h"
 #include "common/base/whole_file.h"
+#include "libs/recordgroups/page_records.h"
 #include "records/appl_dll_vez_mu.h"
 #include "run/chart_run.h"
 
@@ -30,4 +32,11 @@ int ChartixRunState(void) {
     common::WriteFileWhole(path.c_str(), text.data(), text.size());
   }
   return run.active ? -1 : run.errors;
+}
+
+int ChartixPageRecords(const char* path) {
+  const std::vector<recordgroups::PageRecord> records = recordgroups::ReadPageRecords();
+  const std::string text = recordgroups::FormatPageRecords(records);
+  if (!common::WriteFileWhole(path, text.data(), text.size())) return -1;
+  return static_cast<int>(records.size());
 }

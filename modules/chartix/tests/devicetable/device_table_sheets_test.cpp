@@ -23,19 +23,14 @@
 #include "common/project/project_store.h"
 #include "common/titleblock/emblem_pages.h"
 #include "devicetable/device_table_sheets.h"
+#include "libs/recordgroups/page_records.h"
 #include "records/ond.h"
 #include "run/sheet_passes.h"
 
 namespace chartixtest {
 namespace {
 
-struct ChartSheetRecord {
-  int type = 0;
-  int graphicType = 0;
-  int layer = 0;
-  std::vector<DrawPoint> points;
-  std::string text;
-};
+using ChartSheetRecord = recordgroups::PageRecord;
 
 class DeviceTableSheetsTest : public ChartFixture {
  protected:
@@ -53,26 +48,7 @@ class DeviceTableSheetsTest : public ChartFixture {
     return CurrentSheet();
   }
   // The records of the sheet in hand.
-  std::vector<ChartSheetRecord> CurrentSheet() {
-    std::vector<ChartSheetRecord> out;
-    DrawingSettingsBlock* d = host->drawing_settings;
-    DrawingDataAdress(1);
-    rewind_record();
-    for (int type = next_record(DC_WALK_ALL, 1); type != 0; type = next_record(DC_WALK_ALL, 1)) {
-      if (record_data_read(type) == 0) continue;
-      ChartSheetRecord r;
-      r.type = type;
-      r.graphicType = GetGrafikType();
-      r.layer = get_record_layer();
-      if (type == 2) r.points.assign(d->elementPoints, d->elementPoints + d->elementPointCount);
-      if (type == 5) {
-        r.points.push_back(d->elementTextPoint);
-        r.text.assign(d->elementText, strnlen(d->elementText, sizeof d->elementText));
-      }
-      out.push_back(r);
-    }
-    return out;
-  }
+  std::vector<ChartSheetRecord> CurrentSheet() { return recordgroups::ReadPageRecords(); }
   static const ChartSheetRecord* TextAt(const std::vector<ChartSheetRecord>& sheet, double x, double y) {
     for (const ChartSheetRecord& r : sheet)
       if (r.type == 5 && std::fabs(r.points[0].x - x) < 1e-6 && std::fabs(r.points[0].y - y) < 1e-6) return &r;
@@ -222,21 +198,56 @@ TEST_F(DeviceTableSheetsTest, AFieldChangeAndAnEntryThatNoLongerFitsStartTheNext
 }
 
 TEST_F(DeviceTableSheetsTest, AnEntryWithoutPartsAndPointsTakes15MillimetresAnyOtherAtLeast50) {
+  // points: held points, in use (negative: held but not in use).
   struct Case { int type; int parts; int symbol; int points; int height; const char* why; };
   const Case kCases[] = {
       {4, 0, 0, 0, 15, "neither parts nor points"},
       {4, 1, 0, 0, 50, "a typed device counts every part"},
       {-1, 1, 0, 0, 15, "a typeless device counts only parts with a symbol"},
       {-1, 1, 7, 0, 50, "... such as this one"},
-      {-1, 0, 0, 3, 50, "terminal points"},
+      {-1, 0, 0, 3, 50, "terminal points in use"},
+      {-1, 0, 0, -3, 15, "... and three that are not"},
   };
   for (const Case& c : kCases) {
     DeviceWorkRecord& w = common::CurrentDevice();
     w.typeReference = static_cast<int16_t>(c.type);
     w.symbolPartCount = static_cast<int16_t>(c.parts);
-    w.terminalPointCount = static_cast<int16_t>(c.points);
+    w.terminalPointCount = static_cast<int16_t>(c.points < 0 ? -c.points : c.points);
+    for (int k = 0; k < 3; ++k) common::CurrentBoxes().points[k].ownerBox = c.points > 0 ? 1 : 0;
     common::CurrentParts().parts[0].symbolNumber = static_cast<int16_t>(c.symbol);
-    EXPECT_EQ(chartix::MeasureDeviceDataHeight(), c.height) << c.why;
+    chartix::DeviceTableRow row = {};
+    row.type = static_cast<int16_t>(c.type);
+    EXPECT_EQ(chartix::MeasureDeviceDataHeight(row, 0), c.height) << c.why;
+  }
+}
+
+// The host's custom sheet format (its sheet-format block: bit 0 of byte 6, the border strip at 26,
+// the following sheets' title block at 34): a title block of 48 mm leaves a table of 226 mm, so
+// that three entries of 60 mm fit a sheet in place of four; the place heading moves past the strip
+// and, wider than the strip less 3 mm, turns down it, half of that further right.
+TEST_F(DeviceTableSheetsTest, TheCustomSheetFormatShortensTheTableAndMovesTheHeading) {
+  struct Case { double strip, titleBlock; std::vector<std::vector<std::string>> sheets; bool turned; const char* why; };
+  const Case kCases[] = {
+      {30, 48, {{"1", "1", "1"}, {"1", "1"}}, false, "226 mm"},
+      {30, 24, {{"1", "1", "1", "1"}, {"1"}}, false, "a title block of 24 mm takes nothing"},
+      {5, 24, {{"1", "1", "1", "1"}, {"1"}}, true, "a strip of 5 mm: the heading runs down it"},
+  };
+  for (const Case& c : kCases) {
+    uint8_t format[64] = {0};
+    const int32_t on = 1;
+    memcpy(format + 6, &on, sizeof on);
+    memcpy(format + 26, &c.strip, sizeof c.strip);
+    memcpy(format + 34, &c.titleBlock, sizeof c.titleBlock);
+    host->stamp_area_block = format;
+    const chartix::DeviceTableRows table = Rows({{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}});
+    EXPECT_EQ(chartix::WriteDeviceTableSheets(table), static_cast<int>(c.sheets.size())) << c.why;
+    host->stamp_area_block = nullptr;
+    for (size_t n = 0; n < c.sheets.size(); ++n) EXPECT_EQ(Quantities(Sheet(static_cast<int>(n) + 1)), c.sheets[n]) << c.why;
+    const double edge = host->drawing_settings->frameMinX + 5 + c.strip;
+    const double x = edge + 1.5 + (c.turned ? (c.strip - 3) / 2 : 0);
+    const ChartSheetRecord* heading = TextAt(Sheet(1), x, 242.5);
+    ASSERT_NE(heading, nullptr) << c.why;
+    EXPECT_EQ(heading->text.substr(heading->text.size() - 3), "TA1") << c.why;
   }
 }
 

@@ -4,6 +4,7 @@
 // report in the field's folder tells what the run found, and the module's testing call the rows.
 #include <gtest/gtest.h>
 
+#include <stdint.h>
 #include <string.h>
 
 #include <fstream>
@@ -12,6 +13,7 @@
 #include <string>
 
 #include <standin/call_log.h>
+#include <tabulon.h>
 
 #include "host_program.h"
 #include "runner.h"
@@ -97,6 +99,7 @@ TEST_F(ChartixInTheHost, AFullRunReportsTheDuplicateDesignation) {
 // to <build>/test-results/ for a developer to look at.
 TEST_F(ChartixInTheHost, TheDeviceTablesStandOnTheFirstSheet) {
   ASSERT_EQ(Run(ChartRunScript() +
+                "call Chartix.Dll ChartixPageRecords C:\\ZarvoWin32\\Tmp\\Records.txt\n"
                 "svg C:\\ZarvoWin32\\Tmp\\DeviceTable1.svg display\n"
                 "command 31999\n"
                 "dialog StrovanBox answer ok\n"),
@@ -120,6 +123,30 @@ TEST_F(ChartixInTheHost, TheDeviceTablesStandOnTheFirstSheet) {
     ASSERT_NE(at, std::string::npos) << c.why << "\n" << picture;
     EXPECT_EQ(picture.compare(picture.find('>', at), strlen(c.text), c.text), 0) << c.why;
   }
+  // The same sheet as its records: "type graphic layer x,y ... text", the tables on layer 3.
+  const std::string records = ReadAll(root.Host("ZarvoWin32/Tmp/Records.txt"));
+  const char* const kRecords[] = {
+      "5 0 3 -6.5,242.5 +TA1\n",      // the place heading
+      "5 0 3 175,242.5 1\n",          // X1's quantity
+      "5 2100001 3 146.5,130 -F1\n",  // the designations with their devices' graphic types
+      "5 2100002 3 146.5,120 -F2\n",
+      "2 0 3 20,185 402,185\n",       // the rule from the data column that closes X1's entry
+      "5 0 3 21.5,182.5 Breaker\n",   // the breakers' data column: name, type, attributes, values
+      "5 0 3 71.5,182.5 C16\n",
+      "5 0 3 71.5,179 In\n",
+      "5 0 3 109.5,179 = 16A\n",
+      "5 0 3 71.5,176 Un\n",
+      "5 0 3 109.5,176 = 230V\n",
+  };
+  for (const char* r : kRecords) EXPECT_NE(records.find(r), std::string::npos) << r << records;
+  // The field's page counts (level 0, element 5, segment 2): the device-table series has the one
+  // sheet the run wrote; the facility's second is cut.
+  ASSERT_GE(DataBaseUnitOpen(31, "C:\\ZarvoWin32\\Projects\\Demo.All\\MEZO_1\\Mezo.Dat", 0), 0);
+  int16_t counts[5] = {0};
+  int length = 0;
+  EXPECT_GE(DataBaseSegmensRead(31, 0, 5, 2, counts, sizeof counts, &length), 0);
+  DataBaseUnitClose(31);
+  EXPECT_EQ(counts[2], 1) << "device-table sheets";
 }
 
 }  // namespace

@@ -46,7 +46,6 @@ constexpr double kConnectionsTop = 16;
 constexpr double kTextColumn = 47;
 constexpr double kTick = 1.5;
 constexpr double kFixingSymbolSize = 1.4;
-constexpr int kScreenAndSheet = 3;
 constexpr int kSymbolGroups = 64;
 constexpr int kGroupNameBytes = 36;
 constexpr int kDesignations = 12;
@@ -178,36 +177,13 @@ bool ViewShown(const int32_t* turned, int view) { return view == 0 || turned[vie
 
 }  // namespace
 
-// The symbol's drawing as the paste store's records; false when it has none.
-bool LoadSymbolPicture(int unit, int number) {
-  const int previous = DrawingDataAdress(0);
-  grafik_layers_clear();
-  char* data = GetPasteDataAdress();
-  const int bytes = data ? LoadSymbolGraphics(unit, number, data) : 0;
-  if (data) {
-    DrawStoreHeader header = {};
-    header.usedLength = bytes > DC_STORE_PREFIX_BYTES ? bytes - DC_STORE_PREFIX_BYTES : 0;
-    header.changed = 1;
-    memcpy(data, &header, sizeof header);
-  }
-  DrawingDataAdress(previous);
-  return bytes > DC_STORE_PREFIX_BYTES;
-}
-
 // The paste store made one element (without the records of layer 2 when asked) and placed with
 // its origin at (x, y) turned by the angle, written to the page.
 void PlaceSymbolPicture(double x, double y, double angle, bool dropLayer2) {
   BuildPasteElement(0, dropLayer2);
   DrawingDataAdress(0);
-  const bool live = common::PageRunLiveRedraw();
-  SetTranszform(0, &x, &y, &angle);
-  if (!live) SetScreenDrawFlag(0);
-  PastePlaceDraw(kScreenAndSheet, 0, 1);
-  if (!live) SetScreenDrawFlag(1);
-  SetTranszform(0, nullptr, nullptr, nullptr);
-  DrawingDataAdress(1);
+  drawmodule::PlaceSymbolPicture(x, y, angle);
 }
-
 
 double WriteArrangementTexts(const ArrangementRecord& r, int number, double x, double y, bool identifier, bool sizes,
                              bool fixingList) {

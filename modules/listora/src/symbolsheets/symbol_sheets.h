@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "libs/drawmodule/symbol_picture.h"
 #include "walkers/list_walkers.h"
 
 struct ArrangementRecord;
@@ -46,10 +47,11 @@ double WriteSymbolGroupNames(int unit, int number, double x, double y, const cha
 // A drawing segment of a symbol element (1 the symbol's drawing) as the paste store's records.
 bool LoadSymbolPictureSegment(int unit, int number, int segment);
 
-// A symbol's drawing of the unit as the paste store's records (false when it has none).
-bool LoadSymbolPicture(int unit, int number);
-// The paste store made one element and placed at (x, y) turned by the angle; with dropLayer2
-// without the records of the symbol's own parts.
+// A symbol's drawing of the unit as the paste store's records (false when it has none;
+// libs/drawmodule/symbol_picture.h).
+using drawmodule::LoadSymbolPicture;
+// The paste store made one element (without the records of the symbol's own parts, layer 2, when
+// dropLayer2) and placed on the page with its origin at (x, y) turned by the angle.
 void PlaceSymbolPicture(double x, double y, double angle, bool dropLayer2 = false);
 
 // An arrangement picture: the symbol of the unit whose drawing it shows (0: none), its name text,

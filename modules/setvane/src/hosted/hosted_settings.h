@@ -8,6 +8,10 @@
 
 namespace setvane {
 
+// Hub button 2000: the chart tables' graphic settings "SetTablaGrafBox" with the construction-state
+// marks and the device function table. 1 after OK (the record saved to the project, the table
+// options to its "UserSettings.ini"), 0 otherwise.
+int OpenChartTableSettings(HWND owner);
 // Hub button 15004: the analysis settings "SetElemzesBox" with the cable sign mode and the gland
 // selection reached from it. 1 after OK (the record saved to the project), 0 otherwise.
 int OpenAnalysisSettings(HWND owner);

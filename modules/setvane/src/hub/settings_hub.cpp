@@ -32,10 +32,9 @@ namespace {
 constexpr int kHelpCommand = 21005;
 constexpr int kAboutCommand = 21006;
 
-// A hub button: what it opens, or the subject of a part that comes later (run is then none).
+// A hub button and what it opens.
 struct HubCommand {
   int id;
-  const char* subject;
   void (*run)(HWND hub);
 };
 
@@ -47,18 +46,18 @@ void OpenFromHub(HWND hub) {
 void ShowAbout(HWND hub) { BoxAbout(hub, Resources(), 1, kModuleVersion); }
 
 const HubCommand kHubCommands[] = {
-    {1000, "mounting drawing settings", OpenFromHub<OpenMountingDrawSettings>},
-    {2000, "chart-table settings", nullptr},
-    {15001, "folder settings", OpenFromHub<OpenFolderSettings>},
-    {15002, "data-scope graphic settings", OpenDataScopeSettings},
-    {15003, "plan graphics settings", OpenFromHub<OpenPlanGraphicsSettings>},
-    {15004, "analysis settings", OpenFromHub<OpenAnalysisSettings>},
-    {15005, "circuit diagram settings", OpenFromHub<OpenCircuitSettings>},
-    {15007, "designation signs", OpenDesignationSignsSettings},
-    {15008, "difference display", OpenDifferenceSettings},
-    {15009, "translation set-up", RunTranslationSetUp},
-    {15010, "plan nature", OpenPlanNatureSettings},
-    {kAboutCommand, "About", ShowAbout},
+    {1000, OpenFromHub<OpenMountingDrawSettings>},
+    {2000, OpenFromHub<OpenChartTableSettings>},
+    {15001, OpenFromHub<OpenFolderSettings>},
+    {15002, OpenDataScopeSettings},
+    {15003, OpenFromHub<OpenPlanGraphicsSettings>},
+    {15004, OpenFromHub<OpenAnalysisSettings>},
+    {15005, OpenFromHub<OpenCircuitSettings>},
+    {15007, OpenDesignationSignsSettings},
+    {15008, OpenDifferenceSettings},
+    {15009, RunTranslationSetUp},
+    {15010, OpenPlanNatureSettings},
+    {kAboutCommand, ShowAbout},
 };
 
 void PostToHost(int command) {
@@ -86,8 +85,7 @@ void RunHubCommand(HWND hub, int id) {
   s.hubReady = 0;
   // The settings dialog places itself to the right of the button that opened it.
   SetDialogAnchor(button);
-  if (command->run) command->run(hub);
-  else dialogmodule::ReportNotBuilt(id, command->subject);
+  command->run(hub);
   if (button) SendMessageA(button, BM_SETSTATE, 0, 0);
   s.hubReady = 1;
 }

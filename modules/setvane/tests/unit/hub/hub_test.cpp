@@ -137,28 +137,6 @@ TEST_F(HubTest, ASecondClickWhileADialogRunsLeavesTheButtonPressedAndOpensNothin
   Command(21004);
 }
 
-TEST_F(HubTest, TheButtonsOfLaterPartsSayNotBuiltYetAndChangeNothing) {
-  ond->project_version_code = 39;
-  Enter();
-  PostedCommands();
-  std::vector<std::string> lines;
-  RunHub({RunCode([&](HWND hub) {
-    for (int id : {2000}) {
-      const size_t before = drawcore::MessageLog().size();
-      SendMessageA(hub, WM_COMMAND, id, 0);
-      ASSERT_EQ(drawcore::MessageLog().size(), before + 1) << id;
-      lines.push_back(drawcore::MessageLog().back().text);
-    }
-  })});
-  for (const std::string& line : lines) EXPECT_NE(line.find(" - not built yet"), std::string::npos) << line;
-  ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines.front(), "2000: chart-table settings - not built yet");
-  for (const standin::ui::Event& e : standin::ui::Events())
-    EXPECT_TRUE(e.kind == standin::ui::StepKind::Dialog && e.name == "ApplDialogBoxExt") << e.name;
-  PostedCommands();
-  Command(21004);
-}
-
 TEST_F(HubTest, HelpAndCommand21005OpenTheModuleHelp) {
   Enter();
   PostedCommands();

@@ -1,23 +1,24 @@
 // The records of the current page.
-#include "page_records.h"
+#include "libs/recordgroups/page_records.h"
 
 #include <stdio.h>
 #include <string.h>
 
-#include "drawing_kit.h"
+#include "common/base/module_state.h"
 #include "libs/recordgroups/record_groups.h"
+#include "records/appl_dll_vez_mu.h"
 
-namespace linova {
+namespace recordgroups {
 namespace {
 
 // A symbol group's head: its insertion point, and its angle, symbol number, kind and name.
-std::string GroupHeadFields(const uint8_t* head, PageRecord* r) {
+std::string PageRecordGroupHeadFields(const uint8_t* head, PageRecord* r) {
   GroupHeadRecord g;
   memcpy(&g, head, sizeof g);
   r->points.push_back(g.insertion);
-  const recordgroups::GroupSymbol symbol = recordgroups::GroupHeadSymbol();
+  const GroupSymbol symbol = GroupHeadSymbol();
   char name[37] = {0};
-  memcpy(name, head + recordgroups::kSymbolHeadName, 36);
+  memcpy(name, head + kSymbolHeadName, 36);
   char text[128];
   // An equipment's head also names its device.
   char device[24] = {0};
@@ -30,7 +31,8 @@ std::string GroupHeadFields(const uint8_t* head, PageRecord* r) {
 
 std::vector<PageRecord> ReadPageRecords(int store) {
   std::vector<PageRecord> out;
-  DrawingSettingsBlock* s = Drawing();
+  ApplDllVezMu* host = common::Module().host;
+  DrawingSettingsBlock* s = host ? host->drawing_settings : nullptr;
   if (!s) return out;
   DrawingDataAdress(store);
   rewind_record();
@@ -50,7 +52,7 @@ std::vector<PageRecord> ReadPageRecords(int store) {
       r.text.assign(s->elementText, strnlen(s->elementText, sizeof s->elementText));
       r.textStyle = s->elementTextStyle;
     } else if (type == DC_REC_GROUP_HEAD && s->groupHead) {
-      r.text = GroupHeadFields(s->groupHead, &r);
+      r.text = PageRecordGroupHeadFields(s->groupHead, &r);
     }
     out.push_back(r);
   }
@@ -74,4 +76,4 @@ std::string FormatPageRecords(const std::vector<PageRecord>& records) {
   return out;
 }
 
-}  // namespace linova
+}  // namespace recordgroups

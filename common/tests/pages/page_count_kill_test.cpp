@@ -40,9 +40,11 @@ void PageCountKillPoint() {
   if (++PageCountKillStep() == PageCountKillAt()) kill(getpid(), SIGKILL);
 }
 
-// The logical page written, the drawing and the count not yet: a step inside the save.
+// The logical page written and committed, as the circuit modules' logical page store commits its
+// writes; the drawing and the count not yet: a step inside the save.
 int SaveLogicalPageThenKillPoint(int page) {
   const int result = testpages::Save(page);
+  DataBaseUnitCloseOpen(common::kFieldStoreUnit);
   PageCountKillPoint();
   return result;
 }

@@ -6,12 +6,15 @@
 #include <string.h>
 
 #include <cmath>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include <drawcore.h>
 #include <drawcore/host_blocks.h>
 #include <drawcore/records.h>
+#include <drawcore/testing.h>
+#include <testsupport/scratch.h>
 
 #include "cabletable/cable_tables.h"
 #include "chart_fixture.h"
@@ -133,6 +136,9 @@ TEST_F(CableTablesTest, ARowShowsTheCableAndItsConnectedCoresPageAndZone) {
   WriteCables({{"W1", 3, 0, false}});
   Run();
   const std::vector<CableSheetRecord> sheet = Sheet(1);
+  // The sheet as a picture under <build>/test-results/ for a developer to look at.
+  std::ofstream(testsupport::InstallationDir() + "/../test-results/CableTable1.svg", std::ios::binary)
+      << drawcore::SvgText(DC_SVG_SHEET);
   EXPECT_EQ(TextOf(sheet, 5.7, 233), "W1");
   EXPECT_EQ(TextOf(sheet, -6.3, 233), "1") << "the number of entry 0 with the default offset 1";
   EXPECT_TRUE(LineAt(sheet, 60.5, 233, 66.5)) << "the first core line";

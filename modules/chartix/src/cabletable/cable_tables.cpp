@@ -138,12 +138,29 @@ CableEnds BuildCableEnds(int i, int letter, int withPage) {
   return e;
 }
 
+// The field label of the module texts (shared string 106).
+std::string CableFieldLabel() {
+  char label[16] = {};
+  VrSysString(106, label, sizeof label);
+  return label;
+}
+
+// "<field label>=<field designation>:" of the current field, appended to the sheet's page title.
+void AppendCableSheetFieldTitle() {
+  const ProjectSettingsRecord* s = Settings();
+  const int field = s ? s->current_field : 0;
+  std::string name;
+  if (field >= 1 && field <= kPlaceLetters)
+    name = CableFixedText(common::Stores().fieldTable.field_ids[field - 1], sizeof common::Stores().fieldTable.field_ids[0]);
+  AppendPageTitleText((CableFieldLabel() + "=" + name + ":").c_str());
+}
+
 std::string CableProgressLine(int letter, int n, const std::string& start, const std::string& end,
                               const std::string& letters) {
   const CableRecord& r = common::CableFile().record.record;
   char line[512];
-  snprintf(line, sizeof line, "%i. %s:%i. [%s] %s%s - %s%s /%s.", letter, ResourceText(153, "Kezdet: ").c_str(), n,
-           CableFixedText(r.field_id, sizeof r.field_id).c_str(), "", start.c_str(),
+  snprintf(line, sizeof line, "%s%i. :%i. [%s] %s%s - %s%s /%s.", CableFieldLabel().c_str(), letter, n,
+           CableFixedText(r.field_id, sizeof r.field_id).c_str(), ResourceText(153, "Kezdet: ").c_str(), start.c_str(),
            ResourceText(154, "V\xe9g: ").c_str(), end.c_str(), letters.c_str());
   return line;
 }
@@ -199,6 +216,7 @@ int AdvanceCableTableLine() {
   LoadPlanPageWithProgress(c.page);
   c.row = 0;
   WriteSheetFieldTexts();
+  AppendCableSheetFieldTitle();
   return 2;
 }
 

@@ -30,12 +30,8 @@ namespace {
 
 using CableSheetRecord = recordgroups::PageRecord;
 
-struct TestCable {
-  const char* designation;
-  int cores;
-  int state;
-  bool mixedEnd;  // the end's cores go to differing targets
-};
+using TestCable = testsupport::ChartCable;
+
 
 class CableTablesTest : public ChartFixture {
  protected:
@@ -56,33 +52,7 @@ class CableTablesTest : public ChartFixture {
   void WriteCables(const std::vector<TestCable>& cables) {
     common::CableFile().current = 0;
     common::CableFile().tableLoaded = false;
-    LoadPlaceCableTable(1);
-    common::CableFileState& s = common::CableFile();
-    for (size_t i = 0; i < cables.size(); ++i) {
-      CableTableEntry& e = s.table.entries[i];
-      e.start_place = 1;
-      e.end_place = 2;
-      e.sequence = 1;
-      common::FillCableRecordFromDefaults();
-      CableRecord& r = s.record.record;
-      memset(r.field_id, 0, sizeof r.field_id);
-      strcpy(r.field_id, cables[i].designation);
-      memset(r.type_name, 0, sizeof r.type_name);
-      memset(r.construction_name, 0, sizeof r.construction_name);
-      strcpy(r.type_name, "NYY");
-      strcpy(r.construction_name, "3x1.5");
-      r.core_count = static_cast<uint8_t>(cables[i].cores);
-      r.zero_78 = static_cast<uint8_t>(cables[i].state);
-      r.end_common = cables[i].mixedEnd ? 1 : 0;
-      r.end_state = cables[i].mixedEnd ? 2 : 1;
-      memset(s.record.cores, 0, sizeof s.record.cores);
-      s.record.cores[0].used = 1;
-      s.record.cores[0].mark_page = 3;
-      s.record.cores[0].mark_column = 23;
-      s.record.cores[0].mark_row = 10;
-      ASSERT_EQ(WriteCableRecord(static_cast<int>(i), 2), 2);
-    }
-    ASSERT_EQ(SavePlaceCableTable(), 2);
+    ASSERT_TRUE(testsupport::WriteChartCables("C:\\Projects\\Proj.All\\MEZO_1\\Kabelok.1", cables));
   }
   void CustomFormat(double titleBlock) {
     memset(formatBlock, 0, sizeof formatBlock);

@@ -18,9 +18,9 @@ std::string JoinedHeads(const chartix::GostHeadColumn* columns, int count) {
 }
 
 TEST(GostHeads, TheHeadsAreTheWindows1251BytesOfTheirTexts) {
-  const std::string element = u8"Поз.|обознач.|Наименование|шт.|Примечание|";
+  const std::string element = "Поз.|обознач.|Наименование|шт.|Примечание|";
   const std::string cable =
-      u8"Марка|кабеля|Тип|кабеля|Откуда/куда|Кол-во и|сечение|жил|Кол-ва|заняты|х|Маркировка жилы|";
+      "Марка|кабеля|Тип|кабеля|Откуда/куда|Кол-во и|сечение|жил|Кол-ва|заняты|х|Маркировка жилы|";
   EXPECT_EQ(JoinedHeads(chartix::kGostElementHeads, chartix::kGostElementColumns), standin::FromUtf8(element, CP_1251));
   EXPECT_EQ(JoinedHeads(chartix::kGostCableHeads, chartix::kGostCableColumns), standin::FromUtf8(cable, CP_1251));
   EXPECT_EQ(std::string(chartix::kGostElementHeads[0].lines[0]), "\xcf\xee\xe7.") << "bytes, not UTF-8";

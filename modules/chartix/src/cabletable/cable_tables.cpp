@@ -345,6 +345,10 @@ int BuildCableTables() {
     c.width = 402 - c.x0;
   }
   SetProgressMessageText(ResourceText(152, "K\xe1" "bel t\xe1" "bl\xe1zatok").c_str());
+  // The GOST cable list is not built yet: the run says so and writes the standard tables.
+  if (GostStandard())
+    WriteErrorReportLine(REPORT_CONTINUATION,
+                         ResourceText(173, "GOST cable lists: not built yet; the standard cable tables are written").c_str());
   uint8_t used[kPlaceLetters + 1];
   MarkCablePassLetters(used);
   for (int letter = 1; letter <= kPlaceLetters && !CableRunStopped() && !c.full; ++letter) {

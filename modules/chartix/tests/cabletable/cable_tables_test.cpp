@@ -169,5 +169,14 @@ TEST_F(CableTablesTest, AnEndWithMixedTargetsIsReportedAndTheRowStillWritten) {
   EXPECT_NE(report.find("Elt\xe9r\xf5" " c\xe9lok: "), std::string::npos) << "the line of 807: " << report;
 }
 
+TEST_F(CableTablesTest, UnderGostTheRunSaysTheListIsNotBuiltAndWritesTheStandardTables) {
+  WriteCables({{"W1", 3, 0, false}});
+  host->system_flags |= 0x10000;
+  Run();
+  host->system_flags &= ~0x10000;
+  EXPECT_EQ(TextOf(Sheet(1), 5.7, 233), "W1");
+  EXPECT_NE(Report().find("(not built yet)"), std::string::npos) << Report();
+}
+
 }  // namespace
 }  // namespace chartixtest

@@ -282,6 +282,28 @@ void WriteCableRow(int i) {
   CableTableText(s->cable_table_place_text_style, placesX, g.yl, ends.end);
   CableTableText(coreStyle, placesX + 25, g.yc, letters, 4);
 
+  // The right part stands on the cable's first row, also when its continuation rows go on to the
+  // next sheet.
+  const double right = c.x0 + (c.custom ? 342.5 : 357);
+  if (marked && (s->cable_state_mark_flags & mark.textBit))
+    CableTableText(*mark.style, right, g.yc, CableFixedText(mark.text, 31));
+  CableTableText(s->cable_table_comment_text_style, right, g.yu, CableFixedText(r.cable_name, 31));
+  const std::string type = CableFixedText(r.type_name, sizeof r.type_name);
+  const std::string second = CableFixedText(r.construction_name, sizeof r.construction_name);
+  const chartsettings::CableTableSettings& t = chartsettings::EditedCableTableSettings();
+  const int set = t.valid ? t.set_all : t.set;
+  const double size = t.valid ? t.size_all : t.size;
+  const std::string separator = t.valid ? CableFixedText(t.separator_all, sizeof t.separator_all)
+                                        : CableFixedText(t.separator, sizeof t.separator);
+  const TextStyleData& typeStyle = s->cable_table_type_text_style;
+  if (set == 2) {
+    CableTableText(typeStyle, right, g.yl, type + separator + second);
+  } else {
+    CableTableText(typeStyle, right, g.yl, type);
+    if (set == 1) CableTableText(typeStyle, right + 50, g.yl, second, 5);
+    else CableTableText(typeStyle, right + size, g.yl, second);
+  }
+
   const double xc0 = c.x0 + (c.custom ? 50.5 : 64.8);
   const int firstPageCount = common::Pages().counts[0];
   double x = xc0;
@@ -309,26 +331,6 @@ void WriteCableRow(int i) {
   }
   CableTableLine(s->cable_table_grid_line_style, c.x0, g.yb, c.x0 + c.width, g.yb);
 
-  const double right = c.x0 + (c.custom ? 342.5 : 357);
-  const CableRowGeometry first = CableRowAt(c.row - (cores > kCableCoresPerRow ? (cores - 1) / kCableCoresPerRow : 0));
-  if (marked && (s->cable_state_mark_flags & mark.textBit))
-    CableTableText(*mark.style, right, first.yc, CableFixedText(mark.text, 31));
-  CableTableText(s->cable_table_comment_text_style, right, first.yu, CableFixedText(r.cable_name, 31));
-  const std::string type = CableFixedText(r.type_name, sizeof r.type_name);
-  const std::string second = CableFixedText(r.construction_name, sizeof r.construction_name);
-  const chartsettings::CableTableSettings& t = chartsettings::EditedCableTableSettings();
-  const int set = t.valid ? t.set_all : t.set;
-  const double size = t.valid ? t.size_all : t.size;
-  const std::string separator = t.valid ? CableFixedText(t.separator_all, sizeof t.separator_all)
-                                        : CableFixedText(t.separator, sizeof t.separator);
-  const TextStyleData& typeStyle = s->cable_table_type_text_style;
-  if (set == 2) {
-    CableTableText(typeStyle, right, first.yl, type + separator + second);
-  } else {
-    CableTableText(typeStyle, right, first.yl, type);
-    if (set == 1) CableTableText(typeStyle, right + 50, first.yl, second, 5);
-    else CableTableText(typeStyle, right + size, first.yl, second);
-  }
 }
 
 int BuildCableTables() {

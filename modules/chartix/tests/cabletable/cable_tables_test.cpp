@@ -132,6 +132,21 @@ TEST_F(CableTablesTest, FortyNineCoresTakeAContinuationRow) {
   EXPECT_EQ(TextOf(sheet, 5.7, 209), "W3") << "the next cable below the continuation";
 }
 
+// On the table's last row the continuation goes to the next sheet; the type stays with the cable.
+TEST_F(CableTablesTest, AContinuationPastTheLastRowGoesOnOnTheNextSheet) {
+  std::vector<TestCable> cables(19, TestCable{"W", 1, 0, false});
+  cables.push_back({"W20", 49, 0, false});
+  WriteCables(cables);
+  Run();
+  const std::vector<CableSheetRecord> first = Sheet(1);
+  EXPECT_EQ(TextOf(first, 5.7, 5), "W20") << "row 19";
+  EXPECT_EQ(TextOf(first, 349.7, 2), "NYY") << "the type on the cable's own row";
+  const std::vector<CableSheetRecord> second = Sheet(2);
+  EXPECT_EQ(TextOf(second, 56.5, 234.5), "(+48)");
+  EXPECT_TRUE(LineAt(second, 60.5, 233, 66.5)) << "core 49 on the next sheet's first row";
+  EXPECT_EQ(TextAt(second, 349.7, 230), nullptr);
+}
+
 TEST_F(CableTablesTest, TheTypeColumnFollowsTheTableSettings) {
   WriteCables({{"W1", 3, 0, false}});
   chartsettings::CableTableSettings& t = chartsettings::EditedCableTableSettings();

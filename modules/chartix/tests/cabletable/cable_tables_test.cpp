@@ -5,9 +5,11 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <drawcore.h>
@@ -145,6 +147,34 @@ TEST_F(CableTablesTest, AContinuationPastTheLastRowGoesOnOnTheNextSheet) {
   EXPECT_EQ(TextOf(second, 56.5, 234.5), "(+48)");
   EXPECT_TRUE(LineAt(second, 60.5, 233, 66.5)) << "core 49 on the next sheet's first row";
   EXPECT_EQ(TextAt(second, 349.7, 230), nullptr);
+}
+
+// The construction-state fill of a cable covers all of its rows: one for up to 48 cores, two for 49.
+TEST_F(CableTablesTest, TheStateFillCoversEveryRowOfTheCable) {
+  WriteCables({{"W1", 3, 0, false}, {"W2", 49, 0, false}});
+  settings.cable_state_marking = 1;
+  settings.cable_state_mark_flags = 0x2;  // state 0 filled
+  Run();
+  // The top and bottom of each filled rectangle of sheet 1, read from its records' points.
+  LoadPlanPage(1);
+  std::vector<std::pair<double, double>> fills;
+  DrawingSettingsBlock* d = host->drawing_settings;
+  DrawingDataAdress(1);
+  rewind_record();
+  for (int type = next_record(DC_WALK_ALL, 1); type != 0; type = next_record(DC_WALK_ALL, 1)) {
+    if (type != DC_REC_FILLED || record_data_read(type) == 0 || d->elementPointCount < 1) continue;
+    double top = d->elementPoints[0].y, bottom = top;
+    for (int k = 0; k < d->elementPointCount; ++k) {
+      top = std::max(top, d->elementPoints[k].y);
+      bottom = std::min(bottom, d->elementPoints[k].y);
+    }
+    fills.push_back({top, bottom});
+  }
+  ASSERT_EQ(fills.size(), 2u);
+  EXPECT_NEAR(fills[0].first, 239.05, 1e-6);
+  EXPECT_NEAR(fills[0].second, 239.05 - 12.12, 1e-6) << "one row";
+  EXPECT_NEAR(fills[1].first, 227.05, 1e-6);
+  EXPECT_NEAR(fills[1].second, 227.05 - 24.12, 1e-6) << "both rows of W2";
 }
 
 TEST_F(CableTablesTest, TheTypeColumnFollowsTheTableSettings) {

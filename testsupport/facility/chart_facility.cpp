@@ -1,5 +1,5 @@
 // The chart facility: the demo facility with field 1 holding the chart module's devices (see
-// testsupport/chart_field.h), two device-table sheets and one cable-table sheet counted, and the
+// testsupport/chart_field.h) and its cable file, two device-table sheets and one cable-table sheet counted, and the
 // installation's circuit symbol store "ZarvoWin32\Data\Radadevo.Msf" with the devices' symbol,
 // which the chart module opens.
 #include <stdint.h>
@@ -56,6 +56,10 @@ int MakeChartFacility(int devices, int pages) {
   bool ok = DataBaseSegmensWrite(kChartUnit, 0, 5, 2, counts, sizeof counts) >= 0 &&
             testsupport::WriteChartField(kChartUnit, testsupport::ChartFacilityDevices(devices, pages));
   DataBaseUnitClose(kChartUnit);
+  // The field's cable file beside its store.
+  std::string cables = facility::FieldOneStore();
+  cables = cables.substr(0, cables.rfind('\\') + 1) + "Kabelok.1";
+  ok = ok && testsupport::WriteChartCables(cables.c_str(), testsupport::ChartFacilityCables());
   CreateDirectoryA("C:\\ZarvoWin32\\Data", nullptr);
   const short symbolLevels[] = {256, 255, 255, 0};
   ok = ok && facility::NewFacilityStore("C:\\ZarvoWin32\\Data\\Radadevo.Msf", symbolLevels,

@@ -6,7 +6,10 @@
 
 #include <tabulon.h>
 
+#include "common/base/whole_file.h"
 #include "common/devices/device_model.h"
+#include "common/fieldfiles/cable_file.h"
+#include "common/fieldfiles/cable_records.h"
 #include "common/project/plan_data_records.h"
 
 namespace testsupport {
@@ -160,6 +163,44 @@ std::vector<ChartDevice> ChartFacilityDevices(int extra, int pages) {
     devices.push_back(d);
   }
   return devices;
+}
+
+std::vector<ChartCable> ChartFacilityCables() {
+  return {{"W1", 3, 0, false}, {"W2", 49, 0, false}, {"W3", 3, 2, false}, {"W4", 2, 0, true}};
+}
+
+bool WriteChartCables(const char* path, const std::vector<ChartCable>& cables) {
+  std::vector<uint8_t> file(kCableHeaderSize + (kCableEntries + 1) * sizeof(CableTableEntry), 0);
+  memcpy(file.data(), common::kCableFileHeader, kCableHeaderSize);
+  for (size_t i = 0; i < cables.size(); ++i) {
+    const ChartCable& c = cables[i];
+    CableTableEntry entry;
+    memset(&entry, 0, sizeof entry);
+    entry.record_offset = static_cast<int32_t>(file.size());
+    entry.start_place = 1;
+    entry.end_place = 2;
+    entry.sequence = 1;
+    memcpy(file.data() + kCableHeaderSize + i * sizeof(CableTableEntry), &entry, sizeof entry);
+    CableRecordBuffer buffer;
+    memset(&buffer, 0, sizeof buffer);
+    memcpy(buffer.record.marker, "##V9.3$$", 9);
+    memcpy(buffer.record.core_tag, "V8.00", 6);
+    buffer.record.mark = ' ';
+    buffer.record.core_count = static_cast<uint8_t>(c.cores);
+    buffer.record.zero_78 = static_cast<uint8_t>(c.state);
+    buffer.record.end_common = c.mixedEnd ? 1 : 0;
+    buffer.record.end_state = c.mixedEnd ? 2 : 1;
+    snprintf(buffer.record.field_id, sizeof buffer.record.field_id, "%s", c.designation);
+    snprintf(buffer.record.type_name, sizeof buffer.record.type_name, "NYY");
+    snprintf(buffer.record.construction_name, sizeof buffer.record.construction_name, "3x1.5");
+    buffer.cores[0].used = 1;
+    buffer.cores[0].mark_page = 3;
+    buffer.cores[0].mark_column = 23;
+    buffer.cores[0].mark_row = 10;
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&buffer);
+    file.insert(file.end(), bytes, bytes + sizeof buffer.record + c.cores * sizeof(CableCoreRecord));
+  }
+  return common::WriteFileWhole(path, file.data(), file.size());
 }
 
 }  // namespace testsupport

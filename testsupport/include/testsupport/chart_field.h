@@ -39,4 +39,18 @@ bool WriteChartField(int unit, const std::vector<ChartDevice>& devices);
 // circuit pages 1 .. `pages`.
 std::vector<ChartDevice> ChartFacilityDevices(int extra, int pages);
 
+// A cable of the chart facility's cable file: its designation, core count (core 0 connected on
+// page 3 at column 23, row 10), construction state, and whether its end's cores go to differing
+// targets. Type "NYY", second type text "3x1.5", from TA1 to TA2.
+struct ChartCable {
+  const char* designation;
+  int cores;
+  int state;
+  bool mixedEnd;
+};
+// W1 (3 cores), W2 (49 cores), W3 (state 2) and W4 (an end of differing targets).
+std::vector<ChartCable> ChartFacilityCables();
+// The cable file (a Windows path, "...\\Kabelok.1") with these cables as entries 0, 1, ... .
+bool WriteChartCables(const char* path, const std::vector<ChartCable>& cables);
+
 }  // namespace testsupport

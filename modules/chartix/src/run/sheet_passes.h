@@ -1,5 +1,4 @@
-// The two passes that write the table sheets. The cable pass is not built yet: it says so in the
-// run report and writes no sheet, so the series' pages stay as they were (nothing is cut).
+// The two passes that write the table sheets.
 #pragma once
 
 #include "devicetable/device_table_sheets.h"
@@ -7,7 +6,7 @@
 namespace chartix {
 
 // The device-table sheets: WriteDeviceTableSheets (devicetable/device_table_sheets.h).
-// The cable-table sheets of the field; the number of sheets written.
+// The cable-table sheets of the field (cabletable/cable_tables.h); the number of sheets written.
 int WriteCableTableSheets();
 
 }  // namespace chartix

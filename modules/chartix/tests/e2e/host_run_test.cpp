@@ -62,7 +62,7 @@ class ChartixInTheHost : public ::testing::Test {
 TEST_F(ChartixInTheHost, AFullRunReportsTheDuplicateDesignation) {
   root.WriteFile("ZarvoWin32/Strovan/ElemzesHiba.Wav", "RIFF");
   ASSERT_EQ(Run(ChartRunScript() +
-                "call Chartix.Dll ChartixRunState = 1\n"
+                "call Chartix.Dll ChartixRunState = 2\n"
                 "command 13502\n"
                 "command 31999\n"
                 "dialog StrovanBox answer ok\n"),
@@ -78,14 +78,14 @@ TEST_F(ChartixInTheHost, AFullRunReportsTheDuplicateDesignation) {
   const size_t started = report.find("2024.02.12. 10:00", head);
   EXPECT_LT(devicePass, cablePass) << report;
   EXPECT_LT(cablePass, started) << report;
-  // The footer with the error count.
-  EXPECT_NE(report.find("sz\xe1ma:  1."), std::string::npos) << report;
+  // The footer with the error count: the duplicate and the cable W4, whose end has differing targets.
+  EXPECT_NE(report.find("sz\xe1ma:  2."), std::string::npos) << report;
   const size_t duplicate = report.find(":[ 802]: ");
   ASSERT_NE(duplicate, std::string::npos) << report;
   EXPECT_NE(report.find("F1", duplicate), std::string::npos) << report;
   EXPECT_EQ(report.find(":[ 802]: ", duplicate + 1), std::string::npos) << "one report of the duplicate";
   const std::string rows = ReadAll(root.Host("ZarvoWin32/Tmp/ChartixRun.txt"));
-  EXPECT_NE(rows.find("errors 1"), std::string::npos) << rows;
+  EXPECT_NE(rows.find("errors 2"), std::string::npos) << rows;
   EXPECT_NE(rows.find("row 1 X1 place 1 type -1"), std::string::npos) << "the typeless row first: " << rows;
   EXPECT_NE(rows.find("row 2 F1 place 1 type 1"), std::string::npos) << rows;
   EXPECT_NE(rows.find("row 4 F1 place 1 type 1"), std::string::npos) << "both F1 listed: " << rows;
@@ -147,6 +147,43 @@ TEST_F(ChartixInTheHost, TheDeviceTablesStandOnTheFirstSheet) {
   EXPECT_GE(DataBaseSegmensRead(31, 0, 5, 2, counts, sizeof counts, &length), 0);
   DataBaseUnitClose(31);
   EXPECT_EQ(counts[2], 1) << "device-table sheets";
+}
+
+// The same run writes the cable tables onto sheet 1 of the cable-table series (13502 shows it): the
+// row of W1 with its first core's page and zone, W2's continuation after 48 cores, and W4's end of
+// differing targets in the report; the picture goes to <build>/test-results/.
+TEST_F(ChartixInTheHost, TheCableTablesStandOnTheFirstCableSheet) {
+  ASSERT_EQ(Run(ChartRunScript() +
+                "command 13502\n"
+                "call Chartix.Dll ChartixPageRecords C:\\ZarvoWin32\\Tmp\\CableRecords.txt\n"
+                "svg C:\\ZarvoWin32\\Tmp\\CableTable1.svg display\n"
+                "command 31999\n"
+                "dialog StrovanBox answer ok\n"),
+            host::kExitOk)
+      << err.str() << out.str();
+  const std::string picture = ReadAll(root.Host("ZarvoWin32/Tmp/CableTable1.svg"));
+  ASSERT_FALSE(picture.empty()) << out.str();
+  std::ofstream(testsupport::InstallationDir() + "/../test-results/CableTable1.svg", std::ios::binary) << picture;
+  const std::string records = ReadAll(root.Host("ZarvoWin32/Tmp/CableRecords.txt"));
+  const char* const kRecords[] = {
+      "5 0 3 5.7,233 W1\n",       // row 0: the designation
+      "2 0 3 60.5,233 66.5,233\n",  // its first core line
+      "5 0 3 63.5,230 5\n",       // the core's zone (column 23)
+      "5 0 3 5.7,221 W2\n",       // row 1
+      "5 0 3 56.5,210.5 (+48)\n",  // W2's continuation row
+      "5 0 3 5.7,197 W3\n",       // the state switches are off: every cable is listed
+      "5 0 3 5.7,185 W4\n",
+  };
+  for (const char* r : kRecords) EXPECT_NE(records.find(r), std::string::npos) << r << records;
+  const std::string report = ReadAll(root.Host("ZarvoWin32/Projects/Demo.All/MEZO_1/Tables.txt"));
+  EXPECT_NE(report.find(":[ 805]: "), std::string::npos) << report;
+  // The cable-table series has the one sheet the run wrote (level 0, element 5, segment 2 slot 3).
+  ASSERT_GE(DataBaseUnitOpen(31, "C:\\ZarvoWin32\\Projects\\Demo.All\\MEZO_1\\Mezo.Dat", 0), 0);
+  int16_t counts[5] = {0};
+  int length = 0;
+  EXPECT_GE(DataBaseSegmensRead(31, 0, 5, 2, counts, sizeof counts, &length), 0);
+  DataBaseUnitClose(31);
+  EXPECT_EQ(counts[3], 1) << "cable-table sheets";
 }
 
 }  // namespace

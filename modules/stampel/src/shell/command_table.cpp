@@ -11,6 +11,7 @@
 #include "libs/drawmodule/command_rows.h"
 #include "libs/drawmodule/module_window.h"
 #include "records/appl_dll_vez_mu.h"
+#include "pages/emblem_switching.h"
 #include "shell/module_shell.h"
 
 namespace stampel {
@@ -47,7 +48,7 @@ CommandResult SaveStampPage(const Command& c) {
   PressedToolBar(c.id);
   DesignationWindowClear(0);
   DestroyRunningCommand();
-  SaveEmblemPageAsked(false);
+  ::SaveEmblemPageAsked(MainWindow(), 0);
   EnabledToolBarAll();
   return Consumed();
 }

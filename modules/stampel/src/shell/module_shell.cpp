@@ -24,6 +24,7 @@
 #include "common/pages/page_manager.h"
 #include "libs/drawmodule/command_rows.h"
 #include "fields/stamp_field_texts.h"
+#include "pages/emblem_switching.h"
 #include "libs/datascope/data_scope.h"
 #include "libs/drawmodule/module_menu.h"
 #include "libs/listmakers/data_list_makers.h"
@@ -176,7 +177,7 @@ int OpenStampEditor() {
     for (int32_t flag : kDisplaySwitchFlags) host->system_flags &= ~flag;
   }
   LoadStampFieldTexts();
-  SwitchEmblemPage(e.choice.reserved_2);
+  ::SwitchEmblemPage(e.choice.reserved_2);
   CheckModulRootBars(host && host->plan_writable == 0 ? 1 : 0);
   EnabledToolBarAll();
   DisabledToolBar(kTranslationButton, TranslationOn() == 0 ? 1 : 0);
@@ -212,7 +213,8 @@ void ExitStampEditor() {
   ApplPageToolSet(-1, 0, 0);
   SaveDataState(ChoicePath().c_str(), &e.choice, sizeof e.choice);
   SaveDataState(EditorStatePath().c_str(), &e.state, sizeof e.state);
-  SaveEmblemPageAsked(true);
+  ::SaveEmblemPageAsked(MainWindow(), 1);
+  SetStampEditorTitle(0);
   all_grafik_layers_clear();
   ChangeSTROVANToolBar(0, 0);
   CheckSTROVANMenu(0, 1, -1);
@@ -247,10 +249,6 @@ void CheckStampModuleMenu() {
   CheckRootModulMenu(Editor().popup, host ? host->plan_writable : 0, common::CurrentPlanPage(), 1, 512);
 }
 
-// The page switching of the emblem sheets is not built yet: the host shows the sheet it has.
-void SwitchEmblemPage(int) {}
-// Saving an emblem sheet is not built yet: nothing is written.
-void SaveEmblemPageAsked(bool) {}
 // The emblem dialog is not built yet: the command says so on the message line.
 void OpenEmblemDialog() { drawmodule::ReportNotBuilt(13011, "emblem dialog \"EmblemaDialogBox\""); }
 void CloseEmblemDialog() {

@@ -12,10 +12,7 @@ void CloseStampEditor();
 void ExitStampEditor();
 void CheckStampModuleMenu();
 
-// The parts of the editor that are not built yet answer through these seams: the page switching
-// and saving, the emblem dialog, the title, the element tool and the reference marks.
-void SwitchEmblemPage(int pageKind);
-void SaveEmblemPageAsked(bool ask);
+// The emblem dialog is not built yet: it answers through these seams.
 void OpenEmblemDialog();
 void CloseEmblemDialog();
 

@@ -62,6 +62,8 @@ struct StampEditor {
   HWND dialog = nullptr;
   char qualifiedLabel[36] = "Qualified/Manufacturer...";
   char dataFolder[256] = "ZarvoWin32\\Data\\";
+  // Where the company-mark dialog opens: the emblem dialog's button, in screen coordinates.
+  POINT companyMarkPoint = {0, 0};
   DataScopeChoice choice = kDefaultStampScopeChoice;
   EmblemEditorState state = kDefaultEmblemEditorState;
 };

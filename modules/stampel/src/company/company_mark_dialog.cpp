@@ -17,7 +17,7 @@ namespace stampel {
 namespace {
 
 constexpr int kLineLimit = 20;
-constexpr int kWriteFailedMessage = 1673;
+constexpr int kWriteFailedMessage = 406;
 constexpr int kHelpTopic = 101;
 
 struct CompanyLine {

@@ -23,6 +23,7 @@
 #include "common/project/project_store.h"
 #include "common/pages/page_manager.h"
 #include "libs/drawmodule/command_rows.h"
+#include "dialog/emblem_dialog.h"
 #include "fields/stamp_field_texts.h"
 #include "pages/emblem_switching.h"
 #include "libs/datascope/data_scope.h"
@@ -48,6 +49,8 @@ constexpr int kQualifiedLabelString = 302;
 constexpr int kTranslationButton = 654;
 constexpr int kProjectStoreUnit = 9;
 constexpr int kListEmblemKind = 13;
+constexpr int kEmblemDialogCommand = 13011;
+constexpr int kDrawingSettingsButton = 1007;
 
 void PostClose() {
   if (MainWindow()) PostMessageA(MainWindow(), WM_COMMAND, kCloseModuleCommand, 0);
@@ -226,7 +229,6 @@ void CloseStampEditor() {
   StampEditor& e = Editor();
   ClearGrafikAreaTools();
   if (Host()) Host()->host_flags |= kModuleReleasedFlag;
-  if (e.dialogOpen && e.dialog) EndDialog(e.dialog, 1);
   if (e.state.dialogOpen != (e.dialogOpen ? 1 : 0)) {
     e.state.dialogOpen = e.dialogOpen ? 1 : 0;
     e.state.changed = 1;
@@ -249,11 +251,37 @@ void CheckStampModuleMenu() {
   CheckRootModulMenu(Editor().popup, host ? host->plan_writable : 0, common::CurrentPlanPage(), 1, 512);
 }
 
-// The emblem dialog is not built yet: the command says so on the message line.
-void OpenEmblemDialog() { drawmodule::ReportNotBuilt(13011, "emblem dialog \"EmblemaDialogBox\""); }
+void OpenEmblemDialog() {
+  StampEditor& e = Editor();
+  if (e.dialogOpen) {
+    MessageBeep(0);
+    return;
+  }
+  PressedToolBar(-kEmblemDialogCommand);
+  HWND dialog = CreateDialogParamA(Resources(), "EmblemaDialogBox", MainWindow(), EmblemDialogProc, 0);
+  if (!dialog) {
+    EnabledToolBarExact(-kEmblemDialogCommand);
+    return;
+  }
+  e.dialog = dialog;
+  e.dialogOpen = true;
+  ShowWindow(dialog, SW_SHOW);
+  DisabledSTROVANToolBar(kDrawingSettingsButton, 1);
+}
+
 void CloseEmblemDialog() {
-  Editor().dialogOpen = false;
-  Editor().dialog = nullptr;
+  StampEditor& e = Editor();
+  if (!e.dialogOpen) return;
+  if (e.dialog) DestroyWindow(e.dialog);
+  e.dialog = nullptr;
+  e.dialogOpen = false;
+  if (HWND main = MainWindow()) {
+    SetWindowPos(main, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+    SetWindowPos(main, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+    SetFocus(main);
+  }
+  EnabledToolBarExact(-kEmblemDialogCommand);
+  DisabledSTROVANToolBar(kDrawingSettingsButton, 0);
 }
 
 }  // namespace stampel

@@ -87,7 +87,7 @@ TEST_F(CompanyMarkDialog, AFailedWriteIsReportedWithThePathAndTheOldFileStays) {
   EXPECT_EQ(FileBytes(kMark), older);
   std::vector<hubrix_double::Call> boxes = hubrix_double::CallsOf("StrovanBoxQuestion");
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].numbers[2], 1673);
+  EXPECT_EQ(boxes[0].numbers[2], 406);
   EXPECT_EQ(boxes[0].texts[0], kMark);
 }
 

@@ -8,6 +8,8 @@
 #include "common/base/module_state.h"
 #include "common/entry/module_entry.h"
 #include "common/entry/module_hooks.h"
+#include "common/fieldfiles/page_printing.h"
+#include "records/plan_state_record.h"
 #include "libs/drawmodule/command_rows.h"
 #include "libs/drawmodule/module_window.h"
 #include "records/appl_dll_vez_mu.h"
@@ -69,11 +71,18 @@ CommandResult StampEmblemDialog(const Command&) {
   OpenEmblemDialog();
   return Consumed();
 }
-// 1010 and 13801: the printing and DXF export of the emblem sheet are not built yet.
+// 1010 and 13801: the emblem sheet printed or exported through Printel as a page of plan kind 0.
 CommandResult StampPrintCommand(const Command& c) {
+  const bool print = c.id == 1010;
   DesignationWindowClear(0);
   DestroyRunningCommand();
-  drawmodule::ReportNotBuilt(c.id, c.entry->subject);
+  PlanStateRecord* plan = common::Module().planState;
+  const uint8_t kind = plan ? plan->plan_kind : 0;
+  if (plan) plan->plan_kind = 0;
+  if (print) PressedToolBar(c.id);
+  RunPagePrinting(print ? 1 : 0);
+  if (print) EnabledToolBarAll();
+  if (plan) plan->plan_kind = kind;
   return Consumed();
 }
 

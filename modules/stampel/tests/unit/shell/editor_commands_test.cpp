@@ -1,11 +1,16 @@
 // The stamp editor's window procedure: the module switch, the About box, the commands the host
 // keeps, the drawing settings by page kind and the menu items greyed while the popup opens.
+#include <string.h>
+
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <drawcore/testing.h>
 
 #include "base/stampel_module.h"
+#include "printel_double/printel_call.h"
 #include "stampel_fixture.h"
 
 namespace stampeltest {
@@ -80,6 +85,28 @@ TEST_F(EditorCommands, TheMenuGreysTheTextToolsAndTakesThePopupsUpdate) {
     EXPECT_FALSE(GetMenuState(popup, static_cast<UINT>(id), MF_BYCOMMAND) & MF_GRAYED) << id << ": no dialog open";
   DestroyMenu(popup);
   EXPECT_EQ(Message(WM_INITMENU, 0, 0), 77) << "passed on to the host";
+}
+
+TEST_F(EditorCommands, PrintAndExportHandTheSheetToPrintelAsAPageOfPlanKindZero) {
+  std::ifstream in(testsupport::InstallationDir() + "/../lib/libPrintelDouble.so", std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  ASSERT_FALSE(bytes.str().empty());
+  root->WriteFile("ZarvoWin32/Strovan/Printel.dll", bytes.str());
+  Ready();
+  plan.plan_kind = 7;
+  for (WPARAM id : {1010, 13801}) {
+    SCOPED_TRACE(id);
+    DeleteFileA("C:\\PrintelCall.bin");
+    EXPECT_EQ(Command(id), 0);
+    const std::string call = FileBytes("C:\\PrintelCall.bin");
+    ASSERT_EQ(call.size(), sizeof(PrintelCall));
+    PrintelCall recorded;
+    memcpy(&recorded, call.data(), sizeof recorded);
+    EXPECT_EQ(recorded.mode, id == 1010 ? 1 : 0);
+    EXPECT_EQ(plan.plan_kind, 7) << "the plan kind is put back";
+  }
+  EXPECT_TRUE(Boxes().empty());
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kLineLimit = 20;
 constexpr int kWriteFailedMessage = 406;
-constexpr int kHelpTopic = 101;
+constexpr int kCompanyMarkHelpTopic = 101;
 
 struct CompanyLine {
   int edit;
@@ -99,7 +99,7 @@ INT_PTR CALLBACK CompanyMarkDlgProc(HWND dialog, UINT message, WPARAM wParam, LP
       }
       return FALSE;
     case WM_HELP:
-      HtmlHelpA(GetDesktopWindow(), Editor().helpPath, HH_HELP_CONTEXT, kHelpTopic);
+      HtmlHelpA(GetDesktopWindow(), Editor().helpPath, HH_HELP_CONTEXT, kCompanyMarkHelpTopic);
       return TRUE;
     default: return FALSE;
   }

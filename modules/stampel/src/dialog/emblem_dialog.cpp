@@ -29,7 +29,7 @@ namespace stampel {
 namespace {
 
 constexpr int kNestedToolbarButton = 128001;
-constexpr int kHelpTopic = 100;
+constexpr int kEmblemDialogHelpTopic = 100;
 constexpr int kQualifiedFirstKind = 13;
 constexpr int kWorkspaceString = 109, kCentralString = 110, kProjectString = 142;
 
@@ -318,7 +318,7 @@ INT_PTR CALLBACK EmblemDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
           RunBusy(dialog, id, Busy().about, Busy().textAttributes);
           return TRUE;
         case kDialogHelpButton:
-          HtmlHelpA(GetDesktopWindow(), Editor().helpPath, HH_HELP_CONTEXT, kHelpTopic);
+          HtmlHelpA(GetDesktopWindow(), Editor().helpPath, HH_HELP_CONTEXT, kEmblemDialogHelpTopic);
           return TRUE;
         default: return FALSE;
       }
@@ -327,7 +327,7 @@ INT_PTR CALLBACK EmblemDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
       StoreDialogPosition(dialog);
       return TRUE;
     case WM_HELP:
-      HtmlHelpA(GetDesktopWindow(), Editor().helpPath, HH_HELP_CONTEXT, kHelpTopic);
+      HtmlHelpA(GetDesktopWindow(), Editor().helpPath, HH_HELP_CONTEXT, kEmblemDialogHelpTopic);
       return TRUE;
     case WM_DRAWITEM:
       if (wParam == static_cast<WPARAM>(kMakerLogoButton)) DrawDataListManufacturerLogo(dialog, listmakers::DataListMakers().kindIndex, kMakerLogoButton);

@@ -26,7 +26,7 @@ using drawmodule::Consumed;
 using P = drawmodule::PreSteps;
 
 constexpr int kAboutTitle = 1;
-constexpr int kEmblemDialogCommand = 13011;
+constexpr int kEmblemDialogMenuCommand = 13011;
 constexpr int kDrawingSettingsCommand = 1007;
 constexpr int kUndoCommand = 1008;
 constexpr int kSinglePageKind = 2;
@@ -120,7 +120,7 @@ LRESULT CALLBACK ApplWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
   using namespace stampel;
   switch (message) {
     case WM_INITMENU:
-      if (Editor().menuBar) EnableMenuItem(Editor().menuBar, kEmblemDialogCommand, GreyedWhile(Editor().dialogOpen));
+      if (Editor().menuBar) EnableMenuItem(Editor().menuBar, kEmblemDialogMenuCommand, GreyedWhile(Editor().dialogOpen));
       return CallHostWindowProc(window, message, wParam, lParam);
     case WM_INITMENUPOPUP: {
       HMENU popup = reinterpret_cast<HMENU>(wParam);

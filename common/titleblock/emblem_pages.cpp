@@ -136,6 +136,17 @@ void SetEmblemFolderMode(int mode, int fieldEmblemNumber) {
   Emblem().fieldEmblemNumber = fieldEmblemNumber;
 }
 
+bool MakeEmblemFilePath(int pageType, int variant, char* out, int size) {
+  if (!out || size <= 0) return false;
+  out[0] = 0;
+  char folder[MAX_PATH] = {0};
+  EmblemFolder(folder);
+  char name[64] = {0};
+  if (!MakeEmblemFileName(pageType, variant, name, sizeof name)) return false;
+  snprintf(out, static_cast<size_t>(size), "%s%s", folder, name);
+  return true;
+}
+
 bool MakeEmblemFileName(int pageType, int variant, char* out, int size) {
   if (!out || size <= 0) return false;
   out[0] = 0;

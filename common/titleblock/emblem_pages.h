@@ -31,6 +31,10 @@ namespace common {
 // ".Emb". False (out empty) for other types.
 bool MakeEmblemFileName(int pageType, int variant, char* out, int size);
 
+// The stamp file of a page type and variant with its folder, as LoadEmblemPage reads it. False (out
+// empty) for types outside 1..20.
+bool MakeEmblemFilePath(int pageType, int variant, char* out, int size);
+
 // Where the stamp files are: mode 2 with a field emblem number above 0 takes the field's folder,
 // anything else the module's data folder.
 void SetEmblemFolderMode(int mode, int fieldEmblemNumber);

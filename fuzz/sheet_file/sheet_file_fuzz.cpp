@@ -170,6 +170,23 @@ void WriteSeeds(fuzz::Seeds& seeds) {
   }
   save("list_page.grf", true);
 
+  // A title block of the stamp editor ("AramElso_1.Emb"): a frame and a stamp field, a text of
+  // graphic type 660000 + 12 with its placeholder, under the title blocks' signature.
+  grafik_layers_clear();
+  SetLine(&line, 4, corners);
+  record_write(DC_REC_LINE);
+  s.writeGraphicType = 660012;
+  SetText(&text, 9, &textAt, "<Lapsz\xe1m>");
+  record_write(DC_REC_TEXT);
+  s.writeGraphicType = 0;
+  {
+    static DrawingSizeBlock block;
+    block.sheetWidth = 420;
+    block.sheetHeight = 297;
+    SaveStrovanTervlap("Brinvexo STROVAN Tervlap Embl\xe9" "ma : V 8.00.----", kFolder, "seed.Grf", &block);
+    seeds.push_back({"emblem_sheet.emb", fuzz::ReadFile("ZarvoWin32/Mezo/seed.Grf")});
+  }
+
   // A block drawing: the paste store's records and the block frame.
   DrawingDataAdress(0);
   grafik_layers_clear();

@@ -24,6 +24,7 @@
 #include "common/titleblock/stamp_data.h"
 #include "libs/datascope/data_scope.h"
 #include "libs/listmakers/data_list_makers.h"
+#include "libs/listmakers/scope_folders.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/plan_state_record.h"
@@ -132,30 +133,7 @@ ListStore& Store() {
   return store;
 }
 
-std::string ListFolderOf(int scope) {
-  const SystemStateBlock* system = System();
-  const Ond* ond = Application();
-  if (!system) return "ZarvoWin32\\Data\\";
-  switch (scope) {
-    case datascope::kScopeCentral: {
-      const std::string override = ond ? Field(ond->single_line_centre_folder, sizeof ond->single_line_centre_folder) : "";
-      if (ond && ond->single_line_project_kind >= 1 && !override.empty()) return override;
-      return Field(system->centre_folder, sizeof system->centre_folder);
-    }
-    case datascope::kScopeProject:
-      return Field(system->projects_folder, sizeof system->projects_folder) +
-             Field(system->project_name, sizeof system->project_name) + ".All\\";
-    case datascope::kScopeQualified: {
-      // The chosen maker's folder, "Symbols\\" without a maker.
-      const ManufacturerRef& maker = listmakers::DataListMakers().maker;
-      const std::string name = Field(maker.name, sizeof maker.name);
-      return Field(system->manufacturers_folder, sizeof system->manufacturers_folder) +
-             (name.empty() ? std::string("Symbols") : name) + "\\";
-    }
-    default:
-      return Field(system->data_folder, sizeof system->data_folder);
-  }
-}
+std::string ListFolderOf(int scope) { return listmakers::ScopeDataFolder(scope); }
 
 common::PageSource ListPageSource(int kind) {
   common::PageSource source;

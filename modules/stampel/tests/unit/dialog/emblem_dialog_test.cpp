@@ -1,0 +1,161 @@
+// The emblem dialog: opened by 13011 (a second 13011 and 1007 only beep, the menu greys 13011),
+// the scopes the installation offers, the qualified scope's two list kinds, the uniform button of
+// the project scope, the archive load without the scope's edit right, the position kept over a
+// close, and a list emblem of the qualified scope that may be edited.
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+#include <drawcore/testing.h>
+#include <standin/ui_script.h>
+
+#include "base/stampel_module.h"
+#include "dialog/emblem_dialog.h"
+#include "stampel_fixture.h"
+
+namespace stampeltest {
+namespace {
+
+class EmblemDialog : public StampelFixture {
+ protected:
+  HWND Open() {
+    Command(13011);
+    return standin::ui::FindOpenDialog("EmblemaDialogBox");
+  }
+  static std::vector<std::string> ComboTexts(HWND dialog, int id) {
+    std::vector<std::string> out;
+    const LRESULT n = SendDlgItemMessageA(dialog, id, CB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < n; ++i) {
+      char text[128] = {0};
+      SendDlgItemMessageA(dialog, id, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+      out.push_back(text);
+    }
+    return out;
+  }
+  static std::string Selected(HWND dialog, int id) {
+    char text[128] = {0};
+    const LRESULT at = SendDlgItemMessageA(dialog, id, CB_GETCURSEL, 0, 0);
+    if (at >= 0) SendDlgItemMessageA(dialog, id, CB_GETLBTEXT, static_cast<WPARAM>(at), reinterpret_cast<LPARAM>(text));
+    return text;
+  }
+  void DataHandle(const char* key, const char* value) {
+    WritePrivateProfileStringA("DataHandle", key, value, host->settings_ini_path);
+  }
+};
+
+TEST_F(EmblemDialog, WhileOpenTheSecondOpeningAndTheDrawingSettingsOnlyBeep) {
+  HMENU bar = CreateMenu();
+  AppendMenuA(bar, MF_STRING, 1, "File");
+  SetMenu(mainWindow, bar);
+  WriteScopeChoice(0, 1);
+  Enter();
+  HWND dialog = Open();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(stampel::Editor().dialogOpen);
+  standin::ClearCallLog();
+  const int drawings = DrawcoreDrawingDialogs(nullptr);
+  EXPECT_EQ(Command(13011), 0);
+  EXPECT_EQ(Command(1007), 0);
+  EXPECT_EQ(CountLogged("MessageBeep"), 2);
+  EXPECT_EQ(DrawcoreDrawingDialogs(nullptr), drawings);
+  ASSERT_NE(stampel::Editor().menuBar, nullptr);
+  Message(WM_INITMENU, reinterpret_cast<WPARAM>(stampel::Editor().menuBar), 0);
+  EXPECT_TRUE(GetMenuState(stampel::Editor().menuBar, 13011, MF_BYCOMMAND) & MF_GRAYED);
+  SendMessageA(dialog, WM_COMMAND, IDOK, 0);
+  EXPECT_FALSE(stampel::Editor().dialogOpen);
+  Message(WM_INITMENU, reinterpret_cast<WPARAM>(stampel::Editor().menuBar), 0);
+  EXPECT_FALSE(GetMenuState(stampel::Editor().menuBar, 13011, MF_BYCOMMAND) & MF_GRAYED);
+  Command(21002);
+  SetMenu(mainWindow, nullptr);
+  DestroyMenu(bar);
+}
+
+TEST_F(EmblemDialog, AStoredWorkspaceOpensAsCentralWhereOnlyTheCentreIsAllowed) {
+  DataHandle("IsWork", "0");
+  WriteScopeChoice(0, 1);
+  Enter();
+  HWND dialog = Open();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(stampel::Editor().choice.scope, 1);
+  for (const std::string& s : ComboTexts(dialog, stampel::kScopeCombo))
+    EXPECT_NE(s, stampel::ModuleText(109)) << "no workspace entry";
+  EXPECT_EQ(Selected(dialog, stampel::kScopeCombo), stampel::ModuleText(110));
+}
+
+TEST_F(EmblemDialog, TheQualifiedScopeOffersItsTwoListKinds) {
+  WriteScopeChoice(0, 5);
+  Enter();
+  HWND dialog = Open();
+  ASSERT_NE(dialog, nullptr);
+  standin::ui::Play(dialog, {standin::ui::PickRowText(stampel::kScopeCombo, stampel::Editor().qualifiedLabel)});
+  EXPECT_EQ(stampel::Editor().choice.scope, 3);
+  EXPECT_EQ(stampel::Editor().choice.reserved_2, 13);
+  EXPECT_EQ(ComboTexts(dialog, stampel::kPageKindCombo).size(), 2u);
+  standin::ui::Play(dialog, {standin::ui::PickRow(stampel::kPageKindCombo, 1)});
+  EXPECT_EQ(stampel::Editor().choice.reserved_2, 14);
+}
+
+TEST_F(EmblemDialog, TheUniformButtonShowsOnlyInTheProjectScope) {
+  struct Case {
+    uint8_t scope;
+    bool shown;
+  };
+  strcpy(system.project_name, "Demo");
+  for (const Case& c : {Case{2, true}, Case{0, false}, Case{1, false}, Case{3, false}}) {
+    SCOPED_TRACE(c.scope);
+    WriteScopeChoice(c.scope, 1);
+    Enter();
+    HWND dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(IsWindowVisible(GetDlgItem(dialog, stampel::kUniformButton)) != 0, c.shown);
+    Command(21002);
+  }
+}
+
+TEST_F(EmblemDialog, ArchiveLoadIsOffAtOpeningWithoutTheScopesEditRight) {
+  DataHandle("Work", "0");
+  WriteScopeChoice(0, 1);
+  Enter();
+  HWND dialog = Open();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, stampel::kArchiveLoadButton)));
+  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, stampel::kPlaceFieldButton))) << "no emblem file either";
+}
+
+TEST_F(EmblemDialog, TheDialogReopensWhereItWasMoved) {
+  WriteScopeChoice(0, 1);
+  Enter();
+  HWND dialog = Open();
+  ASSERT_NE(dialog, nullptr);
+  POINT at = {120, 90};
+  ClientToScreen(mainWindow, &at);
+  SetWindowPos(dialog, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  Command(21002);
+  const std::string state = FileBytes(kStateFile);
+  ASSERT_EQ(state.size(), 21u);
+  EXPECT_EQ(IntAt(state, 1), 1) << "open at the close";
+  EXPECT_EQ(IntAt(state, 13), 120);
+  EXPECT_EQ(IntAt(state, 17), 90);
+  Enter();
+  dialog = standin::ui::FindOpenDialog("EmblemaDialogBox");
+  ASSERT_NE(dialog, nullptr) << "reopened at the start";
+  RECT r = {0, 0, 0, 0};
+  GetWindowRect(dialog, &r);
+  EXPECT_EQ(r.left, at.x);
+  EXPECT_EQ(r.top, at.y);
+}
+
+TEST_F(EmblemDialog, AListEmblemOfTheQualifiedScopeMayBeEdited) {
+  CreateDirectoryA("C:\\ZarvoWin32\\Gyarto\\Symbols", nullptr);
+  root->WriteFile("ZarvoWin32/Gyarto/Symbols/AdatLista_1.Emb", "sheet");
+  WriteScopeChoice(3, 13);
+  Enter();
+  EXPECT_EQ(host->plan_writable, 1);
+  HWND dialog = Open();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, stampel::kPlaceFieldButton)));
+}
+
+}  // namespace
+}  // namespace stampeltest

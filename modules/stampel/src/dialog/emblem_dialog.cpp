@@ -23,7 +23,6 @@
 #include "pages/emblem_switching.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
-#include "shell/module_shell.h"
 
 namespace stampel {
 namespace {
@@ -227,6 +226,44 @@ void StoreDialogPosition(HWND dialog) {
 }
 
 }  // namespace
+namespace {
+constexpr int kEmblemDialogToolbarButton = 13011;
+constexpr int kEmblemDrawingSettingsButton = 1007;
+}  // namespace
+
+void OpenEmblemDialog() {
+  StampEditor& e = Editor();
+  if (e.dialogOpen) {
+    MessageBeep(0);
+    return;
+  }
+  PressedToolBar(-kEmblemDialogToolbarButton);
+  HWND dialog = CreateDialogParamA(Resources(), "EmblemaDialogBox", MainWindow(), EmblemDialogProc, 0);
+  if (!dialog) {
+    EnabledToolBarExact(-kEmblemDialogToolbarButton);
+    return;
+  }
+  e.dialog = dialog;
+  e.dialogOpen = true;
+  ShowWindow(dialog, SW_SHOW);
+  DisabledSTROVANToolBar(kEmblemDrawingSettingsButton, 1);
+}
+
+void CloseEmblemDialog() {
+  StampEditor& e = Editor();
+  if (!e.dialogOpen) return;
+  if (e.dialog) DestroyWindow(e.dialog);
+  e.dialog = nullptr;
+  e.dialogOpen = false;
+  if (HWND main = MainWindow()) {
+    SetWindowPos(main, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+    SetWindowPos(main, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+    SetFocus(main);
+  }
+  EnabledToolBarExact(-kEmblemDialogToolbarButton);
+  DisabledSTROVANToolBar(kEmblemDrawingSettingsButton, 0);
+}
+
 }  // namespace stampel
 
 void ShowStampScopeLabels(HWND dialog) {

@@ -24,6 +24,11 @@ constexpr int kMakerChoiceButton = 4105;
 constexpr int kDialogHelpButton = 21005;
 constexpr int kDialogAboutButton = 21006;
 
+// The modeless emblem dialog beside the host window (13011): a second opening beeps; the close gives
+// the host window its place in the window order and its focus back.
+void OpenEmblemDialog();
+void CloseEmblemDialog();
+
 }  // namespace stampel
 
 INT_PTR CALLBACK EmblemDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

@@ -14,6 +14,7 @@
 #include "libs/drawmodule/module_window.h"
 #include "records/appl_dll_vez_mu.h"
 #include "pages/emblem_switching.h"
+#include "dialog/emblem_dialog.h"
 #include "shell/module_shell.h"
 
 namespace stampel {

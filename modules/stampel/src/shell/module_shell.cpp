@@ -49,8 +49,6 @@ constexpr int kQualifiedLabelString = 302;
 constexpr int kTranslationButton = 654;
 constexpr int kProjectStoreUnit = 9;
 constexpr int kListEmblemKind = 13;
-constexpr int kEmblemDialogCommand = 13011;
-constexpr int kDrawingSettingsButton = 1007;
 
 void PostClose() {
   if (MainWindow()) PostMessageA(MainWindow(), WM_COMMAND, kCloseModuleCommand, 0);
@@ -249,39 +247,6 @@ void CloseStampEditor() {
 void CheckStampModuleMenu() {
   const ApplDllVezMu* host = Host();
   CheckRootModulMenu(Editor().popup, host ? host->plan_writable : 0, common::CurrentPlanPage(), 1, 512);
-}
-
-void OpenEmblemDialog() {
-  StampEditor& e = Editor();
-  if (e.dialogOpen) {
-    MessageBeep(0);
-    return;
-  }
-  PressedToolBar(-kEmblemDialogCommand);
-  HWND dialog = CreateDialogParamA(Resources(), "EmblemaDialogBox", MainWindow(), EmblemDialogProc, 0);
-  if (!dialog) {
-    EnabledToolBarExact(-kEmblemDialogCommand);
-    return;
-  }
-  e.dialog = dialog;
-  e.dialogOpen = true;
-  ShowWindow(dialog, SW_SHOW);
-  DisabledSTROVANToolBar(kDrawingSettingsButton, 1);
-}
-
-void CloseEmblemDialog() {
-  StampEditor& e = Editor();
-  if (!e.dialogOpen) return;
-  if (e.dialog) DestroyWindow(e.dialog);
-  e.dialog = nullptr;
-  e.dialogOpen = false;
-  if (HWND main = MainWindow()) {
-    SetWindowPos(main, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
-    SetWindowPos(main, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
-    SetFocus(main);
-  }
-  EnabledToolBarExact(-kEmblemDialogCommand);
-  DisabledSTROVANToolBar(kDrawingSettingsButton, 0);
 }
 
 }  // namespace stampel

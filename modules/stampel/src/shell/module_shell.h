@@ -12,8 +12,4 @@ void CloseStampEditor();
 void ExitStampEditor();
 void CheckStampModuleMenu();
 
-// The emblem dialog is not built yet: it answers through these seams.
-void OpenEmblemDialog();
-void CloseEmblemDialog();
-
 }  // namespace stampel

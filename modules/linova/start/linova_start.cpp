@@ -1,5 +1,4 @@
-// The single-line module's start and its build description: the single-line pages of plan kind 6.
-#include "frame/module_frame.h"
+// The single-line module's build description: the single-line pages of plan kind 6.
 #include "common/pages/page_source.h"
 #include "libs/singleline/build.h"
 #include "records/plan_state_record.h"
@@ -15,6 +14,3 @@ const Build& TheBuild() {
 }
 
 }  // namespace singleline
-
-// The module framework's start of this module.
-void StartModule() { linova::StartModuleWithResources(); }

@@ -1,8 +1,7 @@
-// The cover-page module's start and its build description: the single-line sources on the cover
+// The cover-page module's build description: the single-line sources on the cover
 // pages (plan kind 1) of the current field, with their own resource library, help, grid slot and
 // remembered page; the exit writes the number of cover pages as the field's page-number offset, so
 // that the circuit pages are numbered after them.
-#include "frame/module_frame.h"
 #include "common/pages/page_source.h"
 #include "libs/singleline/build.h"
 #include "records/plan_state_record.h"
@@ -24,6 +23,3 @@ const Build& TheBuild() {
 }
 
 }  // namespace singleline
-
-// The module framework's start of this module.
-void StartModule() { linova::StartModuleWithResources(); }

@@ -244,3 +244,7 @@ void UpdateSingleLineMenu() {
 }
 
 }  // namespace linova
+
+// The module framework's start of this module (and of the cover-page module built from the same
+// code).
+void StartModule() { linova::StartModuleWithResources(); }

@@ -239,20 +239,39 @@ void LoadPlanPageCounts(void) {
   }
 }
 
-void SavePlanPageCounts(void) {
-  common::PageNumbering& n = Pages();
-  const int kind = common::CurrentPlanKind();
+namespace common {
+namespace {
+
+// Stores the page counts (see SavePlanPageCounts); false when a store was named and the write failed.
+bool StorePlanPageCounts() {
+  PageNumbering& n = Pages();
+  const int kind = CurrentPlanKind();
   n.counts[n.slot] = static_cast<int16_t>(n.pageCount);
   int total = 0;
   for (int16_t c : n.counts) total += c;
   n.totalPages = total;
-  const ApplDllVezMu* host = common::Host();
-  if (host && (host->system_flags & common::kGostFlag) && (kind == 3 || kind == 4)) n.totalPages = n.pageCount;
-  const common::PageCountLocation& at = n.location;
-  if (at.unit <= 0) return;
-  if (DataBaseSegmensWrite(at.unit, at.level, at.element, at.segment, n.counts, sizeof n.counts) >= 0)
-    ClearProjectTreePagesState(common::CurrentField());
+  const ApplDllVezMu* host = Host();
+  if (host && (host->system_flags & kGostFlag) && (kind == 3 || kind == 4)) n.totalPages = n.pageCount;
+  const PageCountLocation& at = n.location;
+  if (at.unit <= 0) return true;
+  if (DataBaseSegmensWrite(at.unit, at.level, at.element, at.segment, n.counts, sizeof n.counts) < 0) return false;
+  ClearProjectTreePagesState(CurrentField());
+  return true;
 }
+
+// Stores the page counts and commits the store's writes, so that a process ended right after
+// keeps them; true when they are kept. A run that holds the store's commits keeps them in its
+// transaction (the commit is then the run's).
+bool CommitPlanPageCounts() {
+  if (!StorePlanPageCounts()) return false;
+  const int unit = Pages().location.unit;
+  return unit <= 0 || DataBaseUnitCloseOpen(unit) >= 0;
+}
+
+}  // namespace
+}  // namespace common
+
+void SavePlanPageCounts(void) { common::StorePlanPageCounts(); }
 
 void MakePlanPageFilePath(int page, char* out) {
   char folder[MAX_PATH], name[MAX_PATH];
@@ -279,14 +298,18 @@ int SaveCurrentPlanPage(int page) {
       page <= common::ScratchPage()) {
     const bool logical = host->logical_page_state != common::kNoLogicalPage;
     const bool sheetChanged = host->drawing_size && host->drawing_size->changed != 0;
-    // Saving page count + 1 (or any later page) with something on it extends the plan.
-    if ((common::DrawingChanged() || logical || sheetChanged) && n.pageCount < page && page <= common::PlanPageLimit()) {
+    // Saving page count + 1 (or any later page) with something on it extends the plan. The page
+    // is written first and the longer count stored and committed after it, so that a process
+    // ended in between leaves a count that names only stored pages.
+    const bool extends =
+        (common::DrawingChanged() || logical || sheetChanged) && n.pageCount < page && page <= common::PlanPageLimit();
+    if (extends) {
       n.pageCount = page;
       n.freePages = common::PlanPageLimit() - page;
-      SavePlanPageCounts();
     }
     if (logical && common::CallSaveLogicalPage(page) == -1) saved = true;
     if (SavePlanPageGraphics(page) == 1) saved = true;
+    if (extends) common::CommitPlanPageCounts();
   }
   ApplPageToolSet(n.pageCount, page, n.pageOffset);
   return saved ? 1 : 0;
@@ -388,14 +411,19 @@ int DeleteSurplusPageFiles(void) {
   common::PageNumbering& n = Pages();
   const int current = common::CurrentPlanPage();
   if (current < 1 || current >= n.pageCount) return 0;
-  for (int page = current + 1; page <= n.pageCount; ++page) {
+  // The shorter count is stored and committed before a page file goes: a process ended in between
+  // leaves surplus files that no count names, never a count that names a deleted page. While the
+  // count is not kept, every page stays.
+  const int before = n.pageCount;
+  n.pageCount = current;
+  n.freePages = common::PlanPageLimit() - current;
+  if (!common::CommitPlanPageCounts()) return 1;
+  for (int page = current + 1; page <= before; ++page) {
+    if (common::DeleteStagedPageFile(page)) continue;
     char path[MAX_PATH];
     MakePlanPageFilePath(page, path);
     DeleteFileA(path);
   }
-  n.pageCount = current;
-  n.freePages = common::PlanPageLimit() - current;
-  SavePlanPageCounts();
   return 1;
 }
 

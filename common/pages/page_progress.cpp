@@ -277,7 +277,8 @@ INT_PTR RunPagesWithProgress(HWND owner, const char* templateName, LPTHREAD_STAR
                          search ? PageSearchProgressDlgProc : PageRunProgressDlgProc, 0);
 }
 
-INT_PTR RunGenerationProgress(HWND owner, const char* templateName, LPTHREAD_START_ROUTINE worker, POINT* position) {
+INT_PTR RunGenerationProgress(HWND owner, const char* templateName, LPTHREAD_START_ROUTINE worker, POINT* position,
+                              bool hideOwner) {
   PageRunState& r = PageRun();
   Ond* ond = App();
   ProjectSettingsRecord* s = Module().settings;
@@ -285,7 +286,7 @@ INT_PTR RunGenerationProgress(HWND owner, const char* templateName, LPTHREAD_STA
   if (position) r.position = *position;
   r.worker = worker;
   r.owner = owner;
-  r.hideOwner = 0;
+  r.hideOwner = hideOwner ? 1 : 0;
   ond->progress_texts_on = s->run_show_progress_texts;
   ond->ProgressShowPages = s->run_show_pages;
   const INT_PTR result = DialogBoxParamA(Module().resources, templateName, owner, PageRunProgressDlgProc, 0);

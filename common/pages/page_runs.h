@@ -133,9 +133,11 @@ INT_PTR RunPagesWithProgress(HWND owner, const char* templateName, LPTHREAD_STAR
 // A generation run's progress window over the owner, from the remembered position (host-client
 // coordinates): the project settings' options 1810 (pages shown) and 1811 (progress texts) go to the
 // run through the application record and come back from it (the settings marked changed when the
-// window changed them); the position the window was moved to comes back in *position. The
-// dialog's result, -1 without the records.
-INT_PTR RunGenerationProgress(HWND owner, const char* templateName, LPTHREAD_START_ROUTINE worker, POINT* position);
+// window changed them); the position the window was moved to comes back in *position (left as it
+// was when the window was not moved). The owner is hidden while the window is open when hideOwner
+// is set. The dialog's result, -1 without the records.
+INT_PTR RunGenerationProgress(HWND owner, const char* templateName, LPTHREAD_START_ROUTINE worker, POINT* position,
+                              bool hideOwner = false);
 
 // The body every page worker shares: saves the current page, visits the pages 1..page count
 // while the run may go on (load, the work, save when the work changed the page), stepping the

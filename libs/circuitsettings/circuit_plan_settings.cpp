@@ -160,16 +160,6 @@ void NormaliseAramTervSlot(int slot) {
   }
 }
 
-const char* AramTervStateText(int32_t options) {
-  switch (options & 0xE0) {
-    case 32: return "Megl\xe9v\xf5.......";
-    case 64: return "Felhaszn\xe1lt.......";
-    case 96: return "Bontand\xf3........";
-    case 128: return "Cser\xe9lend\xf5........";
-    default: return "\xdaj........";
-  }
-}
-
 int AramTervSlotControl(int base, int slot) { return base + slot; }
 
 void ShowAramTervUserSwitches(HWND dialog) {
@@ -411,6 +401,39 @@ bool OnAramTervCommand(HWND dialog, int id) {
 
 }  // namespace
 
+// The slot display's construction-state text: the central text of the state (its built-in text
+// while the central library has none), cut to the carrier's buffer.
+std::string ConnectSlotStateText(int32_t options) {
+  struct StateText {
+    int id;
+    const char* builtIn;
+  };
+  static const StateText kStates[5] = {{254, "\xdaj........"},
+                                       {140, "Megl\xe9v\xf5......."},
+                                       {141, "Felhaszn\xe1lt......."},
+                                       {255, "Bontand\xf3........"},
+                                       {519, "Cser\xe9lend\xf5........"}};
+  int state = (options & 0xE0) >> 5;
+  if (state < 0 || state > 4) state = 0;
+  char text[128] = {};
+  VrSysString(kStates[state].id, text, sizeof text);
+  std::string out = text[0] ? text : kStates[state].builtIn;
+  const CircuitDisplayTextLimits* limits = CurrentCircuitSettingsCarrier().textLimits;
+  if (limits && out.size() > static_cast<size_t>(limits->state[state])) out.resize(static_cast<size_t>(limits->state[state]));
+  return out;
+}
+
+// The slot display's strip text "<level>.léc...", its word cut to the carrier's buffer.
+std::string ConnectSlotStripText(int level) {
+  std::string word = "l\xe9" "c.......";
+  const CircuitDisplayTextLimits* limits = CurrentCircuitSettingsCarrier().textLimits;
+  if (limits && word.size() > static_cast<size_t>(limits->strip)) word.resize(static_cast<size_t>(limits->strip));
+  char text[64];
+  snprintf(text, sizeof text, "%-2i.%s", level, word.c_str());
+  return text;
+}
+
+
 int ConnectSlotRecordIndex(int slot) {
   static const int kIndex[5] = {0, 2, 3, 1, 0};
   return slot >= 1 && slot <= 4 ? kIndex[slot] : 0;
@@ -468,10 +491,9 @@ ConnectSlotView DescribeConnectSlot(int slot) {
   GetManufacturerNameText(strips.maker_references[entry], maker, sizeof maker);
   v.maker = maker;
   v.makerButton = strips.maker_references[entry].name[0] != 0;
-  snprintf(text, sizeof text, "%-2i.%s", ConnectSlotLevel(slot) + 1, "l\xe9" "c.......");
-  v.level = text;
+  v.level = ConnectSlotStripText(ConnectSlotLevel(slot) + 1);
   v.levelMark = (ConnectSlotOptions(slot) & 1) != 0;
-  v.state = AramTervStateText(ConnectSlotOptions(slot));
+  v.state = ConnectSlotStateText(ConnectSlotOptions(slot));
   return v;
 }
 

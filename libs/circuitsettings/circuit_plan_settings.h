@@ -36,6 +36,10 @@ struct ConnectSlotView {
   bool makerButton = false;
 };
 ConnectSlotView DescribeConnectSlot(int slot);
+// A slot display's construction-state text of the option word (the central text of the state, or
+// its built-in one) and its strip text "<level>.léc...", each cut to the carrier's display buffer.
+std::string ConnectSlotStateText(int32_t options);
+std::string ConnectSlotStripText(int level);
 
 // The choice of the terminal choice box (0 jumper point, 1 screw point, n + 2 terminal of entry n)
 // offered to a slot: 0 taken, else the message that refuses it (890 or 891).

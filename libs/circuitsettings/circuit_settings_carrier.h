@@ -23,6 +23,13 @@ enum CircuitUserSwitch { kCableModeSwitch, kCableSignWithinPlaceSwitch, kAnimate
 // What "SetAramTervBox" opens beside itself, each behind its button.
 enum CircuitNeighbourDialog { kToolTipLook = 1614, kSymbolOrBox = 32106, kTypeChangeMode = 32107, kPotentialSigns = 32110 };
 
+// The longest texts a carrier's display buffers hold for the slot displays: the five construction
+// states (new, existing, used, demolish, replace) and the strip text; a longer text is cut.
+struct CircuitDisplayTextLimits {
+  int state[5];
+  int strip;
+};
+
 struct CircuitSettingsCarrier {
   // The dialogs centre themselves over the host's window (the circuit module); otherwise they stay
   // where their templates put them over their owner (the settings module's hub).
@@ -34,6 +41,8 @@ struct CircuitSettingsCarrier {
   int (*chooseTerminal)(HWND owner, TerminalSlotChoice* choice);
   // Runs the neighbour dialog over owner; its result.
   int (*runNeighbour)(CircuitNeighbourDialog which, HWND owner);
+  // The carrier's display text limits; none: the texts whole.
+  const CircuitDisplayTextLimits* textLimits = nullptr;
 };
 
 // The circuit module's description, which holds until a carrier names another (its services are

@@ -248,6 +248,45 @@ TEST_F(AllPagesTest, TheDialogGoesToItsRememberedPlaceOrTheCentre) {
   for (const Case& c : kCases) EXPECT_EQ(common::ChooseProgressPlacement(c.screen, c.client, c.search), c.expected) << c.why;
 }
 
+// A run window started at a remembered place hands a place back only when it was moved (a window
+// centred because its place was off the screen keeps the remembered one), and hides its owner for
+// the run only when asked to.
+TEST_F(AllPagesTest, AGenerationRunHidesItsOwnerWhenAskedAndHandsBackOnlyAMovedPlace) {
+  MakePages(1);
+  host->drawing_settings->viewRect[0] = 0;
+  host->drawing_settings->viewRect[1] = 0;
+  host->drawing_settings->viewRect[2] = 700;
+  host->drawing_settings->viewRect[3] = 500;
+  HWND owner = LogDialog();
+  ASSERT_NE(owner, nullptr);
+  struct Case {
+    bool hide, move;
+  };
+  for (const Case& c : {Case{false, false}, Case{true, false}, Case{false, true}, Case{true, true}}) {
+    ShowWindow(owner, SW_SHOW);
+    W().go = false;
+    bool shownDuringRun = true;
+    const bool move = c.move;
+    standin::ui::AnswerNextDialog("RunTestBox", 0, {RunCode([&shownDuringRun, owner, move](HWND d) {
+                                    shownDuringRun = IsWindowVisible(owner) != FALSE;
+                                    if (move) SetWindowPos(d, nullptr, 200, 150, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+                                    W().go = true;
+                                  })});
+    POINT place = {-16384, -16384};
+    EXPECT_GE(common::RunGenerationProgress(owner, "RunTestBox", Worker, &place, c.hide), 0);
+    EXPECT_TRUE(WaitFor([] { return W().running.load() == 0; }));
+    EXPECT_EQ(shownDuringRun, !c.hide) << "hide " << c.hide;
+    EXPECT_NE(IsWindowVisible(owner), FALSE) << "the owner is shown again after the run";
+    if (c.move) {
+      EXPECT_NE(place.x, -16384) << "the moved window's place comes back";
+    } else {
+      EXPECT_EQ(place.x, -16384) << "the centred window's place is not remembered";
+      EXPECT_EQ(place.y, -16384);
+    }
+  }
+  DestroyWindow(owner);
+}
+
 TEST_F(AllPagesTest, TheBarFollowsTheCounterAndStaysAtZeroWithoutATotal) {
   EXPECT_EQ(common::PageProgressPosition(0, 0), 0);
   EXPECT_EQ(common::PageProgressPosition(7, 0), 0);

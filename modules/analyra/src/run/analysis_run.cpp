@@ -10,7 +10,6 @@
 #include <hubrix/page_services.h>
 #include <hubrix/page_tree.h>
 #include <hubrix/qualified.h>
-#include <mmsystem.h>
 #include <tabulon.h>
 
 #include "cables/cable_references.h"
@@ -474,13 +473,7 @@ void EndRunNormally(int doneText) {
     SetDlgItemTextA(progress, common::kProgressStepItem, count);
   }
   const std::string caption = CentralText(153, "Bez\xe1r");
-  if (Module().sound) {
-    const ApplDllVezMu* host = common::Module().host;
-    std::string sound = host ? std::string(host->install_root, strnlen(host->install_root, sizeof host->install_root))
-                             : std::string("C:\\");
-    sound += errors > 0 ? "ZarvoWin32\\Strovan\\ElemzesHiba.Wav" : "ZarvoWin32\\Strovan\\ElemzesKesz.Wav";
-    if (!PlaySoundA(sound.c_str(), nullptr, SND_FILENAME | SND_ASYNC)) MessageBeep(0x30);
-  }
+  if (Module().sound) common::PlayRunEndSound(errors);
   SetDrawLight();
   common::SetPageRunBusy(false);
   if (progress) SetDlgItemTextA(progress, IDCANCEL, caption.c_str());
@@ -574,26 +567,14 @@ void RunAnalysisStep(int step) {
 
 void OpenRunProgressWindow(LPTHREAD_START_ROUTINE worker) {
   ProjectSettingsRecord* s = Settings();
-  Ond* ond = App();
-  if (!s || !ond) return;
+  if (!s || !App()) return;
   AnalysisModule& m = Module();
-  common::PageRunState& r = common::PageRun();
-  r.position = {m.stateBlock.progress_x, m.stateBlock.progress_y};
-  r.hideOwner = s->run_hide_dialog ? 1 : 0;
-  r.worker = worker;
-  r.owner = m.mainDialog;
-  ond->progress_texts_on = s->run_show_progress_texts;
-  ond->ProgressShowPages = s->run_show_pages;
-  DialogBoxParamA(common::Module().resources, kProgressTemplate, m.mainDialog, PageRunProgressDlgProc, 0);
-  if (r.position.x != m.stateBlock.progress_x || r.position.y != m.stateBlock.progress_y) {
-    m.stateBlock.progress_x = r.position.x;
-    m.stateBlock.progress_y = r.position.y;
+  POINT position = {m.stateBlock.progress_x, m.stateBlock.progress_y};
+  common::RunGenerationProgress(m.mainDialog, kProgressTemplate, worker, &position, s->run_hide_dialog != 0);
+  if (position.x != m.stateBlock.progress_x || position.y != m.stateBlock.progress_y) {
+    m.stateBlock.progress_x = position.x;
+    m.stateBlock.progress_y = position.y;
     m.stateBlock.change_marker = common::kStateBlockChanged;
-  }
-  if (ond->ProgressShowPages != s->run_show_pages || ond->progress_texts_on != s->run_show_progress_texts) {
-    s->run_show_pages = ond->ProgressShowPages;
-    s->run_show_progress_texts = ond->progress_texts_on;
-    s->change_marker = 1;
   }
 }
 

@@ -210,6 +210,9 @@ class AnalysisWorkerTest : public AnalysisDriverTest {
     settings.reserved_3838 = 6;
     settings.gost_mode = 7;
     Module() = AnalysisModule();
+    // The installation's end sounds.
+    root->WriteFile("ZarvoWin32/Strovan/ElemzesKesz.Wav", "RIFF");
+    root->WriteFile("ZarvoWin32/Strovan/ElemzesHiba.Wav", "RIFF");
     standin::ClearCallLog();
   }
   void TearDown() override {

@@ -10,7 +10,6 @@
 #include <drawcore/host_blocks.h>
 #include <drawcore/view.h>
 #include <hubrix/messages.h>
-#include <mmsystem.h>
 #include <tabulon.h>
 
 #include "base/listora_module.h"
@@ -220,13 +219,7 @@ void NormalEnd() {
     SetDlgItemTextA(progress, common::kProgressStepItem, count);
     SetDlgItemTextA(progress, IDCANCEL, CentralText(153, "Bez\xe1r").c_str());
   }
-  if (ListRun().sounds) {
-    const ApplDllVezMu* host = Host();
-    std::string sound = host ? std::string(host->install_root, strnlen(host->install_root, sizeof host->install_root))
-                             : std::string("C:\\");
-    sound += errors > 0 ? "ZarvoWin32\\Strovan\\ElemzesHiba.Wav" : "ZarvoWin32\\Strovan\\ElemzesKesz.Wav";
-    if (!PlaySoundA(sound.c_str(), nullptr, SND_FILENAME | SND_ASYNC)) MessageBeep(MB_ICONEXCLAMATION);
-  }
+  if (ListRun().sounds) common::PlayRunEndSound(errors);
   RestoreScales();
   EndRunBusy();
 }
@@ -293,22 +286,11 @@ void StartListRun(HWND owner, int kind) {
   if (!ond || !s) return;
   ond->OperationRunFlag = 0;
   ListState& state = State();
-  common::PageRunState& r = common::PageRun();
-  r.position = {state.runWindowX, state.runWindowY};
-  r.hideOwner = s->run_hide_dialog ? 1 : 0;
-  r.worker = DataListThread;
-  r.owner = owner;
-  ond->progress_texts_on = s->run_show_progress_texts;
-  ond->ProgressShowPages = s->run_show_pages;
-  DialogBoxParamA(Resources(), kProgressTemplate, owner, PageRunProgressDlgProc, 0);
-  if (r.position.x != state.runWindowX || r.position.y != state.runWindowY) {
-    state.runWindowX = r.position.x;
-    state.runWindowY = r.position.y;
+  POINT position = {state.runWindowX, state.runWindowY};
+  common::RunGenerationProgress(owner, kProgressTemplate, DataListThread, &position, s->run_hide_dialog != 0);
+  if (position.x != state.runWindowX || position.y != state.runWindowY) {
+    state.runWindowX = position.x;
+    state.runWindowY = position.y;
     state.marker = kStateChanged;
-  }
-  if (ond->ProgressShowPages != s->run_show_pages || ond->progress_texts_on != s->run_show_progress_texts) {
-    s->run_show_pages = ond->ProgressShowPages;
-    s->run_show_progress_texts = ond->progress_texts_on;
-    s->change_marker = 1;
   }
 }

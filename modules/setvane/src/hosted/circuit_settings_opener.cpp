@@ -52,8 +52,11 @@ int HubNeighbour(circuitsettings::CircuitNeighbourDialog which, HWND owner) {
   }
 }
 
+// The module's display buffers are shorter than the circuit module's: new 6, existing 10, used 14,
+// demolish 12 and replace 18 characters, the strip text 5.
+constexpr circuitsettings::CircuitDisplayTextLimits kHubDisplayTexts = {{6, 10, 14, 12, 18}, 5};
 constexpr circuitsettings::CircuitSettingsCarrier kHubCarrier = {false, HubUserSwitch, circuitsettings::ChooseTerminalForSlot,
-                                                                   HubNeighbour};
+                                                                   HubNeighbour, &kHubDisplayTexts};
 
 int RunCircuitSettingsDialog(HWND owner) {
   ReadHubUserSwitches();

@@ -67,6 +67,28 @@ TEST(SetvaneInTheHost, TheHubEditsTheWorkspaceGraphicsAndClosesTheModule) {
 }
 
 
+// The chart tables' graphic settings from hub button 2000 on the demo facility: the cable table
+// options for all fields (32114) with the size 25; OK writes them into the project's
+// "UserSettings.ini".
+TEST(SetvaneInTheHost, TheChartTableOptionsReachTheProjectsUserSettings) {
+  const std::string missing = testsupport::MissingHostLibrary({"Hubrix.Dll", "Setvane.Dll", "SchemoraFacility.Dll"});
+  if (!missing.empty()) GTEST_SKIP() << missing << " is not built";
+  testsupport::ScratchRoot root;
+  testsupport::PrepareHostInstallation(root);
+  root.WriteFile("test.script",
+                 std::string(kOnTheNewFacility) +
+                 "dialog ApplDialogBoxExt click 2000 answer ok\n"
+                 "dialog SetTablaGrafBox click 32114 text 32310 25 answer ok\n"
+                 "command 32101\n"
+                 "expect-file C:\\ZarvoWin32\\Projects\\Demo.All\\UserSettings.ini\n"
+                 "dialog StrovanBox answer ok\n");
+  ASSERT_TRUE(testsupport::RunHostScript(root));
+  const std::string ini = ReadAll(root.Host("ZarvoWin32/Projects/Demo.All/UserSettings.ini"));
+  EXPECT_NE(ini.find("[CableTable]"), std::string::npos) << ini;
+  EXPECT_NE(ini.find("Valid=1"), std::string::npos) << ini;
+  EXPECT_NE(ini.find("Size-All=25"), std::string::npos) << ini;
+}
+
 // The mounting drawing settings from hub button 1000 on the demo facility: text group 1 switched on
 // with the size 20, the device wire dialog's first slider moved to position 20 (25 mm) with its
 // sample painted, OK and OK. The project's ".Sta" holds both.

@@ -41,6 +41,9 @@ class ListRunTest : public MasterDataStores {
     common::PageRun().progress = mainWindow;
     host->drawing_settings->scaleX = 2.5;
     host->drawing_settings->scaleY = 0.5;
+    // The installation's end sounds.
+    root->WriteFile("ZarvoWin32/Strovan/ElemzesKesz.Wav", "RIFF");
+    root->WriteFile("ZarvoWin32/Strovan/ElemzesHiba.Wav", "RIFF");
     standin::ClearCallLog();
   }
   void TearDown() override {

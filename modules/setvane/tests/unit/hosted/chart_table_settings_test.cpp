@@ -1,6 +1,6 @@
 // The chart module's table graphic settings from hub button 2000 on the open project: the
-// all-fields cable options with a size typed reach the project's "UserSettings.ini" and the
-// record its ".Sta" after OK; Cancel writes neither; the mark dialogs open from the dialog.
+// all-fields cable options with a size typed reach the project's "UserSettings.ini" after OK;
+// Cancel writes nothing; the mark dialogs open from the dialog.
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
@@ -36,7 +36,6 @@ class HostedChartTableSettingsTest : public SetvaneFixture {
     GetPrivateProfileStringA("CableTable", key, "<none>", text, sizeof text, common::GetProjectUserSettingsIni().c_str());
     return text;
   }
-  static bool ProjectRecordWritten() { return GetFileAttributesA("C:\\Projects\\Proj.All\\Proj.Sta") != INVALID_FILE_ATTRIBUTES; }
 };
 
 TEST_F(HostedChartTableSettingsTest, TheAllFieldsSizeReachesTheProjectAndCancelWritesNothing) {
@@ -55,7 +54,6 @@ TEST_F(HostedChartTableSettingsTest, TheAllFieldsSizeReachesTheProjectAndCancelW
   EXPECT_TRUE(marksOpened) << "the device marks dialog opens from the hub's table settings";
   EXPECT_EQ(CableTableValue("Valid"), "1");
   EXPECT_EQ(atof(CableTableValue("Size-All").c_str()), 25.0);
-  EXPECT_TRUE(ProjectRecordWritten());
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "common/project/project_settings.h"
 #include "hosted/hosted_settings.h"
 #include "libs/circuitsettings/circuit_plan_settings.h"
+#include "libs/circuitsettings/circuit_settings_carrier.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/project_settings_record.h"
@@ -166,6 +167,32 @@ TEST_F(HostedCircuitSettingsTest, TheHubButtonOpensTheDialogUncentredWithTheDial
   EXPECT_NE(shown.right, 0) << "the dialog opened";
   EXPECT_FALSE(shown.left == centredLeft && shown.top == centredTop) << "not centred over the host's window";
   EXPECT_TRUE(notBuilt.empty()) << notBuilt.front();
+}
+
+}  // namespace
+}  // namespace setvanetest
+
+namespace setvanetest {
+namespace {
+
+// The settings module's display buffers are shorter than the circuit module's: the slot displays
+// show the construction-state and strip texts cut to them.
+TEST_F(HostedCircuitSettingsTest, TheSlotDisplaysShowTheTextsCutToTheModulesBuffers) {
+  struct Case {
+    int32_t options;
+    const char* hub;
+  } cases[] = {
+      {0x000, "\xdaj...."},          {0x020, "Megl\xe9v\xf5..."},        {0x040, "Felhaszn\xe1lt..."},
+      {0x060, "Bontand\xf3...."},   {0x080, "Cser\xe9lend\xf5........"},
+  };
+  setvane::NameCircuitSettingsCarrier();
+  for (const Case& c : cases) EXPECT_EQ(circuitsettings::ConnectSlotStateText(c.options), c.hub) << c.options;
+  EXPECT_EQ(circuitsettings::ConnectSlotStripText(3), "3 .l\xe9" "c..");
+  // The circuit module's buffers hold the texts whole.
+  circuitsettings::SetCircuitSettingsCarrier(circuitsettings::kCircuitModuleCarrier);
+  EXPECT_EQ(circuitsettings::ConnectSlotStateText(0x020), "Megl\xe9v\xf5.......");
+  EXPECT_EQ(circuitsettings::ConnectSlotStripText(3), "3 .l\xe9" "c.......");
+  setvane::NameCircuitSettingsCarrier();
 }
 
 }  // namespace

@@ -20,9 +20,9 @@
 #include "libs/buswires/bus_wire_list_dialog.h"
 #include "libs/drawmodule/module_window.h"
 #include "libs/drawmodule/page_rows.h"
+#include "libs/singleline/build.h"
 #include "linova_state.h"
 #include "module_frame.h"
-#include "module_identity.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/project_settings_record.h"
 #include "symbols/symbol_placement.h"
@@ -48,12 +48,13 @@ CommandResult CloseCommand(const Command& c) {
 }
 
 CommandResult HelpCommand(const Command&) {
-  drawmodule::OpenModuleHelp(LinovaBinding());
+  if (singleline::TheBuild().helpCommandOpensHelp) drawmodule::OpenModuleHelp(LinovaBinding());
   return Consumed();
 }
 
 CommandResult AboutCommand(const Command& c) {
-  BoxAbout(c.window, Resources(), kIdentity.aboutTitleString, kIdentity.aboutText);
+  const singleline::Build& build = singleline::TheBuild();
+  BoxAbout(c.window, Resources(), build.aboutTitleString, build.aboutText);
   return Consumed();
 }
 

@@ -33,9 +33,9 @@
 #include "libs/drawmodule/module_close.h"
 #include "libs/drawmodule/module_menu.h"
 #include "libs/drawmodule/module_start.h"
+#include "libs/singleline/build.h"
 #include "linova_state.h"
 #include "module_frame.h"
-#include "module_identity.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/plan_state_record.h"
 #include "records/project_settings_record.h"
@@ -48,7 +48,6 @@ constexpr int32_t kModuleReleasedFlag = 0x100;
 constexpr int32_t kSingleLineActiveFlag = 0x20;
 constexpr int kMenuCaptionString = 1006;
 constexpr int kMenuBarPosition = 1;
-constexpr int kOwnerDrawIndex = 4;
 constexpr int kSingleLineSymbols = 1;
 constexpr int kMaxPages = 512;
 
@@ -95,9 +94,10 @@ const int kDrawingCommands[19] = {13601, 13602, 13603, 13612, 13613, 13606, 1010
 
 void StartModuleWithResources() {
   ModuleState& m = State();
-  if (!drawmodule::LoadModuleResources(kIdentity.resources, kIdentity.windowHelp, m.helpPath, sizeof m.helpPath))
-    return;
-  SetSystemHelpName(kIdentity.dialogHelp, m.dialogHelpPath, sizeof m.dialogHelpPath);
+  const singleline::Build& build = singleline::TheBuild();
+  if (!drawmodule::LoadModuleResources(build.resources, build.windowHelp, m.helpPath, sizeof m.helpPath)) return;
+  if (build.dialogHelp) SetSystemHelpName(build.dialogHelp, m.dialogHelpPath, sizeof m.dialogHelpPath);
+  else strncpy(m.dialogHelpPath, m.helpPath, sizeof m.dialogHelpPath - 1);
   buswires::SetBusWireHelpPath(m.dialogHelpPath);
   m.started = 1;
   if (OpenSingleLineModule() != 0) {
@@ -109,10 +109,12 @@ void StartModuleWithResources() {
 
 int OpenSingleLineModule() {
   ModuleState& m = State();
-  CheckSTROVANMenu(1001, 0, 3);
+  const singleline::Build& build = singleline::TheBuild();
+  CheckSTROVANMenu(1001, 0, build.menuCheckMode);
   ChangeSTROVANToolBar(1, 1);
   for (int toolbar : {96, 90, 93}) AddSTROVANToolBar(toolbar);
-  GetSTROVAModulGrid(kIdentity.gridSlot);
+  if (build.menuBeforeData) InsertSingleLineMenu();
+  GetSTROVAModulGrid(build.gridSlot);
   const std::string folder = common::HostInstallRoot() + "ZarvoWin32\\";
   if (DataBaseStart(MainWindow(), Host() ? Host()->language_code : "", folder.c_str()) < 0) return 1;
   LoadModuleTexts();
@@ -120,9 +122,9 @@ int OpenSingleLineModule() {
   const int opened = OpenModuleFieldData();
   m.projectOpenedAtStart = common::Stores().projectOpen ? 1 : 0;
   if (opened != 0) return 1;
-  if (AllocEmblemMemory(kIdentity.planKind) == 0) return 1;
+  if (AllocEmblemMemory(build.planKind) == 0) return 1;
   if (StartSingleLineData() != 0) return 1;
-  InsertSingleLineMenu();
+  if (!build.menuBeforeData) InsertSingleLineMenu();
 
   PlanStateRecord* plan = PlanState();
   LoadEmblemPage(plan->plan_kind, plan->current_page, 1);
@@ -132,6 +134,7 @@ int OpenSingleLineModule() {
   m.mainGraphics = Host() ? Host()->plan_writable : 0;
   SetMainGrafikFunkction(reinterpret_cast<void*>(static_cast<intptr_t>(m.mainGraphics)));
   LoadPlanMarkerText();
+  if (build.keepsPageNumberOffset) ReadFieldPageNumberOffsets(common::Stores().projectUnit);
   LoadPlanPage(plan->current_page);
 
   UpdateSingleLineToolBars();
@@ -172,7 +175,7 @@ int StartSingleLineData() {
   TakeSingleLinePageState();
   const ProjectSettingsRecord* settings = Settings();
   State().currentFieldIndex = settings ? settings->current_field - 1 : -1;
-  SetPageListKind6();
+  singleline::TheBuild().selectPageSource();
   InstallSingleLinePageHooks();
   LoadBusWireTable();
   if (ApplDllVezMu* host = Host()) {
@@ -185,10 +188,12 @@ int StartSingleLineData() {
 void TakeSingleLinePageState() {
   PlanStateRecord* plan = PlanState();
   if (!plan) return;
-  if (plan->page_of_kind_6 < 1) plan->page_of_kind_6 = 1;
-  if (plan->current_page != plan->page_of_kind_6 || plan->plan_kind != kIdentity.planKind) plan->change_marker = 1;
-  plan->current_page = plan->page_of_kind_6;
-  plan->plan_kind = static_cast<uint8_t>(kIdentity.planKind);
+  const singleline::Build& build = singleline::TheBuild();
+  int16_t& remembered = plan->*build.rememberedPage;
+  if (remembered < 1) remembered = 1;
+  if (plan->current_page != remembered || plan->plan_kind != build.planKind) plan->change_marker = 1;
+  plan->current_page = remembered;
+  plan->plan_kind = static_cast<uint8_t>(build.planKind);
 }
 
 void ReleaseModuleOnClose() { drawmodule::ReleaseModuleOnClose(&State().started, CloseSingleLineModule); }
@@ -197,7 +202,9 @@ void CloseSingleLineModule() {
   ModuleState& m = State();
   CloseAllQualifiedDataBase(MainWindow());
   InstallHostCallbacks(false);
-  if (PlanState()) PlanState()->page_of_kind_6 = PlanState()->current_page;
+  const singleline::Build& build = singleline::TheBuild();
+  if (PlanState()) PlanState()->*build.rememberedPage = PlanState()->current_page;
+  if (build.keepsPageNumberOffset) SetFieldPageNumberOffset(common::Stores().projectUnit, common::Pages().pageCount);
   CloseModuleFieldData();
   DataBaseStop();
   if (m.projectOpenedAtStart) SaveProjectSettingsRecord();
@@ -206,15 +213,15 @@ void CloseSingleLineModule() {
   FreeEmblemMemory();
   FreeBlocks();
   RemoveSingleLineMenu();
-  SetSTROVAModulGrid(kIdentity.gridSlot);
+  SetSTROVAModulGrid(build.gridSlot);
   ChangeSTROVANToolBar(0, 0);
   CheckSTROVANMenu(0, 1, -1);
   SetMainGrafikFunkction(nullptr);
 }
 
 void InsertSingleLineMenu() {
-  drawmodule::InsertModuleMenu(State().menuBar, State().menu, "ModulMenu", kMenuCaptionString, kOwnerDrawIndex,
-                               kMenuBarPosition);
+  drawmodule::InsertModuleMenu(State().menuBar, State().menu, "ModulMenu", kMenuCaptionString,
+                               singleline::TheBuild().ownerDrawIndex, kMenuBarPosition);
 }
 
 void RemoveSingleLineMenu() { drawmodule::RemoveModuleMenu(State().menuBar, State().menu, kMenuBarPosition); }
@@ -238,5 +245,6 @@ void UpdateSingleLineMenu() {
 
 }  // namespace linova
 
-// The module framework's start of this module.
+// The module framework's start of this module (and of the cover-page module built from the same
+// code).
 void StartModule() { linova::StartModuleWithResources(); }

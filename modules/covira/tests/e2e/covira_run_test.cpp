@@ -1,0 +1,132 @@
+// The cover-page module in the stand-in host with the real central library, on the facility the
+// facility library makes: the user picks "cover pages" (32105), the module shows the field's cover
+// pages (plan kind 1) with the single-line module's compiled code, and its exit keeps the cover
+// page it showed in the field's plan state and the number of cover pages as the field's
+// page-number offset in the project store.
+#include <gtest/gtest.h>
+
+#include <stdint.h>
+#include <string.h>
+
+#include <string>
+
+#include <tabulon.h>
+
+#include "modules/linova/tests/e2e/linova_host_fixture.h"
+#include "testsupport/host_script.h"
+
+namespace {
+
+int16_t ShortAt(const std::string& bytes, size_t at) {
+  int16_t v = 0;
+  if (bytes.size() >= at + 2) memcpy(&v, bytes.data() + at, 2);
+  return v;
+}
+
+constexpr char kFacility[] =
+    "clock 2024-02-12 10:00:00\n"
+    "strict on\n"
+    "start\n"
+    "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
+    "stop\n";
+
+// The single-line module's run setting (the same sources), with the cover-page module there too.
+class CoviraInTheHost : public linova_e2e::LinovaHostRun {
+ protected:
+  void SetUp() override {
+    linova_e2e::LinovaHostRun::SetUp();
+    if (!IsSkipped() && !testsupport::MissingHostLibrary({"Covira.Dll"}).empty()) GTEST_SKIP() << "Covira.Dll is not built";
+  }
+  std::string PlanState() { return root.ReadFile("ZarvoWin32/Projects/Demo.All/MEZO_1/Mezo.Sta"); }
+  // Field 1's entry of the page-number offsets (L1 E1 S5 of the project store), -1 when unread.
+  int FieldOneOffset() {
+    if (DataBaseUnitOpen(31, "C:\\ZarvoWin32\\Projects\\Demo.All\\Demo.Let", 0) < 0) return -1;
+    int16_t offsets[255] = {0};
+    int length = 0;
+    const bool read = DataBaseSegmensRead(31, 1, 1, 5, offsets, sizeof offsets, &length) >= 0;
+    DataBaseUnitClose(31);
+    return read && length >= 2 ? offsets[0] : -1;
+  }
+  // The five page counts of L0 E5 S2 of field 1's store (the cover pages first).
+  bool CoverCounts(int16_t counts[5]) {
+    if (DataBaseUnitOpen(31, "C:\\ZarvoWin32\\Projects\\Demo.All\\MEZO_1\\Mezo.Dat", 0) < 0) return false;
+    int length = 0;
+    const bool read = DataBaseSegmensRead(31, 0, 5, 2, counts, 5 * sizeof(int16_t), &length) >= 0;
+    DataBaseUnitClose(31);
+    return read && length == 10;
+  }
+  bool WriteCounts(const int16_t counts[5]) {
+    if (DataBaseUnitOpen(31, "C:\\ZarvoWin32\\Projects\\Demo.All\\MEZO_1\\Mezo.Dat", 1) < 0) return false;
+    int segments = 0;
+    DataBaseGetSegmens(31, 0, 5, &segments, nullptr, 0);
+    if (segments < 2) DataBaseSetSegmens(31, 0, 5, 2);
+    const bool written = DataBaseSegmensWrite(31, 0, 5, 2, counts, 5 * sizeof(int16_t)) >= 0;
+    DataBaseUnitClose(31);
+    return written;
+  }
+};
+
+TEST_F(CoviraInTheHost, TheLauncherLoadsTheModuleOnTheCoverPages) {
+  ASSERT_EQ(Run(std::string(kFacility) +
+                "start\n"
+                "command 32105\n"
+                "command 32105\n"
+                "command 103\n"
+                "dialog AboutBox answer ok\n"
+                "command 32121\n"
+                "command 31999\n"
+                "dialog StrovanBox answer ok\n"),
+            host::kExitOk)
+      << err.str() << out.str();
+  const std::string state = PlanState();
+  ASSERT_GE(state.size(), 55u) << out.str();
+  EXPECT_EQ(static_cast<uint8_t>(state[7]), 1) << "the cover pages were the current plan";
+  EXPECT_EQ(ShortAt(state, 11), 1);
+  EXPECT_EQ(ShortAt(state, 13), 1) << "the cover page remembered at the exit";
+}
+
+// The demo field with three circuit pages counted and no cover page yet: a line drawn with the
+// single-line module's connection-line command on the first cover page and saved, a second made,
+// drawn on and saved; the exit remembers it, the next load opens on it, the circuit count of the
+// same segment stays, and the field's page-number offset is the number of cover pages.
+TEST_F(CoviraInTheHost, TheExitKeepsThePageAndWritesTheCoverPageCountAsTheOffset) {
+  ASSERT_EQ(Run(kFacility), host::kExitOk)
+      << err.str() << out.str();
+  const int16_t before[5] = {0, 3, 0, 0, 0};
+  ASSERT_TRUE(WriteCounts(before));
+  ASSERT_EQ(Run("clock 2024-02-12 10:00:00\n"
+                "strict on\n"
+                "start\n"
+                "command 32105\n"
+                "command 13605\n"
+                "click 20 20\n"
+                "click 80 20\n"
+                "click 80 20\n"
+                "escape\n"
+                "command 1003\n"
+                "command 1001\n"
+                "command 13605\n"
+                "click 20 20\n"
+                "click 80 20\n"
+                "click 80 20\n"
+                "escape\n"
+                "command 1003\n"
+                "command 31999\n"
+                "command 32105\n"
+                "command 31999\n"
+                "dialog StrovanBox answer ok\n"),
+            host::kExitOk)
+      << err.str() << out.str();
+  const std::string state = PlanState();
+  ASSERT_GE(state.size(), 55u) << out.str();
+  EXPECT_EQ(static_cast<uint8_t>(state[7]), 1);
+  EXPECT_EQ(ShortAt(state, 13), 2) << "cover page 2 remembered";
+  EXPECT_EQ(ShortAt(state, 11), 2) << "and shown by the second load";
+  int16_t counts[5] = {0};
+  ASSERT_TRUE(CoverCounts(counts));
+  EXPECT_EQ(counts[0], 2) << "two cover pages";
+  EXPECT_EQ(counts[1], 3) << "the circuit module's count of the same segment kept";
+  EXPECT_EQ(FieldOneOffset(), 2) << "the circuit pages are numbered after the two cover pages";
+}
+
+}  // namespace

@@ -7,8 +7,6 @@
 
 namespace planora {
 
-HostElementCallback ElementToolCallback() { return nullptr; }
-
 void ResetHighlightMarkerList() { planregistry::ResetHighlightMarkerList(); }
 
 void ChooseRegistryPages(HWND) { drawmodule::ReportNotBuilt(32103, "registry page selections"); }

@@ -70,6 +70,10 @@ struct CableRewriteOptions {
 // construction's record.
 struct DefaultCableCheckHooks {
   bool checkOnFill = true;
+  // The check of the single-line, documentation and chart modules: the maker database's opening
+  // reports its own failure, and a database that cannot be opened or a type it no longer holds
+  // changes nothing (the check stays open); only a found construction is followed.
+  bool followOnly = false;
   // In place of ResetDefaultCableType: the reason (687, 688, 689, 742; -1 the maker database
   // cannot be opened, -2 it is older: nothing is reset) and, for a name that differs, the name the
   // database holds (else null).

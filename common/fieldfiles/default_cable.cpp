@@ -165,11 +165,13 @@ void CheckDefaultCableType(int forced) {
   int unit = common::kCableUnit;
   if (common::MakerNamed(*s)) {
     const std::string name = common::MakerName(*s);
-    unit = OpenQualifiedDataBase_Manufacturer(common::HostWindow(), common::kCertifiedCables, name.c_str(), 0);
+    const bool followOnly = common::CableFile().defaultCheck.followOnly;
+    unit = OpenQualifiedDataBase_Manufacturer(common::HostWindow(), common::kCertifiedCables, name.c_str(),
+                                              followOnly ? 1 : 0);
     if (unit < 17 || unit > 127) {
       WriteErrorReportMessage(562, -1, 0, 0);
       common::ReportModuleString(744);
-      common::ResetChecked(-1, nullptr);
+      if (!followOnly) common::ResetChecked(-1, nullptr);
       CloseDataBaseUnitQuiet(common::kCableUnit);
       return;
     }
@@ -197,7 +199,8 @@ void CheckDefaultCableType(int forced) {
     reason = common::CheckElement(unit, 2, s->default_cable_construction_index, s->default_cable_construction_name,
                                   742, 689, stored);
   if (reason) {
-    common::ResetChecked(reason, reason == 688 || reason == 689 ? stored : nullptr);
+    if (!common::CableFile().defaultCheck.followOnly)
+      common::ResetChecked(reason, reason == 688 || reason == 689 ? stored : nullptr);
   } else if (ReadCableTypeRecord(unit, s->default_cable_construction_index) >= 0) {
     common::FollowConstruction(*s, common::ElementRecords().cable);
   }

@@ -30,10 +30,6 @@ int ReadSegmentText(int unit, int level, int element, int segment, std::vector<c
   return result;
 }
 
-bool StartsWith(const char* at, const char* end, const std::string& token) {
-  return static_cast<size_t>(end - at) >= token.size() && memcmp(at, token.data(), token.size()) == 0;
-}
-
 }  // namespace
 
 int ParseTaggedRows(const char* text, int length, const char* outer, const char* inner, char* rows, int rowCount,
@@ -41,36 +37,31 @@ int ParseTaggedRows(const char* text, int length, const char* outer, const char*
   if (rows && rowCount > 0 && rowBytes > 0) memset(rows, 0, static_cast<size_t>(rowCount) * rowBytes);
   if (!text || length <= 0 || !outer || !inner || !rows || rowCount <= 0 || rowBytes <= 0) return 0;
   if (maxChars > rowBytes - 1) maxChars = rowBytes - 1;
-  const char* at = text;
-  const char* end = text + length;
+  // The text ends at its first zero byte.
+  const std::string buffer(text, strnlen(text, static_cast<size_t>(length)));
   const std::string open = std::string("<") + outer + ">";
-  if (!StartsWith(at, end, open)) return 0;
-  at += open.size();
-  const std::string rowOpen = std::string("<") + inner;
+  const std::string close = std::string("</") + outer + ">";
+  if (buffer.compare(0, open.size(), open) != 0) return 0;
+  // Row i is looked for from where the row before it ended: a row without its closing tag stays
+  // empty and the walk goes on behind its opening tag; a row not found leaves the cursor.
+  size_t at = 0;
   int read = 0;
-  // Each row: "<inner" digits ">" text "</inner" same digits ">"; anything else ends the walk.
-  while (StartsWith(at, end, rowOpen)) {
-    const char* digits = at + rowOpen.size();
-    int number = 0, figures = 0;
-    while (digits < end && *digits >= '0' && *digits <= '9' && figures < 4) {
-      number = number * 10 + (*digits - '0');
-      ++digits;
-      ++figures;
+  for (int i = 0; i < rowCount; ++i) {
+    if (buffer.compare(at, close.size(), close) == 0) break;
+    const std::string rowOpen = "<" + std::string(inner) + std::to_string(i) + ">";
+    const std::string rowClose = "</" + std::string(inner) + std::to_string(i) + ">";
+    const size_t opened = buffer.find(rowOpen, at);
+    if (opened == std::string::npos) continue;
+    const size_t body = opened + rowOpen.size();
+    const size_t closed = buffer.find(rowClose, body);
+    if (closed == std::string::npos) {
+      at = body;
+      continue;
     }
-    if (figures == 0 || digits >= end || *digits != '>') break;
-    const char* body = digits + 1;
-    const std::string close = "</" + std::string(inner) + std::string(at + rowOpen.size(), digits) + ">";
-    const char* stop = body;
-    while (stop < end && !StartsWith(stop, end, close)) ++stop;
-    if (stop >= end) break;
-    if (number < rowCount) {
-      const int chars = static_cast<int>(stop - body) < maxChars ? static_cast<int>(stop - body) : maxChars;
-      char* row = rows + static_cast<size_t>(number) * rowBytes;
-      memset(row, 0, static_cast<size_t>(rowBytes));
-      memcpy(row, body, static_cast<size_t>(chars));
-      ++read;
-    }
-    at = stop + close.size();
+    const size_t chars = std::min(closed - body, static_cast<size_t>(maxChars));
+    memcpy(rows + static_cast<size_t>(i) * rowBytes, buffer.data() + body, chars);
+    ++read;
+    at = closed + rowClose.size();
   }
   return read;
 }
@@ -117,6 +108,9 @@ int WriteExtendedNominalData(int unit, int nominal, const char (*values)[DEVICE_
   const int length = BuildTaggedRows(text.data(), static_cast<int>(text.size()), "Datas", "Data", values[0],
                                      DEVICE_DATA_ROWS, DEVICE_DATA_VALUE_BYTES);
   if (length < 0) return -1;
+  int segments = 0;
+  if (DataBaseGetSegmens(unit, kNominalLevel, nominal, &segments, nullptr, 0) < 0 || segments < kValuesSegment)
+    DataBaseSetSegmens(unit, kNominalLevel, nominal, kValuesSegment);
   return DataBaseSegmensWrite(unit, kNominalLevel, nominal, kValuesSegment, text.data(), length);
 }
 

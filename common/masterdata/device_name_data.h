@@ -20,9 +20,10 @@
 WIN32_BEGIN_DECLS
 
 // Parses a tagged row text ("<outer>", rows "<inner%i>text</inner%i>", "</outer>") of `length`
-// bytes into `rows` rows of `rowBytes` bytes (cleared first); a row text is cut to `maxChars`. A
-// row number outside 0..rows-1 and anything that does not follow the form is skipped. The number
-// of rows read.
+// bytes (up to its first zero) into `rows` rows of `rowBytes` bytes (cleared first); a row text is
+// cut to `maxChars`. Row i is looked for from where the row before it ended, until "</outer>"
+// stands there: a row without its closing tag stays empty and the rows behind it are still read.
+// Nothing is read from a text that does not begin with "<outer>". The number of rows read.
 int ParseTaggedRows(const char* text, int length, const char* outer, const char* inner, char* rows, int rowCount,
                     int rowBytes, int maxChars);
 // Builds the tagged text of the non-empty rows into out (outSize bytes, no terminating zero
@@ -36,7 +37,8 @@ int BuildTaggedRows(char* out, int outSize, const char* outer, const char* inner
 int ReadNominalExtendedData(int unit, int nominal, char (*values)[DEVICE_DATA_VALUE_BYTES]);
 // The same reader under the name the device editor calls it by.
 int ReadExtendedNominalData(int unit, int nominal, char (*values)[DEVICE_DATA_VALUE_BYTES]);
-// The non-empty rows written to segment 4, the segment added when the element has fewer:
+// The non-empty rows written to segment 4 (no terminating zero), the element given at least 4
+// segments first:
 // negative on failure, -1 for an element below 1.
 int WriteExtendedNominalData(int unit, int nominal, const char (*values)[DEVICE_DATA_VALUE_BYTES]);
 

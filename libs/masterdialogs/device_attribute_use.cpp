@@ -27,6 +27,43 @@ const char* const kIecTexts[kIecTypeCodes] = {
     "Thyristor controlled reactive component", "Fan", "Pump", "Semiconductor controlled rectifier",
     "Synchronous machine", "Power transformer", "Transformer winding", "Auxiliary network", "Infeeding line"};
 
+// The single-line module's descriptions of the codes.
+struct IecSingleLineText {
+  const char* code;
+  const char* text;
+};
+const IecSingleLineText kIecSingleLineTexts[] = {
+    {"CBR", "Circuit Breaker"},
+    {"DIS", "Disconnector or earthing switch"},
+    {"VTR", "Voltage Transformer"},
+    {"CTR", "Current Transformer"},
+    {"PTW", "Power Transformer Winding"},
+    {"PTR", "Power Transformer Implicits"},
+    {"LTC", "Load Tap Changer Part of winding"},
+    {"GEN", "Generator"},
+    {"CAP", "Capacitor bank"},
+    {"REA", "Reactor"},
+    {"CON", "Converter"},
+    {"MOT", "Motor"},
+    {"FAN", "Fan"},
+    {"EFN", "Earth Fault Neutralizer"},
+    {"PSH", "Power Shunt"},
+    {"AXN", "Auxiliary Network"},
+    {"BAT", "Battery"},
+    {"BSH", "Bushing "},
+    {"CAB", "Power cable"},
+    {"GIL", "Gas Insulated Line"},
+    {"LIN", "Power overhead line"},
+    {"RES", "Neutral resistor"},
+    {"RRC", "Rotating reactive component"},
+    {"SAR", "Surge arrestor"},
+    {"SCR", "Semiconductor controlled rectifier"},
+    {"SMC", "Synchronous Machine"},
+    {"TCF", "Thyristor controlled frequency converter"},
+    {"TCR", "Thyristor controlled reactive component"},
+    {"IFL", "Infeeding line"},
+};
+
 bool LabelValueSet(const char* value) { return value[0] && value[0] != '?'; }
 
 // The entries of an element's tagged child list; 0 when it has none or cannot be read.
@@ -85,11 +122,24 @@ int ReadNameIecType(int unit, int deviceName) {
   return 0;
 }
 
-int FillNameIecTypeCombo(HWND dialog, int combo, int unit, int deviceName, int enable) {
+std::string IecTypeEntry(int position, IecEntryForm form) {
+  if (position < 1 || position > kIecTypeCodes) return std::string();
+  const char* code = kIecCodes[position - 1];
+  if (form == kIecEntrySingleLine) {
+    // A code without a description of its own keeps the editors' one.
+    const char* text = kIecTexts[position - 1];
+    for (const IecSingleLineText& t : kIecSingleLineTexts)
+      if (strcmp(t.code, code) == 0) text = t.text;
+    return std::string(code) + "  -" + text;
+  }
+  return std::string(code) + " - " + kIecTexts[position - 1];
+}
+
+int FillNameIecTypeCombo(HWND dialog, int combo, int unit, int deviceName, int enable, IecEntryForm form) {
   SendDlgItemMessageA(dialog, combo, CB_RESETCONTENT, 0, 0);
   SendDlgItemMessageA(dialog, combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("-"));
   for (int i = 0; i < kIecTypeCodes; ++i) {
-    const std::string line = std::string(kIecCodes[i]) + " - " + kIecTexts[i];
+    const std::string line = IecTypeEntry(i + 1, form);
     SendDlgItemMessageA(dialog, combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
   }
   const int position = ReadNameIecType(unit, deviceName);
@@ -100,6 +150,10 @@ int FillNameIecTypeCombo(HWND dialog, int combo, int unit, int deviceName, int e
 
 int WriteNameIecType(int unit, int deviceName, int position) {
   if (deviceName < 1) return -1;
+  constexpr int kClassSegment = 6;
+  int segments = 0;
+  if (DataBaseGetSegmens(unit, kDeviceNames, deviceName, &segments, nullptr, 0) < 0 || segments < kClassSegment)
+    DataBaseSetSegmens(unit, kDeviceNames, deviceName, kClassSegment);
   if (position < 1 || position > kIecTypeCodes) return DataBaseSegmensWrite(unit, kDeviceNames, deviceName, 6, "", 0);
   char text[32] = {0};
   const int length = snprintf(text, sizeof text, "<%s>%s</%s>", "Type", kIecCodes[position - 1], "Type");

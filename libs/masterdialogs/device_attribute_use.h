@@ -5,6 +5,8 @@
 
 #include <stdint.h>
 
+#include <string>
+
 #include <windows.h>
 
 #include "common/masterdata/device_name_data.h"
@@ -22,10 +24,17 @@ int CountAttributeUse(int unit, int deviceName, uint8_t labelUse[3], int16_t row
 // class: 0 none or not one of the codes.
 const char* IecTypeCode(int position);
 int ReadNameIecType(int unit, int deviceName);
-// Fills combo with "-" and the 29 "code - text" lines, selects the stored class and enables the
-// combo only when enable is non-zero; the stored position.
-int FillNameIecTypeCombo(HWND dialog, int combo, int unit, int deviceName, int enable);
-// Writes the class of position (1..29), or clears the segment for any other position.
+// How the combo shows a class: the master-database editors' "CBR - Circuit breaker", the
+// single-line module's "CBR  -Circuit Breaker" (its own descriptions). Only the display differs.
+enum IecEntryForm { kIecEntryMasterData, kIecEntrySingleLine };
+// The combo's line of position 1..29 in the form.
+std::string IecTypeEntry(int position, IecEntryForm form);
+// Fills combo with "-" and the 29 class lines, selects the stored class and enables the combo
+// only when enable is non-zero; the stored position.
+int FillNameIecTypeCombo(HWND dialog, int combo, int unit, int deviceName, int enable,
+                         IecEntryForm form = kIecEntryMasterData);
+// Writes the class of position (1..29), or an empty segment for any other position, the element
+// given at least 6 segments first.
 int WriteNameIecType(int unit, int deviceName, int position);
 
 }  // namespace datora

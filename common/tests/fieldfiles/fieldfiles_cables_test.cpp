@@ -1,5 +1,10 @@
 // The cable files of a field: the table, single records with their cores, the superseded layouts
 // and the rewrite, the cable ends and their target texts, and the project's default cable.
+#include <string.h>
+
+#include <string>
+
+#include <hubrix_double.h>
 #include <standin/fault.h>
 #include <tabulon.h>
 
@@ -611,6 +616,105 @@ TEST_F(DefaultCableTest, ACertifiedDatabaseThatCannotBeOpenedIsReported) {
   settings.default_cable_type_index = 4;
   CheckDefaultCableType(1);
   EXPECT_EQ(settings.default_cable_type_index, 4);
+}
+
+// The check of the single-line, documentation and chart modules only follows a found construction.
+class FollowOnlyCableTest : public DefaultCableTest {
+ protected:
+  void SetUp() override {
+    DefaultCableTest::SetUp();
+    common::CableFile().defaultCheck.followOnly = true;
+    ASSERT_EQ(DataBaseUnitOpen(30, "C:\\Projects\\Proj.All\\Kabelek.Msf", 1), 0);
+    for (int element : {8, 9}) {
+      DataBaseNameWrite(30, 2, element, element == 8 ? "2x1.5" : "5x10");
+      CableTypeRecord type;
+      memset(&type, 0, sizeof type);
+      memcpy(type.tag, "V10.0", 6);
+      type.coreCount = static_cast<int16_t>(element == 8 ? 2 : 5);
+      strcpy(type.cores[0][0], "ABCDEFGHIJKLMNOPQRS");
+      DataBaseSegmensWrite(30, 2, element, 1, &type, sizeof type);
+    }
+    DataBaseUnitClose(30);
+  }
+  void TearDown() override {
+    common::CableFile().defaultCheck = common::DefaultCableCheckHooks();
+    DefaultCableTest::TearDown();
+  }
+  std::string Checked(int forced) {
+    settings.run_write_report = 1;
+    settings.report_new_file = 1;
+    EXPECT_EQ(OpenErrorReport(nullptr, REPORT_FOLDER_FULL_PATH, FieldFile("check.txt").c_str(), "Check"), 0);
+    CheckDefaultCableType(forced);
+    CloseErrorReport();
+    return root->ReadFile("Projects/Proj.All/MEZO_1/check.txt");
+  }
+};
+
+TEST_F(FollowOnlyCableTest, TheCoresFollowTheConstructionAndNothingElseChanges) {
+  struct Case {
+    int typeIndex, construction;
+    const char* constructionName;
+    int coreCount, currentCore;
+    int wantCount, wantCurrent, wantState, wantMarker;
+  } cases[] = {
+      {0, 0, "", 4, 3, 4, 3, 3, 255},        // no cable type: marked, nothing else
+      {4, 8, "2x1.5", 4, 3, 2, 0, 1, 1},     // 2 is not below 2 either: core 0
+      {4, 9, "5x10", 5, 1, 5, 1, 1, 1},      // the core name changes only
+      {4, 8, "3x1.5", 4, 3, 4, 3, 3, 255},   // named otherwise in the store: kept, open
+      {4, 7, "4x2.5", 4, 3, 4, 3, 3, 255},   // a construction without segments: kept
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.constructionName) + " " + std::to_string(c.construction));
+    ChooseDefault();
+    memset(settings.cable_core_names, 0, sizeof settings.cable_core_names);
+    settings.default_cable_type_index = c.typeIndex;
+    settings.default_cable_construction_index = c.construction;
+    strcpy(settings.default_cable_construction_name, c.constructionName);
+    settings.cable_core_count = static_cast<uint8_t>(c.coreCount);
+    settings.cable_current_core = static_cast<uint8_t>(c.currentCore);
+    CheckDefaultCableType(0);
+    EXPECT_EQ(settings.cable_core_count, c.wantCount);
+    EXPECT_EQ(settings.cable_current_core, c.wantCurrent);
+    EXPECT_EQ(settings.cable_type_check_state, c.wantState);
+    EXPECT_EQ(settings.change_marker, c.wantMarker);
+    EXPECT_EQ(settings.default_cable_type_index, c.typeIndex) << "never reset";
+    EXPECT_EQ(settings.default_cable_construction_index, c.construction);
+    if (c.wantMarker == 1) {
+      EXPECT_EQ(std::string(settings.cable_core_names[0], 16), std::string("ABCDEFGHIJKLMNO\0", 16))
+          << "at most 15 characters";
+    }
+  }
+  // A second call after a good check does nothing; forced, neither.
+  settings.cable_core_count = 9;
+  CheckDefaultCableType(0);
+  CheckDefaultCableType(1);
+  EXPECT_EQ(settings.cable_core_count, 9);
+}
+
+TEST_F(FollowOnlyCableTest, AMakersDatabaseIsReportedWhenMissingOrOlder) {
+  strcpy(settings.default_cable_maker_name, "Maker");
+  int32_t entered = 5;
+  memcpy(settings.default_cable_maker_version, &entered, sizeof entered);
+  hubrix_double::SetResult("OpenQualifiedDataBase_Manufacturer", 5);
+  std::string report = Checked(0);
+  EXPECT_NE(report.find("[ 562]"), std::string::npos) << report;
+  EXPECT_EQ(settings.default_cable_type_index, 4) << "nothing reset";
+  EXPECT_EQ(settings.cable_type_check_state, 3) << "the check stays open";
+  EXPECT_EQ(hubrix_double::CallsOf("OpenQualifiedDataBase_Manufacturer").at(0).numbers.at(2), 1)
+      << "the opening reports its failure";
+
+  // Older than at the entry: reported, and the construction is still followed.
+  ASSERT_EQ(DataBaseUnitOpen(40, "C:\\Projects\\Proj.All\\Kabelek.Msf", 0), 0);
+  hubrix_double::SetResult("OpenQualifiedDataBase_Manufacturer", 40);
+  hubrix_double::SetResult("GetOpenedQualifiedDataBase_Manufacturer", 3);
+  report = Checked(0);
+  DataBaseUnitClose(40);
+  EXPECT_NE(report.find("[ 563]"), std::string::npos) << report;
+  EXPECT_NE(report.find("   -K\xe1" "bel megad\xe1skori verzi\xf3: 5 <---> K\xe1" "bel adatb\xe1zis verzi\xf3= 3"),
+            std::string::npos)
+      << report;
+  EXPECT_EQ(settings.cable_core_count, 4);
+  EXPECT_EQ(settings.cable_type_check_state, 1);
 }
 
 }  // namespace

@@ -1,15 +1,12 @@
 // The element tool's frame: the window in the host record's slot (an older tool closed first),
 // the built-in widths kept aside once, the background brush and the close keys.
-#include <fstream>
-#include <sstream>
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include <testsupport/module_fixture.h>
-#include <testsupport/scratch.h>
-
 #include "libs/elementtool/element_tool_frame.h"
 #include "records/appl_dll_vez_mu.h"
+#include "tool_window_fixture.h"
 
 namespace {
 
@@ -22,27 +19,12 @@ INT_PTR CALLBACK CountingProc(HWND, UINT message, WPARAM, LPARAM) {
   return message == WM_INITDIALOG;
 }
 
-class ElementToolFrame : public testsupport::ModuleFixture {
+class ElementToolFrame : public elementtooltest::ToolWindowFixture {
  protected:
   void SetUp() override {
-    testsupport::ModuleFixture::SetUp();
-    ResetElemToolFrame();
-    std::ifstream in(testsupport::InstallationDir() + "/ZarvoWin32/HostHunRc.dll", std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    root->WriteFile("ZarvoWin32/HostHunRc.dll", bytes.str());
-    resources = LoadLibraryA("C:\\ZarvoWin32\\HostHunRc.dll");
-    host->resource_instance = resources;
+    elementtooltest::ToolWindowFixture::SetUp();
     g_destroyed = 0;
   }
-  void TearDown() override {
-    if (host->element_tool_window) DestroyWindow(host->element_tool_window);
-    host->resource_instance = nullptr;
-    if (resources) FreeLibrary(resources);
-    ResetElemToolFrame();
-    testsupport::ModuleFixture::TearDown();
-  }
-  HMODULE resources = nullptr;
 };
 
 TEST_F(ElementToolFrame, ASecondToolClosesTheFirstAndAnOldWindowLeavesTheSlot) {

@@ -1,6 +1,7 @@
 // The element tool's lists: the geometry rows of the current record, the row painter and the fit
 // of the tool window.
 #include <stdio.h>
+#include <string.h>
 
 #include <commctrl.h>
 
@@ -103,6 +104,22 @@ WIN32_API int SetSymbolReferenciaListItems(HWND list) {
   rows.Add({"X", Number(s.elementSymbolPoint.x)});
   rows.Add({"Y", Number(s.elementSymbolPoint.y)});
   rows.Add({"W", Number(s.elementSymbolAngle)});
+  return rows.count();
+}
+
+WIN32_API int SetGroupReferenciaListItems(HWND list, int flag) {
+  const DrawingSettingsBlock& s = Settings();
+  Rows rows(list);
+  if (!s.groupHead) return 0;
+  GroupHeadRecord head;
+  memcpy(&head, s.groupHead, sizeof head);
+  rows.Add({"X", Number(head.insertion.x)});
+  rows.Add({"Y", Number(head.insertion.y)});
+  rows.Add({"W", Number(head.angle)});
+  if (flag == 1) {
+    rows.Add({"DX", Number(head.boxMax.x - head.boxMin.x)});
+    rows.Add({"DY", Number(head.boxMax.y - head.boxMin.y)});
+  }
   return rows.count();
 }
 

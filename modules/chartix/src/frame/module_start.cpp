@@ -31,7 +31,7 @@
 #include "common/titleblock/emblem_pages.h"
 #include "common/titleblock/stamp_data.h"
 #include "chart_steps.h"
-#include "later_parts.h"
+#include "libs/elementtool/chart_element_tool.h"
 #include "libs/drawmodule/module_close.h"
 #include "libs/drawmodule/module_menu.h"
 #include "libs/drawmodule/module_start.h"
@@ -141,7 +141,7 @@ int OpenChartModule() {
   UpdateChartToolBars();
   EnabledToolBarAll();
   drawmodule::SetTranslationButtons();
-  if (Host()) Host()->element_callback = ChartElementEventCallback();
+  if (Host()) Host()->element_callback = elementtool::ChartElementEventCallback;
   ViewSet();
   SetSrollButtom();
   ReadFieldPageNumberOffsets(common::Stores().projectUnit);

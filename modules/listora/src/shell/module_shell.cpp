@@ -29,6 +29,7 @@
 #include "records/system_state_block.h"
 #include "makers/maker_sections.h"
 #include "run/list_run.h"
+#include "libs/elementtool/chart_element_tool.h"
 #include "settings/data_lists_dialog.h"
 #include "store/list_page_store.h"
 #include "store/list_state.h"
@@ -55,9 +56,6 @@ void LoadText(int id, char* out, int size) {
   char text[256] = {0};
   if (Resources() && LoadStringA(Resources(), id, text, sizeof text) > 0) snprintf(out, static_cast<size_t>(size), "%s", text);
 }
-
-// The element callback of the charts' element events is not built yet: every event answers 0.
-int32_t ModuleElementCallback(int32_t, intptr_t, intptr_t, intptr_t) { return 0; }
 
 // Step 8: a scope the installation does not offer now is corrected, and the block marked changed.
 void CorrectScope() {
@@ -166,7 +164,7 @@ int OpenListsModule() {
   if (OpenListPageStore() != 0) return 1;
   SetMainGrafikFunkction(reinterpret_cast<void*>(static_cast<intptr_t>(host ? host->plan_writable : 0)));
   LoadScopeGrafikSymbolTable(1);
-  if (host) host->element_callback = ModuleElementCallback;
+  if (host) host->element_callback = elementtool::ChartElementEventCallback;
   return 0;
 }
 

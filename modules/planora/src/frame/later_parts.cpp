@@ -7,8 +7,6 @@
 
 namespace planora {
 
-HostElementCallback ElementToolCallback() { return nullptr; }
-
 void ResetHighlightMarkerList() { planregistry::ResetHighlightMarkerList(); }
 
 void NumberRegistryPlans(HWND) { drawmodule::ReportNotBuilt(29401, "plan numbering"); }

@@ -10,9 +10,6 @@
 
 namespace planora {
 
-// The element tool's callback of the charts module, which the module puts into the host's slot
-// at start; null while that part is missing (the slot stays empty).
-HostElementCallback ElementToolCallback();
 // Empties the registry entry list (the registry collection's list).
 void ResetHighlightMarkerList();
 // The plan numbering of the open field (29401 of "RajzjegyzekBox"), which the documentation module

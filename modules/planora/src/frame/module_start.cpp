@@ -30,6 +30,7 @@
 #include "planora_state.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
+#include "libs/elementtool/chart_element_tool.h"
 #include "records/plan_state_record.h"
 #include "records/system_state_block.h"
 #include "registry_dialog_host.h"
@@ -108,7 +109,7 @@ int InitPlanRegistryModule() {
   UpdatePlanRegistryToolBars();
   EnabledToolBarAll();
   drawmodule::SetTranslationButtons();
-  if (Host()) Host()->element_callback = ElementToolCallback();
+  if (Host()) Host()->element_callback = elementtool::ChartElementEventCallback;
   ViewSet();
   SetSrollButtom();
   WindowRedraw();

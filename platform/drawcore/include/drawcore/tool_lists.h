@@ -15,6 +15,8 @@ WIN32_API int SetTextReferenciaListItems(HWND list);    // the insertion point, 
 WIN32_API int SetCircGeometriaListItems(HWND list);     // centre, radius, start and end angle
 WIN32_API int SetEllipseGeometriaListItems(HWND list);  // centre, radii, angle
 WIN32_API int SetSymbolReferenciaListItems(HWND list);  // insertion point, factors, angle
+// The group head's insertion point and angle; with flag 1 also the width and height of its box.
+WIN32_API int SetGroupReferenciaListItems(HWND list, int flag);
 // Each appends the rows of one style after the list's rows (item data 0), one attribute a row;
 // the number of rows appended. The text rows begin with the text when one is given.
 WIN32_API int SetLineAtribbListItems(HWND list, const LineStyleData* style);      // kind, colour, width

@@ -7,6 +7,7 @@
 #include "common/project/project_store.h"
 #include "common/titleblock/emblem_pages.h"
 #include "frame_fixture.h"
+#include "libs/elementtool/chart_element_tool.h"
 #include "libs/planregistry/module_version.h"
 #include "records/plan_state_record.h"
 
@@ -51,7 +52,7 @@ TEST_F(ModuleFrame, TheStartShowsTheRegistryPagesWithTheModulesToolbarsAndMenu) 
   EXPECT_EQ(plan.current_page, 1) << "the remembered registry page, at least 1";
   EXPECT_NE(common::Emblem().memory, nullptr);
   EXPECT_STREQ(planora::ModuleText(124), "mez\xf5..") << "a default the central library's double does not replace";
-  EXPECT_EQ(host->element_callback, nullptr) << "the element tool's part is not built";
+  EXPECT_EQ(host->element_callback, &elementtool::ChartElementEventCallback) << "the table sheets' element tool";
   char version[16] = {0};
   planregistry::GetModuleVersionText(version, sizeof version);
   EXPECT_STREQ(version, "V10.1.230822") << "the registry outputs carry the module's version";

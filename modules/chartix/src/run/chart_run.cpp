@@ -11,7 +11,6 @@
 #include <drawcore/records.h>
 #include <drawcore/view.h>
 #include <hubrix/messages.h>
-#include <mmsystem.h>
 #include <tabulon.h>
 
 #include "base/chartix_state.h"
@@ -57,10 +56,6 @@ std::string RunCentralText(int id, const char* fallback) {
 
 std::string RunSlot(const char* text, size_t width) { return std::string(text, strnlen(text, width)); }
 
-std::string RunInstallRoot() {
-  const ApplDllVezMu* host = Host();
-  return host ? RunSlot(host->install_root, sizeof host->install_root) : std::string();
-}
 
 // The project's ".All" folder, where its device master lies.
 std::string ProjectDataFolder() {
@@ -240,15 +235,6 @@ void WriteChartReportHead(bool deviceRun, bool cableRun) {
   WriteErrorReportStartTime();
 }
 
-void PlayChartEndSound(int errors) {
-  const std::string sound =
-      RunInstallRoot() + (errors > 0 ? "ZarvoWin32\\Strovan\\ElemzesHiba.Wav" : "ZarvoWin32\\Strovan\\ElemzesKesz.Wav");
-  // A sound file that is not there cannot be played: the warning beep stands in for it.
-  const bool present = GetFileAttributesA(sound.c_str()) != INVALID_FILE_ATTRIBUTES;
-  if (!present || !PlaySoundA(sound.c_str(), nullptr, SND_FILENAME | SND_ASYNC | SND_NODEFAULT))
-    MessageBeep(MB_ICONWARNING);
-}
-
 void StartChartRun(int mode) {
   ChartRunState& run = ChartRun();
   // One run at a time.
@@ -261,24 +247,14 @@ void StartChartRun(int mode) {
   if (!ond || !s) return;
   run.mode = mode;
   ModuleState& m = State();
-  common::PageRunState& r = common::PageRun();
-  r.position = {m.stateBlock.chart_x, m.stateBlock.chart_y};
-  r.hideOwner = s->device_report_switch ? 1 : 0;
-  r.worker = ChartRunWorker;
-  r.owner = run.dialog;
-  ond->progress_texts_on = s->run_show_progress_texts;
-  ond->ProgressShowPages = s->run_show_pages;
-  DialogBoxParamA(Resources(), kProgressTemplate, run.dialog, PageRunProgressDlgProc, 0);
+  POINT position = {m.stateBlock.chart_x, m.stateBlock.chart_y};
+  const POINT before = position;
+  common::RunGenerationProgress(run.dialog, kProgressTemplate, ChartRunWorker, &position, s->device_report_switch != 0);
   run.active = 0;
-  if (r.moved) {
-    m.stateBlock.chart_x = r.position.x;
-    m.stateBlock.chart_y = r.position.y;
+  if (position.x != before.x || position.y != before.y) {
+    m.stateBlock.chart_x = position.x;
+    m.stateBlock.chart_y = position.y;
     m.stateBlock.change_marker = common::kStateBlockChanged;
-  }
-  if (ond->ProgressShowPages != s->run_show_pages || ond->progress_texts_on != s->run_show_progress_texts) {
-    s->run_show_pages = ond->ProgressShowPages;
-    s->run_show_progress_texts = ond->progress_texts_on;
-    s->change_marker = 1;
   }
 }
 
@@ -321,7 +297,7 @@ DWORD WINAPI ChartRunWorker(LPVOID) {
   const int errors = CloseErrorReport();
   run.errors = errors;
   ShowRunTotals(errors);
-  if (ChartSoundSwitch()) PlayChartEndSound(errors);
+  if (ChartSoundSwitch()) common::PlayRunEndSound(errors);
   LoadPlanMarkerText();
   EndChartRun();
   return 0;

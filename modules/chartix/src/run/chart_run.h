@@ -47,9 +47,6 @@ bool DeviceRunWanted(int mode);
 bool CableRunWanted(int mode);
 // The report's head: the run's title line, the line of each pass that runs, the start time.
 void WriteChartReportHead(bool deviceRun, bool cableRun);
-// The end sound: "ElemzesHiba.Wav" after errors, else "ElemzesKesz.Wav", played asynchronously;
-// a warning beep when the file is not there.
-void PlayChartEndSound(int errors);
 
 }  // namespace chartix
 

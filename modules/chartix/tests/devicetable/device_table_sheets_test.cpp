@@ -245,7 +245,8 @@ TEST_F(DeviceTableSheetsTest, TheCustomSheetFormatShortensTheTableAndMovesTheHea
     for (size_t n = 0; n < c.sheets.size(); ++n) EXPECT_EQ(Quantities(Sheet(static_cast<int>(n) + 1)), c.sheets[n]) << c.why;
     const double edge = host->drawing_settings->frameMinX + 5 + c.strip;
     const double x = edge + 1.5 + (c.turned ? (c.strip - 3) / 2 : 0);
-    const ChartSheetRecord* heading = TextAt(Sheet(1), x, 242.5);
+    const auto firstSheet = Sheet(1);
+    const ChartSheetRecord* heading = TextAt(firstSheet, x, 242.5);
     ASSERT_NE(heading, nullptr) << c.why;
     EXPECT_EQ(heading->text.substr(heading->text.size() - 3), "TA1") << c.why;
   }

@@ -230,7 +230,15 @@ struct SavedHostState {
 
 void SetUnitScale(DrawingSettingsBlock* d) { d->scaleX = d->scaleY = 1.0; }
 
+const ContentsHooks*& ActiveContentsHooks() {
+  static const ContentsHooks* hooks = nullptr;
+  return hooks;
+}
+
 }  // namespace
+
+void SetContentsHooks(const ContentsHooks* hooks) { ActiveContentsHooks() = hooks; }
+
 }  // namespace common
 
 using common::Contents;
@@ -253,9 +261,11 @@ void ShowTartalomBox(void) {
   memset(c.heading, 0, sizeof c.heading);
   PlanString(1, c.heading, sizeof c.heading);
   c.changed = false;
+  const common::ContentsHooks* hooks = common::ActiveContentsHooks();
+  if (hooks && hooks->copyOut) hooks->copyOut();
+  DLGPROC proc = hooks && hooks->dialogProc ? hooks->dialogProc : TartalomDlgProc;
 
-  const INT_PTR result =
-      DialogBoxParamA(common::Module().resources, "TartalomBox", host->main_window, TartalomDlgProc, 0);
+  const INT_PTR result = DialogBoxParamA(common::Module().resources, "TartalomBox", host->main_window, proc, 0);
 
   d->currentLineStyle = saved.line;
   d->currentTextStyle = saved.text;
@@ -272,6 +282,8 @@ void ShowTartalomBox(void) {
     EnabledToolBarAll();
     return;
   }
+  // The module's own copies go back first: a difference there is a change of its own.
+  if (hooks && hooks->writeBack && hooks->writeBack()) c.changed = true;
   if (c.changed) {
     common::StoreContentsSettings(c.settings);
     if (ProjectSettingsRecord* settings = common::Module().settings) settings->change_marker = 1;

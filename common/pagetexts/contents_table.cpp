@@ -237,6 +237,13 @@ void CollectContentsEntries(HWND dialog) {
   ApplDllVezMu* host = common::Host();
   if (!c.table || !host) return;
   c.table->count = 0;
+  AppendContentsEntries(dialog);
+}
+
+void AppendContentsEntries(HWND dialog) {
+  common::ContentsState& c = Contents();
+  ApplDllVezMu* host = common::Host();
+  if (!c.table || !host) return;
   const bool difference = (host->page_state_flags & common::kDifferenceDisplay) != 0;
   char progress[64] = "lapon keres.....";
   LoadStringA(common::Module().resources, 1203, progress, sizeof progress);

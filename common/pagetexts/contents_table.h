@@ -51,6 +51,9 @@ INT_PTR CALLBACK TartalomDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARA
 void BuildContentsTable(HWND dialog);
 // Fills the table from the plan's pages (progress in control 12023 of the dialog).
 void CollectContentsEntries(HWND dialog);
+// The same scan of the current plan's pages (Pages(): count and offset) behind the entries the
+// table already holds: a module that lists several plan kinds scans each in turn.
+void AppendContentsEntries(HWND dialog);
 // Draws the table into the paste store; the result of switching back to the sheet.
 int DrawContentsTable(void);
 // The example of seven entries in control 1673.
@@ -85,6 +88,18 @@ struct ContentsState {
   ContentsTable* table = nullptr;  // while command 13010 runs
 };
 ContentsState& Contents();
+
+// A module whose command 13010 adds settings of its own around the framework's: its dialog
+// procedure (the framework's TartalomDlgProc does the rest), its copies taken before the dialog,
+// and after OK its copies written back (true when they differ from the stored ones, which makes
+// the project settings saved like a change of the dialog's other values).
+struct ContentsHooks {
+  DLGPROC dialogProc = nullptr;
+  void (*copyOut)() = nullptr;
+  bool (*writeBack)() = nullptr;
+};
+// Null: the framework's command as it stands.
+void SetContentsHooks(const ContentsHooks* hooks);
 
 // Copies between the project settings record and the dialog's copies.
 void LoadContentsSettings(ContentsSettings& out);

@@ -3,12 +3,17 @@
 // remembered page; the exit writes the number of cover pages as the field's page-number offset, so
 // that the circuit pages are numbered after them.
 #include "common/pages/page_source.h"
+#include "contents/cover_contents.h"
 #include "libs/singleline/build.h"
 #include "records/plan_state_record.h"
 
 namespace {
 
-void SelectCoverPages() { SetPageListKind1To4(1); }
+// The cover pages as the page source, with the contents command's plan-kind choice.
+void SelectCoverPages() {
+  SetPageListKind1To4(1);
+  covira::InstallCoverContents();
+}
 
 }  // namespace
 

@@ -265,7 +265,8 @@ void ShowTartalomBox(void) {
   if (hooks && hooks->copyOut) hooks->copyOut();
   DLGPROC proc = hooks && hooks->dialogProc ? hooks->dialogProc : TartalomDlgProc;
 
-  const INT_PTR result = DialogBoxParamA(common::Module().resources, "TartalomBox", host->main_window, proc, 0);
+  const char* name = hooks && hooks->dialogName ? hooks->dialogName : "TartalomBox";
+  const INT_PTR result = DialogBoxParamA(common::Module().resources, name, host->main_window, proc, 0);
 
   d->currentLineStyle = saved.line;
   d->currentTextStyle = saved.text;

@@ -90,11 +90,13 @@ struct ContentsState {
 ContentsState& Contents();
 
 // A module whose command 13010 adds settings of its own around the framework's: its dialog
-// procedure (the framework's TartalomDlgProc does the rest), its copies taken before the dialog,
+// procedure (the framework's TartalomDlgProc does the rest) and template (null: "TartalomBox"),
+// its copies taken before the dialog,
 // and after OK its copies written back (true when they differ from the stored ones, which makes
 // the project settings saved like a change of the dialog's other values).
 struct ContentsHooks {
   DLGPROC dialogProc = nullptr;
+  const char* dialogName = nullptr;
   void (*copyOut)() = nullptr;
   bool (*writeBack)() = nullptr;
 };

@@ -113,7 +113,10 @@ ContentsChoice& WorkingContentsChoice() {
 }
 
 void InstallCoverContents() {
-  static const common::ContentsHooks hooks = {TartalomDlgProc_Covira, CopyOutCoverChoice, WriteBackCoverChoice};
+  // The cover pages' template: the common resources come first in this library, and of two
+  // templates of one name the first counts.
+  static const common::ContentsHooks hooks = {TartalomDlgProc_Covira, "TartalomBoxFedolap", CopyOutCoverChoice,
+                                              WriteBackCoverChoice};
   common::SetContentsHooks(&hooks);
 }
 

@@ -2,9 +2,10 @@
 // facility library makes: the user picks "cover pages" (32105), the module shows the field's cover
 // pages (plan kind 1) with the single-line module's compiled code, and its exit keeps the cover
 // page it showed in the field's plan state and the number of cover pages as the field's
-// page-number offset in the project store.
+// page-number offset in the project store; its contents command keeps the plan-kind choice.
 #include <gtest/gtest.h>
 
+#include <stddef.h>
 #include <stdint.h>
 #include <string.h>
 
@@ -13,6 +14,7 @@
 #include <tabulon.h>
 
 #include "modules/linova/tests/e2e/linova_host_fixture.h"
+#include "records/project_settings_record.h"
 #include "testsupport/host_script.h"
 
 namespace {
@@ -63,6 +65,33 @@ class CoviraInTheHost : public linova_e2e::LinovaHostRun {
     const bool written = DataBaseSegmensWrite(31, 0, 5, 2, counts, 5 * sizeof(int16_t)) >= 0;
     DataBaseUnitClose(31);
     return written;
+  }
+  // The five choice fields of the project's stored settings (empty when unread).
+  std::string StoredChoice() {
+    const std::string stored = root.ReadFile("ZarvoWin32/Projects/Demo.All/Demo.Sta");
+    if (stored.size() != sizeof(ProjectSettingsRecord)) return std::string();
+    std::string ons;
+    for (size_t at = offsetof(ProjectSettingsRecord, contents_all); at <= offsetof(ProjectSettingsRecord, contents_kind4_pages);
+         at += 4) {
+      int32_t v = 0;
+      memcpy(&v, stored.data() + at, sizeof v);
+      ons += std::to_string(v);
+    }
+    return ons;
+  }
+  int RunContents(const std::string& dialogSteps) {
+    return Run(
+        "clock 2024-02-12 10:00:00\n"
+        "strict on\n"
+        "start\n"
+        "command 32105\n"
+        "dialog TartalomBoxFedolap " + dialogSteps + " answer ok\n"
+        "command 13010\n"
+        "click 30 200\n"
+        "svg C:\\ZarvoWin32\\Tmp\\Cover.svg display\n"
+        "command 1003\n"
+        "command 31999\n"
+        "dialog StrovanBox answer ok\n");
   }
 };
 
@@ -127,6 +156,19 @@ TEST_F(CoviraInTheHost, TheExitKeepsThePageAndWritesTheCoverPageCountAsTheOffset
   EXPECT_EQ(counts[0], 2) << "two cover pages";
   EXPECT_EQ(counts[1], 3) << "the circuit module's count of the same segment kept";
   EXPECT_EQ(FieldOneOffset(), 2) << "the circuit pages are numbered after the two cover pages";
+}
+
+// 13010 on the cover pages: the plan-kind choice of the dialog is kept with the project settings
+// even when nothing else of the dialog changed, and the all choice and the single ones exclude
+// each other.
+TEST_F(CoviraInTheHost, AChangeOfTheChoiceAloneIsSavedAndTheSingleChoicesClearAll) {
+  ASSERT_EQ(Run(kFacility), host::kExitOk) << err.str() << out.str();
+  ASSERT_EQ(RunContents("click 12032"), host::kExitOk) << err.str() << out.str();
+  EXPECT_EQ(StoredChoice(), "00100") << "the circuit pages alone, with nothing else of the dialog changed";
+  ASSERT_EQ(RunContents("click 12033 click 12030"), host::kExitOk) << err.str() << out.str();
+  EXPECT_EQ(StoredChoice(), "10000") << "the all choice clears the single ones";
+  ASSERT_EQ(RunContents("click 12031"), host::kExitOk) << err.str() << out.str();
+  EXPECT_EQ(StoredChoice(), "01000") << "a single choice clears the all choice";
 }
 
 }  // namespace

@@ -171,4 +171,35 @@ TEST_F(CoviraInTheHost, AChangeOfTheChoiceAloneIsSavedAndTheSingleChoicesClearAl
   EXPECT_EQ(StoredChoice(), "01000") << "a single choice clears the all choice";
 }
 
+// A context text on cover page 1 and the contents of the cover pages placed on cover page 2: the
+// table, drawn and placed on the sheet, lists page 1 with its title under the plan's heading.
+TEST_F(CoviraInTheHost, TheContentsOfTheCoverPagesArePlacedOnTheCoverPage) {
+  ASSERT_EQ(Run(kFacility), host::kExitOk) << err.str() << out.str();
+  ASSERT_EQ(Run("clock 2024-02-12 10:00:00\n"
+                "strict on\n"
+                "start\n"
+                "command 32105\n"
+                "dialog SetTextStringBox text 305 \"Demo cover\" answer ok\n"
+                "command 13008\n"
+                "click 150 60\n"
+                "dialog SetTextStringBox answer cancel\n"
+                "click 150 60\n"
+                "escape\n"
+                "command 1003\n"
+                "command 1001\n"
+                "dialog TartalomBoxFedolap click 12031 answer ok\n"
+                "command 13010\n"
+                "click 30 250\n"
+                "click 30 250\n"
+                "command 1003\n"
+                "svg C:\\ZarvoWin32\\Tmp\\Cover.svg display\n"
+                "command 31999\n"
+                "dialog StrovanBox answer ok\n"),
+            host::kExitOk)
+      << err.str() << out.str();
+  const std::string picture = root.ReadFile("ZarvoWin32/Tmp/Cover.svg");
+  EXPECT_NE(picture.find(">Demo cover<"), std::string::npos) << picture;
+  EXPECT_NE(picture.find(">1  .lap..<"), std::string::npos) << "the entry's page" << picture;
+}
+
 }  // namespace

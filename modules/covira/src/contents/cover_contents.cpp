@@ -27,7 +27,7 @@ int32_t* StoredChoiceField(ProjectSettingsRecord& r, int index) {
   return fields[index];
 }
 
-void ShowChoice(HWND dialog) {
+void ShowCoverChoiceBoxes(HWND dialog) {
   const ContentsChoice& c = WorkingContentsChoice();
   for (int i = 0; i < kContentsChoices; ++i)
     CheckDlgButton(dialog, kFirstContentsChoiceBox + i, c.on[i] ? BST_CHECKED : BST_UNCHECKED);
@@ -53,7 +53,7 @@ bool WriteBackCoverChoice() {
   return changed;
 }
 
-void AddSummaryEntries(ContentsPlan& plan, int kind, int first, int count, int planText, int slot) {
+void AddCoverSummaryEntries(ContentsPlan& plan, int kind, int first, int count, int planText, int slot) {
   if (count < 1) return;
   plan.steps.push_back({kind, 0, 0, first, planText});
   plan.summaryPages[slot] = first;
@@ -91,8 +91,8 @@ ContentsPlan PlanCoverContents(const ContentsChoice& choice, const int counts[4]
   if (all || choice.on[kContentsCircuit]) {
     plan.steps.push_back({2, circuit, cover, 0, 0});
     if (all) {
-      AddSummaryEntries(plan, 3, cover + circuit + 1, kind3, kKind3SummaryText, 0);
-      AddSummaryEntries(plan, 4, cover + circuit + kind3 + 1, kind4, kKind4SummaryText, 2);
+      AddCoverSummaryEntries(plan, 3, cover + circuit + 1, kind3, kKind3SummaryText, 0);
+      AddCoverSummaryEntries(plan, 4, cover + circuit + kind3 + 1, kind4, kKind4SummaryText, 2);
     }
   }
   if (!all && choice.on[kContentsKind3]) plan.steps.push_back({3, kind3, cover + circuit, 0, 0});
@@ -130,7 +130,7 @@ void ShowTartalomBox_Covira(void) {
 INT_PTR CALLBACK TartalomDlgProc_Covira(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_INITDIALOG) {
     const INT_PTR result = TartalomDlgProc(dialog, message, wParam, lParam);
-    covira::ShowChoice(dialog);
+    covira::ShowCoverChoiceBoxes(dialog);
     return result;
   }
   if (message == WM_COMMAND) {
@@ -139,7 +139,7 @@ INT_PTR CALLBACK TartalomDlgProc_Covira(HWND dialog, UINT message, WPARAM wParam
       // The check boxes do not mark the other settings changed; the choice's own change is found
       // at OK by comparing it with the stored one.
       covira::ToggleContentsChoice(covira::WorkingContentsChoice(), id - covira::kFirstContentsChoiceBox);
-      covira::ShowChoice(dialog);
+      covira::ShowCoverChoiceBoxes(dialog);
       return TRUE;
     }
     if (id == IDOK) {

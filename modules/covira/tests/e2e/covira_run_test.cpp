@@ -202,4 +202,30 @@ TEST_F(CoviraInTheHost, TheContentsOfTheCoverPagesArePlacedOnTheCoverPage) {
   EXPECT_NE(picture.find(">1  .lap..<"), std::string::npos) << "the entry's page" << picture;
 }
 
+// The all choice (the facility's stored one) on a field with one cover page, three circuit pages
+// and two pages of kind 3: the summary entries of kind 3 stand at its first and last pages, 5 and 6,
+// behind the cover and circuit pages.
+TEST_F(CoviraInTheHost, TheAllChoiceSumsUpKind3AtItsFirstAndLastPages) {
+  ASSERT_EQ(Run(kFacility), host::kExitOk) << err.str() << out.str();
+  const int16_t counts[5] = {1, 3, 2, 0, 0};
+  ASSERT_TRUE(WriteCounts(counts));
+  ASSERT_EQ(Run("clock 2024-02-12 10:00:00\n"
+                "strict on\n"
+                "start\n"
+                "command 32105\n"
+                "dialog TartalomBoxFedolap answer ok\n"
+                "command 13010\n"
+                "click 30 250\n"
+                "click 30 250\n"
+                "svg C:\\ZarvoWin32\\Tmp\\Cover.svg display\n"
+                "command 31999\n"
+                "dialog StrovanBox answer ok\n"),
+            host::kExitOk)
+      << err.str() << out.str();
+  const std::string picture = root.ReadFile("ZarvoWin32/Tmp/Cover.svg");
+  EXPECT_NE(picture.find(">5  .lap..<"), std::string::npos) << picture;
+  EXPECT_NE(picture.find(">6  .lap..<"), std::string::npos) << picture;
+  EXPECT_EQ(picture.find(">7  .lap..<"), std::string::npos) << picture;
+}
+
 }  // namespace

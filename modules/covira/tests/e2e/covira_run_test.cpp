@@ -79,17 +79,20 @@ class CoviraInTheHost : public linova_e2e::LinovaHostRun {
     }
     return ons;
   }
-  int RunContents(const std::string& dialogSteps) {
+  // A run that opens the cover pages, runs the steps before, and places the contents table with
+  // the dialog's steps on the current cover page, saved and drawn into Cover.svg.
+  int RunContents(const std::string& before, const std::string& dialogSteps) {
     return Run(
         "clock 2024-02-12 10:00:00\n"
         "strict on\n"
         "start\n"
-        "command 32105\n"
+        "command 32105\n" + before +
         "dialog TartalomBoxFedolap " + dialogSteps + " answer ok\n"
         "command 13010\n"
-        "click 30 200\n"
-        "svg C:\\ZarvoWin32\\Tmp\\Cover.svg display\n"
+        "click 30 250\n"
+        "click 30 250\n"
         "command 1003\n"
+        "svg C:\\ZarvoWin32\\Tmp\\Cover.svg display\n"
         "command 31999\n"
         "dialog StrovanBox answer ok\n");
   }
@@ -163,11 +166,11 @@ TEST_F(CoviraInTheHost, TheExitKeepsThePageAndWritesTheCoverPageCountAsTheOffset
 // each other.
 TEST_F(CoviraInTheHost, AChangeOfTheChoiceAloneIsSavedAndTheSingleChoicesClearAll) {
   ASSERT_EQ(Run(kFacility), host::kExitOk) << err.str() << out.str();
-  ASSERT_EQ(RunContents("click 12032"), host::kExitOk) << err.str() << out.str();
+  ASSERT_EQ(RunContents("", "click 12032"), host::kExitOk) << err.str() << out.str();
   EXPECT_EQ(StoredChoice(), "00100") << "the circuit pages alone, with nothing else of the dialog changed";
-  ASSERT_EQ(RunContents("click 12033 click 12030"), host::kExitOk) << err.str() << out.str();
+  ASSERT_EQ(RunContents("", "click 12033 click 12030"), host::kExitOk) << err.str() << out.str();
   EXPECT_EQ(StoredChoice(), "10000") << "the all choice clears the single ones";
-  ASSERT_EQ(RunContents("click 12031"), host::kExitOk) << err.str() << out.str();
+  ASSERT_EQ(RunContents("", "click 12031"), host::kExitOk) << err.str() << out.str();
   EXPECT_EQ(StoredChoice(), "01000") << "a single choice clears the all choice";
 }
 
@@ -175,26 +178,15 @@ TEST_F(CoviraInTheHost, AChangeOfTheChoiceAloneIsSavedAndTheSingleChoicesClearAl
 // table, drawn and placed on the sheet, lists page 1 with its title under the plan's heading.
 TEST_F(CoviraInTheHost, TheContentsOfTheCoverPagesArePlacedOnTheCoverPage) {
   ASSERT_EQ(Run(kFacility), host::kExitOk) << err.str() << out.str();
-  ASSERT_EQ(Run("clock 2024-02-12 10:00:00\n"
-                "strict on\n"
-                "start\n"
-                "command 32105\n"
-                "dialog SetTextStringBox text 305 \"Demo cover\" answer ok\n"
-                "command 13008\n"
-                "click 150 60\n"
-                "dialog SetTextStringBox answer cancel\n"
-                "click 150 60\n"
-                "escape\n"
-                "command 1003\n"
-                "command 1001\n"
-                "dialog TartalomBoxFedolap click 12031 answer ok\n"
-                "command 13010\n"
-                "click 30 250\n"
-                "click 30 250\n"
-                "command 1003\n"
-                "svg C:\\ZarvoWin32\\Tmp\\Cover.svg display\n"
-                "command 31999\n"
-                "dialog StrovanBox answer ok\n"),
+  ASSERT_EQ(RunContents("dialog SetTextStringBox text 305 \"Demo cover\" answer ok\n"
+                        "command 13008\n"
+                        "click 150 60\n"
+                        "dialog SetTextStringBox answer cancel\n"
+                        "click 150 60\n"
+                        "escape\n"
+                        "command 1003\n"
+                        "command 1001\n",
+                        "click 12031"),
             host::kExitOk)
       << err.str() << out.str();
   const std::string picture = root.ReadFile("ZarvoWin32/Tmp/Cover.svg");
@@ -209,19 +201,7 @@ TEST_F(CoviraInTheHost, TheAllChoiceSumsUpKind3AtItsFirstAndLastPages) {
   ASSERT_EQ(Run(kFacility), host::kExitOk) << err.str() << out.str();
   const int16_t counts[5] = {1, 3, 2, 0, 0};
   ASSERT_TRUE(WriteCounts(counts));
-  ASSERT_EQ(Run("clock 2024-02-12 10:00:00\n"
-                "strict on\n"
-                "start\n"
-                "command 32105\n"
-                "dialog TartalomBoxFedolap answer ok\n"
-                "command 13010\n"
-                "click 30 250\n"
-                "click 30 250\n"
-                "svg C:\\ZarvoWin32\\Tmp\\Cover.svg display\n"
-                "command 31999\n"
-                "dialog StrovanBox answer ok\n"),
-            host::kExitOk)
-      << err.str() << out.str();
+  ASSERT_EQ(RunContents("", ""), host::kExitOk) << err.str() << out.str();
   const std::string picture = root.ReadFile("ZarvoWin32/Tmp/Cover.svg");
   EXPECT_NE(picture.find(">5  .lap..<"), std::string::npos) << picture;
   EXPECT_NE(picture.find(">6  .lap..<"), std::string::npos) << picture;

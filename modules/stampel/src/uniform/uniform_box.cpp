@@ -179,7 +179,7 @@ bool StoreUniformCopy(std::string* storePath) {
   MakeProjectAllFilePath(UniformProjectName().c_str(), ".Let", path);
   *storePath = path;
   common::ProjectStoreState& stores = common::Stores();
-  const int unit = stores.projectUnit;
+  const int unit = kStampProjectStoreUnit;
   const int opened = DataBaseUnitOpen(unit, path, 1);
   if (opened != 0) {
     // Opened, but only for reading: nothing may be written.

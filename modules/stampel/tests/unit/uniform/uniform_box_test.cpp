@@ -51,10 +51,10 @@ class UniformBox : public StampelFixture {
   }
   static bool StoredUniformBlock(ProjectDisplaySettings* out) {
     memset(out, 0, sizeof *out);
-    if (DataBaseUnitOpen(0, kUniformStore, 0) < 0) return false;
+    if (DataBaseUnitOpen(5, kUniformStore, 0) < 0) return false;
     int length = 0;
-    DataBaseSegmensRead(0, 1, 1, 6, out, sizeof *out, &length);
-    DataBaseUnitClose(0);
+    DataBaseSegmensRead(5, 1, 1, 6, out, sizeof *out, &length);
+    DataBaseUnitClose(5);
     return length == static_cast<int>(sizeof *out);
   }
   std::vector<std::string> UniformBoxTexts() {
@@ -125,6 +125,7 @@ TEST_F(UniformBox, OkIsEnabledOnlyWhileTheCopyDiffers) {
 
 TEST_F(UniformBox, OkStoresTheBlockInSegment6) {
   Ready();
+  ASSERT_EQ(DataBaseUnitOpen(0, kUniformStore, 0), 0) << "the host's own unit stays open meanwhile";
   standin::ui::AnswerNextDialog("SetUniformBox", IDOK,
                                 {SetCheckState(19501, BST_CHECKED), ClickOn(32101), SetCheckState(19503, BST_CHECKED),
                                  ClickOn(32103)});
@@ -138,6 +139,7 @@ TEST_F(UniformBox, OkStoresTheBlockInSegment6) {
   EXPECT_STREQ(display.fonts[0], "Arial") << "the host's fonts filled the empty table";
   EXPECT_EQ(display.colours[7], 255);
   EXPECT_EQ(display.line_widths[1], 0.7);
+  DataBaseUnitClose(0);
   ProjectDisplaySettings stored;
   ASSERT_TRUE(StoredUniformBlock(&stored));
   EXPECT_EQ(memcmp(&stored, &display, sizeof stored), 0) << "the store and memory agree";

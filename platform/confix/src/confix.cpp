@@ -1,6 +1,7 @@
 // The Confix stand-in (see confix/confix.h).
 #include "confix/confix.h"
 
+#include <stdlib.h>
 #include <string.h>
 
 #include <string>
@@ -170,5 +171,83 @@ WIN32_API void TranslationSetUp(HWND owner, int, void* hostRecord) {
   *head = g_edit.head;
   if (fontChanged) memcpy(size->fonts[0], g_edit.firstFont, sizeof g_edit.firstFont);
   size->changed = 1;
+}
+#endif
+
+#if !CONFIX_WITHOUT_CONVERT
+// ---- The font and the colour/width choosers ----
+//
+// Played from the UI script as a common dialog of that name ("SetFontType", "SetLineColorWidht"):
+// the step's answer non-zero accepts, its text gives the values, entries separated by ';':
+// "F<slot>=<face>" a font slot's face name (0..7), "C<n>=<RGB>" a colour (0..31, decimal),
+// "W<n>=<mm>" a line width (0..7). Without a step the chooser is cancelled.
+namespace {
+
+constexpr int kFontSlots = 8;
+constexpr int kFontSlotBytes = 42;
+constexpr int kColours = 32;
+constexpr int kWidths = 8;
+
+struct ConfixChoice {
+  bool accepted = false;
+  std::string values;
+};
+
+ConfixChoice TakeConfixChoice(const char* name) {
+  ConfixChoice choice;
+  standin::ui::Step step;
+  const bool scripted = standin::ui::TakeNext(standin::ui::StepKind::CommonDialog, name, step);
+  if (!scripted) standin::ui::Unexpected(std::string("common dialog: ") + name);
+  choice.accepted = scripted && step.answer != 0;
+  choice.values = step.text;
+  standin::ui::Event event{standin::ui::StepKind::CommonDialog, name, "", 0, choice.accepted ? 1 : 0, scripted};
+  standin::ui::Record(event);
+  return choice;
+}
+
+// Calls take(kind, index, value) for each "K<n>=value" entry.
+template <typename Take>
+void ForEachConfixEntry(const std::string& values, Take take) {
+  size_t at = 0;
+  while (at < values.size()) {
+    size_t end = values.find(';', at);
+    if (end == std::string::npos) end = values.size();
+    const std::string entry = values.substr(at, end - at);
+    at = end + 1;
+    const size_t equals = entry.find('=');
+    if (entry.size() < 3 || equals == std::string::npos || equals < 2) continue;
+    char* stop = nullptr;
+    const long index = strtol(entry.c_str() + 1, &stop, 10);
+    if (stop != entry.c_str() + equals || index < 0) continue;
+    take(entry[0], static_cast<int>(index), entry.substr(equals + 1));
+  }
+}
+
+}  // namespace
+
+WIN32_API int SetFontType(HWND, void* hostRecord, int32_t* fontTable, int) {
+  const ConfixChoice choice = TakeConfixChoice("SetFontType");
+  if (!choice.accepted || !fontTable) return 0;
+  char* slots = reinterpret_cast<char*>(fontTable);
+  ApplDllVezMu* host = static_cast<ApplDllVezMu*>(hostRecord);
+  ForEachConfixEntry(choice.values, [slots, host](char kind, int index, const std::string& value) {
+    if (kind != 'F' || index >= kFontSlots) return;
+    char* slot = slots + index * kFontSlotBytes;
+    memset(slot, 0, kFontSlotBytes - 1);
+    memcpy(slot, value.data(), value.size() < kFontSlotBytes - 2 ? value.size() : kFontSlotBytes - 2);
+    // The host's font entry of the slot counts the choices made on it.
+    if (host) host->font_entries[index] += 1;
+  });
+  return 1;
+}
+
+WIN32_API int SetLineColorWidht(HWND, void*, int32_t* colourTable, double* widths) {
+  const ConfixChoice choice = TakeConfixChoice("SetLineColorWidht");
+  if (!choice.accepted || !colourTable || !widths) return 0;
+  ForEachConfixEntry(choice.values, [colourTable, widths](char kind, int index, const std::string& value) {
+    if (kind == 'C' && index < kColours) colourTable[index] = static_cast<int32_t>(strtol(value.c_str(), nullptr, 10));
+    if (kind == 'W' && index < kWidths) widths[index] = strtod(value.c_str(), nullptr);
+  });
+  return 1;
 }
 #endif

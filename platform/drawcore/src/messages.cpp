@@ -336,6 +336,14 @@ WIN32_API int IsDifferenceInThis(const void* a, const void* b, int length) {
   return memcmp(a, b, length) == 0;
 }
 
+WIN32_API int IsOnlyZeroInData(const void* data, int length) {
+  if (length <= 0 || !data) return 1;
+  const unsigned char* p = static_cast<const unsigned char*>(data);
+  for (int i = 0; i < length; ++i)
+    if (p[i]) return 0;
+  return 1;
+}
+
 // ---- Menus ----
 
 WIN32_API void DesignationMenu(HMENU menu, int flags) {

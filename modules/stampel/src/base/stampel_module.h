@@ -82,5 +82,7 @@ std::string EditorStatePath();  // "ZarvoWin32\Strovan\EmblemaSys.Sta"
 std::string ModuleText(int id, const char* builtIn = "");
 // A project is open: the system state block's project name is neither empty nor starts with ".".
 bool ProjectOpen();
+// The unit under which the module opens the project store for the time of a reading or a writing.
+constexpr int kStampProjectStoreUnit = 9;
 
 }  // namespace stampel

@@ -33,17 +33,6 @@ void CompanyLines(CompanyLine (&lines)[3]) {
   lines[2] = {kCompanyStreetEdit, sign.street};
 }
 
-// The dialog at the remembered point (the emblem dialog's button), kept on the screen.
-void PlaceCompanyMarkDialog(HWND dialog) {
-  RECT client = {0, 0, 0, 0};
-  GetClientRect(dialog, &client);
-  SIZE size = {client.right - client.left + 4 * GetSystemMetrics(SM_CXFRAME),
-               client.bottom - client.top + GetSystemMetrics(SM_CYCAPTION) + 4 * GetSystemMetrics(SM_CYFRAME)};
-  POINT at = Editor().companyMarkPoint;
-  MoveDialogBoxToPoint(&at, &size);
-  SetWindowPos(dialog, nullptr, at.x, at.y, size.cx, size.cy, SWP_NOZORDER);
-}
-
 INT_PTR TakeCompanyMark(HWND dialog) {
   CompanyLine lines[3];
   CompanyLines(lines);
@@ -64,6 +53,18 @@ INT_PTR TakeCompanyMark(HWND dialog) {
 }
 
 }  // namespace
+
+// The dialog at the remembered point (the emblem dialog's button), kept on the screen.
+void PlaceAtNestedDialogPoint(HWND dialog) {
+  RECT client = {0, 0, 0, 0};
+  GetClientRect(dialog, &client);
+  SIZE size = {client.right - client.left + 4 * GetSystemMetrics(SM_CXFRAME),
+               client.bottom - client.top + GetSystemMetrics(SM_CYCAPTION) + 4 * GetSystemMetrics(SM_CYFRAME)};
+  POINT at = Editor().companyMarkPoint;
+  MoveDialogBoxToPoint(&at, &size);
+  SetWindowPos(dialog, nullptr, at.x, at.y, size.cx, size.cy, SWP_NOZORDER);
+}
+
 }  // namespace stampel
 
 INT_PTR ShowCompanyMarkDialog(HWND owner) {
@@ -76,7 +77,7 @@ INT_PTR CALLBACK CompanyMarkDlgProc(HWND dialog, UINT message, WPARAM wParam, LP
   using namespace stampel;
   switch (message) {
     case WM_INITDIALOG: {
-      PlaceCompanyMarkDialog(dialog);
+      PlaceAtNestedDialogPoint(dialog);
       const bool editable = Host() && Host()->plan_writable != 0;
       CompanyLine lines[3];
       CompanyLines(lines);

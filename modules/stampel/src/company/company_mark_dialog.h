@@ -10,6 +10,10 @@ constexpr int kCompanyNameEdit = 19501;
 constexpr int kCompanyTownEdit = 19502;
 constexpr int kCompanyStreetEdit = 19503;
 
+// A nested dialog of the emblem dialog (the company mark, the uniform display settings) sized to its
+// client area and frames and placed at the remembered button point, kept on the screen.
+void PlaceAtNestedDialogPoint(HWND dialog);
+
 }  // namespace stampel
 
 // Reads "Cegjel.dat" of the module's data folder (made with the held texts when missing), then

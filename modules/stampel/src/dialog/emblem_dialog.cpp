@@ -14,6 +14,7 @@
 #include "base/stampel_module.h"
 #include "common/project/project_paths.h"
 #include "company/company_mark_dialog.h"
+#include "uniform/uniform_box.h"
 #include "fields/stamp_field_placing.h"
 #include "fields/stamp_field_texts.h"
 #include "libs/datascope/data_scope.h"
@@ -177,7 +178,7 @@ void RunNested(HWND dialog, int button) {
   Editor().companyMarkPoint = {r.left, r.top};
   switch (button) {
     case kCompanyMarkButton: ShowCompanyMarkDialog(MainWindow()); break;
-    case kUniformButton: drawmodule::ReportNotBuilt(button, "uniform display settings \"SetUniformBox\""); break;
+    case kUniformButton: ShowUniformBox(MainWindow()); break;
     case kArchiveSaveButton: drawmodule::ReportNotBuilt(button, "data archive save"); break;
     default: drawmodule::ReportNotBuilt(button, "data archive load"); break;
   }

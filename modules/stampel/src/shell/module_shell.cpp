@@ -47,7 +47,6 @@ constexpr int kModuleMenuPosition = 1;
 constexpr int kModuleGridSlot = 11;
 constexpr int kQualifiedLabelString = 302;
 constexpr int kTranslationButton = 654;
-constexpr int kProjectStoreUnit = 9;
 constexpr int kListEmblemKind = 13;
 
 void PostClose() {
@@ -91,14 +90,14 @@ void ReadProjectSettings() {
   char name[sizeof system->project_name + 1] = {0};
   memcpy(name, system->project_name, sizeof system->project_name);
   MakeProjectAllFilePath(name, ".Let", store);
-  if (DataBaseUnitOpen(kProjectStoreUnit, store, 0) < 0) return;
+  if (DataBaseUnitOpen(kStampProjectStoreUnit, store, 0) < 0) return;
   common::ProjectStoreState& stores = common::Stores();
   const bool wasOpen = stores.projectOpen;
   stores.projectOpen = true;
   LoadProjectSettingsRecord();
-  ReadFieldTable(kProjectStoreUnit);
+  ReadFieldTable(kStampProjectStoreUnit);
   stores.projectOpen = wasOpen;
-  DataBaseUnitClose(kProjectStoreUnit);
+  DataBaseUnitClose(kStampProjectStoreUnit);
 }
 
 int TranslationOn() {

@@ -28,6 +28,14 @@ WIN32_API void StringEkezetKonv(char* text);
 // with nothing changed, leaves everything as it was. Mode is 0.
 WIN32_API void TranslationSetUp(HWND owner, int mode, void* hostRecord);
 
+// The font chooser over a project's 84-int font table (eight 42-byte slots, a face name each) and
+// the host record's 64 font entries; mode is 0. Non-zero when the user accepted: the changes are
+// then in the table and the entries.
+WIN32_API int SetFontType(HWND dialog, void* hostRecord, int32_t* fontTable, int mode);
+// The colour and line-width chooser over a table of 32 colour ints followed by 8 widths, and the
+// widths themselves. Non-zero when the user accepted: the changes are then in the table.
+WIN32_API int SetLineColorWidht(HWND dialog, void* hostRecord, int32_t* colourTable, double* widths);
+
 WIN32_END_DECLS
 
 namespace confix {

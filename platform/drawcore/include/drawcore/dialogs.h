@@ -67,6 +67,8 @@ WIN32_API int IsDiffrentTextAttrib(const TextStyleData* a, const TextStyleData* 
 WIN32_API int IsDiffrentSymbolAttrib(const SymbolStyleData* a, const SymbolStyleData* b);
 // 0 when the two blocks differ, non-zero when they are equal.
 WIN32_API int IsDifferenceInThis(const void* a, const void* b, int length);
+// 1 when the length bytes at data are all zero (also for no bytes), 0 when one is not.
+WIN32_API int IsOnlyZeroInData(const void* data, int length);
 
 // Menus: the float-menu items Drawcore adds, kept per menu (testing.h) and appended to the menu.
 WIN32_API void DesignationMenu(HMENU menu, int flags);

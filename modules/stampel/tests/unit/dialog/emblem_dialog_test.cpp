@@ -113,6 +113,28 @@ TEST_F(EmblemDialog, TheUniformButtonShowsOnlyInTheProjectScope) {
   }
 }
 
+TEST_F(EmblemDialog, TheUniformButtonRunsTheSettingsWithThePanelDisabled) {
+  strcpy(system.project_name, "Demo");
+  WriteScopeChoice(2, 1);
+  Enter();
+  HWND dialog = Open();
+  ASSERT_NE(dialog, nullptr);
+  // The button as an editable page leaves it (the edit permission has tests of its own).
+  host->plan_writable = 1;
+  EnableWindow(GetDlgItem(dialog, stampel::kUniformButton), TRUE);
+  bool panelEnabled = true;
+  standin::ui::AnswerNextDialog("SetUniformBox", IDCANCEL,
+                                {standin::ui::RunCode([&](HWND) { panelEnabled = IsWindowEnabled(dialog) != 0; })});
+  standin::ui::ClearEvents();
+  ASSERT_TRUE(standin::ui::Play(dialog, {standin::ui::ClickOn(stampel::kUniformButton)}));
+  bool shown = false;
+  for (const standin::ui::Event& e : standin::ui::Events()) shown = shown || e.name == "SetUniformBox";
+  EXPECT_TRUE(shown);
+  EXPECT_FALSE(panelEnabled) << "the emblem dialog is disabled while the settings run";
+  EXPECT_TRUE(IsWindowEnabled(dialog));
+  EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, IDOK)));
+}
+
 TEST_F(EmblemDialog, ArchiveLoadIsOffAtOpeningWithoutTheScopesEditRight) {
   DataHandle("Work", "0");
   WriteScopeChoice(0, 1);

@@ -9,12 +9,14 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <commctrl.h>
 #include <drawcore.h>
 #include <drawcore/testing.h>
 #include <standin/ui_script.h>
+#include <testsupport/editor_steps.h>
 #include <windows.h>
 
 #include "common/base/module_state.h"
@@ -239,6 +241,108 @@ TEST_F(EquipmentListDialog, GoingToAnEquipmentShowsItsPageWithAFrameAroundIt) {
   linova::ShowEquipmentListDialog();
   EXPECT_FALSE(linova::FoundMarker().shown);
   EXPECT_GT(Beeps(), beepsBefore);
+}
+
+// A double click on a cell of a row: the row selected, the cursor over the cell as the column
+// test reads it, the list's double-click notification to the dialog.
+void DoubleClickEquipmentCell(HWND dialog, int row, int column) {
+  HWND list = GetDlgItem(dialog, kList);
+  testsupport::CursorOnListCell(list, row, column);
+  NMHDR click{};
+  click.hwndFrom = list;
+  click.idFrom = static_cast<UINT_PTR>(kList);
+  click.code = NM_DBLCLK;
+  SendMessageA(dialog, WM_NOTIFY, static_cast<WPARAM>(kList), reinterpret_cast<LPARAM>(&click));
+}
+
+bool EquipmentCellEditorOpen() {
+  return testsupport::EditorSteps::Control(testsupport::kTextEditorClass) ||
+         testsupport::EditorSteps::Control(testsupport::kComboEditorClass);
+}
+
+// A double click on the name column edits the name over the cell, one on the state column offers
+// the five states there, one on the placement column opens nothing; OK writes both edits, and Down
+// carries the name editor on to the next row.
+TEST_F(EquipmentListDialog, ADoubleClickEditsTheCellOfItsColumn) {
+  const int q1 = StoreSingleLineDevice(1, 1, 100, 50);
+  const int q2 = StoreSingleLineDevice(2, 1, 120, 50);
+  std::string nameCell, stateCell;
+  bool editorOverPlacement = true;
+  testsupport::EditorSteps steps;
+  standin::ui::AnswerNextDialog(
+      "EgyvonalasListaBox", IDCANCEL,
+      {RunCode([&](HWND d) {
+         steps.Later(testsupport::kTextEditorClass, [](HWND edit) {
+           SetWindowTextA(edit, "Feeder one");
+           testsupport::EditorSteps::Press(edit, VK_DOWN);
+         });
+         steps.Later(testsupport::kTextEditorClass, [](HWND edit) {
+           SetWindowTextA(edit, "Feeder two");
+           testsupport::EditorSteps::Press(edit, VK_RETURN);
+         });
+         DoubleClickEquipmentCell(d, 0, 5);
+       }),
+       RunCode([&](HWND d) {
+         steps.Later(testsupport::kComboEditorClass, [](HWND combo) {
+           SendMessageA(combo, CB_SETCURSEL, 3, 0);
+           testsupport::EditorSteps::Press(combo, VK_RETURN);
+         });
+         DoubleClickEquipmentCell(d, 1, 10);
+       }),
+       RunCode([&](HWND d) {
+         nameCell = Cell(d, 1, 5);
+         stateCell = Cell(d, 1, 10);
+         DoubleClickEquipmentCell(d, 1, 6);
+         editorOverPlacement = EquipmentCellEditorOpen();
+       }),
+       ClickOn(IDOK)});
+  linova::ShowEquipmentListDialog();
+  EXPECT_EQ(nameCell, "Feeder two");
+  EXPECT_EQ(stateCell, "Bontand\xF3....");
+  EXPECT_FALSE(editorOverPlacement);
+  EXPECT_STREQ(Record(q1).deviceName, "Feeder one") << "the first row's edit stored when the editor moved on";
+  const DeviceWorkRecord second = Record(q2);
+  EXPECT_STREQ(second.deviceName, "Feeder two");
+  EXPECT_EQ(second.flags[3], 3);
+}
+
+// 2071 keeps the typed name in the names history the next opening offers, 2072 takes it out;
+// system menu item 1006 gives the columns their default widths back; the buttons have their tips.
+TEST_F(EquipmentListDialog, NamesHistoryDefaultWidthsAndTips) {
+  StoreSingleLineDevice(1, 1, 100, 50);
+  auto offered = [](HWND d, const char* name) {
+    return SendDlgItemMessageA(d, 10409, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(name)) >= 0;
+  };
+  int widthBefore = 0, widthAfter = 0;
+  standin::ui::AnswerNextDialog("EgyvonalasListaBox", IDCANCEL,
+                                {standin::ui::TypeText(10409, "Busbar coupler"), ClickOn(2071), RunCode([&](HWND d) {
+                                   HWND list = GetDlgItem(d, kList);
+                                   widthBefore = static_cast<int>(SendMessageA(list, LVM_GETCOLUMNWIDTH, 3, 0));
+                                   SendMessageA(list, LVM_SETCOLUMNWIDTH, 3, MAKELPARAM(7, 0));
+                                   SendMessageA(d, WM_SYSCOMMAND, 1006, 0);
+                                   widthAfter = static_cast<int>(SendMessageA(list, LVM_GETCOLUMNWIDTH, 3, 0));
+                                 }),
+                                 ClickOn(IDCANCEL)});
+  linova::ShowEquipmentListDialog();
+  EXPECT_GT(widthBefore, 7);
+  EXPECT_EQ(widthAfter, widthBefore);
+  bool offeredThen = false, offeredAfterDelete = true;
+  standin::ui::AnswerNextDialog("EgyvonalasListaBox", IDCANCEL,
+                                {RunCode([&](HWND d) { offeredThen = offered(d, "Busbar coupler"); }),
+                                 standin::ui::TypeText(10409, "Busbar coupler"), ClickOn(2072), ClickOn(IDCANCEL)});
+  linova::ShowEquipmentListDialog();
+  standin::ui::AnswerNextDialog("EgyvonalasListaBox", IDCANCEL,
+                                {RunCode([&](HWND d) { offeredAfterDelete = offered(d, "Busbar coupler"); }),
+                                 ClickOn(IDCANCEL)});
+  const size_t tipsBefore = hubrix_double::CallsOf("SetToolTipWindow").size();
+  linova::ShowEquipmentListDialog();
+  EXPECT_TRUE(offeredThen);
+  EXPECT_FALSE(offeredAfterDelete);
+  std::vector<std::pair<int, int>> tips;
+  const std::vector<hubrix_double::Call> calls = hubrix_double::CallsOf("SetToolTipWindow");
+  for (size_t i = tipsBefore; i < calls.size(); ++i)
+    tips.emplace_back(static_cast<int>(calls[i].numbers[2]), static_cast<int>(calls[i].numbers[3]));
+  EXPECT_EQ(tips, (std::vector<std::pair<int, int>>{{2072, 15002}, {2071, 15001}, {1635, 15011}, {1516, 15012}, {4103, 1673}}));
 }
 
 }  // namespace

@@ -345,5 +345,43 @@ TEST_F(EquipmentListDialog, NamesHistoryDefaultWidthsAndTips) {
   EXPECT_EQ(tips, (std::vector<std::pair<int, int>>{{2072, 15002}, {2071, 15001}, {1635, 15011}, {1516, 15012}, {4103, 1673}}));
 }
 
+// 10205 makes the current device typeless: its row shows it at once, the nominal button goes off,
+// and OK stores the change with the list's other edits; Cancel leaves the record typed.
+TEST_F(EquipmentListDialog, ATypeChangeShowsInTheRowAndIsStoredByOkOnly) {
+  const int q1 = StoreSingleLineDevice(1, 1, 100, 50);
+  auto typed = [q1] {
+    ASSERT_GE(ReadDeviceWorkRecord(Unit(), q1, 1, 1), 0);
+    DeviceWorkRecord& w = common::CurrentDevice();
+    w.typeReference = 12;
+    w.nominalReference = 3;
+    snprintf(w.typeName, sizeof w.typeName, "C16");
+    ASSERT_GE(WriteDeviceWorkRecord(Unit(), q1, 1, 0, 0), 0);
+  };
+  typed();
+  for (const int button : {IDCANCEL, IDOK}) {
+    SCOPED_TRACE(button == IDOK ? "OK" : "Cancel");
+    std::string typeBefore, typeAfter;
+    bool nominalBefore = false, nominalAfter = true;
+    standin::ui::AnswerNextDialog("EgyvonalasListaBox", IDCANCEL,
+                                  {RunCode([&](HWND d) {
+                                     typeBefore = Cell(d, 0, 4);
+                                     nominalBefore = IsWindowEnabled(GetDlgItem(d, 1516)) != 0;
+                                   }),
+                                   ClickOn(10205), RunCode([&](HWND d) {
+                                     typeAfter = Cell(d, 0, 4);
+                                     nominalAfter = IsWindowEnabled(GetDlgItem(d, 1516)) != 0;
+                                   }),
+                                   ClickOn(button)});
+    linova::ShowEquipmentListDialog();
+    EXPECT_NE(typeBefore.find("C16"), std::string::npos) << typeBefore;
+    EXPECT_EQ(typeAfter.find("C16"), std::string::npos) << typeAfter;
+    EXPECT_TRUE(nominalBefore);
+    EXPECT_FALSE(nominalAfter);
+    const DeviceWorkRecord w = Record(q1);
+    EXPECT_EQ(w.typeReference, button == IDOK ? -1 : 12);
+    EXPECT_STREQ(w.typeName, button == IDOK ? "T\xedpus n\xe9lk\xfcl" : "C16");
+  }
+}
+
 }  // namespace
 }  // namespace linovatest

@@ -23,6 +23,7 @@
 #include "common/lists/list_control.h"
 #include "common/lists/list_editors.h"
 #include "common/pages/page_manager.h"
+#include "common/project/designation_tools.h"
 #include "common/project/project_store.h"
 #include "common/report/error_report.h"
 #include "common/titleblock/emblem_pages.h"
@@ -68,6 +69,7 @@ constexpr double kMarkerMargin = 1.0;
 constexpr int kListTypeButton = 1635, kListNominalButton = 1516, kListMakerProperties = 4103;
 constexpr int kListNameAdd = 2071, kListNameDelete = 2072;
 constexpr int kTypeColumn = 4, kFirstNominalColumn = 7, kLastNominalColumn = 9;
+constexpr int kListFollowAngle = 1501;
 constexpr WPARAM kListDefaultWidthsItem = 1006;  // the system menu's "default column widths"
 constexpr char kListNameSection[] = "AparatNames";
 constexpr char kListNameFile[] = "TerminalsName.Ini";
@@ -234,6 +236,7 @@ void LoadEquipmentIntoListDialog(HWND dialog) {
   EnableWindow(GetDlgItem(dialog, kListNominalButton), editing && w.typeReference > 0 && !locked ? TRUE : FALSE);
   if (read) schemora::ShowDeviceTypeAndMaker(dialog);
   UpdateTypelessButton(dialog, editing);
+  InvalidateRect(GetDlgItem(dialog, kLabelSampleControl), nullptr, FALSE);
 }
 
 // The current device's record as the type and nominal choices left it, until it is stored.
@@ -488,7 +491,22 @@ void InitEquipmentListDialog(HWND dialog) {
   }
   LoadListCode(dialog, m.codeCount > 0 ? current : -1);
   EnableWindow(GetDlgItem(dialog, kRefreshButton), ListEditingAllowed() ? TRUE : FALSE);
+  CheckDlgButton(dialog, kListFollowAngle, SymbolLines().stored.exampleRotate ? BST_CHECKED : BST_UNCHECKED);
   common::RegisterModuleToolTips(&EquipmentListTips(), dialog, kEquipmentListTips);
+}
+
+// The label sample of the current device: its sign and designation at its label offsets, turned
+// by its stored angle while the sample follows the angle.
+void DrawEquipmentListSample(const DRAWITEMSTRUCT* item) {
+  const DeviceWorkRecord& w = common::CurrentDevice();
+  char label[64] = {0};
+  if (DeviceOfRow(EquipmentList().currentRow) > 0 && w.singleLineSymbol > 0) {
+    AppendDeviceSign(label);
+    const size_t used = strlen(label);
+    snprintf(label + used, sizeof label - used, "%.*s", static_cast<int>(sizeof w.designation), w.designation);
+  }
+  const double angle = SymbolLines().stored.exampleRotate ? w.equipmentPlacement[2] : 0.0;
+  DrawLabelSample(item, w.equipmentPlacement[3], w.equipmentPlacement[4], label, angle);
 }
 
 void TakeListCodeAsLast() {
@@ -572,6 +590,10 @@ bool EquipmentListCommand(HWND dialog, int id, int code) {
       GetQualifiedDataBase_Property(dialog, maker, 5, kListMakerProperties);
       return true;
     }
+    case kListFollowAngle:
+      SymbolLines().stored.exampleRotate = IsDlgButtonChecked(dialog, kListFollowAngle) == BST_CHECKED ? 1 : 0;
+      InvalidateRect(GetDlgItem(dialog, kLabelSampleControl), nullptr, FALSE);
+      return true;
     case kRefreshButton:
       if (ListEditingAllowed()) RunListRefresh(dialog);
       return true;
@@ -712,6 +734,10 @@ INT_PTR CALLBACK EquipmentListDlgProc(HWND dialog, UINT message, WPARAM wParam, 
     case WM_RBUTTONUP:
       if (!IsListControlDragActive()) return FALSE;
       if (!MoveListRow(dialog, ListControlDragEnd())) MessageBeep(0);
+      return TRUE;
+    case WM_DRAWITEM:
+      if (static_cast<int>(wParam) != kLabelSampleControl) return FALSE;
+      DrawEquipmentListSample(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
       return TRUE;
     case WM_SYSCOMMAND:
       if (wParam != kListDefaultWidthsItem) return FALSE;

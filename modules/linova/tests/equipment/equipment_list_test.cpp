@@ -15,6 +15,7 @@
 #include <commctrl.h>
 #include <drawcore.h>
 #include <drawcore/testing.h>
+#include <standin/display_list.h>
 #include <standin/ui_script.h>
 #include <testsupport/editor_steps.h>
 #include <windows.h>
@@ -27,11 +28,13 @@
 #include "equipment/equipment_dialog_fixture.h"
 #include "equipment/list_row_drag.h"
 #include "equipment/equipment_list.h"
+#include "equipment/equipment_model.h"
 #include "equipment/equipment_refresh.h"
 #include "equipment/stored_devices.h"
 #include "libs/devicedialogs/device_work_state.h"
 #include "frame/equipment_steps.h"
 #include "frame/page_groups.h"
+#include "symbols/symbol_graphics.h"
 #include "records/ond.h"
 #include "records/system_state_block.h"
 #include "testsupport/hubrix_double/hubrix_double.h"
@@ -381,6 +384,48 @@ TEST_F(EquipmentListDialog, ATypeChangeShowsInTheRowAndIsStoredByOkOnly) {
     EXPECT_EQ(w.typeReference, button == IDOK ? -1 : 12);
     EXPECT_STREQ(w.typeName, button == IDOK ? "T\xedpus n\xe9lk\xfcl" : "C16");
   }
+}
+
+// The label sample shows the current device's designation, upright or turned by its angle as
+// 1501 switches; the switch stays for the next dialog.
+TEST_F(EquipmentListDialog, TheLabelSampleShowsTheDeviceAndFollowsItsAngleWhenAsked) {
+  const int q1 = StoreSingleLineDevice(1, 1, 100, 50);
+  ASSERT_GE(ReadDeviceWorkRecord(Unit(), q1, 1, 1), 0);
+  common::CurrentDevice().singleLineSymbol = 5;
+  common::CurrentDevice().equipmentPlacement[2] = 90;
+  ASSERT_GE(WriteDeviceWorkRecord(Unit(), q1, 1, 0, 0), 0);
+  linova::SymbolLines().stored.exampleRotate = 0;
+  // The sample painted into a bitmap: the text drawn and the escapement of its font.
+  auto paint = [](HWND d, std::vector<std::pair<std::string, LONG>>* texts) {
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, 100, 100);
+    HGDIOBJ kept = SelectObject(dc, bitmap);
+    DRAWITEMSTRUCT item{};
+    item.CtlID = linova::kLabelSampleControl;
+    item.hwndItem = GetDlgItem(d, linova::kLabelSampleControl);
+    item.hDC = dc;
+    item.rcItem = RECT{0, 0, 100, 100};
+    SendMessageA(d, WM_DRAWITEM, linova::kLabelSampleControl, reinterpret_cast<LPARAM>(&item));
+    for (const standin::gdi::DrawOp& op : standin::gdi::BitmapPainting(bitmap).ops)
+      if (op.call == standin::gdi::Call::TextOut) texts->emplace_back(op.text, op.font.escapement);
+    SelectObject(dc, kept);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+  };
+  std::vector<std::pair<std::string, LONG>> upright, turned;
+  standin::ui::AnswerNextDialog("EgyvonalasListaBox", IDCANCEL,
+                                {RunCode([&](HWND d) { paint(d, &upright); }), ClickOn(1501),
+                                 RunCode([&](HWND d) { paint(d, &turned); }), ClickOn(IDCANCEL)});
+  linova::ShowEquipmentListDialog();
+  ASSERT_EQ(upright.size(), 1u);
+  EXPECT_NE(upright[0].first.find("Q1"), std::string::npos) << upright[0].first;
+  EXPECT_EQ(upright[0].second, 0);
+  ASSERT_EQ(turned.size(), 1u);
+  EXPECT_EQ(turned[0].second, 900);
+  EXPECT_EQ(linova::SymbolLines().stored.exampleRotate, 1);
+  linova::SymbolLines().stored.exampleRotate = 0;
 }
 
 }  // namespace

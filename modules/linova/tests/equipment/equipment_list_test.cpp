@@ -428,5 +428,27 @@ TEST_F(EquipmentListDialog, TheLabelSampleShowsTheDeviceAndFollowsItsAngleWhenAs
   linova::SymbolLines().stored.exampleRotate = 0;
 }
 
+// The maker's logo of the current device's type is drawn in 4104, and 4103 opens the properties
+// of the type's certified database.
+TEST_F(EquipmentListDialog, TheMakersLogoAndDatabasePropertiesFollowTheCurrentType) {
+  const int q1 = StoreSingleLineDevice(1, 1, 100, 50);
+  ASSERT_GE(ReadDeviceWorkRecord(Unit(), q1, 1, 1), 0);
+  common::CurrentDevice().typeReference = 12;
+  ASSERT_GE(WriteDeviceWorkRecord(Unit(), q1, 1, 0, 0), 0);
+  hubrix_double::SetResult("DrawManufacturerLogoButton", 1);
+  const size_t logos = hubrix_double::CallsOf("DrawManufacturerLogoButton").size();
+  const size_t asked = hubrix_double::CallsOf("GetQualifiedDataBase_Property").size();
+  standin::ui::AnswerNextDialog("EgyvonalasListaBox", IDCANCEL, {ClickOn(4103), ClickOn(IDCANCEL)});
+  linova::ShowEquipmentListDialog();
+  const std::vector<hubrix_double::Call> drawn = hubrix_double::CallsOf("DrawManufacturerLogoButton");
+  ASSERT_GT(drawn.size(), logos);
+  EXPECT_EQ(drawn.back().numbers[0], 4104);
+  EXPECT_EQ(drawn.back().numbers[2], 12) << "the logo of the device's type";
+  const std::vector<hubrix_double::Call> properties = hubrix_double::CallsOf("GetQualifiedDataBase_Property");
+  ASSERT_EQ(properties.size(), asked + 1);
+  EXPECT_EQ(properties.back().numbers[0], 5);
+  EXPECT_EQ(properties.back().numbers[1], 4103);
+}
+
 }  // namespace
 }  // namespace linovatest

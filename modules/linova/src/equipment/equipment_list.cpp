@@ -13,13 +13,17 @@
 
 #include <hubrix/messages.h>
 
+#include "common/base/combo_history.h"
+#include "common/base/dialog_tooltips.h"
 #include "common/base/module_state.h"
 #include "common/base/small_routines.h"
 #include "common/devices/device_model.h"
 #include "common/devices/device_status.h"
+#include "common/lists/field_groups.h"
 #include "common/lists/list_control.h"
 #include "common/lists/list_editors.h"
 #include "common/pages/page_manager.h"
+#include "common/project/designation_tools.h"
 #include "common/project/project_store.h"
 #include "common/report/error_report.h"
 #include "common/titleblock/emblem_pages.h"
@@ -33,6 +37,10 @@
 #include "frame/linova_state.h"
 #include "libs/devicedialogs/designation_groups.h"
 #include "libs/devicedialogs/designation_rows.h"
+#include "libs/devicedialogs/device_identity_texts.h"
+#include "libs/devicedialogs/device_type_change.h"
+#include "libs/devicedialogs/nominal_data.h"
+#include "libs/devicedialogs/typeless_settings_dialog.h"
 #include "libs/devicedialogs/device_work_state.h"
 #include "libs/recordgroups/record_groups.h"
 #include "records/appl_dll_vez_mu.h"
@@ -58,6 +66,30 @@ constexpr int kNotPlacedText = 206;
 constexpr int kNameColumn = 5, kPlacementColumn = 6, kStateColumn = 10;
 constexpr int kNameBytes = 31;
 constexpr double kMarkerMargin = 1.0;
+constexpr int kListTypeButton = 1635, kListNominalButton = 1516, kListMakerProperties = 4103;
+constexpr int kListNameAdd = 2071, kListNameDelete = 2072;
+constexpr int kTypeColumn = 4, kFirstNominalColumn = 7, kLastNominalColumn = 9;
+constexpr int kListFollowAngle = 1501;
+constexpr WPARAM kListDefaultWidthsItem = 1006;  // the system menu's "default column widths"
+constexpr char kListNameSection[] = "AparatNames";
+constexpr char kListNameFile[] = "TerminalsName.Ini";
+
+constexpr common::ModuleToolTip kEquipmentListTips[] = {{kListNameDelete, 15002},
+                                                        {kListNameAdd, 15001},
+                                                        {kListTypeButton, 15011},
+                                                        {kListNominalButton, 15012},
+                                                        {kListMakerProperties, 1673}};
+
+ToolTipSet& EquipmentListTips() {
+  static ToolTipSet tips;
+  return tips;
+}
+
+// The column widths the list descriptor brings, kept before the user's widths are read.
+int32_t* EquipmentListDefaultWidths() {
+  static int32_t widths[kListMaxColumns] = {0};
+  return widths;
+}
 
 ListControlDesc& EquipmentListDesc() {
   static ListControlDesc desc = [] {
@@ -196,18 +228,36 @@ void LoadEquipmentIntoListDialog(HWND dialog) {
   const bool locked = common::IsDeviceIdentityLocked(w);
   EnableWindow(GetDlgItem(dialog, kStateCombo), editing ? TRUE : FALSE);
   EnableWindow(GetDlgItem(dialog, kNameCombo), editing && !locked ? TRUE : FALSE);
+  EnableWindow(GetDlgItem(dialog, kListNameAdd), editing && !locked ? TRUE : FALSE);
+  EnableWindow(GetDlgItem(dialog, kListNameDelete), editing && !locked ? TRUE : FALSE);
   EnableWindow(GetDlgItem(dialog, IDOK), ListEditingAllowed() ? TRUE : FALSE);
+  EnableWindow(GetDlgItem(dialog, kListTypeButton),
+               editing && !common::IsDevicePlacedInParts() && !locked ? TRUE : FALSE);
+  EnableWindow(GetDlgItem(dialog, kListNominalButton), editing && w.typeReference > 0 && !locked ? TRUE : FALSE);
+  if (read) schemora::ShowDeviceTypeAndMaker(dialog);
+  UpdateTypelessButton(dialog, editing);
+  InvalidateRect(GetDlgItem(dialog, kLabelSampleControl), nullptr, FALSE);
 }
+
+// The current device's record as the type and nominal choices left it, until it is stored.
+DeviceWorkRecord& ListTypedRecord() {
+  static std::unique_ptr<DeviceWorkRecord> record(new DeviceWorkRecord());
+  return *record;
+}
+bool g_listTypeChanged = false;
 
 // The current device's edits written into its record (only when something changed).
 void StoreListDevice(HWND dialog) {
   EquipmentListState& s = EquipmentList();
   const int device = DeviceOfRow(s.currentRow);
+  const bool typed = g_listTypeChanged;
+  g_listTypeChanged = false;
   if (!s.deviceChanged || device < 1) return;
   s.deviceChanged = false;
   if (ReadDeviceWorkRecord(ListUnit(), device, 0, 0) < 0) return;
   DeviceWorkRecord& w = common::CurrentDevice();
   const DeviceWorkRecord before = w;
+  if (typed) w = ListTypedRecord();
   if (!common::IsDeviceIdentityLocked(w)) {
     char name[kNameBytes] = {0};
     GetDlgItemTextA(dialog, kNameCombo, name, sizeof name);
@@ -216,7 +266,48 @@ void StoreListDevice(HWND dialog) {
   }
   const LRESULT state = SendDlgItemMessageA(dialog, kStateCombo, CB_GETCURSEL, 0, 0);
   if (state >= 0 && state <= 4) w.flags[3] = static_cast<uint8_t>(state);
-  if (memcmp(&before, &w, sizeof w) != 0) WriteDeviceWorkRecord(ListUnit(), device, 1, 0, 0);
+  if (memcmp(&before, &w, sizeof w) != 0) WriteDeviceWorkRecord(ListUnit(), device, 1, typed ? 1 : 0, typed ? 1 : 0);
+}
+
+// After a type, typeless or nominal choice on the current device: its row and the type controls
+// renewed, the changed record kept for the store.
+void ListDeviceTypeChosen(HWND dialog) {
+  EquipmentListState& s = EquipmentList();
+  ListTypedRecord() = common::CurrentDevice();
+  g_listTypeChanged = true;
+  s.deviceChanged = true;
+  if (s.currentRow >= 0 && s.rowMap[s.currentRow] >= 0)
+    FillEquipmentRow(GetDlgItem(dialog, kListControl), s.currentRow, common::Devices().group[s.rowMap[s.currentRow]], true);
+  schemora::ShowDeviceTypeAndMaker(dialog);
+  const bool locked = common::IsDeviceIdentityLocked(common::CurrentDevice());
+  EnableWindow(GetDlgItem(dialog, kListNominalButton),
+               common::CurrentDevice().typeReference > 0 && !locked ? TRUE : FALSE);
+  UpdateTypelessButton(dialog, ListEditingAllowed());
+}
+
+bool ListIdentityFree() {
+  return ListEditingAllowed() && DeviceOfRow(EquipmentList().currentRow) > 0 && !common::IsDevicePlacedInParts() &&
+         !common::IsDeviceIdentityLocked(common::CurrentDevice());
+}
+
+void ChooseListDeviceType(HWND dialog) {
+  if (!ListIdentityFree()) return;
+  if (schemora::SelectDeviceTypeFromMaster(dialog, 0, 0, 1)) ListDeviceTypeChosen(dialog);
+}
+
+void ChooseListNominalData(HWND dialog) {
+  if (!ListEditingAllowed() || DeviceOfRow(EquipmentList().currentRow) < 1 ||
+      common::IsDeviceIdentityLocked(common::CurrentDevice()))
+    return;
+  if (schemora::SelectDeviceNominalData(dialog)) ListDeviceTypeChosen(dialog);
+}
+
+// A typeless device gets its settings; a typed one is made typeless.
+void MakeListDeviceTypeless(HWND dialog) {
+  if (!ListIdentityFree()) return;
+  const bool done = common::CurrentDevice().typeReference <= 0 ? schemora::ShowWithoutTypeDeviceSetBox(dialog) != 0
+                                                              : schemora::MakeDeviceTypeless(dialog) == 0;
+  if (done) ListDeviceTypeChosen(dialog);
 }
 
 void WriteListOrder() {
@@ -264,6 +355,69 @@ void ChangeListCode(HWND dialog) {
   LoadListCode(dialog, chosen);
 }
 
+// The in-place editor that goes on with the next row when it was left with a cursor key.
+enum class ListCellEdit { kNone, kName, kState };
+ListCellEdit g_pendingListEdit = ListCellEdit::kNone;
+
+void TakeListCellEditKey(HWND list, ListCellEdit edit, int key) {
+  g_pendingListEdit = key ? edit : ListCellEdit::kNone;
+  if (key) ListControlKeyScroll(list, EquipmentList().currentRow, key);
+}
+
+// The name edited over column 5 (30 characters), mirrored into 10409.
+void EditListNameInPlace(HWND dialog) {
+  EquipmentListState& s = EquipmentList();
+  HWND list = GetDlgItem(dialog, kListControl);
+  if (!list || DeviceOfRow(s.currentRow) < 1 || !ListEditingAllowed() ||
+      common::IsDeviceIdentityLocked(common::CurrentDevice()))
+    return;
+  char name[kNameBytes] = {0};
+  GetDlgItemTextA(dialog, kNameCombo, name, sizeof name);
+  int key = 0;
+  ListControlTextEdit(dialog, list, &EquipmentListDesc(), kNameColumn, name, kNameBytes - 1, kNameCombo, &key, 1, nullptr);
+  SetDlgItemTextA(dialog, kNameCombo, name);
+  SetListCell(list, s.currentRow, kNameColumn, name);
+  s.deviceChanged = true;
+  TakeListCellEditKey(list, ListCellEdit::kName, key);
+}
+
+// The state chosen from a drop-down of the five states over column 10.
+void EditListStateInPlace(HWND dialog) {
+  EquipmentListState& s = EquipmentList();
+  HWND list = GetDlgItem(dialog, kListControl);
+  if (!list || DeviceOfRow(s.currentRow) < 1 || !ListEditingAllowed()) return;
+  char texts[5][64] = {{0}};
+  for (int i = 0; i < 5; ++i)
+    SendDlgItemMessageA(dialog, kStateCombo, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(texts[i]));
+  const int current = static_cast<int>(SendDlgItemMessageA(dialog, kStateCombo, CB_GETCURSEL, 0, 0));
+  int key = 0;
+  const int chosen = ListControlComboEdit(dialog, list, &EquipmentListDesc(), kStateColumn, current, texts[0], texts[1],
+                                          texts[2], texts[3], texts[4], &key) & 0xFF;
+  if (chosen <= 4) {
+    SendDlgItemMessageA(dialog, kStateCombo, CB_SETCURSEL, static_cast<WPARAM>(chosen), 0);
+    SetListCell(list, s.currentRow, kStateColumn, EquipmentStateListText(chosen));
+    s.deviceChanged = true;
+  }
+  TakeListCellEditKey(list, ListCellEdit::kState, key);
+}
+
+void ChooseListDeviceType(HWND dialog);
+void ChooseListNominalData(HWND dialog);
+
+// A double click acts by the column under the cursor: 4 the type, 5 the name, 7 to 9 the nominal
+// data, 10 the state.
+void OnEquipmentListDoubleClick(HWND dialog) {
+  HWND list = GetDlgItem(dialog, kListControl);
+  const int row = EquipmentList().currentRow;
+  int column = -1;
+  for (int c = 0; c < kEquipmentListColumnCount && column < 0; ++c)
+    if (common::fieldgroups::CursorInListCell(list, row, c)) column = c;
+  if (column == kTypeColumn) ChooseListDeviceType(dialog);
+  else if (column == kNameColumn) EditListNameInPlace(dialog);
+  else if (column >= kFirstNominalColumn && column <= kLastNominalColumn) ChooseListNominalData(dialog);
+  else if (column == kStateColumn) EditListStateInPlace(dialog);
+}
+
 void OnListRowSelected(HWND dialog, LPARAM itemData) {
   EquipmentListState& s = EquipmentList();
   if (g_equipmentListFilling) return;
@@ -277,6 +431,11 @@ void OnListRowSelected(HWND dialog, LPARAM itemData) {
   s.currentRow = row;
   EquipmentListDesc().current_item = row;
   LoadEquipmentIntoListDialog(dialog);
+  // An editor left with a cursor key goes on over the new row.
+  const ListCellEdit pending = g_pendingListEdit;
+  g_pendingListEdit = ListCellEdit::kNone;
+  if (pending == ListCellEdit::kName) EditListNameInPlace(dialog);
+  if (pending == ListCellEdit::kState) EditListStateInPlace(dialog);
 }
 
 // The current row dropped on another row: its entry moves there in the code's device list.
@@ -315,7 +474,10 @@ void InitEquipmentListDialog(HWND dialog) {
   s = EquipmentListState();
   SetDlgSysMenu(dialog);
   FillEquipmentStateCombo(GetDlgItem(dialog, kStateCombo), 0);
+  LoadComboHistory(dialog, kNameCombo, kListNameSection, kListNameFile);
   SendDlgItemMessageA(dialog, kNameCombo, CB_LIMITTEXT, kNameBytes - 1, 0);
+  if (!EquipmentListDesc().widths_loaded)
+    memcpy(EquipmentListDefaultWidths(), EquipmentListDesc().saved_widths, sizeof EquipmentListDesc().saved_widths);
   InitListControlColumns(dialog, Resources(), &EquipmentListDesc(), kUserListIni);
   ReadGroupIndexTable(ListUnit());
   const common::DeviceModelState& m = common::Devices();
@@ -329,6 +491,22 @@ void InitEquipmentListDialog(HWND dialog) {
   }
   LoadListCode(dialog, m.codeCount > 0 ? current : -1);
   EnableWindow(GetDlgItem(dialog, kRefreshButton), ListEditingAllowed() ? TRUE : FALSE);
+  CheckDlgButton(dialog, kListFollowAngle, SymbolLines().stored.exampleRotate ? BST_CHECKED : BST_UNCHECKED);
+  common::RegisterModuleToolTips(&EquipmentListTips(), dialog, kEquipmentListTips);
+}
+
+// The label sample of the current device: its sign and designation at its label offsets, turned
+// by its stored angle while the sample follows the angle.
+void DrawEquipmentListSample(const DRAWITEMSTRUCT* item) {
+  const DeviceWorkRecord& w = common::CurrentDevice();
+  char label[64] = {0};
+  if (DeviceOfRow(EquipmentList().currentRow) > 0 && w.singleLineSymbol > 0) {
+    AppendDeviceSign(label);
+    const size_t used = strlen(label);
+    snprintf(label + used, sizeof label - used, "%.*s", static_cast<int>(sizeof w.designation), w.designation);
+  }
+  const double angle = SymbolLines().stored.exampleRotate ? w.equipmentPlacement[2] : 0.0;
+  DrawLabelSample(item, w.equipmentPlacement[3], w.equipmentPlacement[4], label, angle);
 }
 
 void TakeListCodeAsLast() {
@@ -386,6 +564,35 @@ bool EquipmentListCommand(HWND dialog, int id, int code) {
                       EquipmentStateListText(static_cast<int>(state)));
         s.deviceChanged = true;
       }
+      return true;
+    case kListTypeButton:
+      ChooseListDeviceType(dialog);
+      return true;
+    case kTypelessButtonId:
+      MakeListDeviceTypeless(dialog);
+      return true;
+    case kListNominalButton:
+      ChooseListNominalData(dialog);
+      return true;
+    case kListNameAdd:
+    case kListNameDelete: {
+      if (common::IsDeviceIdentityLocked(common::CurrentDevice())) return true;
+      int changed = 0;
+      if (id == kListNameAdd)
+        AddComboTextToHistory(dialog, kNameCombo, kListNameSection, kListNameFile, kNameBytes, &changed);
+      else
+        DeleteComboTextFromHistory(dialog, kNameCombo, kListNameSection, kListNameFile, kNameBytes, &changed);
+      return true;
+    }
+    case kListMakerProperties: {
+      ManufacturerRef maker{};
+      memcpy(&maker, common::CurrentDevice().typeSource, sizeof maker);
+      GetQualifiedDataBase_Property(dialog, maker, 5, kListMakerProperties);
+      return true;
+    }
+    case kListFollowAngle:
+      SymbolLines().stored.exampleRotate = IsDlgButtonChecked(dialog, kListFollowAngle) == BST_CHECKED ? 1 : 0;
+      InvalidateRect(GetDlgItem(dialog, kLabelSampleControl), nullptr, FALSE);
       return true;
     case kRefreshButton:
       if (ListEditingAllowed()) RunListRefresh(dialog);
@@ -515,7 +722,7 @@ INT_PTR CALLBACK EquipmentListDlgProc(HWND dialog, UINT message, WPARAM wParam, 
       if (!nm || static_cast<int>(nm->idFrom) != kListControl || g_equipmentListFilling) return FALSE;
       const bool drag = ListEditingAllowed() && EquipmentList().rows > 1;
       if (ListControlNotify(dialog, kListControl, nm, &EquipmentListDesc(), OnListRowSelected, nullptr, nullptr,
-                            nullptr, nullptr, drag ? 1 : 0)) {
+                            OnEquipmentListDoubleClick, nullptr, drag ? 1 : 0)) {
         if (const Ond* ond = common::Module().ond) SetListDragCursors(ond->cursor_sort, ond->cursor_not, ond->cursor_not);
       }
       return TRUE;
@@ -528,14 +735,23 @@ INT_PTR CALLBACK EquipmentListDlgProc(HWND dialog, UINT message, WPARAM wParam, 
       if (!IsListControlDragActive()) return FALSE;
       if (!MoveListRow(dialog, ListControlDragEnd())) MessageBeep(0);
       return TRUE;
+    case WM_DRAWITEM:
+      if (static_cast<int>(wParam) != kLabelSampleControl) return FALSE;
+      DrawEquipmentListSample(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+      return TRUE;
+    case WM_SYSCOMMAND:
+      if (wParam != kListDefaultWidthsItem) return FALSE;
+      SetListControlColumnWidths(GetDlgItem(dialog, kListControl), EquipmentListDesc(), EquipmentListDefaultWidths());
+      return TRUE;
     case WM_DESTROY: {
       HWND list = GetDlgItem(dialog, kListControl);
       CloseListControl(&list, &EquipmentListDesc(), kUserListIni);
       return FALSE;
     }
     default:
-      return FALSE;
+      break;
   }
+  return common::FeedToolTips(&EquipmentListTips(), dialog, message, wParam, lParam) ? TRUE : FALSE;
 }
 
 void ShowEquipmentListDialog() {

@@ -9,12 +9,15 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <commctrl.h>
 #include <drawcore.h>
 #include <drawcore/testing.h>
+#include <standin/display_list.h>
 #include <standin/ui_script.h>
+#include <testsupport/editor_steps.h>
 #include <windows.h>
 
 #include "common/base/module_state.h"
@@ -25,11 +28,13 @@
 #include "equipment/equipment_dialog_fixture.h"
 #include "equipment/list_row_drag.h"
 #include "equipment/equipment_list.h"
+#include "equipment/equipment_model.h"
 #include "equipment/equipment_refresh.h"
 #include "equipment/stored_devices.h"
 #include "libs/devicedialogs/device_work_state.h"
 #include "frame/equipment_steps.h"
 #include "frame/page_groups.h"
+#include "symbols/symbol_graphics.h"
 #include "records/ond.h"
 #include "records/system_state_block.h"
 #include "testsupport/hubrix_double/hubrix_double.h"
@@ -239,6 +244,210 @@ TEST_F(EquipmentListDialog, GoingToAnEquipmentShowsItsPageWithAFrameAroundIt) {
   linova::ShowEquipmentListDialog();
   EXPECT_FALSE(linova::FoundMarker().shown);
   EXPECT_GT(Beeps(), beepsBefore);
+}
+
+// A double click on a cell of a row: the row selected, the cursor over the cell as the column
+// test reads it, the list's double-click notification to the dialog.
+void DoubleClickEquipmentCell(HWND dialog, int row, int column) {
+  HWND list = GetDlgItem(dialog, kList);
+  testsupport::CursorOnListCell(list, row, column);
+  NMHDR click{};
+  click.hwndFrom = list;
+  click.idFrom = static_cast<UINT_PTR>(kList);
+  click.code = NM_DBLCLK;
+  SendMessageA(dialog, WM_NOTIFY, static_cast<WPARAM>(kList), reinterpret_cast<LPARAM>(&click));
+}
+
+bool EquipmentCellEditorOpen() {
+  return testsupport::EditorSteps::Control(testsupport::kTextEditorClass) ||
+         testsupport::EditorSteps::Control(testsupport::kComboEditorClass);
+}
+
+// A double click on the name column edits the name over the cell, one on the state column offers
+// the five states there, one on the placement column opens nothing; OK writes both edits, and Down
+// carries the name editor on to the next row.
+TEST_F(EquipmentListDialog, ADoubleClickEditsTheCellOfItsColumn) {
+  const int q1 = StoreSingleLineDevice(1, 1, 100, 50);
+  const int q2 = StoreSingleLineDevice(2, 1, 120, 50);
+  std::string nameCell, stateCell;
+  bool editorOverPlacement = true;
+  testsupport::EditorSteps steps;
+  standin::ui::AnswerNextDialog(
+      "EgyvonalasListaBox", IDCANCEL,
+      {RunCode([&](HWND d) {
+         steps.Later(testsupport::kTextEditorClass, [](HWND edit) {
+           SetWindowTextA(edit, "Feeder one");
+           testsupport::EditorSteps::Press(edit, VK_DOWN);
+         });
+         steps.Later(testsupport::kTextEditorClass, [](HWND edit) {
+           SetWindowTextA(edit, "Feeder two");
+           testsupport::EditorSteps::Press(edit, VK_RETURN);
+         });
+         DoubleClickEquipmentCell(d, 0, 5);
+       }),
+       RunCode([&](HWND d) {
+         steps.Later(testsupport::kComboEditorClass, [](HWND combo) {
+           SendMessageA(combo, CB_SETCURSEL, 3, 0);
+           testsupport::EditorSteps::Press(combo, VK_RETURN);
+         });
+         DoubleClickEquipmentCell(d, 1, 10);
+       }),
+       RunCode([&](HWND d) {
+         nameCell = Cell(d, 1, 5);
+         stateCell = Cell(d, 1, 10);
+         DoubleClickEquipmentCell(d, 1, 6);
+         editorOverPlacement = EquipmentCellEditorOpen();
+       }),
+       ClickOn(IDOK)});
+  linova::ShowEquipmentListDialog();
+  EXPECT_EQ(nameCell, "Feeder two");
+  EXPECT_EQ(stateCell, "Bontand\xF3....");
+  EXPECT_FALSE(editorOverPlacement);
+  EXPECT_STREQ(Record(q1).deviceName, "Feeder one") << "the first row's edit stored when the editor moved on";
+  const DeviceWorkRecord second = Record(q2);
+  EXPECT_STREQ(second.deviceName, "Feeder two");
+  EXPECT_EQ(second.flags[3], 3);
+}
+
+// 2071 keeps the typed name in the names history the next opening offers, 2072 takes it out;
+// system menu item 1006 gives the columns their default widths back; the buttons have their tips.
+TEST_F(EquipmentListDialog, NamesHistoryDefaultWidthsAndTips) {
+  StoreSingleLineDevice(1, 1, 100, 50);
+  auto offered = [](HWND d, const char* name) {
+    return SendDlgItemMessageA(d, 10409, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(name)) >= 0;
+  };
+  int widthBefore = 0, widthAfter = 0;
+  standin::ui::AnswerNextDialog("EgyvonalasListaBox", IDCANCEL,
+                                {standin::ui::TypeText(10409, "Busbar coupler"), ClickOn(2071), RunCode([&](HWND d) {
+                                   HWND list = GetDlgItem(d, kList);
+                                   widthBefore = static_cast<int>(SendMessageA(list, LVM_GETCOLUMNWIDTH, 3, 0));
+                                   SendMessageA(list, LVM_SETCOLUMNWIDTH, 3, MAKELPARAM(7, 0));
+                                   SendMessageA(d, WM_SYSCOMMAND, 1006, 0);
+                                   widthAfter = static_cast<int>(SendMessageA(list, LVM_GETCOLUMNWIDTH, 3, 0));
+                                 }),
+                                 ClickOn(IDCANCEL)});
+  linova::ShowEquipmentListDialog();
+  EXPECT_GT(widthBefore, 7);
+  EXPECT_EQ(widthAfter, widthBefore);
+  bool offeredThen = false, offeredAfterDelete = true;
+  standin::ui::AnswerNextDialog("EgyvonalasListaBox", IDCANCEL,
+                                {RunCode([&](HWND d) { offeredThen = offered(d, "Busbar coupler"); }),
+                                 standin::ui::TypeText(10409, "Busbar coupler"), ClickOn(2072), ClickOn(IDCANCEL)});
+  linova::ShowEquipmentListDialog();
+  standin::ui::AnswerNextDialog("EgyvonalasListaBox", IDCANCEL,
+                                {RunCode([&](HWND d) { offeredAfterDelete = offered(d, "Busbar coupler"); }),
+                                 ClickOn(IDCANCEL)});
+  const size_t tipsBefore = hubrix_double::CallsOf("SetToolTipWindow").size();
+  linova::ShowEquipmentListDialog();
+  EXPECT_TRUE(offeredThen);
+  EXPECT_FALSE(offeredAfterDelete);
+  std::vector<std::pair<int, int>> tips;
+  const std::vector<hubrix_double::Call> calls = hubrix_double::CallsOf("SetToolTipWindow");
+  for (size_t i = tipsBefore; i < calls.size(); ++i)
+    tips.emplace_back(static_cast<int>(calls[i].numbers[2]), static_cast<int>(calls[i].numbers[3]));
+  EXPECT_EQ(tips, (std::vector<std::pair<int, int>>{{2072, 15002}, {2071, 15001}, {1635, 15011}, {1516, 15012}, {4103, 1673}}));
+}
+
+// 10205 makes the current device typeless: its row shows it at once, the nominal button goes off,
+// and OK stores the change with the list's other edits; Cancel leaves the record typed.
+TEST_F(EquipmentListDialog, ATypeChangeShowsInTheRowAndIsStoredByOkOnly) {
+  const int q1 = StoreSingleLineDevice(1, 1, 100, 50);
+  auto typed = [q1] {
+    ASSERT_GE(ReadDeviceWorkRecord(Unit(), q1, 1, 1), 0);
+    DeviceWorkRecord& w = common::CurrentDevice();
+    w.typeReference = 12;
+    w.nominalReference = 3;
+    snprintf(w.typeName, sizeof w.typeName, "C16");
+    ASSERT_GE(WriteDeviceWorkRecord(Unit(), q1, 1, 0, 0), 0);
+  };
+  typed();
+  for (const int button : {IDCANCEL, IDOK}) {
+    SCOPED_TRACE(button == IDOK ? "OK" : "Cancel");
+    std::string typeBefore, typeAfter;
+    bool nominalBefore = false, nominalAfter = true;
+    standin::ui::AnswerNextDialog("EgyvonalasListaBox", IDCANCEL,
+                                  {RunCode([&](HWND d) {
+                                     typeBefore = Cell(d, 0, 4);
+                                     nominalBefore = IsWindowEnabled(GetDlgItem(d, 1516)) != 0;
+                                   }),
+                                   ClickOn(10205), RunCode([&](HWND d) {
+                                     typeAfter = Cell(d, 0, 4);
+                                     nominalAfter = IsWindowEnabled(GetDlgItem(d, 1516)) != 0;
+                                   }),
+                                   ClickOn(button)});
+    linova::ShowEquipmentListDialog();
+    EXPECT_NE(typeBefore.find("C16"), std::string::npos) << typeBefore;
+    EXPECT_EQ(typeAfter.find("C16"), std::string::npos) << typeAfter;
+    EXPECT_TRUE(nominalBefore);
+    EXPECT_FALSE(nominalAfter);
+    const DeviceWorkRecord w = Record(q1);
+    EXPECT_EQ(w.typeReference, button == IDOK ? -1 : 12);
+    EXPECT_STREQ(w.typeName, button == IDOK ? "T\xedpus n\xe9lk\xfcl" : "C16");
+  }
+}
+
+// The label sample shows the current device's designation, upright or turned by its angle as
+// 1501 switches; the switch stays for the next dialog.
+TEST_F(EquipmentListDialog, TheLabelSampleShowsTheDeviceAndFollowsItsAngleWhenAsked) {
+  const int q1 = StoreSingleLineDevice(1, 1, 100, 50);
+  ASSERT_GE(ReadDeviceWorkRecord(Unit(), q1, 1, 1), 0);
+  common::CurrentDevice().singleLineSymbol = 5;
+  common::CurrentDevice().equipmentPlacement[2] = 90;
+  ASSERT_GE(WriteDeviceWorkRecord(Unit(), q1, 1, 0, 0), 0);
+  linova::SymbolLines().stored.exampleRotate = 0;
+  // The sample painted into a bitmap: the text drawn and the escapement of its font.
+  auto paint = [](HWND d, std::vector<std::pair<std::string, LONG>>* texts) {
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, 100, 100);
+    HGDIOBJ kept = SelectObject(dc, bitmap);
+    DRAWITEMSTRUCT item{};
+    item.CtlID = linova::kLabelSampleControl;
+    item.hwndItem = GetDlgItem(d, linova::kLabelSampleControl);
+    item.hDC = dc;
+    item.rcItem = RECT{0, 0, 100, 100};
+    SendMessageA(d, WM_DRAWITEM, linova::kLabelSampleControl, reinterpret_cast<LPARAM>(&item));
+    for (const standin::gdi::DrawOp& op : standin::gdi::BitmapPainting(bitmap).ops)
+      if (op.call == standin::gdi::Call::TextOut) texts->emplace_back(op.text, op.font.escapement);
+    SelectObject(dc, kept);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+  };
+  std::vector<std::pair<std::string, LONG>> upright, turned;
+  standin::ui::AnswerNextDialog("EgyvonalasListaBox", IDCANCEL,
+                                {RunCode([&](HWND d) { paint(d, &upright); }), ClickOn(1501),
+                                 RunCode([&](HWND d) { paint(d, &turned); }), ClickOn(IDCANCEL)});
+  linova::ShowEquipmentListDialog();
+  ASSERT_EQ(upright.size(), 1u);
+  EXPECT_NE(upright[0].first.find("Q1"), std::string::npos) << upright[0].first;
+  EXPECT_EQ(upright[0].second, 0);
+  ASSERT_EQ(turned.size(), 1u);
+  EXPECT_EQ(turned[0].second, 900);
+  EXPECT_EQ(linova::SymbolLines().stored.exampleRotate, 1);
+  linova::SymbolLines().stored.exampleRotate = 0;
+}
+
+// The maker's logo of the current device's type is drawn in 4104, and 4103 opens the properties
+// of the type's certified database.
+TEST_F(EquipmentListDialog, TheMakersLogoAndDatabasePropertiesFollowTheCurrentType) {
+  const int q1 = StoreSingleLineDevice(1, 1, 100, 50);
+  ASSERT_GE(ReadDeviceWorkRecord(Unit(), q1, 1, 1), 0);
+  common::CurrentDevice().typeReference = 12;
+  ASSERT_GE(WriteDeviceWorkRecord(Unit(), q1, 1, 0, 0), 0);
+  hubrix_double::SetResult("DrawManufacturerLogoButton", 1);
+  const size_t logos = hubrix_double::CallsOf("DrawManufacturerLogoButton").size();
+  const size_t asked = hubrix_double::CallsOf("GetQualifiedDataBase_Property").size();
+  standin::ui::AnswerNextDialog("EgyvonalasListaBox", IDCANCEL, {ClickOn(4103), ClickOn(IDCANCEL)});
+  linova::ShowEquipmentListDialog();
+  const std::vector<hubrix_double::Call> drawn = hubrix_double::CallsOf("DrawManufacturerLogoButton");
+  ASSERT_GT(drawn.size(), logos);
+  EXPECT_EQ(drawn.back().numbers[0], 4104);
+  EXPECT_EQ(drawn.back().numbers[2], 12) << "the logo of the device's type";
+  const std::vector<hubrix_double::Call> properties = hubrix_double::CallsOf("GetQualifiedDataBase_Property");
+  ASSERT_EQ(properties.size(), asked + 1);
+  EXPECT_EQ(properties.back().numbers[0], 5);
+  EXPECT_EQ(properties.back().numbers[1], 4103);
 }
 
 }  // namespace

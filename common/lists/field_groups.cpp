@@ -143,15 +143,7 @@ void FieldTypeText(int type, char* out, int size) {
 
 ListControlDesc MakeFieldListDescriptor(const char* section, int columns, int firstTitleId, int controlId,
                                         const int32_t* widths) {
-  ListControlDesc d;
-  memset(&d, 0, sizeof d);
-  snprintf(d.section, sizeof d.section, "%s", section);
-  d.column_count = columns;
-  d.current_item = -1;
-  d.first_title_id = firstTitleId;
-  d.control_id = controlId;
-  for (int i = 0; i < columns && i < kListMaxColumns; ++i) d.saved_widths[i] = d.current_widths[i] = widths[i];
-  return d;
+  return common::MakeListControlDesc(section, columns, firstTitleId, controlId, widths);
 }
 
 void ListDefaultWidths::Keep(HWND dialog, const ListControlDesc& desc) {

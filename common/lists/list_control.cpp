@@ -82,6 +82,20 @@ void SetHostFlag(int32_t bits) {
 }
 
 }  // namespace lists
+
+ListControlDesc MakeListControlDesc(const char* section, int columns, int firstTitleId, int controlId,
+                                    const int32_t* widths) {
+  ListControlDesc d;
+  memset(&d, 0, sizeof d);
+  snprintf(d.section, sizeof d.section, "%s", section);
+  d.column_count = columns;
+  d.current_item = -1;
+  d.first_title_id = firstTitleId;
+  d.control_id = controlId;
+  for (int i = 0; i < columns && i < kListMaxColumns; ++i) d.saved_widths[i] = d.current_widths[i] = widths[i];
+  return d;
+}
+
 }  // namespace common
 
 namespace {

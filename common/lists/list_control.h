@@ -174,4 +174,9 @@ int FitTextToWidth(char* text, int length, int width, const std::function<int(co
 // Installation root (from the host record) + a relative path.
 void InstallRootPath(const char* relative, char* out, int size);
 
+// A list's descriptor: its section, column count, first title string and control, the default
+// widths of its columns (saved and current), no current item.
+ListControlDesc MakeListControlDesc(const char* section, int columns, int firstTitleId, int controlId,
+                                    const int32_t* widths);
+
 }  // namespace common

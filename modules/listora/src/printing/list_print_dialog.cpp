@@ -52,14 +52,8 @@ ListPrintDialogBlock& PrintDialogBlock() {
   static ListPrintDialogBlock state;
   static bool made = false;
   if (!made) {
-    ListControlDesc& d = state.desc;
-    strncpy(d.section, "SetPageList", sizeof d.section - 1);
-    d.column_count = 2;
-    d.current_item = -1;
-    d.first_title_id = 20991;
-    d.control_id = kPageListControl;
-    d.saved_widths[0] = 110;
-    d.saved_widths[1] = 300;
+    static const int32_t kWidths[2] = {110, 300};
+    state.desc = common::MakeListControlDesc("SetPageList", 2, 20991, kPageListControl, kWidths);
     made = true;
   }
   return state;

@@ -45,14 +45,8 @@ PageSelectionBox& PagesBox() {
   static PageSelectionBox box;
   static bool made = false;
   if (!made) {
-    ListControlDesc& d = box.desc;
-    strncpy(d.section, "SetPageLists", sizeof d.section - 1);
-    d.column_count = 2;
-    d.current_item = -1;
-    d.first_title_id = 20991;
-    d.control_id = kPageSelectionList;
-    d.saved_widths[0] = 110;
-    d.saved_widths[1] = 420;
+    static const int32_t kWidths[2] = {110, 420};
+    box.desc = common::MakeListControlDesc("SetPageLists", 2, 20991, kPageSelectionList, kWidths);
     made = true;
   }
   return box;

@@ -1,6 +1,7 @@
 // The chart module's state and its texts.
 #include "chartix_state.h"
 
+#include <stdint.h>
 #include <string.h>
 
 #include "common/base/module_state.h"
@@ -46,6 +47,18 @@ PlanStateRecord* PlanState() { return common::Module().planState; }
 HWND MainWindow() { return Host() ? Host()->main_window : nullptr; }
 HINSTANCE Resources() { return common::Module().resources; }
 bool GostStandard() { return Host() && (Host()->system_flags & kGostStandardFlag) != 0; }
+
+bool CustomSheetFormat(double* strip, double* titleBlock) {
+  ApplDllVezMu* host = Host();
+  const uint8_t* format = host ? static_cast<const uint8_t*>(host->stamp_area_block) : nullptr;
+  if (!format) return false;
+  int32_t bits = 0;
+  memcpy(&bits, format + 6, sizeof bits);
+  if (!(bits & 1)) return false;
+  memcpy(strip, format + 26, sizeof *strip);
+  memcpy(titleBlock, format + 34, sizeof *titleBlock);
+  return true;
+}
 
 void LoadModuleTexts() { ChartTexts().Load(); }
 

@@ -56,6 +56,10 @@ PlanStateRecord* PlanState();
 HWND MainWindow();
 HINSTANCE Resources();
 bool GostStandard();
+// The host's custom sheet format (bit 0 of byte 6 of its sheet-format block): true when it is on,
+// with the left border strip's width (byte 26) and the following sheets' title-block height (byte
+// 34).
+bool CustomSheetFormat(double* strip, double* titleBlock);
 
 // The module's eight texts, filled at start over their built-in defaults (the defaults stay for
 // a string that is not found).

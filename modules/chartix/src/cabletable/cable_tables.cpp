@@ -25,8 +25,12 @@
 #include "common/report/error_report.h"
 #include "devicetable/device_table_entries.h"
 #include "devicetable/device_table_sheets.h"
+#include "frame/module_frame.h"
+#include "gost/gost_cable_list.h"
+#include "gost/gost_layout.h"
 #include "libs/chartsettings/table_settings.h"
 #include "records/appl_dll_vez_mu.h"
+#include "records/plan_state_record.h"
 #include "records/project_settings_record.h"
 
 namespace chartix {
@@ -42,20 +46,6 @@ constexpr int kEndWithMixedTargets = 807;
 bool CableRunStopped() { return !common::PageRunMayGoOn(); }
 
 std::string CableFixedText(const char* text, size_t width) { return std::string(text, strnlen(text, width)); }
-
-// The custom sheet format of the host (bit 0 of byte 6), its left strip (byte 26) and the
-// following sheets' title-block height (byte 34).
-bool CableSheetFormat(double* strip, double* titleBlock) {
-  ApplDllVezMu* host = Host();
-  const uint8_t* format = host ? static_cast<const uint8_t*>(host->stamp_area_block) : nullptr;
-  if (!format) return false;
-  int32_t bits = 0;
-  memcpy(&bits, format + 6, sizeof bits);
-  if (!(bits & 1)) return false;
-  memcpy(strip, format + 26, sizeof *strip);
-  memcpy(titleBlock, format + 34, sizeof *titleBlock);
-  return true;
-}
 
 void CableTableText(const TextStyleData& style, double x, double y, const std::string& text, int position = -1) {
   if (text.empty()) return;
@@ -177,6 +167,32 @@ void MarkCablePassLetters(uint8_t used[kPlaceLetters + 1]) {
 
 }  // namespace
 
+int AdvanceGostCableLine() {
+  CableTablePass& c = CableTables();
+  const GostPageFlow flow{&c.page, &c.sheets, &c.full, &c.row};
+  if (c.row == -1) {
+    if (c.page >= common::PlanPageLimit()) {
+      c.full = true;
+      return -1;
+    }
+    ++c.page;
+    ++c.sheets;
+    LoadPlanPageWithProgress(c.page);
+    c.row = 0;
+    WriteSheetFieldTexts();
+    Gost().column = 0;
+    WriteGostCableHead();
+    AppendCableSheetFieldTitle();
+    return 2;
+  }
+  // A row that no longer fits under the limit goes to the next table column.
+  if (c.row + GostCableRowUnits() <= c.rowsPerTable) return -1;
+  const int page = c.page;
+  if (!GostColumnBreak(flow)) return -1;
+  AppendCableSheetFieldTitle();
+  return c.page != page ? 2 : -1;
+}
+
 CableTablePass& CableTables() {
   static CableTablePass pass;
   return pass;
@@ -184,7 +200,7 @@ CableTablePass& CableTables() {
 
 int CableRowsPerTable() {
   double strip = 0, titleBlock = 0;
-  if (!CableSheetFormat(&strip, &titleBlock)) return kCableRowsPerTable;
+  if (!CustomSheetFormat(&strip, &titleBlock)) return kCableRowsPerTable;
   const double h = titleBlock - 24;
   int n = static_cast<int>(h / kCableRowHeight);
   if (h > kCableRowHeight * n) ++n;
@@ -199,8 +215,24 @@ int CableStateShown(int state) {
   return (s->cable_state_mark_flags & m.shownBit) ? 1 : 0;
 }
 
+void WriteCableStateFill(int state, double x, double top, double width, double height) {
+  const ProjectSettingsRecord* s = Settings();
+  CableStateMark mark = {};
+  if (!s || !s->cable_state_marking || !CableStateMarkOf(*s, state, &mark) || !(s->cable_state_mark_flags & mark.fillBit))
+    return;
+  DrawingSettingsBlock* d = Host() ? Host()->drawing_settings : nullptr;
+  if (!d) return;
+  SetRectanglePolyline(&s->cable_table_grid_line_style, x, top, width, height);
+  StorePolylineInElementBuffer(s->cable_table_grid_line_style);
+  d->elementFillStyle = *mark.fill;
+  SetWriteLayer(kCableTableLayer);
+  record_write(DC_REC_FILLED);
+  if (common::PageRunLiveRedraw()) FillLineDraw(1);
+}
+
 int AdvanceCableTableLine() {
   CableTablePass& c = CableTables();
+  if (c.gost) return AdvanceGostCableLine();
   if (c.row != -1 && c.row + 1 < c.rowsPerTable) {
     ++c.row;
     return -1;
@@ -253,22 +285,16 @@ void WriteCableRow(int i) {
     }
   }
 
+  if (c.gost) {
+    WriteGostCableRow(n, ends.start, ends.end);
+    return;
+  }
+
   const int cores = r.core_count;
   CableStateMark mark = {};
   const bool marked = s->cable_state_marking && CableStateMarkOf(*s, r.zero_78, &mark);
-  if (marked && (s->cable_state_mark_flags & mark.fillBit)) {
-    DrawingSettingsBlock* d = Host() ? Host()->drawing_settings : nullptr;
-    if (d) {
-      const int k = cores <= kCableCoresPerRow ? 1 : cores <= 2 * kCableCoresPerRow ? 2 : 3;
-      SetRectanglePolyline(&s->cable_table_grid_line_style, c.x0, g.yb + kCableRowHeight - w2 + 0.05, c.width,
-                           -(k * kCableRowHeight - 2 * w2) - 0.12);
-      StorePolylineInElementBuffer(s->cable_table_grid_line_style);
-      d->elementFillStyle = *mark.fill;
-      SetWriteLayer(kCableTableLayer);
-      record_write(DC_REC_FILLED);
-      if (common::PageRunLiveRedraw()) FillLineDraw(1);
-    }
-  }
+  const int k = cores <= kCableCoresPerRow ? 1 : cores <= 2 * kCableCoresPerRow ? 2 : 3;
+  WriteCableStateFill(r.zero_78, c.x0, g.yb + kCableRowHeight - w2 + 0.05, c.width, -(k * kCableRowHeight - 2 * w2) - 0.12);
 
   const TextStyleData& coreStyle = s->cable_table_core_text_style;
   double textColumn = c.x0 + 1;
@@ -339,18 +365,24 @@ int BuildCableTables() {
   CableTablePass& c = CableTables();
   c = CableTablePass();
   double strip = 0, titleBlock = 0;
-  c.custom = CableSheetFormat(&strip, &titleBlock);
+  c.custom = CustomSheetFormat(&strip, &titleBlock);
   c.rowsPerTable = CableRowsPerTable();
   if (c.custom) {
     const DrawingSettingsBlock* d = Host() ? Host()->drawing_settings : nullptr;
     c.x0 = (d ? d->frameMinX : 0) + 5 + strip;
     c.width = 402 - c.x0;
   }
+  if (GostStandard()) {
+    // The cable list: its columns from the first cable sheet's title block, the rows counted in
+    // units of 2 mm under its head.
+    c.gost = true;
+    if (PlanState() && PlanState()->plan_kind != 4) SelectChartTableKind(4);
+    LoadPlanPageWithProgress(1);
+    PrepareGostColumns(kGostCableKind);
+    c.rowsPerTable = GostUnitLimit();
+    Gost().column = -1;
+  }
   SetProgressMessageText(ResourceText(152, "K\xe1" "bel t\xe1" "bl\xe1zatok").c_str());
-  // The GOST cable list is not built yet: the run says so and writes the standard tables.
-  if (GostStandard())
-    WriteErrorReportLine(REPORT_CONTINUATION,
-                         ResourceText(173, "GOST cable lists: not built yet; the standard cable tables are written").c_str());
   uint8_t used[kPlaceLetters + 1];
   MarkCablePassLetters(used);
   for (int letter = 1; letter <= kPlaceLetters && !CableRunStopped() && !c.full; ++letter) {
@@ -368,11 +400,13 @@ int BuildCableTables() {
         ++c.leftOut;
         continue;
       }
+      if (c.gost) LookUpCoreMarks();
       AdvanceCableTableLine();
       if (c.full || CableRunStopped()) break;
       WriteCableRow(i);
     }
-    if (c.row >= 0) c.row = c.rowsPerTable;  // the next place starts a new table
+    // The next place starts a new table; the GOST list's rows follow on.
+    if (c.row >= 0 && !c.gost) c.row = c.rowsPerTable;
   }
   if (c.page > 0) SavePlanPageWithProgress(c.page, 1);
   return c.sheets;

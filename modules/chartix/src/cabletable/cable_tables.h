@@ -26,6 +26,7 @@ struct CableTablePass {
   double x0 = -7.3;
   double width = 409.6;
   int leftOut = 0;  // cables the construction-state filter left out
+  bool gost = false;  // the GOST cable list: the row counts units of 2 mm, rowsPerTable its limit
 };
 CableTablePass& CableTables();
 
@@ -35,6 +36,12 @@ int CableRowsPerTable();
 // The next row of a cable table: 2 when a sheet was started (the first, or the next after a full
 // table), else -1. A sheet past the series' page limit is never started: the pass is marked full.
 int AdvanceCableTableLine();
+// The GOST cable list's next row: the first sheet with its head, or the next table column or sheet
+// when the loaded cable's row no longer fits; 2 when a sheet was started.
+int AdvanceGostCableLine();
+// The construction-state fill of a cable of that state row over the rectangle (while the cables
+// are marked and the row's fill bit is set).
+void WriteCableStateFill(int state, double x, double top, double width, double height);
 // The loaded cable (index i of the place's cable file) as the row in hand, with a continuation row
 // per further 48 cores.
 void WriteCableRow(int i);

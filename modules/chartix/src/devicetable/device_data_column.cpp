@@ -255,6 +255,25 @@ void WriteManufacturerLine(double xLabel, double xText, double y, bool write) {
   DataText(write, kAttributeStyle, xText, y, DataFieldText(cost.text798, sizeof cost.text798));
 }
 
+DeviceTypeTexts ReadDeviceTypeTexts(int type, int nominal, int unit) {
+  DeviceTypeTexts texts;
+  texts.name = texts.type = ModuleText(109);
+  if (type < 1 || unit < 1 || unit > 127) return texts;
+  int16_t parent = 0;
+  int length = 0;
+  if (DataBaseSegmensRead(unit, kTypeLevel, type, kTypeParentSegment, &parent, sizeof parent, &length) >= 0 && length == 2)
+    texts.nameElement = parent;
+  if (texts.nameElement > 0) {
+    char parentName[37] = {0};
+    ReadTypeParentTexts(unit, type, parentName, texts.attributes);
+    texts.name = DataFieldText(parentName, sizeof parentName);
+  }
+  char typeName[38] = {0};
+  if (DataBaseNameRead(unit, kTypeLevel, type, typeName, 37) >= 0) texts.type = DataFieldText(typeName, 37);
+  if (nominal >= 1) DataBaseNameRead(unit, kNominalLevel, nominal, texts.nominal, 63);
+  return texts;
+}
+
 void WriteTypeDataTexts(int type, int nominal, bool manufacturerLine, bool write, int unit) {
   double& cursor = DataColumn().cursor;
   const double y0 = cursor - kFirstLineDrop;
@@ -263,22 +282,12 @@ void WriteTypeDataTexts(int type, int nominal, bool manufacturerLine, bool write
   const bool usable = unit >= 1 && unit <= 127;
   int nameElement = 0;
   if (type >= 1 && usable) {
-    int16_t parent = 0;
-    int length = 0;
-    if (DataBaseSegmensRead(unit, kTypeLevel, type, kTypeParentSegment, &parent, sizeof parent, &length) >= 0 && length == 2)
-      nameElement = parent;
-    char parentName[37] = {0};
-    char attributes[3][21] = {{0}};
-    if (nameElement > 0) {
-      ReadTypeParentTexts(unit, type, parentName, attributes);
-      name = DataFieldText(parentName, sizeof parentName);
-    }
-    char typeName[38] = {0};
-    if (DataBaseNameRead(unit, kTypeLevel, type, typeName, 37) >= 0) typeText = DataFieldText(typeName, 37);
+    const DeviceTypeTexts texts = ReadDeviceTypeTexts(type, nominal, unit);
+    nameElement = texts.nameElement;
+    if (nameElement > 0) name = texts.name;
+    typeText = texts.type;
     DataText(write, kTypeNameStyle, kDataTypeX, y0, typeText);
-    char nominalText[64] = {0};
-    if (nominal >= 1) DataBaseNameRead(unit, kNominalLevel, nominal, nominalText, 63);
-    last = WriteAttributeLines(attributes, nominalText, nominal >= 1, y0, write);
+    last = WriteAttributeLines(texts.attributes, texts.nominal, nominal >= 1, y0, write);
     cursor = last;
     if (nominal >= 1 && nameElement > 0) {
       WriteExtendedValues(unit, nameElement, nominal, write);

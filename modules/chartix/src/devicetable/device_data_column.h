@@ -44,6 +44,15 @@ void WriteManufacturerLine(double xLabel, double xText, double y, bool write);
 // nominal's extended values; a device without type (type below 1) shows its own texts. The cost
 // data of the nominal is read by the caller (for the manufacturer line).
 void WriteTypeDataTexts(int type, int nominal, bool manufacturerLine, bool write, int unit);
+// The master-data texts of a type: its name (the type's parent; the no-type text without one), its
+// type text, its three attribute names and the nominal's text ("" without a nominal).
+struct DeviceTypeTexts {
+  std::string name, type;
+  char attributes[3][21] = {{0}};
+  char nominal[64] = {0};
+  int nameElement = 0;
+};
+DeviceTypeTexts ReadDeviceTypeTexts(int type, int nominal, int unit);
 // The nominal's cost-data description when it has one, else the type texts.
 void WriteCostDataOrTypeTexts(int type, int nominal, bool manufacturerLine, bool write, int unit);
 // The sub-device lines of the entry (while the project lists sub-devices), each 1 mm below the

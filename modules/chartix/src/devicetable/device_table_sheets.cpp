@@ -29,6 +29,8 @@
 #include "common/titleblock/emblem_pages.h"
 #include "devicetable/device_data_column.h"
 #include "devicetable/device_table_entries.h"
+#include "gost/gost_device_list.h"
+#include "gost/gost_layout.h"
 #include "libs/chartsettings/table_settings.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/project_settings_record.h"
@@ -89,30 +91,23 @@ void StartNextSheet(int h) {
 // strip's width at byte 26, the following sheets' title-block height at byte 34): the table is
 // shorter by what the title block takes above 24 mm, and the left edge moves past the strip.
 void ApplyCustomSheetFormat(DeviceSheetCursor& c) {
-  ApplDllVezMu* host = Host();
-  const uint8_t* format = host ? static_cast<const uint8_t*>(host->stamp_area_block) : nullptr;
   DrawingSettingsBlock* d = SheetDrawing();
-  if (!format || !d) return;
-  int32_t bits = 0;
-  memcpy(&bits, format + 6, sizeof bits);
-  if (!(bits & 1)) return;
   double strip = 0, titleBlock = 0;
-  memcpy(&strip, format + 26, sizeof strip);
-  memcpy(&titleBlock, format + 34, sizeof titleBlock);
+  if (!d || !CustomSheetFormat(&strip, &titleBlock)) return;
   c.tableHeight = kDefaultTableHeight - static_cast<int>(titleBlock - 24);
   c.stripWidth = strip;
   c.leftEdge = d->frameMinX + 5 + strip;
   c.headingX = c.leftEdge + 1.5;
 }
 
-bool SameEntryKey(const DeviceTableRow& a, const DeviceTableRow& b) {
-  return a.type == b.type && a.nominal == b.nominal && a.deviceFlags == b.deviceFlags &&
-         strncmp(a.manufacturer, b.manufacturer, sizeof a.manufacturer) == 0 && !RowStructureDiffers(a, b);
-}
-
 std::string FixedText(const char* text, size_t width) { return std::string(text, strnlen(text, width)); }
 
 }  // namespace
+
+bool SameDeviceEntryKey(const DeviceTableRow& a, const DeviceTableRow& b) {
+  return a.type == b.type && a.nominal == b.nominal && a.deviceFlags == b.deviceFlags &&
+         strncmp(a.manufacturer, b.manufacturer, sizeof a.manufacturer) == 0 && !RowStructureDiffers(a, b);
+}
 
 DeviceSheetCursor& DeviceSheets() {
   static DeviceSheetCursor cursor;
@@ -133,6 +128,22 @@ void WriteTableText(const TextStyleData& style, double x, double y, double angle
 
 int AdvanceDeviceTableCursor(int h, int extra) {
   DeviceSheetCursor& c = DeviceSheets();
+  if (c.gost) {
+    if (c.y == -1) {
+      if (c.page >= common::PlanPageLimit()) {
+        c.full = true;
+        return -1;
+      }
+      StartNextSheet(h);
+      Gost().column = 0;
+      WriteGostDeviceHead();
+      return 2;
+    }
+    // The list's rows: a separating step that no longer fits moves on to the next table column.
+    if (kGostSeparatingUnits + c.y >= GostUnitLimit())
+      GostColumnBreak(GostPageFlow{&c.page, &c.sheets, &c.full, &c.y});
+    return -1;
+  }
   // The page after the limit is the page manager's scratch page: no sheet goes there.
   const bool newSheet = c.y == -1 || c.y + c.pending + h + extra > c.tableHeight;
   if (newSheet && c.page >= common::PlanPageLimit()) {
@@ -198,12 +209,18 @@ void WriteSheetFieldTexts() {
   }
 }
 
-void WritePlaceHeading(int place) {
+void WritePlaceHeading(int place, int panel) {
   DeviceSheetCursor& c = DeviceSheets();
   if (place <= 0) return;
   c.place = place;
   char text[128] = {0};
   MakePlacePanelName(1, place, 0, text);
+  if (c.gost) {
+    WriteGostPlaceRow(place, panel, 0);
+    AppendPageTitleText(text);
+    c.headingWritten = true;
+    return;
+  }
   TextStyleData style = TableTextStyle(kHeadingStyle);
   style.TextPosition = 3;
   double x = c.headingX, angle = 0;
@@ -251,6 +268,7 @@ double WriteDeviceTypeEntry(const DeviceTableRow& row, int count, int unit) {
 }
 
 int MeasureDeviceDataHeight(const DeviceTableRow& row, int unit) {
+  if (DeviceSheets().gost) return 0;
   const int least = EntryHeightLowerBound();
   if (unit < 1 || unit > 127) return least;
   const DeviceSheetCursor& c = DeviceSheets();
@@ -290,6 +308,15 @@ int WriteDeviceTableSheets(const DeviceTableRows& table) {
   VrSysString(163, c.typeLabel, sizeof c.typeLabel);
   VrSysString(194, c.dataLabel, sizeof c.dataLabel);
   ResetDeviceDataColumn();
+  if (GostStandard()) {
+    // The element list: its columns from page 1's title block, the limit in units of its rows.
+    c.gost = true;
+    LoadPlanPageWithProgress(1);
+    PrepareGostColumns(kGostElementKind);
+    WriteGostDeviceList(table);
+    if (c.y != -1) SavePlanPageWithProgress(c.page, 1);
+    return c.sheets;
+  }
   const int fieldUnit = common::Stores().fieldUnit;
   for (int i = 0; i < table.count && !SheetRunStopped() && !c.full;) {
     const DeviceTableRow& row = table.rows[i];
@@ -334,7 +361,7 @@ int WriteDeviceTableSheets(const DeviceTableRows& table) {
     if (row.type >= 1)
       while (i + run < table.count && table.rows[i + run].field == row.field &&
              table.rows[i + run].place == row.place && table.rows[i + run].type >= 1 &&
-             SameEntryKey(table.rows[i + run], row))
+             SameDeviceEntryKey(table.rows[i + run], row))
         ++run;
     const double dataBottom = WriteDeviceTypeEntry(row, run, unit);
     // A data column taller than the drawings: the entry's 50-mm drawing ends level with the data.

@@ -42,10 +42,12 @@ struct DeviceSheetCursor {
   double leftEdge = kTableLeftEdge;
   double headingX = kTableLeftEdge + 1.5;
   double stripWidth = 0;  // the custom sheet format's border strip (0: the standard format)
+  bool gost = false;      // the GOST element list: the cursor counts units of its rows
 };
 DeviceSheetCursor& DeviceSheets();
 
-// The sheet loop over the sorted rows; the number of sheets written. The drawing scales are 1
+// The sheet loop over the sorted rows (under GOST the element list, which orders the rows of a
+// place by panel); the number of sheets written. The drawing scales are 1
 // while it runs and are put back afterwards, also when the run is stopped.
 int WriteDeviceTableSheets(const DeviceTableRows& rows);
 // Moves the cursor on by the pending height and makes h the pending height: 2 when a new sheet was
@@ -58,7 +60,11 @@ int HasNoTextOfGraphicType(int type);
 // The field's sign and name and its group's sign and description over the title block's
 // placeholders (graphic types 660004, 660104, 660103), on layer 3.
 void WriteSheetFieldTexts();
-void WritePlaceHeading(int place);
+// The heading of a place (under GOST the place row of the list, with the panel) on the sheet in
+// hand; the page-title part of the place.
+void WritePlaceHeading(int place, int panel = 0);
+// 1 when the two rows belong to one entry: the same type key and sub-device structure.
+bool SameDeviceEntryKey(const DeviceTableRow& a, const DeviceTableRow& b);
 // A rule under the entry in hand: from the data column (mode -1) or the left edge (any other).
 void WriteTableRule(int mode);
 // The polyline in hand (the shared polyline's points) as a line of the tables on layer 3, drawn

@@ -16,6 +16,8 @@
 #include <drawcore/host_blocks.h>
 #include <drawcore/records.h>
 #include <drawcore/testing.h>
+#include <drawcore/texts.h>
+#include <standin/codepage.h>
 #include <testsupport/scratch.h>
 
 #include "cabletable/cable_tables.h"
@@ -23,6 +25,8 @@
 #include "common/fieldfiles/cable_file.h"
 #include "common/pages/page_manager.h"
 #include "common/pages/page_runs.h"
+#include "gost/gost_cable_list.h"
+#include "gost/gost_layout.h"
 #include "libs/chartsettings/table_settings.h"
 #include "libs/recordgroups/page_records.h"
 #include "records/ond.h"
@@ -214,13 +218,73 @@ TEST_F(CableTablesTest, AnEndWithMixedTargetsIsReportedAndTheRowStillWritten) {
   EXPECT_NE(report.find("Elt\xe9r\xf5" " c\xe9lok: "), std::string::npos) << "the line of 807: " << report;
 }
 
-TEST_F(CableTablesTest, UnderGostTheRunSaysTheListIsNotBuiltAndWritesTheStandardTables) {
-  WriteCables({{"W1", 3, 0, false}});
+// Under GOST the cable list: the heads in Windows-1251 centred in 20/26/48/18/18/55, then a row of
+// 8 mm per cable: designation, type, both targets, the second type text, the connected cores and
+// their markings, "{1}" in colour 2 for a core whose potential is not found.
+TEST_F(CableTablesTest, UnderGostTheCablesFormTheListWithTheirCoreMarkings) {
+  WriteCables({{"W1", 3, 0, false}, {"W4", 2, 0, false}, {"W2", 49, 0, false}});
   host->system_flags |= 0x10000;
   Run();
   host->system_flags &= ~0x10000;
-  EXPECT_EQ(TextOf(Sheet(1), 5.7, 233), "W1");
-  EXPECT_NE(Report().find("(not built yet)"), std::string::npos) << Report();
+  const std::vector<CableSheetRecord> sheet = Sheet(1);
+  std::ofstream(testsupport::InstallationDir() + "/../test-results/GostCableList1.svg", std::ios::binary)
+      << drawcore::SvgText(DC_SVG_SHEET);
+  const double left = -8, headMiddle = 255 - 7.5, row0 = 240 - 2;
+  struct Head { double x, y; const char* utf8; };
+  const Head kHeads[] = {
+      {left + 10, headMiddle + 2.5, "Марка"},        {left + 20 + 13, headMiddle - 2.5, "кабеля"},
+      {left + 46 + 24, headMiddle, "Откуда/куда"},   {left + 94 + 9, headMiddle + 5, "Кол-во и"},
+      {left + 112 + 9, headMiddle - 5, "х"},         {left + 185 - 27.5, headMiddle, "Маркировка жилы"},
+  };
+  for (const Head& h : kHeads) EXPECT_EQ(TextOf(sheet, h.x, h.y), standin::FromUtf8(h.utf8, CP_1251)) << h.utf8;
+  EXPECT_EQ(TextOf(sheet, left + 1, row0), "W1") << "left-aligned 1 mm into the first column";
+  EXPECT_EQ(TextOf(sheet, left + 21, row0), "NYY");
+  EXPECT_EQ(TextOf(sheet, left + 95, row0), "3x1.5");
+  // The count in the letter style, aligned in its column by the style's position.
+  const int position = settings.cable_table_core_text_style.TextPosition % 3;
+  const double countX = position == 1 ? left + 121 : position == 2 ? left + 129 : left + 113;
+  EXPECT_EQ(TextOf(sheet, countX, row0), "1") << "one connected core";
+  const CableSheetRecord* mark = TextAt(sheet, left + 131, row0);
+  ASSERT_NE(mark, nullptr);
+  EXPECT_EQ(mark->text, "{1}") << "no potential in the project database";
+  EXPECT_EQ(TextOf(sheet, left + 1, row0 - 8), "W4") << "the next cable 8 mm lower";
+  for (const CableSheetRecord& r : sheet) EXPECT_NE(r.text, "(+48)");
+}
+
+// The markings of the connected cores follow one another with "," before a connected next core,
+// 1 mm apart, on as many lines as the column needs; a row of more than two lines grows by 2 units
+// a line.
+TEST_F(CableTablesTest, CoreMarkingsWrapInTheirColumnAndTheRowGrowsWithThem) {
+  chartix::PrepareGostColumns(chartix::kGostCableKind);
+  std::vector<chartix::GostCoreMark>& marks = chartix::GostCoreMarks();
+  struct Case { int connected; bool gap; int lines; int units; const char* why; };
+  const Case kCases[] = {
+      {0, false, 1, 4, "no connected core"},
+      {1, false, 1, 4, "one marking"},
+      {3, true, 1, 4, "a free core between: no comma before it"},
+      {40, false, 0, 0, "forty markings take several lines"},
+  };
+  for (const Case& c : kCases) {
+    marks.assign(126, chartix::GostCoreMark());
+    for (int j = 0; j < c.connected; ++j) {
+      const int at = c.gap && j == 2 ? 3 : j;
+      marks[at].connected = true;
+      marks[at].text = "L" + std::to_string(j + 1);
+    }
+    marks[0].notFound = c.connected > 0;
+    const std::vector<chartix::GostMarkItem> items = chartix::LayoutCoreMarks();
+    ASSERT_EQ(items.size(), static_cast<size_t>(c.connected)) << c.why;
+    if (c.connected >= 1) EXPECT_EQ(items[0].text, c.connected > 1 ? "{1}," : "{1}") << c.why;
+    if (c.gap) EXPECT_EQ(items[1].text, "L2") << c.why;
+    const int lines = items.empty() ? 1 : items.back().line + 1;
+    if (c.lines > 0) EXPECT_EQ(lines, c.lines) << c.why;
+    else EXPECT_GT(lines, 2) << c.why;
+    EXPECT_EQ(chartix::CountCoreMarkLines(), 2 * lines) << c.why;
+    EXPECT_EQ(chartix::GostCableRowUnits(), 4 + 2 * std::max(0, lines - 2)) << c.why;
+    const TextStyleData style = settings.cable_table_small_number_text_style;
+    for (const chartix::GostMarkItem& item : items)
+      EXPECT_LE(item.x + TxtBefHosszUserKiszamol(item.text.c_str(), &style), 55 - 2 + 1e-9) << c.why << " " << item.text;
+  }
 }
 
 }  // namespace

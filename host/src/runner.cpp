@@ -102,6 +102,7 @@ std::string Describe(const Action& a) {
     case ActionKind::FileDialog: s << ' ' << a.name << " \"" << a.text << "\""; break;
     case ActionKind::Menu: s << ' ' << a.number; break;
     case ActionKind::Language: s << ' ' << a.name << ' ' << a.text; break;
+    case ActionKind::Standard: s << ' ' << a.text; break;
     case ActionKind::Strict: s << (a.number ? " on" : " off"); break;
     case ActionKind::PrintSvg: s << ' ' << a.number << ' ' << a.answer << " \"" << a.text << "\""; break;
     case ActionKind::ExpectPrint: s << " \"" << a.text << "\" " << a.number; break;
@@ -632,6 +633,11 @@ bool ScriptRunner::Play(const Action& a) {
     case ActionKind::Language:
       recordSettings_.firstLanguage = a.name;
       recordSettings_.secondLanguage = a.text;
+      return true;
+    case ActionKind::Standard:
+      // The system reads it when it starts.
+      if (!WritePrivateProfileStringA("system", "Standard", a.text.c_str(), kSettingsIni))
+        return Fail(a.line, "standard: " + std::string(kSettingsIni) + " cannot be written");
       return true;
     case ActionKind::Box:
     case ActionKind::Dialog:

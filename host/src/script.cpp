@@ -395,6 +395,7 @@ const char* ActionWord(ActionKind kind) {
     case ActionKind::Start: return "start";
     case ActionKind::Stop: return "stop";
     case ActionKind::Language: return "language";
+    case ActionKind::Standard: return "standard";
     case ActionKind::Command: return "command";
     case ActionKind::Navigator: return "navigator";
     case ActionKind::EditorCommand: return "editor-command";
@@ -496,7 +497,7 @@ bool ParseLine(const std::string& line, int lineNumber, Action& out, std::string
     const char* word;
     ActionKind kind;
   } kWords[] = {{"start", ActionKind::Start},         {"stop", ActionKind::Stop},
-                {"language", ActionKind::Language},
+                {"language", ActionKind::Language},   {"standard", ActionKind::Standard},
                 {"command", ActionKind::Command},     {"box", ActionKind::Box},
                 {"dialog", ActionKind::Dialog},       {"menu", ActionKind::Menu},
                 {"click", ActionKind::Click},         {"move", ActionKind::Move},
@@ -543,6 +544,14 @@ bool ParseLine(const std::string& line, int lineNumber, Action& out, std::string
       if (!IsLanguageCode(out.name.c_str(), kFirstLanguageField) ||
           !IsLanguageCode(out.text.c_str(), kSecondLanguageField)) {
         error = "a language code has 1 to 4 letters (the second up to 16)";
+        return false;
+      }
+      return true;
+    case ActionKind::Standard:
+      if (!count(1, 1, "standard GOST|*")) return false;
+      out.text = w[1].text;
+      if (out.text != "GOST" && out.text != "*") {
+        error = "the standard is GOST or *";
         return false;
       }
       return true;
@@ -902,6 +911,9 @@ Script ParseScript(const std::string& text) {
       else if (action.kind == ActionKind::Language && started)
         script.errors.push_back("line " + std::to_string(lineNumber) +
                                 ": language codes are set before start");
+      else if (action.kind == ActionKind::Standard && running)
+        script.errors.push_back("line " + std::to_string(lineNumber) +
+                                ": the standard is set while the system is stopped");
       else if (action.kind == ActionKind::Stop && !running)
         script.errors.push_back("line " + std::to_string(lineNumber) + ": stop comes after a start line");
       else if (stopped && !running && NeedsRunningSystem(action.kind))

@@ -20,6 +20,7 @@ enum class ActionKind {
   Start,       // start             load Hubrix and run its start-up entries
   Stop,        // stop              shut the system down and unload Hubrix (a start may follow)
   Language,    // language <first> [<second>]   language codes of the host record (before start)
+  Standard,    // standard GOST|*   the drawing standard in the host settings INI (while stopped)
   Command,     // command <id>      WM_COMMAND to the frame, as a menu click sends it
   // navigator 2048|2049 <text>   the navigator's designation text (to the end of the line) sent to
   // the frame as the navigator sends it: the command with the text's address in lParam, the

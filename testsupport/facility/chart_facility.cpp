@@ -64,6 +64,11 @@ int MakeChartFacility(int devices, int pages) {
   const short symbolLevels[] = {256, 255, 255, 0};
   ok = ok && facility::NewFacilityStore("C:\\ZarvoWin32\\Data\\Radadevo.Msf", symbolLevels,
                                         "LogikalSymbolData for Brinvexo STROVAN V8.4");
+  // The potential at the mark of W1's first core (page 3, column 23, row 10: 115, 195) and its net,
+  // which the GOST cable list names the core by.
+  ok = ok && facility::NewProjectPotentialDatabase(
+                 "INSERT INTO POT_POTENTIAL (ID, NAME, STATE, PLANTYPE, PLANID, POS_FIELD, POS_PAGE, POS_X, POS_Y,"
+                 " POT_EQUAL_ID) VALUES (1, 'L1', 1, 'LOGICAL', 0, 1, 3, 115, 195, 1)");
   return ok && StoreChartSymbol("C:\\ZarvoWin32\\Data\\Radadevo.Msf") ? 0 : 1;
 }
 

@@ -379,22 +379,27 @@ std::string InstalledScript(const char* schema) {
 // its name (prefix code 9), and page 1 of field 1 with its sign: a horizontal wire on row 10 from
 // column 20 to 40 and, at (30, 10), the potential-sign flag and the potential's id. The module's
 // open brings the database up to the current version.
-int MakePotentialPage() {
+// The project database of "Demo" made anew at version 2 with these rows.
+bool NewPotentialDatabase(const char* rows) {
   const std::string database = standin::MapPath("C:\\ZarvoWin32\\Projects\\Demo.All\\Demo.sqlite");
   remove(database.c_str());
   sqlite3* db = nullptr;
   if (sqlite3_open(database.c_str(), &db) != SQLITE_OK) {
     sqlite3_close(db);
-    return 1;
+    return false;
   }
   const std::string scripts = InstalledScript("iec61850") + "\n" + InstalledScript("Potential");
+  const bool ok = sqlite3_exec(db, scripts.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK &&
+                  sqlite3_exec(db, rows, nullptr, nullptr, nullptr) == SQLITE_OK;
+  sqlite3_close(db);
+  return ok;
+}
+
+int MakePotentialPage() {
   const char row[] =
       "INSERT INTO POT_POTENTIAL (ID, NAME, STATE, PLANTYPE, PLANID, POS_FIELD, POS_PAGE, POS_X, POS_Y, PREFIX,"
       " PREFIX_CODE) VALUES (1, 'L1', 1, 'LOGICAL', 0, 1, 1, 150, 195, 'X', 9)";
-  const bool ok = sqlite3_exec(db, scripts.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK &&
-                  sqlite3_exec(db, row, nullptr, nullptr, nullptr) == SQLITE_OK;
-  sqlite3_close(db);
-  if (!ok) return 1;
+  if (!NewPotentialDatabase(row)) return 1;
 
   std::vector<uint32_t> halo(kGridCells, 0), kieg(kGridCells, 0), leir(kGridCells, 0), wire(kGridCells, 0),
       term(kGridCells, 0);
@@ -3689,6 +3694,8 @@ int MakeDemoFacility() { return WithConverter(MakeFacility); }
 bool NewFacilityStore(const char* path, const short* levels, const char* signature) {
   return NewStore(path, levels, signature);
 }
+
+bool NewProjectPotentialDatabase(const char* rows) { return NewPotentialDatabase(rows); }
 
 }  // namespace facility
 

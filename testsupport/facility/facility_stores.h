@@ -32,5 +32,7 @@ bool WriteFacilityFile(const char* path, const void* bytes, size_t size);
 int MakeDemoFacility();
 // A new store at the path with the level sizes (0-terminated) and the signature.
 bool NewFacilityStore(const char* path, const short* levels, const char* signature);
+// The project database of "Demo" made anew with the potential model's tables and these rows (SQL).
+bool NewProjectPotentialDatabase(const char* rows);
 
 }  // namespace facility

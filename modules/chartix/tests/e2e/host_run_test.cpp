@@ -12,7 +12,9 @@
 #include <sstream>
 #include <string>
 
+#include <sqlite3.h>
 #include <standin/call_log.h>
+#include <standin/codepage.h>
 #include <tabulon.h>
 
 #include "host_program.h"
@@ -26,6 +28,9 @@ std::string ReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
+
+// Colour 2 of the stand-in host's pen table as its pictures write it.
+std::string NotFoundColour() { return "fill=\"#00a000\""; }
 
 class ChartixInTheHost : public ::testing::Test {
  protected:
@@ -184,6 +189,91 @@ TEST_F(ChartixInTheHost, TheCableTablesStandOnTheFirstCableSheet) {
   EXPECT_GE(DataBaseSegmensRead(31, 0, 5, 2, counts, sizeof counts, &length), 0);
   DataBaseUnitClose(31);
   EXPECT_EQ(counts[3], 1) << "cable-table sheets";
+}
+
+// Under the GOST standard ("standard GOST" while the system is stopped) the same run writes the
+// element list onto the device-table sheet and the cable list onto the cable-table sheet: the
+// Cyrillic heads (Windows-1251 bytes), W1's row with its first core marked by its potential "L1"
+// from the project database. With the potential's row gone, the core is "{1}" in colour 2 and the
+// report says where the lookup failed (901 at page 3, column 23, row 10), with the error sound.
+TEST_F(ChartixInTheHost, UnderGostTheRunWritesTheElementAndCableLists) {
+  const std::string gostRun =
+      "stop\n"
+      "standard GOST\n"
+      "start\n"
+      "command 32107\n"
+      "dialog AramTablaBox text 1815 Tables click 1501 answer ok\n"
+      "dialog TervGeneralas settle click 2\n"
+      "command 13501\n"
+      "call Chartix.Dll ChartixPageRecords C:\\ZarvoWin32\\Tmp\\GostRecords.txt\n"
+      "svg C:\\ZarvoWin32\\Tmp\\GostList1.svg display\n"
+      "command 13502\n"
+      "call Chartix.Dll ChartixPageRecords C:\\ZarvoWin32\\Tmp\\GostCableRecords.txt\n"
+      "svg C:\\ZarvoWin32\\Tmp\\GostCableList1.svg display\n"
+      "command 31999\n"
+      "dialog StrovanBox answer ok\n";
+  ASSERT_EQ(Run("clock 2024-02-12 10:00:00\nstart\ncall SchemoraFacility.Dll SchemoraMakeChartFacility 3 4 = 0\n" +
+                gostRun),
+            host::kExitOk)
+      << err.str() << out.str();
+  std::ofstream(testsupport::InstallationDir() + "/../test-results/GostHostList1.svg", std::ios::binary)
+      << ReadAll(root.Host("ZarvoWin32/Tmp/GostList1.svg"));
+  const std::string elements = ReadAll(root.Host("ZarvoWin32/Tmp/GostRecords.txt"));
+  // The facility's sheet: the table from x 7 (its origin + 5), the head 15 mm under y 255.
+  const std::string kElementRecords[] = {
+      "5 0 3 17,250 " + standin::FromUtf8("Поз.", CP_1251) + "\n",
+      "5 0 3 82,247.5 " + standin::FromUtf8("Наименование", CP_1251) + "\n",
+      "5 0 3 17,228 X1\n",  // the typeless X1 after the place row
+      "5 0 3 142,220 6\n",  // the six breakers: F1 twice, so the list is not shortened
+      "5 0 3 17,220 F1, F2,\n",
+      "5 0 3 28,220 Breaker C16 In=16A Un=230V\n",
+  };
+  for (const std::string& r : kElementRecords) EXPECT_NE(elements.find(r), std::string::npos) << r << elements;
+  const std::string cables = ReadAll(root.Host("ZarvoWin32/Tmp/GostCableRecords.txt"));
+  const std::string kCableRecords[] = {
+      "5 0 3 17,250 " + standin::FromUtf8("Марка", CP_1251) + "\n",
+      "5 0 3 8,238 W1\n",
+      "5 0 3 138,238 L1\n",  // the first core's potential in the marking column
+  };
+  for (const std::string& r : kCableRecords) EXPECT_NE(cables.find(r), std::string::npos) << r << cables;
+
+  // The potential's row gone: the core is not found.
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(root.Host("ZarvoWin32/Projects/Demo.All/Demo.sqlite").c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, "DELETE FROM POT_POTENTIAL WHERE NAME = 'L1'", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+  root.WriteFile("ZarvoWin32/Strovan/ElemzesHiba.Wav", "RIFF");
+  standin::ClearCallLog();
+  // The system starts on the cable-table sheet the first run left shown.
+  ASSERT_EQ(Run("clock 2024-02-12 11:00:00\n"
+                "start\n"
+                "command 32107\n"
+                "dialog AramTablaBox text 1815 Tables click 1501 answer ok\n"
+                "dialog TervGeneralas settle click 2\n"
+                "command 13501\n"
+                "call Chartix.Dll ChartixPageRecords C:\\ZarvoWin32\\Tmp\\GostCableRecords.txt\n"
+                "svg C:\\ZarvoWin32\\Tmp\\GostCableList1.svg display\n"
+                "command 31999\n"
+                "dialog StrovanBox answer ok\n"),
+            host::kExitOk)
+      << err.str() << out.str();
+  const std::string picture = ReadAll(root.Host("ZarvoWin32/Tmp/GostCableList1.svg"));
+  std::ofstream(testsupport::InstallationDir() + "/../test-results/GostHostCableList1.svg", std::ios::binary) << picture;
+  EXPECT_NE(ReadAll(root.Host("ZarvoWin32/Tmp/GostCableRecords.txt")).find("5 0 3 138,238 {1}\n"), std::string::npos);
+  // "{1}" in colour 2 of the host's pen table, as the picture draws it.
+  const size_t mark = picture.find(">{1}<");
+  ASSERT_NE(mark, std::string::npos) << picture;
+  const size_t tag = picture.rfind("<text", mark);
+  EXPECT_NE(picture.substr(tag, mark - tag).find(NotFoundColour()), std::string::npos) << picture.substr(tag, mark - tag);
+  const std::string report = ReadAll(root.Host("ZarvoWin32/Projects/Demo.All/MEZO_1/Tables.txt"));
+  const size_t notFound = report.find(":[ 901]: ");
+  ASSERT_NE(notFound, std::string::npos) << report;
+  // Its locator line: the core's page 3 and the zone of column 23.
+  const size_t locator = report.find("\r\n", notFound) + 2;
+  EXPECT_EQ(report.compare(locator, 24, std::string(18, ' ') + "3/   5"), 0) << report.substr(notFound, 120);
+  bool played = false;
+  for (const std::string& e : standin::CallLog()) played = played || (e.find("PlaySound") == 0 && e.find("ElemzesHiba.Wav") != std::string::npos);
+  EXPECT_TRUE(played) << "the error sound";
 }
 
 }  // namespace

@@ -26,7 +26,7 @@
 #include "devicetable/device_table_entries.h"
 #include "devicetable/device_table_sheets.h"
 #include "frame/module_frame.h"
-#include "gost/gost_cable_list.h"
+#include "cabletable/gost_cable_list.h"
 #include "gost/gost_layout.h"
 #include "libs/chartsettings/table_settings.h"
 #include "records/appl_dll_vez_mu.h"
@@ -171,17 +171,7 @@ int AdvanceGostCableLine() {
   CableTablePass& c = CableTables();
   const GostPageFlow flow{&c.page, &c.sheets, &c.full, &c.row};
   if (c.row == -1) {
-    if (c.page >= common::PlanPageLimit()) {
-      c.full = true;
-      return -1;
-    }
-    ++c.page;
-    ++c.sheets;
-    LoadPlanPageWithProgress(c.page);
-    c.row = 0;
-    WriteSheetFieldTexts();
-    Gost().column = 0;
-    WriteGostCableHead();
+    if (!GostFirstSheet(flow)) return -1;
     AppendCableSheetFieldTitle();
     return 2;
   }

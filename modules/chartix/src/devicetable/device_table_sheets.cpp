@@ -29,8 +29,6 @@
 #include "common/titleblock/emblem_pages.h"
 #include "devicetable/device_data_column.h"
 #include "devicetable/device_table_entries.h"
-#include "gost/gost_device_list.h"
-#include "gost/gost_layout.h"
 #include "libs/chartsettings/table_settings.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/project_settings_record.h"
@@ -128,22 +126,6 @@ void WriteTableText(const TextStyleData& style, double x, double y, double angle
 
 int AdvanceDeviceTableCursor(int h, int extra) {
   DeviceSheetCursor& c = DeviceSheets();
-  if (c.gost) {
-    if (c.y == -1) {
-      if (c.page >= common::PlanPageLimit()) {
-        c.full = true;
-        return -1;
-      }
-      StartNextSheet(h);
-      Gost().column = 0;
-      WriteGostDeviceHead();
-      return 2;
-    }
-    // The list's rows: a separating step that no longer fits moves on to the next table column.
-    if (kGostSeparatingUnits + c.y >= GostUnitLimit())
-      GostColumnBreak(GostPageFlow{&c.page, &c.sheets, &c.full, &c.y});
-    return -1;
-  }
   // The page after the limit is the page manager's scratch page: no sheet goes there.
   const bool newSheet = c.y == -1 || c.y + c.pending + h + extra > c.tableHeight;
   if (newSheet && c.page >= common::PlanPageLimit()) {
@@ -209,18 +191,12 @@ void WriteSheetFieldTexts() {
   }
 }
 
-void WritePlaceHeading(int place, int panel) {
+void WritePlaceHeading(int place) {
   DeviceSheetCursor& c = DeviceSheets();
   if (place <= 0) return;
   c.place = place;
   char text[128] = {0};
   MakePlacePanelName(1, place, 0, text);
-  if (c.gost) {
-    WriteGostPlaceRow(place, panel, 0);
-    AppendPageTitleText(text);
-    c.headingWritten = true;
-    return;
-  }
   TextStyleData style = TableTextStyle(kHeadingStyle);
   style.TextPosition = 3;
   double x = c.headingX, angle = 0;
@@ -268,7 +244,6 @@ double WriteDeviceTypeEntry(const DeviceTableRow& row, int count, int unit) {
 }
 
 int MeasureDeviceDataHeight(const DeviceTableRow& row, int unit) {
-  if (DeviceSheets().gost) return 0;
   const int least = EntryHeightLowerBound();
   if (unit < 1 || unit > 127) return least;
   const DeviceSheetCursor& c = DeviceSheets();
@@ -298,7 +273,7 @@ int EntryHeightLowerBound() {
   return bare ? kBareEntryHeight : kEntryMinimumHeight;
 }
 
-int WriteDeviceTableSheets(const DeviceTableRows& table) {
+int WriteDeviceTableSheets(const DeviceTableRows& table, void (*list)(const DeviceTableRows&)) {
   chartsettings::LoadDeviceTableSettings(1);
   DrawingScalesAtOne scales;
   DeviceSheetCursor& c = DeviceSheets();
@@ -308,12 +283,8 @@ int WriteDeviceTableSheets(const DeviceTableRows& table) {
   VrSysString(163, c.typeLabel, sizeof c.typeLabel);
   VrSysString(194, c.dataLabel, sizeof c.dataLabel);
   ResetDeviceDataColumn();
-  if (GostStandard()) {
-    // The element list: its columns from page 1's title block, the limit in units of its rows.
-    c.gost = true;
-    LoadPlanPageWithProgress(1);
-    PrepareGostColumns(kGostElementKind);
-    WriteGostDeviceList(table);
+  if (list) {
+    list(table);
     if (c.y != -1) SavePlanPageWithProgress(c.page, 1);
     return c.sheets;
   }

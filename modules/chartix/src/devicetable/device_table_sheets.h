@@ -42,14 +42,13 @@ struct DeviceSheetCursor {
   double leftEdge = kTableLeftEdge;
   double headingX = kTableLeftEdge + 1.5;
   double stripWidth = 0;  // the custom sheet format's border strip (0: the standard format)
-  bool gost = false;      // the GOST element list: the cursor counts units of its rows
 };
 DeviceSheetCursor& DeviceSheets();
 
-// The sheet loop over the sorted rows (under GOST the element list, which orders the rows of a
-// place by panel); the number of sheets written. The drawing scales are 1
-// while it runs and are put back afterwards, also when the run is stopped.
-int WriteDeviceTableSheets(const DeviceTableRows& rows);
+// The sheet loop over the sorted rows, or in its place the list given (the GOST element list) with
+// the same settings, cursor and drawing scales; the number of sheets written (the last one saved).
+// The drawing scales are 1 while it runs and are put back afterwards, also when the run is stopped.
+int WriteDeviceTableSheets(const DeviceTableRows& rows, void (*list)(const DeviceTableRows&) = nullptr);
 // Moves the cursor on by the pending height and makes h the pending height: 2 when a new sheet was
 // started (no sheet yet, or cursor + pending + h + extra above the table height), else -1. A sheet
 // past the series' page limit is never started: the cursor is marked full and stays (-1).
@@ -60,9 +59,8 @@ int HasNoTextOfGraphicType(int type);
 // The field's sign and name and its group's sign and description over the title block's
 // placeholders (graphic types 660004, 660104, 660103), on layer 3.
 void WriteSheetFieldTexts();
-// The heading of a place (under GOST the place row of the list, with the panel) on the sheet in
-// hand; the page-title part of the place.
-void WritePlaceHeading(int place, int panel = 0);
+// The heading of a place on the sheet in hand; the page-title part of the place.
+void WritePlaceHeading(int place);
 // 1 when the two rows belong to one entry: the same type key and sub-device structure.
 bool SameDeviceEntryKey(const DeviceTableRow& a, const DeviceTableRow& b);
 // A rule under the entry in hand: from the data column (mode -1) or the left edge (any other).

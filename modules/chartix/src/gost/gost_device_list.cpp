@@ -16,7 +16,9 @@
 #include "common/base/drawing_records.h"
 #include "common/devices/device_model.h"
 #include "common/masterdata/element_records.h"
+#include "common/pages/page_manager.h"
 #include "common/pages/page_runs.h"
+#include "common/pages/page_titles.h"
 #include "common/project/place_designation.h"
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_store.h"
@@ -192,6 +194,35 @@ std::vector<GostPartGroup> GostPartGroups(const DeviceTableRow& row) {
 
 }  // namespace
 
+int AdvanceGostDeviceCursor() {
+  DeviceSheetCursor& c = DeviceSheets();
+  if (c.y == -1) {
+    c.place = -1;
+    c.headingWritten = false;
+    return GostFirstSheet(DeviceGostFlow()) ? 2 : -1;
+  }
+  // A separating step that no longer fits moves on to the next table column.
+  if (kGostSeparatingUnits + c.y >= GostUnitLimit()) GostColumnBreak(DeviceGostFlow());
+  return -1;
+}
+
+void GostPlaceHeading(int place, int panel) {
+  DeviceSheetCursor& c = DeviceSheets();
+  if (place <= 0) return;
+  c.place = place;
+  WriteGostPlaceRow(place, panel, 0);
+  char text[128] = {0};
+  MakePlacePanelName(1, place, 0, text);
+  AppendPageTitleText(text);
+  c.headingWritten = true;
+}
+
+void WriteGostElementList(const DeviceTableRows& table) {
+  LoadPlanPageWithProgress(1);
+  PrepareGostColumns(kGostElementKind);
+  WriteGostDeviceList(table);
+}
+
 void OrderGostRowsByPanel(const DeviceTableRows& table) {
   for (int i = 0; i < table.count;) {
     int end = i + 1;
@@ -301,7 +332,7 @@ void WriteGostDeviceList(const DeviceTableRows& table) {
     if (row.field != c.fieldIndex + 1) {
       c.fieldIndex = row.field - 1;
       if (c.y == -1) {
-        AdvanceDeviceTableCursor(0, 0);
+        AdvanceGostDeviceCursor();
       } else {
         // A new field starts a sheet of its own: the title block names the field.
         Gost().column = 1;
@@ -309,7 +340,7 @@ void WriteGostDeviceList(const DeviceTableRows& table) {
       }
       if (c.full) break;
       c.place = -1;
-      WritePlaceHeading(row.place, row.panel);
+      GostPlaceHeading(row.place, row.panel);
       panel = row.panel;
     }
     if (row.place != c.place) {
@@ -320,12 +351,12 @@ void WriteGostDeviceList(const DeviceTableRows& table) {
       WriteGostPlaceRow(row.place, row.panel, 1);
     }
     ReadDeviceWorkRecord(fieldUnit, row.device, 1, 1);
-    if (AdvanceDeviceTableCursor(50, 10) == 2) {
-      WritePlaceHeading(row.place, row.panel);
+    if (AdvanceGostDeviceCursor() == 2) {
+      GostPlaceHeading(row.place, row.panel);
       panel = row.panel;
     }
     if (row.place != c.place) {
-      WritePlaceHeading(row.place, row.panel);
+      GostPlaceHeading(row.place, row.panel);
       panel = row.panel;
     }
     if (c.full) break;

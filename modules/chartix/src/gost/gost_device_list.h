@@ -13,8 +13,16 @@ namespace chartix {
 // order (the rows the table points at are reordered). Rows without a panel (0) come first, under
 // the place's own heading.
 void OrderGostRowsByPanel(const DeviceTableRows& table);
-// The list over the sorted rows (called by the sheet loop under GOST).
+// The list in place of the sheet loop (WriteDeviceTableSheets' list): the columns from page 1's
+// title block, then the list.
+void WriteGostElementList(const DeviceTableRows& table);
+// The list over the sorted rows.
 void WriteGostDeviceList(const DeviceTableRows& table);
+// The list's cursor: the first sheet with its head (2), else, when a separating step no longer
+// fits, the next table column or sheet (-1 either way).
+int AdvanceGostDeviceCursor();
+// The place row of a place (a fresh table column), its page-title part.
+void GostPlaceHeading(int place, int panel);
 // The heading row of a place (panel flag 0: in a fresh table column, the place's name in the name
 // column) or of a panel (flag 1: a break when fewer than 12 units are left, else a blank row
 // first); both with the place and panel designation in the note column.

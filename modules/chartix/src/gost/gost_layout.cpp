@@ -251,6 +251,22 @@ void WriteGostCableHead() {
   if (!Gost().frame) WriteHeadColumns(kGostCableHeads, true);
 }
 
+bool GostFirstSheet(const GostPageFlow& flow) {
+  // The page after the limit is the page manager's scratch page: no sheet goes there.
+  if (*flow.page >= common::PlanPageLimit()) {
+    *flow.full = true;
+    return false;
+  }
+  ++*flow.page;
+  ++*flow.sheets;
+  LoadPlanPageWithProgress(*flow.page);
+  *flow.counter = 0;
+  WriteSheetFieldTexts();
+  Gost().column = 0;
+  WriteGostHead();
+  return true;
+}
+
 bool GostColumnBreak(const GostPageFlow& flow) {
   GostLayout& g = Gost();
   if (g.column == 0 && !g.singleColumn) {

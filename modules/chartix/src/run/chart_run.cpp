@@ -26,6 +26,7 @@
 #include "common/titleblock/emblem_pages.h"
 #include "frame/chart_steps.h"
 #include "frame/module_frame.h"
+#include "gost/gost_device_list.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/plan_state_record.h"
@@ -144,7 +145,7 @@ bool DevicePass() {
       KeepRunRows(table);
       if (!RunStopped())
         SetProgressMessageText(ResourceText(157, "K\xe9sz\xfcl\xe9k t\xe1" "bl\xe1zatok rajzol\xe1sa").c_str());
-      if (!RunStopped() && WriteDeviceTableSheets(table) > 0) {
+      if (!RunStopped() && WriteDeviceTableSheets(table, GostStandard() ? WriteGostElementList : nullptr) > 0) {
         // The sheet writer leaves its last sheet current: the pages after it go.
         DeleteSurplusPageFiles();
         SavePageTitleTexts();

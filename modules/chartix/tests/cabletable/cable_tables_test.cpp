@@ -25,7 +25,7 @@
 #include "common/fieldfiles/cable_file.h"
 #include "common/pages/page_manager.h"
 #include "common/pages/page_runs.h"
-#include "gost/gost_cable_list.h"
+#include "cabletable/gost_cable_list.h"
 #include "gost/gost_layout.h"
 #include "libs/chartsettings/table_settings.h"
 #include "libs/recordgroups/page_records.h"

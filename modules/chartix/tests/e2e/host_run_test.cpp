@@ -191,6 +191,45 @@ TEST_F(ChartixInTheHost, TheCableTablesStandOnTheFirstCableSheet) {
   EXPECT_EQ(counts[3], 1) << "cable-table sheets";
 }
 
+// The device run (1008) on a field of 33 breakers after the table graphic settings (2000): their
+// entry no longer fits sheet 1, its device lines go on on sheet 2, which 13005 shows; the
+// device-table series counts both sheets.
+TEST_F(ChartixInTheHost, ALongEntryGoesOnOnTheSecondDeviceSheet) {
+  ASSERT_EQ(Run("clock 2024-02-12 10:00:00\n"
+                "start\n"
+                "call SchemoraFacility.Dll SchemoraMakeChartFacility 30 4 = 0\n"
+                "stop\n"
+                "start\n"
+                "command 32107\n"
+                "dialog AramTablaBox text 1815 Tables click 2000 click 1008 answer ok\n"
+                "dialog SetTablaGrafBox click 32110 text 32310 34.0 answer ok\n"
+                "dialog TervGeneralas settle click 2\n"
+                "command 13501\n"
+                "call Chartix.Dll ChartixPageRecords C:\\ZarvoWin32\\Tmp\\Sheet1.txt\n"
+                "command 13005\n"
+                "call Chartix.Dll ChartixPageRecords C:\\ZarvoWin32\\Tmp\\Sheet2.txt\n"
+                "svg C:\\ZarvoWin32\\Tmp\\DeviceTable2.svg display\n"
+                "command 31999\n"
+                "dialog StrovanBox answer ok\n"),
+            host::kExitOk)
+      << err.str() << out.str();
+  std::ofstream(testsupport::InstallationDir() + "/../test-results/DeviceTable2.svg", std::ios::binary)
+      << ReadAll(root.Host("ZarvoWin32/Tmp/DeviceTable2.svg"));
+  const std::string first = ReadAll(root.Host("ZarvoWin32/Tmp/Sheet1.txt"));
+  const std::string second = ReadAll(root.Host("ZarvoWin32/Tmp/Sheet2.txt"));
+  EXPECT_NE(first.find("5 0 3 175,182.5 33\n"), std::string::npos) << "the breakers' quantity: " << first;
+  EXPECT_NE(first.find(" -F1\n"), std::string::npos) << first;
+  EXPECT_NE(second.find("5 0 3 -6.5,242.5 +TA1\n"), std::string::npos) << "the place heading again: " << second;
+  EXPECT_NE(second.find(" -K30\n"), std::string::npos) << "the last breaker's line: " << second;
+  EXPECT_EQ(first.find(" -K30\n"), std::string::npos) << first;
+  ASSERT_GE(DataBaseUnitOpen(31, "C:\\ZarvoWin32\\Projects\\Demo.All\\MEZO_1\\Mezo.Dat", 0), 0);
+  int16_t counts[5] = {0};
+  int length = 0;
+  EXPECT_GE(DataBaseSegmensRead(31, 0, 5, 2, counts, sizeof counts, &length), 0);
+  DataBaseUnitClose(31);
+  EXPECT_EQ(counts[2], 2) << "device-table sheets";
+}
+
 // Under the GOST standard ("standard GOST" while the system is stopped) the same run writes the
 // element list onto the device-table sheet and the cable list onto the cable-table sheet: the
 // Cyrillic heads (Windows-1251 bytes), W1's row with its first core marked by its potential "L1"

@@ -1,5 +1,5 @@
 // The GOST cable list.
-#include "gost/gost_cable_list.h"
+#include "cabletable/gost_cable_list.h"
 
 #include <stdio.h>
 #include <string.h>

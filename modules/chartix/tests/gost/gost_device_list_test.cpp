@@ -211,6 +211,31 @@ TEST_F(GostDeviceListTest, AHeadFrameInTheTitleBlockSetsTheColumnsAndOneTableCol
   EXPECT_EQ(chartix::GostUnitLimit(), static_cast<int>((297 - 10 - 6 - 20) / 2)) << "the frame's head height";
 }
 
+// A field change starts a sheet of its own (the title block names the field), also when the right
+// table column is still free; rows of two fields never share a sheet.
+TEST_F(GostDeviceListTest, AFieldChangeStartsASheetOfItsOwn) {
+  WriteField(testsupport::ChartFacilityDevices(0, 1));
+  EnterForCommands();
+  ond->OperationRunFlag = 1;
+  std::vector<chartix::DeviceTableRow> rows(3);
+  const char* const kDesignations[] = {"A1", "B1", "B2"};
+  for (int i = 0; i < 3; ++i) {
+    memset(&rows[i], 0, sizeof rows[i]);
+    rows[i].field = static_cast<int16_t>(i == 0 ? 1 : 2);
+    rows[i].place = 1;
+    rows[i].device = 3;  // the typeless X1
+    strcpy(rows[i].designation, kDesignations[i]);
+  }
+  chartix::DeviceTableRows table;
+  table.rows = rows.data();
+  table.count = 3;
+  table.room = 3;
+  EXPECT_EQ(chartix::WriteDeviceTableSheets(table, chartix::WriteGostElementList), 2);
+  EXPECT_EQ(ColumnTexts(Sheet(1), kLeft + 10), (std::vector<std::string>{"A1"}));
+  EXPECT_EQ(ColumnTexts(Sheet(2), kLeft + 10), (std::vector<std::string>{"B1", "B2"}));
+  EXPECT_NE(TextAt(Sheet(2), kLeft + 10, kHeadMiddle + 2.5), nullptr) << "the new sheet's head";
+}
+
 TEST_F(GostDeviceListTest, WrappedTextsBreakAtTheirLastBreakCharacterAndCutLongWords) {
   TextStyleData style = settings.device_table_text_styles[2];
   const double width = TxtBefHosszUserKiszamol("abcdefghij", &style);

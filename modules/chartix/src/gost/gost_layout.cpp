@@ -27,8 +27,8 @@
 namespace chartix {
 namespace {
 
-constexpr int kGostPolylineRecord = 2;
-constexpr double kFrameTolerance = 1.0;
+constexpr int kGostFrameLineRecord = 2;
+constexpr double kGostFrameTolerance = 1.0;
 
 // The built-in head style: italic, centred, 1.8 x 5.0 mm.
 TextStyleData GostHeadStyle() {
@@ -67,7 +67,7 @@ std::vector<std::vector<DrawPoint>> TitleBlockPolylines(int points) {
     if (scope.Begin(true)) {
       rewind_record();
       for (int kind; (kind = next_record(DC_WALK_ALL, 1)) != 0;) {
-        if (kind != kGostPolylineRecord || record_data_read(kind) == 0 || d->elementPointCount != points) continue;
+        if (kind != kGostFrameLineRecord || record_data_read(kind) == 0 || d->elementPointCount != points) continue;
         out.emplace_back(d->elementPoints, d->elementPoints + points);
       }
     }
@@ -128,11 +128,11 @@ double FindTitleBlockTableFrame(int kind) {
   for (const std::vector<DrawPoint>& line : TitleBlockPolylines(3)) {
     bool inside = true;
     for (const DrawPoint& p : line)
-      if (p.x < g.left - kFrameTolerance || p.x > g.right + kFrameTolerance || p.y < g.bottom - kFrameTolerance ||
-          p.y > g.top + kFrameTolerance)
+      if (p.x < g.left - kGostFrameTolerance || p.x > g.right + kGostFrameTolerance || p.y < g.bottom - kGostFrameTolerance ||
+          p.y > g.top + kGostFrameTolerance)
         inside = false;
     if (!inside) continue;
-    if (fabs(line[0].x - g.left) > kFrameTolerance && fabs(line[2].x - g.left) > kFrameTolerance) continue;
+    if (fabs(line[0].x - g.left) > kGostFrameTolerance && fabs(line[2].x - g.left) > kGostFrameTolerance) continue;
     // The first line that passes ends the search.
     const double width = fabs(line[0].x - line[2].x), height = fabs(line[0].y - line[2].y);
     if (!MeasureFrameColumns(kind, width, height)) return 0;
@@ -150,8 +150,8 @@ bool MeasureFrameColumns(int kind, double width, double height) {
     if (slots.size() == wanted) break;
     bool inside = true;
     for (const DrawPoint& p : line)
-      if (p.x < g.left - kFrameTolerance || p.x > g.left + width + kFrameTolerance ||
-          p.y < g.top - height - kFrameTolerance || p.y > g.top + kFrameTolerance)
+      if (p.x < g.left - kGostFrameTolerance || p.x > g.left + width + kGostFrameTolerance ||
+          p.y < g.top - height - kGostFrameTolerance || p.y > g.top + kGostFrameTolerance)
         inside = false;
     if (inside) slots.push_back(line[0].x - g.left);
   }

@@ -14,12 +14,15 @@
 #include <drawcore/host_blocks.h>
 #include <drawcore/records.h>
 #include <drawcore/testing.h>
+#include <drawcore/texts.h>
 #include <testsupport/scratch.h>
 #include <standin/codepage.h>
+#include <tabulon.h>
 
 #include "chart_fixture.h"
 #include "common/base/drawing_records.h"
 #include "common/masterdata/element_records.h"
+#include "common/masterdata/masterdata_writers.h"
 #include "common/pages/page_manager.h"
 #include "common/titleblock/emblem_pages.h"
 #include "devicetable/device_table_sheets.h"

@@ -61,9 +61,10 @@ class GostDeviceListTest : public ChartFixture {
     ChartFixture::TearDown();
   }
   // The field with these devices, the module entered on it, a device run.
-  void Run(const std::vector<testsupport::ChartDevice>& devices, int pages = 3) {
+  void Run(const std::vector<testsupport::ChartDevice>& devices, int pages = 3, bool subDevices = false) {
     WriteField(devices, pages);
     EnterForCommands();
+    settings.ListSubDevices = subDevices ? 1 : 0;
     settings.run_write_report = 0;
     ond->OperationRunFlag = 1;
     chartix::ChartRun().mode = chartix::kDeviceRun;
@@ -148,6 +149,21 @@ TEST_F(GostDeviceListTest, ARunShowsItsShortenedDesignationsQuantityAndTypeTexts
   ASSERT_NE(name, nullptr);
   EXPECT_EQ(name->text.rfind("Breaker C16", 0), 0u) << name->text;
   EXPECT_NE(name->text.find("In=16A"), std::string::npos) << name->text;
+}
+
+// With the sub-devices listed, the run's equal sub-devices form one name block under the device's,
+// their quantity the run's length times their number.
+TEST_F(GostDeviceListTest, EqualSubDevicesFormOneNameBlockWithTheirQuantity) {
+  testsupport::ChartDevice k1 = Typed("K1"), k2 = Typed("K2");
+  k1.parts = k2.parts = 3;
+  k1.subDeviceParts = k2.subDeviceParts = {1, 1};
+  Run({k1, k2}, 3, true);
+  const std::vector<GostSheetRecord> sheet = Sheet(1);
+  EXPECT_EQ(ColumnTexts(sheet, kLeft + 135), (std::vector<std::string>{"2", "4"}))
+      << "the two devices, then their four sub-devices of one type";
+  const std::vector<std::string> names = ColumnTexts(sheet, kLeft + 21);
+  ASSERT_EQ(names.size(), 2u);
+  EXPECT_EQ(names[0], names[1]) << "the sub-devices are breakers too";
 }
 
 TEST_F(GostDeviceListTest, ThePanelsOfAPlaceFollowInOrderAfterTheRowsWithoutPanel) {

@@ -17,6 +17,11 @@ enum class RoundReport { Started, Finished };
 // microseconds pass and kills the child. Gives back the number of rounds the child reported before
 // it died (the pause may let it report more than `killAfter`), or -1 when something other than the
 // kill ended it (or the fork failed).
+// With RoundReport::Started, n reports say that the rounds first .. first + n - 2 finished and that
+// round first + n - 1 was begun (it may have finished too, the kill landing before its successor's
+// report). With n == 1 the child finished no round: the store holds what it held before the child,
+// which a caller that kills child after child carries over, since the kill before may have taken
+// the round before `first` with it.
 int KillWhileWriting(const std::function<bool(int)>& round, int killAfter, useconds_t pause = 0, int first = 1,
                      RoundReport report = RoundReport::Started);
 

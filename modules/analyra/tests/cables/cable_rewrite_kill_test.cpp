@@ -1,8 +1,8 @@
 // The analysis module's rewrite of an old-layout cable file killed (SIGKILL) in the middle of its
 // work: a child puts an old file of 200 cables in place round after round, every core named after
 // the round, and rewrites it in the current layout through "Kabelok.0". Whenever the kill lands the
-// field's file loads and every cable reads whole, of one round: the last one begun or the one
-// before.
+// field's file loads and every cable reads whole, of one round: the one killed or the last one
+// finished.
 #include <stdint.h>
 #include <stdio.h>
 #include <string.h>
@@ -93,6 +93,7 @@ class CableRewriteKill : public ConnectFixture {
 
 TEST_F(CableRewriteKill, AKilledRewriteLeavesTheOldFileOrTheNewWhole) {
   ASSERT_TRUE(Round(1));
+  int kept = 1;  // the round whose cables the file holds
   int next = 2;
   for (int i = 0; i < 8; ++i) {
     const useconds_t pause = static_cast<useconds_t>((i * 15013) % 80000);
@@ -101,10 +102,16 @@ TEST_F(CableRewriteKill, AKilledRewriteLeavesTheOldFileOrTheNewWhole) {
     const int started = testsupport::KillWhileWriting([this](int round) { return Round(round); }, 1 + i % 3, pause,
                                                       first);
     ASSERT_GE(started, 1 + i % 3) << "the child ended before the kill";
+    // Every round the child began before the killed one finished; killed in its first round, it
+    // finished none, and the file was the one the kill before left.
+    const int killed = first + started - 1;
+    const int finished = started > 1 ? killed - 1 : kept;
     const int stored = StoredRound();
-    ASSERT_GE(stored, first - 1 + started - 1) << "a finished round is kept, every cable whole";
-    ASSERT_LE(stored, first - 1 + started);
-    next = first + started;
+    ASSERT_TRUE(stored == finished || stored == killed)
+        << "every cable whole, of round " << stored << ": neither the last finished one (" << finished
+        << ") nor the killed one (" << killed << ")";
+    kept = stored;
+    next = killed + 1;
     std::remove(root->Host("Projects/Proj.All/MEZO_7/Kabelok.0").c_str());
   }
 }

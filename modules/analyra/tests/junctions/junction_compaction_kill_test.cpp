@@ -1,7 +1,7 @@
 // The junction list's compaction killed (SIGKILL) in the middle of its work: a child stores a full
 // list of place 1 round after round, every point marked with the round, and compacts the unit
 // through "JunctionList.Tmp" after each. Whenever the kill lands, "JunctionList.Inf" is a whole
-// unit with the list of one round, the last one begun or the one before.
+// unit with the list of one round: the one killed or the last one finished.
 #include <stdint.h>
 #include <stdio.h>
 #include <string.h>
@@ -72,18 +72,25 @@ class JunctionCompactionKill : public StripFixture {
 
 TEST_F(JunctionCompactionKill, AKilledCompactionLeavesAWholeList) {
   ASSERT_TRUE(Round(1));
+  int kept = 1;  // the round whose list the unit holds
   int next = 2;
   for (int i = 0; i < 8; ++i) {
     const useconds_t pause = static_cast<useconds_t>((i * 17011) % 90000);
     SCOPED_TRACE("killed " + std::to_string(pause) + " us after round " + std::to_string(1 + i % 3));
     const int first = next;
-    const int started =
-        testsupport::KillWhileWriting([](int round) { return round == 0 || Round(round); }, 1 + i % 3, pause, first);
+    const int started = testsupport::KillWhileWriting([](int round) { return Round(round); }, 1 + i % 3, pause, first);
     ASSERT_GE(started, 1 + i % 3) << "the child ended before the kill";
+    // The child began rounds first .. killed and finished every one before the killed one; killed in
+    // its first round, it finished none, and the unit had the list of the round kept by the kill
+    // before (which may have taken its own round with it).
+    const int killed = first + started - 1;
+    const int finished = started > 1 ? killed - 1 : kept;
     const int stored = StoredRound();
-    ASSERT_GE(stored, first - 1 + started - 1) << "a finished round is kept";
-    ASSERT_LE(stored, first - 1 + started);
-    next = first + started;
+    ASSERT_TRUE(stored == finished || stored == killed)
+        << "the unit holds round " << stored << ", neither the last finished one (" << finished
+        << ") nor the killed one (" << killed << ")";
+    kept = stored;
+    next = killed + 1;
     DeleteFileA((FieldFolder(7) + "\\JunctionList.Tmp").c_str());
   }
 }

@@ -32,6 +32,13 @@ constexpr char kFacility[] =
     "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
     "stop\n";
 
+// A run with the cover pages open.
+const std::string kCoverPages =
+    "clock 2024-02-12 10:00:00\n"
+    "strict on\n"
+    "start\n"
+    "command 32105\n";
+
 // The single-line module's run setting (the same sources), with the cover-page module there too.
 class CoviraInTheHost : public linova_e2e::LinovaHostRun {
  protected:
@@ -79,6 +86,15 @@ class CoviraInTheHost : public linova_e2e::LinovaHostRun {
     }
     return ons;
   }
+  // The single-line module's connection line from (20, y) to (80, y), ended.
+  static std::string ConnectionLine(int y) {
+    const std::string at = std::to_string(y);
+    return "command 13605\n"
+           "click 20 " + at + "\n"
+           "click 80 " + at + "\n"
+           "click 80 " + at + "\n"
+           "escape\n";
+  }
   // A run that opens the cover pages, runs the steps before, and places the contents table with
   // the dialog's steps on the current cover page, saved and drawn into Cover.svg.
   int RunContents(const std::string& before, const std::string& dialogSteps) {
@@ -87,7 +103,7 @@ class CoviraInTheHost : public linova_e2e::LinovaHostRun {
         "strict on\n"
         "start\n"
         "command 32105\n" + before +
-        "dialog TartalomBoxFedolap " + dialogSteps + " answer ok\n"
+        "dialog TartalomBox " + dialogSteps + " answer ok\n"
         "command 13010\n"
         "click 30 250\n"
         "click 30 250\n"
@@ -126,22 +142,10 @@ TEST_F(CoviraInTheHost, TheExitKeepsThePageAndWritesTheCoverPageCountAsTheOffset
       << err.str() << out.str();
   const int16_t before[5] = {0, 3, 0, 0, 0};
   ASSERT_TRUE(WriteCounts(before));
-  ASSERT_EQ(Run("clock 2024-02-12 10:00:00\n"
-                "strict on\n"
-                "start\n"
-                "command 32105\n"
-                "command 13605\n"
-                "click 20 20\n"
-                "click 80 20\n"
-                "click 80 20\n"
-                "escape\n"
+  ASSERT_EQ(Run(kCoverPages + ConnectionLine(20) +
                 "command 1003\n"
                 "command 1001\n"
-                "command 13605\n"
-                "click 20 20\n"
-                "click 80 20\n"
-                "click 80 20\n"
-                "escape\n"
+                + ConnectionLine(20) +
                 "command 1003\n"
                 "command 31999\n"
                 "command 32105\n"
@@ -159,6 +163,24 @@ TEST_F(CoviraInTheHost, TheExitKeepsThePageAndWritesTheCoverPageCountAsTheOffset
   EXPECT_EQ(counts[0], 2) << "two cover pages";
   EXPECT_EQ(counts[1], 3) << "the circuit module's count of the same segment kept";
   EXPECT_EQ(FieldOneOffset(), 2) << "the circuit pages are numbered after the two cover pages";
+}
+
+// A new cover page drawn on and left without 1003: the exit saves it before it writes the offset,
+// so the offset counts it with the page count it gave the field.
+TEST_F(CoviraInTheHost, ANewPageLeftUnsavedIsCountedInTheOffset) {
+  ASSERT_EQ(Run(kFacility), host::kExitOk) << err.str() << out.str();
+  ASSERT_EQ(Run(kCoverPages + ConnectionLine(20) +
+                "command 1003\n"
+                "command 1001\n"
+                + ConnectionLine(40) +
+                "command 31999\n"
+                "dialog StrovanBox answer ok\n"),
+            host::kExitOk)
+      << err.str() << out.str();
+  int16_t counts[5] = {0};
+  ASSERT_TRUE(CoverCounts(counts));
+  EXPECT_EQ(counts[0], 2) << "the second cover page saved by the exit";
+  EXPECT_EQ(FieldOneOffset(), 2) << "and counted in the page-number offset";
 }
 
 // 13010 on the cover pages: the plan-kind choice of the dialog is kept with the project settings

@@ -16,6 +16,8 @@
 #include <testsupport/drawing_module_fixture.h>
 
 #include "common/entry/module_entry.h"
+#include "common/pages/page_manager.h"
+#include "common/titleblock/emblem_pages.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/plan_state_record.h"
 
@@ -83,6 +85,56 @@ TEST_F(CoverStart, TheCoverPagesOpenWithTheirHelpAndVersion) {
   const hubrix_double::Call about = hubrix_double::CallsOf("BoxAbout")[0];
   ASSERT_FALSE(about.texts.empty());
   EXPECT_EQ(about.texts.back(), "V10.1.230228");
+}
+
+// The page tool's switch (8805, the page in the high word): the title block of page 1 is another
+// than that of the later pages, so it is loaded again only when the switch crosses page 1.
+TEST_F(CoverStart, ThePageToolReloadsTheTitleBlockOnlyAcrossPageOne) {
+  Enter();
+  ASSERT_EQ(plan.current_page, 1);
+  struct Step {
+    int to;
+    bool reloads;
+  };
+  for (const Step& step : {Step{2, true}, Step{3, false}, Step{1, true}}) {
+    SCOPED_TRACE(step.to);
+    common::Emblem().loaded = false;
+    plan.change_marker = 255;
+    EXPECT_EQ(Command(8805, MAKELPARAM(0, step.to)), 0);
+    EXPECT_EQ(plan.current_page, step.to);
+    EXPECT_EQ(plan.plan_kind, 1) << "still the cover pages";
+    EXPECT_EQ(common::Emblem().loaded, step.reloads);
+    EXPECT_EQ(plan.change_marker, 1);
+  }
+}
+
+// The cover pages have no facility base sheet: 1007 opens the page's drawing settings (4) at the
+// facility level too. The log viewer's marks of the cover pages carry module code 2 (the plan kind
+// is 1).
+TEST_F(CoverStart, TheDrawingSizeIsThePagesAndTheLogMarksCarryModuleCodeTwo) {
+  Enter();
+  for (uint8_t field : {uint8_t{1}, uint8_t{255}}) {
+    settings.current_field = field;
+    const int before = DrawcoreDrawingDialogs(nullptr);
+    EXPECT_EQ(Command(1007), 0) << int{field};
+    int kind = 0;
+    EXPECT_EQ(DrawcoreDrawingDialogs(&kind), before + 1) << int{field};
+    EXPECT_EQ(kind, 4) << "the page's drawing settings, field " << int{field};
+  }
+  settings.current_field = 1;
+
+  hubrix_double::Reset();
+  hubrix_double::SetHostRecord(host);
+  hubrix_double::SetResult("LogViewerGetPosition", 0);
+  static char text[] = "Viewer A";
+  EXPECT_EQ(Command(2051, reinterpret_cast<LPARAM>(text)), 1);
+  const std::vector<hubrix_double::Call> marks = hubrix_double::CallsOf("ViewerAddSerchElem");
+  ASSERT_EQ(marks.size(), 1u);
+  ASSERT_EQ(marks[0].numbers.size(), 5u);
+  EXPECT_EQ(marks[0].numbers[0], 'A');
+  EXPECT_EQ(marks[0].numbers[1], 2) << "the cover-page module's code";
+  EXPECT_EQ(marks[0].numbers[2], 1) << "the current field";
+  EXPECT_EQ(marks[0].numbers[4], 1) << "the current cover page";
 }
 
 // The rows of the single-line build whose parts are not built answer alike in both modules.

@@ -200,11 +200,17 @@ void ReleaseModuleOnClose() { drawmodule::ReleaseModuleOnClose(&State().started,
 
 void CloseSingleLineModule() {
   ModuleState& m = State();
-  CloseAllQualifiedDataBase(MainWindow());
-  InstallHostCallbacks(false);
   const singleline::Build& build = singleline::TheBuild();
+  if (!build.keepsPageNumberOffset) CloseAllQualifiedDataBase(MainWindow());
+  InstallHostCallbacks(false);
   if (PlanState()) PlanState()->*build.rememberedPage = PlanState()->current_page;
-  if (build.keepsPageNumberOffset) SetFieldPageNumberOffset(common::Stores().projectUnit, common::Pages().pageCount);
+  if (build.keepsPageNumberOffset) {
+    // The page is saved first: a new page drawn on but not saved yet counts only once it is, and
+    // the offset must count it.
+    SaveCurrentPlanPage(common::CurrentPlanPage());
+    SetFieldPageNumberOffset(common::Stores().projectUnit, common::Pages().pageCount);
+    CloseAllQualifiedDataBase(MainWindow());
+  }
   CloseModuleFieldData();
   DataBaseStop();
   if (m.projectOpenedAtStart) SaveProjectSettingsRecord();

@@ -230,4 +230,62 @@ TEST_F(CoviraInTheHost, TheAllChoiceSumsUpKind3AtItsFirstAndLastPages) {
   EXPECT_EQ(picture.find(">7  .lap..<"), std::string::npos) << picture;
 }
 
+// The demo's run on the facility with two cover pages (their titles "Title page" and "Contents"
+// as context texts) and the circuit page "Feeders": a free text on cover page 1, the contents with
+// the all choice placed on cover page 2 and saved; the page's records hold one row per page with
+// its title, the counts and the offset count the two cover pages, and the all choice is stored.
+TEST_F(CoviraInTheHost, TheDemosContentsListTheCoverAndCircuitPagesWithTheirTitles) {
+  ASSERT_EQ(Run("clock 2024-02-12 10:00:00\n"
+                "strict on\n"
+                "start\n"
+                "call SchemoraFacility.Dll SchemoraMakeCoverFacility = 0\n"
+                "stop\n"),
+            host::kExitOk)
+      << err.str() << out.str();
+  // A stored choice of the circuit pages alone (its table placed on cover page 1), which the
+  // demo's steps change to the all choice.
+  ASSERT_EQ(RunContents("", "click 12032"), host::kExitOk) << err.str() << out.str();
+  ASSERT_EQ(StoredChoice(), "00100");
+  ASSERT_EQ(Run(kCoverPages +
+                "dialog SetTextStringBox text 305 \"Demo cover\" answer ok\n"
+                "command 13607\n"
+                "dialog SetTextStringBox answer cancel\n"
+                "click 60 110\n"
+                "command 1003\n"
+                "command 13005\n"
+                "dialog TartalomBox click 12031 click 12030 answer ok\n"
+                "command 13010\n"
+                "click 30 230\n"
+                "click 30 230\n"
+                "command 1003\n"
+                "call Covira.Dll LinovaPageRecords C:\\ZarvoWin32\\Tmp\\CoverRecords.txt\n"
+                "command 31999\n"
+                "call Covira.Dll CoviraFieldPageOffset 1 = 2\n"
+                "dialog StrovanBox answer ok\n"),
+            host::kExitOk)
+      << err.str() << out.str();
+  const std::string records = root.ReadFile("ZarvoWin32/Tmp/CoverRecords.txt");
+  auto count = [&records](const std::string& text) {
+    int n = 0;
+    for (size_t at = records.find(text); at != std::string::npos; at = records.find(text, at + 1)) ++n;
+    return n;
+  };
+  // "Contents" is the page's heading too.
+  const struct {
+    const char* text;
+    int rows;
+  } kRows[] = {{"1  .lap..", 1}, {"2  .lap..", 1}, {"3  .lap..", 1}, {"4  .lap..", 0},
+               {"Title page", 1}, {"Contents", 2}, {"Feeders", 1}};
+  for (const auto& row : kRows) EXPECT_EQ(count(row.text), row.rows) << row.text << "\n" << records;
+  int16_t counts[5] = {0};
+  ASSERT_TRUE(CoverCounts(counts));
+  EXPECT_EQ(counts[0], 2);
+  EXPECT_EQ(counts[1], 1) << "the circuit page";
+  EXPECT_EQ(FieldOneOffset(), 2);
+  EXPECT_EQ(StoredChoice(), "10000") << "the all choice kept";
+  const std::string state = PlanState();
+  ASSERT_GE(state.size(), 55u);
+  EXPECT_EQ(ShortAt(state, 13), 2) << "cover page 2 remembered";
+}
+
 }  // namespace

@@ -32,6 +32,14 @@ constexpr char kFacility[] =
     "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
     "stop\n";
 
+// The demo facility with two cover pages and a circuit page.
+constexpr char kCoverFacility[] =
+    "clock 2024-02-12 10:00:00\n"
+    "strict on\n"
+    "start\n"
+    "call SchemoraFacility.Dll SchemoraMakeCoverFacility = 0\n"
+    "stop\n";
+
 // A run with the cover pages open.
 const std::string kCoverPages =
     "clock 2024-02-12 10:00:00\n"
@@ -63,6 +71,15 @@ class CoviraInTheHost : public linova_e2e::LinovaHostRun {
     const bool read = DataBaseSegmensRead(31, 0, 5, 2, counts, 5 * sizeof(int16_t), &length) >= 0;
     DataBaseUnitClose(31);
     return read && length == 10;
+  }
+  // A segment of L0 E5 of field 1's store ("<none>" when unread).
+  std::string ElementFiveSegment(int segment) {
+    if (DataBaseUnitOpen(31, "C:\\ZarvoWin32\\Projects\\Demo.All\\MEZO_1\\Mezo.Dat", 0) < 0) return "<none>";
+    char bytes[4096] = {0};
+    int length = 0;
+    const bool read = DataBaseSegmensRead(31, 0, 5, segment, bytes, sizeof bytes, &length) >= 0;
+    DataBaseUnitClose(31);
+    return read ? std::string(bytes, static_cast<size_t>(length)) : "<none>";
   }
   bool WriteCounts(const int16_t counts[5]) {
     if (DataBaseUnitOpen(31, "C:\\ZarvoWin32\\Projects\\Demo.All\\MEZO_1\\Mezo.Dat", 1) < 0) return false;
@@ -235,13 +252,7 @@ TEST_F(CoviraInTheHost, TheAllChoiceSumsUpKind3AtItsFirstAndLastPages) {
 // the all choice placed on cover page 2 and saved; the page's records hold one row per page with
 // its title, the counts and the offset count the two cover pages, and the all choice is stored.
 TEST_F(CoviraInTheHost, TheDemosContentsListTheCoverAndCircuitPagesWithTheirTitles) {
-  ASSERT_EQ(Run("clock 2024-02-12 10:00:00\n"
-                "strict on\n"
-                "start\n"
-                "call SchemoraFacility.Dll SchemoraMakeCoverFacility = 0\n"
-                "stop\n"),
-            host::kExitOk)
-      << err.str() << out.str();
+  ASSERT_EQ(Run(kCoverFacility), host::kExitOk) << err.str() << out.str();
   // A stored choice of the circuit pages alone (its table placed on cover page 1), which the
   // demo's steps change to the all choice.
   ASSERT_EQ(RunContents("", "click 12032"), host::kExitOk) << err.str() << out.str();
@@ -286,6 +297,36 @@ TEST_F(CoviraInTheHost, TheDemosContentsListTheCoverAndCircuitPagesWithTheirTitl
   const std::string state = PlanState();
   ASSERT_GE(state.size(), 55u);
   EXPECT_EQ(ShortAt(state, 13), 2) << "cover page 2 remembered";
+}
+
+// The marker refresh (31730) of cover page 1 after a context text was added: the cover pages'
+// titles are stored in their own segments (3 and 4 of element 5) and the circuit page's title in
+// segment 6 of the same element stays.
+TEST_F(CoviraInTheHost, TheMarkerRefreshStoresTheCoverTitlesBesideTheCircuitTitles) {
+  ASSERT_EQ(Run(kCoverFacility), host::kExitOk) << err.str() << out.str();
+  ASSERT_EQ(ElementFiveSegment(6), "Feeders\n");
+  ASSERT_EQ(Run(kCoverPages +
+                "dialog SetTextStringBox text 305 \"Demo cover\" answer ok\n"
+                "command 13008\n"
+                "click 150 60\n"
+                "dialog SetTextStringBox answer cancel\n"
+                "click 150 60\n"
+                "escape\n"
+                "command 31730\n"
+                "command 1003\n"
+                "command 31999\n"
+                "dialog StrovanBox answer ok\n"),
+            host::kExitOk)
+      << err.str() << out.str();
+  const std::string coverTitles = ElementFiveSegment(4);
+  EXPECT_NE(coverTitles.find("Demo cover"), std::string::npos) << coverTitles;
+  EXPECT_NE(coverTitles.find("Contents"), std::string::npos) << "page 2's title kept: " << coverTitles;
+  const std::string length = ElementFiveSegment(3);
+  ASSERT_EQ(length.size(), 4u);
+  int32_t stored = 0;
+  memcpy(&stored, length.data(), 4);
+  EXPECT_EQ(stored, static_cast<int32_t>(coverTitles.size()));
+  EXPECT_EQ(ElementFiveSegment(6), "Feeders\n") << "the circuit page's title untouched";
 }
 
 }  // namespace

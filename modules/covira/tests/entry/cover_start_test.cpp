@@ -4,6 +4,8 @@
 // version, and answers the rows whose parts are not built as the single-line module does.
 #include <gtest/gtest.h>
 
+#include <string.h>
+
 #include <string>
 #include <vector>
 
@@ -17,6 +19,8 @@
 
 #include "common/entry/module_entry.h"
 #include "common/pages/page_manager.h"
+#include "common/project/plan_data_segments.h"
+#include "libs/buswires/bus_wire_selection.h"
 #include "common/titleblock/emblem_pages.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/plan_state_record.h"
@@ -135,6 +139,33 @@ TEST_F(CoverStart, TheDrawingSizeIsThePagesAndTheLogMarksCarryModuleCodeTwo) {
   EXPECT_EQ(marks[0].numbers[1], 2) << "the cover-page module's code";
   EXPECT_EQ(marks[0].numbers[2], 1) << "the current field";
   EXPECT_EQ(marks[0].numbers[4], 1) << "the current cover page";
+}
+
+// The field's bus-wire table as the start reads it: each group remembers its first bus wire (order
+// 1), the one the bus-wire dialogs show first when the group is chosen.
+TEST_F(CoverStart, EachBusWireGroupStartsOnItsFirstBusWire) {
+  Enter();
+  BusWireTable& t = common::PlanData().busWires;
+  memset(t.wire_group, 0, sizeof t.wire_group);
+  memset(t.wire_order, 0, sizeof t.wire_order);
+  memset(t.group_order, 0, sizeof t.group_order);
+  t.group_order[0] = 1;
+  t.group_order[1] = 2;
+  const struct {
+    int slot, group, order;
+  } kWires[] = {{3, 1, 2}, {7, 1, 1}, {9, 2, 1}, {12, 0, 1}};
+  for (const auto& w : kWires) {
+    t.wire_group[w.slot] = static_cast<uint8_t>(w.group);
+    t.wire_order[w.slot] = static_cast<uint8_t>(w.order);
+  }
+  ASSERT_GE(SaveBusWireTable(), 0);
+  Close();
+  buswires::BusWireSelectionState& selection = buswires::BusWireSelection();
+  for (int& remembered : selection.remembered) remembered = 99;
+  Enter();
+  EXPECT_EQ(selection.remembered[0], 7) << "group 1: the bus wire of order 1";
+  EXPECT_EQ(selection.remembered[1], 9);
+  EXPECT_EQ(selection.remembered[32], 12) << "the bus wires without group";
 }
 
 // The rows of the single-line build whose parts are not built answer alike in both modules.

@@ -30,6 +30,7 @@
 #include "drawing/line_labels.h"
 #include "later_parts.h"
 #include "libs/buswires/bus_wire_host.h"
+#include "libs/buswires/bus_wire_selection.h"
 #include "libs/drawmodule/module_close.h"
 #include "libs/drawmodule/module_menu.h"
 #include "libs/drawmodule/module_start.h"
@@ -178,6 +179,7 @@ int StartSingleLineData() {
   singleline::TheBuild().selectPageSource();
   InstallSingleLinePageHooks();
   LoadBusWireTable();
+  buswires::InitBusWireGroupSelection();
   if (ApplDllVezMu* host = Host()) {
     host->system_flags |= kSingleLineActiveFlag;
     host->redraw_hook = SingleLineRedrawHook;

@@ -72,12 +72,12 @@ class CoviraInTheHost : public linova_e2e::LinovaHostRun {
     DataBaseUnitClose(31);
     return read && length == 10;
   }
-  // A segment of L0 E5 of field 1's store ("<none>" when unread).
-  std::string ElementFiveSegment(int segment) {
+  // A segment of an element of level 0 of field 1's store ("<none>" when unread).
+  std::string ElementSegment(int element, int segment) {
     if (DataBaseUnitOpen(31, "C:\\ZarvoWin32\\Projects\\Demo.All\\MEZO_1\\Mezo.Dat", 0) < 0) return "<none>";
     char bytes[4096] = {0};
     int length = 0;
-    const bool read = DataBaseSegmensRead(31, 0, 5, segment, bytes, sizeof bytes, &length) >= 0;
+    const bool read = DataBaseSegmensRead(31, 0, element, segment, bytes, sizeof bytes, &length) >= 0;
     DataBaseUnitClose(31);
     return read ? std::string(bytes, static_cast<size_t>(length)) : "<none>";
   }
@@ -180,6 +180,7 @@ TEST_F(CoviraInTheHost, TheExitKeepsThePageAndWritesTheCoverPageCountAsTheOffset
   EXPECT_EQ(counts[0], 2) << "two cover pages";
   EXPECT_EQ(counts[1], 3) << "the circuit module's count of the same segment kept";
   EXPECT_EQ(FieldOneOffset(), 2) << "the circuit pages are numbered after the two cover pages";
+  EXPECT_EQ(ElementSegment(6, 2), "<none>") << "the single-line pages' counts (element 6) untouched";
 }
 
 // A new cover page drawn on and left without 1003: the exit saves it before it writes the offset,
@@ -304,7 +305,7 @@ TEST_F(CoviraInTheHost, TheDemosContentsListTheCoverAndCircuitPagesWithTheirTitl
 // segment 6 of the same element stays.
 TEST_F(CoviraInTheHost, TheMarkerRefreshStoresTheCoverTitlesBesideTheCircuitTitles) {
   ASSERT_EQ(Run(kCoverFacility), host::kExitOk) << err.str() << out.str();
-  ASSERT_EQ(ElementFiveSegment(6), "Feeders\n");
+  ASSERT_EQ(ElementSegment(5, 6), "Feeders\n");
   ASSERT_EQ(Run(kCoverPages +
                 "dialog SetTextStringBox text 305 \"Demo cover\" answer ok\n"
                 "command 13008\n"
@@ -318,15 +319,15 @@ TEST_F(CoviraInTheHost, TheMarkerRefreshStoresTheCoverTitlesBesideTheCircuitTitl
                 "dialog StrovanBox answer ok\n"),
             host::kExitOk)
       << err.str() << out.str();
-  const std::string coverTitles = ElementFiveSegment(4);
+  const std::string coverTitles = ElementSegment(5, 4);
   EXPECT_NE(coverTitles.find("Demo cover"), std::string::npos) << coverTitles;
   EXPECT_NE(coverTitles.find("Contents"), std::string::npos) << "page 2's title kept: " << coverTitles;
-  const std::string length = ElementFiveSegment(3);
+  const std::string length = ElementSegment(5, 3);
   ASSERT_EQ(length.size(), 4u);
   int32_t stored = 0;
   memcpy(&stored, length.data(), 4);
   EXPECT_EQ(stored, static_cast<int32_t>(coverTitles.size()));
-  EXPECT_EQ(ElementFiveSegment(6), "Feeders\n") << "the circuit page's title untouched";
+  EXPECT_EQ(ElementSegment(5, 6), "Feeders\n") << "the circuit page's title untouched";
 }
 
 }  // namespace

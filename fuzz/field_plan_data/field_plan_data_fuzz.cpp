@@ -48,11 +48,11 @@ void FreshFieldRecords() {
 Ond& TheOnd() { return *common::Module().ond; }
 
 // The selectors of the plans of level 0 of a field store.
-void SelectCoverPages() { SetPageListKind1To4(1); }
-void SelectCircuitPages() { SetPageListKind1To4(2); }
-void SelectKind3Pages() { SetPageListKind1To4(3); }
-void SelectKind4Pages() { SetPageListKind1To4(4); }
-void (*const kFieldPlans[])() = {SelectCoverPages, SelectCircuitPages, SelectKind3Pages, SelectKind4Pages,
+void SelectFuzzCoverPages() { SetPageListKind1To4(1); }
+void SelectFuzzCircuitPages() { SetPageListKind1To4(2); }
+void SelectFuzzKind3Pages() { SetPageListKind1To4(3); }
+void SelectFuzzKind4Pages() { SetPageListKind1To4(4); }
+void (*const kFieldPlans[])() = {SelectFuzzCoverPages, SelectFuzzCircuitPages, SelectFuzzKind3Pages, SelectFuzzKind4Pages,
                                  SetPageListKind6,  SetPageListKind16,  SetPageListKind18, SetPageListKind20};
 
 void ReadFieldPlans() {
@@ -68,7 +68,7 @@ void ReadFieldPlans() {
   }
 }
 
-void OpenFieldStore(int mode) {
+void OpenFuzzFieldStore(int mode) {
   common::ProjectStoreState& stores = common::Stores();
   stores.fieldUnit = common::kFieldStoreUnit;
   stores.fieldOpen = DataBaseUnitOpen(stores.fieldUnit, kStorePath, mode) >= 0;
@@ -89,9 +89,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ForgetFieldStore();
   if (!fuzz::WriteFile(kStore, data, size)) return 0;
   FreshFieldRecords();
-  OpenFieldStore(0);
+  OpenFuzzFieldStore(0);
   FreshFieldRecords();
-  OpenFieldStore(1);
+  OpenFuzzFieldStore(1);
   common::Module() = common::ModuleState();
   return 0;
 }
@@ -145,14 +145,14 @@ void WriteSeeds(fuzz::Seeds& seeds) {
   };
   const char kCurrent[] = "FieldData for Brinvexo STROVAN V100L";
   make("cover_and_circuit_pages.dat", kCurrent, [] {
-    StoreFieldPlan(SelectCircuitPages, 1, "Circuit", "Feeders\n", {1});
-    StoreFieldPlan(SelectCoverPages, 2, "Cover pages", "Title page\nContents\n", {2});
+    StoreFieldPlan(SelectFuzzCircuitPages, 1, "Circuit", "Feeders\n", {1});
+    StoreFieldPlan(SelectFuzzCoverPages, 2, "Cover pages", "Title page\nContents\n", {2});
   });
   make("cover_and_single_line_pages.dat", kCurrent, [] {
-    StoreFieldPlan(SelectCoverPages, 2, "Cover pages", "Title page\nContents\n", {1, 2});
+    StoreFieldPlan(SelectFuzzCoverPages, 2, "Cover pages", "Title page\nContents\n", {1, 2});
     StoreFieldPlan(SetPageListKind6, 3, "Single line", "Busbar\n\nFeeders\n", {3});
   });
   make("older_store_cover_pages.dat", "FieldData for Brinvexo STROVAN V9.1L", [] {
-    StoreFieldPlan(SelectCoverPages, 1, "Cover pages", "Title page\n", {});
+    StoreFieldPlan(SelectFuzzCoverPages, 1, "Cover pages", "Title page\n", {});
   });
 }

@@ -490,7 +490,9 @@ endfunction()
 # the modules for one call, never entered as a module) carries the framework without the module
 # entry and has a process entry of its own. RESOURCES names further scripts put behind the
 # library's own (the dialog templates of a carried part); OWN_STRINGS_FIRST lets the library's
-# strings win over common ones of the same id. RESOURCE_BASE names the resource library where the
+# strings win over common ones of the same id. FRONT_RESOURCES names scripts put in front of all
+# of them, the common resources too: the dialogs of a module that replace common ones of the same
+# name (of two templates of one name the first counts). RESOURCE_BASE names the resource library where the
 # module loads it under another base than its file's ("Dokumental" for "Docuvane.Dll":
 # "DokumentalHunRc.dll" from res/Docuvane.rc).
 # START names a folder of the module (beside src/) whose sources go into this module's library and
@@ -500,7 +502,8 @@ endfunction()
 # src/ headers. The same objects, built once, serve both libraries.
 #   zarvo_module(schemora FILE Schemora.Dll CARRIES sheet)
 function(zarvo_module name)
-  cmake_parse_arguments(ARG "SERVICE;OWN_STRINGS_FIRST" "FILE;RESOURCE_BASE;START;CODE_OF" "CARRIES;LIBS;RESOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "SERVICE;OWN_STRINGS_FIRST" "FILE;RESOURCE_BASE;START;CODE_OF" "CARRIES;LIBS;RESOURCES;FRONT_RESOURCES"
+    ${ARGN})
   set(dir ${CMAKE_CURRENT_SOURCE_DIR})
   set(carried common_entry ${ARG_CARRIES} common ${ARG_LIBS} records zwin32 drawcore tabulon)
   if(ARG_SERVICE)
@@ -540,10 +543,11 @@ function(zarvo_module name)
       # A service library's own strings (its scope names among them) win over the common ones of
       # the same id: the common resources go in front. OWN_STRINGS_FIRST asks the same for a
       # module whose ids the system fixed where the common resources have others.
-      zarvo_resources(${dir}/res/${base}.rc BASE ${rcbase} INCLUDES ${CMAKE_SOURCE_DIR}/common/res/Common.rc
-        APPENDS ${ARG_RESOURCES})
+      zarvo_resources(${dir}/res/${base}.rc BASE ${rcbase} INCLUDES ${ARG_FRONT_RESOURCES}
+        ${CMAKE_SOURCE_DIR}/common/res/Common.rc APPENDS ${ARG_RESOURCES})
     else()
-      zarvo_resources(${dir}/res/${base}.rc BASE ${rcbase} APPENDS ${ARG_RESOURCES} ${CMAKE_SOURCE_DIR}/common/res/Common.rc)
+      zarvo_resources(${dir}/res/${base}.rc BASE ${rcbase} INCLUDES ${ARG_FRONT_RESOURCES}
+        APPENDS ${ARG_RESOURCES} ${CMAKE_SOURCE_DIR}/common/res/Common.rc)
     endif()
   endif()
 

@@ -255,7 +255,7 @@ void SwitchToField(int field, int page) {
 
 namespace common {
 
-int GoToLogPosition(char letter) {
+int GoToLogPosition(char letter, int moduleCode) {
   PlanStateRecord* plan = Module().planState;
   const bool positioned = letter == '-' || (letter >= 'A' && letter <= 'F');
   int kind = 0, field = 0, sub = 0, page = 0;
@@ -280,16 +280,17 @@ int GoToLogPosition(char letter) {
     SetSrollButtom();
     UpdatePageNavigationButtons();
   }
-  if (ViewerAddSerchElem(letter, CurrentPlanKind(), CurrentField(), 0, CurrentPlanPage())) ViewSet();
+  const int code = moduleCode >= 0 ? moduleCode : CurrentPlanKind();
+  if (ViewerAddSerchElem(letter, code, CurrentField(), 0, CurrentPlanPage())) ViewSet();
   WindowRedraw();
   return 1;
 }
 
-int OnLogViewerGoTo(const char* commandText) {
+int OnLogViewerGoTo(const char* commandText, int moduleCode) {
   const char* at = commandText ? strstr(commandText, "Viewer") : nullptr;
   if (!at) return 0;
   const char* letter = strstr(at, "Viewer ");
-  return GoToLogPosition(letter ? letter[7] : 0);
+  return GoToLogPosition(letter ? letter[7] : 0, moduleCode);
 }
 
 }  // namespace common

@@ -70,11 +70,13 @@ std::vector<PlanningLogItem> ReadPlanningLog(const uint8_t* log, int length);
 
 // The log viewer's operation on its selected line (letter '-' or 'A' to 'J'): for '-' and 'A' to 'F'
 // goes to the line's field and page when the viewer gives its position (else beeps), then lets the
-// viewer mark the line for the page now shown; the window redraw's result.
-int GoToLogPosition(char letter);
+// viewer mark the line for the page now shown; the window redraw's result. The marks carry the
+// module's code in the log (a module whose code is not its plan kind names it; -1: the current plan
+// kind).
+int GoToLogPosition(char letter, int moduleCode = -1);
 // Command 2051: the command text ("Viewer %c") names the viewer and the letter; 0 when it is not the
 // log viewer's.
-int OnLogViewerGoTo(const char* commandText);
+int OnLogViewerGoTo(const char* commandText, int moduleCode = -1);
 
 // The page output of the module's drawing (the title block): every record is handed to the output
 // callback, the system text fields of the title block replaced by their texts.

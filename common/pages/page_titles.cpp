@@ -32,9 +32,6 @@ namespace {
 constexpr int kPageRunFlag = 0x10;
 constexpr int kMarksInUse = 0x10000;
 constexpr int kListPageKind = 14;
-constexpr int kTitleLengthSegment = 5;
-constexpr int kTitleTextSegment = 6;
-constexpr int kMarksSegment = 14;
 constexpr int kListBox = 1652;
 constexpr int kProgressItem = 12005;
 constexpr double kNoContextText = 640000.0;
@@ -183,26 +180,28 @@ void CollectAllPageTitles(HWND window, int fill) {
   EndWaitCursor();
 }
 
+// The titles and the marks are stored where LoadPlanMarkerText reads them: the current plan's
+// marker text source, which each plan's page source sets (the circuit pages' segments 5, 6 and 14
+// of element 5, the cover pages' 3, 4 and 13 of the same element, the single-line pages' 3, 4 and 5
+// of element 6). A fixed place would write one plan's titles over another's.
 void SavePageTitleTexts(void) {
   Ond* ond = common::Module().ond;
   if (!ond) return;
   int length = static_cast<int>(strnlen(ond->page_titles, sizeof ond->page_titles));
   if (length >= common::kPageTitleBytes) length = 0;
   ond->page_title_length = length;
-  const common::PageCountLocation& at = common::Pages().location;
-  // List pages (plan kind 14) keep their titles in their page source's segments, and their print
-  // selection where a plan keeps its page marks: no marks are stored for them.
+  const common::PlanMarkerTextSource& at = common::CurrentPlanMarkerTextSource();
+  // List pages (plan kind 14) keep their print selection where a plan keeps its page marks: no
+  // marks are stored for them.
   const PlanStateRecord* plan = common::Module().planState;
   const bool listPages = plan && plan->plan_kind == 14;
-  const int lengthSegment = listPages ? common::CurrentPageSource().titleLengthSegment : common::kTitleLengthSegment;
-  const int textSegment = listPages ? common::CurrentPageSource().titleTextSegment : common::kTitleTextSegment;
   if (at.unit > 0) {
     int32_t stored = length;
-    if (DataBaseSegmensWrite(at.unit, at.level, at.element, lengthSegment, &stored, sizeof stored) < 0) {
+    if (DataBaseSegmensWrite(at.unit, at.level, at.element, at.lengthSegment, &stored, sizeof stored) < 0) {
       length = 0;
       ond->page_title_length = 0;
     }
-    DataBaseSegmensWrite(at.unit, at.level, at.element, textSegment, ond->page_titles, length);
+    DataBaseSegmensWrite(at.unit, at.level, at.element, at.textSegment, ond->page_titles, length);
   }
   // The line index (the application record is packed: its words are set one by one).
   const int pages = static_cast<int>(sizeof ond->page_title_line_starts / sizeof ond->page_title_line_starts[0]);
@@ -217,7 +216,7 @@ void SavePageTitleTexts(void) {
 
 void SavePageMarks(void) {
   Ond* ond = common::Module().ond;
-  const common::PageCountLocation& at = common::Pages().location;
+  const common::PlanMarkerTextSource& at = common::CurrentPlanMarkerTextSource();
   if (!ond || !common::MarksInUse() || at.unit <= 0) return;
   int last = 0;
   for (int page = common::kMaxPlanPages; page >= 1; --page)
@@ -227,9 +226,9 @@ void SavePageMarks(void) {
     }
   int segments = 0;
   DataBaseGetSegmens(at.unit, at.level, at.element, &segments, nullptr, 0);
-  if (segments < common::kMarksSegment && last > 0) DataBaseSetSegmens(at.unit, at.level, at.element, common::kMarksSegment);
+  if (segments < at.marksSegment && last > 0) DataBaseSetSegmens(at.unit, at.level, at.element, at.marksSegment);
   common::SetSlot(ond->page_marks_version, common::kMarksVersion);
-  DataBaseSegmensWrite(at.unit, at.level, at.element, common::kMarksSegment, ond->page_marks_version,
+  DataBaseSegmensWrite(at.unit, at.level, at.element, at.marksSegment, ond->page_marks_version,
                        static_cast<int>(sizeof ond->page_marks_version) + 4 * last);
 }
 

@@ -16,6 +16,7 @@
 #include "common/project/designation_tools.h"
 #include "common/titleblock/stamp_data.h"
 #include "fuzz_support.h"
+#include "plan_records.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/plan_state_record.h"
@@ -32,39 +33,7 @@ constexpr int kPlansRead = 4;
 
 void Quiet(int, const char*) {}
 
-// The records a library hands the store code: an application record, its settings, plan state
-// and system state, aimed at project "Proj" with field 1 current.
-struct Records {
-  std::vector<uint8_t> ond = std::vector<uint8_t>(sizeof(Ond), 0);
-  ProjectSettingsRecord settings;
-  PlanStateRecord plan;
-  SystemStateBlock system;
-};
-
-Records& Fresh() {
-  static Records r;
-  memset(r.ond.data(), 0, r.ond.size());
-  memset(&r.settings, 0, sizeof r.settings);
-  memset(&r.plan, 0, sizeof r.plan);
-  memset(&r.system, 0, sizeof r.system);
-  Ond* ond = reinterpret_cast<Ond*>(r.ond.data());
-  memcpy(ond->version, "V10.0", 6);
-  ond->project_settings = &r.settings;
-  ond->plan_state = &r.plan;
-  ond->system_state = &r.system;
-  ond->project_version_code = 39;
-  strcpy(r.system.projects_folder, "C:\\ZarvoWin32\\Projects\\");
-  strcpy(r.system.project_name, "Proj");
-  r.settings.current_field = 1;
-  common::ModuleState& m = common::Module();
-  m.host = static_cast<ApplDllVezMu*>(DrawcoreTestHostRecord());
-  m.ond = ond;
-  m.settings = &r.settings;
-  m.planState = &r.plan;
-  hubrix_double::Reset();
-  hubrix_double::SetHostRecord(m.host);
-  return r;
-}
+void Fresh() { fuzzplans::FreshPlanRecords(); }
 
 void ReadPlans() {
   LoadTechnicalPlanList(0);

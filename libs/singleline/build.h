@@ -23,9 +23,13 @@ struct Build {
   int ownerDrawIndex;        // the owner-drawn item index of the module popup
   bool menuBeforeData;       // the module popup goes in before the project and field data open
   bool helpCommandOpensHelp; // 103 opens the window help (otherwise it does nothing)
-  bool keepsPageNumberOffset;  // the exit writes the page count as the field's page-number offset
+  // The exit saves the current page and then writes the page count (with that page) as the
+  // field's page-number offset, before it closes the certified databases.
+  bool keepsPageNumberOffset;
   int16_t PlanStateRecord::*rememberedPage;  // the plan state's word of the kind's remembered page
   void (*selectPageSource)();  // makes the kind's pages the current page source
+  int logModuleCode;           // the module's code on the log viewer's marks of its pages (2051)
+  bool fieldSheetSizeOnly;     // 1007 sets the field page's size even at the facility level
 };
 
 // The description of the module this code is built into (each module's start defines it).

@@ -33,6 +33,7 @@
 #include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/symbol_records.h"
 #include "common/pages/page_manager.h"
+#include "common/pages/page_titles.h"
 #include "common/titleblock/emblem_pages.h"
 #include "common/titleblock/stamp_data.h"
 #include "libs/planregistry/document_store.h"
@@ -4047,3 +4048,59 @@ extern "C" __attribute__((visibility("default"))) int SchemoraMakeFieldConnectCa
   return MakeFieldConnectCables(testsupport::FieldConnectVersion::V840);
 }
 // ---- End of the field connect cables ----
+
+// ---- The cover pages of the demo facility: field 1 with two cover pages (plan kind 1: their
+// drawings "AramElso_1.Grf" and "AramElso_2.Grf", the page counts 2, 1, 0, 0, 0 in L0 E5 S2, the
+// field's plan stamp in S1 and the cover pages' titles in S3/S4) and the fixture's circuit page
+// with its title (S5/S6). ----
+namespace {
+
+// The pages' titles are context texts (the texts the contents table lists).
+constexpr int kCoverContextText = common::kContextTextType;
+
+// Cover page 1: the facility's name, its title "Title page" and the field's name.
+void DrawCoverPage1() {
+  WriteText("Demo facility", 60, 170, 14, 0);
+  WriteText("Title page", 60, 150, 6, kCoverContextText);
+  WriteText("Field 1: Demo field", 60, 135, 7, 0);
+}
+
+// Cover page 2: its title "Contents" as the heading of the table the user places below it.
+void DrawCoverPage2() { WriteText("Contents", 30, 240, 8, kCoverContextText); }
+
+// The circuit page's drawing: its title "Feeders".
+void DrawFeedersPage() { WriteText("Feeders", 30, 240, 6, kCoverContextText); }
+
+// A page-title text (as the marker commands store the titles: the length in one segment, the
+// lines, one per page, in the next) in L0 E5 of field 1.
+bool StorePageTitles(int lengthSegment, const char* titles) {
+  if (DataBaseUnitOpen(kUnit, kFieldStore, 1) < 0) return false;
+  const int32_t length = static_cast<int32_t>(strlen(titles));
+  bool ok = DataBaseSegmensWrite(kUnit, 0, 5, lengthSegment, &length, sizeof length) >= 0 &&
+            DataBaseSegmensWrite(kUnit, 0, 5, lengthSegment + 1, titles, length) >= 0;
+  DataBaseUnitClose(kUnit);
+  return ok;
+}
+
+int MakeCoverFacility() {
+  if (MakeFacility() != 0 || MakeFixturePage() != 0 || !StorePageCounts(1)) return 1;
+  const std::string field = std::string(kProjects) + "Demo.All\\MEZO_1\\";
+  if (!WriteSheet(field, "Aram_1.Grf", common::kPlanPageSignature, DrawFeedersPage) ||
+      !WriteSheet(field, "AramElso_1.Grf", common::kPlanPageSignature, DrawCoverPage1) ||
+      !WriteSheet(field, "AramElso_2.Grf", common::kPlanPageSignature, DrawCoverPage2))
+    return 1;
+  const int16_t counts[5] = {2, 1, 0, 0, 0};
+  if (DataBaseUnitOpen(kUnit, kFieldStore, 1) < 0) return 1;
+  const bool counted = DataBaseSegmensWrite(kUnit, 0, 5, 2, counts, sizeof counts) >= 0;
+  DataBaseUnitClose(kUnit);
+  if (!counted || !StorePlanStamp(0, 5, 1, "E 100", "Demo cover pages", {})) return 1;
+  return StorePageTitles(3, "Title page\nContents\n") && StorePageTitles(5, "Feeders\n") ? 0 : 1;
+}
+
+}  // namespace
+
+// After nothing (the demo facility is made anew): 0 done, 1 when a store could not be written.
+extern "C" __attribute__((visibility("default"))) int SchemoraMakeCoverFacility(void) {
+  return WithConverter(MakeCoverFacility);
+}
+// ---- End of the cover pages of the demo facility ----

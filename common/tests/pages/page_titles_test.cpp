@@ -1,12 +1,20 @@
 // Page titles and page marks: the title line of a page from its context texts, the mark bits of
-// the marker graphic types, the stored segments 5, 6 and 14, and the pending title of a generated
-// page.
+// the marker graphic types, the stored segments (the circuit pages' 5, 6 and 14, the cover pages' 3,
+// 4 and 13), and the pending title of a generated page.
 #include "common/pages/page_list_rows.h"
+
+#include <string.h>
+
+#include <string>
 
 #include <commctrl.h>
 #include <standin/display_list.h>
+#include <tabulon.h>
 
 #include "common/pages/comparison_marks.h"
+#include "common/pages/page_source.h"
+#include "common/pages/page_titles.h"
+#include "common/project/designation_tools.h"
 #include "page_fixture.h"
 
 namespace {
@@ -157,6 +165,44 @@ TEST_F(PageTitlesTest, MarksInUseAreCollectedAndStoredUpToTheLastMarkedPage) {
   int segments = 0;
   DataBaseGetSegmens(common::kFieldStoreUnit, 0, 5, &segments, nullptr, 0);
   EXPECT_GE(segments, 14);
+}
+
+// The cover pages share element 5 with the circuit pages: each plan's titles and marks are stored
+// in its own segments (cover pages 3, 4 and 13, circuit pages 5, 6 and 14), where the load reads
+// them, and neither store touches the other's.
+TEST_F(PageTitlesTest, EachPlanOfAnElementStoresItsTitlesAndMarksWhereTheyAreRead) {
+  host->page_state_flags |= 0x10000;
+  struct Plan {
+    int kind;
+    const char* titles;
+    int markedPage;
+    int lengthSegment, textSegment, marksSegment;
+  };
+  const Plan plans[] = {{2, "circuit page\n", 1, 5, 6, 14}, {1, "title page\ncontents\n", 2, 3, 4, 13}};
+  for (const Plan& p : plans) {
+    SetPageListKind1To4(p.kind);
+    memset(ond->page_titles, 0, sizeof ond->page_titles);
+    memset(ond->page_marks, 0, sizeof ond->page_marks);
+    strcpy(ond->page_titles, p.titles);
+    ond->page_marks[p.markedPage - 1] = 4;
+    SavePageTitleTexts();
+  }
+  for (const Plan& p : plans) {
+    SCOPED_TRACE(p.kind);
+    const std::string length = Segment(p.lengthSegment);
+    ASSERT_EQ(length.size(), 4u);
+    int32_t stored = 0;
+    memcpy(&stored, length.data(), 4);
+    EXPECT_EQ(stored, static_cast<int32_t>(strlen(p.titles)));
+    EXPECT_EQ(Segment(p.textSegment), p.titles);
+    const std::string marks = Segment(p.marksSegment);
+    ASSERT_EQ(marks.size(), 6u + 4u * static_cast<size_t>(p.markedPage));
+    EXPECT_EQ(std::string(marks.c_str()), "V9.10");
+    SetPageListKind1To4(p.kind);
+    LoadPlanMarkerText();
+    EXPECT_EQ(std::string(ond->page_titles), p.titles) << "read back from its own segments";
+    EXPECT_EQ(ond->page_marks[p.markedPage - 1], 4);
+  }
 }
 
 TEST_F(PageTitlesTest, TheListOfTheDialogGetsOneRowPerPage) {

@@ -8,7 +8,7 @@ namespace singleline {
 const Build& TheBuild() {
   static const Build build = {
       32110, "\\ZarvoWin32\\Strovan\\Linova", "SingleLine", "CoverPage", "V10.1.230228", 1, 6, 6, 3, 4,
-      false, true, false, &PlanStateRecord::page_of_kind_6, SetPageListKind6,
+      false, true, false, &PlanStateRecord::page_of_kind_6, SetPageListKind6, 3, false,
   };
   return build;
 }

@@ -113,9 +113,9 @@ ContentsChoice& WorkingContentsChoice() {
 }
 
 void InstallCoverContents() {
-  // The cover pages' template: the common resources come first in this library, and of two
-  // templates of one name the first counts.
-  static const common::ContentsHooks hooks = {TartalomDlgProc_Covira, "TartalomBoxFedolap", CopyOutCoverChoice,
+  // The cover pages' "TartalomBox" (res/CoverContents.rc) comes in front of the framework's in this
+  // library, so the name finds the template with the plan-kind choice.
+  static const common::ContentsHooks hooks = {TartalomDlgProc_Covira, "TartalomBox", CopyOutCoverChoice,
                                               WriteBackCoverChoice};
   common::SetContentsHooks(&hooks);
 }

@@ -22,7 +22,7 @@ namespace singleline {
 const Build& TheBuild() {
   static const Build build = {
       32105, "\\ZarvoWin32\\Strovan\\Covira", "CoverPage", nullptr, "V10.1.230228", 1, 1, 1, 0, 1,
-      true, false, true, &PlanStateRecord::page_of_kind_1, SelectCoverPages,
+      true, false, true, &PlanStateRecord::page_of_kind_1, SelectCoverPages, 2, true,
   };
   return build;
 }

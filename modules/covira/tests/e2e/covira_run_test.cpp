@@ -32,6 +32,21 @@ constexpr char kFacility[] =
     "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
     "stop\n";
 
+// The demo facility with two cover pages and a circuit page.
+constexpr char kCoverFacility[] =
+    "clock 2024-02-12 10:00:00\n"
+    "strict on\n"
+    "start\n"
+    "call SchemoraFacility.Dll SchemoraMakeCoverFacility = 0\n"
+    "stop\n";
+
+// A run with the cover pages open.
+const std::string kCoverPages =
+    "clock 2024-02-12 10:00:00\n"
+    "strict on\n"
+    "start\n"
+    "command 32105\n";
+
 // The single-line module's run setting (the same sources), with the cover-page module there too.
 class CoviraInTheHost : public linova_e2e::LinovaHostRun {
  protected:
@@ -57,6 +72,15 @@ class CoviraInTheHost : public linova_e2e::LinovaHostRun {
     DataBaseUnitClose(31);
     return read && length == 10;
   }
+  // A segment of an element of level 0 of field 1's store ("<none>" when unread).
+  std::string ElementSegment(int element, int segment) {
+    if (DataBaseUnitOpen(31, "C:\\ZarvoWin32\\Projects\\Demo.All\\MEZO_1\\Mezo.Dat", 0) < 0) return "<none>";
+    char bytes[4096] = {0};
+    int length = 0;
+    const bool read = DataBaseSegmensRead(31, 0, element, segment, bytes, sizeof bytes, &length) >= 0;
+    DataBaseUnitClose(31);
+    return read ? std::string(bytes, static_cast<size_t>(length)) : "<none>";
+  }
   bool WriteCounts(const int16_t counts[5]) {
     if (DataBaseUnitOpen(31, "C:\\ZarvoWin32\\Projects\\Demo.All\\MEZO_1\\Mezo.Dat", 1) < 0) return false;
     int segments = 0;
@@ -79,6 +103,15 @@ class CoviraInTheHost : public linova_e2e::LinovaHostRun {
     }
     return ons;
   }
+  // The single-line module's connection line from (20, y) to (80, y), ended.
+  static std::string ConnectionLine(int y) {
+    const std::string at = std::to_string(y);
+    return "command 13605\n"
+           "click 20 " + at + "\n"
+           "click 80 " + at + "\n"
+           "click 80 " + at + "\n"
+           "escape\n";
+  }
   // A run that opens the cover pages, runs the steps before, and places the contents table with
   // the dialog's steps on the current cover page, saved and drawn into Cover.svg.
   int RunContents(const std::string& before, const std::string& dialogSteps) {
@@ -87,7 +120,7 @@ class CoviraInTheHost : public linova_e2e::LinovaHostRun {
         "strict on\n"
         "start\n"
         "command 32105\n" + before +
-        "dialog TartalomBoxFedolap " + dialogSteps + " answer ok\n"
+        "dialog TartalomBox " + dialogSteps + " answer ok\n"
         "command 13010\n"
         "click 30 250\n"
         "click 30 250\n"
@@ -126,22 +159,10 @@ TEST_F(CoviraInTheHost, TheExitKeepsThePageAndWritesTheCoverPageCountAsTheOffset
       << err.str() << out.str();
   const int16_t before[5] = {0, 3, 0, 0, 0};
   ASSERT_TRUE(WriteCounts(before));
-  ASSERT_EQ(Run("clock 2024-02-12 10:00:00\n"
-                "strict on\n"
-                "start\n"
-                "command 32105\n"
-                "command 13605\n"
-                "click 20 20\n"
-                "click 80 20\n"
-                "click 80 20\n"
-                "escape\n"
+  ASSERT_EQ(Run(kCoverPages + ConnectionLine(20) +
                 "command 1003\n"
                 "command 1001\n"
-                "command 13605\n"
-                "click 20 20\n"
-                "click 80 20\n"
-                "click 80 20\n"
-                "escape\n"
+                + ConnectionLine(20) +
                 "command 1003\n"
                 "command 31999\n"
                 "command 32105\n"
@@ -159,6 +180,25 @@ TEST_F(CoviraInTheHost, TheExitKeepsThePageAndWritesTheCoverPageCountAsTheOffset
   EXPECT_EQ(counts[0], 2) << "two cover pages";
   EXPECT_EQ(counts[1], 3) << "the circuit module's count of the same segment kept";
   EXPECT_EQ(FieldOneOffset(), 2) << "the circuit pages are numbered after the two cover pages";
+  EXPECT_EQ(ElementSegment(6, 2), "<none>") << "the single-line pages' counts (element 6) untouched";
+}
+
+// A new cover page drawn on and left without 1003: the exit saves it before it writes the offset,
+// so the offset counts it with the page count it gave the field.
+TEST_F(CoviraInTheHost, ANewPageLeftUnsavedIsCountedInTheOffset) {
+  ASSERT_EQ(Run(kFacility), host::kExitOk) << err.str() << out.str();
+  ASSERT_EQ(Run(kCoverPages + ConnectionLine(20) +
+                "command 1003\n"
+                "command 1001\n"
+                + ConnectionLine(40) +
+                "command 31999\n"
+                "dialog StrovanBox answer ok\n"),
+            host::kExitOk)
+      << err.str() << out.str();
+  int16_t counts[5] = {0};
+  ASSERT_TRUE(CoverCounts(counts));
+  EXPECT_EQ(counts[0], 2) << "the second cover page saved by the exit";
+  EXPECT_EQ(FieldOneOffset(), 2) << "and counted in the page-number offset";
 }
 
 // 13010 on the cover pages: the plan-kind choice of the dialog is kept with the project settings
@@ -206,6 +246,88 @@ TEST_F(CoviraInTheHost, TheAllChoiceSumsUpKind3AtItsFirstAndLastPages) {
   EXPECT_NE(picture.find(">5  .lap..<"), std::string::npos) << picture;
   EXPECT_NE(picture.find(">6  .lap..<"), std::string::npos) << picture;
   EXPECT_EQ(picture.find(">7  .lap..<"), std::string::npos) << picture;
+}
+
+// The demo's run on the facility with two cover pages (their titles "Title page" and "Contents"
+// as context texts) and the circuit page "Feeders": a free text on cover page 1, the contents with
+// the all choice placed on cover page 2 and saved; the page's records hold one row per page with
+// its title, the counts and the offset count the two cover pages, and the all choice is stored.
+TEST_F(CoviraInTheHost, TheDemosContentsListTheCoverAndCircuitPagesWithTheirTitles) {
+  ASSERT_EQ(Run(kCoverFacility), host::kExitOk) << err.str() << out.str();
+  // A stored choice of the circuit pages alone (its table placed on cover page 1), which the
+  // demo's steps change to the all choice.
+  ASSERT_EQ(RunContents("", "click 12032"), host::kExitOk) << err.str() << out.str();
+  ASSERT_EQ(StoredChoice(), "00100");
+  ASSERT_EQ(Run(kCoverPages +
+                "dialog SetTextStringBox text 305 \"Demo cover\" answer ok\n"
+                "command 13607\n"
+                "dialog SetTextStringBox answer cancel\n"
+                "click 60 110\n"
+                "command 1003\n"
+                "command 13005\n"
+                "dialog TartalomBox click 12031 click 12030 answer ok\n"
+                "command 13010\n"
+                "click 30 230\n"
+                "click 30 230\n"
+                "command 1003\n"
+                "call Covira.Dll LinovaPageRecords C:\\ZarvoWin32\\Tmp\\CoverRecords.txt\n"
+                "command 31999\n"
+                "call Covira.Dll CoviraFieldPageOffset 1 = 2\n"
+                "dialog StrovanBox answer ok\n"),
+            host::kExitOk)
+      << err.str() << out.str();
+  const std::string records = root.ReadFile("ZarvoWin32/Tmp/CoverRecords.txt");
+  auto count = [&records](const std::string& text) {
+    int n = 0;
+    for (size_t at = records.find(text); at != std::string::npos; at = records.find(text, at + 1)) ++n;
+    return n;
+  };
+  // "Contents" is the page's heading too.
+  const struct {
+    const char* text;
+    int rows;
+  } kRows[] = {{"1  .lap..", 1}, {"2  .lap..", 1}, {"3  .lap..", 1}, {"4  .lap..", 0},
+               {"Title page", 1}, {"Contents", 2}, {"Feeders", 1}};
+  for (const auto& row : kRows) EXPECT_EQ(count(row.text), row.rows) << row.text << "\n" << records;
+  int16_t counts[5] = {0};
+  ASSERT_TRUE(CoverCounts(counts));
+  EXPECT_EQ(counts[0], 2);
+  EXPECT_EQ(counts[1], 1) << "the circuit page";
+  EXPECT_EQ(FieldOneOffset(), 2);
+  EXPECT_EQ(StoredChoice(), "10000") << "the all choice kept";
+  const std::string state = PlanState();
+  ASSERT_GE(state.size(), 55u);
+  EXPECT_EQ(ShortAt(state, 13), 2) << "cover page 2 remembered";
+}
+
+// The marker refresh (31730) of cover page 1 after a context text was added: the cover pages'
+// titles are stored in their own segments (3 and 4 of element 5) and the circuit page's title in
+// segment 6 of the same element stays.
+TEST_F(CoviraInTheHost, TheMarkerRefreshStoresTheCoverTitlesBesideTheCircuitTitles) {
+  ASSERT_EQ(Run(kCoverFacility), host::kExitOk) << err.str() << out.str();
+  ASSERT_EQ(ElementSegment(5, 6), "Feeders\n");
+  ASSERT_EQ(Run(kCoverPages +
+                "dialog SetTextStringBox text 305 \"Demo cover\" answer ok\n"
+                "command 13008\n"
+                "click 150 60\n"
+                "dialog SetTextStringBox answer cancel\n"
+                "click 150 60\n"
+                "escape\n"
+                "command 31730\n"
+                "command 1003\n"
+                "command 31999\n"
+                "dialog StrovanBox answer ok\n"),
+            host::kExitOk)
+      << err.str() << out.str();
+  const std::string coverTitles = ElementSegment(5, 4);
+  EXPECT_NE(coverTitles.find("Demo cover"), std::string::npos) << coverTitles;
+  EXPECT_NE(coverTitles.find("Contents"), std::string::npos) << "page 2's title kept: " << coverTitles;
+  const std::string length = ElementSegment(5, 3);
+  ASSERT_EQ(length.size(), 4u);
+  int32_t stored = 0;
+  memcpy(&stored, length.data(), 4);
+  EXPECT_EQ(stored, static_cast<int32_t>(coverTitles.size()));
+  EXPECT_EQ(ElementSegment(5, 6), "Feeders\n") << "the circuit page's title untouched";
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ CommandResult AboutCommand(const Command& c) {
 }
 
 CommandResult LogViewerCommand(const Command& c) {
-  common::OnLogViewerGoTo(reinterpret_cast<const char*>(c.lParam));
+  common::OnLogViewerGoTo(reinterpret_cast<const char*>(c.lParam), singleline::TheBuild().logModuleCode);
   return Consumed(1);
 }
 
@@ -82,10 +82,11 @@ void TakeBaseSheetSize() {
   if (memcmp(descriptor, &before, sizeof before) != 0) common::SetDrawingChanged(true);
 }
 
-// 1007: the drawing size of a field's page, or of the facility's base sheet.
+// 1007: the drawing size of a field's page, or of the facility's base sheet (where the build has
+// one).
 CommandResult DrawingSizeCommand(const Command&) {
   const ProjectSettingsRecord* settings = Settings();
-  if (settings && settings->current_field != kNoField) {
+  if (singleline::TheBuild().fieldSheetSizeOnly || (settings && settings->current_field != kNoField)) {
     SetDrawing(MainWindow(), kFieldSheet);
     return Consumed();
   }

@@ -19,8 +19,8 @@ void StartModuleWithResources();
 // 0 open, 1 failed (the first failing step ends it; the exit frees what was taken).
 int OpenSingleLineModule();
 // The single-line data: mounting places, the qualified symbol databases, the work blocks, the
-// plan state made a single-line state, the page source of plan kind 6, the bus-wire table and the
-// page redraw hook. 0 done, 1 failed.
+// plan state made the build's state, the build's page source, the bus-wire table with each group's
+// first bus wire as its remembered one, and the page redraw hook. 0 done, 1 failed.
 int StartSingleLineData();
 // The plan state as a single-line state: the remembered page (at least 1) current, plan kind 6;
 // either change marks the state changed.

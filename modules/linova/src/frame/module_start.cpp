@@ -30,6 +30,7 @@
 #include "drawing/line_labels.h"
 #include "later_parts.h"
 #include "libs/buswires/bus_wire_host.h"
+#include "libs/buswires/bus_wire_selection.h"
 #include "libs/drawmodule/module_close.h"
 #include "libs/drawmodule/module_menu.h"
 #include "libs/drawmodule/module_start.h"
@@ -178,6 +179,7 @@ int StartSingleLineData() {
   singleline::TheBuild().selectPageSource();
   InstallSingleLinePageHooks();
   LoadBusWireTable();
+  buswires::InitBusWireGroupSelection();
   if (ApplDllVezMu* host = Host()) {
     host->system_flags |= kSingleLineActiveFlag;
     host->redraw_hook = SingleLineRedrawHook;
@@ -200,11 +202,17 @@ void ReleaseModuleOnClose() { drawmodule::ReleaseModuleOnClose(&State().started,
 
 void CloseSingleLineModule() {
   ModuleState& m = State();
-  CloseAllQualifiedDataBase(MainWindow());
-  InstallHostCallbacks(false);
   const singleline::Build& build = singleline::TheBuild();
+  if (!build.keepsPageNumberOffset) CloseAllQualifiedDataBase(MainWindow());
+  InstallHostCallbacks(false);
   if (PlanState()) PlanState()->*build.rememberedPage = PlanState()->current_page;
-  if (build.keepsPageNumberOffset) SetFieldPageNumberOffset(common::Stores().projectUnit, common::Pages().pageCount);
+  if (build.keepsPageNumberOffset) {
+    // The page is saved first: a new page drawn on but not saved yet counts only once it is, and
+    // the offset must count it.
+    SaveCurrentPlanPage(common::CurrentPlanPage());
+    SetFieldPageNumberOffset(common::Stores().projectUnit, common::Pages().pageCount);
+    CloseAllQualifiedDataBase(MainWindow());
+  }
   CloseModuleFieldData();
   DataBaseStop();
   if (m.projectOpenedAtStart) SaveProjectSettingsRecord();

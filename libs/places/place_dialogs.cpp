@@ -6,6 +6,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <new>
 #include <string>
 #include <vector>
 
@@ -927,7 +928,12 @@ int RunMountingPlaceDialog(HWND owner, const PlaceDialogOptions& options) {
   d.options = options;
   d.cancelLocked = false;
   // The working copy: the module works on it while the dialog is open.
-  d.work.assign(kPlaceDefinitionRecords, MountingPlaceRecord());
+  try {
+    d.work.assign(kPlaceDefinitionRecords, MountingPlaceRecord());
+  } catch (const std::bad_alloc&) {
+    d.options = PlaceDialogOptions();
+    return -1;  // no working copy: no dialog, the table as it was
+  }
   if (p.places && p.placeCount > 0) memcpy(d.work.data(), p.places, sizeof(MountingPlaceRecord) * p.placeCount);
   d.storedPlaces = p.places;
   d.storedCount = p.placeCount;

@@ -30,7 +30,8 @@ struct PlaceDialogOptions {
 
 // The editor itself: the table copied into a working copy of 256 records; Cancel puts back the
 // table, its count and the current place and slot; OK gives every new place its element and
-// stores the table (nothing when nothing changed). Returns 0.
+// stores the table (nothing when nothing changed). Returns 0; -1 when the working copy could not
+// be had (no dialog then).
 int RunMountingPlaceDialog(HWND owner, const PlaceDialogOptions& options = PlaceDialogOptions());
 // The room of a place table grown to `count` records: 4 more, at most 255.
 int GrownPlaceTableRoom(int count);

@@ -9,10 +9,13 @@
 #include <string>
 #include <vector>
 
+#include <records/ond.h>
+#include <records/system_state_block.h>
 #include <standin/ui_script.h>
 #include <tabulon.h>
 #include <tabulon_testing.h>
 
+#include "common/base/module_state.h"
 #include "common/devices/device_model.h"
 #include "common/masterdata/masterdata_files.h"
 #include "common/project/project_store.h"
@@ -29,6 +32,7 @@ namespace linovatest {
 namespace {
 
 using standin::ui::ClickOn;
+using standin::ui::PickRow;
 using standin::ui::RunCode;
 using standin::ui::TypeText;
 
@@ -174,6 +178,26 @@ TEST_F(SinglDesignationList, ThePlacedPartsGraphicsAreReadFromTheRunsUnitWithAFi
         ++fromRunUnit;
     EXPECT_EQ(fromRunUnit > 0, c.stored) << "field " << int(c.field);
   }
+}
+
+// With the system messages off, choosing another code writes the current code's changed list
+// without question 419.
+TEST_F(SinglDesignationList, WithMessagesOffAnotherCodeWritesThePendingListWithoutAsking) {
+  ASSERT_GT(StoreSingleLineDevice(1, 1, 70, 10, "M"), 0);
+  common::Devices() = common::DeviceModelState();
+  schemora::ResetDeviceDialogState();
+  ASSERT_TRUE(common::Module().ond && common::Module().ond->system_state);
+  common::Module().ond->system_state->system_messages = 0;
+  hubrix_double::Reset();
+  ASSERT_EQ(List("F"), (std::vector<std::string>{"F12", "F3"}));
+  std::string current;
+  standin::ui::AnswerNextDialog("TervListaModBox", IDCANCEL,
+                                {ClickOn(23003), PickRow(10402, 1),
+                                 RunCode([&](HWND) { current = schemora::DeviceDialog().designationCode; })});
+  EXPECT_EQ(linova::ShowSinglTervListaModBox(), 0);
+  EXPECT_EQ(current, "M");
+  EXPECT_EQ(Messages(419), 0);
+  EXPECT_EQ(List("F"), (std::vector<std::string>{"F3", "F12"})) << "the sorted list written on the change";
 }
 
 }  // namespace

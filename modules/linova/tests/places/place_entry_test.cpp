@@ -210,6 +210,28 @@ TEST_F(SinglPlaceEntry, AFailedElementDropsTheChangesAsCancelDoes) {
   EXPECT_EQ(Messages(991), 0);
 }
 
+// 10014 through the module's table: the module's current place and panel go into the dialog, and
+// the place and panel chosen there come back as the current ones and into the plan state.
+TEST_F(SinglPlaceEntry, TheCommandTakesTheChosenPlaceAndPanelBack) {
+  settings.current_field = 255;
+  Places({1, 2});
+  common::PlanData().places[1].panel_kind = 2;
+  common::PlanData().currentPlacePosition = 1;
+  common::PlanData().panelMode = 0;
+  int slotShown = -1;
+  AnswerNextDialog("SzerhelyMegadRootBox", IDOK,
+                   {standin::ui::PickRow(10201, 1), standin::ui::PickRow(10207, 4),
+                    RunCode([&](HWND) { slotShown = schemora::CurrentPlaceSlot(); })});
+  EXPECT_EQ(Command(10014), 0);
+  EXPECT_EQ(slotShown, 4);
+  const common::PlanDataState& p = common::PlanData();
+  EXPECT_EQ(p.currentPlacePosition, 2);
+  EXPECT_EQ(p.currentPlaceNumber, 2);
+  EXPECT_EQ(p.panelMode, 4);
+  EXPECT_EQ(plan.place_number, 2);
+  EXPECT_EQ(plan.place_panel, 5) << "the plan state counts panels from 1";
+}
+
 TEST_F(SinglPlaceEntry, AGrownTableHasRoomForFourMoreButNeverMoreThan255) {
   const struct {
     int count, room;

@@ -56,6 +56,10 @@ namespace common {
 
 // The unit the module keeps its circuit symbols open on; symbol parts name symbols of it.
 constexpr int kCircuitSymbolUnit = 4;
+// The unit StoreSymbolPartGraphic reads a part's symbol drawing from: kCircuitSymbolUnit, unless a
+// module opened the circuit symbol store on another unit for one run and set it here (it puts it
+// back after).
+int& PartGraphicsSymbolUnit();
 
 // The module's current device and designation codes.
 struct DeviceModelState {

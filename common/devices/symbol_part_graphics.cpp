@@ -96,6 +96,11 @@ void BuildSymbolPartGraphic(const DevicePartRecord* part, int index, int drawLab
   if (drawLabel) DrawDeviceFromMasterData(&p.textBlock, p.rect[0], p.rect[1], p.rect[2], p.rect[3], code);
 }
 
+int& common::PartGraphicsSymbolUnit() {
+  static int unit = kCircuitSymbolUnit;
+  return unit;
+}
+
 void StoreSymbolPartGraphic(int device, int part) {
   if (part < 0 || part >= DEVICE_SYMBOL_PARTS) return;
   KeepDrawingAttribute keep;
@@ -104,7 +109,7 @@ void StoreSymbolPartGraphic(int device, int part) {
 
   // The symbol's stored drawing becomes the store's records.
   char* data = GetPasteDataAdress();
-  const int bytes = data ? LoadSymbolGraphics(kCircuitSymbolUnit, p.symbolNumber, data) : 0;
+  const int bytes = data ? LoadSymbolGraphics(PartGraphicsSymbolUnit(), p.symbolNumber, data) : 0;
   if (data) {
     DrawStoreHeader header = {};
     header.usedLength = bytes > DC_STORE_PREFIX_BYTES ? bytes - DC_STORE_PREFIX_BYTES : 0;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "fuzz_support.h"
-#include "places/place_template_file.h"
+#include "libs/places/place_template_file.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "fuzz_support.h"
-#include "places/place_template_file.h"
-#include "places/strip_function_templates.h"
+#include "libs/places/place_template_file.h"
+#include "libs/places/strip_function_templates.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
 // The cover-page module entered in the test's process against the central library's recording
 // double: the single-line code built with the cover-page description opens the cover pages on the
 // remembered cover page, names only the cover-page help, leaves 103 without an action, shows its
-// version, and answers the rows whose parts are not built as the single-line module does.
+// version, answers the rows whose parts are not built as the single-line module does, and opens
+// the single-line build's location entry and designation list.
 #include <gtest/gtest.h>
 
 #include <string.h>
@@ -13,6 +14,7 @@
 #include <drawcore/testing.h>
 #include <standin/call_log.h>
 #include <standin/clock.h>
+#include <standin/ui_script.h>
 #include <windows.h>
 
 #include <testsupport/drawing_module_fixture.h>
@@ -175,13 +177,32 @@ TEST_F(CoverStart, RowsOfLaterPartsSayNotBuiltYetAsInTheSingleLineModule) {
     int id;
     const char* line;
   } kCases[] = {
-      {10014, "10014: location entry - not built yet"},
       {13611, "13611: main apparatus table \"MainAparatBox\" - not built yet"},
-      {22029, "22029: plan device list \"TervListaModBox\" - not built yet"},
   };
   for (const auto& c : kCases) {
     EXPECT_EQ(Command(c.id), 0) << c.id;
     EXPECT_EQ(MessageLine(), c.line);
+  }
+}
+
+// The location entry and the designation list of the single-line build open their dialogs from the
+// cover-page module's resource library too.
+TEST_F(CoverStart, TheLocationEntryAndTheDesignationListOpenTheirDialogs) {
+  Enter();
+  const struct {
+    int id;
+    const char* dialog;
+  } kCases[] = {
+      {10014, "SzerhelyMegadBox"},
+      {22029, "TervListaModBox"},
+  };
+  for (const auto& c : kCases) {
+    standin::ui::ClearEvents();
+    standin::ui::AnswerNextDialog(c.dialog, IDCANCEL);
+    EXPECT_EQ(Command(c.id), 0) << c.id;
+    bool shown = false;
+    for (const standin::ui::Event& e : standin::ui::Events()) shown = shown || e.name == c.dialog;
+    EXPECT_TRUE(shown) << c.dialog;
   }
 }
 

@@ -23,6 +23,7 @@
 #include "libs/singleline/build.h"
 #include "linova_state.h"
 #include "module_frame.h"
+#include "places/place_entry.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/project_settings_record.h"
 #include "symbols/symbol_placement.h"
@@ -187,6 +188,16 @@ CommandResult SingleLineSymbolCommand(const Command&) {
   return Consumed();
 }
 
+// 10014: the location entry; 22029: the designation list.
+CommandResult LocationEntryCommand(const Command&) {
+  SinglPlaceEntryCommand();
+  return Consumed();
+}
+CommandResult DesignationListCommand(const Command&) {
+  ShowSinglTervListaModBox();
+  return Consumed();
+}
+
 const CommandEntry kTable[] = {
     {101, 101, P::Own, 0, 0, CloseCommand, "close the module"},
     {21002, 21002, P::Own, 0, 0, CloseCommand, "close the module"},
@@ -202,7 +213,7 @@ const CommandEntry kTable[] = {
     {2051, 2051, P::D, 0, 0, LogViewerCommand, "log viewer position"},
     {8801, 8801, P::Own, 0, 0, GoToPageCommand, "go to page"},
     {8805, 8805, P::Own, 0, 0, TreePageCommand, "go to page of the page tree"},
-    {10014, 10014, P::B, 0, 0, NotBuiltYet, "location entry"},
+    {10014, 10014, P::B, 0, 0, LocationEntryCommand, "location entry"},
     {10034, 10034, P::B, 0, 0, BusWireListCommand, "bus-wire list \"KorvezetekListaBox\""},
     {10108, 10108, P::A, kZero, 0, BusWireChangeCommand, "change the bus wire of a line"},
     {10554, 10554, P::A, kZero, 0, WireTableCmd, "single-line wire table"},
@@ -226,7 +237,7 @@ const CommandEntry kTable[] = {
     {13612, 13613, P::A, kZero, 0, FieldLabelCommand, "field frame and field border"},
     {13614, 13614, P::A, kZero, 0, PointMarkCommand, "point mark"},
     {13801, 13801, P::C, 0, 0, ExportDxfCommand, "DXF export of the page"},
-    {22029, 22029, P::B, 0, 0, NotBuiltYet, "plan device list \"TervListaModBox\""},
+    {22029, 22029, P::B, 0, 0, DesignationListCommand, "plan device list \"TervListaModBox\""},
     {31724, 31729, P::D, 0, 0, PlanMarkerCommand, "plan marker commands"},
     {31730, 31730, P::Own, 0, 0, MarkerRefreshCommand, "plan marker refresh \"MarkerGeneralRefreshBox\""},
     {31731, 31736, P::D, 0, 0, PlanMarkerCommand, "plan marker commands"},

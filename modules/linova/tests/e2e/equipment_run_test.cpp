@@ -52,9 +52,7 @@ class EquipmentInTheHost : public linova_e2e::LinovaHostRun {
   void SetUp() override {
     LinovaHostRun::SetUp();
     if (IsSkipped()) return;
-    root.WriteFile("ZarvoWin32/Strovan/Pickora.Dll",
-                   EquipmentReadAll(testsupport::InstallationDir() + "/../lib/libPickoraDouble.so"));
-    root.WriteFile("PickoraAnswer.ini", "[SetSzimbol]\nChosen=1\nNumber=7\nName=QF\n");
+    InstallSymbolPickerChoosingQF();
   }
 };
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -32,6 +34,13 @@ class LinovaHostRun : public ::testing::Test {
         testsupport::MissingHostLibrary({"Hubrix.Dll", "Linova.Dll", "Schemora.Dll", "SchemoraFacility.Dll"});
     if (!missing.empty()) GTEST_SKIP() << missing << " is not built";
     testsupport::PrepareHostInstallation(root);
+  }
+  // The selection library's double in the installation, choosing the single-line symbol 7 "QF".
+  void InstallSymbolPickerChoosingQF() {
+    std::ifstream in(testsupport::InstallationDir() + "/../lib/libPickoraDouble.so", std::ios::binary);
+    root.WriteFile("ZarvoWin32/Strovan/Pickora.Dll",
+                   std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    root.WriteFile("PickoraAnswer.ini", "[SetSzimbol]\nChosen=1\nNumber=7\nName=QF\n");
   }
   int Run(const std::string& script) {
     root.WriteFile("test.script", script);

@@ -127,7 +127,6 @@ TEST_F(Dispatch, RowsOfLaterPartsSayNotBuiltYetAfterTheirStartSteps) {
     bool busy;
   };
   const Case kCases[] = {
-      {10014, "10014: location entry - not built yet", false},
       {13611, "13611: main apparatus table \"MainAparatBox\" - not built yet", true},
   };
   for (const Case& c : kCases) {

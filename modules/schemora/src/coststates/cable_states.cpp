@@ -25,7 +25,7 @@
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_store.h"
 #include "frame/circuit_state.h"
-#include "places/place_dialogs.h"
+#include "libs/places/place_dialogs.h"
 #include "records/plan_state_record.h"
 #include "terminals/strip_lists.h"
 

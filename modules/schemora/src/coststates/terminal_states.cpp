@@ -27,7 +27,7 @@
 #include "frame/circuit_state.h"
 #include "frame/construction_states.h"
 #include "libs/sheet/logical_page.h"
-#include "places/place_dialogs.h"
+#include "libs/places/place_dialogs.h"
 #include "records/plan_state_record.h"
 #include "records/project_settings_record.h"
 #include "terminals/junction_search.h"

@@ -8,7 +8,7 @@
 #include <hubrix/messages.h>
 
 #include "common/devices/device_model.h"
-#include "designations/plan_sign_list.h"
+#include "libs/devicedialogs/plan_sign_list.h"
 #include "designations/plan_sign_order.h"
 #include "libs/devicedialogs/designation_groups.h"
 #include "libs/devicedialogs/device_work_state.h"

@@ -28,7 +28,7 @@
 #include "libs/elementtool/element_tool_frame.h"
 #include "libs/sheet/logical_page.h"
 #include "libs/sheet/sheet_host.h"
-#include "places/place_dialogs.h"
+#include "libs/places/place_dialogs.h"
 #include "potentials/potential_commands.h"
 #include "potentials/potential_lists.h"
 #include "potentials/potential_search_dialog.h"

@@ -27,7 +27,7 @@
 #include "libs/sheet/logical_page_store.h"
 #include "places/panel_change.h"
 #include "places/place_areas.h"
-#include "places/place_order.h"
+#include "libs/places/place_order.h"
 #include "places/place_sheet_commands.h"
 #include "records/plan_state_record.h"
 

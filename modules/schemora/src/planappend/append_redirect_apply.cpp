@@ -20,7 +20,7 @@
 #include "pageconnect/connect_texts.h"
 #include "pageconnect/page_connect_element.h"
 #include "blocks/block_later_parts.h"
-#include "places/place_definition.h"
+#include "libs/places/place_definition.h"
 #include "planappend/append_redirect_boxes.h"
 #include "planappend/append_settings.h"
 #include "planappend/append_state.h"

@@ -32,7 +32,7 @@
 #include "frame/circuit_state.h"
 #include "grid/highlight_markers.h"
 #include "newdevice/new_device_dialog.h"
-#include "places/place_dialogs.h"
+#include "libs/places/place_dialogs.h"
 #include "records/appl_dll_vez_mu.h"
 #include "search/device_element_display.h"
 #include "search/device_search_windows.h"

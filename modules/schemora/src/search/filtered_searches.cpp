@@ -20,7 +20,7 @@
 #include "frame/circuit_state.h"
 #include "grid/highlight_markers.h"
 #include "libs/sheet/logical_page.h"
-#include "places/place_dialogs.h"
+#include "libs/places/place_dialogs.h"
 #include "records/plan_state_record.h"
 #include "search/hit_display.h"
 

@@ -13,7 +13,7 @@
 #include <records/ond.h>
 #include <records/system_state_block.h>
 
-#include "designations/plan_sign_list.h"
+#include "libs/devicedialogs/plan_sign_list.h"
 #include "libs/devicedialogs/designation_groups.h"
 #include "frame/circuit_state.h"
 #include "libs/devicedialogs/device_work_state.h"

@@ -12,7 +12,7 @@
 
 #include "common/devices/device_model.h"
 #include "common/project/project_store.h"
-#include "designations/plan_sign_list.h"
+#include "libs/devicedialogs/plan_sign_list.h"
 
 namespace {
 

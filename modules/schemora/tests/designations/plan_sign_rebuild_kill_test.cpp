@@ -13,7 +13,7 @@
 #include <tabulon.h>
 
 #include "../devices/device_store_fixture.h"
-#include "designations/plan_sign_list.h"
+#include "libs/devicedialogs/plan_sign_list.h"
 #include "testsupport/kill_rounds.h"
 
 namespace schemoratest {

@@ -19,7 +19,7 @@
 #include "common/lists/list_control.h"
 #include "common/project/plan_data_segments.h"
 #include "libs/sheet/logical_page.h"
-#include "places/place_template_file.h"
+#include "libs/places/place_template_file.h"
 #include "records/logical_grid.h"
 #include "testsupport/hubrix_double/hubrix_double.h"
 

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "places/panel_change.h"
-#include "places/place_template_file.h"
+#include "libs/places/place_template_file.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "libs/sheet/logical_page_store.h"
 #include "places/panel_change.h"
 #include "places/panel_change_dialog.h"
-#include "places/place_template_file.h"
+#include "libs/places/place_template_file.h"
 
 namespace schemoratest {
 

@@ -9,8 +9,8 @@
 #include <tabulon_testing.h>
 #include <testsupport/scratch.h>
 
-#include "places/place_definition.h"
-#include "places/place_template_file.h"
+#include "libs/places/place_definition.h"
+#include "libs/places/place_template_file.h"
 
 namespace {
 

@@ -18,8 +18,9 @@
 #include "common/project/project_store.h"
 #include "frame/frame_fixture.h"
 #include "libs/sheet/logical_page.h"
-#include "places/place_dialogs.h"
-#include "places/place_template_file.h"
+#include "libs/places/place_dialogs.h"
+#include "places/place_page_choice.h"
+#include "libs/places/place_template_file.h"
 #include "records/plan_state_record.h"
 
 namespace schemoratest {

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "places/place_order.h"
-#include "places/place_template_file.h"
+#include "libs/places/place_order.h"
+#include "libs/places/place_template_file.h"
 #include "records/plan_state_record.h"
 
 namespace {

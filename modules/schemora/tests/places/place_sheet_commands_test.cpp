@@ -12,7 +12,7 @@
 #include "places/panel_change_dialog.h"
 #include "places/place_areas.h"
 #include "places/place_sheet_commands.h"
-#include "places/place_template_file.h"
+#include "libs/places/place_template_file.h"
 #include "records/logical_grid.h"
 #include "records/system_state_block.h"
 

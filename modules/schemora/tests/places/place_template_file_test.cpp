@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include <testsupport/scratch.h>
 
-#include "places/place_template_file.h"
+#include "libs/places/place_template_file.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <testsupport/kill_rounds.h>
 #include <testsupport/scratch.h>
 
-#include "places/place_template_file.h"
-#include "places/strip_function_templates.h"
+#include "libs/places/place_template_file.h"
+#include "libs/places/strip_function_templates.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 
 #include "common/project/plan_data_segments.h"
 #include "frame/frame_fixture.h"
-#include "places/place_dialogs.h"
-#include "places/place_template_file.h"
-#include "places/strip_function_templates.h"
-#include "places/strip_template_dialogs.h"
+#include "libs/places/place_dialogs.h"
+#include "libs/places/place_template_file.h"
+#include "libs/places/strip_function_templates.h"
+#include "libs/places/strip_template_dialogs.h"
 
 namespace schemoratest {
 namespace {

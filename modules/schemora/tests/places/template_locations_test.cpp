@@ -11,8 +11,8 @@
 #include <windows.h>
 
 #include "common/base/module_state.h"
-#include "places/place_template_file.h"
-#include "places/strip_function_templates.h"
+#include "libs/places/place_template_file.h"
+#include "libs/places/strip_function_templates.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/system_state_block.h"

@@ -17,7 +17,7 @@
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_store.h"
 #include "libs/devicedialogs/device_work_state.h"
-#include "places/place_template_file.h"
+#include "libs/places/place_template_file.h"
 #include "records/system_state_block.h"
 #include "search/navigator_search.h"
 #include "testsupport/hubrix_double/hubrix_double.h"

@@ -1,11 +1,12 @@
 // The mounting-place dialogs (see place_dialogs.h). What they decide lives in place_definition and
 // place_order; the procedures here route the controls to it and show the result.
-#include "places/place_dialogs.h"
+#include "libs/places/place_dialogs.h"
 
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
+#include <new>
 #include <string>
 #include <vector>
 
@@ -26,13 +27,11 @@
 #include "common/project/designation_tools.h"
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_store.h"
-#include "frame/circuit_state.h"
-#include "frame/command_table.h"
-#include "libs/sheet/logical_page.h"
-#include "places/place_definition.h"
-#include "places/place_order.h"
-#include "places/place_template_dialogs.h"
-#include "places/strip_template_dialogs.h"
+#include "libs/sheet/sheet_host.h"
+#include "libs/places/place_definition.h"
+#include "libs/places/place_order.h"
+#include "libs/places/place_template_dialogs.h"
+#include "libs/places/strip_template_dialogs.h"
 #include "records/ond.h"
 #include "records/plan_state_record.h"
 #include "records/project_settings_record.h"
@@ -49,7 +48,7 @@ constexpr int kStripTemplates = 32120;
 constexpr int kPanelNameEdit = 32111, kSignEdit = 32112, kFirstEdit = 32113, kFunctionCombo = 32114;
 constexpr int kIpText = 32104, kIpEdit = 32105, kHelpButton = 2082;
 // Messages of the module's resource library.
-constexpr int kEmptyMessage = 56, kUsedMessage = 57, kNoPlaceMessage = 58, kFullMessage = 60;
+constexpr int kEmptyMessage = 56, kUsedMessage = 57, kFullMessage = 60;
 constexpr int kCablesMessage = 445, kNotStoredMessage = 991;
 constexpr int kRailTitle = 22661, kPanelTitle = 22665;
 constexpr WPARAM kDefaultWidthsItem = 1006;  // the system menu's "default column widths"
@@ -76,6 +75,8 @@ struct DefinitionState {
   MountingPlaceRecord* storedPlaces = nullptr;
   int storedCount = 0, storedPosition = 1, storedSlot = 0;
   bool changed = false;
+  PlaceDialogOptions options;
+  bool cancelLocked = false;  // the module's dialog behind the extra button stored the places
   char savedDesignation[17] = {};
   int showing = 0;  // the dialog writes its own edits: their change notifications are not the user's
   HWND placeList = nullptr, slotList = nullptr;
@@ -358,13 +359,22 @@ void AddMountingPlace(HWND dialog) {
   }
 }
 
-// OK: false keeps the dialog open (the new places could not get their elements).
+void CloseDefinition(HWND dialog);
+
+// OK: false when the dialog did not end with 1 (the new places could not get their elements).
 bool CommitOk(HWND dialog) {
   CommitAll(dialog);
   common::PlanDataState& p = Plan();
   bool anyNew = false;
   for (int i = 0; i < p.placeCount; ++i) anyNew = anyNew || p.places[i].list_element == -1;
   if (!CommitNewPlaceElements(p.places, p.placeCount, common::Stores().fieldUnit)) {
+    // The elements made so far are gone again. The single-line build drops the dialog's changes
+    // then, unless its places were stored already: then the dialog stays open as here.
+    if (D().options.failedElementsCancel && !D().cancelLocked) {
+      CloseDefinition(dialog);
+      EndDialog(dialog, 0);
+      return false;
+    }
     StrovanBoxQuestion(dialog, Resources(), kNotStoredMessage, "", 16, 0);
     return false;
   }
@@ -584,6 +594,11 @@ void InitDefinition(HWND dialog) {
                          {32320, 15001, TOOLTIP_SOURCE_HUBRIX}};
   for (const auto& t : tips)
     if (GetDlgItem(dialog, t[0])) SetToolTipWindow(&d.tips, dialog, t[0], t[1], t[2]);
+  if (d.options.extraButton) {
+    Enable(dialog, d.options.extraButton, d.options.extraEnabled);
+    if (d.options.extraTooltip && GetDlgItem(dialog, d.options.extraButton))
+      SetToolTipWindow(&d.tips, dialog, d.options.extraButton, d.options.extraTooltip, TOOLTIP_SOURCE_MODULE);
+  }
   d.submenu = LoadBitmapA(Resources(), "ButtonSubmenu");
   if (d.submenu)
     SendDlgItemMessageA(dialog, kStripTemplates, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(d.submenu));
@@ -599,8 +614,24 @@ void CloseDefinition(HWND dialog) {
   FreeStripFunctionTemplateTables();
 }
 
+// The module's button: its dialog works on the working copy and stores it.
+void RunExtraCommand(HWND dialog) {
+  DefinitionState& d = D();
+  CommitAll(dialog);
+  if (!d.options.extraCommand || !d.options.extraCommand(dialog)) return;
+  d.cancelLocked = true;
+  Enable(dialog, IDCANCEL, false);
+  MarkChanged();
+  FillPlaceList(dialog, d.places);
+  ShowPlace(dialog);
+}
+
 void DefinitionCommand(HWND dialog, int id, int code) {
   MountingPlaceRecord* p = Current();
+  if (D().options.extraButton && id == D().options.extraButton) {
+    RunExtraCommand(dialog);
+    return;
+  }
   switch (id) {
     case IDOK:
       if (CommitOk(dialog)) {
@@ -609,6 +640,10 @@ void DefinitionCommand(HWND dialog, int id, int code) {
       }
       return;
     case IDCANCEL:
+      if (D().cancelLocked) {
+        MessageBeep(0);
+        return;
+      }
       CloseDefinition(dialog);
       EndDialog(dialog, 0);
       return;
@@ -880,11 +915,25 @@ int MovePlaceInOrder(int refill, int target) {
   return 1;
 }
 
-int RunMountingPlaceDialog(HWND owner) {
+int GrownPlaceTableRoom(int count) { return count + 4 > 255 ? 255 : count + 4; }
+
+INT_PTR RunPlaceChoiceDialog(HWND owner) {
+  BuildSzerhelyIndex();
+  return DialogBoxParamA(Resources(), "SzerhelyKivBox", owner, SzerhelyKivDlg, 0);
+}
+
+int RunMountingPlaceDialog(HWND owner, const PlaceDialogOptions& options) {
   DefinitionState& d = D();
   common::PlanDataState& p = Plan();
+  d.options = options;
+  d.cancelLocked = false;
   // The working copy: the module works on it while the dialog is open.
-  d.work.assign(kPlaceDefinitionRecords, MountingPlaceRecord());
+  try {
+    d.work.assign(kPlaceDefinitionRecords, MountingPlaceRecord());
+  } catch (const std::bad_alloc&) {
+    d.options = PlaceDialogOptions();
+    return -1;  // no working copy: no dialog, the table as it was
+  }
   if (p.places && p.placeCount > 0) memcpy(d.work.data(), p.places, sizeof(MountingPlaceRecord) * p.placeCount);
   d.storedPlaces = p.places;
   d.storedCount = p.placeCount;
@@ -894,7 +943,7 @@ int RunMountingPlaceDialog(HWND owner) {
   p.places = d.work.data();
   BuildSzerhelyIndex();
 
-  const INT_PTR result = DialogBoxParamA(Resources(), "SzerhelyMegadBox", owner, SzerhelyMegadDlg, 0);
+  const INT_PTR result = DialogBoxParamA(Resources(), options.templateName, owner, SzerhelyMegadDlg, 0);
   const int workCount = p.placeCount;
   p.places = d.storedPlaces;
   if (result != 1) {
@@ -902,13 +951,14 @@ int RunMountingPlaceDialog(HWND owner) {
     p.currentPlacePosition = d.storedPosition;
     Slot() = d.storedSlot;
     BuildSzerhelyIndex();
+    d.options = PlaceDialogOptions();
     d.work.clear();
     return 0;
   }
+  d.options = PlaceDialogOptions();
   if (d.changed) {
     if (workCount > p.placeRoom || !p.places) {
-      int room = workCount + 4;
-      if (room > 255) room = 255;
+      const int room = GrownPlaceTableRoom(workCount);
       MountingPlaceRecord* grown = nullptr;
       if (!common::MemLock(&grown, static_cast<DWORD>(room) * sizeof(MountingPlaceRecord))) {
         // No room for the grown table: the stored table stays as it was.
@@ -929,39 +979,6 @@ int RunMountingPlaceDialog(HWND owner) {
   }
   d.work.clear();
   return 0;
-}
-
-void MountingPlaceCommand() {
-  common::PlanDataState& p = Plan();
-  sheet::LoadedPage& page = sheet::Loaded();
-  p.currentPlacePosition = ClampCurrentPlace(page.currentPlaceNumber, p.placeCount);
-  const MountingPlaceRecord* place = Current();
-  Slot() = SlotOfPagePanel(place ? place->panel_kind : 0, page.currentPlacePanel);
-  BuildSzerhelyIndex();
-  RunMountingPlaceDialog(MainWindow());
-  page.currentPlaceNumber = p.placeCount > 0 ? p.currentPlacePosition : 1;
-  place = Current();
-  page.currentPlacePanel = PagePanelOfSlot(place ? place->panel_kind : 0, Slot());
-  if (PlanStateRecord* state = PlanState()) WritePlanStatePlace(*state, page.currentPlaceNumber, page.currentPlacePanel);
-}
-
-int ChooseMountingPlace(HWND owner) {
-  common::PlanDataState& p = Plan();
-  sheet::LoadedPage& page = sheet::Loaded();
-  p.currentPlacePosition = ClampCurrentPlace(page.currentPlaceNumber, p.placeCount);
-  const MountingPlaceRecord* place = Current();
-  Slot() = SlotOfPagePanel(place ? place->panel_kind : 0, page.currentPlacePanel);
-  BuildSzerhelyIndex();
-  const INT_PTR result = DialogBoxParamA(Resources(), "SzerhelyKivBox", owner, SzerhelyKivDlg, 0);
-  if (result != 1) return 0;
-  if (p.placeCount < 1 || p.currentPlacePosition < 1 || p.currentPlacePosition > 255 || !Current()) {
-    StrovanBoxQuestion(owner, Resources(), kNoPlaceMessage, "", 16, 0);
-    return 0;
-  }
-  page.currentPlaceNumber = p.currentPlacePosition;
-  page.currentPlacePanel = PagePanelOfSlot(Current()->panel_kind, Slot());
-  if (PlanStateRecord* state = PlanState()) WritePlanStatePlace(*state, page.currentPlaceNumber, page.currentPlacePanel);
-  return static_cast<int>(result);
 }
 
 }  // namespace schemora

@@ -1,4 +1,4 @@
-#include "designations/plan_sign_list.h"
+#include "libs/devicedialogs/plan_sign_list.h"
 
 #include <stdio.h>
 #include <string.h>
@@ -15,18 +15,18 @@
 #include <records/system_state_block.h>
 #include <tabulon.h>
 
+#include "common/base/module_state.h"
 #include "common/base/small_routines.h"
 #include "common/devices/device_model.h"
 #include "common/lists/list_editors.h"
 #include "common/lists/list_sort.h"
 #include "common/project/designation_tools.h"
 #include "common/project/project_store.h"
-#include "designations/plan_sign_order_dialogs.h"
+#include "libs/devicedialogs/designation_entry.h"
 #include "libs/devicedialogs/designation_groups.h"
 #include "libs/devicedialogs/designation_picker.h"
+#include "libs/devicedialogs/dialog_host.h"
 #include "libs/devicedialogs/device_work_state.h"
-#include "frame/circuit_state.h"
-#include "newdevice/new_device_dialog.h"
 
 namespace schemora {
 
@@ -40,22 +40,24 @@ common::DeviceModelState& M() { return common::Devices(); }
 int Unit() { return common::Stores().fieldUnit; }
 
 bool MessagesOn() {
-  Ond* ond = TheOnd();
+  Ond* ond = DialogOnd();
   return ond && ond->system_state && ond->system_state->system_messages != 0;
 }
+const PlanSignListBuild& ListBuild() { return CarrierPlanSignListBuild(); }
+
 void ShowLogicalHelp(HWND dialog, int topic) {
   char path[MAX_PATH] = {};
-  SetSystemHelpName("Logical", path, sizeof path);
+  SetSystemHelpName(ListBuild().helpFile, path, sizeof path);
   HtmlHelpA(dialog, path, HH_HELP_CONTEXT, static_cast<DWORD_PTR>(topic));
 }
 bool FieldOpen() {
-  const ProjectSettingsRecord* s = Settings();
+  const ProjectSettingsRecord* s = common::Module().settings;
   return s && s->current_field != 255;
 }
 
 // A device row may be dragged while editing is allowed and the list holds more than one device.
 bool DeviceDragAllowed() {
-  const Ond* ond = TheOnd();
+  const Ond* ond = DialogOnd();
   return ond && ond->edit_permission != 0 && M().groupCount > 1;
 }
 // The row drag of the list control 10408 of `dialog`: begun from its notification, followed on
@@ -101,7 +103,7 @@ void ShowDevices(HWND owner) {
   memcpy(d.deviceList, M().group, sizeof d.deviceList);
   d.deviceListCount = std::min(std::max(M().groupCount, 0), DESIGNATION_GROUP_ITEMS);
   d.currentListEntry = d.slot;
-  if (owner) FillDeviceListView(owner);
+  if (owner && ListBuild().fillDeviceList) ListBuild().fillDeviceList(owner);
 }
 
 // The current code's list read (empty without a group).
@@ -328,10 +330,18 @@ INT_PTR CALLBACK TervModositProc(HWND dialog, UINT message, WPARAM wParam, LPARA
           }
           for (int i = 0; i < M().codeCount; ++i)
             if (i != d.codeIndex && strncmp(M().codes[i].code, text, 4) == 0) {
-              if (StrovanBoxQuestion(dialog, Resources(), 446, text, 32, 1) != 1) EndDialog(dialog, 0);
+              if (StrovanBoxQuestion(dialog, DialogResources(), 446, text, 32, 1) != 1) EndDialog(dialog, 0);
               return TRUE;
             }
-          RenamePlanSignCode(GetParent(dialog), text);
+          if (ListBuild().changeCode) {
+            // The module's own change may refuse it: then nothing was changed.
+            if (!ListBuild().changeCode(GetParent(dialog), text)) {
+              EndDialog(dialog, 0);
+              return TRUE;
+            }
+          } else {
+            RenamePlanSignCode(GetParent(dialog), text);
+          }
           EndDialog(dialog, 1);
           return TRUE;
         }
@@ -351,7 +361,7 @@ INT_PTR CALLBACK TervModositProc(HWND dialog, UINT message, WPARAM wParam, LPARA
 
 int ShowTervModositBox(HWND owner, int helpTopic) {
   renameHelpTopic = helpTopic;
-  if (DialogBoxParamA(Resources(), "TervModositBox", owner, TervModositProc, 0) != 1) return 0;
+  if (DialogBoxParamA(DialogResources(), "TervModositBox", owner, TervModositProc, 0) != 1) return 0;
   DeviceDialogState& d = DeviceDialog();
   WriteGroupIndexTable(Unit());
   if (owner) EnableWindow(GetDlgItem(owner, IDCANCEL), FALSE);
@@ -400,7 +410,7 @@ void RebuildPlanSignLists(HWND owner) {
       const size_t used = strlen(text);
       snprintf(text + used, sizeof text - used, " -> (-%s%i) - ", overflow, static_cast<int>(lists[other].size()) + 1);
     }
-    StrovanBoxQuestion(owner, Resources(), 101, text, 16, 0);
+    StrovanBoxQuestion(owner, DialogResources(), 101, text, 16, 0);
     if (room) AppendToList(lists, other, device, w);
   }
   lists.resize(m.codeCount);
@@ -524,7 +534,7 @@ void DropDeviceItemInOrderList(HWND dialog, int row, bool postRefill) {
 INT_PTR CALLBACK SorszamListaRendezProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG:
-      InitListControlColumns(dialog, Resources(), &OrderListDesc(), kUserListIni);
+      InitListControlColumns(dialog, DialogResources(), &OrderListDesc(), kUserListIni);
       ShowDevices(dialog);
       return TRUE;
     case WM_NOTIFY: {
@@ -576,7 +586,7 @@ void ShowTervListaRendezBox(HWND owner) {
   Kept().codes.assign(m.codes, m.codes + m.codeCount);
   Kept().index = d.codeIndex;
   Kept().moved = 0;
-  const INT_PTR r = DialogBoxParamA(Resources(), "TervListaRendezBox", owner, TervListaRendezProc, 0);
+  const INT_PTR r = DialogBoxParamA(DialogResources(), "TervListaRendezBox", owner, TervListaRendezProc, 0);
   if (!Kept().moved) return;
   if (r == 1) {
     if (owner) {
@@ -600,7 +610,7 @@ void ShowSorszamListaRendezBox(HWND owner) {
   Kept().items.assign(m.group, m.group + m.groupCount);
   const int slot = d.slot;
   Kept().moved = 0;
-  const INT_PTR r = DialogBoxParamA(Resources(), "SorszamListaRendezBox", owner, SorszamListaRendezProc, 0);
+  const INT_PTR r = DialogBoxParamA(DialogResources(), "SorszamListaRendezBox", owner, SorszamListaRendezProc, 0);
   if (Kept().moved) {
     if (r == 1) {
       PlanSignList().listChanged = 1;
@@ -617,6 +627,10 @@ namespace {
 ListControlDesc& MainListDesc() {
   static ListControlDesc desc = DeviceListDescriptor("PlanSignList");
   return desc;
+}
+// The columns of the module's rows (the saved widths of the others stay in the descriptor).
+void TakeListColumns(int columns) {
+  if (columns > 0 && columns <= kListMaxColumns) MainListDesc().column_count = columns;
 }
 int32_t* DefaultWidths() {
   static int32_t widths[kListMaxColumns] = {};
@@ -638,7 +652,7 @@ void ChooseCode(HWND dialog, int row) {
   }
   if (PlanSignList().listChanged) {
     int answer = IDYES;
-    if (MessagesOn()) answer = StrovanBoxQuestion(dialog, Resources(), 419, d.designationCode, 32, 3);
+    if (MessagesOn()) answer = StrovanBoxQuestion(dialog, DialogResources(), 419, d.designationCode, 32, 3);
     if (answer == IDCANCEL || answer == 2) {
       SendDlgItemMessageA(dialog, kCodeList, LB_SETCURSEL, d.codeIndex, 0);
       return;
@@ -655,13 +669,15 @@ void ChooseCode(HWND dialog, int row) {
   EnablePlanSignListButtons(dialog);
 }
 
-INT_PTR CALLBACK TervListaModProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+}  // namespace
+
+INT_PTR CALLBACK TervListaModDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   DeviceDialogState& d = DeviceDialog();
   switch (message) {
     case WM_INITDIALOG: {
       DefaultWidths();
       SetDlgSysMenu(dialog);
-      InitListControlColumns(dialog, Resources(), &MainListDesc(), kUserListIni);
+      InitListControlColumns(dialog, DialogResources(), &MainListDesc(), kUserListIni);
       ReadGroupIndexTable(Unit());
       const char* remembered = PlanSignList().remembered;
       if (strcmp(remembered, "?") == 0 && M().codeCount > 0) {
@@ -690,7 +706,7 @@ INT_PTR CALLBACK TervListaModProc(HWND dialog, UINT message, WPARAM wParam, LPAR
       }
       return FALSE;
     case WM_HELP:
-      ShowLogicalHelp(dialog, 160);
+      ShowLogicalHelp(dialog, ListBuild().helpTopic);
       return TRUE;
     case WM_NOTIFY: {
       const NMHDR* n = reinterpret_cast<const NMHDR*>(lParam);
@@ -744,13 +760,13 @@ INT_PTR CALLBACK TervListaModProc(HWND dialog, UINT message, WPARAM wParam, LPAR
           ShowTervModositBox(dialog, 250);
           return TRUE;
         case 1828:
-          ShowPlanSignOrderBox(dialog);
+          if (ListBuild().orderDesignations) ListBuild().orderDesignations(dialog);
           return TRUE;
         case 1850:
-          ShowAllPlanSignOrderBox(dialog);
+          if (ListBuild().orderAllDesignations) ListBuild().orderAllDesignations(dialog);
           return TRUE;
         case 2082:
-          ShowLogicalHelp(dialog, 160);
+          ShowLogicalHelp(dialog, ListBuild().helpTopic);
           return TRUE;
         case IDOK:
         case IDCANCEL: {
@@ -769,13 +785,12 @@ INT_PTR CALLBACK TervListaModProc(HWND dialog, UINT message, WPARAM wParam, LPAR
   return FALSE;
 }
 
-}  // namespace
-
 int ShowTervListaModBox() {
-  if (const Ond* ond = TheOnd()) SetListDragCursors(ond->cursor_sort, ond->cursor_not, ond->cursor_delete);
+  TakeListColumns(ListBuild().listColumns);
+  if (const Ond* ond = DialogOnd()) SetListDragCursors(ond->cursor_sort, ond->cursor_not, ond->cursor_delete);
   common::CurrentDevice() = DeviceWorkRecord();
   PlanSignList().tableChanged = PlanSignList().listChanged = 0;
-  if (DialogBoxParamA(Resources(), "TervListaModBox", MainWindow(), TervListaModProc, 0) != 1) return 0;
+  if (DialogBoxParamA(DialogResources(), "TervListaModBox", DialogMainWindow(), TervListaModDlg, 0) != 1) return 0;
   if (PlanSignList().tableChanged) WriteGroupIndexTable(Unit());
   if (PlanSignList().listChanged && DeviceDialog().codeElement > 0)
     WriteDeviceGroupItems(Unit(), DeviceDialog().codeElement);

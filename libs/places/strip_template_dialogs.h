@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "places/strip_function_templates.h"
+#include "libs/places/strip_function_templates.h"
 
 namespace schemora {
 

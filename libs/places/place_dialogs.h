@@ -1,7 +1,8 @@
 // The mounting-place dialogs: the definition dialog "SzerhelyMegadBox" on a working copy of the
 // field's place table with its new-place dialog "SzerelesNameBox", the place choice
 // "SzerhelyKivBox" and the place order "SzerhelyRendezBox". They stand only on the place table of
-// common/ and the page's current place and panel, so that another module can carry them.
+// common/ and the current place and slot kept here; the carrying module brings the page's current
+// place and panel in and takes them back out.
 #pragma once
 
 #include <windows.h>
@@ -11,16 +12,32 @@
 
 namespace schemora {
 
+// How a module builds the definition dialog. The circuit module takes the defaults. The
+// single-line module opens the facility's places with the template "SzerhelyMegadRootBox" and
+// its button 1615, which runs a dialog of the module over the working copy: when that returns
+// non-zero it has stored the places already, so Cancel is disabled from then on (Escape and the
+// close box do nothing either) and OK takes the working copy whatever else changed.
+struct PlaceDialogOptions {
+  const char* templateName = "SzerhelyMegadBox";
+  int extraButton = 0;   // 0: none
+  int extraTooltip = 0;  // a string of the module's resource library
+  bool extraEnabled = false;
+  int (*extraCommand)(HWND dialog) = nullptr;
+  // A new place whose element cannot be made: false, message 991 and the dialog stays open; true,
+  // the elements made are deleted again and the dialog ends as if cancelled.
+  bool failedElementsCancel = false;
+};
+
 // The editor itself: the table copied into a working copy of 256 records; Cancel puts back the
 // table, its count and the current place and slot; OK gives every new place its element and
-// stores the table. Returns 0.
-int RunMountingPlaceDialog(HWND owner);
-// Command 10014: the page's current place and panel into the dialog, the dialog, and the chosen
-// place and panel back into the page and the plan state.
-void MountingPlaceCommand();
-// The place choice: 1 when a place (and panel) was chosen and made the page's current one, 0 when
-// cancelled or when there is no place (message 58).
-int ChooseMountingPlace(HWND owner);
+// stores the table (nothing when nothing changed). Returns 0; -1 when the working copy could not
+// be had (no dialog then).
+int RunMountingPlaceDialog(HWND owner, const PlaceDialogOptions& options = PlaceDialogOptions());
+// The room of a place table grown to `count` records: 4 more, at most 255.
+int GrownPlaceTableRoom(int count);
+// The place choice "SzerhelyKivBox" on the current place and slot: 1 when chosen, 0 when
+// cancelled.
+INT_PTR RunPlaceChoiceDialog(HWND owner);
 
 // The current place and slot of the dialogs: a 1-based table position and 0..61.
 int CurrentPlaceSlot();

@@ -1,5 +1,5 @@
 // The strip function templates: their file, their codes and the template list's edits.
-#include "places/strip_function_templates.h"
+#include "libs/places/strip_function_templates.h"
 
 #include <stdio.h>
 #include <string.h>

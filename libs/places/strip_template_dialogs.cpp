@@ -1,7 +1,7 @@
 // The strip function template dialogs (see strip_template_dialogs.h). The codes, the file and the
 // template list's edits are strip_function_templates'; here the two dialogs route their controls to
 // them and show the result.
-#include "places/strip_template_dialogs.h"
+#include "libs/places/strip_template_dialogs.h"
 
 #include <stdio.h>
 #include <string.h>
@@ -17,9 +17,9 @@
 #include "common/lists/list_editors.h"
 #include "common/lists/place_list.h"
 #include "common/project/plan_data_segments.h"
-#include "frame/circuit_state.h"
-#include "places/place_dialogs.h"
-#include "places/place_order.h"
+#include "libs/sheet/sheet_host.h"
+#include "libs/places/place_dialogs.h"
+#include "libs/places/place_order.h"
 
 namespace schemora {
 

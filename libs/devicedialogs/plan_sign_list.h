@@ -1,6 +1,8 @@
 // The designation list of the open field (command 22029, "TervListaModBox"): the designation
 // codes and the devices of the current code, sorted or reordered, a code renamed with every
-// designation that uses it, and every code list rebuilt from the device records.
+// designation that uses it, and every code list rebuilt from the device records. The modules that
+// carry it differ in the rows of the device list, the circuit module's two ordering buttons and
+// the code change, which the single-line module does over the circuit symbol database.
 #pragma once
 
 #include <windows.h>
@@ -42,6 +44,22 @@ void RefreshPlanSignDialog(HWND owner);
 // Reordering the codes ("TervListaRendezBox") and the devices ("SorszamListaRendezBox") by hand.
 void ShowTervListaRendezBox(HWND owner);
 void ShowSorszamListaRendezBox(HWND owner);
+// A module's build of the dialog; each carrying module defines CarrierPlanSignListBuild().
+struct PlanSignListBuild {
+  // The list view 10408 filled with the current code's devices (DeviceDialog().deviceList).
+  void (*fillDeviceList)(HWND dialog) = nullptr;
+  int listColumns = 12;
+  // 1828 and 1850, the ordering of the designations (null: the build has no such button).
+  void (*orderDesignations)(HWND dialog) = nullptr;
+  void (*orderAllDesignations)(HWND dialog) = nullptr;
+  // The code change of "TervModositBox" (null: RenamePlanSignCode); 0 when it changed nothing.
+  int (*changeCode)(HWND owner, const char* code) = nullptr;
+  const char* helpFile = "Logical";
+  int helpTopic = 160;
+};
+const PlanSignListBuild& CarrierPlanSignListBuild();
+// The dialog procedure of "TervListaModBox" over the carrying module's build.
+INT_PTR CALLBACK TervListaModDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 // Command 22029: 1 after OK.
 int ShowTervListaModBox();
 

@@ -1,5 +1,5 @@
 // The place template file's choice, questions and messages (see place_template_dialogs.h).
-#include "places/place_template_dialogs.h"
+#include "libs/places/place_template_dialogs.h"
 
 #include <string.h>
 
@@ -10,9 +10,9 @@
 #include "common/pages/page_runs.h"
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_store.h"
-#include "frame/circuit_state.h"
-#include "places/place_order.h"
-#include "places/place_template_file.h"
+#include "libs/sheet/sheet_host.h"
+#include "libs/places/place_order.h"
+#include "libs/places/place_template_file.h"
 #include "records/project_settings_record.h"
 
 namespace schemora {

@@ -1,5 +1,5 @@
 // The mounting-place template file: its text, its whole-file writer and its reader.
-#include "places/place_template_file.h"
+#include "libs/places/place_template_file.h"
 
 #include <stdio.h>
 #include <string.h>

@@ -1,5 +1,5 @@
 // The place order and the place and panel choice, without windows.
-#include "places/place_order.h"
+#include "libs/places/place_order.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // The definition dialog's rules on the working copy.
-#include "places/place_definition.h"
+#include "libs/places/place_definition.h"
 
 #include <stdlib.h>
 #include <string.h>
@@ -8,7 +8,7 @@
 
 #include <tabulon.h>
 
-#include "places/place_template_file.h"
+#include "libs/places/place_template_file.h"
 
 namespace schemora {
 

@@ -15,8 +15,10 @@
 
 #include "aparattable/aparat_dialog.h"
 #include "common/base/combo_history.h"
+#include "common/base/dialog_tooltips.h"
 #include "common/devices/device_model.h"
 #include "common/lists/list_control.h"
+#include "common/lists/list_editors.h"
 #include "common/project/plan_data_records.h"
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_store.h"
@@ -38,6 +40,15 @@ constexpr char kListNameSection[] = "AparatNames";
 constexpr char kListNameFile[] = "TerminalsName.Ini";
 
 bool g_aparatListFilling = false;
+// An in-place text edit left with Enter, Up or Down opens again on the row the list moves to.
+bool g_aparatTextEditPending = false;
+
+ToolTipSet& AparatListTips() {
+  static ToolTipSet tips;
+  return tips;
+}
+const common::ModuleToolTip kAparatListTips[] = {
+    {kColourButton, 365}, {kRenameFilterGroup, 364}, {kRenameAssignGroup, 364}, {kNameDelete, 15002}, {kNameAdd, 15001}};
 
 ListControlDesc& AparatDeviceListDesc() {
   static ListControlDesc desc = [] {
@@ -218,6 +229,24 @@ void TakeListText(HWND dialog, const char* text) {
   EnablePlaceMainListButtons(dialog);
 }
 
+// The text of the list's item edited in place in its text column (at most 30 characters), every
+// keystroke shown in 10409 too; the edited text becomes the row's.
+void EditAparatRowTextInPlace(HWND dialog, int item) {
+  HWND list = GetDlgItem(dialog, kAparatListControl);
+  const int row = item >= 0 ? AparatListRowOfItem(list, item) : -1;
+  if (row < 0) return;
+  ListControlDesc& d = AparatDeviceListDesc();
+  d.current_item = item;
+  char buffer[kListTextBytes] = {0};
+  const MainAparatRow& r = AparatRows().rows[row];
+  memcpy(buffer, r.text, strnlen(r.text, sizeof buffer - 1));
+  int key = 0;
+  ListControlTextEdit(dialog, list, &d, kListTextColumn, buffer, kListTextBytes - 1, kListTextCombo, &key, 1, nullptr);
+  g_aparatTextEditPending = key != 0;
+  d.current_item = item;
+  TakeListText(dialog, buffer);
+}
+
 void FillAparatPlaceList(HWND dialog) {
   HWND list = GetDlgItem(dialog, kPlaceListControl);
   if (!list) return;
@@ -270,6 +299,8 @@ void InitMainAparatList(HWND dialog) {
   FillSetMainApList(dialog);
   UpdateListFilterControls(dialog);
   EnablePlaceMainListButtons(dialog);
+  g_aparatTextEditPending = false;
+  common::RegisterModuleToolTips(&AparatListTips(), dialog, kAparatListTips);
 }
 
 void OnAparatRowSelected(HWND dialog, LPARAM itemData) {
@@ -277,6 +308,10 @@ void OnAparatRowSelected(HWND dialog, LPARAM itemData) {
   const int row = static_cast<int>(itemData);
   if (row < 0 || row >= static_cast<int>(AparatRows().rows.size())) return;
   SetDlgItemTextA(dialog, kListTextCombo, AparatListText(AparatRows().rows[row].text, kListTextBytes).c_str());
+  if (g_aparatTextEditPending) {
+    g_aparatTextEditPending = false;
+    EditAparatRowTextInPlace(dialog, AparatDeviceListDesc().current_item);
+  }
 }
 
 // A click in the device list: inside the text column the row takes the text of 10409, elsewhere
@@ -297,6 +332,7 @@ void OnAparatListClick(HWND dialog, const NMITEMACTIVATE* click) {
     GetDlgItemTextA(dialog, kListTextCombo, text, sizeof text);
     AparatDeviceListDesc().current_item = click->iItem;
     TakeListText(dialog, text);
+    EditAparatRowTextInPlace(dialog, click->iItem);
     return;
   }
   ToggleAparatRowAssignment(row);
@@ -536,6 +572,7 @@ INT_PTR CALLBACK MainAparatListDlgProc(HWND dialog, UINT message, WPARAM wParam,
       const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
       if (!item) return FALSE;
       const AparatTableModSettings& m = AparatTables().mod;
+      if (DrawGroupComboItem(item)) return TRUE;
       if (static_cast<int>(item->CtlID) == kColourButton) {
         elementtool::DrawColorSwatchItem(item, item->hwndItem, m.noTextColour, (item->itemState & ODS_SELECTED) != 0);
         return TRUE;
@@ -558,11 +595,14 @@ INT_PTR CALLBACK MainAparatListDlgProc(HWND dialog, UINT message, WPARAM wParam,
                                                           : &AparatPlaceListDesc();
         CloseListControl(&list, desc, kUserListIni);
       }
+      DestroyToolTipWindow(&AparatListTips(), dialog);
+      AparatListTips() = ToolTipSet{};
       return FALSE;
     }
     default:
-      return FALSE;
+      break;
   }
+  return common::FeedToolTips(&AparatListTips(), dialog, message, wParam, lParam) ? TRUE : FALSE;
 }
 
 }  // namespace linova

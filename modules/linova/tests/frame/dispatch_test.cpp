@@ -3,6 +3,7 @@
 // open, the help, the rows whose parts are not built, the About box, printing and DXF export.
 #include <drawcore.h>
 #include <drawcore/testing.h>
+#include <standin/ui_script.h>
 #include <windows.h>
 
 #include <string.h>
@@ -128,7 +129,7 @@ TEST_F(Dispatch, RowsOfLaterPartsSayNotBuiltYetAfterTheirStartSteps) {
   };
   const Case kCases[] = {
       {10014, "10014: location entry - not built yet", false},
-      {13611, "13611: main apparatus table \"MainAparatBox\" - not built yet", true},
+      {22029, "22029: plan device list \"TervListaModBox\" - not built yet", false},
   };
   for (const Case& c : kCases) {
     host->status_word = 0;
@@ -137,6 +138,13 @@ TEST_F(Dispatch, RowsOfLaterPartsSayNotBuiltYetAfterTheirStartSteps) {
     EXPECT_EQ((host->status_word & 2) != 0, c.busy) << c.id;
     EXPECT_TRUE(Loaded());
   }
+  // A built row with the busy start step: 13611 marks the host busy and opens its dialog.
+  host->status_word = 0;
+  bool opened = false;
+  standin::ui::AnswerNextDialog("MainAparatBox", IDCANCEL, {standin::ui::RunCode([&opened](HWND) { opened = true; })});
+  EXPECT_EQ(Command(13611), 0);
+  EXPECT_TRUE(opened);
+  EXPECT_NE(host->status_word & 2, 0);
 }
 
 TEST_F(Dispatch, TheAboutBoxShowsTheModulesVersion) {

@@ -16,6 +16,7 @@
 
 #include "aparattable/aparat_box.h"
 #include "aparattable/aparat_device_list.h"
+#include "aparattable/aparat_dialog.h"
 #include "aparattable/aparat_rows.h"
 #include "aparattable/aparat_table_state.h"
 #include "equipment/equipment_dialog_fixture.h"
@@ -164,6 +165,23 @@ TEST_F(AparatBoxDialog, OkIsEnabledOnlyForAModeThatCanRun) {
   EXPECT_TRUE(modeThree);
   EXPECT_FALSE(modeTwo) << "no table is placed: the rebuild mode is disabled";
   EXPECT_EQ(linova::AparatTables().mod.placeMode, 3);
+}
+
+// The placement icon of a group's combo item by devices, placement and own settings.
+TEST_F(AparatBoxDialog, TheGroupComboShowsThePlacementIconOfEachState) {
+  struct Case {
+    int devices, page, own, icon;
+  };
+  const Case cases[] = {{2, 1, 1, 6}, {2, 1, 0, 5}, {2, 0, 1, 7}, {2, 0, 0, 3},
+                        {0, 3, 1, 9}, {0, 3, 0, 2}, {0, 0, 1, 8}, {0, 0, 0, -1}};
+  for (const Case& c : cases) {
+    linova::TableGroupRecord& g = linova::AparatTables().groups[4];
+    g.deviceCount = static_cast<int16_t>(c.devices);
+    g.page = static_cast<int16_t>(c.page);
+    g.ownSettings = c.own;
+    EXPECT_EQ(linova::GroupPlacementIcon(4), c.icon) << c.devices << " devices, page " << c.page << ", own " << c.own;
+  }
+  EXPECT_EQ(linova::GroupPlacementIcon(26), -1);
 }
 
 // A stored position beyond the screen opens the dialog at (76, 82) from the virtual screen's corner.

@@ -247,6 +247,33 @@ void EditAparatRowTextInPlace(HWND dialog, int item) {
   TakeListText(dialog, buffer);
 }
 
+// Column 0 of a row while the state icons are loaded: cell 4 when the row is in the assignment
+// group, 3 without a group, 1 in another group, and the group's letter 16 pixels to the right.
+void DrawAparatListStateCell(const DRAWITEMSTRUCT* item, const MainAparatRow& r, bool marked, COLORREF markColour) {
+  if (AparatIcons().size <= 0 || !item->hDC) return;
+  const bool selected = (item->itemState & ODS_SELECTED) != 0;
+  const bool focused = (item->itemState & ODS_FOCUS) != 0;
+  const COLORREF back = selected ? RGB(0, 0, 127)
+                        : focused ? RGB(127, 127, 127)
+                        : marked  ? markColour
+                                  : GetSysColor(COLOR_WINDOW);
+  RECT cell = item->rcItem;
+  cell.right = cell.left + AparatDeviceListDesc().current_widths[0];
+  HBRUSH brush = CreateSolidBrush(back);
+  FillRect(item->hDC, &cell, brush);
+  DeleteObject(brush);
+  const bool grouped = r.tableGroup >= 1 && r.tableGroup <= kAparatTableGroups;
+  const int icon = grouped && r.tableGroup == AparatList().assignGroup + 1 ? 4 : grouped ? 1 : 3;
+  DrawTableStateIcon(item->hDC, icon, cell.left, cell.top);
+  if (!grouped) return;
+  char letter[2] = {static_cast<char>('A' + r.tableGroup - 1), 0};
+  RECT text = cell;
+  text.left += 16;
+  SetBkMode(item->hDC, TRANSPARENT);
+  SetTextColor(item->hDC, selected ? RGB(255, 255, 255) : RGB(0, 0, 0));
+  DrawTextA(item->hDC, letter, 1, &text, DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+}
+
 void FillAparatPlaceList(HWND dialog) {
   HWND list = GetDlgItem(dialog, kPlaceListControl);
   if (!list) return;
@@ -585,6 +612,14 @@ INT_PTR CALLBACK MainAparatListDlgProc(HWND dialog, UINT message, WPARAM wParam,
       ReadListColumnWidths(item, &AparatDeviceListDesc());
       const ListRowColours colours{RGB(0, 0, 127), m.noTextColour, marked ? 1 : 0};
       DrawListControlItemColoured(item, item->hwndItem, &AparatDeviceListDesc(), 1, &colours);
+      if (row >= 0 && row < static_cast<int>(AparatRows().rows.size()))
+        DrawAparatListStateCell(item, AparatRows().rows[row], marked, m.noTextColour);
+      return TRUE;
+    }
+    case WM_MEASUREITEM: {
+      MEASUREITEMSTRUCT* measure = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+      if (!measure || static_cast<int>(measure->CtlID) != kAparatListControl || AparatIcons().size <= 0) break;
+      measure->itemHeight = static_cast<UINT>(AparatIcons().size);
       return TRUE;
     }
     case WM_DESTROY: {

@@ -93,7 +93,6 @@ TEST_F(CoverStart, RowsOfLaterPartsSayNotBuiltYetAsInTheSingleLineModule) {
     const char* line;
   } kCases[] = {
       {10014, "10014: location entry - not built yet"},
-      {13611, "13611: main apparatus table \"MainAparatBox\" - not built yet"},
       {22029, "22029: plan device list \"TervListaModBox\" - not built yet"},
   };
   for (const auto& c : kCases) {

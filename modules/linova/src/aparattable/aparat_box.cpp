@@ -24,7 +24,7 @@
 #include "common/base/dialog_values.h"
 #include "common/lists/tab_tree_tools.h"
 #include "common/titleblock/dialog_support.h"
-#include "frame/linova_state.h"
+#include "aparattable/aparat_module.h"
 #include "libs/recordgroups/record_groups.h"
 #include "records/appl_dll_vez_mu.h"
 
@@ -64,12 +64,12 @@ int BoxCurrentGroup() { return AparatTables().shownGroup; }
 
 std::string BoxString(int id, const char* builtIn) {
   char text[160] = {0};
-  if (LoadStringA(Resources(), static_cast<UINT>(id), text, sizeof text) > 0) return text;
+  if (LoadStringA(AparatResources(), static_cast<UINT>(id), text, sizeof text) > 0) return text;
   return builtIn;
 }
 
 std::string BoxUnitText() {
-  const ApplDllVezMu* host = Host();
+  const ApplDllVezMu* host = AparatHost();
   if (!host || !host->drawing_size) return std::string();
   const char* unit = host->drawing_size->unitText;
   return std::string(unit, strnlen(unit, sizeof host->drawing_size->unitText));
@@ -397,7 +397,7 @@ void BoxShowSizes(HWND page) {
 }
 
 void BoxEditLineStyle(HWND page, LineStyleData* style) {
-  ApplDllVezMu* host = Host();
+  ApplDllVezMu* host = AparatHost();
   if (!host || !host->drawing_settings) return;
   host->drawing_settings->currentLineStyle = *style;
   if (!SetLineAttrib(page)) return;
@@ -406,7 +406,7 @@ void BoxEditLineStyle(HWND page, LineStyleData* style) {
 }
 
 void BoxEditTextStyle(HWND page, TextStyleData* style, int position) {
-  ApplDllVezMu* host = Host();
+  ApplDllVezMu* host = AparatHost();
   if (!host || !host->drawing_settings) return;
   host->drawing_settings->currentTextStyle = *style;
   if (!SetTextAttrib(page)) return;
@@ -501,7 +501,13 @@ void BoxFillPage(HWND page, int index) {
   switch (index) {
     case 0: {
       SendMessageA(GetDlgItem(page, kBoxRenameGroup), BM_SETIMAGE, IMAGE_ICON,
-                   reinterpret_cast<LPARAM>(LoadIconA(Resources(), "ArrowsIco")));
+                   reinterpret_cast<LPARAM>(LoadIconA(AparatResources(), "ArrowsIco")));
+      if (const ApplDllVezMu* host = AparatHost()) {
+        SendMessageA(GetDlgItem(page, kBoxTakeCommon), BM_SETIMAGE, IMAGE_ICON,
+                     reinterpret_cast<LPARAM>(LoadIconA(host->resource_instance, "SaveSablonIco")));
+        SendMessageA(GetDlgItem(page, kBoxGiveCommon), BM_SETIMAGE, IMAGE_ICON,
+                     reinterpret_cast<LPARAM>(LoadIconA(host->resource_instance, "LoadSablonIco")));
+      }
       BoxFillGroupCombo(page);
       ShowGroupProperties(page, BoxCurrentGroup());
       const common::ModuleToolTip tips[] = {{kBoxDeviceListButton, 363}, {kBoxRenameGroup, 364}, {kBoxTakeCommon, 366}, {kBoxGiveCommon, 367}};
@@ -624,13 +630,13 @@ void OpenAparatBox(HWND dialog) {
   b.built = false;
   b.shown[0] = b.shown[1] = 0;
   if (b.pageIndex < 0 || b.pageIndex >= kAparatBoxPages) b.pageIndex = 0;
-  HWND tabs = FillTabControl(dialog, Resources(), kAparatBoxTabs, kAparatBoxPages, kAparatBoxTabTitles);
+  HWND tabs = FillTabControl(dialog, AparatResources(), kAparatBoxTabs, kAparatBoxPages, kAparatBoxTabTitles);
   if (tabs) {
     TabCtrl_SetCurSel(tabs, b.pageIndex);
     b.page = CreateMainAparatPage(tabs, b.pageIndex);
   }
   const AparatTableModSettings& m = AparatTables().mod;
-  common::MoveDialogToStoredPlace(dialog, MainWindow(), m.pointX, m.pointY, 76, 82);
+  common::MoveDialogToStoredPlace(dialog, AparatMainWindow(), m.pointX, m.pointY, 76, 82);
   RegisterBoxTips(dialog);
   BoxUpdateOkButton();
 }
@@ -667,7 +673,7 @@ AparatBoxState& AparatBox() {
 
 HWND CreateMainAparatPage(HWND tabControl, int page) {
   if (page < 0 || page >= kAparatBoxPages) return nullptr;
-  HWND window = CreateTabPageDialog(tabControl, Resources(), kBoxPageTemplates[page], kBoxPageProcs[page]);
+  HWND window = CreateTabPageDialog(tabControl, AparatResources(), kBoxPageTemplates[page], kBoxPageProcs[page]);
   AparatBox().page = window;
   return window;
 }
@@ -753,7 +759,7 @@ INT_PTR CALLBACK MainAparatBoxProc(HWND dialog, UINT message, WPARAM wParam, LPA
       if (!n || static_cast<int>(n->idFrom) != kAparatBoxTabs) break;
       if (!BuildAparatBoxData(dialog)) return TRUE;
       int selected = b.pageIndex;
-      TabControlNotify(&b.page, Resources(), b.pageIndex, n, &selected, BoxMakePage, kAparatBoxTabTips);
+      TabControlNotify(&b.page, AparatResources(), b.pageIndex, n, &selected, BoxMakePage, kAparatBoxTabTips);
       b.pageIndex = selected;
       return TRUE;
     }
@@ -765,7 +771,7 @@ INT_PTR CALLBACK MainAparatBoxProc(HWND dialog, UINT message, WPARAM wParam, LPA
     }
     case WM_MOVE: {
       bool known = false;
-      const POINT at = common::DialogPlaceInOwner(dialog, MainWindow(), &known);
+      const POINT at = common::DialogPlaceInOwner(dialog, AparatMainWindow(), &known);
       if (known) {
         AparatTables().mod.pointX = at.x;
         AparatTables().mod.pointY = at.y;
@@ -811,7 +817,7 @@ void MainAparatTableCommand() {
   PressedToolBar(kAparatTableCommand);
   t.workingOwner = -1;
   ReadAparatTableSettings();
-  ApplDllVezMu* host = Host();
+  ApplDllVezMu* host = AparatHost();
   DrawingSettingsBlock* d = host ? host->drawing_settings : nullptr;
   LineStyleData line{};
   TextStyleData text{};
@@ -821,7 +827,7 @@ void MainAparatTableCommand() {
   }
   LoadAparatStateIcons();
   DrawingDataAdress(0);
-  const INT_PTR result = DialogBoxParamA(Resources(), "MainAparatBox", MainWindow(), MainAparatBoxProc, 0);
+  const INT_PTR result = DialogBoxParamA(AparatResources(), "MainAparatBox", AparatMainWindow(), MainAparatBoxProc, 0);
   DrawingDataAdress(1);
   FreeAparatStateIcons();
   if (d) {

@@ -22,7 +22,7 @@
 #include "common/project/plan_data_records.h"
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_store.h"
-#include "frame/linova_state.h"
+#include "aparattable/aparat_module.h"
 #include "libs/elementtool/sign_groups_and_swatches.h"
 
 namespace linova {
@@ -314,9 +314,9 @@ void InitMainAparatList(HWND dialog) {
   ShowAparatListCombos(dialog);
   SendDlgItemMessageA(dialog, kListTextCombo, CB_LIMITTEXT, kListTextBytes - 1, 0);
   LoadComboHistory(dialog, kListTextCombo, kListNameSection, kListNameFile);
-  InitListControlColumns(dialog, Resources(), &AparatDeviceListDesc(), kUserListIni);
-  InitListControlColumns(dialog, Resources(), &AparatSignListDesc(), kUserListIni);
-  InitListControlColumns(dialog, Resources(), &AparatPlaceListDesc(), kUserListIni);
+  InitListControlColumns(dialog, AparatResources(), &AparatDeviceListDesc(), kUserListIni);
+  InitListControlColumns(dialog, AparatResources(), &AparatSignListDesc(), kUserListIni);
+  InitListControlColumns(dialog, AparatResources(), &AparatPlaceListDesc(), kUserListIni);
   FillAparatPlaceList(dialog);
   char code[8] = {0};
   for (int i = 0; i < m.codeCount; ++i)
@@ -546,7 +546,7 @@ void ToggleAparatRowAssignment(int row) {
 
 int OpenMainAparatList(HWND owner) {
   AparatListBackup() = AparatRows().rows;
-  const INT_PTR result = DialogBoxParamA(Resources(), "MainAparatListBox", owner ? owner : MainWindow(),
+  const INT_PTR result = DialogBoxParamA(AparatResources(), "MainAparatListBox", owner ? owner : AparatMainWindow(),
                                          MainAparatListDlgProc, 0);
   if (result != 1) AparatRows().rows = AparatListBackup();
   AparatListBackup().clear();

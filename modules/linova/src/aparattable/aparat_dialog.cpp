@@ -14,7 +14,7 @@
 #include "aparattable/aparat_table_state.h"
 #include "common/base/combo_history.h"
 #include "common/lists/list_control.h"
-#include "frame/linova_state.h"
+#include "aparattable/aparat_module.h"
 
 namespace linova {
 namespace {
@@ -49,7 +49,7 @@ void PlaceGroupNameBox(HWND dialog) {
 // A module string, or the built-in text when the library has none.
 std::string AparatDialogString(int id, const char* builtIn) {
   char text[128] = {0};
-  if (LoadStringA(Resources(), static_cast<UINT>(id), text, sizeof text) > 0) return text;
+  if (LoadStringA(AparatResources(), static_cast<UINT>(id), text, sizeof text) > 0) return text;
   return builtIn;
 }
 
@@ -70,7 +70,7 @@ AparatStateIcons& AparatIcons() {
 void LoadAparatStateIcons() {
   AparatStateIcons& i = AparatIcons();
   FreeAparatStateIcons();
-  i.strip = LoadBitmapA(Resources(), "TableState");
+  i.strip = LoadBitmapA(AparatResources(), "TableState");
   BITMAP b{};
   if (i.strip && GetObjectA(i.strip, sizeof b, &b) > 0) i.size = b.bmHeight;
 }
@@ -206,7 +206,7 @@ int EditGroupName(HWND window, int button, int group) {
   memcpy(e.text, source, strnlen(source, sizeof e.text - 1));
   e.button = RECT{0, 0, 0, 0};
   if (HWND b = window ? GetDlgItem(window, button) : nullptr) GetWindowRect(b, &e.button);
-  if (DialogBoxParamA(Resources(), "GroupNameBox", window ? window : MainWindow(), GroupNameBoxProc, 0) != 1) return 0;
+  if (DialogBoxParamA(AparatResources(), "GroupNameBox", window ? window : AparatMainWindow(), GroupNameBoxProc, 0) != 1) return 0;
   memset(t.names[group], 0, sizeof t.names[group]);
   memcpy(t.names[group], e.text, strnlen(e.text, sizeof t.names[group] - 1));
   memcpy(t.working.title, t.names[group], sizeof t.working.title);

@@ -12,7 +12,7 @@
 #include "aparattable/aparat_table_state.h"
 #include "common/base/small_routines.h"
 #include "common/pages/page_manager.h"
-#include "frame/linova_state.h"
+#include "aparattable/aparat_module.h"
 #include "libs/recordgroups/record_groups.h"
 
 namespace linova {
@@ -173,7 +173,7 @@ void RunTablePlacement(int mode) {
   ProcessClear();
   PressedToolBar(kAparatTableCommand);
   char format[128] = "%c: %s";
-  LoadStringA(Resources(), kPlacementMessage, format, sizeof format);
+  LoadStringA(AparatResources(), kPlacementMessage, format, sizeof format);
   char line[256];
   snprintf(line, sizeof line, format, static_cast<char>('A' + g), t.working.title);
   SetMessageText(line);

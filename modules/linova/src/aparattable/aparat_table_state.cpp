@@ -12,7 +12,7 @@
 #include "common/base/user_ini.h"
 #include "common/pages/page_manager.h"
 #include "drawing/drawing_kit.h"
-#include "frame/linova_state.h"
+#include "aparattable/aparat_module.h"
 #include "libs/recordgroups/record_groups.h"
 
 namespace linova {
@@ -315,7 +315,7 @@ int ScanPlacedTables(HWND dialog) {
   BeginWaitCursor();
   char word[32] = "lapon keres.....";
   char loaded[32] = {0};
-  if (LoadStringA(Resources(), kAparatScanText, loaded, 17) > 0) snprintf(word, sizeof word, "%s", loaded);
+  if (LoadStringA(AparatResources(), kAparatScanText, loaded, 17) > 0) snprintf(word, sizeof word, "%s", loaded);
   auto progress = [dialog, &word](int page) {
     if (!dialog) return;
     char text[48];

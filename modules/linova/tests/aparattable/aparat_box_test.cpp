@@ -156,7 +156,7 @@ TEST_F(AparatBoxDialog, OkIsEnabledOnlyForAModeThatCanRun) {
                  }),
                  PickRow(linova::kAparatBoxTabs, 1), ClickOn(32104),
                  RunCode([&modeThree](HWND dialog) { modeThree = IsWindowEnabled(GetDlgItem(dialog, IDOK)) != 0; }),
-                 RunCode([&modeTwo](HWND dialog) {
+                 RunCode([&modeTwo](HWND) {
                    modeTwo = IsWindowEnabled(GetDlgItem(linova::AparatBox().page, 32103)) != 0;
                  })});
   EXPECT_EQ(result, 0);

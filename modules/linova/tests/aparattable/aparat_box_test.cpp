@@ -167,6 +167,27 @@ TEST_F(AparatBoxDialog, OkIsEnabledOnlyForAModeThatCanRun) {
   EXPECT_EQ(linova::AparatTables().mod.placeMode, 3);
 }
 
+// Page F: the defaults button gives the command's settings and both blocks their built-in values;
+// the spin step typed there is taken, clamped to 0.05..100, when the page closes.
+TEST_F(AparatBoxDialog, TheDefaultsAndTheSpinStepOfTheLastPage) {
+  linova::AparatTablesState& t = linova::AparatTables();
+  t.mod.placeMode = 3;
+  t.mod.pointX = 500;
+  t.mod.listColour = 0;
+  t.common.rowHeight = 9;
+  linova::ReadAparatTableSettings();
+  double rowHeight = 0;
+  RunBox(IDCANCEL, {PickRow(linova::kAparatBoxTabs, 5), ClickOn(32101),
+                    RunCode([&rowHeight](HWND) { rowHeight = linova::AparatTables().working.rowHeight; }),
+                    TypeText(32102, "0.01"), PickRow(linova::kAparatBoxTabs, 0)});
+  EXPECT_EQ(t.mod.placeMode, 0);
+  EXPECT_EQ(t.mod.pointX, 76);
+  EXPECT_EQ(t.mod.listColour, 1);
+  EXPECT_DOUBLE_EQ(rowHeight, 3.5) << "the working block from the built-in defaults";
+  EXPECT_DOUBLE_EQ(t.common.rowHeight, 3.5);
+  EXPECT_DOUBLE_EQ(t.mod.valueDelta, 0.05) << "the typed step clamped when the page closed";
+}
+
 // The placement icon of a group's combo item by devices, placement and own settings.
 TEST_F(AparatBoxDialog, TheGroupComboShowsThePlacementIconOfEachState) {
   struct Case {

@@ -1,7 +1,8 @@
 // The main apparatus table in the stand-in host: three breakers Q1..Q3 entered as equipment, then
 // command 13611 with its device list assigning the three to group A, OK with placement mode 0 and
-// a click at (200, 150). The saved page holds one group "MainAparatTable" of group 0 with its
-// 448-byte "V7.20" item counting 3 devices, and the three device records carry table group 1.
+// a click at (200, 150); on page D the field names are left out (32108), kept in User.ini. The
+// saved page holds one group "MainAparatTable" of group 0 with its 448-byte "V7.20" item counting
+// 3 devices, and the three device records carry table group 1.
 #include <gtest/gtest.h>
 
 #include <string.h>
@@ -48,7 +49,7 @@ std::string AparatRunEntry(int number, int x) {
 TEST_F(AparatTableInTheHost, ThreeAssignedDevicesArePlacedAsOneTableGroup) {
   ASSERT_EQ(Run(std::string(linova_e2e::kFacilityAndModule) + AparatRunEntry(1, 60) + AparatRunEntry(2, 100) +
                 AparatRunEntry(3, 140) +
-                "dialog MainAparatBox click 1106 answer ok\n"
+                "dialog MainAparatBox click 1106 select 1651 3 click 32108 answer ok\n"
                 "dialog MainAparatListBox click 2061 answer ok\n"
                 "command 13611\n"
                 "click 200 150\n"
@@ -60,6 +61,10 @@ TEST_F(AparatTableInTheHost, ThreeAssignedDevicesArePlacedAsOneTableGroup) {
             host::kExitOk)
       << err.str() << out.str();
   EXPECT_EQ(AparatRunReadAll(root.Host("ZarvoWin32/Tmp/Tables.txt")), "table 0 item 448 V7.20 count 3 at 200,150\n");
+  const std::string ini = AparatRunReadAll(root.Host("ZarvoWin32/UserSettings/User.ini"));
+  const size_t section = ini.find("[AparatTable]");
+  ASSERT_NE(section, std::string::npos) << ini;
+  EXPECT_NE(ini.find("FieldNameIs=2", section), std::string::npos) << "the field names left out on page D, kept\n" << ini;
   const std::string records = AparatRunReadAll(root.Host("ZarvoWin32/Tmp/Records.txt"));
   for (const char* row : {" -Q1\n", " -Q2\n", " -Q3\n", " Breaker 1\n", " Breaker 3\n"})
     EXPECT_NE(records.find(row), std::string::npos) << row << "\n" << records;

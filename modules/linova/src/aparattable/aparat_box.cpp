@@ -34,7 +34,7 @@ namespace {
 constexpr int kBoxHelpButton = 2082, kBoxHelpTopic = 211;
 constexpr UINT_PTR kBoxSpinTimer = 32000;
 constexpr int kBoxOkTipFirst = 380, kBoxCancelTip = 370;
-constexpr int kBoxNoDevicesText = 368, kBoxGroupTitleText = 369, kBoxPageWordText = 101, kBoxNotPlacedText = 206;
+constexpr int kBoxNoDevicesText = 368, kBoxGroupTitleText = 369;
 constexpr double kBoxLeastSize = 1, kBoxMostSize = 200;
 constexpr double kBoxLeastStep = 0.05, kBoxMostStep = 100, kBoxStepStep = 0.5;
 
@@ -706,13 +706,13 @@ void ShowGroupProperties(HWND pageA, int group) {
   snprintf(text, sizeof text, "(%7.2f - %7.2f)", l.width, -l.height);
   SetDlgItemTextA(pageA, kBoxTableSize, text);
   if (g.page > 0) {
-    snprintf(text, sizeof text, " %i.%s, X=%7.2f, Y=%7.2f", g.page, BoxString(kBoxPageWordText, "lap..").c_str(),
+    snprintf(text, sizeof text, " %i.%s, X=%7.2f, Y=%7.2f", g.page, AparatCentralText(kAparatPageWordText),
              g.position[0], g.position[1]);
     SetDlgItemTextA(pageA, kBoxGroupPlace, text);
     snprintf(text, sizeof text, "(%7.2f - %7.2f)", g.size[0], g.size[1] < 0 ? -g.size[1] : g.size[1]);
     SetDlgItemTextA(pageA, kBoxPlacedSize, text);
   } else {
-    SetDlgItemTextA(pageA, kBoxGroupPlace, BoxString(kBoxNotPlacedText, "Nincs elhelyezve!...").c_str());
+    SetDlgItemTextA(pageA, kBoxGroupPlace, AparatCentralText(kAparatNotPlacedText));
     SetDlgItemTextA(pageA, kBoxPlacedSize, "-");
   }
 }

@@ -14,6 +14,7 @@
 #include "aparattable/aparat_table_state.h"
 #include "common/base/combo_history.h"
 #include "common/lists/list_control.h"
+#include "libs/drawmodule/module_texts.h"
 #include "aparattable/aparat_module.h"
 
 namespace linova {
@@ -22,7 +23,7 @@ namespace {
 constexpr int kGroupNameCombo = 1617, kGroupNameAdd = 32102, kGroupNameDelete = 32101;
 constexpr int kGroupNameHelpTopic = 221;
 constexpr int kAparatComboAssign = 1611, kAparatComboFilter = 1612;
-constexpr int kAparatEveryGroupText = 362, kAparatPageWordText = 101;
+constexpr int kAparatEveryGroupText = 362;
 
 struct GroupNameEdit {
   char text[kAparatTitleBytes] = {0};
@@ -61,6 +62,16 @@ void DrawGroupComboText(HDC dc, const std::string& text, RECT cell, UINT format)
 }
 
 }  // namespace
+
+const char* AparatCentralText(int id) {
+  static const drawmodule::TextSlot kAparatCentralSlots[] = {
+      {kAparatPageWordText, drawmodule::TextSource::Central, 6, "lap.."},
+      {kAparatNotPlacedText, drawmodule::TextSource::Central, 21, "Nincs elhelyezve!..."},
+  };
+  static drawmodule::TextSlotTable texts(kAparatCentralSlots);
+  texts.Load();
+  return texts.Text(id);
+}
 
 AparatStateIcons& AparatIcons() {
   static AparatStateIcons icons;
@@ -140,7 +151,7 @@ bool DrawGroupComboItem(const DRAWITEMSTRUCT* item) {
   x += 14;
   if (g.deviceCount > 0 || g.page > 0) {
     char page[48] = "?";
-    if (g.page > 0) snprintf(page, sizeof page, "%i.%s", g.page, AparatDialogString(kAparatPageWordText, "lap..").c_str());
+    if (g.page > 0) snprintf(page, sizeof page, "%i.%s", g.page, AparatCentralText(kAparatPageWordText));
     DrawGroupComboText(dc, page, RECT{x, row.top, x + 44, row.bottom}, DT_LEFT);
   }
   x += 44;

@@ -19,6 +19,11 @@ std::string AparatGroupShownName(int group);
 int EditGroupName(HWND window, int button, int group);
 INT_PTR CALLBACK GroupNameBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
+// The central library's texts the tables' dialogs show: 101 after a page number ("lap.."), 206 for
+// a group whose table is not placed ("Nincs elhelyezve!...").
+constexpr int kAparatPageWordText = 101, kAparatNotPlacedText = 206;
+const char* AparatCentralText(int id);
+
 // The state icons: the bitmap "TableState" of the module's resources, a strip of square cells as
 // wide as it is high (0 no devices, 1 devices, 2, 3 and 5..9 placement, 3/4 in the device list).
 // Loaded by command 13611 for its run.

@@ -11,14 +11,17 @@
 #include <vector>
 
 #include <commctrl.h>
+#include <drawcore.h>
 #include <standin/ui_script.h>
 #include <windows.h>
 
 #include "aparattable/aparat_box.h"
 #include "aparattable/aparat_device_list.h"
 #include "aparattable/aparat_dialog.h"
+#include "aparattable/aparat_drawing.h"
 #include "aparattable/aparat_rows.h"
 #include "aparattable/aparat_table_state.h"
+#include "common/pages/page_manager.h"
 #include "equipment/equipment_dialog_fixture.h"
 #include "equipment/stored_devices.h"
 #include "frame/linova_state.h"
@@ -165,6 +168,35 @@ TEST_F(AparatBoxDialog, OkIsEnabledOnlyForAModeThatCanRun) {
   EXPECT_TRUE(modeThree);
   EXPECT_FALSE(modeTwo) << "no table is placed: the rebuild mode is disabled";
   EXPECT_EQ(linova::AparatTables().mod.placeMode, 3);
+}
+
+// A table placed on page 3 while page 1 is shown is found when the dialog shows: page A names its
+// page and position, and page 1 stays the shown one.
+TEST_F(AparatBoxDialog, ATableOnAnotherPageIsShownWithItsPage) {
+  common::Pages().pageCount = 3;
+  host->drawing_settings->scaleX = host->drawing_settings->scaleY = 1.0;
+  LoadPlanPage(3);
+  linova::SelectTableGroup(0);
+  DrawingDataAdress(0);
+  grafik_layers_clear();
+  const linova::AparatTableLayout l = linova::DrawMainAparatTableOf(0);
+  linova::WrapTableGroup(l.width, l.height, 0);
+  linova::PasteTableGroupAt(40, 150, false, 3);
+  SaveCurrentPlanPage(3);
+  LoadPlanPage(1);
+  linova::ResetTableGroups();
+  std::string place, count;
+  RunBox(IDCANCEL, {RunCode([&place, &count](HWND) {
+    char text[96] = {0};
+    GetDlgItemTextA(linova::AparatBox().page, 32105, text, sizeof text);
+    place = text;
+    GetDlgItemTextA(linova::AparatBox().page, 32103, text, sizeof text);
+    count = text;
+  })});
+  EXPECT_EQ(place, " 3.lap.., X=  40.00, Y= 150.00");
+  EXPECT_NE(count.find("Nincs"), std::string::npos) << count << ": the group has no devices now";
+  EXPECT_EQ(common::CurrentPlanPage(), 1);
+  EXPECT_EQ(linova::AparatTables().groups[0].page, 3);
 }
 
 // Page F: the defaults button gives the command's settings and both blocks their built-in values;

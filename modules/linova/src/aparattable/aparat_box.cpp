@@ -17,6 +17,7 @@
 #include "aparattable/aparat_device_list.h"
 #include "aparattable/aparat_dialog.h"
 #include "aparattable/aparat_drawing.h"
+#include "aparattable/aparat_module.h"
 #include "aparattable/aparat_placement.h"
 #include "aparattable/aparat_rows.h"
 #include "aparattable/aparat_table_state.h"
@@ -24,7 +25,6 @@
 #include "common/base/dialog_values.h"
 #include "common/lists/tab_tree_tools.h"
 #include "common/titleblock/dialog_support.h"
-#include "aparattable/aparat_module.h"
 #include "libs/recordgroups/record_groups.h"
 #include "records/appl_dll_vez_mu.h"
 

@@ -14,6 +14,7 @@
 #include <hubrix/messages.h>
 
 #include "aparattable/aparat_dialog.h"
+#include "aparattable/aparat_module.h"
 #include "common/base/combo_history.h"
 #include "common/base/dialog_tooltips.h"
 #include "common/devices/device_model.h"
@@ -22,7 +23,6 @@
 #include "common/project/plan_data_records.h"
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_store.h"
-#include "aparattable/aparat_module.h"
 #include "libs/elementtool/sign_groups_and_swatches.h"
 
 namespace linova {

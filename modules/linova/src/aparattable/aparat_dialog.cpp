@@ -10,12 +10,12 @@
 
 #include <drawcore.h>
 
+#include "aparattable/aparat_module.h"
 #include "aparattable/aparat_placement.h"
 #include "aparattable/aparat_table_state.h"
 #include "common/base/combo_history.h"
 #include "common/lists/list_control.h"
 #include "libs/drawmodule/module_texts.h"
-#include "aparattable/aparat_module.h"
 
 namespace linova {
 namespace {

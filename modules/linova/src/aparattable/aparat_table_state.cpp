@@ -8,11 +8,11 @@
 #include <drawcore.h>
 #include <hubrix/messages.h>
 
+#include "aparattable/aparat_module.h"
 #include "common/base/small_routines.h"
 #include "common/base/user_ini.h"
 #include "common/pages/page_manager.h"
 #include "drawing/drawing_kit.h"
-#include "aparattable/aparat_module.h"
 #include "libs/recordgroups/record_groups.h"
 
 namespace linova {

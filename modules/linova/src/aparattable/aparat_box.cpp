@@ -23,6 +23,7 @@
 #include "aparattable/aparat_table_state.h"
 #include "common/base/dialog_tooltips.h"
 #include "common/base/dialog_values.h"
+#include "common/lists/example_window.h"
 #include "common/lists/tab_tree_tools.h"
 #include "common/titleblock/dialog_support.h"
 #include "libs/recordgroups/record_groups.h"
@@ -597,6 +598,28 @@ INT_PTR CALLBACK MainAparatPageFProc(HWND p, UINT m, WPARAM w, LPARAM l) { retur
 const DLGPROC kBoxPageProcs[kAparatBoxPages] = {MainAparatPageAProc, MainAparatPageBProc, MainAparatPageCProc,
                                              MainAparatPageDProc, MainAparatPageEProc, MainAparatPageFProc};
 
+// The preview window's painter: the paste store drawn into the host's view, which the example
+// window holds while the dialog is open.
+void BoxPreviewDraw() {
+  const int selected = DrawingDataAdress(0);
+  set_draw_maszk(1);
+  aktual_layer_redraw(1);
+  DrawingDataAdress(selected);
+}
+
+// The preview's frame: the table's extent (0, H) - (W, 0) with a margin, at least 10 each way.
+void BoxPreviewFit() {
+  const AparatBoxState& b = AparatBox();
+  const double w = std::max(b.shown[0], 10.0), h = std::min(b.shown[1], -10.0);
+  const double m = 0.05 * std::max(w, -h);
+  double* view = common::example::BoxExample().view;
+  view[0] = -m;
+  view[1] = h - m;
+  view[2] = w + m;
+  view[3] = m;
+  FitExampleViewToSize(view[0], view[1], view[2], view[3]);
+}
+
 // ---- The dialog ----
 
 // At the first paint of the preview (or the first action that needs them): the placed tables
@@ -629,6 +652,7 @@ void OpenAparatBox(HWND dialog) {
   b.page = nullptr;
   b.built = false;
   b.shown[0] = b.shown[1] = 0;
+  b.table[0] = b.table[1] = 0;
   if (b.pageIndex < 0 || b.pageIndex >= kAparatBoxPages) b.pageIndex = 0;
   HWND tabs = FillTabControl(dialog, AparatResources(), kAparatBoxTabs, kAparatBoxPages, kAparatBoxTabTitles);
   if (tabs) {
@@ -638,6 +662,7 @@ void OpenAparatBox(HWND dialog) {
   const AparatTableModSettings& m = AparatTables().mod;
   common::MoveDialogToStoredPlace(dialog, AparatMainWindow(), m.pointX, m.pointY, 76, 82);
   RegisterBoxTips(dialog);
+  CreateBoxExampleWindow(dialog, kAparatBoxPreview, BoxPreviewDraw, BoxPreviewFit);
   BoxUpdateOkButton();
 }
 
@@ -647,15 +672,13 @@ void CloseAparatBox(HWND dialog, int result) {
   b.page = nullptr;
   DestroyToolTipWindow(&b.tips, dialog);
   b.tips = ToolTipSet{};
+  DestroyBoxExampleWindow();
   b.dialog = nullptr;
   EndDialog(dialog, result);
 }
 
 void BoxPaintTablePreview(HWND dialog) {
-  if (!AparatBox().built) {
-    if (!BuildAparatBoxData(dialog)) return;
-  }
-  BlokkExamplePaint(dialog, kAparatBoxPreview, 1);
+  if (!AparatBox().built) BuildAparatBoxData(dialog);
 }
 
 void BoxOpenHelp(HWND dialog) {
@@ -734,18 +757,25 @@ void RefreshTablePreview(HWND dialog, bool resetFrame) {
   // The dialog draws into the paste store (the scan and the device list may have left the sheet).
   DrawingDataAdress(0);
   grafik_layers_clear();
-  double w = b.shown[0], h = b.shown[1];
+  double w = b.table[0], h = b.table[1];
   if (!AparatRows().rows.empty() || b.built) {
     SetWriteLayer(recordgroups::GetRememberedWriteLayer());
     const AparatTableLayout l = DrawMainAparatTable();
     w = l.width;
     h = l.height;
   }
-  if (resetFrame || (b.shown[0] == w && b.shown[1] == h)) {
+  // The frame follows the table when asked, or while it still was the previous table's extent.
+  const bool frameWasTable = b.shown[0] == b.table[0] && b.shown[1] == b.table[1];
+  b.table[0] = w;
+  b.table[1] = h;
+  if (resetFrame || frameWasTable) {
     b.shown[0] = w;
     b.shown[1] = h;
+    if (common::example::BoxExample().window) BoxPreviewFit();
   }
-  if (HWND preview = dialog ? GetDlgItem(dialog, kAparatBoxPreview) : nullptr) InvalidateRect(preview, nullptr, FALSE);
+  if (HWND preview = common::example::BoxExample().window) InvalidateRect(preview, nullptr, FALSE);
+  else if (HWND placeholder = dialog ? GetDlgItem(dialog, kAparatBoxPreview) : nullptr)
+    InvalidateRect(placeholder, nullptr, FALSE);
 }
 
 INT_PTR CALLBACK MainAparatBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {

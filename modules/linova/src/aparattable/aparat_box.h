@@ -23,7 +23,8 @@ struct AparatBoxState {
   HWND page = nullptr;
   int pageIndex = 0;
   bool built = false;        // the placed tables scanned and the rows built
-  double shown[2] = {0, 0};  // the last previewed table's width and height
+  double shown[2] = {0, 0};  // the preview's frame: a table's width and height
+  double table[2] = {0, 0};  // the last previewed table's width and height
   ToolTipSet tips{};
   ToolTipSet pageTips{};
 };

@@ -21,6 +21,7 @@
 #include "aparattable/aparat_drawing.h"
 #include "aparattable/aparat_rows.h"
 #include "aparattable/aparat_table_state.h"
+#include "common/lists/example_window.h"
 #include "common/pages/page_manager.h"
 #include "equipment/equipment_dialog_fixture.h"
 #include "equipment/stored_devices.h"
@@ -235,6 +236,34 @@ TEST_F(AparatBoxDialog, TheGroupComboShowsThePlacementIconOfEachState) {
     EXPECT_EQ(linova::GroupPlacementIcon(4), c.icon) << c.devices << " devices, page " << c.page << ", own " << c.own;
   }
   EXPECT_EQ(linova::GroupPlacementIcon(26), -1);
+}
+
+// The preview window stands over control 1673 while the dialog is open and frames the current
+// group's table: a device given to group A makes the table longer, and the frame, which still was
+// the previous table's extent, follows it at the next repaint (here after the switch to the common
+// settings).
+TEST_F(AparatBoxDialog, ThePreviewFramesTheCurrentGroupsTable) {
+  ASSERT_GT(StoreSingleLineDevice(7, 1, 10, 10), 0);
+  bool window = false;
+  double before[4] = {0, 0, 0, 0}, after[4] = {0, 0, 0, 0};
+  double height = 0, width = 0;
+  RunBox(IDCANCEL, {RunCode([&](HWND) {
+                      window = common::example::BoxExample().window != nullptr;
+                      memcpy(before, common::example::BoxExample().view, sizeof before);
+                      linova::AparatRows().rows[0].tableGroup = 1;
+                    }),
+                    ClickOn(12010), RunCode([&](HWND) {
+                      memcpy(after, common::example::BoxExample().view, sizeof after);
+                      height = linova::LastAparatTableLayout().height;
+                      width = linova::LastAparatTableLayout().width;
+                    })});
+  EXPECT_TRUE(window) << "the preview window over control 1673";
+  EXPECT_LT(after[1], before[1]) << "the frame reaches down to the new row";
+  EXPECT_LE(after[1], height);
+  EXPECT_GE(after[2], width);
+  EXPECT_GT(after[3], 0);
+  EXPECT_LT(after[0], 0);
+  EXPECT_EQ(common::example::BoxExample().window, nullptr) << "the preview goes with the dialog";
 }
 
 // A stored position beyond the screen opens the dialog at (76, 82) from the virtual screen's corner.

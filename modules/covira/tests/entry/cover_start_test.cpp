@@ -170,21 +170,6 @@ TEST_F(CoverStart, EachBusWireGroupStartsOnItsFirstBusWire) {
   EXPECT_EQ(selection.remembered[32], 12) << "the bus wires without group";
 }
 
-// The rows of the single-line build whose parts are not built answer alike in both modules.
-TEST_F(CoverStart, RowsOfLaterPartsSayNotBuiltYetAsInTheSingleLineModule) {
-  Enter();
-  const struct {
-    int id;
-    const char* line;
-  } kCases[] = {
-      {13611, "13611: main apparatus table \"MainAparatBox\" - not built yet"},
-  };
-  for (const auto& c : kCases) {
-    EXPECT_EQ(Command(c.id), 0) << c.id;
-    EXPECT_EQ(MessageLine(), c.line);
-  }
-}
-
 // The location entry and the designation list of the single-line build open their dialogs from the
 // cover-page module's resource library too.
 TEST_F(CoverStart, TheLocationEntryAndTheDesignationListOpenTheirDialogs) {

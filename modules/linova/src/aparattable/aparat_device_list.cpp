@@ -14,13 +14,15 @@
 #include <hubrix/messages.h>
 
 #include "aparattable/aparat_dialog.h"
+#include "aparattable/aparat_module.h"
 #include "common/base/combo_history.h"
+#include "common/base/dialog_tooltips.h"
 #include "common/devices/device_model.h"
 #include "common/lists/list_control.h"
+#include "common/lists/list_editors.h"
 #include "common/project/plan_data_records.h"
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_store.h"
-#include "frame/linova_state.h"
 #include "libs/elementtool/sign_groups_and_swatches.h"
 
 namespace linova {
@@ -38,6 +40,15 @@ constexpr char kListNameSection[] = "AparatNames";
 constexpr char kListNameFile[] = "TerminalsName.Ini";
 
 bool g_aparatListFilling = false;
+// An in-place text edit left with Enter, Up or Down opens again on the row the list moves to.
+bool g_aparatTextEditPending = false;
+
+ToolTipSet& AparatListTips() {
+  static ToolTipSet tips;
+  return tips;
+}
+const common::ModuleToolTip kAparatListTips[] = {
+    {kColourButton, 365}, {kRenameFilterGroup, 364}, {kRenameAssignGroup, 364}, {kNameDelete, 15002}, {kNameAdd, 15001}};
 
 ListControlDesc& AparatDeviceListDesc() {
   static ListControlDesc desc = [] {
@@ -218,6 +229,51 @@ void TakeListText(HWND dialog, const char* text) {
   EnablePlaceMainListButtons(dialog);
 }
 
+// The text of the list's item edited in place in its text column (at most 30 characters), every
+// keystroke shown in 10409 too; the edited text becomes the row's.
+void EditAparatRowTextInPlace(HWND dialog, int item) {
+  HWND list = GetDlgItem(dialog, kAparatListControl);
+  const int row = item >= 0 ? AparatListRowOfItem(list, item) : -1;
+  if (row < 0) return;
+  ListControlDesc& d = AparatDeviceListDesc();
+  d.current_item = item;
+  char buffer[kListTextBytes] = {0};
+  const MainAparatRow& r = AparatRows().rows[row];
+  memcpy(buffer, r.text, strnlen(r.text, sizeof buffer - 1));
+  int key = 0;
+  ListControlTextEdit(dialog, list, &d, kListTextColumn, buffer, kListTextBytes - 1, kListTextCombo, &key, 1, nullptr);
+  g_aparatTextEditPending = key != 0;
+  d.current_item = item;
+  TakeListText(dialog, buffer);
+}
+
+// Column 0 of a row while the state icons are loaded: cell 4 when the row is in the assignment
+// group, 3 without a group, 1 in another group, and the group's letter 16 pixels to the right.
+void DrawAparatListStateCell(const DRAWITEMSTRUCT* item, const MainAparatRow& r, bool marked, COLORREF markColour) {
+  if (AparatIcons().size <= 0 || !item->hDC) return;
+  const bool selected = (item->itemState & ODS_SELECTED) != 0;
+  const bool focused = (item->itemState & ODS_FOCUS) != 0;
+  const COLORREF back = selected ? RGB(0, 0, 127)
+                        : focused ? RGB(127, 127, 127)
+                        : marked  ? markColour
+                                  : GetSysColor(COLOR_WINDOW);
+  RECT cell = item->rcItem;
+  cell.right = cell.left + AparatDeviceListDesc().current_widths[0];
+  HBRUSH brush = CreateSolidBrush(back);
+  FillRect(item->hDC, &cell, brush);
+  DeleteObject(brush);
+  const bool grouped = r.tableGroup >= 1 && r.tableGroup <= kAparatTableGroups;
+  const int icon = grouped && r.tableGroup == AparatList().assignGroup + 1 ? 4 : grouped ? 1 : 3;
+  DrawTableStateIcon(item->hDC, icon, cell.left, cell.top);
+  if (!grouped) return;
+  char letter[2] = {static_cast<char>('A' + r.tableGroup - 1), 0};
+  RECT text = cell;
+  text.left += 16;
+  SetBkMode(item->hDC, TRANSPARENT);
+  SetTextColor(item->hDC, selected ? RGB(255, 255, 255) : RGB(0, 0, 0));
+  DrawTextA(item->hDC, letter, 1, &text, DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+}
+
 void FillAparatPlaceList(HWND dialog) {
   HWND list = GetDlgItem(dialog, kPlaceListControl);
   if (!list) return;
@@ -258,9 +314,9 @@ void InitMainAparatList(HWND dialog) {
   ShowAparatListCombos(dialog);
   SendDlgItemMessageA(dialog, kListTextCombo, CB_LIMITTEXT, kListTextBytes - 1, 0);
   LoadComboHistory(dialog, kListTextCombo, kListNameSection, kListNameFile);
-  InitListControlColumns(dialog, Resources(), &AparatDeviceListDesc(), kUserListIni);
-  InitListControlColumns(dialog, Resources(), &AparatSignListDesc(), kUserListIni);
-  InitListControlColumns(dialog, Resources(), &AparatPlaceListDesc(), kUserListIni);
+  InitListControlColumns(dialog, AparatResources(), &AparatDeviceListDesc(), kUserListIni);
+  InitListControlColumns(dialog, AparatResources(), &AparatSignListDesc(), kUserListIni);
+  InitListControlColumns(dialog, AparatResources(), &AparatPlaceListDesc(), kUserListIni);
   FillAparatPlaceList(dialog);
   char code[8] = {0};
   for (int i = 0; i < m.codeCount; ++i)
@@ -270,6 +326,8 @@ void InitMainAparatList(HWND dialog) {
   FillSetMainApList(dialog);
   UpdateListFilterControls(dialog);
   EnablePlaceMainListButtons(dialog);
+  g_aparatTextEditPending = false;
+  common::RegisterModuleToolTips(&AparatListTips(), dialog, kAparatListTips);
 }
 
 void OnAparatRowSelected(HWND dialog, LPARAM itemData) {
@@ -277,6 +335,10 @@ void OnAparatRowSelected(HWND dialog, LPARAM itemData) {
   const int row = static_cast<int>(itemData);
   if (row < 0 || row >= static_cast<int>(AparatRows().rows.size())) return;
   SetDlgItemTextA(dialog, kListTextCombo, AparatListText(AparatRows().rows[row].text, kListTextBytes).c_str());
+  if (g_aparatTextEditPending) {
+    g_aparatTextEditPending = false;
+    EditAparatRowTextInPlace(dialog, AparatDeviceListDesc().current_item);
+  }
 }
 
 // A click in the device list: inside the text column the row takes the text of 10409, elsewhere
@@ -297,6 +359,7 @@ void OnAparatListClick(HWND dialog, const NMITEMACTIVATE* click) {
     GetDlgItemTextA(dialog, kListTextCombo, text, sizeof text);
     AparatDeviceListDesc().current_item = click->iItem;
     TakeListText(dialog, text);
+    EditAparatRowTextInPlace(dialog, click->iItem);
     return;
   }
   ToggleAparatRowAssignment(row);
@@ -483,7 +546,7 @@ void ToggleAparatRowAssignment(int row) {
 
 int OpenMainAparatList(HWND owner) {
   AparatListBackup() = AparatRows().rows;
-  const INT_PTR result = DialogBoxParamA(Resources(), "MainAparatListBox", owner ? owner : MainWindow(),
+  const INT_PTR result = DialogBoxParamA(AparatResources(), "MainAparatListBox", owner ? owner : AparatMainWindow(),
                                          MainAparatListDlgProc, 0);
   if (result != 1) AparatRows().rows = AparatListBackup();
   AparatListBackup().clear();
@@ -536,6 +599,7 @@ INT_PTR CALLBACK MainAparatListDlgProc(HWND dialog, UINT message, WPARAM wParam,
       const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
       if (!item) return FALSE;
       const AparatTableModSettings& m = AparatTables().mod;
+      if (DrawGroupComboItem(item)) return TRUE;
       if (static_cast<int>(item->CtlID) == kColourButton) {
         elementtool::DrawColorSwatchItem(item, item->hwndItem, m.noTextColour, (item->itemState & ODS_SELECTED) != 0);
         return TRUE;
@@ -548,6 +612,14 @@ INT_PTR CALLBACK MainAparatListDlgProc(HWND dialog, UINT message, WPARAM wParam,
       ReadListColumnWidths(item, &AparatDeviceListDesc());
       const ListRowColours colours{RGB(0, 0, 127), m.noTextColour, marked ? 1 : 0};
       DrawListControlItemColoured(item, item->hwndItem, &AparatDeviceListDesc(), 1, &colours);
+      if (row >= 0 && row < static_cast<int>(AparatRows().rows.size()))
+        DrawAparatListStateCell(item, AparatRows().rows[row], marked, m.noTextColour);
+      return TRUE;
+    }
+    case WM_MEASUREITEM: {
+      MEASUREITEMSTRUCT* measure = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+      if (!measure || static_cast<int>(measure->CtlID) != kAparatListControl || AparatIcons().size <= 0) break;
+      measure->itemHeight = static_cast<UINT>(AparatIcons().size);
       return TRUE;
     }
     case WM_DESTROY: {
@@ -558,11 +630,14 @@ INT_PTR CALLBACK MainAparatListDlgProc(HWND dialog, UINT message, WPARAM wParam,
                                                           : &AparatPlaceListDesc();
         CloseListControl(&list, desc, kUserListIni);
       }
+      DestroyToolTipWindow(&AparatListTips(), dialog);
+      AparatListTips() = ToolTipSet{};
       return FALSE;
     }
     default:
-      return FALSE;
+      break;
   }
+  return common::FeedToolTips(&AparatListTips(), dialog, message, wParam, lParam) ? TRUE : FALSE;
 }
 
 }  // namespace linova

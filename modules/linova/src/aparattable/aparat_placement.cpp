@@ -8,11 +8,11 @@
 #include <hubrix/messages.h>
 
 #include "aparattable/aparat_drawing.h"
+#include "aparattable/aparat_module.h"
 #include "aparattable/aparat_rows.h"
 #include "aparattable/aparat_table_state.h"
 #include "common/base/small_routines.h"
 #include "common/pages/page_manager.h"
-#include "frame/linova_state.h"
 #include "libs/recordgroups/record_groups.h"
 
 namespace linova {
@@ -162,8 +162,15 @@ void RunTablePlacement(int mode) {
   if (mode == 1 || mode == 4) {
     if (t.groups[g].page == common::CurrentPlanPage()) {
       CommandTypeChange();
+      const DrawPoint old{t.groups[g].position[0], t.groups[g].position[1]};
       DeleteTableGroup(DC_WALK_ALL, true, g);
       run.undoPending = true;
+      // The moved table's rubber starts where the table stood.
+      if (ApplDllVezMu* host = AparatHost())
+        if (host->drawing_settings) {
+          host->drawing_settings->currentPoint = old;
+          SetPointInputFirstCurPos();
+        }
     } else {
       run.deletePage = t.groups[g].page;
     }
@@ -173,7 +180,7 @@ void RunTablePlacement(int mode) {
   ProcessClear();
   PressedToolBar(kAparatTableCommand);
   char format[128] = "%c: %s";
-  LoadStringA(Resources(), kPlacementMessage, format, sizeof format);
+  LoadStringA(AparatResources(), kPlacementMessage, format, sizeof format);
   char line[256];
   snprintf(line, sizeof line, format, static_cast<char>('A' + g), t.working.title);
   SetMessageText(line);

@@ -8,11 +8,11 @@
 #include <drawcore.h>
 #include <hubrix/messages.h>
 
+#include "aparattable/aparat_module.h"
 #include "common/base/small_routines.h"
 #include "common/base/user_ini.h"
 #include "common/pages/page_manager.h"
 #include "drawing/drawing_kit.h"
-#include "frame/linova_state.h"
 #include "libs/recordgroups/record_groups.h"
 
 namespace linova {
@@ -280,13 +280,42 @@ int ScanPlacedTablesOnSheet(int page) {
   return taken;
 }
 
+std::string DescribeAparatTablesOnSheet() {
+  std::string out;
+  DrawingDataAdress(1);
+  rewind_record();
+  for (int type = next_record(DC_WALK_ALL, 1); type != DC_REC_END; type = next_record(DC_WALK_ALL, 1)) {
+    if (type != DC_REC_GROUP_HEAD || !record_data_read(DC_REC_GROUP_HEAD)) continue;
+    char name[recordgroups::kGroupNameBytes + 1] = {0}, text2[recordgroups::kGroupTextBytes + 1] = {0};
+    recordgroups::GetGroupTexts(name, text2, nullptr);
+    if (strcmp(name, kAparatTableGroupName) != 0) continue;
+    uint8_t* item = nullptr;
+    const int size = recordgroups::LocateGroupItem(kAparatTableItemName, &item);
+    char version[8] = "-";
+    int count = -1;
+    if (item && size >= 8) {
+      memcpy(version, item, 6);
+      version[6] = 0;
+      int16_t n = 0;
+      memcpy(&n, item + offsetof(MainAparatTableState, countAtPlacement), sizeof n);
+      count = n;
+    }
+    double box[4] = {0, 0, 0, 0}, place[3] = {0, 0, 0};
+    recordgroups::GetGroupGeometry(box, place);
+    char line[160];
+    snprintf(line, sizeof line, "table %s item %i %s count %i at %g,%g\n", text2, size, version, count, place[0], place[1]);
+    out += line;
+  }
+  return out;
+}
+
 int ScanPlacedTables(HWND dialog) {
   const int pages = common::Pages().pageCount;
   const int shown = common::CurrentPlanPage();
   BeginWaitCursor();
   char word[32] = "lapon keres.....";
   char loaded[32] = {0};
-  if (LoadStringA(Resources(), kAparatScanText, loaded, 17) > 0) snprintf(word, sizeof word, "%s", loaded);
+  if (LoadStringA(AparatResources(), kAparatScanText, loaded, 17) > 0) snprintf(word, sizeof word, "%s", loaded);
   auto progress = [dialog, &word](int page) {
     if (!dialog) return;
     char text[48];

@@ -11,6 +11,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "records/style_records.h"
 
 namespace linova {
@@ -156,6 +158,10 @@ void WrapTableGroup(double width, double height, int group);
 // record is deleted on the screen too, else only marked. The group's page and head cleared. False
 // when the sheet holds no table of the group.
 bool DeleteTableGroup(int walkMode, bool redraw, int group);
+// The tables of the current sheet, one line each: "table <text 2> item <bytes> <version> count
+// <count at placement> at <x>,<y>" (every group head "MainAparatTable", whole item or not; the
+// version and count only from an item of at least 8 bytes). For the tests and the stand-in host.
+std::string DescribeAparatTablesOnSheet();
 // The paste store's group placed at the point on the layer, drawn on the screen when visible, the
 // scale factors 1.0 meanwhile.
 void PasteTableGroupAt(double x, double y, bool visible, int layer);

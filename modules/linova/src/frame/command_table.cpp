@@ -11,6 +11,7 @@
 #include "common/entry/module_open.h"
 #include "common/lists/example_window.h"
 #include "common/pages/page_manager.h"
+#include "aparattable/aparat_box.h"
 #include "drawing/block_move.h"
 #include "drawing/drawing_commands.h"
 #include "drawing/drawing_kit.h"
@@ -152,6 +153,12 @@ CommandResult BusWireLabelCmd(const Command&) {
   return Consumed();
 }
 
+// 13611: the main apparatus tables.
+CommandResult MainAparatTableCmd(const Command&) {
+  MainAparatTableCommand();
+  return Consumed();
+}
+
 // 10554: the wire table of the plan's wire types.
 CommandResult WireTableCmd(const Command&) {
   PlaceWireTableCommand();
@@ -233,7 +240,7 @@ const CommandEntry kTable[] = {
     {13607, 13608, P::A, kZero, 0, FreeTextCommand, "free text"},
     {13609, 13609, P::A, kZero, 0, LocationLabelCmd, "location label \"SzerBelyegBox\""},
     {13610, 13610, P::A, kZero, 0, BusWireLabelCmd, "bus-wire label \"KorvezetekBelyegBox\""},
-    {13611, 13611, P::A, kZero, 0, NotBuiltYet, "main apparatus table \"MainAparatBox\""},
+    {13611, 13611, P::A, kZero, 0, MainAparatTableCmd, "main apparatus table \"MainAparatBox\""},
     {13612, 13613, P::A, kZero, 0, FieldLabelCommand, "field frame and field border"},
     {13614, 13614, P::A, kZero, 0, PointMarkCommand, "point mark"},
     {13801, 13801, P::C, 0, 0, ExportDxfCommand, "DXF export of the page"},

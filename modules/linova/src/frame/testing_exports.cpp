@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "aparattable/aparat_table_state.h"
 #include "common/base/whole_file.h"
 #include "drawing/page_records.h"
 
@@ -11,4 +12,12 @@ int LinovaPageRecords(const char* path) {
   const std::string text = linova::FormatPageRecords(records);
   if (!common::WriteFileWhole(path, text.data(), text.size())) return -1;
   return static_cast<int>(records.size());
+}
+
+int LinovaAparatTables(const char* path) {
+  const std::string text = linova::DescribeAparatTablesOnSheet();
+  if (!common::WriteFileWhole(path, text.data(), text.size())) return -1;
+  int tables = 0;
+  for (char c : text) tables += c == '\n';
+  return tables;
 }

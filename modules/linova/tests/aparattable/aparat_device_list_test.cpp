@@ -138,6 +138,74 @@ TEST_F(AparatDeviceList, HidingRowsWithoutTextDisablesTheColourControls) {
   linova::AparatTables().mod.listNoText = 0;
 }
 
+// The in-place editor's steps: the dialog's message loop runs them while the editor is open.
+std::string& AparatEditTyped() {
+  static std::string typed;
+  return typed;
+}
+LRESULT CALLBACK AparatEditStepProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message != WM_APP) return DefWindowProcA(window, message, wParam, lParam);
+  HWND popup = nullptr;
+  for (HWND w = FindWindowExA(nullptr, nullptr, "ListControlTextWnd", nullptr); w && !popup;
+       w = FindWindowExA(nullptr, w, "ListControlTextWnd", nullptr))
+    if (GetWindow(w, GW_CHILD)) popup = w;
+  HWND edit = popup ? GetWindow(popup, GW_CHILD) : nullptr;
+  if (!edit) return 0;
+  SetWindowTextA(edit, AparatEditTyped().c_str());
+  PostMessageA(edit, WM_KEYDOWN, VK_RETURN, 0);
+  return 0;
+}
+
+// A click inside the text column opens the editor over the cell: what is typed there becomes the
+// row's text (and shows in 10409), at most 30 characters; a click elsewhere assigns the row.
+TEST_F(AparatDeviceList, AClickInTheTextColumnEditsTheTextInPlace) {
+  Rows({0}, {"old"});
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = AparatEditStepProc;
+  wc.hInstance = GetModuleHandleA(nullptr);
+  wc.lpszClassName = "AparatEditSteps";
+  RegisterClassA(&wc);
+  HWND steps = CreateWindowExA(0, "AparatEditSteps", "", 0, 0, 0, 0, 0, nullptr, nullptr, wc.hInstance, nullptr);
+  ASSERT_NE(steps, nullptr);
+  AparatEditTyped() = "Feeder to the motor room, long text";
+  std::string rowText, mirror;
+  int groupAfterClick = -1;
+  auto clickAt = [](HWND dialog, int column) {
+    HWND list = GetDlgItem(dialog, linova::kAparatListControl);
+    int x = 2;
+    for (int c = 0; c < column; ++c) x += static_cast<int>(SendMessageA(list, LVM_GETCOLUMNWIDTH, c, 0));
+    RECT item{};
+    item.left = LVIR_BOUNDS;
+    SendMessageA(list, LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&item));
+    NMITEMACTIVATE click{};
+    click.hdr.hwndFrom = list;
+    click.hdr.idFrom = linova::kAparatListControl;
+    click.hdr.code = NM_CLICK;
+    click.iItem = 0;
+    click.ptAction.x = item.left + x;
+    click.ptAction.y = item.top + 2;
+    SendMessageA(dialog, WM_NOTIFY, linova::kAparatListControl, reinterpret_cast<LPARAM>(&click));
+  };
+  standin::ui::AnswerNextDialog(
+      "MainAparatListBox", IDCANCEL,
+      {RunCode([&](HWND dialog) {
+         PostMessageA(steps, WM_APP, 0, 0);
+         clickAt(dialog, 5);
+         rowText = linova::AparatRows().rows[0].text;
+         char text[64] = {0};
+         GetDlgItemTextA(dialog, 10409, text, sizeof text);
+         mirror = text;
+         clickAt(dialog, 2);
+         groupAfterClick = linova::AparatRows().rows[0].tableGroup;
+       })});
+  linova::OpenMainAparatList(nullptr);
+  DestroyWindow(steps);
+  EXPECT_EQ(rowText, "Feeder to the motor room, long") << "the typed text, cut at 30 characters";
+  EXPECT_EQ(mirror, rowText);
+  EXPECT_EQ(groupAfterClick, 1) << "a click on the designation assigns the row to A";
+  EXPECT_STREQ(linova::AparatRows().rows[0].text, "old") << "Cancel gives the text back";
+}
+
 // Cancel gives every row back as it was; OK writes only the rows whose group or text changed.
 TEST_F(AparatDeviceList, CancelRestoresTheRowsAndOkWritesOnlyTheChangedOnes) {
   const int first = StoreSingleLineDevice(1, 1, 10, 10);

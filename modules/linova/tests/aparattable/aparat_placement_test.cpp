@@ -134,7 +134,7 @@ TEST_F(AparatPlacement, ATableOnAnotherPageIsRebuiltThere) {
   EXPECT_EQ(third[0].countAtPlacement, 2);
 }
 
-// A move deletes the table on the shown page and lets it follow the pointer: cancelled at the
+// A move deletes the table on the shown page and lets it follow the pointer from its old place: cancelled at the
 // first point the old table comes back; placed, it stays where it was put (and is not undone by
 // the end of the placement).
 TEST_F(AparatPlacement, AMoveCancelledGivesTheTableBackAndACompletedOneKeepsIt) {
@@ -164,6 +164,10 @@ TEST_F(AparatPlacement, AMoveCancelledGivesTheTableBackAndACompletedOneKeepsIt) 
     ASSERT_TRUE(linova::TablePlacementPossible(c.mode, 0));
     linova::RunTablePlacement(c.mode);
     EXPECT_TRUE(Tables().empty()) << "the table follows the pointer";
+    DrawPoint start{0, 0};
+    GetRubPoint(&start);
+    EXPECT_EQ(start.x, 20) << "the pointer starts at the table's old place";
+    EXPECT_EQ(start.y, 200);
     if (c.click) DrawcoreQueueClick(c.x, c.y);
     DrawcoreQueueEscape();
     DrawcoreRunScript();

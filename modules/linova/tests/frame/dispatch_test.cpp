@@ -3,6 +3,7 @@
 // open, the help, the rows whose parts are not built, the About box, printing and DXF export.
 #include <drawcore.h>
 #include <drawcore/testing.h>
+#include <standin/ui_script.h>
 #include <windows.h>
 
 #include <string.h>
@@ -119,23 +120,15 @@ TEST_F(Dispatch, F1And103OpenTheSingleLineHelp) {
   EXPECT_NE(help[0].find("SingleLine"), std::string::npos) << help[0];
 }
 
-TEST_F(Dispatch, RowsOfLaterPartsSayNotBuiltYetAfterTheirStartSteps) {
+// A row with the busy start step: 13611 marks the host busy and opens its dialog.
+TEST_F(Dispatch, TheMainApparatusTableRowMarksTheHostBusyAndOpensItsDialog) {
   EnterForCommands();
-  struct Case {
-    int id;
-    const char* line;
-    bool busy;
-  };
-  const Case kCases[] = {
-      {13611, "13611: main apparatus table \"MainAparatBox\" - not built yet", true},
-  };
-  for (const Case& c : kCases) {
-    host->status_word = 0;
-    EXPECT_EQ(Command(c.id), 0) << c.id;
-    EXPECT_EQ(MessageLine(), c.line);
-    EXPECT_EQ((host->status_word & 2) != 0, c.busy) << c.id;
-    EXPECT_TRUE(Loaded());
-  }
+  host->status_word = 0;
+  bool opened = false;
+  standin::ui::AnswerNextDialog("MainAparatBox", IDCANCEL, {standin::ui::RunCode([&opened](HWND) { opened = true; })});
+  EXPECT_EQ(Command(13611), 0);
+  EXPECT_TRUE(opened);
+  EXPECT_NE(host->status_word & 2, 0);
 }
 
 TEST_F(Dispatch, TheAboutBoxShowsTheModulesVersion) {

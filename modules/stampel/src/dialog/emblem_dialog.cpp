@@ -17,13 +17,14 @@
 #include "uniform/uniform_box.h"
 #include "fields/stamp_field_placing.h"
 #include "fields/stamp_field_texts.h"
+#include "libs/archives/data_archives.h"
 #include "libs/datascope/data_scope.h"
-#include "libs/drawmodule/command_rows.h"
 #include "libs/listmakers/data_list_makers.h"
 #include "libs/listmakers/scope_folders.h"
 #include "pages/emblem_switching.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
+#include "records/system_state_block.h"
 
 namespace stampel {
 namespace {
@@ -166,6 +167,22 @@ void ChoosePageKind(HWND dialog) {
   ChooseField(dialog);
 }
 
+// 1113 and 1114: the data archive of the scope's folder, the packer index kept in "Tabulon.Sta".
+void RunScopeArchive(int button) {
+  StampEditor& e = Editor();
+  archives::DataArchiveScope scope;
+  scope.scope = e.choice.scope;
+  scope.editable = datascope::Scope().current != 0;
+  scope.packerIndex = &e.choice.packer;
+  scope.changed = &e.choice.changed;
+  scope.scopeFolder = std::string(e.dataFolder, strnlen(e.dataFolder, sizeof e.dataFolder));
+  scope.archiveFormat = System() ? System()->archiver_choice : 0;
+  scope.helpPath = e.helpPath;
+  const bool save = button == kArchiveSaveButton;
+  archives::RunDataArchive(MainWindow(), save ? archives::kArchiveSaveTemplate : archives::kArchiveLoadTemplate,
+                           save ? "DataSaveMod" : "DataLoadMod", scope);
+}
+
 // The nested dialogs: the panel, the button and OK disabled while they run.
 void RunNested(HWND dialog, int button) {
   DestroyRunningCommand();
@@ -179,8 +196,7 @@ void RunNested(HWND dialog, int button) {
   switch (button) {
     case kCompanyMarkButton: ShowCompanyMarkDialog(MainWindow()); break;
     case kUniformButton: ShowUniformBox(MainWindow()); break;
-    case kArchiveSaveButton: drawmodule::ReportNotBuilt(button, "data archive save"); break;
-    default: drawmodule::ReportNotBuilt(button, "data archive load"); break;
+    default: RunScopeArchive(button); break;
   }
   EnabledToolBarExact(kNestedToolbarButton);
   EnableWindow(dialog, TRUE);

@@ -1,6 +1,6 @@
 // The emblem dialog: opened by 13011 (a second 13011 and 1007 only beep, the menu greys 13011),
 // the scopes the installation offers, the qualified scope's two list kinds, the uniform button of
-// the project scope, the archive load without the scope's edit right, the position kept over a
+// the project scope, the archive save and the archive load without the scope's edit right, the position kept over a
 // close, and a list emblem of the qualified scope that may be edited.
 #include <string.h>
 
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <drawcore/testing.h>
+#include <standin/call_log.h>
 #include <standin/ui_script.h>
 
 #include "base/stampel_module.h"
@@ -143,6 +144,41 @@ TEST_F(EmblemDialog, ArchiveLoadIsOffAtOpeningWithoutTheScopesEditRight) {
   ASSERT_NE(dialog, nullptr);
   EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, stampel::kArchiveLoadButton)));
   EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, stampel::kPlaceFieldButton))) << "no emblem file either";
+}
+
+// 1113 in the workspace: the packer of the settings started once with the archive folder (one
+// argument though it holds a blank), the scope's folder, its drive and the typed name, and awaited.
+TEST_F(EmblemDialog, TheArchiveSaveStartsThePackerOnTheScopesFolder) {
+  CreateDirectoryA("C:\\My Archives", nullptr);
+  root->WriteFile("ZarvoWin32/UserSettings/SaveModLog.Ini",
+                  "[DataSaveMod]\r\nModul0=Test>\\ZarvoWin32\\Packer a\r\nDataSave=C:\\My Archives\r\n");
+  root->WriteFile("ZarvoWin32/Data/AramElso_1.Emb", "sheet");
+  WriteScopeChoice(0, 1);
+  Enter();
+  HWND dialog = Open();
+  ASSERT_NE(dialog, nullptr);
+  standin::ui::Step step;
+  step.kind = standin::ui::StepKind::CommonDialog;
+  step.match = "GetOpenFileName";
+  step.answer = FALSE;
+  // The name typed, then the template's own OK button, which the hook takes.
+  step.actions = {standin::ui::TypeText(1152, "StrovanData"), standin::ui::RunCode([](HWND d) {
+                    SendMessageA(d, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(d, IDOK)));
+                  })};
+  standin::ui::Queue(step);
+  standin::ClearCallLog();
+  ASSERT_TRUE(standin::ui::Play(dialog, {standin::ui::ClickOn(stampel::kArchiveSaveButton)}));
+  std::vector<std::string> started;
+  for (const std::string& entry : standin::CallLog())
+    if (entry.find("Packer") != std::string::npos) started.push_back(entry);
+  ASSERT_EQ(started.size(), 1u);
+  EXPECT_NE(started[0].find("\\ZarvoWin32\\Packer a \"C:\\My Archives\" \\ZarvoWin32\\Data\\ C: StrovanData"),
+            std::string::npos)
+      << started[0];
+  // Awaited: the packer's record of its arguments is there when the button returns.
+  EXPECT_EQ(root->ReadFile("ZarvoWin32/Tmp/Packer.txt"), "a\nC:\\My Archives\n\\ZarvoWin32\\Data\\\nC:\nStrovanData\n");
+  EXPECT_TRUE(IsWindowEnabled(dialog));
+  EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, IDOK)));
 }
 
 TEST_F(EmblemDialog, TheDialogReopensWhereItWasMoved) {

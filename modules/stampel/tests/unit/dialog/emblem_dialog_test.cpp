@@ -1,7 +1,9 @@
-// The emblem dialog: opened by 13011 (a second 13011 and 1007 only beep, the menu greys 13011),
-// the scopes the installation offers, the qualified scope's two list kinds, the uniform button of
-// the project scope, the archive save and the archive load without the scope's edit right, the position kept over a
+// The emblem dialog: opened by 13011 (a second 13011 and 1007 only beep, the menu greys 13011, the
+// close brings the host window to the front), the scopes the installation offers, the qualified
+// scope's two list kinds, the uniform button of the project scope, the archive save and the archive
+// load without the scope's edit right, the tooltips and maker buttons, the position kept over a
 // close, and a list emblem of the qualified scope that may be edited.
+#include <stdint.h>
 #include <string.h>
 
 #include <string>
@@ -63,8 +65,17 @@ TEST_F(EmblemDialog, WhileOpenTheSecondOpeningAndTheDrawingSettingsOnlyBeep) {
   ASSERT_NE(stampel::Editor().menuBar, nullptr);
   Message(WM_INITMENU, reinterpret_cast<WPARAM>(stampel::Editor().menuBar), 0);
   EXPECT_TRUE(GetMenuState(stampel::Editor().menuBar, 13011, MF_BYCOMMAND) & MF_GRAYED);
+  standin::ClearCallLog();
   SendMessageA(dialog, WM_COMMAND, IDOK, 0);
   EXPECT_FALSE(stampel::Editor().dialogOpen);
+  // The host window brought to the front: topmost for a moment, then not, and the focus back.
+  const std::string main = std::to_string(reinterpret_cast<uintptr_t>(mainWindow));
+  std::vector<std::string> orders;
+  for (const std::string& entry : standin::CallLog())
+    if (entry.rfind("SetWindowPos ", 0) == 0) orders.push_back(entry);
+  EXPECT_EQ(orders, (std::vector<std::string>{"SetWindowPos HWND_TOPMOST " + main, "SetWindowPos HWND_NOTOPMOST " + main}));
+  EXPECT_FALSE(GetWindowLongA(mainWindow, GWL_EXSTYLE) & WS_EX_TOPMOST);
+  EXPECT_EQ(GetFocus(), mainWindow);
   Message(WM_INITMENU, reinterpret_cast<WPARAM>(stampel::Editor().menuBar), 0);
   EXPECT_FALSE(GetMenuState(stampel::Editor().menuBar, 13011, MF_BYCOMMAND) & MF_GRAYED);
   Command(21002);

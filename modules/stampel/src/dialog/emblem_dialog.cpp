@@ -10,6 +10,7 @@
 #include <htmlhelp.h>
 #include <hubrix/host_entry.h>
 #include <hubrix/menus_toolbars.h>
+#include <hubrix/tooltips.h>
 
 #include "base/stampel_module.h"
 #include "common/project/project_paths.h"
@@ -34,10 +35,18 @@ constexpr int kEmblemDialogHelpTopic = 100;
 constexpr int kQualifiedFirstKind = 13;
 constexpr int kWorkspaceString = 109, kCentralString = 110, kProjectString = 142;
 
+constexpr int kMakerPropertiesTip = 1673;
+constexpr int kMakerChoiceTip = 1674;
+
 struct EmblemDialogBusy {
   bool textAttributes = false;
   bool about = false;
 };
+// The tips of the maker buttons, registered at each opening.
+ToolTipSet& EmblemTips() {
+  static ToolTipSet tips;
+  return tips;
+}
 EmblemDialogBusy& Busy() {
   static EmblemDialogBusy busy;
   return busy;
@@ -165,6 +174,21 @@ void ChoosePageKind(HWND dialog) {
     EnableByEditFlag(dialog);
   }
   ChooseField(dialog);
+}
+
+// 4105: the maker and manufacturer kind of the qualified scope; once accepted the scope's folder
+// becomes the maker's, with its list emblems, and the page is shown from there.
+void ChooseStampMaker(HWND dialog) {
+  if (RunSetDataListManufacturerTypeBox(MainWindow()) == 0) return;
+  StampEditor& e = Editor();
+  SaveEmblemPageAsked(dialog, 1);
+  snprintf(e.dataFolder, sizeof e.dataFolder, "%s", listmakers::ScopeDataFolder(datascope::kScopeQualified).c_str());
+  common::SetDataFolder(e.dataFolder);
+  InitDataListStampFiles(e.dataFolder);
+  DesignationWindowClear(0);
+  ShowStampScopeLabels(dialog);
+  InvalidateRect(GetDlgItem(dialog, kMakerLogoButton), nullptr, TRUE);
+  SwitchEmblemPage(CurrentKind());
 }
 
 // 1113 and 1114: the data archive of the scope's folder, the packer index kept in "Tabulon.Sta".
@@ -326,6 +350,10 @@ INT_PTR CALLBACK EmblemDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
       EnableByEditFlag(dialog);
       EnableWindow(GetDlgItem(dialog, kArchiveLoadButton), datascope::Scope().current != 0);
       CheckDlgButton(dialog, kHideWhilePlacingCheck, Editor().state.hideWhilePlacing ? BST_CHECKED : BST_UNCHECKED);
+      memset(&EmblemTips(), 0, sizeof EmblemTips());
+      SetModulRc(Resources());
+      SetToolTipWindow(&EmblemTips(), dialog, kMakerPropertiesButton, kMakerPropertiesTip, TOOLTIP_SOURCE_MODULE);
+      SetToolTipWindow(&EmblemTips(), dialog, kMakerChoiceButton, kMakerChoiceTip, TOOLTIP_SOURCE_MODULE);
       return TRUE;
     case WM_COMMAND: {
       const int id = LOWORD(wParam);
@@ -374,6 +402,12 @@ INT_PTR CALLBACK EmblemDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
         case kDialogHelpButton:
           HtmlHelpA(GetDesktopWindow(), Editor().helpPath, HH_HELP_CONTEXT, kEmblemDialogHelpTopic);
           return TRUE;
+        case kMakerPropertiesButton:
+          if (Editor().choice.scope == datascope::kScopeQualified) ShowDataListManufacturerProperty(dialog);
+          return TRUE;
+        case kMakerChoiceButton:
+          ChooseStampMaker(dialog);
+          return TRUE;
         default: return FALSE;
       }
     }
@@ -383,9 +417,21 @@ INT_PTR CALLBACK EmblemDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
     case WM_HELP:
       HtmlHelpA(GetDesktopWindow(), Editor().helpPath, HH_HELP_CONTEXT, kEmblemDialogHelpTopic);
       return TRUE;
+    case WM_SETCURSOR:
+      CallToolTipWindow(&EmblemTips(), dialog, wParam, lParam);
+      return FALSE;
+    case WM_MOUSEACTIVATE:
+      CloseToolTipWindow(&EmblemTips(), dialog);
+      return FALSE;
+    case WM_TIMER:
+      if (wParam == TOOLTIP_TIMER) CallTimerToolTipWindow(&EmblemTips(), dialog);
+      return TRUE;
+    case WM_DESTROY:
+      DestroyToolTipWindow(&EmblemTips(), dialog);
+      return FALSE;
     case WM_DRAWITEM:
       if (wParam == static_cast<WPARAM>(kMakerLogoButton)) DrawDataListManufacturerLogo(dialog, listmakers::DataListMakers().kindIndex, kMakerLogoButton);
       return TRUE;
-    default: (void)lParam; return FALSE;
+    default: return FALSE;
   }
 }

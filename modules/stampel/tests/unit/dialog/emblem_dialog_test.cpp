@@ -192,6 +192,37 @@ TEST_F(EmblemDialog, TheArchiveSaveStartsThePackerOnTheScopesFolder) {
   EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, IDOK)));
 }
 
+TEST_F(EmblemDialog, TheMakerButtonsHaveTheirTips) {
+  WriteScopeChoice(3, 13);
+  Enter();
+  hubrix_double::Reset();
+  ASSERT_NE(Open(), nullptr);
+  std::vector<std::vector<long long>> tips;
+  for (const hubrix_double::Call& c : hubrix_double::CallsOf("SetToolTipWindow"))
+    tips.push_back({c.numbers[2], c.numbers[3], c.numbers[4]});
+  EXPECT_EQ(tips, (std::vector<std::vector<long long>>{{4103, 1673, 0}, {4105, 1674, 0}}))
+      << "control, text of the module's resources";
+}
+
+// 4105 in the qualified scope: a Cancel of the maker choice changes nothing; OK makes the maker's
+// folder (no maker chosen: "Symbols\") the scope's, with the list folder prepared.
+TEST_F(EmblemDialog, TheMakerChoiceMovesTheQualifiedScopeToTheMakersFolder) {
+  WriteScopeChoice(3, 13);
+  Enter();
+  HWND dialog = Open();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(IsWindowEnabled(GetDlgItem(dialog, stampel::kMakerChoiceButton)));
+  strcpy(stampel::Editor().dataFolder, "C:\\Elsewhere\\");
+  standin::ui::AnswerNextDialog("SetDataListManufacturerTypeBox", IDCANCEL);
+  ASSERT_TRUE(standin::ui::Play(dialog, {standin::ui::ClickOn(stampel::kMakerChoiceButton)}));
+  EXPECT_STREQ(stampel::Editor().dataFolder, "C:\\Elsewhere\\");
+  standin::ui::AnswerNextDialog("SetDataListManufacturerTypeBox", IDOK);
+  ASSERT_TRUE(standin::ui::Play(dialog, {standin::ui::ClickOn(stampel::kMakerChoiceButton)}));
+  EXPECT_STREQ(stampel::Editor().dataFolder, "C:\\ZarvoWin32\\Gyarto\\Symbols\\");
+  EXPECT_NE(GetFileAttributesA("C:\\ZarvoWin32\\Gyarto\\Symbols\\List"), INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(stampel::Editor().choice.reserved_2, 13);
+}
+
 TEST_F(EmblemDialog, TheDialogReopensWhereItWasMoved) {
   WriteScopeChoice(0, 1);
   Enter();

@@ -26,6 +26,7 @@
 #include "dialog/emblem_dialog.h"
 #include "fields/stamp_field_texts.h"
 #include "pages/emblem_switching.h"
+#include "pages/reference_marks.h"
 #include "libs/datascope/data_scope.h"
 #include "libs/drawmodule/module_menu.h"
 #include "libs/listmakers/data_list_makers.h"
@@ -176,6 +177,7 @@ int OpenStampEditor() {
     CheckModulRootBars(0);
     for (int32_t flag : kDisplaySwitchFlags) host->system_flags &= ~flag;
   }
+  if (host && EmblemReferenceMarksWanted()) host->page_redraw_callback = EmblemReferenceMarksHook;
   LoadStampFieldTexts();
   ::SwitchEmblemPage(e.choice.reserved_2);
   CheckModulRootBars(host && host->plan_writable == 0 ? 1 : 0);

@@ -24,6 +24,7 @@
 #include "common/pages/page_manager.h"
 #include "libs/drawmodule/command_rows.h"
 #include "dialog/emblem_dialog.h"
+#include "fields/stamp_element_tool.h"
 #include "fields/stamp_field_texts.h"
 #include "pages/emblem_switching.h"
 #include "pages/reference_marks.h"
@@ -113,9 +114,6 @@ void InsertStampModuleMenu() {
                                kModuleMenuPosition);
 }
 
-// The host's element-information events of a stamp field: the element tool is not built yet.
-int32_t StampElementInfoCallback(int32_t, intptr_t, intptr_t, intptr_t) { return 0; }
-
 }  // namespace
 
 void StartStampEditor() {
@@ -195,6 +193,8 @@ void ExitStampEditor() {
   if (host) {
     host->element_callback = nullptr;
     host->page_redraw_callback = nullptr;
+    // A stamp field's tool still open runs this library's procedure, which goes with the library.
+    if (host->element_tool_window) DestroyWindow(host->element_tool_window);
   }
   CloseAllQualifiedDataBase(MainWindow());
   SaveDataListManufacturer();

@@ -123,6 +123,11 @@ UINT_PTR CALLBACK ArchiveHook(HWND dialog, UINT message, WPARAM wParam, LPARAM) 
 
 }  // namespace
 
+std::string ReadArchiveFilterList() {
+  ReadArchiveFilter();
+  return std::string(ArchiveRun().filter, 300);
+}
+
 std::vector<std::string> ReadPackerEntries(const char* section) {
   std::vector<std::string> entries;
   const std::string ini = ArchiveSettingsFile();

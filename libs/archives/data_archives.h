@@ -39,6 +39,10 @@ bool BuildDataArchiveCommand(const DataArchiveChoice& choice, std::string* line,
 // until one is missing, empty or starts with "*"; 72 characters each.
 std::vector<std::string> ReadPackerEntries(const char* section);
 
+// The file-type filter of the archive dialog: the "Filter" entries "Modul0", "Modul1", ... of the
+// settings joined (at most 299 bytes of them), every "@" a zero, as the dialog takes it (300 bytes).
+std::string ReadArchiveFilterList();
+
 // What the carrier tells of its data scope.
 struct DataArchiveScope {
   int scope = 0;                  // the current data scope: the project scope has no archives

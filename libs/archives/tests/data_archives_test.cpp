@@ -3,7 +3,7 @@
 // scope and the load into a scope that may not be edited.
 #include <gtest/gtest.h>
 
-#include <stdio.h>
+#include <stdint.h>
 
 #include <fstream>
 #include <sstream>

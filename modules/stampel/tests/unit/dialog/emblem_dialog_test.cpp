@@ -14,6 +14,7 @@
 #include <standin/ui_script.h>
 
 #include "base/stampel_module.h"
+#include "hubrix_double.h"
 #include "dialog/emblem_dialog.h"
 #include "stampel_fixture.h"
 

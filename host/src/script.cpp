@@ -510,6 +510,7 @@ bool ParseLine(const std::string& line, int lineNumber, Action& out, std::string
                 {"strict", ActionKind::Strict},       {"call", ActionKind::Call},
                 {"window", ActionKind::Window},       {"settle", ActionKind::Settle},
                 {"file-dialog", ActionKind::FileDialog}, {"file", ActionKind::FileDialog},
+                {"chooser", ActionKind::FileDialog},
                 {"editor-command", ActionKind::EditorCommand}, {"editor-svg", ActionKind::EditorSvg},
                 {"editor-window", ActionKind::EditorWindow},
                 {"editor-pick", ActionKind::EditorPick}, {"printer", ActionKind::Printer},
@@ -598,6 +599,18 @@ bool ParseLine(const std::string& line, int lineNumber, Action& out, std::string
         }
         out.answer = answer == "ok" ? IDOK : IDCANCEL;
         if (args == 2) out.text = w[2].text;
+        return true;
+      }
+      if (word == "chooser") {
+        // A chooser of an outside library: its name, the answer and the values it returns.
+        const std::string answer = args >= 2 ? Lower(w[2].text) : std::string();
+        if (args < 2 || args > 3 || (answer != "ok" && answer != "cancel")) {
+          error = "usage: chooser <name> ok|cancel [\"<values>\"]";
+          return false;
+        }
+        out.name = w[1].text;
+        out.answer = answer == "ok" ? IDOK : IDCANCEL;
+        if (args == 3) out.text = w[3].text;
         return true;
       }
       const std::string which = args >= 2 ? Lower(w[1].text) : std::string();

@@ -53,7 +53,9 @@ enum class ActionKind {
   // file-dialog open|save "<file name>" [<steps>] [answer ok|cancel]   the next open or save file
   // dialog: the steps of dialog played on its template's controls, then the file name chosen with
   // OK (the default) or the dialog cancelled; file ok|cancel [<file name>] is its short form for
-  // the next file dialog of either kind
+  // the next file dialog of either kind; chooser <name> ok|cancel ["<values>"] answers the next
+  // chooser of an outside library played as a common dialog of that name (Confix's "SetFontType",
+  // "SetLineColorWidht"), the values in the chooser's own form
   FileDialog,
   // editor-command <id> [<x1> <y1> <x2> <y2>]   WM_COMMAND sent to the window a module put into the
   // host record's command-window slot (+133), from the message loop that runs next (an editor

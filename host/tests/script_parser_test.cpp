@@ -302,6 +302,22 @@ TEST(ScriptParser, ReadsDialogSteps) {
     EXPECT_FALSE(host::ParseLine(bad, 11, a, error)) << bad;
     EXPECT_NE(error.find("file ok|cancel"), std::string::npos) << bad << ": " << error;
   }
+
+  // An outside library's chooser: matched by its name, the values as its text.
+  a = Action();
+  ASSERT_TRUE(host::ParseLine("chooser SetLineColorWidht ok \"C7=255;W1=0.7\"", 12, a, error)) << error;
+  EXPECT_EQ(a.kind, ActionKind::FileDialog);
+  EXPECT_EQ(a.name, "SetLineColorWidht");
+  EXPECT_EQ(a.text, "C7=255;W1=0.7");
+  EXPECT_EQ(a.answer, IDOK);
+  a = Action();
+  ASSERT_TRUE(host::ParseLine("chooser SetFontType cancel", 13, a, error)) << error;
+  EXPECT_EQ(a.answer, IDCANCEL);
+  for (const char* bad : {"chooser", "chooser SetFontType", "chooser SetFontType maybe", "chooser SetFontType ok a b"}) {
+    a = Action();
+    EXPECT_FALSE(host::ParseLine(bad, 14, a, error)) << bad;
+    EXPECT_NE(error.find("chooser <name>"), std::string::npos) << bad << ": " << error;
+  }
 }
 
 TEST(ScriptParser, SkipsBlankAndCommentLines) {

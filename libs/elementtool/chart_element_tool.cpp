@@ -14,6 +14,7 @@
 
 #include "common/base/module_state.h"
 #include "libs/elementtool/element_tool_frame.h"
+#include "libs/elementtool/tool_rows.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/plan_state_record.h"
 
@@ -84,20 +85,6 @@ std::string ChartShared(int id, const char* tail = "") {
   return std::string(text) + tail;
 }
 
-void ChartRow(HWND list, ListControlDesc& desc, int parameter, const std::string& label, const std::string& value) {
-  LVITEMA item{};
-  item.mask = LVIF_TEXT | LVIF_PARAM;
-  item.iItem = desc.item_count;
-  item.lParam = static_cast<LPARAM>(parameter);
-  item.pszText = const_cast<char*>(label.c_str());
-  const int at = static_cast<int>(SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
-  LVITEMA second{};
-  second.iSubItem = 1;
-  second.pszText = const_cast<char*>(value.c_str());
-  SendMessageA(list, LVM_SETITEMTEXTA, static_cast<WPARAM>(at), reinterpret_cast<LPARAM>(&second));
-  ++desc.item_count;
-}
-
 std::string ChartNumber(const char* format, int value) {
   char text[48];
   snprintf(text, sizeof text, format, value);
@@ -130,13 +117,13 @@ bool AddMakerAndViewRows(HWND list, ListControlDesc& desc, int makerParameter) {
   if (kind == 6 || kind == 7) {
     char maker[34] = {};
     if (JellOlvAdat_Nev("Manufacturer", maker, 33) > 0 && maker[0]) {
-      ChartRow(list, desc, makerParameter, "Gy\xE1rt\xF3:", maker);
+      AddToolRow(list, desc, makerParameter, "Gy\xE1rt\xF3:", maker);
       added = true;
     }
   }
   const int views = ChartHeadByte(kHeadViewCount);
   if (kind == 7 && views > 1) {
-    ChartRow(list, desc, 8192, "N\xE9zet:", ChartNumber("%i.", views - 1));
+    AddToolRow(list, desc, 8192, "N\xE9zet:", ChartNumber("%i.", views - 1));
     added = true;
   }
   return added;
@@ -144,7 +131,7 @@ bool AddMakerAndViewRows(HWND list, ListControlDesc& desc, int makerParameter) {
 
 void AddFlagRow(HWND list, ListControlDesc& desc) {
   const bool set = ChartHeadInt(kHeadIntFlag) != 0;
-  ChartRow(list, desc, set ? 16386 : 49154, ChartShared(325, ":"), set ? " - " + ChartShared(323) : " + " + ChartShared(324));
+  AddToolRow(list, desc, set ? 16386 : 49154, ChartShared(325, ":"), set ? " - " + ChartShared(323) : " + " + ChartShared(324));
 }
 
 // The single-line symbol's page row; a placed symbol's page goes into the host's fields.
@@ -161,18 +148,10 @@ void AddSingleLinePageRow(HWND list, ListControlDesc& desc) {
       memcpy(bytes + 1186, &fields[1], 4);
       memcpy(bytes + 1190, &fields[2], 4);
     }
-    ChartRow(list, desc, 6, ChartShared(320), value);
+    AddToolRow(list, desc, 6, ChartShared(320), value);
   } else {
-    ChartRow(list, desc, 2, ChartShared(320), "- " + ChartShared(318));
+    AddToolRow(list, desc, 2, ChartShared(320), "- " + ChartShared(318));
   }
-}
-
-std::string LayerName() {
-  const ApplDllVezMu* host = common::Module().host;
-  const int layer = get_record_layer();
-  if (!host || !host->drawing_size || layer < 1 || layer > DC_LAYER_COUNT) return std::string();
-  const char* name = host->drawing_size->layerNames[layer - 1];
-  return std::string(name, strnlen(name, sizeof host->drawing_size->layerNames[0]));
 }
 
 void AddTerminalRow(HWND list, ListControlDesc& desc) {
@@ -190,15 +169,7 @@ void AddTerminalRow(HWND list, ListControlDesc& desc) {
              ChartShared(330).c_str());
     value = text;
   }
-  ChartRow(list, desc, 8194, ChartShared(312), value);
-}
-
-int ChartListWidth(int which) {
-  if (which < 0) return 0;
-  const ListControlDesc& d = ToolListDescriptor(which);
-  int w = 0;
-  for (int i = 0; i < d.column_count; ++i) w += d.saved_widths[i];
-  return w;
+  AddToolRow(list, desc, 8194, ChartShared(312), value);
 }
 
 // The caption of the window by graphic type.
@@ -249,7 +220,7 @@ BOOL StartChartTool(HWND dialog) {
       geometry.item_count = SetGroupReferenciaListItems(t.second, 0);
     }
   }
-  ToolDialogBoxMeretreIgazit(dialog, t.main, ChartListWidth(kAttributsTools), t.second, ChartListWidth(t.secondList));
+  ToolDialogBoxMeretreIgazit(dialog, t.main, ToolListWidth(kAttributsTools), t.second, ToolListWidth(t.secondList));
   ShowToolWindowAtCursor(dialog);
   return TRUE;
 }
@@ -281,15 +252,15 @@ void FillAttributsToolsList(HWND list, ListControlDesc& desc, int mirrorFlags) {
   else if (flags == 1) value = "'X' " + ChartShared(336);
   else if (flags == 2) value = "'Y' " + ChartShared(336);
   else value = "- " + ChartShared(318);
-  ChartRow(list, desc, 0, ChartShared(335, ":"), value);
+  AddToolRow(list, desc, 0, ChartShared(335, ":"), value);
 }
 
 void AddSymbolNumberAndNameRows(HWND list, ListControlDesc& desc, int numberParameter, int nameParameter) {
   int number = ChartHeadInt(kHeadSymbolNumber);
   if (IsCertifiedSymbol()) number -= kCertifiedBase;
-  ChartRow(list, desc, numberParameter, common::HostText(kHostNumberText), ChartNumber("%i.", number));
+  AddToolRow(list, desc, numberParameter, common::HostText(kHostNumberText), ChartNumber("%i.", number));
   const std::string name = ChartHeadText(kHeadSymbolName, kHeadSymbolNameBytes);
-  ChartRow(list, desc, nameParameter, ChartShared(334, ":"), name.empty() ? " -" : name);
+  AddToolRow(list, desc, nameParameter, ChartShared(334, ":"), name.empty() ? " -" : name);
 }
 
 void FillChartElementAttributes(HWND list, ListControlDesc& desc) {
@@ -300,25 +271,25 @@ void FillChartElementAttributes(HWND list, ListControlDesc& desc) {
   const int type = t.graphicType;
   if (t.mode == kModeGroup && IsChartSymbolType(type)) {
     const int kind = ChartHeadByte(kHeadSymbolKind);
-    ChartRow(list, desc, IsCertifiedSymbol() ? 8192 : 0, common::HostText(kHostKindText), SymbolKindText());
+    AddToolRow(list, desc, IsCertifiedSymbol() ? 8192 : 0, common::HostText(kHostKindText), SymbolKindText());
     const bool before = AddMakerAndViewRows(list, desc, 8192);
     AddSymbolNumberAndNameRows(list, desc, before ? 8192 : 0, kind == kSingleLineKind ? 0 : 2);
     if (kind == kSingleLineKind) AddSingleLinePageRow(list, desc);
   } else if (t.mode == kModeGroup && (type == 240000 || type == 260000)) {
-    ChartRow(list, desc, 4099, ChartShared(310, ":"), ChartShared(322));
+    AddToolRow(list, desc, 4099, ChartShared(310, ":"), ChartShared(322));
     const bool before = AddMakerAndViewRows(list, desc, 8193);
     AddSymbolNumberAndNameRows(list, desc, before ? 8192 : 1, 0);
     AddFlagRow(list, desc);
   } else if (t.mode == kModeGroup && (type == 250000 || type == 270000)) {
-    ChartRow(list, desc, 4099, ChartShared(326), ChartShared(322));
+    AddToolRow(list, desc, 4099, ChartShared(326), ChartShared(322));
     AddSymbolNumberAndNameRows(list, desc, 1, 0);
     AddFlagRow(list, desc);
   } else if (t.mode == kModeTerminalRow) {
     AddTerminalRow(list, desc);
   } else if (t.mode == kModeText) {
-    ChartRow(list, desc, 8194, common::HostText(kHostKindText), ChartShared(308));
+    AddToolRow(list, desc, 8194, common::HostText(kHostKindText), ChartShared(308));
   }
-  ChartRow(list, desc, 1, common::HostText(kHostLayerText), LayerName());
+  AddToolRow(list, desc, 1, common::HostText(kHostLayerText), CurrentRecordLayerName());
   if (t.mode == kModeText) {
     if (DrawingSettingsBlock* s = ChartToolSettings()) {
       char text[DC_TEXT_FIELD + 1] = {};
@@ -386,13 +357,10 @@ int32_t ChartElementEventCallback(int32_t event, intptr_t recordType, intptr_t p
 
 INT_PTR CALLBACK ChartElemToolDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   ChartToolState& t = ChartTool();
+  INT_PTR result = FALSE;
+  if (ToolFrameMessage(dialog, message, wParam, lParam, &result)) return result;
   switch (message) {
     case WM_INITDIALOG: return StartChartTool(dialog);
-    case WM_MEASUREITEM: {
-      auto* m = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
-      if (m) m->itemHeight = kRowHeight;
-      return TRUE;
-    }
     case WM_DRAWITEM: {
       const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
       if (!item) return TRUE;
@@ -402,13 +370,6 @@ INT_PTR CALLBACK ChartElemToolDlgProc(HWND dialog, UINT message, WPARAM wParam, 
       DrawAttribEntireItem(item, main ? t.main : t.second, d.column_count, d.saved_widths);
       return TRUE;
     }
-    case WM_CTLCOLORDLG: return ToolBackground(reinterpret_cast<HDC>(wParam));
-    case WM_KEYDOWN:
-      if (IsCloseKey(wParam)) DestroyWindow(dialog);
-      return TRUE;
-    case WM_COMMAND:
-      if (LOWORD(wParam) == IDCANCEL) DestroyWindow(dialog);
-      return TRUE;
     case WM_DESTROY: EndChartTool(dialog); return TRUE;
     default: return FALSE;
   }

@@ -151,4 +151,23 @@ INT_PTR ToolBackground(HDC dc) {
   return reinterpret_cast<INT_PTR>(ToolBrush() ? ToolBrush() : CreateToolBrush());
 }
 
+bool ToolFrameMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, INT_PTR* result) {
+  switch (message) {
+    case WM_MEASUREITEM:
+      if (auto* m = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)) m->itemHeight = kRowHeight;
+      *result = TRUE;
+      return true;
+    case WM_CTLCOLORDLG: *result = ToolBackground(reinterpret_cast<HDC>(wParam)); return true;
+    case WM_KEYDOWN:
+      if (IsCloseKey(wParam)) DestroyWindow(dialog);
+      *result = TRUE;
+      return true;
+    case WM_COMMAND:
+      if (LOWORD(wParam) == IDCANCEL) DestroyWindow(dialog);
+      *result = TRUE;
+      return true;
+    default: return false;
+  }
+}
+
 }  // namespace elementtool

@@ -55,5 +55,8 @@ void ResetElemToolFrame();
 bool IsCloseKey(WPARAM key);
 // The dialog background message (WM_CTLCOLORDLG): the brush, the colour set into the dc.
 INT_PTR ToolBackground(HDC dc);
+// The messages every tool window answers alike: the row height (WM_MEASUREITEM), the background,
+// the close keys and IDCANCEL (the window destroyed). True with the result when it was one of them.
+bool ToolFrameMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, INT_PTR* result);
 
 }  // namespace elementtool

@@ -2,8 +2,11 @@
 // relations, visibility, focus and geometry. Headless: a window is a record behind its handle.
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <string>
 
+#include "standin/call_log.h"
 #include "standin/codepage.h"
 #include "standin/threads.h"
 #include "standin/user_internal.h"
@@ -855,6 +858,10 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
   if (!(flags & SWP_NOZORDER)) {
     if (insertAfter == HWND_TOPMOST) w->exStyle |= WS_EX_TOPMOST;
     if (insertAfter == HWND_NOTOPMOST) w->exStyle &= ~WS_EX_TOPMOST;
+    // The topmost toggle is recorded: a window brought to the front leaves no other trace.
+    if (insertAfter == HWND_TOPMOST || insertAfter == HWND_NOTOPMOST)
+      standin::RecordCall(std::string("SetWindowPos ") + (insertAfter == HWND_TOPMOST ? "HWND_TOPMOST" : "HWND_NOTOPMOST") +
+                          " " + std::to_string(reinterpret_cast<uintptr_t>(hwnd)));
   }
   RECT before = w->rect;
   w->rect = RECT{pos.x, pos.y, pos.x + pos.cx, pos.y + pos.cy};

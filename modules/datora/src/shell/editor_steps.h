@@ -22,9 +22,6 @@ int EditBoxDesignationList(HWND owner, int unit);
 constexpr int kSignInStopResult = 1;
 constexpr int kSignInReadOnlyResult = 2;
 int RunEditSignIn(HWND owner, int unit);
-// The archive save (template 1535) or load (1536) of main dialog buttons 1113 and 1114
-// (archives/data_archives).
-void RunDataArchive(HWND owner, int templateId, const char* section);
 // Button 1110: the data refresh into the current scope (refresh/data_refresh).
 void RunDataRefresh(HWND owner);
 // The lists of the qualified optical database (editors/optical_database).

@@ -2,6 +2,10 @@
 #include "shell/later_parts.h"
 
 #include "common/masterdata/masterdata_files.h"
+#include "libs/archives/data_archives.h"
+#include "libs/datascope/data_scope.h"
+#include "libs/dialogmodule/dialog_module.h"
+#include "records/system_state_block.h"
 #include "shell/datora_state.h"
 #include "shell/editor_steps.h"
 
@@ -15,9 +19,18 @@ const int kEditorButtons[] = {1106, 1107, 1108, 1109, 1112};
 }  // namespace
 
 bool RunLaterCommand(HWND dialog, int id) {
-  // The archives (archives/data_archives).
+  // The archives of the scope (libs/archives), the load only where the scope may be edited.
   if (id == 1113 || id == 1114) {
-    RunDataArchive(dialog, id == 1113 ? 1535 : 1536, id == 1113 ? "DataSaveMod" : "DataLoadMod");
+    archives::DataArchiveScope scope;
+    scope.scope = Scope();
+    scope.editable = datascope::Scope().current != 0;
+    scope.packerIndex = &State().block.packer;
+    scope.changed = &State().block.changed;
+    scope.scopeFolder = FieldText(State().scopeFolder, sizeof State().scopeFolder);
+    scope.archiveFormat = System() ? System()->archiver_choice : 0;
+    scope.helpPath = dialogmodule::Shell().helpPath;
+    archives::RunDataArchive(dialog, id == 1113 ? archives::kArchiveSaveTemplate : archives::kArchiveLoadTemplate,
+                             id == 1113 ? "DataSaveMod" : "DataLoadMod", scope);
     return true;
   }
   // The data refresh (refresh/data_refresh).

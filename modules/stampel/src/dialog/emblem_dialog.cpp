@@ -10,6 +10,7 @@
 #include <htmlhelp.h>
 #include <hubrix/host_entry.h>
 #include <hubrix/menus_toolbars.h>
+#include <hubrix/tooltips.h>
 
 #include "base/stampel_module.h"
 #include "common/project/project_paths.h"
@@ -17,13 +18,14 @@
 #include "uniform/uniform_box.h"
 #include "fields/stamp_field_placing.h"
 #include "fields/stamp_field_texts.h"
+#include "libs/archives/data_archives.h"
 #include "libs/datascope/data_scope.h"
-#include "libs/drawmodule/command_rows.h"
 #include "libs/listmakers/data_list_makers.h"
 #include "libs/listmakers/scope_folders.h"
 #include "pages/emblem_switching.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
+#include "records/system_state_block.h"
 
 namespace stampel {
 namespace {
@@ -33,10 +35,18 @@ constexpr int kEmblemDialogHelpTopic = 100;
 constexpr int kQualifiedFirstKind = 13;
 constexpr int kWorkspaceString = 109, kCentralString = 110, kProjectString = 142;
 
+constexpr int kMakerPropertiesTip = 1673;
+constexpr int kMakerChoiceTip = 1674;
+
 struct EmblemDialogBusy {
   bool textAttributes = false;
   bool about = false;
 };
+// The tips of the maker buttons, registered at each opening.
+ToolTipSet& EmblemTips() {
+  static ToolTipSet tips;
+  return tips;
+}
 EmblemDialogBusy& Busy() {
   static EmblemDialogBusy busy;
   return busy;
@@ -166,6 +176,37 @@ void ChoosePageKind(HWND dialog) {
   ChooseField(dialog);
 }
 
+// 4105: the maker and manufacturer kind of the qualified scope; once accepted the scope's folder
+// becomes the maker's, with its list emblems, and the page is shown from there.
+void ChooseStampMaker(HWND dialog) {
+  if (RunSetDataListManufacturerTypeBox(MainWindow()) == 0) return;
+  StampEditor& e = Editor();
+  SaveEmblemPageAsked(dialog, 1);
+  snprintf(e.dataFolder, sizeof e.dataFolder, "%s", listmakers::ScopeDataFolder(datascope::kScopeQualified).c_str());
+  common::SetDataFolder(e.dataFolder);
+  InitDataListStampFiles(e.dataFolder);
+  DesignationWindowClear(0);
+  ShowStampScopeLabels(dialog);
+  InvalidateRect(GetDlgItem(dialog, kMakerLogoButton), nullptr, TRUE);
+  SwitchEmblemPage(CurrentKind());
+}
+
+// 1113 and 1114: the data archive of the scope's folder, the packer index kept in "Tabulon.Sta".
+void RunScopeArchive(int button) {
+  StampEditor& e = Editor();
+  archives::DataArchiveScope scope;
+  scope.scope = e.choice.scope;
+  scope.editable = datascope::Scope().current != 0;
+  scope.packerIndex = &e.choice.packer;
+  scope.changed = &e.choice.changed;
+  scope.scopeFolder = std::string(e.dataFolder, strnlen(e.dataFolder, sizeof e.dataFolder));
+  scope.archiveFormat = System() ? System()->archiver_choice : 0;
+  scope.helpPath = e.helpPath;
+  const bool save = button == kArchiveSaveButton;
+  archives::RunDataArchive(MainWindow(), save ? archives::kArchiveSaveTemplate : archives::kArchiveLoadTemplate,
+                           save ? "DataSaveMod" : "DataLoadMod", scope);
+}
+
 // The nested dialogs: the panel, the button and OK disabled while they run.
 void RunNested(HWND dialog, int button) {
   DestroyRunningCommand();
@@ -179,8 +220,7 @@ void RunNested(HWND dialog, int button) {
   switch (button) {
     case kCompanyMarkButton: ShowCompanyMarkDialog(MainWindow()); break;
     case kUniformButton: ShowUniformBox(MainWindow()); break;
-    case kArchiveSaveButton: drawmodule::ReportNotBuilt(button, "data archive save"); break;
-    default: drawmodule::ReportNotBuilt(button, "data archive load"); break;
+    default: RunScopeArchive(button); break;
   }
   EnabledToolBarExact(kNestedToolbarButton);
   EnableWindow(dialog, TRUE);
@@ -310,6 +350,10 @@ INT_PTR CALLBACK EmblemDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
       EnableByEditFlag(dialog);
       EnableWindow(GetDlgItem(dialog, kArchiveLoadButton), datascope::Scope().current != 0);
       CheckDlgButton(dialog, kHideWhilePlacingCheck, Editor().state.hideWhilePlacing ? BST_CHECKED : BST_UNCHECKED);
+      memset(&EmblemTips(), 0, sizeof EmblemTips());
+      SetModulRc(Resources());
+      SetToolTipWindow(&EmblemTips(), dialog, kMakerPropertiesButton, kMakerPropertiesTip, TOOLTIP_SOURCE_MODULE);
+      SetToolTipWindow(&EmblemTips(), dialog, kMakerChoiceButton, kMakerChoiceTip, TOOLTIP_SOURCE_MODULE);
       return TRUE;
     case WM_COMMAND: {
       const int id = LOWORD(wParam);
@@ -358,6 +402,12 @@ INT_PTR CALLBACK EmblemDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
         case kDialogHelpButton:
           HtmlHelpA(GetDesktopWindow(), Editor().helpPath, HH_HELP_CONTEXT, kEmblemDialogHelpTopic);
           return TRUE;
+        case kMakerPropertiesButton:
+          if (Editor().choice.scope == datascope::kScopeQualified) ShowDataListManufacturerProperty(dialog);
+          return TRUE;
+        case kMakerChoiceButton:
+          ChooseStampMaker(dialog);
+          return TRUE;
         default: return FALSE;
       }
     }
@@ -367,9 +417,21 @@ INT_PTR CALLBACK EmblemDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
     case WM_HELP:
       HtmlHelpA(GetDesktopWindow(), Editor().helpPath, HH_HELP_CONTEXT, kEmblemDialogHelpTopic);
       return TRUE;
+    case WM_SETCURSOR:
+      CallToolTipWindow(&EmblemTips(), dialog, wParam, lParam);
+      return FALSE;
+    case WM_MOUSEACTIVATE:
+      CloseToolTipWindow(&EmblemTips(), dialog);
+      return FALSE;
+    case WM_TIMER:
+      if (wParam == TOOLTIP_TIMER) CallTimerToolTipWindow(&EmblemTips(), dialog);
+      return TRUE;
+    case WM_DESTROY:
+      DestroyToolTipWindow(&EmblemTips(), dialog);
+      return FALSE;
     case WM_DRAWITEM:
       if (wParam == static_cast<WPARAM>(kMakerLogoButton)) DrawDataListManufacturerLogo(dialog, listmakers::DataListMakers().kindIndex, kMakerLogoButton);
       return TRUE;
-    default: (void)lParam; return FALSE;
+    default: return FALSE;
   }
 }

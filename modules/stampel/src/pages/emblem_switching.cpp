@@ -11,10 +11,13 @@
 #include <hubrix/page_services.h>
 
 #include "base/stampel_module.h"
+#include "common/pages/page_titles.h"
+#include "common/project/designation_tools.h"
 #include "common/titleblock/emblem_pages.h"
 #include "fields/stamp_field_texts.h"
 #include "libs/datascope/data_scope.h"
 #include "records/appl_dll_vez_mu.h"
+#include "records/ond.h"
 
 namespace stampel {
 namespace {
@@ -35,6 +38,19 @@ bool EmblemPageChanged() {
   const DrawStoreHeader* store =
       host->current_drawing_record ? static_cast<const DrawStoreHeader*>(*host->current_drawing_record) : nullptr;
   return (store && store->changed) || (block && block->changed);
+}
+
+// The plan marker of the emblem page: the page kind's name as the one line of the page-title text,
+// the page marks cleared.
+void SetEmblemPlanMarkerText(int kind) {
+  Ond* ond = Application();
+  if (!ond) return;
+  ClearPageTitleTexts();
+  const char* name = PageKindName(kind);
+  const size_t length = strnlen(name, kPageKindNameBytes);
+  memcpy(ond->page_titles, name, length);
+  ond->page_title_length = static_cast<int32_t>(length);
+  RebuildPlanMarkerLineStarts();
 }
 
 }  // namespace
@@ -77,7 +93,10 @@ void SwitchEmblemPage(int pageKind) {
   LoadEmblemPage(kind, variant, 0);
   UpdateEmblemEditPermission(kind, variant);
   ApplPageToolSet(1, 1, PageToolListKind(kind));
+  SetEmblemPlanMarkerText(kind);
   SetStampEditorTitle(1);
+  ViewSet();
+  SetSrollButtom();
   WindowRedraw();
 }
 

@@ -1,4 +1,7 @@
 // The rows of the stamp editor's command table and its window procedure.
+#include <stdio.h>
+#include <string.h>
+
 #include <drawcore.h>
 #include <hubrix/host_entry.h>
 #include <hubrix/launcher.h>
@@ -9,6 +12,7 @@
 #include "common/entry/module_entry.h"
 #include "common/entry/module_hooks.h"
 #include "common/fieldfiles/page_printing.h"
+#include "common/titleblock/emblem_pages.h"
 #include "records/plan_state_record.h"
 #include "libs/drawmodule/command_rows.h"
 #include "libs/drawmodule/module_window.h"
@@ -31,6 +35,7 @@ constexpr int kEmblemDialogMenuCommand = 13011;
 constexpr int kDrawingSettingsCommand = 1007;
 constexpr int kUndoCommand = 1008;
 constexpr int kSinglePageKind = 2;
+constexpr char kStampPrintStore[] = "ema.tmp";
 
 const drawmodule::Binding& StampBinding();
 
@@ -81,7 +86,15 @@ CommandResult StampPrintCommand(const Command& c) {
   const uint8_t kind = plan ? plan->plan_kind : 0;
   if (plan) plan->plan_kind = 0;
   if (print) PressedToolBar(c.id);
+  // The sheet in the drawing area is the page; the emblem handed over is the editor's empty
+  // store "ema.tmp", so that no second title block is laid over the one being edited.
+  common::EmblemMemory& emblem = common::Emblem();
+  const DrawingStoreDescriptor kept = emblem.descriptor;
+  memset(&emblem.descriptor, 0, sizeof emblem.descriptor);
+  emblem.descriptor.fileHandle = INVALID_HANDLE_VALUE;
+  snprintf(emblem.descriptor.name, sizeof emblem.descriptor.name, "%s", kStampPrintStore);
   RunPagePrinting(print ? 1 : 0);
+  emblem.descriptor = kept;
   if (print) EnabledToolBarAll();
   if (plan) plan->plan_kind = kind;
   return Consumed();

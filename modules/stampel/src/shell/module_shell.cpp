@@ -24,8 +24,10 @@
 #include "common/pages/page_manager.h"
 #include "libs/drawmodule/command_rows.h"
 #include "dialog/emblem_dialog.h"
+#include "fields/stamp_element_tool.h"
 #include "fields/stamp_field_texts.h"
 #include "pages/emblem_switching.h"
+#include "pages/reference_marks.h"
 #include "libs/datascope/data_scope.h"
 #include "libs/drawmodule/module_menu.h"
 #include "libs/listmakers/data_list_makers.h"
@@ -112,9 +114,6 @@ void InsertStampModuleMenu() {
                                kModuleMenuPosition);
 }
 
-// The host's element-information events of a stamp field: the element tool is not built yet.
-int32_t StampElementInfoCallback(int32_t, intptr_t, intptr_t, intptr_t) { return 0; }
-
 }  // namespace
 
 void StartStampEditor() {
@@ -176,6 +175,7 @@ int OpenStampEditor() {
     CheckModulRootBars(0);
     for (int32_t flag : kDisplaySwitchFlags) host->system_flags &= ~flag;
   }
+  if (host && EmblemReferenceMarksWanted()) host->page_redraw_callback = EmblemReferenceMarksHook;
   LoadStampFieldTexts();
   ::SwitchEmblemPage(e.choice.reserved_2);
   CheckModulRootBars(host && host->plan_writable == 0 ? 1 : 0);
@@ -193,6 +193,8 @@ void ExitStampEditor() {
   if (host) {
     host->element_callback = nullptr;
     host->page_redraw_callback = nullptr;
+    // A stamp field's tool still open runs this library's procedure, which goes with the library.
+    if (host->element_tool_window) DestroyWindow(host->element_tool_window);
   }
   CloseAllQualifiedDataBase(MainWindow());
   SaveDataListManufacturer();

@@ -1,16 +1,20 @@
-// The emblem dialog: opened by 13011 (a second 13011 and 1007 only beep, the menu greys 13011),
-// the scopes the installation offers, the qualified scope's two list kinds, the uniform button of
-// the project scope, the archive load without the scope's edit right, the position kept over a
+// The emblem dialog: opened by 13011 (a second 13011 and 1007 only beep, the menu greys 13011, the
+// close brings the host window to the front), the scopes the installation offers, the qualified
+// scope's two list kinds, the uniform button of the project scope, the archive save and the archive
+// load without the scope's edit right, the tooltips and maker buttons, the position kept over a
 // close, and a list emblem of the qualified scope that may be edited.
+#include <stdint.h>
 #include <string.h>
 
 #include <string>
 #include <vector>
 
 #include <drawcore/testing.h>
+#include <standin/call_log.h>
 #include <standin/ui_script.h>
 
 #include "base/stampel_module.h"
+#include "hubrix_double.h"
 #include "dialog/emblem_dialog.h"
 #include "stampel_fixture.h"
 
@@ -62,8 +66,17 @@ TEST_F(EmblemDialog, WhileOpenTheSecondOpeningAndTheDrawingSettingsOnlyBeep) {
   ASSERT_NE(stampel::Editor().menuBar, nullptr);
   Message(WM_INITMENU, reinterpret_cast<WPARAM>(stampel::Editor().menuBar), 0);
   EXPECT_TRUE(GetMenuState(stampel::Editor().menuBar, 13011, MF_BYCOMMAND) & MF_GRAYED);
+  standin::ClearCallLog();
   SendMessageA(dialog, WM_COMMAND, IDOK, 0);
   EXPECT_FALSE(stampel::Editor().dialogOpen);
+  // The host window brought to the front: topmost for a moment, then not, and the focus back.
+  const std::string main = std::to_string(reinterpret_cast<uintptr_t>(mainWindow));
+  std::vector<std::string> orders;
+  for (const std::string& entry : standin::CallLog())
+    if (entry.rfind("SetWindowPos ", 0) == 0) orders.push_back(entry);
+  EXPECT_EQ(orders, (std::vector<std::string>{"SetWindowPos HWND_TOPMOST " + main, "SetWindowPos HWND_NOTOPMOST " + main}));
+  EXPECT_FALSE(GetWindowLongA(mainWindow, GWL_EXSTYLE) & WS_EX_TOPMOST);
+  EXPECT_EQ(GetFocus(), mainWindow);
   Message(WM_INITMENU, reinterpret_cast<WPARAM>(stampel::Editor().menuBar), 0);
   EXPECT_FALSE(GetMenuState(stampel::Editor().menuBar, 13011, MF_BYCOMMAND) & MF_GRAYED);
   Command(21002);
@@ -143,6 +156,72 @@ TEST_F(EmblemDialog, ArchiveLoadIsOffAtOpeningWithoutTheScopesEditRight) {
   ASSERT_NE(dialog, nullptr);
   EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, stampel::kArchiveLoadButton)));
   EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, stampel::kPlaceFieldButton))) << "no emblem file either";
+}
+
+// 1113 in the workspace: the packer of the settings started once with the archive folder (one
+// argument though it holds a blank), the scope's folder, its drive and the typed name, and awaited.
+TEST_F(EmblemDialog, TheArchiveSaveStartsThePackerOnTheScopesFolder) {
+  CreateDirectoryA("C:\\My Archives", nullptr);
+  root->WriteFile("ZarvoWin32/UserSettings/SaveModLog.Ini",
+                  "[DataSaveMod]\r\nModul0=Test>\\ZarvoWin32\\Packer a\r\nDataSave=C:\\My Archives\r\n");
+  root->WriteFile("ZarvoWin32/Data/AramElso_1.Emb", "sheet");
+  WriteScopeChoice(0, 1);
+  Enter();
+  HWND dialog = Open();
+  ASSERT_NE(dialog, nullptr);
+  standin::ui::Step step;
+  step.kind = standin::ui::StepKind::CommonDialog;
+  step.match = "GetOpenFileName";
+  step.answer = FALSE;
+  // The name typed, then the template's own OK button, which the hook takes.
+  step.actions = {standin::ui::TypeText(1152, "StrovanData"), standin::ui::RunCode([](HWND d) {
+                    SendMessageA(d, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(d, IDOK)));
+                  })};
+  standin::ui::Queue(step);
+  standin::ClearCallLog();
+  ASSERT_TRUE(standin::ui::Play(dialog, {standin::ui::ClickOn(stampel::kArchiveSaveButton)}));
+  std::vector<std::string> started;
+  for (const std::string& entry : standin::CallLog())
+    if (entry.find("Packer") != std::string::npos) started.push_back(entry);
+  ASSERT_EQ(started.size(), 1u);
+  EXPECT_NE(started[0].find("\\ZarvoWin32\\Packer a \"C:\\My Archives\" \\ZarvoWin32\\Data\\ C: StrovanData"),
+            std::string::npos)
+      << started[0];
+  // Awaited: the packer's record of its arguments is there when the button returns.
+  EXPECT_EQ(root->ReadFile("ZarvoWin32/Tmp/Packer.txt"), "a\nC:\\My Archives\n\\ZarvoWin32\\Data\\\nC:\nStrovanData\n");
+  EXPECT_TRUE(IsWindowEnabled(dialog));
+  EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, IDOK)));
+}
+
+TEST_F(EmblemDialog, TheMakerButtonsHaveTheirTips) {
+  WriteScopeChoice(3, 13);
+  Enter();
+  hubrix_double::Reset();
+  ASSERT_NE(Open(), nullptr);
+  std::vector<std::vector<long long>> tips;
+  for (const hubrix_double::Call& c : hubrix_double::CallsOf("SetToolTipWindow"))
+    tips.push_back({c.numbers[2], c.numbers[3], c.numbers[4]});
+  EXPECT_EQ(tips, (std::vector<std::vector<long long>>{{4103, 1673, 0}, {4105, 1674, 0}}))
+      << "control, text of the module's resources";
+}
+
+// 4105 in the qualified scope: a Cancel of the maker choice changes nothing; OK makes the maker's
+// folder (no maker chosen: "Symbols\") the scope's, with the list folder prepared.
+TEST_F(EmblemDialog, TheMakerChoiceMovesTheQualifiedScopeToTheMakersFolder) {
+  WriteScopeChoice(3, 13);
+  Enter();
+  HWND dialog = Open();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(IsWindowEnabled(GetDlgItem(dialog, stampel::kMakerChoiceButton)));
+  strcpy(stampel::Editor().dataFolder, "C:\\Elsewhere\\");
+  standin::ui::AnswerNextDialog("SetDataListManufacturerTypeBox", IDCANCEL);
+  ASSERT_TRUE(standin::ui::Play(dialog, {standin::ui::ClickOn(stampel::kMakerChoiceButton)}));
+  EXPECT_STREQ(stampel::Editor().dataFolder, "C:\\Elsewhere\\");
+  standin::ui::AnswerNextDialog("SetDataListManufacturerTypeBox", IDOK);
+  ASSERT_TRUE(standin::ui::Play(dialog, {standin::ui::ClickOn(stampel::kMakerChoiceButton)}));
+  EXPECT_STREQ(stampel::Editor().dataFolder, "C:\\ZarvoWin32\\Gyarto\\Symbols\\");
+  EXPECT_NE(GetFileAttributesA("C:\\ZarvoWin32\\Gyarto\\Symbols\\List"), INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(stampel::Editor().choice.reserved_2, 13);
 }
 
 TEST_F(EmblemDialog, TheDialogReopensWhereItWasMoved) {

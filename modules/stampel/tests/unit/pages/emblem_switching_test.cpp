@@ -1,6 +1,6 @@
 // The emblem page of a page kind: its file by kind and variant, the page tool's list kind, the
 // edit permission of a missing, read-only or writable file, the save asked with message 401 only
-// for a changed page, and the window title without a page.
+// for a changed page, the plan-marker text of the page, and the window title without a page.
 #include <string.h>
 
 #include <string>
@@ -9,7 +9,9 @@
 
 #include "base/stampel_module.h"
 #include "common/titleblock/emblem_pages.h"
+#include "fields/stamp_field_texts.h"
 #include "pages/emblem_switching.h"
+#include "records/ond.h"
 #include "stampel_fixture.h"
 
 namespace stampeltest {
@@ -126,6 +128,25 @@ TEST_F(EmblemSwitching, AKindOutsideTheOfferedOnesIsKindOne) {
   SwitchEmblemPage(6);
   EXPECT_EQ(stampel::Editor().choice.reserved_2, 6);
   EXPECT_EQ(host->plan_writable, 0) << "no single-line emblem in the folder";
+}
+
+// The page-title text that the host shows as the page's marker: the kind's name as its one line,
+// whatever the titles and page marks of a plan held before.
+TEST_F(EmblemSwitching, ThePlanMarkerTextIsTheKindsName) {
+  Ready(false);
+  memset(ond->page_titles, 'x', 300);
+  ond->page_titles[100] = '\n';
+  ond->page_title_length = 300;
+  ond->page_marks[5] = 7;
+  SwitchEmblemPage(3);
+  const std::string name = stampel::FieldTexts().pageKindName[2];
+  ASSERT_FALSE(name.empty());
+  EXPECT_EQ(std::string(ond->page_titles), name);
+  EXPECT_EQ(ond->page_title_length, static_cast<int32_t>(name.size()));
+  EXPECT_EQ(ond->page_title_line_starts[0], 0);
+  EXPECT_EQ(ond->page_title_line_starts[1], -1);
+  EXPECT_EQ(ond->page_title_line_starts[511], -1);
+  EXPECT_EQ(ond->page_marks[5], 0);
 }
 
 TEST_F(EmblemSwitching, TheTitleWithoutAPageKeepsItsDashes) {

@@ -104,6 +104,8 @@ TEST_F(EditorCommands, PrintAndExportHandTheSheetToPrintelAsAPageOfPlanKindZero)
     PrintelCall recorded;
     memcpy(&recorded, call.data(), sizeof recorded);
     EXPECT_EQ(recorded.mode, id == 1010 ? 1 : 0);
+    EXPECT_STREQ(recorded.emblem.name, "ema.tmp") << "the editor's empty emblem store";
+    EXPECT_EQ(recorded.emblem.data, nullptr) << "no second title block over the sheet";
     EXPECT_EQ(plan.plan_kind, 7) << "the plan kind is put back";
   }
   EXPECT_TRUE(Boxes().empty());

@@ -1,26 +1,23 @@
-// The master-data archives (see data_archives.h).
-#include "archives/data_archives.h"
+// The data archives of a data scope (see data_archives.h).
+#include "libs/archives/data_archives.h"
 
 #include <stdio.h>
 #include <string.h>
 
 #include <commdlg.h>
+#include <htmlhelp.h>
 #include <hubrix/messages.h>
 
 #include "common/base/command_line.h"
+#include "common/base/module_state.h"
 #include "common/base/user_ini.h"
-#include "editors/editor_pattern.h"
 #include "libs/datascope/data_scope.h"
-#include "libs/dialogmodule/dialog_module.h"
-#include "records/system_state_block.h"
-#include "shell/datora_state.h"
 
-namespace datora {
+namespace archives {
 
 namespace {
 
 enum Control { kPackerList = 1690, kNameField = 1152, kFolderField = 1088 };
-constexpr int kProjectScopeMessage = 211;
 constexpr int kStartFailedMessage = 11;
 constexpr int kEntryChars = 72;
 constexpr int kNameChars = 20;
@@ -34,27 +31,32 @@ struct ArchiveRunState {
   char folder[256] = {0};
   char name[kNameChars + 1] = "StrovanData";
   bool accepted = false;
+  uint8_t packerFallback = 0;
+  uint8_t changedFallback = 0;
+  uint8_t* packerIndex = &packerFallback;
+  uint8_t* changed = &changedFallback;
+  const char* helpPath = nullptr;
 };
-ArchiveRunState& Run() {
+ArchiveRunState& ArchiveRun() {
   static ArchiveRunState run;
   return run;
 }
 
-std::string SettingsFile() {
+std::string ArchiveSettingsFile() {
   char path[MAX_PATH] = {0};
   common::UserSettingsFilePath("SaveModLog.Ini", path, sizeof path);
   return path;
 }
 
-std::string WithoutFinalBackslash(std::string text) {
+std::string ArchiveWithoutFinalBackslash(std::string text) {
   if (text.size() > 1 && text.back() == '\\') text.pop_back();
   return text;
 }
 
-void ReadFilter() {
-  ArchiveRunState& a = Run();
+void ReadArchiveFilter() {
+  ArchiveRunState& a = ArchiveRun();
   memset(a.filter, 0, sizeof a.filter);
-  const std::string ini = SettingsFile();
+  const std::string ini = ArchiveSettingsFile();
   size_t length = 0;
   for (int i = 0;; ++i) {
     char key[16], value[kEntryChars + 1] = {0};
@@ -70,20 +72,20 @@ void ReadFilter() {
     if (a.filter[i] == '@') a.filter[i] = 0;
 }
 
-uint8_t& PackerIndex() { return State().block.packer; }
-void MarkBlockChanged() { State().block.changed = 1; }
+uint8_t& ArchivePackerIndex() { return *ArchiveRun().packerIndex; }
+void MarkArchiveChoiceChanged() { *ArchiveRun().changed = 1; }
 
 UINT_PTR CALLBACK ArchiveHook(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
-  ArchiveRunState& a = Run();
+  ArchiveRunState& a = ArchiveRun();
   switch (message) {
     case WM_INITDIALOG: {
       for (const std::string& entry : a.packers)
         SendDlgItemMessageA(dialog, kPackerList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry.c_str()));
-      if (!a.packers.empty() && PackerIndex() >= a.packers.size()) {
-        PackerIndex() = static_cast<uint8_t>(a.packers.size() - 1);
-        MarkBlockChanged();
+      if (!a.packers.empty() && ArchivePackerIndex() >= a.packers.size()) {
+        ArchivePackerIndex() = static_cast<uint8_t>(a.packers.size() - 1);
+        MarkArchiveChoiceChanged();
       }
-      SendDlgItemMessageA(dialog, kPackerList, LB_SETCURSEL, PackerIndex(), 0);
+      SendDlgItemMessageA(dialog, kPackerList, LB_SETCURSEL, ArchivePackerIndex(), 0);
       SendDlgItemMessageA(dialog, kNameField, EM_LIMITTEXT, kNameChars, 0);
       SetDlgItemTextA(dialog, kNameField, a.name);
       return 1;
@@ -93,9 +95,9 @@ UINT_PTR CALLBACK ArchiveHook(HWND dialog, UINT message, WPARAM wParam, LPARAM) 
         const LRESULT index = SendDlgItemMessageA(dialog, kPackerList, LB_GETCURSEL, 0, 0);
         if (index < 0 || index >= static_cast<LRESULT>(a.packers.size())) {
           MessageBeep(0);
-        } else if (PackerIndex() != index) {
-          PackerIndex() = static_cast<uint8_t>(index);
-          MarkBlockChanged();
+        } else if (ArchivePackerIndex() != index) {
+          ArchivePackerIndex() = static_cast<uint8_t>(index);
+          MarkArchiveChoiceChanged();
         }
         return 0;
       }
@@ -111,7 +113,8 @@ UINT_PTR CALLBACK ArchiveHook(HWND dialog, UINT message, WPARAM wParam, LPARAM) 
       }
       return 0;
     case WM_HELP:
-      dialogmodule::OpenModuleHelpTopic(a.templateId == kArchiveSaveTemplate ? 201 : 202);
+      if (a.helpPath && a.helpPath[0])
+        HtmlHelpA(GetDesktopWindow(), a.helpPath, HH_HELP_CONTEXT, a.templateId == kArchiveSaveTemplate ? 201 : 202);
       return 1;
     default:
       return 0;
@@ -120,9 +123,14 @@ UINT_PTR CALLBACK ArchiveHook(HWND dialog, UINT message, WPARAM wParam, LPARAM) 
 
 }  // namespace
 
+std::string ReadArchiveFilterList() {
+  ReadArchiveFilter();
+  return std::string(ArchiveRun().filter, 300);
+}
+
 std::vector<std::string> ReadPackerEntries(const char* section) {
   std::vector<std::string> entries;
-  const std::string ini = SettingsFile();
+  const std::string ini = ArchiveSettingsFile();
   for (int i = 0;; ++i) {
     char key[16], value[kEntryChars + 1] = {0};
     snprintf(key, sizeof key, "Modul%i", i);
@@ -157,8 +165,8 @@ bool BuildDataArchiveCommand(const DataArchiveChoice& c, std::string* line, std:
   }
   // The program and its fixed options are the installation's own setting, taken as written; every
   // other piece is one argument, whatever blanks it holds.
-  std::string text = WithoutFinalBackslash(c.installRoot) + c.packerEntry.substr(arrow + 1);
-  for (const std::string& piece : {WithoutFinalBackslash(c.archiveFolder), folder, std::string(1, drive) + ":", name})
+  std::string text = ArchiveWithoutFinalBackslash(c.installRoot) + c.packerEntry.substr(arrow + 1);
+  for (const std::string& piece : {ArchiveWithoutFinalBackslash(c.archiveFolder), folder, std::string(1, drive) + ":", name})
     text += " " + common::QuoteCommandArgument(piece);
   if (text.size() > static_cast<size_t>(kCommandLineRoom)) {
     *refusal = "too long: " + text.substr(0, 64);
@@ -168,22 +176,31 @@ bool BuildDataArchiveCommand(const DataArchiveChoice& c, std::string* line, std:
   return true;
 }
 
-void RunDataArchive(HWND owner, int templateId, const char* section) {
-  if (Scope() == datascope::kScopeProject) {
-    StrovanBoxQuestion(owner, Resources(), kProjectScopeMessage, "", 16, 0);
+void RunDataArchive(HWND owner, int templateId, const char* section, const DataArchiveScope& scope) {
+  HINSTANCE resources = common::Module().resources;
+  if (scope.scope == datascope::kScopeProject) {
+    StrovanBoxQuestion(owner, resources, kArchiveProjectScopeMessage, "", 16, 0);
     return;
   }
-  ArchiveRunState& a = Run();
+  // An archive unpacked into a scope that may not be edited would overwrite its files behind the
+  // permission: the load is refused before anything is shown or started.
+  if (templateId == kArchiveLoadTemplate && !scope.editable) {
+    StrovanBoxQuestion(owner, resources, kArchiveReadOnlyScopeMessage, "", 16, 0);
+    return;
+  }
+  ArchiveRunState& a = ArchiveRun();
+  a.packerIndex = scope.packerIndex ? scope.packerIndex : &a.packerFallback;
+  a.changed = scope.changed ? scope.changed : &a.changedFallback;
+  a.helpPath = scope.helpPath;
   a.section = section;
   a.templateId = templateId;
   a.accepted = false;
-  ReadFilter();
-  const std::string ini = SettingsFile();
+  ReadArchiveFilter();
+  const std::string ini = ArchiveSettingsFile();
   memset(a.folder, 0, sizeof a.folder);
   GetPrivateProfileStringA(section, "DataSave", "", a.folder, sizeof a.folder, ini.c_str());
   a.packers = ReadPackerEntries(section);
-  const SystemStateBlock* s = System();
-  const int format = s ? s->archiver_choice : 0;
+  const int format = scope.archiveFormat;
   static const char* const kExtensions[] = {".arj", ".zip", ".rar"};
   char file[256] = {0};
   snprintf(file, sizeof file, "Strovan*%s", kExtensions[format >= 0 && format <= 2 ? format : 0]);
@@ -191,7 +208,7 @@ void RunDataArchive(HWND owner, int templateId, const char* section) {
   memset(&ofn, 0, sizeof ofn);
   ofn.lStructSize = sizeof ofn;
   ofn.hwndOwner = owner;
-  ofn.hInstance = Resources();
+  ofn.hInstance = resources;
   ofn.lpTemplateName = MAKEINTRESOURCEA(templateId);
   ofn.lpfnHook = ArchiveHook;
   ofn.lpstrFilter = a.filter[0] ? a.filter : nullptr;
@@ -212,10 +229,10 @@ void RunDataArchive(HWND owner, int templateId, const char* section) {
   choice.installRoot = root;
   const std::string tail = "ZarvoWin32\\UserSettings\\";
   if (choice.installRoot.size() >= tail.size()) choice.installRoot.erase(choice.installRoot.size() - tail.size());
-  const size_t index = PackerIndex() < a.packers.size() ? PackerIndex() : a.packers.size() - 1;
+  const size_t index = ArchivePackerIndex() < a.packers.size() ? ArchivePackerIndex() : a.packers.size() - 1;
   choice.packerEntry = a.packers[index];
   choice.archiveFolder = a.folder;
-  choice.scopeFolder = NameOf(State().scopeFolder, sizeof State().scopeFolder);
+  choice.scopeFolder = scope.scopeFolder;
   choice.archiveName = a.name;
   choice.currentDrive = current[0] ? current[0] : 'C';
   std::string line, refusal;
@@ -233,7 +250,7 @@ void RunDataArchive(HWND owner, int templateId, const char* section) {
   command.push_back(0);
   // The packer gets none of the host's handles.
   if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &start, &process)) {
-    StrovanBoxQuestion(owner, Resources(), kStartFailedMessage, "CreateProcess", 16, 0);
+    StrovanBoxQuestion(owner, resources, kStartFailedMessage, "CreateProcess", 16, 0);
     return;
   }
   WaitForSingleObject(process.hProcess, INFINITE);
@@ -241,4 +258,4 @@ void RunDataArchive(HWND owner, int templateId, const char* section) {
   CloseHandle(process.hThread);
 }
 
-}  // namespace datora
+}  // namespace archives

@@ -27,6 +27,7 @@
 #include "libs/devicedialogs/device_questions.h"
 #include "libs/devicedialogs/device_record_ops.h"
 #include "libs/devicedialogs/device_work_state.h"
+#include "libs/devicedialogs/label_plate_dialog.h"
 #include "libs/drawmodule/command_rows.h"
 #include "libs/drawmodule/icon_buttons.h"
 #include "libs/recordgroups/record_groups.h"
@@ -39,7 +40,7 @@ namespace {
 
 constexpr int kModifyAngleCombo = 10324, kModifyAngleDown = 10325, kModifyAngleUp = 10326, kModifyMeasure = 10327;
 constexpr int kModifyBackToAngle = 23001, kModifyDetach = 10411, kModifyDesignation = 10404;
-constexpr int kModifyPlace = 10209, kModifyNameCombo = 10409, kModifyStateCombo = 10410;
+constexpr int kModifyPlace = 10209, kModifyNameCombo = 10409, kModifyStateCombo = 10410, kModifyLabelTable = 10505;
 constexpr int kModifyHelp = 2082, kModifyHelpTopic = 102;
 constexpr int kModifyTypeButton = 1635, kModifyNameAdd = 2071, kModifyNameDelete = 2072;
 constexpr int kDetachQuestion = 205;
@@ -176,6 +177,12 @@ bool ModifyCommand(HWND dialog, int id, int code) {
     case kModifyBackToAngle:
       ModifyAngleChanged(dialog, m.elementAngle, true);
       return true;
+    case kModifyLabelTable:
+      // The plate's first line may show the name being typed.
+      memset(d.name, 0, sizeof d.name);
+      GetDlgItemTextA(dialog, kModifyNameCombo, d.name, sizeof d.name);
+      if (schemora::ShowFeliratiTablaBox(dialog) == 1) m.labelPlateEdited = true;
+      return true;
     case kModifyDesignation:
       if (!common::IsDevicePlacedInParts() && !common::IsDeviceIdentityLocked(common::CurrentDevice()))
         drawmodule::ReportNotBuilt(id, "device designation dialog \"KeszulekTervBox\"");
@@ -229,6 +236,9 @@ bool ApplyModifiedFields(bool labelChanged) {
   const EquipmentEntryState& e = EquipmentEntry();
   const schemora::DeviceDialogState& d = schemora::DeviceDialog();
   DeviceWorkRecord& w = common::CurrentDevice();
+  // The label table dialog works on the dialog state's blocks; they go into the record only after
+  // that dialog's OK (a type choice may have given the record another attribute block meanwhile).
+  if (EquipmentModify().labelPlateEdited) schemora::StoreLabelPlateBlocks(w);
   // The type choice and the typeless settings work on the record itself.
   bool changed = d.recordChanged != 0 || memcmp(&w, &RecordAsRead(), sizeof w) != 0;
   if (labelChanged) {
@@ -282,6 +292,7 @@ bool LoadModifiedDevice(int device) {
   snprintf(d.designation, sizeof d.designation, "%.*s", static_cast<int>(sizeof w.designation), w.designation);
   snprintf(d.designationCode, sizeof d.designationCode, "%.*s", static_cast<int>(sizeof w.designationCode),
            w.designationCode);
+  schemora::LoadLabelPlateBlocks(w);
   d.recordChanged = d.symbolPartsChanged = d.boxPartsChanged = 0;
   return true;
 }

@@ -16,6 +16,7 @@ struct EquipmentModifyState {
   double elementAngle = 0;    // the angle as found (with the view rotation), for 23001
   int orientation = -1;       // 0 for 0 degrees, 1 for 270, 2 for 180, 3 for 90, -1 any other
   bool detach = false;
+  bool labelPlateEdited = false;  // the label table dialog ended with OK
 };
 EquipmentModifyState& EquipmentModify();
 

@@ -151,4 +151,36 @@ INT_PTR ToolBackground(HDC dc) {
   return reinterpret_cast<INT_PTR>(ToolBrush() ? ToolBrush() : CreateToolBrush());
 }
 
+bool ToolWindowFrameMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, INT_PTR* result) {
+  switch (message) {
+    case WM_MEASUREITEM: {
+      auto* m = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+      if (m) m->itemHeight = kRowHeight;
+      *result = TRUE;
+      return true;
+    }
+    case WM_CTLCOLORDLG:
+      *result = ToolBackground(reinterpret_cast<HDC>(wParam));
+      return true;
+    case WM_KEYDOWN:
+      if (IsCloseKey(wParam)) DestroyWindow(dialog);
+      *result = TRUE;
+      return true;
+    case WM_COMMAND:
+      if (LOWORD(wParam) == IDCANCEL) DestroyWindow(dialog);
+      *result = TRUE;
+      return true;
+    default:
+      return false;
+  }
+}
+
+void DrawToolListItem(const DRAWITEMSTRUCT* item, HWND main, HWND second, int secondList) {
+  if (!item) return;
+  const bool isMain = static_cast<int>(item->CtlID) == kMainListId;
+  if (!isMain && secondList < 0) return;
+  const ListControlDesc& d = ToolListDescriptor(isMain ? kAttributsTools : secondList);
+  DrawAttribEntireItem(item, isMain ? main : second, d.column_count, d.saved_widths);
+}
+
 }  // namespace elementtool

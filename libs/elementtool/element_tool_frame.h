@@ -55,5 +55,11 @@ void ResetElemToolFrame();
 bool IsCloseKey(WPARAM key);
 // The dialog background message (WM_CTLCOLORDLG): the brush, the colour set into the dc.
 INT_PTR ToolBackground(HDC dc);
+// The messages every tool window handles alike: WM_MEASUREITEM (the row height), WM_CTLCOLORDLG,
+// the close keys and IDCANCEL (the window destroyed). True with *result set when it was one.
+bool ToolWindowFrameMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, INT_PTR* result);
+// WM_DRAWITEM of the two lists by the painter of the attribute rows: the main list with the
+// attribute descriptor, the second with `secondList`'s (nothing drawn while it is -1).
+void DrawToolListItem(const DRAWITEMSTRUCT* item, HWND main, HWND second, int secondList);
 
 }  // namespace elementtool

@@ -314,20 +314,24 @@ EquipmentModifyState& EquipmentModify() {
   return state;
 }
 
-int ModifyEquipmentDialog(int highlight) {
+namespace {
+
+// The picked equipment group (the current record) and its device record taken into the dialog
+// state: false, with a beep for a group without a device, when there is nothing to edit.
+bool TakePickedEquipment() {
   EquipmentModifyState& m = EquipmentModify();
   m = EquipmentModifyState();
   const recordgroups::GroupSymbol symbol = recordgroups::GroupHeadSymbol();
   GroupHeadRecord* head = recordgroups::GroupHead();
   if (symbol.device <= 0 || !head) {
     MessageBeep(0);
-    return 0;
+    return false;
   }
   m.device = symbol.device;
   m.group = get_record_adress(DC_ADDRESS_CURRENT);
   m.layer = get_record_layer();
   schemora::ResetDeviceDialogState();
-  if (!LoadModifiedDevice(m.device)) return 0;
+  if (!LoadModifiedDevice(m.device)) return false;
   const DeviceWorkRecord& w = common::CurrentDevice();
 
   EquipmentEntryState& e = EquipmentEntry();
@@ -357,6 +361,41 @@ int ModifyEquipmentDialog(int highlight) {
   SymbolLineState& l = SymbolLines();
   l.workingLineSet = (w.ownLineAttributes[0] & kOwnLineFlag) ? 1 : 0;
   if (l.workingLineSet) l.workingStyle.LineColor = w.ownLineAttributes[1];
+  return true;
+}
+
+// The old group of the picked equipment deleted and the equipment drawn anew on its layer.
+void DrawPickedEquipmentAnew() {
+  const EquipmentModifyState& m = EquipmentModify();
+  DrawingDataAdress(1);
+  if (recordgroups::ReadGroupHeadAt(m.group) && GetGrafikType() == kEquipmentGraphicType) {
+    CommandTypeChange();
+    recordgroups::DeleteGroupAt(m.group);
+  }
+  PlaceEquipmentDrawing(m.layer);
+}
+
+}  // namespace
+
+int RedrawPickedEquipmentFromStore() {
+  if (!TakePickedEquipment()) return 0;
+  EquipmentEntryState& e = EquipmentEntry();
+  e.modifying = false;
+  if (e.symbol <= 0 || !LoadCurrentSymbolGraphics()) {
+    MessageBeep(0);
+    DrawingDataAdress(1);
+    return 0;
+  }
+  BuildSymbolPasteBlock(CurrentSymbol().mirror);
+  DrawPickedEquipmentAnew();
+  return 1;
+}
+
+int ModifyEquipmentDialog(int highlight) {
+  if (!TakePickedEquipment()) return 0;
+  EquipmentModifyState& m = EquipmentModify();
+  EquipmentEntryState& e = EquipmentEntry();
+  CurrentSymbolState& c = CurrentSymbol();
   if (e.symbol > 0 && LoadCurrentSymbolGraphics()) BuildSymbolPasteBlock(c.mirror);
 
   if (highlight) HighlightPickedGroup(true);
@@ -384,12 +423,7 @@ int ModifyEquipmentDialog(int highlight) {
   WriteDeviceWorkRecord(common::Stores().fieldUnit, m.device, 1, typeChanged || d.symbolPartsChanged,
                         typeChanged || d.boxPartsChanged);
   // The equipment drawn anew in place of its old group, on the element's layer.
-  DrawingDataAdress(1);
-  if (recordgroups::ReadGroupHeadAt(m.group) && GetGrafikType() == kEquipmentGraphicType) {
-    CommandTypeChange();
-    recordgroups::DeleteGroupAt(m.group);
-  }
-  PlaceEquipmentDrawing(m.layer);
+  DrawPickedEquipmentAnew();
   return 1;
 }
 

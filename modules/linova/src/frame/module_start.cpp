@@ -28,7 +28,7 @@
 #include "common/titleblock/stamp_data.h"
 #include "drawing/equipment_positions.h"
 #include "drawing/line_labels.h"
-#include "later_parts.h"
+#include "elements/element_events.h"
 #include "libs/buswires/bus_wire_host.h"
 #include "libs/drawmodule/module_close.h"
 #include "libs/drawmodule/module_menu.h"
@@ -80,9 +80,9 @@ void FreeBlocks() {
 void InstallHostCallbacks(bool on) {
   ApplDllVezMu* host = Host();
   if (!host) return;
-  host->element_command_hook = on ? ElementCommandHook() : nullptr;
-  host->element_callback = on ? ElementEventCallback() : nullptr;
-  host->float_menu_builder = on ? ContextMenuBuilder() : nullptr;
+  host->element_command_hook = on ? SingleLineElementCommand : nullptr;
+  host->element_callback = on ? SingleLineElementEvent : nullptr;
+  host->float_menu_builder = on ? SingleLineContextMenu : nullptr;
   if (on) host->system_flags |= kSingleLineActiveFlag;
   else host->system_flags &= ~kSingleLineActiveFlag;
 }

@@ -1058,6 +1058,12 @@ bool ScriptRunner::PlayElement(const Action& a) {
     const intptr_t argument = v.size() > 3 ? static_cast<intptr_t>(v[3]) : 0;
     result = callback(static_cast<int>(v[0]), reinterpret_cast<intptr_t>(&kind), reinterpret_cast<intptr_t>(&value),
                       argument);
+  } else if (a.name == "pick") {
+    // The host's own designation of the record under the point, the record current afterwards.
+    pointAt(v[0], v[1]);
+    int32_t address = 0;
+    result = DesignateHostRecordAt(v[0], v[1], &address);
+    if (!result) return Fail(a.line, "pick: no drawing record at the point");
   } else if (a.name == "double-click") {
     // The record under the point designated, then request 6 with it while the key named is held.
     pointAt(v[0], v[1]);

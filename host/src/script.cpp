@@ -517,6 +517,7 @@ bool ParseLine(const std::string& line, int lineNumber, Action& out, std::string
                 {"designate-window", ActionKind::Element}, {"float-menu", ActionKind::Element},
                 {"element-tool", ActionKind::Element}, {"double-click", ActionKind::Element},
                 {"context", ActionKind::Element},
+                {"pick", ActionKind::Element},
                 {"expect-print", ActionKind::ExpectPrint}, {"translation", ActionKind::Translation}};
   bool known = false;
   for (const auto& k : kWords)
@@ -690,7 +691,8 @@ bool ParseLine(const std::string& line, int lineNumber, Action& out, std::string
                     {"designate-window", 4, 4, "designate-window <x1> <y1> <x2> <y2>"},
                     {"float-menu", 3, 3, "float-menu <x> <y> <command>"},
                     {"double-click", 2, 2, "double-click <x> <y> [shift|space]"},
-                    {"context", 3, 3, "context <x> <y> <command>"}};
+                    {"context", 3, 3, "context <x> <y> <command>"},
+                    {"pick", 2, 2, "pick <x> <y>"}};
       for (const auto& f : kForms) {
         if (word != f.word) continue;
         if (!count(f.least, f.most, f.usage)) return false;

@@ -54,6 +54,7 @@ TEST(ScriptParser, ReadsEveryActionKind) {
       {"double-click 100 50", ActionKind::Element, 0, "double-click", ""},
       {"double-click 100 50 Shift", ActionKind::Element, 0, "double-click", "shift"},
       {"context 100 50 14604", ActionKind::Element, 0, "context", ""},
+      {"pick 100 44", ActionKind::Element, 0, "pick", ""},
       {"element-tool paint C:\\Tmp\\Tool.svg", ActionKind::Element, 0, "element-tool", "C:\\Tmp\\Tool.svg"},
       {"wait 2000   # the splash timer", ActionKind::Wait, 2000, "", ""},
       {"expect-log [0]: System start", ActionKind::ExpectLog, 0, "", "[0]: System start"},

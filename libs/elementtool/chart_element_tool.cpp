@@ -363,7 +363,7 @@ INT_PTR CALLBACK ChartElemToolDlgProc(HWND dialog, UINT message, WPARAM wParam, 
   switch (message) {
     case WM_INITDIALOG: return StartChartTool(dialog);
     case WM_DRAWITEM:
-      DrawToolListItem(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), t.main, t.second, t.secondList);
+      DrawToolListItem(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), t.main, kAttributsTools, t.second, t.secondList);
       return TRUE;
     case WM_DESTROY: EndChartTool(dialog); return TRUE;
     default: return FALSE;

@@ -27,6 +27,7 @@
 #include "libs/elementtool/tool_rows.h"
 #include "libs/recordgroups/record_groups.h"
 #include "records/appl_dll_vez_mu.h"
+#include "symbols/symbol_graphics.h"
 #include "symbols/symbol_placement.h"
 
 namespace linova {
@@ -55,6 +56,11 @@ struct AttributeWindowState {
   int secondList = -1;  // the descriptor of list 14011, -1 none
   HWND main = nullptr;
   HWND second = nullptr;
+  // The equipment's designation style and label offsets, for the text-style row's sub-window.
+  TextStyleData labelStyle{};
+  double labelOffsetX = 0, labelOffsetY = 0;
+  HWND subMain = nullptr;
+  HWND subSecond = nullptr;
 };
 AttributeWindowState& AttributeWindow() {
   static AttributeWindowState state;
@@ -113,6 +119,10 @@ void FillEquipmentRows(HWND list, ListControlDesc& desc) {
   const recordgroups::GroupSymbol symbol = recordgroups::GroupHeadSymbol();
   if (symbol.device > 0 && ReadDeviceWorkRecord(common::Stores().fieldUnit, symbol.device, 0, 0) >= 0) {
     const DeviceWorkRecord& w = common::CurrentDevice();
+    AttributeWindowState& t = AttributeWindow();
+    memcpy(&t.labelStyle, w.labelTextStyle, sizeof t.labelStyle);
+    t.labelOffsetX = w.equipmentPlacement[3];
+    t.labelOffsetY = w.equipmentPlacement[4];
     char designation[128] = {};
     AppendDeviceSign(designation);
     const size_t n = strlen(designation);
@@ -187,11 +197,11 @@ void FillTableRows(HWND list, ListControlDesc& desc) {
   const bool read = text2[0] && end && *end == 0 && index >= 0 && index < kAparatTableGroups;
   char letter[16];
   if (read) snprintf(letter, sizeof letter, " - '%c'", static_cast<char>('A' + index));
-  else snprintf(letter, sizeof letter, " - '???'");
+  else snprintf(letter, sizeof letter, " - '?" "?" "?'");
   AddToolRow(list, desc, kRowLineBelow, common::HostText(kHostTableLetterText), letter);
 }
 
-int SecondListWidth(int which) {
+int ToolListWidth(int which) {
   if (which < 0) return 0;
   const ListControlDesc& d = elementtool::ToolListDescriptor(which);
   int w = 0;
@@ -245,14 +255,107 @@ BOOL StartAttributeWindow(HWND dialog) {
       }
     }
   }
-  ToolDialogBoxMeretreIgazit(dialog, t.main, SecondListWidth(elementtool::kAttributsTools), t.second,
-                             SecondListWidth(t.secondList));
+  ToolDialogBoxMeretreIgazit(dialog, t.main, ToolListWidth(elementtool::kAttributsTools), t.second,
+                             ToolListWidth(t.secondList));
   elementtool::ShowToolWindowAtCursor(dialog);
   return TRUE;
 }
 
+// ---- The text-style row's sub-window ----
+
+void PushTextStyleRowButton(int push) {
+  AttributeWindowState& t = AttributeWindow();
+  if (!t.main) return;
+  ListControlDesc& desc = elementtool::ToolListDescriptor(elementtool::kAttributsTools);
+  SetLineButtonPush(t.main, &desc, push);
+  if (desc.current_item >= 0) ListView_RedrawItems(t.main, desc.current_item, desc.current_item);
+}
+
+std::string OffsetText(double value) {
+  char text[64];
+  snprintf(text, sizeof text, " %.2f [%s]", value, LoadLengthUnitText());
+  return text;
+}
+
+BOOL StartTextStyleSubWindow(HWND dialog) {
+  AttributeWindowState& t = AttributeWindow();
+  elementtool::EnsureToolListControl(dialog, elementtool::kMainListId, 4, 120);
+  elementtool::EnsureToolListControl(dialog, elementtool::kSecondListId, 128, 50);
+  SetWindowTextA(dialog, SharedToolText(477).c_str());
+  HINSTANCE resources = HostRecord() ? HostRecord()->resource_instance : nullptr;
+  ListControlDesc& style = elementtool::ToolListDescriptor(elementtool::kAttributsToolsT);
+  ListControlDesc& offsets = elementtool::ToolListDescriptor(elementtool::kGeometriaToolsT);
+  t.subMain = InitListControlColumns(dialog, resources, &style, elementtool::kUserListIni);
+  if (t.subMain) {
+    SendMessageA(t.subMain, LVM_SETBKCOLOR, 0, static_cast<LPARAM>(elementtool::ToolBackgroundColour()));
+    SendMessageA(t.subMain, LVM_DELETEALLITEMS, 0, 0);
+    style.item_count = SetTextAtribbListItems(t.subMain, &t.labelStyle, nullptr);
+  }
+  t.subSecond = InitListControlColumns(dialog, resources, &offsets, elementtool::kUserListIni);
+  if (t.subSecond) {
+    SendMessageA(t.subSecond, LVM_SETBKCOLOR, 0, static_cast<LPARAM>(elementtool::ToolBackgroundColour()));
+    SendMessageA(t.subSecond, LVM_DELETEALLITEMS, 0, 0);
+    offsets.item_count = 0;
+    AddToolRow(t.subSecond, offsets, 0, "X", OffsetText(t.labelOffsetX));
+    AddToolRow(t.subSecond, offsets, 0, "Y", OffsetText(t.labelOffsetY));
+  }
+  ToolDialogBoxMeretreIgazit(dialog, t.subMain, ToolListWidth(elementtool::kAttributsToolsT), t.subSecond,
+                             ToolListWidth(elementtool::kGeometriaToolsT));
+  elementtool::ShowToolWindowAtCursor(dialog);
+  return TRUE;
+}
+
+INT_PTR CALLBACK TextStyleSubWindowProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  AttributeWindowState& t = AttributeWindow();
+  INT_PTR result = FALSE;
+  if (elementtool::ToolWindowFrameMessage(dialog, message, wParam, lParam, &result)) return result;
+  switch (message) {
+    case WM_INITDIALOG:
+      return StartTextStyleSubWindow(dialog);
+    case WM_DRAWITEM:
+      elementtool::DrawToolListItem(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), t.subMain,
+                                    elementtool::kAttributsToolsT, t.subSecond, elementtool::kGeometriaToolsT);
+      return TRUE;
+    case WM_DESTROY:
+      CloseListControl(&t.subMain, &elementtool::ToolListDescriptor(elementtool::kAttributsToolsT), elementtool::kUserListIni);
+      CloseListControl(&t.subSecond, &elementtool::ToolListDescriptor(elementtool::kGeometriaToolsT),
+                       elementtool::kUserListIni);
+      if (elementtool::ElemToolSubDialog() == dialog) elementtool::SetElemToolSubDialog(nullptr);
+      PushTextStyleRowButton(0);
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}
+
+// A row of the attribute list chosen: an expandable row shows its button pressed, the text-style
+// row opens the sub-window (only a beep while one is open, and for the other expandable rows);
+// a row without the bit closes an open sub-window.
+void AttributeRowChosen(HWND dialog, LPARAM itemData) {
+  const uint32_t flags = static_cast<uint32_t>(itemData);
+  if (!(flags & kRowExpandable)) {
+    elementtool::CloseElemToolSubDialog();
+    return;
+  }
+  if (elementtool::ElemToolSubDialog()) {
+    MessageBeep(0);
+    return;
+  }
+  PushTextStyleRowButton(1);
+  if (flags != static_cast<uint32_t>(kTextStyleRowFlags)) {
+    MessageBeep(0);
+    return;
+  }
+  HINSTANCE resources = HostRecord() ? HostRecord()->resource_instance : nullptr;
+  elementtool::SetElemToolSubDialog(
+      CreateDialogParamA(resources, elementtool::kTemplate, dialog, TextStyleSubWindowProc, 0));
+}
+
+void CloseSubWindowOnGeometryRow(HWND, LPARAM) { elementtool::CloseElemToolSubDialog(); }
+
 void EndAttributeWindow(HWND dialog) {
   AttributeWindowState& t = AttributeWindow();
+  elementtool::CloseElemToolSubDialog();
   elementtool::ClearElemToolWindowSlot(dialog);
   elementtool::DeleteToolBrush();
   CloseListControl(&t.main, &elementtool::ToolListDescriptor(elementtool::kAttributsTools), elementtool::kUserListIni);
@@ -349,8 +452,20 @@ INT_PTR CALLBACK AttributeToolWindowProc(HWND dialog, UINT message, WPARAM wPara
     case WM_INITDIALOG:
       return StartAttributeWindow(dialog);
     case WM_DRAWITEM:
-      elementtool::DrawToolListItem(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), t.main, t.second, t.secondList);
+      elementtool::DrawToolListItem(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), t.main, elementtool::kAttributsTools,
+                                    t.second, t.secondList);
       return TRUE;
+    case WM_NOTIFY: {
+      const auto* nm = reinterpret_cast<const NMHDR*>(lParam);
+      if (!nm) return FALSE;
+      if (static_cast<int>(nm->idFrom) == elementtool::kMainListId)
+        ListControlNotify(dialog, elementtool::kMainListId, nm, &elementtool::ToolListDescriptor(elementtool::kAttributsTools),
+                          AttributeRowChosen, nullptr, nullptr, nullptr, nullptr, 0);
+      else if (static_cast<int>(nm->idFrom) == elementtool::kSecondListId && t.secondList >= 0)
+        ListControlNotifySimple(dialog, elementtool::kSecondListId, nm, &elementtool::ToolListDescriptor(t.secondList),
+                                CloseSubWindowOnGeometryRow, 0);
+      return FALSE;
+    }
     case WM_DESTROY:
       EndAttributeWindow(dialog);
       return TRUE;

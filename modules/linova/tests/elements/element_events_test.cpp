@@ -33,6 +33,7 @@
 #include "equipment/equipment_list.h"
 #include "equipment/stored_devices.h"
 #include "frame/page_groups.h"
+#include "libs/elementtool/element_tool_frame.h"
 #include "libs/recordgroups/record_groups.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
@@ -59,8 +60,27 @@ class SingleLineElementEvents : public EquipmentDialogFixture {
   void TearDown() override {
     DesignationElemListaReset();
     if (HWND tool = host->element_tool_window) DestroyWindow(tool);
+    if (hostResources) {
+      host->resource_instance = keptResources;
+      FreeLibrary(hostResources);
+    }
     EquipmentDialogFixture::TearDown();
   }
+  // The host's resource library with the window's template "ElemToolDlg" as the host's resources
+  // (the module's are given back at the end).
+  bool UseHostResources() {
+    std::ifstream in(testsupport::InstallationDir() + "/ZarvoWin32/HostHunRc.dll", std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    root->WriteFile("ZarvoWin32/HostHunRc.dll", bytes.str());
+    hostResources = LoadLibraryA("C:\\ZarvoWin32\\HostHunRc.dll");
+    if (!hostResources) return false;
+    keptResources = host->resource_instance;
+    host->resource_instance = hostResources;
+    return true;
+  }
+  HMODULE hostResources = nullptr;
+  HINSTANCE keptResources = nullptr;
   // The record found at the point (a group before its members) as the host's click designates it.
   char* Designate(double x, double y, int* type = nullptr) {
     DrawingDataAdress(1);
@@ -301,15 +321,7 @@ TEST_F(SingleLineElementEvents, ADoubleClickOnAnEquipmentOpensItsModifyDialog) {
 // its mirror row with both flags reads "'X', 'Y' " and string 336. An element of no kind opens
 // nothing.
 TEST_F(SingleLineElementEvents, TheAttributeWindowShowsACertifiedSymbolAndItsMirror) {
-  // The host's resource library with the window's template "ElemToolDlg".
-  std::ifstream in(testsupport::InstallationDir() + "/ZarvoWin32/HostHunRc.dll", std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  root->WriteFile("ZarvoWin32/HostHunRc.dll", bytes.str());
-  HMODULE hostResources = LoadLibraryA("C:\\ZarvoWin32\\HostHunRc.dll");
-  ASSERT_NE(hostResources, nullptr);
-  HINSTANCE keptResources = host->resource_instance;
-  host->resource_instance = hostResources;
+  ASSERT_TRUE(UseHostResources());
   hubrix_double::SetSharedString(335, "Tukrozes");
   hubrix_double::SetSharedString(336, "tukrozve");
   PlaceTestGroup(linova::kPlainSymbolGraphicType, 0, 5, {150, 50}, 2060);
@@ -331,8 +343,63 @@ TEST_F(SingleLineElementEvents, TheAttributeWindowShowsACertifiedSymbolAndItsMir
   ASSERT_EQ(SearchExistItem(DC_REC_GROUP_HEAD), DC_REC_GROUP_HEAD);
   EXPECT_EQ(linova::ShowElementAttributes(DC_REC_GROUP_HEAD, true), 0);
   EXPECT_EQ(host->element_tool_window, nullptr);
-  host->resource_instance = keptResources;
-  FreeLibrary(hostResources);
+}
+
+// The equipment's text-style row opens the sub-window with the label's style and offsets; while it
+// is open the row only beeps; a row without the button closes it, and so does the window's close.
+TEST_F(SingleLineElementEvents, TheTextStyleRowOpensItsSubWindowWithTheLabelOffsets) {
+  ASSERT_TRUE(UseHostResources());
+  hubrix_double::SetSharedString(477, "Felirat");
+  hubrix_double::SetSharedString(328, "Nev");
+  const int device = StoreSingleLineDevice(1, 1, 100, 50);
+  ASSERT_GE(ReadDeviceWorkRecord(Unit(), device, 1, 1), 0);
+  common::CurrentDevice().equipmentPlacement[3] = 2.5;
+  common::CurrentDevice().equipmentPlacement[4] = -4;
+  ASSERT_GE(WriteDeviceWorkRecord(Unit(), device, 1, 0, 0), 0);
+  PlaceTestGroup(linova::kEquipmentGraphicType, device, 5, {100, 50});
+  ASSERT_EQ(linova::IdentifySingleLineElement(100, 50), linova::kEquipmentElement);
+  ASSERT_EQ(linova::ShowElementAttributes(DC_REC_GROUP_HEAD, false), 1);
+  HWND tool = host->element_tool_window;
+  ASSERT_NE(tool, nullptr);
+  HWND list = GetDlgItem(tool, 14001);
+  auto RowLabelled = [&](const std::string& label) {
+    const int rows = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+    for (int r = 0; r < rows; ++r)
+      if (Cell(list, r, 0) == label) return r;
+    return -1;
+  };
+  auto Choose = [&](int row) {
+    ListView_SetItemState(list, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+    ListView_SetItemState(list, row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+  };
+  const int styleRow = RowLabelled("Felirat"), nameRow = RowLabelled("Nev");
+  ASSERT_GE(styleRow, 0);
+  ASSERT_GE(nameRow, 0);
+  Choose(styleRow);
+  HWND sub = elementtool::ElemToolSubDialog();
+  ASSERT_NE(sub, nullptr);
+  char caption[64] = {0};
+  GetWindowTextA(sub, caption, sizeof caption);
+  EXPECT_STREQ(caption, "Felirat");
+  HWND offsets = GetDlgItem(sub, 14011);
+  ASSERT_EQ(SendMessageA(offsets, LVM_GETITEMCOUNT, 0, 0), 2);
+  EXPECT_EQ(Cell(offsets, 0, 1).rfind(" 2.50 [", 0), 0u) << Cell(offsets, 0, 1);
+  EXPECT_EQ(Cell(offsets, 1, 1).rfind(" -4.00 [", 0), 0u) << Cell(offsets, 1, 1);
+  EXPECT_GT(SendMessageA(GetDlgItem(sub, 14001), LVM_GETITEMCOUNT, 0, 0), 0) << "the label's text style";
+
+  const int beeps = Beeps();
+  Choose(nameRow);
+  EXPECT_EQ(elementtool::ElemToolSubDialog(), nullptr) << "a row without the button closes it";
+  EXPECT_FALSE(IsWindow(sub));
+  Choose(styleRow);
+  sub = elementtool::ElemToolSubDialog();
+  ASSERT_NE(sub, nullptr);
+  Choose(styleRow);
+  EXPECT_EQ(Beeps(), beeps + 1) << "only a beep while it is open";
+  EXPECT_EQ(elementtool::ElemToolSubDialog(), sub);
+  DestroyWindow(tool);
+  EXPECT_FALSE(IsWindow(sub)) << "the window's close takes the sub-window with it";
+  EXPECT_EQ(elementtool::ElemToolSubDialog(), nullptr);
 }
 
 }  // namespace

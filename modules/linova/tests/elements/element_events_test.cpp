@@ -22,6 +22,7 @@
 #include <windows.h>
 
 #include "common/devices/device_model.h"
+#include "common/project/plan_data_segments.h"
 #include "drawing/drawing_commands.h"
 #include "drawing/drawing_kit.h"
 #include "drawing/equipment_positions.h"
@@ -33,6 +34,7 @@
 #include "equipment/equipment_list.h"
 #include "equipment/stored_devices.h"
 #include "frame/page_groups.h"
+#include "libs/buswires/bus_wire_selection.h"
 #include "libs/elementtool/element_tool_frame.h"
 #include "libs/recordgroups/record_groups.h"
 #include "records/appl_dll_vez_mu.h"
@@ -205,6 +207,55 @@ TEST_F(SingleLineElementEvents, ShiftTakesALinesBusWireAndSpaceGivesItToTheNextL
   EXPECT_DOUBLE_EQ(changed.points[0].y, 150);
   EXPECT_DOUBLE_EQ(changed.points[1].x, 40);
   EXPECT_EQ(lines[0].graphicType, kBusWireType + 3) << "the first line stays as it was";
+}
+
+// 14605 and a double click without a key give the line the bus wire chosen in
+// "KorvezetekValasztBox" in its own style on its own layer; a cancelled choice leaves it (1).
+TEST_F(SingleLineElementEvents, TheBusWireChoiceRewritesTheLineWithItsOwnStyle) {
+  BusWireTable& t = common::PlanData().busWires;
+  memset(&t, 0, sizeof t);
+  memcpy(t.wire_names[0], "L1", 2);
+  t.wire_order[0] = 1;
+  memcpy(t.wire_names[5], "PEN-SIN-001", 11);
+  t.wire_order[5] = 2;
+  buswires::BusWireSelection() = buswires::BusWireSelectionState();
+  buswires::InitBusWireGroupSelection();
+  const LineStyleData own{1, 4, 2};
+  struct Case {
+    bool menu;
+    INT_PTR answer;
+    int result, graphicType;
+    const char* why;
+  };
+  const Case cases[] = {
+      {true, IDCANCEL, 1, kBusWireType + 5, "14605 cancelled"},
+      {true, IDOK, 1, kBusWireType, "14605 with L1"},
+      {false, IDCANCEL, 1, kBusWireType + 5, "the double click cancelled"},
+      {false, IDOK, -1, kBusWireType, "the double click with L1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    DrawingDataAdress(1);
+    grafik_layers_clear();
+    BusWireLine(5, 0, 100, 6, own);
+    DesignationElemListaReset();
+    char* line = Designate(10, 100);
+    standin::ui::AnswerNextDialog("KorvezetekValasztBox", c.answer, {standin::ui::PickRow(10034, 0)});
+    if (c.menu) {
+      uint8_t kind = DC_REC_LINE;
+      int32_t command = 14605;
+      EXPECT_EQ(linova::SingleLineElementEvent(7, reinterpret_cast<intptr_t>(&kind), reinterpret_cast<intptr_t>(&command), 1),
+                c.result);
+    } else {
+      EXPECT_EQ(linova::ElementDoubleClick(DC_REC_LINE, line), c.result);
+    }
+    const std::vector<linova::PageRecord> lines = Records(DC_REC_LINE, -1);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].graphicType, c.graphicType);
+    EXPECT_EQ(lines[0].layer, 6);
+    EXPECT_EQ(memcmp(&lines[0].lineStyle, &own, sizeof own), 0) << "its own style";
+  }
+  buswires::BusWireSelection() = buswires::BusWireSelectionState();
 }
 
 // A double click on another record, or one without the designation's reference, is the host's.

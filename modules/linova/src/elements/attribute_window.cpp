@@ -198,7 +198,11 @@ void FillTableRows(HWND list, ListControlDesc& desc) {
   char letter[16];
   if (read) snprintf(letter, sizeof letter, " - '%c'", static_cast<char>('A' + index));
   else snprintf(letter, sizeof letter, " - '?" "?" "?'");
-  AddToolRow(list, desc, kRowLineBelow, common::HostText(kHostTableLetterText), letter);
+  AddToolRow(list, desc, 0, common::HostText(kHostTableLetterText), letter);
+  // The devices the table held when it was placed, counted in the central library's pieces text,
+  // and whether it was drawn with the group's own settings or the common ones.
+  AddToolRow(list, desc, 0, SharedToolText(158), Numbered(" %i. ", state.countAtPlacement) + SharedToolText(195));
+  AddToolRow(list, desc, kRowLineBelow, SharedToolText(333), SharedToolText(state.ownSettings ? 331 : 332));
 }
 
 BOOL StartAttributeWindow(HWND dialog) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <stdint.h>
+#include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include <fstream>
@@ -22,6 +24,7 @@
 #include <windows.h>
 
 #include "common/devices/device_model.h"
+#include "aparattable/aparat_table_state.h"
 #include "common/project/plan_data_segments.h"
 #include "drawing/drawing_commands.h"
 #include "drawing/drawing_kit.h"
@@ -451,6 +454,49 @@ TEST_F(SingleLineElementEvents, TheTextStyleRowOpensItsSubWindowWithTheLabelOffs
   DestroyWindow(tool);
   EXPECT_FALSE(IsWindow(sub)) << "the window's close takes the sub-window with it";
   EXPECT_EQ(elementtool::ElemToolSubDialog(), nullptr);
+}
+
+// A placed main apparatus table shows its title, letter, the devices it held at its placement in
+// the pieces text and whether it was drawn with the group's own settings.
+TEST_F(SingleLineElementEvents, TheTableRowsShowTheCountAndTheSettingsOfThePlacedTable) {
+  ASSERT_TRUE(UseHostResources());
+  const char* const kShared[][2] = {{"158", "Keszulek"}, {"195", "db"}, {"331", "sajat"}, {"332", "kozos"},
+                                    {"333", "Beallitas"}, {"479", "Cim"}};
+  for (const auto& s : kShared) hubrix_double::SetSharedString(atoi(s[0]), s[1]);
+  struct Case {
+    int group;
+    int16_t devices;
+    int32_t own;
+    const char* letter;
+    const char* count;
+    const char* settings;
+  };
+  const Case cases[] = {{0, 3, 1, " - 'A'", " 3. db", "sajat"}, {2, 0, 0, " - 'C'", " 0. db", "kozos"}};
+  linova::ReadAparatTableSettings();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.letter);
+    linova::ResetTableGroups();
+    linova::AparatTables().groups[c.group].deviceCount = c.devices;
+    linova::AparatTables().groups[c.group].ownSettings = c.own;
+    snprintf(linova::AparatTables().working.title, sizeof linova::AparatTables().working.title, "Table %i", c.group);
+    const double x = 100 + 100 * c.group;
+    DrawPasteLine({0, 0}, {60, -30});
+    linova::WrapTableGroup(60, -30, c.group);
+    linova::PasteTableGroupAt(x, 150, false, 5);
+    DrawingDataAdress(1);
+    host->drawing_settings->currentPoint = DrawPoint{x, 150};
+    ASSERT_EQ(SearchExistItem(DC_REC_GROUP_HEAD), DC_REC_GROUP_HEAD);
+    ASSERT_EQ(linova::ShowElementAttributes(DC_REC_GROUP_HEAD, false), 1);
+    EXPECT_EQ(AttributeValue(14001, "Cim"), "Table " + std::to_string(c.group));
+    EXPECT_EQ(AttributeValue(14001, "Keszulek"), c.count);
+    EXPECT_EQ(AttributeValue(14001, "Beallitas"), c.settings);
+    HWND list = GetDlgItem(host->element_tool_window, 14001);
+    bool letterShown = false;
+    for (int r = 0; r < static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0)); ++r)
+      letterShown = letterShown || Cell(list, r, 1) == c.letter;
+    EXPECT_TRUE(letterShown);
+    DestroyWindow(host->element_tool_window);
+  }
 }
 
 }  // namespace

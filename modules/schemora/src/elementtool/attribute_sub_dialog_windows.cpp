@@ -244,8 +244,8 @@ BOOL StartSubDialog(HWND dialog) {
     DestroyWindow(dialog);
     return TRUE;
   }
-  ElementTool().subDialog = dialog;
-  if (kind == SubDialogKind::kTerminalConnections && !HoldTerminalConnectResources(CloseElemToolSubDialog)) {
+  elementtool::SetElemToolSubDialog(dialog);
+  if (kind == SubDialogKind::kTerminalConnections && !HoldTerminalConnectResources(elementtool::CloseElemToolSubDialog)) {
     DestroyWindow(dialog);
     return TRUE;
   }
@@ -290,7 +290,7 @@ void EndSubDialog(HWND dialog) {
   if (w.list && w.desc) CloseListControl(&w.list, w.desc, elementtool::kUserListIni);
   if (w.second && w.secondDesc) CloseListControl(&w.second, w.secondDesc, elementtool::kUserListIni);
   w.list = w.second = nullptr;
-  if (ElementTool().subDialog == dialog) ElementTool().subDialog = nullptr;
+  if (elementtool::ElemToolSubDialog() == dialog) elementtool::SetElemToolSubDialog(nullptr);
   PushRowButton(0);
   // The kind's own clean-up.
   if (w.pictures) DeleteObject(w.pictures);
@@ -449,7 +449,7 @@ void ChooseTerminalSlot(HWND dialog, int command) {
 }  // namespace
 
 HWND OpenElemToolSubDialog(uint32_t rowFlags) {
-  CloseElemToolSubDialog();
+  elementtool::CloseElemToolSubDialog();
   const SubDialogKind kind = ChooseAttributeSubDialog(rowFlags);
   if (kind == SubDialogKind::kNone) {
     MessageBeep(MB_OK);
@@ -475,17 +475,17 @@ HWND OpenElemToolSubDialog(uint32_t rowFlags) {
       w.kind = SubDialogKind::kNone;
       PushRowButton(0);
     }
-    ElementTool().subDialog = nullptr;
+    elementtool::SetElemToolSubDialog(nullptr);
     return nullptr;
   }
-  ElementTool().subDialog = dialog;
+  elementtool::SetElemToolSubDialog(dialog);
   return dialog;
 }
 
 void OpenElemToolSubDialogAtCursor(HWND, LPARAM rowFlags) {
   const uint32_t flags = static_cast<uint32_t>(rowFlags);
   if (!(flags & kRowSubDialogButton)) {
-    CloseElemToolSubDialog();
+    elementtool::CloseElemToolSubDialog();
     return;
   }
   HWND list = AttributeListWindow();
@@ -496,7 +496,7 @@ void OpenElemToolSubDialogAtCursor(HWND, LPARAM rowFlags) {
   const ListControlDesc& desc = AttributeListDesc();
   if (!list || desc.current_item < 0 || !ListView_GetItemRect(list, desc.current_item, &row, LVIR_BOUNDS)) row.left = 0;
   if (!IsRowButtonHit(at.x, row.left, desc.current_widths[0], desc.current_widths[1])) {
-    CloseElemToolSubDialog();
+    elementtool::CloseElemToolSubDialog();
     return;
   }
   OpenElemToolSubDialog(flags);
@@ -512,17 +512,10 @@ void OpenElemToolSubDialogForRow(HWND) {
   if (!SendMessageA(list, LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item))) return;
   const uint32_t flags = static_cast<uint32_t>(item.lParam);
   if (!(flags & kRowSubDialogButton)) {
-    CloseElemToolSubDialog();
+    elementtool::CloseElemToolSubDialog();
     return;
   }
   OpenElemToolSubDialog(flags);
-}
-
-void CloseElemToolSubDialog() {
-  if (HWND open = ElementTool().subDialog) {
-    if (IsWindow(open)) DestroyWindow(open);
-    ElementTool().subDialog = nullptr;
-  }
 }
 
 void EnablePotentialShowButton(HWND dialog, int index) {
@@ -532,7 +525,7 @@ void EnablePotentialShowButton(HWND dialog, int index) {
 }
 
 SubDialogKind OpenElemToolSubDialogKind() {
-  return ElementTool().subDialog ? SubDialogs().kind : SubDialogKind::kNone;
+  return elementtool::ElemToolSubDialog() ? SubDialogs().kind : SubDialogKind::kNone;
 }
 
 void BringHostMainWindowToFront() {

@@ -50,8 +50,6 @@ namespace schemora {
 void OpenElemToolSubDialogAtCursor(HWND tool, LPARAM rowFlags);
 // The attribute list's double click: the current row's sub-dialog without the hit test.
 void OpenElemToolSubDialogForRow(HWND tool);
-// Destroys the open sub-dialog, if any (its WM_DESTROY gives back what it held).
-void CloseElemToolSubDialog();
 // The potentials sub-dialog's selection handler: button 1 enabled when the entry is a valid
 // jump target.
 void EnablePotentialShowButton(HWND dialog, int index);

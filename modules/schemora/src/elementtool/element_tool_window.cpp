@@ -242,7 +242,7 @@ BOOL StartTool(HWND dialog) {
   elementtool::SaveBuiltInWidthsOnce();
   SetDlgSysMenu(dialog);
   ElementToolState& t = ElementTool();
-  t.subDialog = nullptr;
+  elementtool::SetElemToolSubDialog(nullptr);
   elementtool::CreateToolBrush();
   const ApplDllVezMu* host = Host();
   HINSTANCE hostResources = host ? host->resource_instance : nullptr;
@@ -289,10 +289,7 @@ void EndTool(HWND dialog) {
     DesignationElemListaReset();
     RefreshScreenGrafiks();
   }
-  if (t.subDialog) {
-    DestroyWindow(t.subDialog);
-    t.subDialog = nullptr;
-  }
+  elementtool::CloseElemToolSubDialog();
 }
 
 // A main-list row that shows a sample symbol is painted with its style in the host's symbol
@@ -306,8 +303,8 @@ void CopySampleStyle(const DRAWITEMSTRUCT* item) {
 }
 
 // Every handler place of the second list closes the open sub-dialog.
-void CloseSubDialogOnSecondList(HWND, LPARAM) { CloseElemToolSubDialog(); }
-void CloseSubDialogForSecondList(HWND) { CloseElemToolSubDialog(); }
+void CloseSubDialogOnSecondList(HWND, LPARAM) { elementtool::CloseElemToolSubDialog(); }
+void CloseSubDialogForSecondList(HWND) { elementtool::CloseElemToolSubDialog(); }
 
 }  // namespace
 

@@ -15,7 +15,6 @@ struct ElementToolState {
   int graphicType = 0;    // graphic type of the current drawing record, 0 for a logical element
   int refreshOnClose = 0;
   int resetDesignationOnClose = 0;
-  HWND subDialog = nullptr;
   int secondList = -1;    // the secondary list shown (elementtool::ToolList), -1 none
   // The sample symbol styles that the connection points' attribute lines leave for their rows:
   // rows flagged 0x2000000 are painted with the first, rows flagged 0x1000000 with the second.

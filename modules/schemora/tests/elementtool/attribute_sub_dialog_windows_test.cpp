@@ -72,7 +72,7 @@ class AttributeSubDialogWindows : public ElementToolFixture {
     CurrentRow(0);
   }
   void TearDown() override {
-    CloseElemToolSubDialog();
+    elementtool::CloseElemToolSubDialog();
     if (Tool()) DestroyWindow(Tool());
     AttributeList() = AttributeListState();
     standin::ui::ClearFailures();
@@ -97,7 +97,7 @@ class AttributeSubDialogWindows : public ElementToolFixture {
     for (const std::string& s : standin::CallLog()) n += s.rfind("MessageBeep", 0) == 0;
     return n;
   }
-  static HWND SubList() { return GetDlgItem(ElementTool().subDialog, 14001); }
+  static HWND SubList() { return GetDlgItem(elementtool::ElemToolSubDialog(), 14001); }
   static int Columns(HWND list) {
     HWND header = ListView_GetHeader(list);
     return header ? Header_GetItemCount(header) : 0;
@@ -133,20 +133,20 @@ TEST_F(AttributeSubDialogWindows, TheRowFlagsOpenTheirSubDialogWithItsTitle) {
     elementtool::ToolListDescriptor(elementtool::kAttributsTools).current_item = c.currentRow;
     HWND sub = OpenElemToolSubDialog(c.flags);
     ASSERT_TRUE(sub);
-    EXPECT_EQ(ElementTool().subDialog, sub);
+    EXPECT_EQ(elementtool::ElemToolSubDialog(), sub);
     EXPECT_EQ(Title(sub), c.title);
     EXPECT_EQ(static_cast<int>(OpenElemToolSubDialogKind()), static_cast<int>(c.kind));
     EXPECT_EQ(GetParent(sub), Tool()) << "a child of the element tool";
   }
   // Opening one closes the one before: at most one is open.
-  HWND first = ElementTool().subDialog;
+  HWND first = elementtool::ElemToolSubDialog();
   OpenElemToolSubDialog(0x10440);
   EXPECT_FALSE(IsWindow(first));
 
   const int before = Beeps();
   EXPECT_EQ(OpenElemToolSubDialog(0x10000), nullptr) << "the button bit alone chooses none";
   EXPECT_EQ(Beeps(), before + 1);
-  EXPECT_EQ(ElementTool().subDialog, nullptr);
+  EXPECT_EQ(elementtool::ElemToolSubDialog(), nullptr);
   EXPECT_EQ(DrawcoreLineButtonPushedRow(AttributeRows()), -1) << "no button left pressed";
 }
 
@@ -211,7 +211,7 @@ TEST_F(AttributeSubDialogWindows, TheRowsButtonStaysPressedWhileItsSubDialogIsOp
   EXPECT_EQ(DrawcoreLineButtonPushedRow(AttributeRows()), 1);
   SendMessageA(sub, WM_KEYDOWN, VK_ESCAPE, 0);
   EXPECT_FALSE(IsWindow(sub));
-  EXPECT_EQ(ElementTool().subDialog, nullptr);
+  EXPECT_EQ(elementtool::ElemToolSubDialog(), nullptr);
   EXPECT_EQ(DrawcoreLineButtonPushedRow(AttributeRows()), -1);
 }
 
@@ -222,15 +222,15 @@ TEST_F(AttributeSubDialogWindows, AClickOnTheButtonOpensAndBesideItCloses) {
   const int right = row.left + desc.current_widths[0] + desc.current_widths[1];
   PointerAt(right - 5);
   OpenElemToolSubDialogAtCursor(Tool(), 0x10440);
-  HWND sub = ElementTool().subDialog;
+  HWND sub = elementtool::ElemToolSubDialog();
   EXPECT_TRUE(sub) << "inside the last 24 pixels";
   PointerAt(right - 25);
   OpenElemToolSubDialogAtCursor(Tool(), 0x10440);
   EXPECT_FALSE(IsWindow(sub)) << "25 pixels left of the edge closes the open one";
-  EXPECT_EQ(ElementTool().subDialog, nullptr);
+  EXPECT_EQ(elementtool::ElemToolSubDialog(), nullptr);
   PointerAt(right - 5);
   OpenElemToolSubDialogAtCursor(Tool(), 0x440);
-  EXPECT_EQ(ElementTool().subDialog, nullptr) << "a row without the button bit opens nothing";
+  EXPECT_EQ(elementtool::ElemToolSubDialog(), nullptr) << "a row without the button bit opens nothing";
 }
 
 TEST_F(AttributeSubDialogWindows, APlaceWithoutPanelsShowsAllSlotsUnselected) {
@@ -266,7 +266,7 @@ TEST_F(AttributeSubDialogWindows, TheCoreListHasANameColumnOnlyWhenCoreNamesAreS
     settings.cable_sign_mode = c.mode;
     ASSERT_TRUE(OpenElemToolSubDialog(0x10010001));
     EXPECT_EQ(Columns(SubList()), c.columns) << c.section;
-    EXPECT_TRUE(GetDlgItem(ElementTool().subDialog, IDOK)) << "the locate button";
+    EXPECT_TRUE(GetDlgItem(elementtool::ElemToolSubDialog(), IDOK)) << "the locate button";
   }
   settings.cable_sign_mode = 0;
 }
@@ -344,7 +344,7 @@ TEST_F(AttributeSubDialogWindows, WithoutTheConectionListTheTerminalViewClosesAn
   standin::ui::AnswerNextBox(IDOK);
   ElementTool().kind = kKindConnectPoint;
   EXPECT_EQ(OpenElemToolSubDialog(0x4010001), nullptr);
-  EXPECT_EQ(ElementTool().subDialog, nullptr);
+  EXPECT_EQ(elementtool::ElemToolSubDialog(), nullptr);
   const TerminalConnectView& view = TerminalView();
   EXPECT_EQ(view.strip, nullptr);
   EXPECT_EQ(view.wires, nullptr);
@@ -373,7 +373,7 @@ TEST_F(AttributeSubDialogWindows, AnyKeyBringsTheHostsMainWindowToTheFront) {
 int g_heldViewCloses = 0;
 void CloseHeldViewForTest() {
   ++g_heldViewCloses;
-  CloseElemToolSubDialog();
+  elementtool::CloseElemToolSubDialog();
 }
 
 TEST_F(AttributeSubDialogWindows, OtherWorkOpeningTheTerminalUnitsClosesTheViewFirst) {
@@ -385,7 +385,7 @@ TEST_F(AttributeSubDialogWindows, OtherWorkOpeningTheTerminalUnitsClosesTheViewF
   OpenConectionFile(1, 0);
   EXPECT_EQ(g_heldViewCloses, 1);
   EXPECT_FALSE(IsWindow(sub));
-  EXPECT_EQ(ElementTool().subDialog, nullptr);
+  EXPECT_EQ(elementtool::ElemToolSubDialog(), nullptr);
 }
 
 }  // namespace

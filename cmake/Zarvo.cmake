@@ -495,14 +495,9 @@ endfunction()
 # name (of two templates of one name the first counts). RESOURCE_BASE names the resource library where the
 # module loads it under another base than its file's ("Dokumental" for "Docuvane.Dll":
 # "DokumentalHunRc.dll" from res/Docuvane.rc).
-# START names a folder of the module (beside src/) whose sources go into this module's library and
-# test core but not into its src/ object library: the start and build description of a module whose
-# src/ another module is built from. CODE_OF names that other module: its compiled src/ (without
-# its START) is taken into this module's library and test core, and this module's sources see its
-# src/ headers. The same objects, built once, serve both libraries.
 #   zarvo_module(schemora FILE Schemora.Dll CARRIES sheet)
 function(zarvo_module name)
-  cmake_parse_arguments(ARG "SERVICE;OWN_STRINGS_FIRST" "FILE;RESOURCE_BASE;START;CODE_OF" "CARRIES;LIBS;RESOURCES;FRONT_RESOURCES"
+  cmake_parse_arguments(ARG "SERVICE;OWN_STRINGS_FIRST" "FILE;RESOURCE_BASE" "CARRIES;LIBS;RESOURCES;FRONT_RESOURCES"
     ${ARGN})
   set(dir ${CMAKE_CURRENT_SOURCE_DIR})
   set(carried common_entry ${ARG_CARRIES} common ${ARG_LIBS} records zwin32 drawcore tabulon)
@@ -516,20 +511,7 @@ function(zarvo_module name)
   target_include_directories(${name}_code PUBLIC ${dir}/src ${dir}/include)
   target_link_libraries(${name}_code PUBLIC ${carried} hubrix)
   zarvo_defaults(${name}_code)
-  set(extra_objects "")
-  if(ARG_CODE_OF)
-    target_link_libraries(${name}_code PUBLIC ${ARG_CODE_OF}_code)
-    list(APPEND extra_objects $<TARGET_OBJECTS:${ARG_CODE_OF}_code>)
-  endif()
-  if(ARG_START)
-    zarvo_sources(start_srcs ${dir}/${ARG_START})
-    add_library(${name}_start OBJECT ${start_srcs})
-    target_include_directories(${name}_start PUBLIC ${dir}/src ${dir}/include)
-    target_link_libraries(${name}_start PUBLIC ${name}_code)
-    zarvo_defaults(${name}_start)
-    list(APPEND extra_objects $<TARGET_OBJECTS:${name}_start>)
-  endif()
-  zarvo_deliverable(${name} FILE ${ARG_FILE} CODE ${name}_code SOURCES ${extra_objects} LIBS ${carried} hubrix)
+  zarvo_deliverable(${name} FILE ${ARG_FILE} CODE ${name}_code LIBS ${carried} hubrix)
 
   # The script is named after the library's file; the laid-out resource library after its resource
   # base, which is the file's name unless the module loads another (RESOURCE_BASE).
@@ -551,7 +533,7 @@ function(zarvo_module name)
     endif()
   endif()
 
-  add_library(${name}_testcore STATIC EXCLUDE_FROM_ALL $<TARGET_OBJECTS:${name}_code> ${extra_objects})
+  add_library(${name}_testcore STATIC EXCLUDE_FROM_ALL $<TARGET_OBJECTS:${name}_code>)
   target_include_directories(${name}_testcore PUBLIC ${dir}/src ${dir}/include)
   target_link_libraries(${name}_testcore PUBLIC ${carried})
   zarvo_defaults(${name}_testcore)

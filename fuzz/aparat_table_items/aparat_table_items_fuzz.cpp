@@ -12,7 +12,7 @@
 #include <drawcore.h>
 #include <drawcore/testing.h>
 
-#include "aparattable/aparat_table_state.h"
+#include "libs/singleline/aparattable/aparat_table_state.h"
 #include "libs/recordgroups/record_groups.h"
 #include "facility_stores.h"
 #include "fuzz_support.h"

@@ -9,8 +9,8 @@
 #include <hubrix_double.h>
 
 #include "common/devices/device_records.h"
-#include "equipment/equipment_entry.h"
-#include "equipment/label_templates.h"
+#include "libs/singleline/equipment/equipment_entry.h"
+#include "libs/singleline/equipment/label_templates.h"
 #include "facility_stores.h"
 #include "fuzz_support.h"
 

@@ -17,7 +17,7 @@
 #include "common/base/module_state.h"
 #include "facility_stores.h"
 #include "fuzz_support.h"
-#include "symbols/symbol_graphics.h"
+#include "libs/singleline/symbols/symbol_graphics.h"
 
 namespace {
 

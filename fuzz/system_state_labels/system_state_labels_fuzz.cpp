@@ -15,8 +15,8 @@
 #include "common/project/plan_data_segments.h"
 #include "facility_stores.h"
 #include "fuzz_support.h"
-#include "labels/label_commands.h"
-#include "labels/label_table.h"
+#include "libs/singleline/labels/label_commands.h"
+#include "libs/singleline/labels/label_table.h"
 #include "records/system_state_block.h"
 
 namespace {

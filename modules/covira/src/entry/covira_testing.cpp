@@ -4,13 +4,16 @@
 #include <string.h>
 
 #include <string>
+#include <vector>
 
 #include <hubrix/testing.h>
 #include <tabulon.h>
 
 #include "common/base/module_state.h"
+#include "common/base/whole_file.h"
 #include "common/project/project_paths.h"
 #include "common/project/project_store.h"
+#include "libs/recordgroups/page_records.h"
 #include "records/ond.h"
 #include "records/system_state_block.h"
 
@@ -37,4 +40,10 @@ WIN32_API int CoviraFieldPageOffset(int field) {
   }
   m.ond = nullptr;
   return offset;
+}
+
+WIN32_API int CoviraPageRecords(const char* path) {
+  const std::vector<recordgroups::PageRecord> records = recordgroups::ReadPageRecords();
+  const std::string text = recordgroups::FormatPageRecords(records);
+  return common::WriteFileWhole(path, text.data(), text.size()) ? static_cast<int>(records.size()) : -1;
 }

@@ -1,6 +1,6 @@
 // The cover-page module in the stand-in host with the real central library, on the facility the
 // facility library makes: the user picks "cover pages" (32105), the module shows the field's cover
-// pages (plan kind 1) with the single-line module's compiled code, and its exit keeps the cover
+// pages (plan kind 1) with the single-line code (libs/singleline), and its exit keeps the cover
 // page it showed in the field's plan state and the number of cover pages as the field's
 // page-number offset in the project store; its contents command keeps the plan-kind choice.
 #include <gtest/gtest.h>
@@ -270,7 +270,7 @@ TEST_F(CoviraInTheHost, TheDemosContentsListTheCoverAndCircuitPagesWithTheirTitl
                 "click 30 230\n"
                 "click 30 230\n"
                 "command 1003\n"
-                "call Covira.Dll LinovaPageRecords C:\\ZarvoWin32\\Tmp\\CoverRecords.txt\n"
+                "call Covira.Dll CoviraPageRecords C:\\ZarvoWin32\\Tmp\\CoverRecords.txt\n"
                 "command 31999\n"
                 "call Covira.Dll CoviraFieldPageOffset 1 = 2\n"
                 "dialog StrovanBox answer ok\n"),

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "aparattable/aparat_table_state.h"
+#include "libs/singleline/aparattable/aparat_table_state.h"
 #include "common/base/whole_file.h"
-#include "drawing/page_records.h"
+#include "libs/singleline/drawing/page_records.h"
 
 int LinovaPageRecords(const char* path) {
   const std::vector<linova::PageRecord> records = linova::ReadPageRecords();

@@ -15,17 +15,17 @@
 #include <standin/ui_script.h>
 #include <windows.h>
 
-#include "aparattable/aparat_box.h"
-#include "aparattable/aparat_device_list.h"
-#include "aparattable/aparat_dialog.h"
-#include "aparattable/aparat_drawing.h"
-#include "aparattable/aparat_rows.h"
-#include "aparattable/aparat_table_state.h"
+#include "libs/singleline/aparattable/aparat_box.h"
+#include "libs/singleline/aparattable/aparat_device_list.h"
+#include "libs/singleline/aparattable/aparat_dialog.h"
+#include "libs/singleline/aparattable/aparat_drawing.h"
+#include "libs/singleline/aparattable/aparat_rows.h"
+#include "libs/singleline/aparattable/aparat_table_state.h"
 #include "common/lists/example_window.h"
 #include "common/pages/page_manager.h"
 #include "equipment/equipment_dialog_fixture.h"
 #include "equipment/stored_devices.h"
-#include "frame/linova_state.h"
+#include "libs/singleline/frame/linova_state.h"
 
 namespace linovatest {
 namespace {

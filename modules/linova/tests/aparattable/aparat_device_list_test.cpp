@@ -14,10 +14,10 @@
 #include <standin/ui_script.h>
 #include <windows.h>
 
-#include "aparattable/aparat_device_list.h"
-#include "aparattable/aparat_dialog.h"
-#include "aparattable/aparat_rows.h"
-#include "aparattable/aparat_table_state.h"
+#include "libs/singleline/aparattable/aparat_device_list.h"
+#include "libs/singleline/aparattable/aparat_dialog.h"
+#include "libs/singleline/aparattable/aparat_rows.h"
+#include "libs/singleline/aparattable/aparat_table_state.h"
 #include "common/devices/device_model.h"
 #include "equipment/equipment_dialog_fixture.h"
 #include "equipment/stored_devices.h"

@@ -13,9 +13,9 @@
 #include <drawcore.h>
 #include <drawcore/testing.h>
 
-#include "aparattable/aparat_drawing.h"
-#include "aparattable/aparat_rows.h"
-#include "aparattable/aparat_table_state.h"
+#include "libs/singleline/aparattable/aparat_drawing.h"
+#include "libs/singleline/aparattable/aparat_rows.h"
+#include "libs/singleline/aparattable/aparat_table_state.h"
 #include "equipment/equipment_dialog_fixture.h"
 
 namespace linovatest {

@@ -13,10 +13,10 @@
 #include <drawcore.h>
 #include <drawcore/testing.h>
 
-#include "aparattable/aparat_drawing.h"
-#include "aparattable/aparat_placement.h"
-#include "aparattable/aparat_rows.h"
-#include "aparattable/aparat_table_state.h"
+#include "libs/singleline/aparattable/aparat_drawing.h"
+#include "libs/singleline/aparattable/aparat_placement.h"
+#include "libs/singleline/aparattable/aparat_rows.h"
+#include "libs/singleline/aparattable/aparat_table_state.h"
 #include "common/pages/page_manager.h"
 #include "equipment/equipment_dialog_fixture.h"
 #include "libs/recordgroups/record_groups.h"

@@ -14,7 +14,7 @@
 #include <windows.h>
 #include <tabulon.h>
 
-#include "aparattable/aparat_rows.h"
+#include "libs/singleline/aparattable/aparat_rows.h"
 #include "common/lists/list_control.h"
 #include "libs/elementtool/sign_groups_and_swatches.h"
 #include "common/devices/device_model.h"

@@ -9,9 +9,9 @@
 #include <tabulon.h>
 #include <testsupport/benchmark.h>
 
-#include "aparattable/aparat_drawing.h"
-#include "aparattable/aparat_rows.h"
-#include "aparattable/aparat_table_state.h"
+#include "libs/singleline/aparattable/aparat_drawing.h"
+#include "libs/singleline/aparattable/aparat_rows.h"
+#include "libs/singleline/aparattable/aparat_table_state.h"
 #include "common/devices/device_model.h"
 #include "common/masterdata/element_records.h"
 #include "common/masterdata/masterdata_files.h"

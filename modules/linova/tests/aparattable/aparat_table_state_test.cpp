@@ -13,7 +13,7 @@
 
 #include <drawcore.h>
 
-#include "aparattable/aparat_table_state.h"
+#include "libs/singleline/aparattable/aparat_table_state.h"
 #include "common/base/user_ini.h"
 #include "common/pages/page_manager.h"
 #include "equipment/equipment_dialog_fixture.h"

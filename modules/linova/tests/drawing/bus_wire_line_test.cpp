@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "common/project/plan_data_segments.h"
-#include "drawing/drawing_commands.h"
-#include "drawing/line_labels.h"
-#include "drawing/page_records.h"
+#include "libs/singleline/drawing/drawing_commands.h"
+#include "libs/singleline/drawing/line_labels.h"
+#include "libs/singleline/drawing/page_records.h"
 #include "frame/frame_fixture.h"
 #include "libs/buswires/bus_wire_selection.h"
 #include "records/appl_dll_vez_mu.h"

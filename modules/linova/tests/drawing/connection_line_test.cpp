@@ -6,7 +6,7 @@
 
 #include <string.h>
 
-#include "drawing/page_records.h"
+#include "libs/singleline/drawing/page_records.h"
 #include "frame/frame_fixture.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/project_settings_record.h"

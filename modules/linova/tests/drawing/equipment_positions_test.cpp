@@ -8,7 +8,7 @@
 
 #include "common/devices/device_model.h"
 #include "common/project/project_store.h"
-#include "drawing/equipment_positions.h"
+#include "libs/singleline/drawing/equipment_positions.h"
 #include "equipment/stored_devices.h"
 #include "frame/frame_fixture.h"
 #include "frame/page_groups.h"

@@ -15,8 +15,8 @@
 #include <standin/user_internal.h>
 #include <windows.h>
 
-#include "drawing/drawing_commands.h"
-#include "drawing/page_records.h"
+#include "libs/singleline/drawing/drawing_commands.h"
+#include "libs/singleline/drawing/page_records.h"
 #include "frame/frame_fixture.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/project_settings_record.h"

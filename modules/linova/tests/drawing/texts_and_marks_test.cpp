@@ -14,11 +14,11 @@
 #include <drawcore/testing.h>
 #include <standin/ui_script.h>
 
-#include "drawing/drawing_commands.h"
-#include "drawing/page_records.h"
+#include "libs/singleline/drawing/drawing_commands.h"
+#include "libs/singleline/drawing/page_records.h"
 #include "common/base/user_ini.h"
 #include "frame/frame_fixture.h"
-#include "drawing/marks_and_highlight.h"
+#include "libs/singleline/drawing/marks_and_highlight.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/project_settings_record.h"

@@ -19,7 +19,7 @@
 #include "common/devices/device_model.h"
 #include "common/masterdata/masterdata_files.h"
 #include "common/project/project_store.h"
-#include "equipment/designation_list.h"
+#include "libs/singleline/equipment/designation_list.h"
 #include "equipment/stored_devices.h"
 #include "frame/frame_fixture.h"
 #include "libs/devicedialogs/designation_groups.h"

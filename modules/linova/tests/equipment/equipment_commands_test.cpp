@@ -13,15 +13,15 @@
 
 #include "common/devices/device_model.h"
 #include "common/project/project_store.h"
-#include "drawing/equipment_positions.h"
-#include "drawing/page_records.h"
-#include "equipment/equipment_commands.h"
+#include "libs/singleline/drawing/equipment_positions.h"
+#include "libs/singleline/drawing/page_records.h"
+#include "libs/singleline/equipment/equipment_commands.h"
 #include "frame/frame_fixture.h"
 #include "frame/page_groups.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/system_state_block.h"
-#include "symbols/symbol_placement.h"
+#include "libs/singleline/symbols/symbol_placement.h"
 #include "testsupport/hubrix_double/hubrix_double.h"
 
 namespace linovatest {

@@ -14,7 +14,7 @@
 #include "common/project/project_store.h"
 #include "frame/frame_fixture.h"
 #include "libs/devicedialogs/device_work_state.h"
-#include "symbols/symbol_graphics.h"
+#include "libs/singleline/symbols/symbol_graphics.h"
 
 namespace linovatest {
 

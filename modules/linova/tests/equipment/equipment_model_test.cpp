@@ -1,6 +1,6 @@
 // The shared equipment dialog elements: the state combo and list texts, the typeless button and
 // the label-offset trackbars.
-#include "equipment/equipment_model.h"
+#include "libs/singleline/equipment/equipment_model.h"
 
 #include <windows.h>
 

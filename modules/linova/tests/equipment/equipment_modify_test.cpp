@@ -19,11 +19,11 @@
 #include "common/devices/device_model.h"
 #include "common/pages/page_manager.h"
 #include "common/project/project_store.h"
-#include "drawing/equipment_positions.h"
-#include "drawing/page_records.h"
-#include "equipment/equipment_commands.h"
-#include "equipment/equipment_entry.h"
-#include "equipment/equipment_modify.h"
+#include "libs/singleline/drawing/equipment_positions.h"
+#include "libs/singleline/drawing/page_records.h"
+#include "libs/singleline/equipment/equipment_commands.h"
+#include "libs/singleline/equipment/equipment_entry.h"
+#include "libs/singleline/equipment/equipment_modify.h"
 #include "equipment/equipment_dialog_fixture.h"
 #include "equipment/stored_devices.h"
 #include "frame/frame_fixture.h"
@@ -32,8 +32,8 @@
 #include "libs/devicedialogs/label_plate_dialog.h"
 #include "libs/devicedialogs/label_plate_drawing.h"
 #include "records/project_settings_record.h"
-#include "symbols/symbol_graphics.h"
-#include "symbols/symbol_placement.h"
+#include "libs/singleline/symbols/symbol_graphics.h"
+#include "libs/singleline/symbols/symbol_placement.h"
 
 namespace linovatest {
 namespace {

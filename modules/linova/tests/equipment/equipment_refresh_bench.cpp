@@ -14,11 +14,11 @@
 
 #include "common/devices/device_model.h"
 #include "common/pages/page_manager.h"
-#include "drawing/equipment_positions.h"
+#include "libs/singleline/drawing/equipment_positions.h"
 #include "equipment/equipment_dialog_fixture.h"
-#include "equipment/equipment_refresh.h"
+#include "libs/singleline/equipment/equipment_refresh.h"
 #include "frame/page_groups.h"
-#include "symbols/symbol_placement.h"
+#include "libs/singleline/symbols/symbol_placement.h"
 #include "symbols/symbol_stores.h"
 
 namespace {

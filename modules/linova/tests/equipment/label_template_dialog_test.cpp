@@ -17,9 +17,9 @@
 
 #include "equipment/equipment_dialog_fixture.h"
 #include "equipment/list_row_drag.h"
-#include "equipment/equipment_entry.h"
-#include "equipment/label_template_dialog.h"
-#include "equipment/label_templates.h"
+#include "libs/singleline/equipment/equipment_entry.h"
+#include "libs/singleline/equipment/label_template_dialog.h"
+#include "libs/singleline/equipment/label_templates.h"
 
 namespace linovatest {
 namespace {

@@ -16,7 +16,7 @@
 
 #include "common/devices/device_model.h"
 #include "common/project/project_store.h"
-#include "equipment/single_line_devices.h"
+#include "libs/singleline/equipment/single_line_devices.h"
 #include "frame/frame_fixture.h"
 #include "common/base/user_ini.h"
 #include "common/project/designation_tools.h"

@@ -8,7 +8,7 @@
 
 #include "common/devices/device_model.h"
 #include "common/project/project_store.h"
-#include "equipment/single_line_devices.h"
+#include "libs/singleline/equipment/single_line_devices.h"
 #include "libs/devicedialogs/device_work_state.h"
 
 namespace linovatest {

@@ -14,8 +14,8 @@
 #include <testsupport/drawing_module_fixture.h>
 
 #include "common/entry/module_entry.h"
-#include "frame/linova_state.h"
-#include "frame/module_frame.h"
+#include "libs/singleline/frame/linova_state.h"
+#include "libs/singleline/frame/module_frame.h"
 
 namespace linovatest {
 

@@ -5,7 +5,7 @@
 // nothing behind.
 #include <tabulon.h>
 
-#include "frame/element_callbacks.h"
+#include "libs/singleline/frame/element_callbacks.h"
 #include "common/project/project_store.h"
 #include "common/titleblock/emblem_pages.h"
 #include "frame_fixture.h"

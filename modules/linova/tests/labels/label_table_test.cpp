@@ -16,10 +16,10 @@
 #include <standin/ui_script.h>
 
 #include "common/project/plan_data_segments.h"
-#include "drawing/page_records.h"
+#include "libs/singleline/drawing/page_records.h"
 #include "frame/frame_fixture.h"
-#include "labels/label_commands.h"
-#include "labels/label_table.h"
+#include "libs/singleline/labels/label_commands.h"
+#include "libs/singleline/labels/label_table.h"
 #include "records/system_state_block.h"
 
 namespace linovatest {

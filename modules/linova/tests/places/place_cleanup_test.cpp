@@ -18,7 +18,7 @@
 #include "equipment/stored_devices.h"
 #include "frame/frame_fixture.h"
 #include "libs/devicedialogs/device_work_state.h"
-#include "places/place_cleanup.h"
+#include "libs/singleline/places/place_cleanup.h"
 
 namespace linovatest {
 namespace {

@@ -22,7 +22,7 @@
 #include "frame/frame_fixture.h"
 #include "libs/devicedialogs/device_work_state.h"
 #include "libs/places/place_dialogs.h"
-#include "places/place_entry.h"
+#include "libs/singleline/places/place_entry.h"
 #include "testsupport/hubrix_double/hubrix_double.h"
 
 namespace linovatest {

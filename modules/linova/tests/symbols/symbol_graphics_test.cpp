@@ -23,7 +23,7 @@
 #include "libs/recordgroups/record_groups.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
-#include "symbols/symbol_graphics.h"
+#include "libs/singleline/symbols/symbol_graphics.h"
 
 namespace linovatest {
 namespace {

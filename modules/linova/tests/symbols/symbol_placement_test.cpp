@@ -20,14 +20,14 @@
 #include <testsupport/single_line_symbols.h>
 
 #include "common/devices/device_model.h"
-#include "equipment/equipment_entry.h"
+#include "libs/singleline/equipment/equipment_entry.h"
 #include "frame/frame_fixture.h"
 #include "head_bytes.h"
 #include "libs/devicedialogs/device_work_state.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
-#include "symbols/symbol_graphics.h"
-#include "symbols/symbol_placement.h"
+#include "libs/singleline/symbols/symbol_graphics.h"
+#include "libs/singleline/symbols/symbol_placement.h"
 #include "symbols/symbol_stores.h"
 
 namespace linovatest {

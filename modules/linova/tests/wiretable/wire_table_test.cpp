@@ -19,10 +19,10 @@
 
 #include "common/base/user_ini.h"
 #include "common/project/project_store.h"
-#include "drawing/page_records.h"
+#include "libs/singleline/drawing/page_records.h"
 #include "frame/frame_fixture.h"
 #include "libs/sheet/plan_wire_table.h"
-#include "wiretable/wire_table.h"
+#include "libs/singleline/wiretable/wire_table.h"
 
 namespace linovatest {
 namespace {

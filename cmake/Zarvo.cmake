@@ -188,7 +188,7 @@ endfunction()
 # CODE names an object library that holds the compiled src/ instead (the module kit's, which its
 # test core shares).
 function(zarvo_deliverable name)
-  cmake_parse_arguments(ARG "" "FILE;DIR;CODE" "LIBS;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "" "FILE;DIR;CODE" "LIBS" ${ARGN})
   if(NOT ARG_DIR)
     set(ARG_DIR ${ZARVO_STROVAN_DIR})
   endif()
@@ -197,7 +197,7 @@ function(zarvo_deliverable name)
   else()
     zarvo_sources(srcs ${CMAKE_CURRENT_SOURCE_DIR}/src)
   endif()
-  add_library(${name} SHARED ${srcs} ${ARG_SOURCES})
+  add_library(${name} SHARED ${srcs})
   get_filename_component(base ${ARG_FILE} NAME_WE)
   get_filename_component(ext ${ARG_FILE} EXT)
   set_target_properties(${name} PROPERTIES PREFIX "" OUTPUT_NAME ${base} SUFFIX ${ext}

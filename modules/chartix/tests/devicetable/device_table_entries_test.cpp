@@ -330,6 +330,23 @@ TEST_F(DeviceTableEntriesTest, TheSymbolSizeSwitchFitsTheFrameToTheDrawing) {
   }
 }
 
+// The devices of one entry are fitted with the sign its header shows, the first device's: the
+// breaker's frame grows right to 7 for "-F1" and "QF" (12 mm, its cell's centre at 180 + 6 + 2.5)
+// and keeps that under "-F1000" too, whose own sign (10.5 mm) would have widened it to 11 and
+// moved the centre to 190.5, off the header's cell.
+TEST_F(DeviceTableEntriesTest, TheDevicesOfAnEntryKeepTheCellsOfItsHeader) {
+  withSymbol = true;
+  const std::vector<recordgroups::PageRecord> sheet = Write({Device("F1", 1, 0), Device("F1000", 1, 0)});
+  ASSERT_NE(TextAt(sheet, chartix::kDesignationX, 180), nullptr) << "the second device's line under the first's";
+  struct Case { double y; const char* why; };
+  const Case kCases[] = {{192.5, "the first device's sheet"}, {182.5, "the second device's sheet"}};
+  for (const Case& c : kCases) {
+    const recordgroups::PageRecord* r = TextAt(sheet, 188.5, c.y);
+    ASSERT_NE(r, nullptr) << c.why << "\n" << recordgroups::FormatPageRecords(sheet);
+    EXPECT_EQ(r->text, "3") << c.why;
+  }
+}
+
 // The default frame's drawing without a symbol graphic: the sign "-F1" (1.75 mm a character, 3 mm
 // high) upright at (-7, 0) covers x -10 .. -7 and y 0 .. 5.25; the names "10" and "11" (1.25 mm a
 // character) at (1, 5) and (1, -5) reach x 3.5 and y 8; the circles of 0.75 mm at (0, 5) and

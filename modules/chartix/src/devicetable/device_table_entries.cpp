@@ -136,11 +136,29 @@ std::string CurrentDeviceSign() {
 }
 std::string EntrySymbolSign() { return EntrySignHeld().empty() ? CurrentDeviceSign() : EntrySignHeld(); }
 
-// Holds the first device's sign for the entry being written.
+// The drawings measured for the entry being written: the parts of its devices are alike, so that
+// a part of the same symbol and connection names is measured once an entry.
+struct MeasuredEntryPart {
+  int symbol;
+  std::string names;
+  SymbolPartDrawingBounds bounds;
+};
+std::vector<MeasuredEntryPart>& MeasuredEntryParts() {
+  static std::vector<MeasuredEntryPart> parts;
+  return parts;
+}
+
+// Holds the first device's sign for the entry being written, and its measured parts.
 class EntrySignScope {
  public:
-  EntrySignScope() { EntrySignHeld() = CurrentDeviceSign(); }
-  ~EntrySignScope() { EntrySignHeld().clear(); }
+  EntrySignScope() {
+    EntrySignHeld() = CurrentDeviceSign();
+    MeasuredEntryParts().clear();
+  }
+  ~EntrySignScope() {
+    EntrySignHeld().clear();
+    MeasuredEntryParts().clear();
+  }
   EntrySignScope(const EntrySignScope&) = delete;
   EntrySignScope& operator=(const EntrySignScope&) = delete;
 };
@@ -169,6 +187,20 @@ void WriteEntrySymbolTexts(const DevicePartRecord& part, int index, double ox, d
     text(kTerminalNameStyle, t.nameJustification, ox + t.nameX, oy + t.nameY, t.nameAngle,
          EntryTerminalName(t.name, index, 0));
   }
+}
+
+// The part's drawing measured, within an entry once for each symbol and set of connection names.
+SymbolPartDrawingBounds MeasureEntryPartDrawing(const DevicePartRecord& part, int index, const std::string& sign) {
+  if (EntrySignHeld().empty()) return MeasureSymbolPartDrawing(part, index, sign.c_str());
+  std::string names;
+  const int count = std::clamp<int>(part.terminalCount, 0, DEVICE_PART_TERMINALS);
+  for (int j = 0; j < count; ++j) names += EntryTerminalName(part.terminals[j].name, index, 0) + '\n';
+  std::vector<MeasuredEntryPart>& measured = MeasuredEntryParts();
+  for (const MeasuredEntryPart& m : measured)
+    if (m.symbol == part.symbolNumber && m.names == names) return m.bounds;
+  const SymbolPartDrawingBounds bounds = MeasureSymbolPartDrawing(part, index, sign.c_str());
+  measured.push_back({part.symbolNumber, names, bounds});
+  return bounds;
 }
 
 // The drawings of parts from..to in the drawing band, their origins 17 mm above its foot: each
@@ -583,7 +615,7 @@ void PrepareEntryPartGeometry() {
     part.signY = frame.deviceSign[0].y;
     part.signAngle = frame.deviceSign[0].angle;
     part.signJustification = frame.deviceSign[0].sizeCode;
-    const SymbolPartDrawingBounds bounds = MeasureSymbolPartDrawing(part, g, sign.c_str());
+    const SymbolPartDrawingBounds bounds = MeasureEntryPartDrawing(part, g, sign);
     if (!bounds.found) continue;
     FittedSymbolPart& f = fitted[drawn];
     f.connections = connections;

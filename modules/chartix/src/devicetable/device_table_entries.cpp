@@ -126,7 +126,7 @@ std::string& EntrySignHeld() {
   static std::string sign;
   return sign;
 }
-std::string CurrentDeviceSign() {
+std::string EntrySignOfCurrentDevice() {
   const ProjectSettingsRecord* s = Settings();
   const DeviceWorkRecord& w = common::CurrentDevice();
   std::string sign;
@@ -134,7 +134,7 @@ std::string CurrentDeviceSign() {
   sign += EntryFieldText(w.designation, sizeof w.designation);
   return sign;
 }
-std::string EntrySymbolSign() { return EntrySignHeld().empty() ? CurrentDeviceSign() : EntrySignHeld(); }
+std::string EntrySymbolSign() { return EntrySignHeld().empty() ? EntrySignOfCurrentDevice() : EntrySignHeld(); }
 
 // The drawings measured for the entry being written: the parts of its devices are alike, so that
 // a part of the same symbol and connection names is measured once an entry.
@@ -152,7 +152,7 @@ std::vector<MeasuredEntryPart>& MeasuredEntryParts() {
 class EntrySignScope {
  public:
   EntrySignScope() {
-    EntrySignHeld() = CurrentDeviceSign();
+    EntrySignHeld() = EntrySignOfCurrentDevice();
     MeasuredEntryParts().clear();
   }
   ~EntrySignScope() {
@@ -163,7 +163,7 @@ class EntrySignScope {
   EntrySignScope& operator=(const EntrySignScope&) = delete;
 };
 
-double RoundedToHundredth(double v) { return round(v * 100) / 100; }
+double EntryBoundToHundredth(double v) { return round(v * 100) / 100; }
 
 // The device sign and the connection names of part `index` (0-based) about its symbol's origin
 // (ox, oy) into the current store: on the sheet drawn at once while the run draws (sheet true),
@@ -656,10 +656,10 @@ SymbolPartDrawingBounds MeasureSymbolPartDrawing(const DevicePartRecord& part, i
   DrawPoint low = {1, 1}, high = {0, 0};
   if (RajzHatarKeres(&low, &high, 0, 0)) {
     out.found = true;
-    out.left = RoundedToHundredth(low.x);
-    out.bottom = RoundedToHundredth(low.y);
-    out.right = RoundedToHundredth(high.x);
-    out.top = RoundedToHundredth(high.y);
+    out.left = EntryBoundToHundredth(low.x);
+    out.bottom = EntryBoundToHundredth(low.y);
+    out.right = EntryBoundToHundredth(high.x);
+    out.top = EntryBoundToHundredth(high.y);
   }
   grafik_layers_clear();
   DrawingDataAdress(previous);

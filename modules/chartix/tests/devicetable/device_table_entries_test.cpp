@@ -305,11 +305,12 @@ TEST_F(DeviceTableEntriesTest, TheSymbolPartsAreDrawnInTheHeader) {
 // drawing's -0.75 .. 7 (origin 180 + 0.75 + 2.5; 7.75 mm in three cells).
 TEST_F(DeviceTableEntriesTest, TheSymbolSizeSwitchFitsTheFrameToTheDrawing) {
   struct Case { int symbolSize, connections; double leadX, headerEnd; const char* why; };
+  // The switch on last: the run leaves the module's copy as it read it.
   const Case kCases[] = {
-      {1, 2, 187.5, 200, "on: the frame reaches right over \"QF\""},
-      {1, 1, 187.5, 200, "on, one connection: the same"},
       {0, 2, 187.5, 195, "off: the frame as stored"},
       {0, 1, 183.25, 195, "off, one connection: the drawing's bounds are the frame"},
+      {1, 2, 187.5, 200, "on: the frame reaches right over \"QF\""},
+      {1, 1, 187.5, 200, "on, one connection: the same"},
   };
   for (const Case& c : kCases) {
     withSymbol = true;

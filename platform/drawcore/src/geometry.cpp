@@ -58,10 +58,17 @@ void TextBox(const Element& e, DrawPoint& lo, DrawPoint& hi) {
   const double h = e.textStyle.TextHeigth > 0 ? e.textStyle.TextHeigth : 2.5;
   const double w = TxtBefHosszUserKiszamol(e.text.c_str(), &e.textStyle);
   const int pos = e.textStyle.TextPosition;
-  const double x0 = e.textPoint.x - w * ((pos % 3) / 2.0);
-  const double y0 = e.textPoint.y - h * ((pos / 3 % 3) / 2.0);
-  lo = {x0, y0};
-  hi = {x0 + w, y0 + h};
+  const double x0 = -w * ((pos % 3) / 2.0);
+  const double y0 = -h * ((pos / 3 % 3) / 2.0);
+  // The box turns with the text about its insertion point.
+  const DrawPoint corners[4] = {{x0, y0}, {x0 + w, y0}, {x0 + w, y0 + h}, {x0, y0 + h}};
+  for (int i = 0; i < 4; ++i) {
+    const DrawPoint c = Rotated(corners[i], e.textStyle.TextDirection);
+    const DrawPoint p = {e.textPoint.x + c.x, e.textPoint.y + c.y};
+    if (i == 0) lo = hi = p;
+    lo = {fmin(lo.x, p.x), fmin(lo.y, p.y)};
+    hi = {fmax(hi.x, p.x), fmax(hi.y, p.y)};
+  }
 }
 
 double SymbolRadius(const Element& e) {

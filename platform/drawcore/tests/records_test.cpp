@@ -274,6 +274,35 @@ TEST_F(DrawcoreTest, SearchFindsTheRecordUnderTheCurrentPointAndExtentsCoverTheS
   EXPECT_EQ(a.x, -15) << "a starting box widens the extents";
 }
 
+// A turned text's box turns with it about its insertion point: "AB" (3.5 mm high, 2.1 mm a
+// character) at (10, 10), anchored bottom left, upright (90) covers x 6.5 .. 10 and y 10 .. 14.2;
+// centred (anchor 4) it keeps its middle at the point whichever way it reads.
+TEST_F(DrawcoreTest, ExtentsOfATurnedTextTurnWithIt) {
+  struct Case { int anchor; double angle; DrawPoint lo, hi; const char* why; };
+  const Case kCases[] = {
+      {0, 0, {10, 10}, {14.2, 13.5}, "unturned"},
+      {0, 90, {6.5, 10}, {10, 14.2}, "upright: the height lies left of the point"},
+      {4, 180, {7.9, 8.25}, {12.1, 11.75}, "centred: the same box whichever way it reads"},
+      {3, 270, {8.25, 5.8}, {11.75, 10}, "left-middle, downwards"},
+  };
+  for (const Case& c : kCases) {
+    grafik_layers_clear();
+    TextStyleData style{};
+    style.TextHeigth = 3.5;
+    style.TextPosition = c.anchor;
+    style.TextDirection = c.angle;
+    const DrawPoint at{10, 10};
+    SetText(&style, 2, &at, "AB");
+    ASSERT_EQ(record_write(DC_REC_TEXT), 1);
+    DrawPoint lo{1, 1}, hi{-1, -1};
+    ASSERT_EQ(RajzHatarKeres(&lo, &hi, 0, 0), 1) << c.why;
+    EXPECT_NEAR(lo.x, c.lo.x, 1e-9) << c.why;
+    EXPECT_NEAR(lo.y, c.lo.y, 1e-9) << c.why;
+    EXPECT_NEAR(hi.x, c.hi.x, 1e-9) << c.why;
+    EXPECT_NEAR(hi.y, c.hi.y, 1e-9) << c.why;
+  }
+}
+
 }  // namespace
 
 namespace {

@@ -30,6 +30,7 @@
 #include "libs/drawmodule/symbol_picture.h"
 #include "devicetable/device_table_sheets.h"
 #include "records/project_settings_record.h"
+#include "libs/chartsettings/table_settings.h"
 
 namespace chartix {
 namespace {
@@ -48,6 +49,8 @@ constexpr double kDescriptionRoom = 32.0;
 constexpr double kMarkTextX = 143.5;
 constexpr double kSymbolOriginAbove = 17.0;
 constexpr int kPlacedPart = 2;          // the part's state once it stands on a circuit page
+constexpr double kConnectionCircle = 0.75;  // radius of the circle measured at a connection
+constexpr int kCertifiedSymbolBase = 2048;  // symbol numbers from here on name certified symbols
 
 // The entry being written: the symbol cells on the current line and the header they share with
 // the first terminal block.
@@ -116,30 +119,104 @@ void WritePointDescription(double x, const char* text) {
   }
 }
 
+// The sign the entry's symbol parts carry: the project's device sign and the designation of the
+// entry's first device, which its header shows; the parts of every device of the entry are fitted
+// with it, so that their cells stand under the header's.
+std::string& EntrySignHeld() {
+  static std::string sign;
+  return sign;
+}
+std::string EntrySignOfCurrentDevice() {
+  const ProjectSettingsRecord* s = Settings();
+  const DeviceWorkRecord& w = common::CurrentDevice();
+  std::string sign;
+  if (s && static_cast<unsigned char>(s->device_sign) > ' ') sign += s->device_sign;
+  sign += EntryFieldText(w.designation, sizeof w.designation);
+  return sign;
+}
+std::string EntrySymbolSign() { return EntrySignHeld().empty() ? EntrySignOfCurrentDevice() : EntrySignHeld(); }
+
+// The drawings measured for the entry being written: the parts of its devices are alike, so that
+// a part of the same symbol and connection names is measured once an entry.
+struct MeasuredEntryPart {
+  int symbol;
+  std::string names;
+  SymbolPartDrawingBounds bounds;
+};
+std::vector<MeasuredEntryPart>& MeasuredEntryParts() {
+  static std::vector<MeasuredEntryPart> parts;
+  return parts;
+}
+
+// Holds the first device's sign for the entry being written, and its measured parts.
+class EntrySignScope {
+ public:
+  EntrySignScope() {
+    EntrySignHeld() = EntrySignOfCurrentDevice();
+    MeasuredEntryParts().clear();
+  }
+  ~EntrySignScope() {
+    EntrySignHeld().clear();
+    MeasuredEntryParts().clear();
+  }
+  EntrySignScope(const EntrySignScope&) = delete;
+  EntrySignScope& operator=(const EntrySignScope&) = delete;
+};
+
+double EntryBoundToHundredth(double v) { return round(v * 100) / 100; }
+
+// The device sign and the connection names of part `index` (0-based) about its symbol's origin
+// (ox, oy) into the current store: on the sheet drawn at once while the run draws (sheet true),
+// in a scratch drawing only written.
+void WriteEntrySymbolTexts(const DevicePartRecord& part, int index, double ox, double oy, const std::string& sign,
+                           bool sheet) {
+  auto text = [sheet](int slot, int anchor, double x, double y, double angle, const std::string& t) {
+    if (sheet) {
+      EntryText(slot, anchor, x, y, angle, t);
+      return;
+    }
+    if (t.empty()) return;
+    TextStyleData style = TableTextStyle(slot);
+    style.TextPosition = anchor;
+    WriteTextRecord(style, x, y, angle, 0, t.c_str());
+  };
+  text(kDesignationStyle, part.signJustification, ox + part.signX, oy + part.signY, part.signAngle, sign);
+  const int count = std::clamp<int>(part.terminalCount, 0, DEVICE_PART_TERMINALS);
+  for (int j = 0; j < count; ++j) {
+    const DeviceTerminal& t = part.terminals[j];
+    text(kTerminalNameStyle, t.nameJustification, ox + t.nameX, oy + t.nameY, t.nameAngle,
+         EntryTerminalName(t.name, index, 0));
+  }
+}
+
+// The part's drawing measured, within an entry once for each symbol and set of connection names.
+SymbolPartDrawingBounds MeasureEntryPartDrawing(const DevicePartRecord& part, int index, const std::string& sign) {
+  if (EntrySignHeld().empty()) return MeasureSymbolPartDrawing(part, index, sign.c_str());
+  std::string names;
+  const int count = std::clamp<int>(part.terminalCount, 0, DEVICE_PART_TERMINALS);
+  for (int j = 0; j < count; ++j) names += EntryTerminalName(part.terminals[j].name, index, 0) + '\n';
+  std::vector<MeasuredEntryPart>& measured = MeasuredEntryParts();
+  for (const MeasuredEntryPart& m : measured)
+    if (m.symbol == part.symbolNumber && m.names == names) return m.bounds;
+  const SymbolPartDrawingBounds bounds = MeasureSymbolPartDrawing(part, index, sign.c_str());
+  measured.push_back({part.symbolNumber, names, bounds});
+  return bounds;
+}
+
 // The drawings of parts from..to in the drawing band, their origins 17 mm above its foot: each
 // symbol pasted from the circuit symbol store with the device's sign and the connection names at
 // the places its frame gives them.
 void WriteEntrySymbols(int from, int to, double x, double y0) {
   const DevicePartTable& parts = common::CurrentParts();
   const EntryPartLayout& layout = EntryLayout();
-  const ProjectSettingsRecord* s = Settings();
-  const DeviceWorkRecord& w = common::CurrentDevice();
-  std::string sign;
-  if (s && static_cast<unsigned char>(s->device_sign) > ' ') sign += s->device_sign;
-  sign += EntryFieldText(w.designation, sizeof w.designation);
+  const std::string sign = EntrySymbolSign();
   for (int k = from; k <= to; ++k) {
     const DevicePartRecord& part = parts.parts[k - 1];
     if (part.symbolNumber <= 0) continue;
     const double ox = x + layout.origin[k - 1], oy = y0 + kSymbolOriginAbove;
     SetWriteLayer(kEntryLayer);
     if (drawmodule::LoadSymbolPicture(common::kCircuitSymbolUnit, part.symbolNumber)) drawmodule::PlaceSymbolPicture(ox, oy, 0);
-    EntryText(kDesignationStyle, part.signJustification, ox + part.signX, oy + part.signY, part.signAngle, sign);
-    const int count = std::min<int>(std::max<int>(part.terminalCount, 0), DEVICE_PART_TERMINALS);
-    for (int j = 0; j < count; ++j) {
-      const DeviceTerminal& t = part.terminals[j];
-      EntryText(kTerminalNameStyle, t.nameJustification, ox + t.nameX, oy + t.nameY, t.nameAngle,
-                EntryTerminalName(t.name, k - 1, 0));
-    }
+    WriteEntrySymbolTexts(part, k - 1, ox, oy, sign, true);
   }
 }
 
@@ -511,6 +588,10 @@ int EntryTerminalPointCount() {
 void PrepareEntryPartGeometry() {
   DevicePartTable& parts = common::CurrentParts();
   const int count = EntrySymbolPartCount();
+  FittedSymbolPart fitted[DEVICE_SYMBOL_PARTS];
+  int fittedIndex[DEVICE_SYMBOL_PARTS];
+  int drawn = 0;
+  const std::string sign = EntrySymbolSign();
   for (int g = 0; g < count; ++g) {
     DevicePartRecord& part = parts.parts[g];
     if (part.symbolNumber <= 0) continue;
@@ -534,6 +615,90 @@ void PrepareEntryPartGeometry() {
     part.signY = frame.deviceSign[0].y;
     part.signAngle = frame.deviceSign[0].angle;
     part.signJustification = frame.deviceSign[0].sizeCode;
+    const SymbolPartDrawingBounds bounds = MeasureEntryPartDrawing(part, g, sign);
+    if (!bounds.found) continue;
+    FittedSymbolPart& f = fitted[drawn];
+    f.connections = connections;
+    f.symbol = part.symbolNumber;
+    f.left = bounds.left;
+    f.right = bounds.right;
+    f.frameLeft = part.rect[0];
+    f.frameRight = part.rect[2];
+    fittedIndex[drawn++] = g;
+  }
+  if (chartsettings::DeviceTableSymbolSize()) {
+    FitSymbolPartFrames(fitted, drawn);
+  } else {
+    for (int i = 0; i < drawn; ++i)
+      if (fitted[i].connections < 2) {
+        fitted[i].frameLeft = fitted[i].left;
+        fitted[i].frameRight = fitted[i].right;
+      }
+  }
+  for (int i = 0; i < drawn; ++i) {
+    DevicePartRecord& part = parts.parts[fittedIndex[i]];
+    part.rect[0] = static_cast<float>(fitted[i].frameLeft);
+    part.rect[2] = static_cast<float>(fitted[i].frameRight);
+  }
+}
+
+SymbolPartDrawingBounds MeasureSymbolPartDrawing(const DevicePartRecord& part, int index, const char* sign) {
+  SymbolPartDrawingBounds out;
+  const int previous = DrawingDataAdress(0);
+  grafik_layers_clear();
+  if (part.symbolNumber > 0) drawmodule::LoadSymbolPicture(common::kCircuitSymbolUnit, part.symbolNumber);
+  DrawingDataAdress(0);
+  WriteEntrySymbolTexts(part, index, 0, 0, sign ? sign : "", false);
+  LineStyleData circle = {};
+  if (const ProjectSettingsRecord* s = Settings()) circle = s->device_table_grid_line_style;
+  const int count = std::clamp<int>(part.terminalCount, 0, DEVICE_PART_TERMINALS);
+  for (int j = 0; j < count; ++j) WriteCircleRecord(&circle, part.terminals[j].x, part.terminals[j].y, kConnectionCircle);
+  DrawPoint low = {1, 1}, high = {0, 0};
+  if (RajzHatarKeres(&low, &high, 0, 0)) {
+    out.found = true;
+    out.left = EntryBoundToHundredth(low.x);
+    out.bottom = EntryBoundToHundredth(low.y);
+    out.right = EntryBoundToHundredth(high.x);
+    out.top = EntryBoundToHundredth(high.y);
+  }
+  grafik_layers_clear();
+  DrawingDataAdress(previous);
+  return out;
+}
+
+void FitSymbolPartFrames(FittedSymbolPart* parts, int count) {
+  if (!parts || count <= 0) return;
+  // Measured bounds are a few hundred millimetres at most; the steps stop well beyond that.
+  constexpr int kMostSteps = 4000;
+  for (int i = 0; i < count; ++i) {
+    FittedSymbolPart& p = parts[i];
+    const bool first = i == 0, last = i == count - 1;
+    if (first)
+      for (int n = 0; n < kMostSteps && p.frameLeft > p.left; ++n) p.frameLeft -= 1;
+    if (p.connections == 0 && p.symbol >= kCertifiedSymbolBase && !last && parts[i + 1].connections > 0) {
+      FittedSymbolPart& next = parts[i + 1];
+      p.right = trunc(p.right / kCellWidth) * kCellWidth;
+      p.frameRight = p.right;
+      p.left = 0;
+      const bool drawingLeft = next.left < 0, frameLeft = next.frameLeft < 0;
+      if (drawingLeft) next.left = std::min(next.left + kCellWidth, 0.0);
+      if (frameLeft) next.frameLeft = std::min(next.frameLeft + kCellWidth, 0.0);
+      if (drawingLeft && frameLeft) {
+        if (first) p.left = -kCellWidth;
+        else p.frameLeft -= kCellWidth;
+        p.right -= kCellWidth;
+        p.frameRight -= kCellWidth;
+        next.left -= kCellWidth;
+        next.frameLeft -= kCellWidth;
+      }
+    }
+    if (!first) {
+      const FittedSymbolPart& before = parts[i - 1];
+      for (int n = 0; n < kMostSteps && (before.right - before.frameRight) - (p.left - p.frameLeft) > 0.01; ++n)
+        p.frameLeft -= 1;
+    }
+    if (last)
+      for (int n = 0; n < kMostSteps && p.right > p.frameRight; ++n) p.frameRight += 1;
   }
 }
 
@@ -638,6 +803,7 @@ void WriteDeviceRunEntry(const DeviceTableRows& table, int first, int count) {
   const DeviceTableRow& head = table.rows[first];
   const int unit = common::Stores().fieldUnit;
   const int parts = EntrySymbolPartCount(), points = EntryTerminalPointCount();
+  const EntrySignScope signScope;
   EntryState entry;
   bool firstBlock = true;
   PrepareEntryPartGeometry();

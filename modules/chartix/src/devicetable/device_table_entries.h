@@ -41,8 +41,37 @@ EntryPartLayout& EntryLayout();
 int EntrySymbolPartCount();
 int EntryTerminalPointCount();
 // The frames of the current device's symbol parts from the circuit symbol store (unit 4): the
-// frame corners, the connection count and the connection points into the part records.
+// frame corners, the connection count and the connection points into the part records; then the
+// frames' left and right x fitted to the parts' drawings (FitSymbolPartFrames) with the
+// device-table switch "SymbolSize" on, else only a part of fewer than two connections takes its
+// drawing's left and right bound as its frame.
 void PrepareEntryPartGeometry();
+
+// The bounds of a part's drawing about its symbol's origin as the header draws it: the symbol's
+// graphic, the device sign at the frame's sign place, the connection names and a circle of
+// 0.75 mm radius at every connection, drawn into the paste store as a scratch drawing and
+// measured there, rounded to 0.01 mm. found is false for a drawing without records.
+struct SymbolPartDrawingBounds {
+  bool found = false;
+  double left = 0, bottom = 0, right = 0, top = 0;
+};
+SymbolPartDrawingBounds MeasureSymbolPartDrawing(const DevicePartRecord& part, int index, const char* sign);
+
+// One drawn part of the frame fitting: its connections, its symbol number, its drawing's left
+// and right bound (L, R) and its frame's left and right x (F1, F2, fitted in place).
+struct FittedSymbolPart {
+  int connections = 0;
+  int symbol = 0;
+  double left = 0, right = 0;
+  double frameLeft = 0, frameRight = 0;
+};
+// The frames follow the drawings, part by part: the first part's frame reaches left over its
+// drawing (1-mm steps); a part after the first takes into its left margin what the previous
+// drawing sticks out beyond its frame; the last part's frame reaches right over its drawing. A
+// part without connections of a certified symbol (2048 and above) before a part with connections
+// ends on the 5-mm grid at its drawing's right bound and moves the two parts together by 5 mm
+// where the next one's drawing and frame both start left of its origin.
+void FitSymbolPartFrames(FittedSymbolPart* parts, int count);
 // The cells of parts from..to (1-based): each part max(5 mm a connection, its frame's width), its
 // connections in cells at 5, 10, ... mm from its start. The width in cells: 2 for none, else
 // ceil(width / 5) + 1.

@@ -27,25 +27,10 @@ class SheetField : public chartixtest::ChartFixture {
     Enter();
     settings.run_write_report = 0;
     ond->OperationRunFlag = 1;
-    rows.assign(static_cast<size_t>(pages) * 8 + 1, chartix::DeviceTableRow());
-    for (size_t i = 0; i + 1 < rows.size(); ++i) {
-      chartix::DeviceTableRow& r = rows[i];
-      memset(&r, 0, sizeof r);
-      r.field = 1;
-      r.place = 1;
-      r.device = 1;
-      r.type = static_cast<int16_t>(i / 8 + 1);
-      r.nominal = 3;
-    }
+    rows = chartixtest::EntriesOfEightRows(pages);
   }
   void Close() { TearDown(); }
-  int Sheets() {
-    chartix::DeviceTableRows table;
-    table.rows = rows.data();
-    table.count = static_cast<int>(rows.size()) - 1;
-    table.room = static_cast<int>(rows.size());
-    return chartix::WriteDeviceTableSheets(table);
-  }
+  int Sheets() { return chartix::WriteDeviceTableSheets(chartixtest::TableOfRows(rows)); }
   std::vector<chartix::DeviceTableRow> rows;
 };
 

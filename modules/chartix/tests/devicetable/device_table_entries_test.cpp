@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <drawcore.h>
@@ -21,6 +22,7 @@
 #include "common/report/error_report.h"
 #include "devicetable/device_table_entries.h"
 #include "devicetable/device_table_sheets.h"
+#include "common/masterdata/project_folder.h"
 #include "libs/recordgroups/page_records.h"
 #include "records/ond.h"
 
@@ -47,7 +49,7 @@ class DeviceTableEntriesTest : public ChartFixture {
   // the records of sheet 1.
   std::vector<recordgroups::PageRecord> Write(const std::vector<ChartDevice>& devices, int pageOffset = 0) {
     WriteField(devices);
-    if (withSymbol) WriteBreakerSymbol();
+    if (withSymbol) WriteBreakerSymbol(symbolConnections);
     EnterForCommands();
     settings.cross_reference_mode = static_cast<uint8_t>(crossReferenceMode);
     settings.device_state_marking = stateMarking;
@@ -103,8 +105,8 @@ class DeviceTableEntriesTest : public ChartFixture {
   }
   std::vector<chartix::DeviceTableRow> rows;
   // Symbol 1 of the circuit symbol store: the breaker's drawing with a frame of 10 by 20 mm and its
-  // connections at the top and the bottom (frame 1).
-  static void WriteBreakerSymbol() {
+  // connections at the top and the bottom (frame 1), or only the top one.
+  static void WriteBreakerSymbol(int connections) {
     ASSERT_GE(DataBaseUnitOpen(9, kSymbolStore, 1), 0);
     const std::string image = testsupport::BreakerSymbolImage();
     DataBaseSetSegmens(9, 1, 1, 4);
@@ -112,13 +114,15 @@ class DeviceTableEntriesTest : public ChartFixture {
     EXPECT_GE(DataBaseSegmensWrite(9, 1, 1, 1, image.data(), static_cast<int>(image.size())), 0);
     const int16_t frameNumber = 1;
     EXPECT_GE(DataBaseJellemzoWrite(9, 1, 1, &frameNumber, 1), 0);
-    const SymbolFrameRecord frame = testsupport::UprightTwoPointFrame(5, 10);
+    SymbolFrameRecord frame = testsupport::UprightTwoPointFrame(5, 10);
+    frame.connectPointCount = static_cast<int16_t>(connections);
     DataBaseSetSegmens(9, 2, 1, 4);
     DataBaseNameWrite(9, 2, 1, "Frame");
     EXPECT_GE(DataBaseSegmensWrite(9, 2, 1, 1, &frame, sizeof frame), 0);
     DataBaseUnitClose(9);
   }
   bool withSymbol = false;
+  int symbolConnections = 2;
   int crossReferenceMode = 0;
   int stateMarking = 0;
   int showPointDescriptions = 0;
@@ -175,18 +179,22 @@ TEST_F(DeviceTableEntriesTest, ConnectionNamesAreOrderedAsNumbers) {
   }
 }
 
-// Blocks on the sheet, counted by the device's lines (one under each header): the circuit symbol
-// store has no frames, so that each part takes the default frame's 10 mm (two cells).
+// Blocks on the sheet, counted by the device's lines (one under each header). The circuit symbol
+// store has no frames, so that each part has the default frame (-5 .. 5) fitted to its drawing
+// (see APartsDrawingIsMeasuredWithItsSignNamesAndConnectionCircles): the sign reaches -10, so the
+// first part is 15 mm wide; part k's names "k0" and "k1" reach 3.5 (4.75 from part 10 on, three
+// digits), so a later part's frame reaches left until its margin takes that overhang beyond 5:
+// to -9 (14 mm), after part 10 to -10 (15 mm).
 TEST_F(DeviceTableEntriesTest, WideDevicesGetFurtherBlocksEachWithItsHeader) {
   struct Case { int parts, points, blocks; const char* why; };
   const Case kCases[] = {
-      {21, 0, 1, "21 parts: 43 cells"},
-      {22, 0, 2, "22 parts: 45 cells, a second block"},
+      {14, 0, 1, "14 parts: 15 + 9 x 14 + 4 x 15 = 201 mm, ceil(40.2) + 1 = 42 cells"},
+      {15, 0, 2, "15 parts: 216 mm, 45 cells, a second block"},
       {0, 22, 1, "22 terminal points"},
       {0, 23, 2, "23 terminal points"},
-      {1, 19, 1, "one part and 19 points share a line (21 - 3 / 2 = 20 beside three cells)"},
-      {1, 21, 2, "... 21 points do not"},
-      {21, 5, 2, "43 cells leave no room for points: they start on a header of their own"},
+      {1, 19, 1, "one part and 19 points share a line (21 - 4 / 2 = 19 beside four cells)"},
+      {1, 20, 2, "... 20 points do not"},
+      {14, 5, 2, "42 cells leave no room for points: they start on a header of their own"},
   };
   for (const Case& c : kCases) {
     const std::vector<recordgroups::PageRecord> sheet = Write({Device("F1", c.parts, c.points)});
@@ -196,26 +204,26 @@ TEST_F(DeviceTableEntriesTest, WideDevicesGetFurtherBlocksEachWithItsHeader) {
   }
 }
 
-// The terminal names of a shared header stand right of the symbol cells (one part of 10 mm: three
-// cells, 15 mm): the first point at 180 + 15 + 5, the next 10 mm on; the names are upright.
+// The terminal names of a shared header stand right of the symbol cells (one part of 15 mm: four
+// cells, 20 mm): the first point at 180 + 20 + 5, the next 10 mm on; the names are upright.
 TEST_F(DeviceTableEntriesTest, TerminalPointsBesideTheSymbolCellsOnASharedHeader) {
   const std::vector<recordgroups::PageRecord> sheet = Write({Device("F1", 1, 3)});
   const double namesY = 245 - 35 - 15 + 1.5;
   struct Case { double x; const char* name; };
-  const Case kCases[] = {{200, "1"}, {210, "2"}, {220, "3"}};
+  const Case kCases[] = {{205, "1"}, {215, "2"}, {225, "3"}};
   for (const Case& c : kCases) {
     const recordgroups::PageRecord* r = TextAt(sheet, c.x, namesY);
     ASSERT_NE(r, nullptr) << c.name;
     EXPECT_EQ(r->text, c.name);
   }
   // Under them, the box part's sheet and column (page 3, column 23 of the device).
-  EXPECT_NE(TextAt(sheet, 200, 245 - 50 - 5 + 2.5), nullptr) << "the sheet above the first point's cell";
+  EXPECT_NE(TextAt(sheet, 205, 245 - 50 - 5 + 2.5), nullptr) << "the sheet above the first point's cell";
 }
 
 // A placed part on page 3, column 23: its sheet is the page + the first series' count, its column
 // the zone of 5 mm (or of 10 mm with bit 1 of byte 12); a part that carries data but is not placed
 // (state 1) shows no numbers. The
-// part's cell centre: 180 + 10 / 2 + 2.5; the device line from 195 to 185.
+// part's cell centre: 180 + 15 / 2 + 2.5 (its fitted frame); the device line from 195 to 185.
 TEST_F(DeviceTableEntriesTest, APlacedPartShowsItsSheetAboveAndItsColumnBelow) {
   struct Case { int offset; bool tens; bool placed; const char* sheet; const char* column; };
   const Case kCases[] = {
@@ -229,8 +237,8 @@ TEST_F(DeviceTableEntriesTest, APlacedPartShowsItsSheetAboveAndItsColumnBelow) {
     d.placed = c.placed;
     crossReferenceMode = c.tens ? 0x02 : 0;
     const std::vector<recordgroups::PageRecord> sheet = Write({d}, c.offset);
-    const recordgroups::PageRecord* above = TextAt(sheet, 187.5, 190 + 2.5);
-    const recordgroups::PageRecord* below = TextAt(sheet, 187.5, 190 - 2.5);
+    const recordgroups::PageRecord* above = TextAt(sheet, 190, 190 + 2.5);
+    const recordgroups::PageRecord* below = TextAt(sheet, 190, 190 - 2.5);
     if (!c.sheet) {
       EXPECT_EQ(above, nullptr);
       EXPECT_EQ(below, nullptr);
@@ -243,7 +251,7 @@ TEST_F(DeviceTableEntriesTest, APlacedPartShowsItsSheetAboveAndItsColumnBelow) {
   }
 }
 
-// The construction-state mark of a device line (one part of 10 mm: cells to 195; the line from 195
+// The construction-state mark of a device line (one part of 15 mm: cells to 200; the line from 195
 // to 185): the state's fill from the data column to the end of the cells and its text at 143.5,
 // each by its flag bit, only while the tables mark states.
 TEST_F(DeviceTableEntriesTest, TheConstructionStateMarksTheDeviceLine) {
@@ -287,6 +295,120 @@ TEST_F(DeviceTableEntriesTest, TheSymbolPartsAreDrawnInTheHeader) {
       EXPECT_EQ(r.layer, 3);
     }
   EXPECT_TRUE(lead) << recordgroups::FormatPageRecords(sheet);
+}
+
+// The breaker (lines at x 0, an arc to x 3, "QF" at (4, 0) 3 mm wide) in a frame from -5 to 5 whose
+// sign "-F1" (5.25 mm) and connection names stand at its origin: the drawing runs from -0.75 (the
+// circle at a connection) to 7 (the end of "QF"). With "SymbolSize" on the frame grows right to 7
+// and keeps its left edge (origin 180 + 5 + 2.5, 12 mm: four cells); off, the frame stays as
+// stored (10 mm, three cells) unless the part has fewer than two connections: then it is the
+// drawing's -0.75 .. 7 (origin 180 + 0.75 + 2.5; 7.75 mm in three cells).
+TEST_F(DeviceTableEntriesTest, TheSymbolSizeSwitchFitsTheFrameToTheDrawing) {
+  struct Case { int symbolSize, connections; double leadX, headerEnd; const char* why; };
+  // The switch on last: the run leaves the module's copy as it read it.
+  const Case kCases[] = {
+      {0, 2, 187.5, 195, "off: the frame as stored"},
+      {0, 1, 183.25, 195, "off, one connection: the drawing's bounds are the frame"},
+      {1, 2, 187.5, 200, "on: the frame reaches right over \"QF\""},
+      {1, 1, 187.5, 200, "on, one connection: the same"},
+  };
+  for (const Case& c : kCases) {
+    withSymbol = true;
+    symbolConnections = c.connections;
+    WritePrivateProfileStringA("DeviceTable", "SymbolSize", c.symbolSize ? "1" : "0",
+                               common::GetProjectUserSettingsIni().c_str());
+    const std::vector<recordgroups::PageRecord> sheet = Write({Device("F1", 1, 0)});
+    bool lead = false, header = false;
+    for (const recordgroups::PageRecord& r : sheet) {
+      if (r.type != DC_REC_LINE || r.points.size() != 2) continue;
+      lead = lead || (std::fabs(r.points[0].x - c.leadX) < 1e-6 && std::fabs(r.points[1].x - c.leadX) < 1e-6 &&
+                      std::fabs(r.points[0].y - 217) < 1e-6 && std::fabs(r.points[1].y - 224) < 1e-6);
+      header = header || (std::fabs(r.points[0].x - 180) < 1e-6 && std::fabs(r.points[1].x - c.headerEnd) < 1e-6 &&
+                          std::fabs(r.points[0].y - 245) < 1e-6 && std::fabs(r.points[1].y - 245) < 1e-6);
+    }
+    EXPECT_TRUE(lead) << c.why << "\n" << recordgroups::FormatPageRecords(sheet);
+    EXPECT_TRUE(header) << c.why;
+  }
+}
+
+// The devices of one entry are fitted with the sign its header shows, the first device's: the
+// breaker's frame grows right to 7 for "-F1" and "QF" (12 mm, its cell's centre at 180 + 6 + 2.5)
+// and keeps that under "-F1000" too, whose own sign (10.5 mm) would have widened it to 11 and
+// moved the centre to 190.5, off the header's cell.
+TEST_F(DeviceTableEntriesTest, TheDevicesOfAnEntryKeepTheCellsOfItsHeader) {
+  withSymbol = true;
+  const std::vector<recordgroups::PageRecord> sheet = Write({Device("F1", 1, 0), Device("F1000", 1, 0)});
+  ASSERT_NE(TextAt(sheet, chartix::kDesignationX, 180), nullptr) << "the second device's line under the first's";
+  struct Case { double y; const char* why; };
+  const Case kCases[] = {{192.5, "the first device's sheet"}, {182.5, "the second device's sheet"}};
+  for (const Case& c : kCases) {
+    const recordgroups::PageRecord* r = TextAt(sheet, 188.5, c.y);
+    ASSERT_NE(r, nullptr) << c.why << "\n" << recordgroups::FormatPageRecords(sheet);
+    EXPECT_EQ(r->text, "3") << c.why;
+  }
+}
+
+// The default frame's drawing without a symbol graphic: the sign "-F1" (1.75 mm a character, 3 mm
+// high) upright at (-7, 0) covers x -10 .. -7 and y 0 .. 5.25; the names "10" and "11" (1.25 mm a
+// character) at (1, 5) and (1, -5) reach x 3.5 and y 8; the circles of 0.75 mm at (0, 5) and
+// (0, -5) reach y -5.75.
+TEST_F(DeviceTableEntriesTest, APartsDrawingIsMeasuredWithItsSignNamesAndConnectionCircles) {
+  WriteField({Device("F1", 1, 0)});
+  EnterForCommands();
+  DevicePartRecord part = {};
+  part.terminalCount = 2;
+  const double kConnections[2][4] = {{0, 5, 1, 5}, {0, -5, 1, -5}};
+  for (int j = 0; j < 2; ++j) {
+    part.terminals[j].x = static_cast<float>(kConnections[j][0]);
+    part.terminals[j].y = static_cast<float>(kConnections[j][1]);
+    part.terminals[j].nameX = static_cast<float>(kConnections[j][2]);
+    part.terminals[j].nameY = static_cast<float>(kConnections[j][3]);
+    strcpy(part.terminals[j].name, j == 0 ? "10" : "11");
+  }
+  part.signX = -7;
+  part.signAngle = 90;
+  const chartix::SymbolPartDrawingBounds b = chartix::MeasureSymbolPartDrawing(part, 0, "-F1");
+  ASSERT_TRUE(b.found);
+  EXPECT_DOUBLE_EQ(b.left, -10);
+  EXPECT_DOUBLE_EQ(b.right, 3.5);
+  EXPECT_DOUBLE_EQ(b.bottom, -5.75);
+  EXPECT_DOUBLE_EQ(b.top, 8);
+  Close();
+}
+
+// The frames fitted part by part (L, R the drawing's bounds, F1, F2 the frame's x), by hand:
+// - first part: F1 steps down by 1 mm while above L; the last part: F2 steps up while below R;
+// - a later part: F1 steps down while the previous part's overhang (R - F2) exceeds its own left
+//   margin (L - F1) by more than 0.01;
+// - a part without connections of a certified symbol (2048 and above) before one with connections:
+//   R and F2 become R cut to 5 mm, L 0; the next part's L and F1 below 0 grow by 5 (at most to 0)
+//   and, when both did, the two parts move 5 mm left together (the first part keeps F1, its L is
+//   -5).
+TEST(DeviceTableFrameFitting, FramesFollowTheDrawingsPartByPart) {
+  using Part = chartix::FittedSymbolPart;
+  struct Case { std::vector<Part> parts; std::vector<std::pair<double, double>> frames; const char* why; };
+  const Case kCases[] = {
+      {{{2, 1, -7.3, 7, -5, 5}, {2, 1, -4, 8.2, -5, 5}}, {{-8, 5}, {-6, 9}},
+       "first F1 to -8 (past -7.3); second: overhang 2 - margin (-4 - F1) > 0.01 until F1 -6; last F2 to 9"},
+      {{{2, 1, -5, 5, -5, 5}, {0, 2100, -2, 13.7, -5, 5}, {2, 1, -3, 4, -5, 5}}, {{-5, 5}, {-10, 5}, {-5, 5}},
+       "certified part in the middle: R 13.7 -> 10, next L -3 -> 0 and F1 -5 -> 0, then both parts 5 mm left"},
+      {{{0, 3000, -4, 7, -5, 5}, {2, 1, -2, 3, -5, 5}}, {{-5, 0}, {-5, 5}},
+       "certified first part: F1 kept, R 7 -> 5 -> 0; the next part's F1 back to -5"},
+      {{{0, 2048, 0, 9.99, 0, 5}, {1, 1, 1, 3, -5, 5}}, {{0, 5}, {0, 5}},
+       "symbol 2048: R 9.99 -> 5; only the next F1 was below 0: it grows to 0, nothing moves"},
+      {{{0, 2047, 0, 9.99, 0, 5}, {1, 1, 1, 3, -5, 5}}, {{0, 5}, {-5, 5}},
+       "symbol 2047 is no certified one: the next margin 6 covers the overhang 4.99"},
+      {{{2, 1, -5, 5, -5, 5}, {0, 2100, -1, 12, -5, 5}}, {{-5, 5}, {-5, 12}},
+       "a certified part that is the last: only its F2 follows R"},
+  };
+  for (const Case& c : kCases) {
+    std::vector<Part> parts = c.parts;
+    chartix::FitSymbolPartFrames(parts.data(), static_cast<int>(parts.size()));
+    for (size_t i = 0; i < parts.size(); ++i) {
+      EXPECT_DOUBLE_EQ(parts[i].frameLeft, c.frames[i].first) << c.why << " (part " << i + 1 << ")";
+      EXPECT_DOUBLE_EQ(parts[i].frameRight, c.frames[i].second) << c.why << " (part " << i + 1 << ")";
+    }
+  }
 }
 
 // Terminal point descriptions (with the switch on) stand upright in the drawing band from its foot
@@ -339,9 +461,9 @@ TEST_F(DeviceTableEntriesTest, FunctionTextsMakeTheDeviceLineTaller) {
   }
 }
 
-// A sub-device owning parts 2 and 3 of three (10 mm each): with the separators on, its first part
-// is set off at its left edge (180 + 10 + 2.5) through the name band and the drawing band (y 195
-// to 245); without them only the name separators stand there.
+// A sub-device owning parts 2 and 3 of three (15, 14 and 14 mm): with the separators on, its first
+// part is set off at its left edge (180 + 15 + 2.5) through the name band and the drawing band (y
+// 195 to 245); without them only the name separators stand there.
 TEST_F(DeviceTableEntriesTest, TheFirstPartOfASubDeviceIsSetOffInTheHeader) {
   for (int on : {1, 0}) {
     subDeviceSeparators = on;
@@ -350,8 +472,8 @@ TEST_F(DeviceTableEntriesTest, TheFirstPartOfASubDeviceIsSetOffInTheHeader) {
     const std::vector<recordgroups::PageRecord> sheet = Write({d});
     bool separator = false;
     for (const recordgroups::PageRecord& r : sheet)
-      if (r.type == DC_REC_LINE && r.points.size() == 2 && std::fabs(r.points[0].x - 192.5) < 1e-6 &&
-          std::fabs(r.points[1].x - 192.5) < 1e-6 && std::fabs(r.points[0].y - 195) < 1e-6 &&
+      if (r.type == DC_REC_LINE && r.points.size() == 2 && std::fabs(r.points[0].x - 197.5) < 1e-6 &&
+          std::fabs(r.points[1].x - 197.5) < 1e-6 && std::fabs(r.points[0].y - 195) < 1e-6 &&
           std::fabs(r.points[1].y - 245) < 1e-6)
         separator = true;
     EXPECT_EQ(separator, on == 1) << (on ? "separators on" : "separators off");

@@ -1,9 +1,10 @@
 // The device-table sheets on a written field: the place heading and the quantity of a field's
 // first entry, the title block's field texts, the cursor's fit rule, a new sheet per field and per
-// entry that no longer fits, the entry heights, and the drawing scales put back after a run and
-// after a stop.
+// entry that no longer fits, the entry heights, the drawing scales put back after a run and after
+// a stop, and the sheets and page count a killed run leaves.
 #include <string.h>
 
+#include <chrono>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -13,6 +14,9 @@
 #include <drawcore/host_blocks.h>
 #include <drawcore/records.h>
 #include <drawcore/types.h>
+#include <tabulon.h>
+#include <testsupport/kill_rounds.h>
+#include <windows.h>
 
 #include "chart_fixture.h"
 #include "common/base/drawing_records.h"
@@ -80,7 +84,43 @@ class DeviceTableSheetsTest : public ChartFixture {
     return table;
   }
   std::vector<chartix::DeviceTableRow> rowStore;
+
+  // The device pass's sheet part over `entries` entries of eight rows: the sheets written, then
+  // the pages after the last one cut.
+  bool RunSheets(int entries) {
+    std::vector<chartix::DeviceTableRow> rows = EntriesOfEightRows(entries);
+    if (chartix::WriteDeviceTableSheets(TableOfRows(rows)) <= 0) return false;
+    DeleteSurplusPageFiles();
+    return true;
+  }
+
+  // The field store read again as the next opening reads it; the series' page count.
+  int ReopenedPageCount() {
+    const int unit = common::Stores().fieldUnit;
+    DataBaseUnitClose(unit);
+    EXPECT_GE(DataBaseUnitOpen(unit, kFieldStore, 1), 0);
+    LoadPlanPageCounts();
+    return common::Pages().pageCount;
+  }
+
+  // Every sheet the count names loads whole and carries its place heading at the top.
+  void ExpectCountNamesWholeSheets(int count) {
+    for (int page = 1; page <= count; ++page) {
+      char path[MAX_PATH];
+      MakePlanPageFilePath(page, path);
+      ASSERT_NE(GetFileAttributesA(path), INVALID_FILE_ATTRIBUTES) << "sheet " << page << " of " << count << " is missing";
+      const std::vector<ChartSheetRecord> sheet = Sheet(page);
+      EXPECT_NE(LastPlanPageGraphicsLoad(), 0) << "sheet " << page << " of " << count << " does not load";
+      const ChartSheetRecord* heading = TextAt(sheet, -6.5, 242.5);
+      EXPECT_TRUE(heading && heading->text.find("TA1") != std::string::npos)
+          << "sheet " << page << " of " << count << " has lost its heading";
+    }
+  }
 };
+
+// Entries of eight breakers (130 mm each) of the long and the short table of the kill test.
+constexpr int kLongEntries = 16;
+constexpr int kShortEntries = 5;
 
 TEST_F(DeviceTableSheetsTest, TheFirstEntryOfAFieldHasItsHeadingAndQuantityAtTheTop) {
   chartix::ChartRun().mode = chartix::kDeviceRun;
@@ -261,6 +301,45 @@ TEST_F(DeviceTableSheetsTest, TheDrawingScalesComeBackAfterARunAndAfterAStop) {
     chartix::WriteDeviceTableSheets(table);
     EXPECT_EQ(host->drawing_settings->scaleX, 2.5) << runFlag;
     EXPECT_EQ(host->drawing_settings->scaleY, 0.5) << runFlag;
+  }
+}
+
+// The sheet run killed (SIGKILL) while it writes: a child writes the sheets of a long table and of
+// a short one in turn (the short one cuts the series after its last sheet, as the device pass
+// does) and is killed at points spread over a run. The field read again as its next opening reads
+// it has a device-table page count that names only stored sheets, and every sheet it names is
+// whole: it loads and starts with its place heading.
+TEST_F(DeviceTableSheetsTest, AKilledRunLeavesACountThatNamesOnlyWholeStoredSheets) {
+  // The long table's sheets as the start, and how long a run of the long table takes, to spread
+  // the kills over one.
+  ASSERT_TRUE(RunSheets(kShortEntries));
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(RunSheets(kLongEntries));
+  const long long runMicroseconds =
+      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
+  const int longCount = ReopenedPageCount();
+  ASSERT_GT(longCount, 4) << "the long table needs several sheets";
+  ExpectCountNamesWholeSheets(longCount);
+  const int shortCount = [this] {
+    RunSheets(kShortEntries);
+    return ReopenedPageCount();
+  }();
+  ASSERT_LT(shortCount, longCount);
+  ASSERT_TRUE(RunSheets(kLongEntries));
+
+  // Round n writes the long table when n is odd, the short one when even: after the first round
+  // has ended the child is killed somewhere in the next one.
+  constexpr int kKills = 24;
+  for (int k = 0; k < kKills; ++k) {
+    SCOPED_TRACE("kill " + std::to_string(k));
+    const useconds_t pause = static_cast<useconds_t>(runMicroseconds * (k % 12) / 12);
+    const int reported = testsupport::KillWhileWriting(
+        [this](int n) { return RunSheets(n % 2 ? kLongEntries : kShortEntries); }, 2, pause, k + 1);
+    ASSERT_GE(reported, 1) << "the child ended on its own";
+    const int count = ReopenedPageCount();
+    EXPECT_GE(count, shortCount);
+    EXPECT_LE(count, longCount);
+    ExpectCountNamesWholeSheets(count);
   }
 }
 

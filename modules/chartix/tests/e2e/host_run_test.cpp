@@ -142,6 +142,13 @@ TEST_F(ChartixInTheHost, TheDeviceTablesStandOnTheFirstSheet) {
       "5 0 3 109.5,179 = 16A\n",
       "5 0 3 71.5,176 Un\n",
       "5 0 3 109.5,176 = 230V\n",
+      // The breakers' header (185 down to 135, the drawing band's foot at 150): the breaker's frame
+      // (-5 .. 5) fitted to its drawing, whose sign "-F1" (5.25 mm, right-aligned at -4) reaches
+      // -9.25 and whose "QF" ends at 7: the frame from -10 to 7, 17 mm, five cells; the symbol's
+      // origin at 180 + 10 + 2.5, 17 mm above the foot.
+      "5 0 3 188.5,167 -F1\n",           // the sign at the origin - 4
+      "2 0 3 192.5,157 192.5,164\n",     // the breaker's lower lead (0, -10) .. (0, -3)
+      "2 0 3 180,185 205,185\n",         // the header's top rule over five cells
   };
   for (const char* r : kRecords) EXPECT_NE(records.find(r), std::string::npos) << r << records;
   // The field's page counts (level 0, element 5, segment 2): the device-table series has the one

@@ -23,6 +23,7 @@
 #include "common/base/whole_file.h"
 #include "common/devices/device_checks.h"
 #include "common/entry/module_entry.h"
+#include "devicetable/device_table_rows.h"
 #include "frame/module_frame.h"
 #include "records/plan_state_record.h"
 #include "records/project_settings_record.h"
@@ -46,6 +47,31 @@ inline std::string FileText(const std::string& path) {
   while (ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read > 0) bytes.append(buffer, read);
   CloseHandle(file);
   return bytes;
+}
+
+// Rows of `entries` entries of eight breakers (device element 1 of field 1 at place 1, the types
+// 1, 2, ... an entry each; 130 mm an entry), and the empty row the table keeps after its last.
+inline std::vector<chartix::DeviceTableRow> EntriesOfEightRows(int entries) {
+  std::vector<chartix::DeviceTableRow> rows(static_cast<size_t>(entries) * 8 + 1);
+  for (size_t i = 0; i + 1 < rows.size(); ++i) {
+    chartix::DeviceTableRow& r = rows[i];
+    memset(&r, 0, sizeof r);
+    r.field = 1;
+    r.place = 1;
+    r.device = 1;
+    r.type = static_cast<int16_t>(i / 8 + 1);
+    r.nominal = 3;
+  }
+  return rows;
+}
+
+// The table over such rows (the last, empty one left out).
+inline chartix::DeviceTableRows TableOfRows(std::vector<chartix::DeviceTableRow>& rows) {
+  chartix::DeviceTableRows table;
+  table.rows = rows.data();
+  table.count = static_cast<int>(rows.size()) - 1;
+  table.room = static_cast<int>(rows.size());
+  return table;
 }
 
 inline void ResetChartRun() {

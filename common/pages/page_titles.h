@@ -12,6 +12,7 @@
 #include <windows.h>
 
 #include "common/pages/marker_codes.h"
+#include "common/titleblock/stamp_fields.h"
 #include "records/style_records.h"
 
 WIN32_BEGIN_DECLS
@@ -28,7 +29,8 @@ void ClearPageTitleTexts(void);
 // The title of a generated page: parts are gathered into a first part and a continuation of at
 // most 127 characters each.
 void AppendPageTitleText(const char* part);
-// Finds the title slot (a text of graphic type 660016) in the title block; 1 when found.
+// Finds the title slot (the text of the contents-caption stamp field, graphic type 660016) in the
+// title block; 1 when found.
 int FindPageTitleSlot(void);
 // Appends the pending first part and a line break to the title text and clears the pending title.
 void FlushPendingPageTitle(void);
@@ -40,7 +42,8 @@ namespace common {
 constexpr int kContextTextType = 10001;
 constexpr int kPageTitleBytes = 262144;
 constexpr int kPageTitleLine = 128;
-constexpr int kTitleSlotGraphicType = 660016;
+constexpr int kTitleSlotGraphicType = kStampFieldGraphicBase + StampFieldCode(kSfContentsCaption);
+static_assert(kTitleSlotGraphicType == 660016);
 
 // Appends one context text to a title line as the title rules say: two blanks and a slash between
 // texts, the line kept within 128 characters, a cut text ended with "...".

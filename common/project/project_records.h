@@ -16,14 +16,16 @@ struct ProjectHeaderRecord {
   char name[37];          // facility name, default "Nincs elnevezve..."
   char second_name[37];   // default "Nincs elnevezve..."
   uint8_t reserved_80[4];
-  char text_84[42];
-  char text_126[31];
-  char text_157[31];
-  char text_188[31];
-  char text_219[31];
-  char text_250[31];
+  char text_84[42];       // the owner (the facility's designer), 31 bytes used
+  char text_126[31];      // controller
+  char text_157[31];      // lead designer
+  char text_188[31];      // editor
+  char text_219[31];      // department head
+  char text_250[31];      // 250..343: the four texts that follow the staff in a title block
   char text_281[31];
-  uint8_t reserved_312[124];
+  char text_312[31];
+  char text_343[31];
+  uint8_t reserved_374[62];
 };
 
 // The state and group word of one field in the field table.
@@ -102,6 +104,7 @@ static_assert(offsetof(ProjectHeaderRecord, second_name) == 43);
 static_assert(offsetof(ProjectHeaderRecord, text_84) == 84);
 static_assert(offsetof(ProjectHeaderRecord, text_126) == 126);
 static_assert(offsetof(ProjectHeaderRecord, text_281) == 281);
+static_assert(offsetof(ProjectHeaderRecord, text_312) == 312 && offsetof(ProjectHeaderRecord, text_343) == 343);
 static_assert(sizeof(ProjectFieldTable) == 12337);
 static_assert(offsetof(ProjectFieldTable, field_ids) + 254 * 17 == 4324);
 static_assert(offsetof(ProjectFieldTable, field_numbers) == 4341);

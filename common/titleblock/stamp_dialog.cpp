@@ -162,9 +162,9 @@ void SourceNames(int source, const char** boss, const char** controller) {
   *boss = *controller = kEmpty;
   const ProjectStoreState& stores = Stores();
   if (source == 1) {
-    // The facility header's two staff texts stand before its four further texts.
-    *boss = stores.header.text_126;
-    *controller = stores.header.text_157;
+    // The facility header's department head and controller, where the project manager keeps them.
+    *boss = stores.header.text_219;
+    *controller = stores.header.text_126;
   } else if (source == 2) {
     // The field header keeps its staff texts in the same order behind its second name.
     const char* f = reinterpret_cast<const char*>(&stores.fieldHeader);

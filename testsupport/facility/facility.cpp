@@ -36,6 +36,7 @@
 #include "common/pages/page_titles.h"
 #include "common/titleblock/emblem_pages.h"
 #include "common/titleblock/stamp_data.h"
+#include "common/titleblock/stamp_fields.h"
 #include "libs/planregistry/document_store.h"
 #include "libs/sheet/plan_wire_table.h"
 #include "testsupport/include/testsupport/single_line_symbols.h"
@@ -2633,8 +2634,8 @@ extern "C" __attribute__((visibility("default"))) int SchemoraMakeTerminalAnalys
 // with a pattern bitmap; a single-line page
 // (kind 6); mounting place "NE" (number 2) with one layout page (kind 10); and the title blocks of
 // the three kinds: a frame, the plan number ("E 101", "E 201", "E 301") and, on the circuit pages,
-// the field's id as a title-block text (graphic type 660000 + 9); the plans' title-block data with
-// the same plan numbers (the circuit plan's with the change entries "a", "b" and "c"), and the
+// the field's sign and id as a title-block text (the stamp field of graphic type 660004); the
+// plans' title-block data with the same plan numbers (the circuit plan's with the change entries "a", "b" and "c"), and the
 // field's attached documents "Document.Dat" (two of group "A" in front of the plans, one of "B"
 // behind them in a folder of the project).
 namespace {
@@ -2670,7 +2671,7 @@ void DrawCircuitTitleBlock() {
   WriteRectangle(222, -32, 402, 8, 2);
   WriteText("E 101", 230, -10, 6, 0);
   WriteText("Demo", 230, -25, 4, 0);
-  WriteText("", 330, -25, 4, 660000 + 9);
+  WriteText("", 330, -25, 4, common::kStampFieldGraphicBase + common::StampFieldCode(common::kSfFieldSign));
 }
 
 // The picture of page 2's bitmap record: 96 x 64 pixels of 24 bits, a sky over a meadow with a

@@ -10,6 +10,7 @@
 #include "common/entry/module_open.h"
 #include "common/project/project_paths.h"
 #include "common/titleblock/emblem_pages.h"
+#include "common/titleblock/stamp_fields.h"
 #include "page_fixture.h"
 
 namespace {
@@ -262,9 +263,11 @@ TEST_F(ModuleOpenTest, TheRedrawDrawsTheTitleBlockWithItsSystemTexts) {
   {
     common::EmblemStoreScope scope;
     ASSERT_TRUE(scope.Begin(true));
-    PutText("#page", 200, 10, 660017);
-    PutText("#time", 200, 5, 660069);
-    PutText("#empty", 200, 20, 660030);
+    PutText("#page", 200, 10, common::kStampFieldGraphicBase + common::StampFieldCode(common::kSfPageNumber));
+    PutText("#time", 200, 5, common::kStampFieldGraphicBase + common::StampFieldCode(common::kSfPrintTime));
+    // A change row that the plan has no entry for.
+    PutText("#empty", 200, 20,
+            common::kStampFieldGraphicBase + common::StampFieldCode(common::StampChangeFieldIndex(1, common::kScContent)));
     PutText("fixed", 200, 15, 5);
   }
   ASSERT_EQ(SaveEmblemPage(2, 1, 1), 1);

@@ -2,6 +2,7 @@
 // title-block texts to the stamp record, and the material picker binding.
 #include "common/titleblock/emblem_pages.h"
 
+#include <stdio.h>
 #include <string.h>
 
 #include <fstream>
@@ -167,28 +168,150 @@ TEST_F(EmblemPagesTest, TheChangeListBindsOnlyEntriesThatExist) {
     host->system_flags = c.gost;
     BindStampChangeTexts();
     for (int i = 0; i < 8; ++i)
-      EXPECT_STREQ(common::TitleBlockText(common::kTbChangeList + 4 * i), c.listed[i]) << c.why << " slot " << i;
-    EXPECT_STREQ(common::TitleBlockText(common::kTbLatestMark), c.latest) << c.why;
+      EXPECT_STREQ(common::TitleBlockFieldText(common::StampChangeFieldIndex(i, common::kScMark)), c.listed[i])
+          << c.why << " row " << i;
+    EXPECT_STREQ(common::TitleBlockFieldText(common::kSfLatestMark), c.latest) << c.why;
+    EXPECT_STREQ(common::TitleBlockFieldText(common::StampLatestChangeFieldIndex(common::kScMark)), c.latest) << c.why;
   }
 }
 
-TEST_F(EmblemPagesTest, StaffNamesComeFromThePlanWhileItsOwnNamesReplaceThem) {
+// The staff of the facility come from the project header, the field's have no record of their
+// own; the plan's own names replace the facility's (bit 1) or the field's (bit 2) while in use.
+TEST_F(EmblemPagesTest, StaffNamesComeFromTheHeaderWhileThePlansOwnNamesReplaceThem) {
+  ProjectHeaderRecord& h = common::Stores().header;
+  strcpy(h.text_84, "Owner");
+  strcpy(h.text_219, "Head");
+  strcpy(h.text_126, "Checker");
+  strcpy(h.text_343, "Stamp two");
   strcpy(ond->user_name, "Signed In");
-  strcpy(ond->boss, "Head");
   PlanStampData& r = common::PlanStamp();
   ResetPlanStampData();
   strcpy(r.names.designer, "Own designer");
   strcpy(r.names.boss, "Own head");
+  strcpy(r.names.further[3], "Own stamp two");
+  struct Case {
+    int flags;
+    const char *facilityDesigner, *facilityHead, *facilityCaption2, *fieldDesigner, *fieldHead, *why;
+  };
+  const Case cases[] = {
+      {0, "Owner", "Head", "Stamp two", "", "", "the facility's from the header, the field's empty"},
+      {1 | 2, "Own designer", "Own head", "Own stamp two", "", "", "the plan's own for the facility"},
+      {1 | 4, "Owner", "Head", "Stamp two", "Own designer", "Own head", "the plan's own for the field"},
+      {2 | 4, "Owner", "Head", "Stamp two", "", "", "not in use without bit 0"},
+  };
+  for (const Case& c : cases) {
+    r.names.flags = c.flags;
+    BindTitleBlockTexts();
+    EXPECT_STREQ(common::TitleBlockFieldText(common::kSfFacilityDesigner), c.facilityDesigner) << c.why;
+    EXPECT_STREQ(common::TitleBlockFieldText(common::kSfFacilityHead), c.facilityHead) << c.why;
+    EXPECT_STREQ(common::TitleBlockFieldText(common::kSfFacilityCaption2), c.facilityCaption2) << c.why;
+    EXPECT_STREQ(common::TitleBlockFieldText(common::kSfFieldDesigner), c.fieldDesigner) << c.why;
+    EXPECT_STREQ(common::TitleBlockFieldText(common::kSfFieldHead), c.fieldHead) << c.why;
+  }
+  EXPECT_STREQ(common::TitleBlockFieldText(common::kSfFacilityChecker), "Checker");
+}
+
+// Every stamp field prints the text of its own record: each source gets a text of its own and the
+// slot of each field (its code) is checked; a field whose data no record holds stays empty.
+TEST_F(EmblemPagesTest, EachStampFieldShowsTheTextOfItsRecord) {
+  ProjectHeaderRecord& h = common::Stores().header;
+  strcpy(h.name, "Facility one");
+  strcpy(h.second_name, "Facility two");
+  strcpy(h.text_157, "Lead");
+  strcpy(h.text_188, "Editor");
+  strcpy(h.text_250, "Job 12");
+  FieldHeaderRecord& f = common::Stores().fieldHeader;
+  strcpy(f.name, "Field one");
+  strcpy(f.second_name, "Field two");
+  PlanStampData& r = common::PlanStamp();
+  ResetPlanStampData();
+  strcpy(r.drawing_number, "D-1");
+  strcpy(r.drawing_code, "C-1");
+  strcpy(r.date, "2024.01.02");
+  strcpy(r.plan_name, "Plan name");
+  strcpy(r.plan_kind, "Plan kind");
+  strcpy(r.plan_type, "Plan type");
+  r.change_count = 2;
+  for (int e = 0; e < 2; ++e) {
+    PlanChangeEntry& c = r.changes[e];
+    snprintf(c.mark, sizeof c.mark, "m%i", e);
+    snprintf(c.date, sizeof c.date, "date %i", e);
+    snprintf(c.designer, sizeof c.designer, "designer %i", e);
+    snprintf(c.boss, sizeof c.boss, "head %i", e);
+    snprintf(c.controller, sizeof c.controller, "checker %i", e);
+    snprintf(c.content, sizeof c.content, "content %i", e);
+  }
+  common::AssociatedPlanTexts& a = common::AssociatedPlans();
+  strcpy(a.number[common::kSrMountingPlan], "S-7");
+  strcpy(a.date[common::kSrLayoutPlan], "2023.12.24");
   BindTitleBlockTexts();
-  EXPECT_STREQ(common::TitleBlockText(common::kTbStaff), "Signed In");
-  EXPECT_STREQ(common::TitleBlockText(common::kTbStaff + 4), "Head");
-  r.names.flags = 1 | 2;
-  BindStampChangeTexts();
-  EXPECT_STREQ(common::TitleBlockText(common::kTbStaff), "Own designer");
-  EXPECT_STREQ(common::TitleBlockText(common::kTbStaff + 4), "Own head");
-  r.names.flags = 2;
-  BindStampChangeTexts();
-  EXPECT_STREQ(common::TitleBlockText(common::kTbStaff), "Signed In") << "not in use without bit 0";
+  common::TitleBlockPageTexts& page = common::TitleBlockPageBuffers();
+  strcpy(page.pageNumber, "7");
+  strcpy(page.pageTotal, "9");
+  strcpy(page.fieldText, "=ME001");
+  strcpy(page.placePanel, "+P1");
+  strcpy(page.placeName, "Panel room");
+  strcpy(page.fieldGroup, "#G1");
+  strcpy(page.fieldGroupText, "Group text");
+
+  struct Case {
+    int index;
+    int code;  // the graphic type less 660000 that carries the text
+    const char* text;
+  };
+  const Case cases[] = {
+      {common::kSfFacilityName1, 0, "Facility one"},
+      {common::kSfFacilityName2, 1, "Facility two"},
+      {common::kSfFieldName1, 2, "Field one"},
+      {common::kSfFieldName2, 3, "Field two"},
+      {common::kSfFieldSign, 4, "=ME001"},
+      {common::kSfFacilityLeadDesigner, 6, "Lead"},
+      {common::kSfFacilityEditor, 9, "Editor"},
+      {common::kSfFacilityJobNumber, 55, "Job 12"},
+      {common::kSfPlaceSign, 10, "+P1"},
+      {common::kSfPlaceName, 11, "Panel room"},
+      {common::kSfPageNumber, 12, "7"},
+      {common::kSfPageTotal, 13, "9"},
+      {common::kSfLatestMark, 14, "m1"},
+      {common::kSfDrawingNumber, 17, "D-1"},
+      {common::kSfDrawingCode, 18, "C-1"},
+      {common::kSfDate, 19, "2024.01.02"},
+      {common::kSfPlanType, 20, "Plan type"},
+      {common::kSfPlanKind, 21, "Plan kind"},
+      {common::kSfPlanName, 22, "Plan name"},
+      {common::StampChangeFieldIndex(0, common::kScMark), 23, "m0"},
+      {common::StampChangeFieldIndex(0, common::kScDate), 24, "date 0"},
+      {common::StampChangeFieldIndex(0, common::kScDesigner), 25, "designer 0"},
+      {common::StampChangeFieldIndex(0, common::kScContent), 26, "content 0"},
+      {common::StampChangeFieldIndex(1, common::kScMark), 27, "m1"},
+      {common::StampChangeFieldIndex(0, common::kScHead), 72, "head 0"},
+      {common::StampChangeFieldIndex(1, common::kScChecker), 75, "checker 1"},
+      {common::StampChangeFieldIndex(2, common::kScMark), 31, ""},
+      {common::StampLatestChangeFieldIndex(common::kScMark), 88, "m1"},
+      {common::StampLatestChangeFieldIndex(common::kScHead), 91, "head 1"},
+      {common::StampLatestChangeFieldIndex(common::kScContent), 93, "content 1"},
+      {common::StampRelatedPlanFieldIndex(common::kSrMountingPlan, common::kSrNumber), 97, "S-7"},
+      {common::StampRelatedPlanFieldIndex(common::kSrLayoutPlan, common::kSrDate), 102, "2023.12.24"},
+      {common::kSfFieldGroupName, 103, "Group text"},
+      {common::kSfFieldGroupSign, 104, "#G1"},
+      // No record holds these.
+      {common::kSfScale, 15, ""},
+      {common::kSfContentsCaption, 16, ""},
+      {common::kSfMachineId, 70, ""},
+      {common::kSfSheetSize, 71, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(common::StampFieldCode(c.index), c.code) << "index " << c.index;
+    EXPECT_STREQ(common::TitleBlockText(c.code), c.text) << "code " << c.code;
+  }
+  EXPECT_STREQ(common::TitleBlockText(69), common::TitleBlockTimeText()) << "the print time";
+
+  // Plan kinds 3 and 4 (the chart tables) have no facility name and no stamp header.
+  plan.plan_kind = 3;
+  BindTitleBlockTexts();
+  EXPECT_STREQ(common::TitleBlockText(0), "");
+  EXPECT_STREQ(common::TitleBlockText(17), "");
+  EXPECT_STREQ(common::TitleBlockText(1), "Facility two");
 }
 
 TEST_F(EmblemPagesTest, AMissingPickerLibraryIsReportedAndChoosesNothing) {

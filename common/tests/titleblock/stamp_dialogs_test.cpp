@@ -101,8 +101,9 @@ TEST_F(StampDialogTest, TheFirstNewEntryTakesMarkATheUserAndTheStaffNames) {
 }
 
 TEST_F(StampDialogTest, TheNameSourceDecidesWhereANewEntrysNamesComeFrom) {
-  strcpy(common::Stores().header.text_126, "Facility boss");
-  strcpy(common::Stores().header.text_157, "Facility checker");
+  strcpy(common::Stores().header.text_219, "Facility boss");
+  strcpy(common::Stores().header.text_126, "Facility checker");
+  strcpy(common::Stores().header.text_157, "Facility lead designer");
   settings.change_marker = 255;
   RunStamp(IDOK, {ClickOn(common::kStampNameSource + 1), ClickOn(common::kStampAdd)});
   EXPECT_EQ(common::ChangeNameSource(), 1);

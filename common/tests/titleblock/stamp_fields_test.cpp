@@ -28,6 +28,12 @@ TEST(StampFields, IndexesGiveTheirStoredGraphicTypes) {
       {27, 660012},  {38, 660068}, {41, 660071}, {42, 660023}, {45, 660072},  {46, 660073},
       {47, 660026},  {50, 660029}, {84, 660051}, {89, 660054}, {90, 660088},  {95, 660093},
       {96, 660094},  {104, 660102},
+      // The names the readers bind by.
+      {common::kSfFieldSign, 660004}, {common::kSfPageNumber, 660012}, {common::kSfContentsCaption, 660016},
+      {common::kSfPrintTime, 660069}, {common::kSfSheetSize, 660071},
+      {common::StampChangeFieldIndex(7, common::kScContent), 660054},
+      {common::StampLatestChangeFieldIndex(common::kScContent), 660093},
+      {common::StampRelatedPlanFieldIndex(common::kSrLayoutPlan, common::kSrDate), 660102},
   };
   for (const Row& row : rows)
     EXPECT_EQ(common::kStampFieldGraphicBase + common::StampFieldCode(row.index), row.graphicType) << row.index;

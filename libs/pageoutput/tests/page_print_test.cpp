@@ -349,15 +349,17 @@ TEST_F(PagePrintTest, TheTitleBlockFillsItsStampTextsAndGivesEverythingBack) {
   DrawingStoreDescriptor* kept = DrawingDataAdressExt(&common::Emblem().descriptor, 1);
   grafik_layers_clear();
   SetTextRecord("x", 0, false);
-  Write(DC_REC_TEXT, common::kTitleBlockGraphicType + 12);
+  const int number = common::StampFieldCode(common::kSfDrawingNumber);
+  const int total = common::StampFieldCode(common::kSfPageTotal);
+  Write(DC_REC_TEXT, common::kTitleBlockGraphicType + number);
   SetTextRecord("y", 0, false);
-  Write(DC_REC_TEXT, common::kTitleBlockGraphicType + 13);
+  Write(DC_REC_TEXT, common::kTitleBlockGraphicType + total);
   SetTextRecord("plain", 0, false);
   Write(DC_REC_TEXT);
   DrawingDataAdressExt(kept, 1);
   DrawingDataAdress(previous);
-  common::TitleBlockSlots().field[12] = "E 101";
-  common::TitleBlockSlots().field[13] = "";
+  common::TitleBlockSlots().field[number] = "E 101";
+  common::TitleBlockSlots().field[total] = "";
 
   static std::vector<std::string> seen;
   seen.clear();

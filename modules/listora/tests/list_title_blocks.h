@@ -8,14 +8,15 @@
 #include <string>
 
 #include "common/titleblock/emblem_pages.h"
+#include "common/titleblock/stamp_fields.h"
 #include "common/titleblock/title_block_texts.h"
 #include "testsupport/include/testsupport/title_block_sheets.h"
 
 namespace listoratest {
 
-// A text of the title-block field n.
-inline void ListStampField(int field, double x, double y, double height) {
-  testsupport::WriteText("", x, y, height, common::kTitleBlockGraphicType + field);
+// A text of the stamp field at a list index.
+inline void ListStampField(int index, double x, double y, double height) {
+  testsupport::WriteText("", x, y, height, common::kStampFieldGraphicBase + common::StampFieldCode(index));
 }
 
 // The sheet frame of a list page: its usable area of 410 x 266 from (-8, 255) and a margin below.
@@ -25,24 +26,24 @@ inline void DrawFirstListPageTitleBlock() {
   DrawListSheetFrame();
   testsupport::WriteRectangle(-8, -32, 402, 12, 2);
   testsupport::WriteRectangle(222, -32, 322, 12, 1);
-  ListStampField(common::kTbPlanName, -4, 2, 5);  // the list's title
-  ListStampField(common::kTbPlanKind, -4, -10, 3.5);  // its database
-  ListStampField(common::kTbPlanType, -4, -20, 3.5);  // its scope
-  ListStampField(common::kTbDrawingNumber, 226, 2, 5);
-  ListStampField(common::kTbDrawingCode, 226, -10, 3.5);
-  ListStampField(common::kTbPlanDate, 226, -20, 3.5);
-  ListStampField(common::kTbStaff, 326, 2, 3);  // the signed-in user
-  ListStampField(common::kTbStaff + 2, 326, -6, 3);
-  ListStampField(common::kTbStaff + 4, 326, -14, 3);
-  ListStampField(common::kTbPageNumber, 380, -26, 3.5);
+  ListStampField(common::kSfPlanName, -4, 2, 5);  // the list's title
+  ListStampField(common::kSfPlanKind, -4, -10, 3.5);  // its database
+  ListStampField(common::kSfPlanType, -4, -20, 3.5);  // its scope
+  ListStampField(common::kSfDrawingNumber, 226, 2, 5);
+  ListStampField(common::kSfDrawingCode, 226, -10, 3.5);
+  ListStampField(common::kSfDate, 226, -20, 3.5);
+  ListStampField(common::kSfFacilityDesigner, 326, 2, 3);  // the signed-in user
+  ListStampField(common::kSfFacilityLeadDesigner, 326, -6, 3);
+  ListStampField(common::kSfFacilityHead, 326, -14, 3);
+  ListStampField(common::kSfPageNumber, 380, -26, 3.5);
 }
 
 inline void DrawOtherListPageTitleBlock() {
   DrawListSheetFrame();
   testsupport::WriteRectangle(-8, -32, 402, -13, 2);
-  ListStampField(common::kTbPlanName, -4, -26, 4);
-  ListStampField(common::kTbDrawingNumber, 226, -26, 4);
-  ListStampField(common::kTbPageNumber, 380, -26, 4);
+  ListStampField(common::kSfPlanName, -4, -26, 4);
+  ListStampField(common::kSfDrawingNumber, 226, -26, 4);
+  ListStampField(common::kSfPageNumber, 380, -26, 4);
 }
 
 // Both drawings in the folder (ending in a separator); false when one was not written.

@@ -281,7 +281,10 @@ void OutputBatchPage(const BatchPage& page) {
   blocks.separateFormat = separate;
   blocks.emblem = separate ? common::Emblem().textStyle : nullptr;
   blocks.page = separate ? host->drawing_size : nullptr;
-  if (!print.ShowPagesWhilePrinting) PrepareStampTexts();
+  // The title-block texts of the page (its number, field, place ...). A shown page's redraw would
+  // prepare them, but the module's redraw hooks draw nothing while the run's worker is busy, so
+  // they are prepared here whether the pages are shown or not.
+  PrepareStampTexts();
   const int copies = BatchCopies();
 
   if (r.BatchDxfMode) {

@@ -62,6 +62,8 @@ bool LoadPage(int chosenKind, int chosenPage, int place) {
   blocks.separateFormat = separate;
   blocks.emblem = separate ? common::Emblem().textStyle : nullptr;
   blocks.page = separate ? host->drawing_size : nullptr;
+  // The title-block texts of the page, as the print run prepares them.
+  PrepareStampTexts();
   return true;
 }
 

@@ -141,12 +141,13 @@ TEST_F(DocuvaneInTheHost, APageOfTheFacilityPrintsAsOneDocument) {
   ASSERT_NE(section, std::string::npos) << user;
   EXPECT_NE(user.find("PrintCopyNumber=2", section), std::string::npos) << user;
 
-  // The picture: the title block, the page's text, the hatched rectangle, the circle; and the
+  // The picture: the title block (its plan number, and the field's sign and id in the stamp field
+  // of the field identifier), the page's text, the hatched rectangle, the circle; and the
   // page's logical grid through the sheet drawing: the terminal's number on the wire, the page
   // connection's target, the bus wire's references at both ends, all in the field's numbering.
   const std::string svgPath = root.Host("ZarvoWin32/Tmp/Docuvane-Print-1.svg");
   const std::string svg = ReadAll(svgPath);
-  for (const char* text : {">E 101<", ">K1<", ">ME001<", "<pattern", "<polygon", ">:12<", ">3/2<", ">4/9<", ">5/13<"})
+  for (const char* text : {">E 101<", ">K1<", ">=ME001<", "<pattern", "<polygon", ">:12<", ">3/2<", ">4/9<", ">5/13<"})
     EXPECT_NE(svg.find(text), std::string::npos) << text;
   // The grid's wires and the place border's dash-dot strokes come on top of the records' hundred
   // or so.

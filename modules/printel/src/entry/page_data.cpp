@@ -43,7 +43,7 @@ void HandToCarriedBuilds(const PageData& p) {
   for (int i = 0; i < kTitleBlockTextPointers; ++i) slots.field[i] = p.titleBlockTexts[i];
   // The page walker writes the time of the print into this library's own time text; the caller's
   // pointer names the caller's text, which holds the time of its last title block.
-  slots.field[common::kTbTime] = common::TitleBlockTimeText();
+  slots.field[common::StampFieldCode(common::kSfPrintTime)] = common::TitleBlockTimeText();
 
   pageoutput::PageBlocks& blocks = pageoutput::Blocks();
   blocks.separateFormat = p.textStyleMode;

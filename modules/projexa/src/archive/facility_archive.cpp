@@ -4,6 +4,8 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <algorithm>
+
 #include <commdlg.h>
 #include <commctrl.h>
 #include <hubrix/messages.h>
@@ -15,6 +17,7 @@
 #include "core/dialog_support.h"
 #include "core/projexa_state.h"
 #include "facility/open_facility.h"
+#include "libs/archives/data_archives.h"
 #include "newfacility/new_facility.h"
 #include "panel/facility_panel.h"
 #include "records/appl_dll_vez_mu.h"
@@ -170,20 +173,8 @@ ArchiveRun& Archive() {
 void LoadArchiveFilters() {
   ArchiveRun& a = Archive();
   memset(a.filter, 0, sizeof a.filter);
-  const std::string ini = SettingsPath();
-  size_t length = 0;
-  for (int i = 0;; ++i) {
-    char key[16], value[72] = {0};
-    snprintf(key, sizeof key, "Modul%i", i);
-    GetPrivateProfileStringA("Filter", key, "*", value, sizeof value, ini.c_str());
-    if (!value[0] || value[0] == '*') break;
-    const size_t n = strlen(value);
-    if (length + n > 300) break;
-    memcpy(a.filter + length, value, n);
-    length += n;
-  }
-  for (size_t i = 0; i < 299; ++i)
-    if (a.filter[i] == '@') a.filter[i] = 0;
+  const std::string filter = archives::ReadArchiveFilterList();
+  memcpy(a.filter, filter.data(), std::min(filter.size(), sizeof a.filter - 1));
 }
 
 void LoadArchiverList(const char* section) {
@@ -191,14 +182,8 @@ void LoadArchiverList(const char* section) {
   const std::string ini = SettingsPath();
   memset(a.folder, 0, sizeof a.folder);
   GetPrivateProfileStringA(section, "ProjectSave", "", a.folder, sizeof a.folder, ini.c_str());
-  a.archivers.clear();
-  for (int i = 0; i < kArchivers; ++i) {
-    char key[16], value[72] = {0};
-    snprintf(key, sizeof key, "Modul%i", i);
-    GetPrivateProfileStringA(section, key, "*", value, sizeof value, ini.c_str());
-    if (!value[0] || value[0] == '*') break;
-    a.archivers.push_back(value);
-  }
+  a.archivers = archives::ReadPackerEntries(section);
+  if (a.archivers.size() > kArchivers) a.archivers.resize(kArchivers);
 }
 
 std::string QuoteArgument(const std::string& text) { return common::QuoteCommandArgument(text); }

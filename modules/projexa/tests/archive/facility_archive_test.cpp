@@ -148,5 +148,25 @@ TEST(ArchiveQuoting, EachTextIsOneArgumentByTheWindowsRules) {
   for (const Case& c : kCases) EXPECT_EQ(projexa::QuoteArgument(c.text), c.quoted) << c.text;
 }
 
+// The settings as the dialog takes them: the filter entries joined with every "@" a zero, and at
+// most eight archivers, the list ending at the first missing entry.
+TEST_F(ArchiveTest, TheSettingsGiveTheDialogItsFilterAndAtMostEightArchivers) {
+  WritePrivateProfileStringA("Filter", "Modul0", "Zip archives@*.zip@", kIni);
+  WritePrivateProfileStringA("Filter", "Modul1", "All files@*.*@", kIni);
+  projexa::LoadArchiveFilters();
+  const std::string filter(projexa::Archive().filter, sizeof projexa::Archive().filter);
+  static const char kJoined[] = "Zip archives\0*.zip\0All files\0*.*";
+  EXPECT_EQ(filter.substr(0, sizeof kJoined), std::string(kJoined, sizeof kJoined));
+  for (char c : filter.substr(sizeof kJoined)) ASSERT_EQ(c, 0) << "zeros behind the last pattern";
+
+  for (int i = 1; i < 10; ++i)
+    WritePrivateProfileStringA("ProjectSaveMod", ("Modul" + std::to_string(i)).c_str(), "ZIP >\\Tools\\zip", kIni);
+  projexa::LoadArchiverList("ProjectSaveMod");
+  EXPECT_EQ(projexa::Archive().archivers.size(), 8u);
+  WritePrivateProfileStringA("ProjectSaveMod", "Modul3", "*", kIni);
+  projexa::LoadArchiverList("ProjectSaveMod");
+  EXPECT_EQ(projexa::Archive().archivers.size(), 3u) << "an entry starting with * ends the list";
+}
+
 }  // namespace
 }  // namespace projexatest

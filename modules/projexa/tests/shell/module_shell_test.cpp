@@ -209,7 +209,7 @@ TEST_F(ShellTest, LoadingThePlanStampDataReadsTheRecordAndBindsNoTitleBlockTexts
   at.unit = 9;
   common::SetPlanStampLocation(at);
   static const char kSentinel[] = "untouched";
-  const char*& slot = common::TitleBlockSlots().field[common::kTbDrawingNumber];
+  const char*& slot = common::TitleBlockSlots().field[common::StampFieldCode(common::kSfDrawingNumber)];
   const char* before = slot;
   slot = kSentinel;
   LoadPlanStampData();

@@ -15,8 +15,6 @@ constexpr int kFirstColumnString = 543;
 constexpr int kRelatedPlanString = 641;
 constexpr int kCaptionLabelString = 405;
 constexpr int kFirstPageKindString = 611;
-constexpr int kLastChangeMarkIndex = 29;  // keeps "<x>"
-constexpr int kScaleIndex = 30;           // keeps "<M x:y>"
 // The column texts of the change placeholders: date, designer, department head, checker, content.
 constexpr int kChangePlaceholderString[common::kStampChangeColumns] = {0, 600, 601, 602, 603, 548};
 
@@ -63,25 +61,22 @@ void LoadStampFieldTexts(void) {
   for (int k = 0; k < common::kStampChangeColumns; ++k) {
     const std::string column = StampString(kFirstColumnString + k, 41);
     for (int r = 1; r <= common::kStampChangeRows; ++r)
-      PutStampText(t.caption[common::kStampFirstChangeIndex + common::kStampChangeColumns * (r - 1) + k],
-                   Numbered("%i. %s", r, column));
-    PutStampText(t.caption[common::kStampLatestChangeIndex + k], Formatted("%s %s", latest, column));
+      PutStampText(t.caption[common::StampChangeFieldIndex(r - 1, k)], Numbered("%i. %s", r, column));
+    PutStampText(t.caption[common::StampLatestChangeFieldIndex(k)], Formatted("%s %s", latest, column));
   }
   for (int i = 0; i < common::kStampFirstChangeIndex; ++i) {
-    if (i == kLastChangeMarkIndex) PutStampText(t.placeholder[i], "<x>");
-    else if (i == kScaleIndex) PutStampText(t.placeholder[i], "<M x:y>");
+    if (i == common::kSfLatestMark) PutStampText(t.placeholder[i], "<x>");
+    else if (i == common::kSfScale) PutStampText(t.placeholder[i], "<M x:y>");
     else PutStampText(t.placeholder[i], Formatted("<%s>", StampString(kFirstCaptionString + i, 42)));
   }
   for (int r = 1; r <= common::kStampChangeRows; ++r)
-    PutStampText(t.placeholder[common::kStampFirstChangeIndex + common::kStampChangeColumns * (r - 1)],
-                 Numbered("<%i>", r, ""));
-  PutStampText(t.placeholder[common::kStampLatestChangeIndex], "<x>");
+    PutStampText(t.placeholder[common::StampChangeFieldIndex(r - 1, common::kScMark)], Numbered("<%i>", r, ""));
+  PutStampText(t.placeholder[common::StampLatestChangeFieldIndex(common::kScMark)], "<x>");
   for (int k = 1; k < common::kStampChangeColumns; ++k) {
     const std::string column = StampString(kChangePlaceholderString[k], 39);
     for (int r = 1; r <= common::kStampChangeRows; ++r)
-      PutStampText(t.placeholder[common::kStampFirstChangeIndex + common::kStampChangeColumns * (r - 1) + k],
-                   Numbered("<%i. %s>", r, column));
-    PutStampText(t.placeholder[common::kStampLatestChangeIndex + k], Formatted("<x. %s>", column));
+      PutStampText(t.placeholder[common::StampChangeFieldIndex(r - 1, k)], Numbered("<%i. %s>", r, column));
+    PutStampText(t.placeholder[common::StampLatestChangeFieldIndex(k)], Formatted("<x. %s>", column));
   }
   for (int i = common::kStampRelatedPlanIndex; i < common::kStampFieldCount; ++i) {
     const std::string caption = StampString(kRelatedPlanString + (i - common::kStampRelatedPlanIndex), kStampTextBytes);

@@ -145,7 +145,7 @@ TEST_F(PrintelJobTest, TheTitleBlockPrintsTheCallersTextsAndTheTimeOfThePrint) {
   style.TextHeigth = 5;
   style.TextWidht = 3;
   const DrawPoint at = {100, 100};
-  for (int slot : {common::kTbDate, common::kTbTime}) {
+  for (int slot : {common::StampFieldCode(common::kSfPrintDate), common::StampFieldCode(common::kSfPrintTime)}) {
     SetText(&style, 1, &at, "x");
     SetWriteGrafikType(common::kTitleBlockGraphicType + slot);
     ASSERT_EQ(record_write(DC_REC_TEXT), 1);
@@ -154,8 +154,8 @@ TEST_F(PrintelJobTest, TheTitleBlockPrintsTheCallersTextsAndTheTimeOfThePrint) {
   DrawingDataAdressExt(kept, 1);
   DrawingDataAdress(previous);
   const char* texts[105] = {};
-  texts[common::kTbDate] = "2024.02.12";
-  texts[common::kTbTime] = "stale time";
+  texts[common::StampFieldCode(common::kSfPrintDate)] = "2024.02.12";
+  texts[common::StampFieldCode(common::kSfPrintTime)] = "stale time";
   plan.plan_kind = 1;
   Call(1, &common::Emblem().descriptor, texts);
   FreeEmblemMemory();

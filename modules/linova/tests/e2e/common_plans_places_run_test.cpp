@@ -2,10 +2,11 @@
 // plans (field 255: places K1..K5 and the equipment Q1..Q5 that uses all but K1), the module opened
 // on field 1 and then, as the page tree opens another field, on the common plans; 10014 shows the
 // root template, its button 1615 opens the place delete list (the current place K1 shown as not
-// used), whose OK cleans the places, and the location entry's Cancel is greyed after it. The field
-// store of the common plans then holds K1 deleted with its element, K2's used panels named "A" and
-// "B" and its unused named one "./C", and the numbers 1..4 without gaps or duplicates: K2 1, K4 2,
-// the unnumbered K5 3, and K3, the second place numbered 2, after the highest.
+// used, K2's panels with equipment as used), whose OK cleans the places, and the location entry's
+// Cancel is greyed after it. The field store of the common plans then holds K1 deleted with its
+// element, K2's used panels named "A" and "B" and its unused named one "./C", and the numbers 1..4
+// without gaps or duplicates: K2 1, K4 2, the unnumbered K5 3, and K3, the second place numbered 2,
+// after the highest.
 #include <gtest/gtest.h>
 #include <string.h>
 
@@ -35,7 +36,8 @@ const char kCommonPlansRun[] =
     "command 32110\n"
     "strict on\n"
     "dialog SzerhelyMegadRootBox click 1615 greyed 2 answer ok\n"
-    "dialog SzerhelyDeleteBox shows 13107 \"Nem haszn\xc3\xa1lt\" answer ok\n"
+    "dialog SzerhelyDeleteBox shows 13107 \"Nem haszn\xc3\xa1lt\" shows 10201 K5 select 10201 1 "
+    "shows 10207 \"Haszn\xc3\xa1lva!....\" shows 10207 Old answer ok\n"
     "command 10014\n"
     "strict off\n"
     "command 31999\n"

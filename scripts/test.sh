@@ -16,10 +16,15 @@ status=0
 # log.
 step_names=()
 step_seconds=()
+# The compiler cache's hits and misses of this run alone: every ccache call the run starts appends
+# its counters to a log of the run's own (the cache's overall statistics would count the builds of
+# other work tree sharing the cache at the same time).
+ccache_log=$(mktemp)
+export CCACHE_STATSLOG=$ccache_log
 ccache_counts() {
   command -v ccache >/dev/null || return 0
-  ccache --print-stats 2>/dev/null | awk '$1 ~ /^(direct_cache_hit|preprocessed_cache_hit)$/ { h += $2 }
-    $1 == "cache_miss" { m = $2 } END { print h + 0, m + 0 }'
+  awk '$1 == "direct_cache_hit" || $1 == "preprocessed_cache_hit" { h++ } $1 == "cache_miss" { m++ }
+    END { print h + 0, m + 0 }' "$ccache_log"
 }
 ccache_start=$(ccache_counts || true)
 report_times() {
@@ -44,7 +49,7 @@ report_times() {
     echo "Compiler cache: $((h1 - h0)) hits, $((m1 - m0)) misses"
   fi
   check_budget
-  rm -f "$times_file"
+  rm -f "$times_file" "$ccache_log"
 }
 # The budget of a cold run (README, "Build and test budget"): its rows "| <step> | <seconds> s |
 # <compilations> |", the seconds on two cores with an empty compiler cache. A step's time on two

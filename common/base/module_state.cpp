@@ -8,10 +8,7 @@
 
 namespace common {
 
-ModuleState& Module() {
-  static ModuleState state;
-  return state;
-}
+ModuleState moduleState;
 
 const char* HostText(int n) {
   const ApplDllVezMu* host = Module().host;

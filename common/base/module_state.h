@@ -23,8 +23,9 @@ struct ModuleState {
   HINSTANCE resources = nullptr;                // the module's resource library, once loaded
 };
 
-// The library's module state.
-ModuleState& Module();
+// The library's module state. Inline: the passes over a sheet's cells ask it at every cell.
+extern ModuleState moduleState;
+inline ModuleState& Module() { return moduleState; }
 // The host's installation root ("C:\\" or the drive root the system was installed under), as the host
 // record holds it; empty before the host record is known.
 std::string HostInstallRoot();

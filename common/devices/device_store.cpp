@@ -43,11 +43,15 @@ struct DeviceTableExtents {
   struct ReadSegment {
     int room;
     int result;
-    std::vector<uint8_t> bytes;
+    int length;                  // the bytes the read gave
+    std::vector<uint8_t> bytes;  // those up to the last that is not zero (the rest are)
   };
   std::map<std::tuple<int, int, int>, ReadSegment> segments;
+  size_t segmentBytes = 0;  // the bytes the kept segments hold
+  int memos = 0;            // the DeviceSegmentMemos alive
 };
 constexpr size_t kKeptDeviceSegments = 96;  // a page's devices; more are read again
+constexpr size_t kMemoDeviceBytes = size_t(64) << 20;  // in a memo: the devices of a large field
 
 DeviceTableExtents& DeviceReadScopeState() {
   static DeviceTableExtents extents;
@@ -60,7 +64,10 @@ void ForgetTableExtents() {
 }
 
 // A write of a device: the segments read before are not what the store holds now.
-void ForgetReadSegments() { DeviceReadScopeState().segments.clear(); }
+void ForgetReadSegments() {
+  DeviceReadScopeState().segments.clear();
+  DeviceReadScopeState().segmentBytes = 0;
+}
 
 }  // namespace
 
@@ -71,8 +78,16 @@ DeviceTableReadScope::DeviceTableReadScope(bool narrowed) : counted_(narrowed) {
 DeviceTableReadScope::~DeviceTableReadScope() {
   if (counted_ && --DeviceReadScopeState().scopes == 0) {
     ForgetTableExtents();
-    ForgetReadSegments();
+    if (DeviceReadScopeState().memos == 0) ForgetReadSegments();
   }
+}
+
+DeviceSegmentMemo::DeviceSegmentMemo(bool kept) : counted_(kept) {
+  if (counted_) ++DeviceReadScopeState().memos;
+}
+
+DeviceSegmentMemo::~DeviceSegmentMemo() {
+  if (counted_ && --DeviceReadScopeState().memos == 0 && DeviceReadScopeState().scopes == 0) ForgetReadSegments();
 }
 
 int PartTableStoredBytes(int partCount) {
@@ -127,28 +142,41 @@ bool RefuseNewer(int unit, const char* version) {
 }
 
 // In a DeviceTableReadScope a segment read before gives what the store gave then: all of it when
-// it was shorter than the room asked for, else as much of it as was read.
+// it was shorter than the room asked for, else as much of it as was read. A kept segment holds its
+// bytes without the zeros that end it (most of a device's tables are zero).
 int ReadSegment(int unit, int device, int segment, void* buffer, int size, int* length) {
   *length = 0;
   DeviceTableExtents& scope = DeviceReadScopeState();
   if (scope.scopes <= 0) return DataBaseSegmensRead(unit, DEVICE_LEVEL, device, segment, buffer, size, length);
   const auto key = std::make_tuple(unit, device, segment);
-  const auto kept = scope.segments.find(key);
-  if (kept != scope.segments.end()) {
-    const DeviceTableExtents::ReadSegment& read = kept->second;
-    const int stored = static_cast<int>(read.bytes.size());
-    if (stored < read.room || size <= read.room) {
-      const int copied = std::max(0, std::min(stored, size));
-      if (copied > 0) memcpy(buffer, read.bytes.data(), static_cast<size_t>(copied));
+  const auto found = scope.segments.find(key);
+  if (found != scope.segments.end()) {
+    const DeviceTableExtents::ReadSegment& read = found->second;
+    if (read.length < read.room || size <= read.room) {
+      const int copied = std::max(0, std::min(read.length, size));
+      const int nonZero = std::min(copied, static_cast<int>(read.bytes.size()));
+      if (nonZero > 0) memcpy(buffer, read.bytes.data(), static_cast<size_t>(nonZero));
+      if (copied > nonZero) memset(static_cast<uint8_t*>(buffer) + nonZero, 0, static_cast<size_t>(copied - nonZero));
       *length = copied;
       return read.result;
     }
   }
   const int result = DataBaseSegmensRead(unit, DEVICE_LEVEL, device, segment, buffer, size, length);
   if (result < 0 || *length < 0 || *length > size) return result;
-  if (scope.segments.size() >= kKeptDeviceSegments) scope.segments.clear();
   const uint8_t* bytes = static_cast<const uint8_t*>(buffer);
-  scope.segments[key] = DeviceTableExtents::ReadSegment{size, result, std::vector<uint8_t>(bytes, bytes + *length)};
+  size_t nonZero = static_cast<size_t>(*length);
+  while (nonZero > 0 && bytes[nonZero - 1] == 0) --nonZero;
+  // A full memo keeps what it holds (a pass reads the devices in the order of the one before: what
+  // came in first comes back first); a scope alone starts again.
+  if (scope.memos > 0) {
+    if (scope.segmentBytes + nonZero > kMemoDeviceBytes) return result;
+  } else if (scope.segments.size() >= kKeptDeviceSegments) {
+    ForgetReadSegments();
+  }
+  DeviceTableExtents::ReadSegment& kept = scope.segments[key];
+  scope.segmentBytes -= kept.bytes.size();
+  kept = DeviceTableExtents::ReadSegment{size, result, *length, std::vector<uint8_t>(bytes, bytes + nonZero)};
+  scope.segmentBytes += kept.bytes.size();
   return result;
 }
 

@@ -3,6 +3,8 @@
 #include <string.h>
 
 #include <algorithm>
+#include <new>
+#include <vector>
 
 #include <hubrix/messages.h>
 #include <tabulon.h>
@@ -63,6 +65,19 @@ int ReadReferences(int device, int segment, void* bytes, int size) {
   return length;
 }
 
+// The room a reference segment is read into, kept from read to read: the lists are read for every
+// part of every device (a new block of 280 KB cleared each time cost more than the read), and a
+// reader takes only the bytes the read gave. Null without memory.
+uint8_t* ReferenceReadRoom(size_t size) {
+  static std::vector<uint8_t> room;
+  try {
+    if (room.size() < size) room.resize(size);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+  return room.data();
+}
+
 void LoadReferenceGroups(int device) {
   ListFilesState& s = ListFiles();
   if (!s.referenceGroups) s.referenceGroups = new DeviceReferenceGroups;
@@ -75,12 +90,12 @@ void LoadReferenceGroups(int device) {
   };
   preset();
   if (device < 1) return;
-  // The read goes to a scratch copy, so that what it did not fill keeps its preset.
-  Scratch read(static_cast<int>(sizeof list));
-  if (!read.data()) return;
-  const int length = ReadReferences(device, 1, read.data(), static_cast<int>(sizeof list));
+  // The read goes to a room of its own, so that what it did not fill keeps its preset.
+  uint8_t* read = ReferenceReadRoom(sizeof list);
+  if (!read) return;
+  const int length = ReadReferences(device, 1, read, static_cast<int>(sizeof list));
   if (length < 6) return;
-  int tag = ClassifyTag(read.data(), 6, {"V8.50", "V8.00"});
+  int tag = ClassifyTag(read, 6, {"V8.50", "V8.00"});
   if (tag == kTagRefused) {
     RefuseNewerList(kAparatUnit);
     return;
@@ -94,7 +109,7 @@ void LoadReferenceGroups(int device) {
     for (int i = 0; i < perGroup; ++i) {
       const int from = at + (g * perGroup + i) * itemSize;
       if (from + itemSize > length) return;
-      memcpy(list.items[g][i].data, read.data() + from, static_cast<size_t>(itemSize));
+      memcpy(list.items[g][i].data, read + from, static_cast<size_t>(itemSize));
     }
 }
 
@@ -107,11 +122,11 @@ void LoadReferenceItems(int device) {
   memcpy(list.version, "V8.00", 6);
   PresetReferences(list.items, items);
   if (device < 1) return;
-  Scratch read(static_cast<int>(sizeof list));
-  if (!read.data()) return;
-  const int length = ReadReferences(device, 2, read.data(), static_cast<int>(sizeof list));
+  uint8_t* read = ReferenceReadRoom(sizeof list);
+  if (!read) return;
+  const int length = ReadReferences(device, 2, read, static_cast<int>(sizeof list));
   if (length < 6) return;
-  int tag = ClassifyTag(read.data(), 6, {"V8.00"});
+  int tag = ClassifyTag(read, 6, {"V8.00"});
   if (tag == kTagRefused) {
     RefuseNewerList(kAparatUnit);
     return;
@@ -122,7 +137,7 @@ void LoadReferenceItems(int device) {
   for (int i = 0; i < items; ++i) {
     const int from = at + i * itemSize;
     if (from + itemSize > length) return;
-    memcpy(list.items[i].data, read.data() + from, static_cast<size_t>(itemSize));
+    memcpy(list.items[i].data, read + from, static_cast<size_t>(itemSize));
   }
 }
 

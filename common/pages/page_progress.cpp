@@ -219,11 +219,6 @@ bool PageRunBusy() { return __atomic_load_n(&PageRun().busy, __ATOMIC_ACQUIRE) !
 
 void SetPageRunBusy(bool busy) { __atomic_store_n(&PageRun().busy, busy ? 1 : 0, __ATOMIC_RELEASE); }
 
-bool PageRunMayGoOn() {
-  const Ond* ond = App();
-  return ond && Load(&ond->OperationRunFlag) == 1;
-}
-
 bool PageRunTextsOn() {
   const Ond* ond = App();
   return ond && Load(&ond->progress_texts_on) != 0;

@@ -17,6 +17,9 @@
 
 #include <windows.h>
 
+#include "common/base/module_state.h"
+#include "records/ond.h"
+
 // The worker's own part of one page (the page is loaded and is saved after it); non-zero when
 // the page was changed and must be saved.
 typedef int (*PageRunWork)(int page, void* data);
@@ -113,8 +116,12 @@ PageRunState& PageRun();
 // The busy flag, read and written across the two threads.
 bool PageRunBusy();
 void SetPageRunBusy(bool busy);
-// The run flag of the application record (1 while the run may go on).
-bool PageRunMayGoOn();
+// The run flag of the application record (1 while the run may go on). Inline: the passes ask it
+// at every cell of a sheet.
+inline bool PageRunMayGoOn() {
+  const Ond* ond = Module().ond;
+  return ond && __atomic_load_n(&ond->OperationRunFlag, __ATOMIC_ACQUIRE) == 1;
+}
 // The progress-text switch and the workers' drawing switch of the application record.
 bool PageRunTextsOn();
 bool PageRunLiveRedraw();

@@ -1007,6 +1007,33 @@ bool MenuHolds(HMENU menu, int command) {
   return false;
 }
 
+// The host's own designation of the drawing record under the point, as its click makes one: a
+// group before the elements, the designation list holding the record alone with its handle points
+// and the point as its reference. The record type (0: nothing there) and its address.
+int DesignateHostRecordAt(double x, double y, int32_t* address) {
+  DrawingDataAdress(1);
+  int type = SearchExistItem(DC_REC_GROUP_HEAD);
+  if (type != DC_REC_GROUP_HEAD) type = IdSearchExistItem();
+  *address = 0;
+  if (!type) return 0;
+  record_data_read(type);
+  *address = static_cast<int32_t>(reinterpret_cast<intptr_t>(get_record_adress(DC_ADDRESS_CURRENT)));
+  DesignationElemListaReset();
+  DesignationElemListaAdd(type, *address, 0);
+  MadeDesignationElemPoints(type);
+  SetDesignationReference(x, y, 0);
+  return type;
+}
+
+// The host's own delete of a designated record (a group with its members), when the module's
+// command hook leaves the command to it.
+void DeleteHostRecord(int32_t address) {
+  DrawingDataAdress(1);
+  if (!set_record_adress(reinterpret_cast<char*>(static_cast<intptr_t>(address)))) return;
+  DbEDelFromDraw(251);
+  DesignationElemListaReset();
+}
+
 }  // namespace
 
 bool ScriptRunner::PlayElement(const Action& a) {
@@ -1063,7 +1090,53 @@ bool ScriptRunner::PlayElement(const Action& a) {
   } else if (a.name == "request") {
     uint8_t kind = static_cast<uint8_t>(v[1]);
     int32_t value = static_cast<int32_t>(v[2]);
-    result = ask(static_cast<int>(v[0]), &kind, &value);
+    const intptr_t argument = v.size() > 3 ? static_cast<intptr_t>(v[3]) : 0;
+    result = callback(static_cast<int>(v[0]), reinterpret_cast<intptr_t>(&kind), reinterpret_cast<intptr_t>(&value),
+                      argument);
+  } else if (a.name == "pick") {
+    // The host's own designation of the record under the point, the record current afterwards.
+    pointAt(v[0], v[1]);
+    int32_t address = 0;
+    result = DesignateHostRecordAt(v[0], v[1], &address);
+    if (!result) return Fail(a.line, "pick: no drawing record at the point");
+  } else if (a.name == "double-click") {
+    // The record under the point designated, then request 6 with it while the key named is held.
+    pointAt(v[0], v[1]);
+    int32_t address = 0;
+    uint8_t kind = static_cast<uint8_t>(DesignateHostRecordAt(v[0], v[1], &address));
+    if (!kind) return Fail(a.line, "double-click: no drawing record at the point");
+    const int key = a.text == "shift" ? VK_SHIFT : a.text == "space" ? VK_SPACE : 0;
+    if (key) standin::user::SetKeyDown(key, true);
+    SetDriving(true);
+    result = ask(6, &kind, &address);
+    SetDriving(false);
+    if (key) standin::user::SetKeyDown(key, false);
+  } else if (a.name == "context") {
+    // The record under the point designated, its context menu built, and the item chosen: the
+    // host's commands 367 and 643 go to the module's command hook first and are the host's own
+    // delete when it leaves them; the others go as request 7 on the designated element (flag 1).
+    pointAt(v[0], v[1]);
+    const int command = static_cast<int>(v[2]);
+    int32_t address = 0;
+    const int type = DesignateHostRecordAt(v[0], v[1], &address);
+    if (!type) return Fail(a.line, "context: no drawing record at the point");
+    HMENU menu = CreatePopupMenu();
+    if (host.float_menu_builder) host.float_menu_builder(menu);
+    const bool offered = MenuHolds(menu, command);
+    DestroyMenu(menu);
+    const bool hostCommand = command == 367 || command == 643;
+    if (!offered && !hostCommand && !IsHostDesignationCommand(command))
+      return Fail(a.line, "context: the context menu offers no item " + std::to_string(command));
+    SetDriving(true);
+    if (hostCommand) {
+      result = host.element_command_hook ? host.element_command_hook(command, type) : 0;
+      if (result == 0) DeleteHostRecord(address);
+    } else {
+      uint8_t kind = static_cast<uint8_t>(type);
+      int32_t value = command;
+      result = callback(7, reinterpret_cast<intptr_t>(&kind), reinterpret_cast<intptr_t>(&value), 1);
+    }
+    SetDriving(false);
   } else if (a.name == "designate") {
     // A click designates what the module finds under the point, with its handles, its reference
     // and its highlighted drawing.

@@ -519,7 +519,9 @@ bool ParseLine(const std::string& line, int lineNumber, Action& out, std::string
                 {"print-svg", ActionKind::PrintSvg},  {"rest", ActionKind::Element},
                 {"request", ActionKind::Element},     {"designate", ActionKind::Element},
                 {"designate-window", ActionKind::Element}, {"float-menu", ActionKind::Element},
-                {"element-tool", ActionKind::Element},
+                {"element-tool", ActionKind::Element}, {"double-click", ActionKind::Element},
+                {"context", ActionKind::Element},
+                {"pick", ActionKind::Element},
                 {"expect-print", ActionKind::ExpectPrint}, {"translation", ActionKind::Translation},
                 {"field", ActionKind::Field}};
   bool known = false;
@@ -687,19 +689,39 @@ bool ParseLine(const std::string& line, int lineNumber, Action& out, std::string
         out.text = w[2].text;
         return true;
       }
+      if (word == "double-click" && args == 3) {
+        // "double-click <x> <y> shift|space": the key held during the double click.
+        out.text = Lower(w[3].text);
+        if (out.text != "shift" && out.text != "space") {
+          error = "usage: double-click <x> <y> [shift|space]";
+          return false;
+        }
+        for (size_t i = 1; i <= 2; ++i) {
+          double v = 0;
+          if (!ToDouble(w[i].text, v)) {
+            error = "usage: double-click <x> <y> [shift|space] (numbers)";
+            return false;
+          }
+          out.values.push_back(v);
+        }
+        return true;
+      }
       const struct {
         const char* word;
-        size_t args;
+        size_t least, most;
         const char* usage;
-      } kForms[] = {{"rest", 2, "rest <x> <y>"},
-                    {"request", 3, "request <n> <kind> <value>"},
-                    {"designate", 2, "designate <x> <y>"},
-                    {"designate-window", 4, "designate-window <x1> <y1> <x2> <y2>"},
-                    {"float-menu", 3, "float-menu <x> <y> <command>"}};
+      } kForms[] = {{"rest", 2, 2, "rest <x> <y>"},
+                    {"request", 3, 4, "request <n> <kind> <value> [<argument>]"},
+                    {"designate", 2, 2, "designate <x> <y>"},
+                    {"designate-window", 4, 4, "designate-window <x1> <y1> <x2> <y2>"},
+                    {"float-menu", 3, 3, "float-menu <x> <y> <command>"},
+                    {"double-click", 2, 2, "double-click <x> <y> [shift|space]"},
+                    {"context", 3, 3, "context <x> <y> <command>"},
+                    {"pick", 2, 2, "pick <x> <y>"}};
       for (const auto& f : kForms) {
         if (word != f.word) continue;
-        if (!count(f.args, f.args, f.usage)) return false;
-        for (size_t i = 1; i <= f.args; ++i) {
+        if (!count(f.least, f.most, f.usage)) return false;
+        for (size_t i = 1; i <= args; ++i) {
           double v = 0;
           if (!ToDouble(w[i].text, v)) {
             error = std::string("usage: ") + f.usage + " (numbers)";

@@ -53,6 +53,11 @@ TEST(ScriptParser, ReadsEveryActionKind) {
       {"designate 50.5 145", ActionKind::Element, 0, "designate", ""},
       {"designate-window 95 140 205 200", ActionKind::Element, 0, "designate-window", ""},
       {"float-menu 150 170 1101", ActionKind::Element, 0, "float-menu", ""},
+      {"request 7 248 1101 1", ActionKind::Element, 0, "request", ""},
+      {"double-click 100 50", ActionKind::Element, 0, "double-click", ""},
+      {"double-click 100 50 Shift", ActionKind::Element, 0, "double-click", "shift"},
+      {"context 100 50 14604", ActionKind::Element, 0, "context", ""},
+      {"pick 100 44", ActionKind::Element, 0, "pick", ""},
       {"element-tool paint C:\\Tmp\\Tool.svg", ActionKind::Element, 0, "element-tool", "C:\\Tmp\\Tool.svg"},
       {"wait 2000   # the splash timer", ActionKind::Wait, 2000, "", ""},
       {"expect-log [0]: System start", ActionKind::ExpectLog, 0, "", "[0]: System start"},
@@ -99,6 +104,13 @@ TEST(ScriptParser, ReadsEveryActionKind) {
   std::string error;
   ASSERT_TRUE(host::ParseLine("designate-window 95 140.5 205 200", 1, a, error)) << error;
   EXPECT_EQ(a.values, (std::vector<double>{95, 140.5, 205, 200}));
+  Action request;
+  ASSERT_TRUE(host::ParseLine("request 7 248 1101 1", 1, request, error)) << error;
+  EXPECT_EQ(request.values, (std::vector<double>{7, 248, 1101, 1})) << "the argument request 7 takes";
+  Action doubleClick;
+  ASSERT_TRUE(host::ParseLine("double-click 100 50.5 space", 1, doubleClick, error)) << error;
+  EXPECT_EQ(doubleClick.values, (std::vector<double>{100, 50.5}));
+  EXPECT_EQ(doubleClick.text, "space");
   ASSERT_TRUE(host::ParseLine("click 10.5 -20", 1, a, error));
   EXPECT_DOUBLE_EQ(a.x, 10.5);
   EXPECT_DOUBLE_EQ(a.y, -20);
@@ -373,6 +385,10 @@ TEST(ScriptParser, RefusesBadLines) {
       {"designate 50 far", "usage: designate <x> <y> (numbers)"},
       {"designate-window 1 2 3", "usage: designate-window"},
       {"float-menu 1 2", "usage: float-menu <x> <y> <command>"},
+      {"request 7 248 1101 1 0", "usage: request <n> <kind> <value> [<argument>]"},
+      {"double-click 1", "usage: double-click <x> <y> [shift|space]"},
+      {"double-click 1 2 ctrl", "usage: double-click <x> <y> [shift|space]"},
+      {"context 1 2", "usage: context <x> <y> <command>"},
       {"element-tool draw C:\\Tmp\\T.svg", "usage: element-tool paint <path>"},
       {"key enter", "a key code is a number"},
       {"editor-command", "usage: editor-command <id>"},

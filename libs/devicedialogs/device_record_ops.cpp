@@ -10,6 +10,7 @@
 #include "common/masterdata/element_records.h"
 #include "common/project/project_store.h"
 #include "libs/devicedialogs/device_work_state.h"
+#include "libs/devicedialogs/label_plate_dialog.h"
 #include "libs/devicedialogs/dialog_host.h"
 #include "records/ond.h"
 #include "records/system_state_block.h"
@@ -72,16 +73,9 @@ int ApplyDeviceDialogToRecord(HWND dialog, int ask) {
   }
   changed |= Take(w.panelPosition, d.panelPosition);
   changed |= Take(w.panelByte, d.panelNumber);
-  if (memcmp(w.block_13498, d.labelTable, sizeof d.labelTable) != 0) {
-    memcpy(w.block_13498, d.labelTable, sizeof d.labelTable);
-    d.subDevicesChanged = 1;
-    changed = true;
-  }
-  uint8_t* attributes = reinterpret_cast<uint8_t*>(w.costAmounts);
-  if (memcmp(attributes, d.attributes, sizeof d.attributes) != 0) {
-    memcpy(attributes, d.attributes, sizeof d.attributes);
-    changed = true;
-  }
+  const int plateWritten = StoreLabelPlateBlocks(w);
+  if (plateWritten & kLabelTableWritten) d.subDevicesChanged = 1;
+  if (plateWritten) changed = true;
   if (!changed && !d.subDevicesChanged && !d.symbolPartsEdited && !d.terminalPointsChanged) return 0;
 
   if (ask && ConfirmSwitchOn()) {

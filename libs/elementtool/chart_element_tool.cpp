@@ -78,13 +78,6 @@ std::string ChartHeadText(int at, int size) {
   return std::string(field, strnlen(field, static_cast<size_t>(size)));
 }
 
-// The shared text n of the central library, with ":" when asked.
-std::string ChartShared(int id, const char* tail = "") {
-  char text[260] = {};
-  VrSysString(id, text, sizeof text - 8);
-  return std::string(text) + tail;
-}
-
 std::string ChartNumber(const char* format, int value) {
   char text[48];
   snprintf(text, sizeof text, format, value);
@@ -102,11 +95,11 @@ bool IsCertifiedSymbol() {
 std::string SymbolKindText() {
   const bool certified = IsCertifiedSymbol();
   switch (ChartHeadByte(kHeadSymbolKind)) {
-    case 4: return certified ? "Min\xF5s\xEDtett \xE1ramutas szimb\xF3lum" : ChartShared(313);
-    case 5: return certified ? "Min\xF5s\xEDtett egyvonalas szimb\xF3lum" : ChartShared(314);
-    case 6: return ChartShared(315);
-    case 7: return ChartShared(316);
-    default: return ChartShared(317);
+    case 4: return certified ? "Min\xF5s\xEDtett \xE1ramutas szimb\xF3lum" : SharedToolText(313);
+    case 5: return certified ? "Min\xF5s\xEDtett egyvonalas szimb\xF3lum" : SharedToolText(314);
+    case 6: return SharedToolText(315);
+    case 7: return SharedToolText(316);
+    default: return SharedToolText(317);
   }
 }
 
@@ -131,7 +124,7 @@ bool AddMakerAndViewRows(HWND list, ListControlDesc& desc, int makerParameter) {
 
 void AddFlagRow(HWND list, ListControlDesc& desc) {
   const bool set = ChartHeadInt(kHeadIntFlag) != 0;
-  AddToolRow(list, desc, set ? 16386 : 49154, ChartShared(325, ":"), set ? " - " + ChartShared(323) : " + " + ChartShared(324));
+  AddToolRow(list, desc, set ? 16386 : 49154, SharedToolText(325, ":"), set ? " - " + SharedToolText(323) : " + " + SharedToolText(324));
 }
 
 // The single-line symbol's page row; a placed symbol's page goes into the host's fields.
@@ -140,7 +133,7 @@ void AddSingleLinePageRow(HWND list, ListControlDesc& desc) {
     int16_t page = 0;
     if (const uint8_t* head = ChartToolHead()) memcpy(&page, head + kHeadPageIndex, sizeof page);
     char value[320];
-    snprintf(value, sizeof value, " - %s (%i.)", ChartShared(319).c_str(), page + 1);
+    snprintf(value, sizeof value, " - %s (%i.)", SharedToolText(319).c_str(), page + 1);
     if (DrawingSettingsBlock* s = ChartToolSettings()) {
       uint8_t* bytes = reinterpret_cast<uint8_t*>(s);
       const int32_t fields[3] = {0, page, 4};
@@ -148,9 +141,9 @@ void AddSingleLinePageRow(HWND list, ListControlDesc& desc) {
       memcpy(bytes + 1186, &fields[1], 4);
       memcpy(bytes + 1190, &fields[2], 4);
     }
-    AddToolRow(list, desc, 6, ChartShared(320), value);
+    AddToolRow(list, desc, 6, SharedToolText(320), value);
   } else {
-    AddToolRow(list, desc, 2, ChartShared(320), "- " + ChartShared(318));
+    AddToolRow(list, desc, 2, SharedToolText(320), "- " + SharedToolText(318));
   }
 }
 
@@ -166,23 +159,23 @@ void AddTerminalRow(HWND list, ListControlDesc& desc) {
   if (rowRead && columnRead && row >= 0 && row <= 61 && column >= 0 && column <= 35) {
     char text[320];
     snprintf(text, sizeof text, "-%i. /%i.%s", static_cast<int>(row) + 1, static_cast<int>(column) + 1,
-             ChartShared(330).c_str());
+             SharedToolText(330).c_str());
     value = text;
   }
-  AddToolRow(list, desc, 8194, ChartShared(312), value);
+  AddToolRow(list, desc, 8194, SharedToolText(312), value);
 }
 
 // The caption of the window by graphic type.
 std::string ChartCaption(int mode, int type) {
-  if (mode == kModeText) return ChartShared(308, ":");
-  if (mode == kModeTerminalRow) return ChartShared(312);
+  if (mode == kModeText) return SharedToolText(308, ":");
+  if (mode == kModeTerminalRow) return SharedToolText(312);
   switch (type) {
-    case 200000: return ChartShared(309, ":");
+    case 200000: return SharedToolText(309, ":");
     case 640000:
-    case 250000: return ChartShared(158, ":");
-    case 240000: return ChartShared(310, ":");
-    case 260000: return ChartShared(310, " (") + ChartShared(311, "):");
-    case 270000: return ChartShared(158, " (") + ChartShared(311, "):");
+    case 250000: return SharedToolText(158, ":");
+    case 240000: return SharedToolText(310, ":");
+    case 260000: return SharedToolText(310, " (") + SharedToolText(311, "):");
+    case 270000: return SharedToolText(158, " (") + SharedToolText(311, "):");
     default: return std::string();
   }
 }
@@ -248,11 +241,11 @@ int ChartElementToolMode() { return ChartTool().mode; }
 void FillAttributsToolsList(HWND list, ListControlDesc& desc, int mirrorFlags) {
   const int flags = mirrorFlags & 3;
   std::string value;
-  if (flags == 3) value = "'X', 'Y' " + ChartShared(336);
-  else if (flags == 1) value = "'X' " + ChartShared(336);
-  else if (flags == 2) value = "'Y' " + ChartShared(336);
-  else value = "- " + ChartShared(318);
-  AddToolRow(list, desc, 0, ChartShared(335, ":"), value);
+  if (flags == 3) value = "'X', 'Y' " + SharedToolText(336);
+  else if (flags == 1) value = "'X' " + SharedToolText(336);
+  else if (flags == 2) value = "'Y' " + SharedToolText(336);
+  else value = "- " + SharedToolText(318);
+  AddToolRow(list, desc, 0, SharedToolText(335, ":"), value);
 }
 
 void AddSymbolNumberAndNameRows(HWND list, ListControlDesc& desc, int numberParameter, int nameParameter) {
@@ -260,7 +253,7 @@ void AddSymbolNumberAndNameRows(HWND list, ListControlDesc& desc, int numberPara
   if (IsCertifiedSymbol()) number -= kCertifiedBase;
   AddToolRow(list, desc, numberParameter, common::HostText(kHostNumberText), ChartNumber("%i.", number));
   const std::string name = ChartHeadText(kHeadSymbolName, kHeadSymbolNameBytes);
-  AddToolRow(list, desc, nameParameter, ChartShared(334, ":"), name.empty() ? " -" : name);
+  AddToolRow(list, desc, nameParameter, SharedToolText(334, ":"), name.empty() ? " -" : name);
 }
 
 void FillChartElementAttributes(HWND list, ListControlDesc& desc) {
@@ -276,18 +269,18 @@ void FillChartElementAttributes(HWND list, ListControlDesc& desc) {
     AddSymbolNumberAndNameRows(list, desc, before ? 8192 : 0, kind == kSingleLineKind ? 0 : 2);
     if (kind == kSingleLineKind) AddSingleLinePageRow(list, desc);
   } else if (t.mode == kModeGroup && (type == 240000 || type == 260000)) {
-    AddToolRow(list, desc, 4099, ChartShared(310, ":"), ChartShared(322));
+    AddToolRow(list, desc, 4099, SharedToolText(310, ":"), SharedToolText(322));
     const bool before = AddMakerAndViewRows(list, desc, 8193);
     AddSymbolNumberAndNameRows(list, desc, before ? 8192 : 1, 0);
     AddFlagRow(list, desc);
   } else if (t.mode == kModeGroup && (type == 250000 || type == 270000)) {
-    AddToolRow(list, desc, 4099, ChartShared(326), ChartShared(322));
+    AddToolRow(list, desc, 4099, SharedToolText(326), SharedToolText(322));
     AddSymbolNumberAndNameRows(list, desc, 1, 0);
     AddFlagRow(list, desc);
   } else if (t.mode == kModeTerminalRow) {
     AddTerminalRow(list, desc);
   } else if (t.mode == kModeText) {
-    AddToolRow(list, desc, 8194, common::HostText(kHostKindText), ChartShared(308));
+    AddToolRow(list, desc, 8194, common::HostText(kHostKindText), SharedToolText(308));
   }
   AddToolRow(list, desc, 1, common::HostText(kHostLayerText), CurrentRecordLayerName());
   if (t.mode == kModeText) {
@@ -358,18 +351,12 @@ int32_t ChartElementEventCallback(int32_t event, intptr_t recordType, intptr_t p
 INT_PTR CALLBACK ChartElemToolDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   ChartToolState& t = ChartTool();
   INT_PTR result = FALSE;
-  if (ToolFrameMessage(dialog, message, wParam, lParam, &result)) return result;
+  if (ToolWindowFrameMessage(dialog, message, wParam, lParam, &result)) return result;
   switch (message) {
     case WM_INITDIALOG: return StartChartTool(dialog);
-    case WM_DRAWITEM: {
-      const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-      if (!item) return TRUE;
-      const bool main = static_cast<int>(item->CtlID) == kMainListId;
-      if (!main && t.secondList < 0) return TRUE;
-      const ListControlDesc& d = ToolListDescriptor(main ? kAttributsTools : t.secondList);
-      DrawAttribEntireItem(item, main ? t.main : t.second, d.column_count, d.saved_widths);
+    case WM_DRAWITEM:
+      DrawToolListItem(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), t.main, kAttributsTools, t.second, t.secondList);
       return TRUE;
-    }
     case WM_DESTROY: EndChartTool(dialog); return TRUE;
     default: return FALSE;
   }

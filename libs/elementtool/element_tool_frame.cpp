@@ -32,6 +32,8 @@ const ListDefaults kDefaults[kToolListCount] = {
     {"GeometriaTools", 2, 14021, kSecondListId, {0, 0}, {94, 160}},
     {"LogGeometriaTools", 3, 14021, kSecondListId, {0, 0, 1}, {94, 100, 60}},
     {"LogPointsTools", 5, 14031, kSecondListId, {1, 0, 0, 1, 1}, {38, 47, 47, 61, 61}},
+    {"AttributsToolsT", 2, 14001, kMainListId, {0, 0}, {80, 174}},
+    {"GeometriaToolsT", 2, 14021, kSecondListId, {0, 0}, {94, 160}},
 };
 
 ListControlDesc Descriptor(const ListDefaults& d) {
@@ -51,6 +53,7 @@ struct FrameState {
   int32_t builtIn[kToolListCount][kListMaxColumns] = {};
   bool builtInSaved = false;
   HBRUSH brush = nullptr;
+  HWND subDialog = nullptr;
   FrameState() {
     for (int i = 0; i < kToolListCount; ++i) lists[i] = Descriptor(kDefaults[i]);
   }
@@ -97,6 +100,14 @@ void SaveBuiltInWidthsOnce() {
   if (f.builtInSaved) return;
   for (int i = 0; i < kToolListCount; ++i) memcpy(f.builtIn[i], f.lists[i].saved_widths, sizeof f.builtIn[i]);
   f.builtInSaved = true;
+}
+
+void SetElemToolSubDialog(HWND window) { Frame().subDialog = window; }
+HWND ElemToolSubDialog() { return Frame().subDialog; }
+void CloseElemToolSubDialog() {
+  HWND open = Frame().subDialog;
+  Frame().subDialog = nullptr;
+  if (open && IsWindow(open)) DestroyWindow(open);
 }
 
 HWND ElemToolWindow() {
@@ -151,13 +162,17 @@ INT_PTR ToolBackground(HDC dc) {
   return reinterpret_cast<INT_PTR>(ToolBrush() ? ToolBrush() : CreateToolBrush());
 }
 
-bool ToolFrameMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, INT_PTR* result) {
+bool ToolWindowFrameMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, INT_PTR* result) {
   switch (message) {
-    case WM_MEASUREITEM:
-      if (auto* m = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)) m->itemHeight = kRowHeight;
+    case WM_MEASUREITEM: {
+      auto* m = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+      if (m) m->itemHeight = kRowHeight;
       *result = TRUE;
       return true;
-    case WM_CTLCOLORDLG: *result = ToolBackground(reinterpret_cast<HDC>(wParam)); return true;
+    }
+    case WM_CTLCOLORDLG:
+      *result = ToolBackground(reinterpret_cast<HDC>(wParam));
+      return true;
     case WM_KEYDOWN:
       if (IsCloseKey(wParam)) DestroyWindow(dialog);
       *result = TRUE;
@@ -166,8 +181,17 @@ bool ToolFrameMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, I
       if (LOWORD(wParam) == IDCANCEL) DestroyWindow(dialog);
       *result = TRUE;
       return true;
-    default: return false;
+    default:
+      return false;
   }
+}
+
+void DrawToolListItem(const DRAWITEMSTRUCT* item, HWND main, int mainList, HWND second, int secondList) {
+  if (!item) return;
+  const bool isMain = static_cast<int>(item->CtlID) == kMainListId;
+  if (!isMain && secondList < 0) return;
+  const ListControlDesc& d = ToolListDescriptor(isMain ? mainList : secondList);
+  DrawAttribEntireItem(item, isMain ? main : second, d.column_count, d.saved_widths);
 }
 
 }  // namespace elementtool

@@ -10,7 +10,12 @@
 
 namespace elementtool {
 
-enum ToolList { kAttributsTools, kPointsTools, kGeometriaTools, kLogGeometriaTools, kLogPointsTools, kToolListCount };
+enum ToolList {
+  kAttributsTools, kPointsTools, kGeometriaTools, kLogGeometriaTools, kLogPointsTools,
+  // The two lists of an attribute row's sub-window (a text style and its offsets).
+  kAttributsToolsT, kGeometriaToolsT,
+  kToolListCount
+};
 
 constexpr int kMainListId = 14001;
 constexpr int kSecondListId = 14011;
@@ -41,6 +46,12 @@ HWND ElemToolWindow();
 // WM_DESTROY: the slot is cleared while it holds this window.
 void ClearElemToolWindowSlot(HWND window);
 
+// The sub-window an attribute row opened over the tool (one at a time): its slot, set by the
+// module that opens it and cleared by its WM_DESTROY; CloseElemToolSubDialog destroys it if open.
+void SetElemToolSubDialog(HWND window);
+HWND ElemToolSubDialog();
+void CloseElemToolSubDialog();
+
 // The background: a solid brush in the host's list background colour.
 HBRUSH CreateToolBrush();
 HBRUSH ToolBrush();
@@ -55,8 +66,11 @@ void ResetElemToolFrame();
 bool IsCloseKey(WPARAM key);
 // The dialog background message (WM_CTLCOLORDLG): the brush, the colour set into the dc.
 INT_PTR ToolBackground(HDC dc);
-// The messages every tool window answers alike: the row height (WM_MEASUREITEM), the background,
-// the close keys and IDCANCEL (the window destroyed). True with the result when it was one of them.
-bool ToolFrameMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, INT_PTR* result);
+// The messages every tool window handles alike: WM_MEASUREITEM (the row height), WM_CTLCOLORDLG,
+// the close keys and IDCANCEL (the window destroyed). True with *result set when it was one.
+bool ToolWindowFrameMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, INT_PTR* result);
+// WM_DRAWITEM of the two lists by the painter of the attribute rows: the main list (control
+// 14001) with `mainList`'s descriptor, the second with `secondList`'s (nothing drawn while it is -1).
+void DrawToolListItem(const DRAWITEMSTRUCT* item, HWND main, int mainList, HWND second, int secondList);
 
 }  // namespace elementtool

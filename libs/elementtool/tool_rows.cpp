@@ -1,16 +1,23 @@
-// The rows of the element tool's lists (see tool_rows.h).
+// The element tools' rows (see tool_rows.h).
 #include "libs/elementtool/tool_rows.h"
 
 #include <string.h>
 
 #include <commctrl.h>
 #include <drawcore.h>
+#include <hubrix/messages.h>
 
 #include "common/base/module_state.h"
 #include "libs/elementtool/element_tool_frame.h"
 #include "records/appl_dll_vez_mu.h"
 
 namespace elementtool {
+
+std::string SharedToolText(int id, const char* tail) {
+  char text[260] = {};
+  VrSysString(id, text, sizeof text - 8);
+  return std::string(text) + tail;
+}
 
 void AddToolRow(HWND list, ListControlDesc& desc, int parameter, const std::string& label, const std::string& value) {
   LVITEMA item{};

@@ -1,6 +1,6 @@
-// The rows of the element tool's lists that every tool fills alike: a row of a label and a value
-// with the painter's flags as its item data, the current record's layer name, and the width of a
-// list from its descriptor.
+// The rows of an element tool's lists as every drawing module fills them: a label and a value with
+// the row's painter flags as item data, the central library's shared texts the labels come from,
+// the name of the current record's layer and the width of a list from its descriptor.
 #pragma once
 
 #include <string>
@@ -11,10 +11,11 @@
 
 namespace elementtool {
 
-// A row at the end of the list: the label in column 0, the value in column 1, the parameter as
-// the item data; the descriptor counts it.
+// The central library's shared text `id` with `tail` behind it.
+std::string SharedToolText(int id, const char* tail = "");
+// A row appended (label, value; `parameter` its item data) and counted in the descriptor.
 void AddToolRow(HWND list, ListControlDesc& desc, int parameter, const std::string& label, const std::string& value);
-// The name of the current record's layer in the host's layer table (empty outside 1..the layer count).
+// The name of the current record's layer (empty outside 1..the layer count).
 std::string CurrentRecordLayerName();
 // The width of a list: the sum of its stored column widths (0 for no list, -1).
 int ToolListWidth(int which);

@@ -228,25 +228,32 @@ std::string BxEntity::BuildEntityColumnList(const std::string& prefix) const {
   return out;
 }
 
+size_t BxEntity::AddCommonValues(SqlValues* v) const {
+  const size_t before = v->all().size();
+  if (columnFlags[kFlagOldId]) v->Int(oldId);
+  if (columnFlags[kFlagName]) v->Text(name);
+  if (columnFlags[kFlagDescription]) v->Text(description);
+  if (columnFlags[kFlagSeq]) v->Int(sequence);
+  if (columnFlags[kFlagRef]) v->Text(reference);
+  if (columnFlags[kFlagState]) v->Int(state);
+  if (columnFlags[kFlagPosition]) {
+    v->Text(planType);
+    v->Int(planId);
+    v->Int(field);
+    v->Int(page);
+    v->Real(x);
+    v->Real(y);
+    v->Real(direction);
+  }
+  if (columnFlags[kFlagText]) v->Text(text);
+  if (columnFlags[kFlagType]) v->Text(type);
+  return v->all().size() - before;
+}
+
+// Each value's placeholder is "?,".
 std::string BxEntity::CommonValueList(SqlValues* v) const {
   std::string out;
-  if (columnFlags[kFlagOldId]) out += v->Int(oldId);
-  if (columnFlags[kFlagName]) out += v->Text(name);
-  if (columnFlags[kFlagDescription]) out += v->Text(description);
-  if (columnFlags[kFlagSeq]) out += v->Int(sequence);
-  if (columnFlags[kFlagRef]) out += v->Text(reference);
-  if (columnFlags[kFlagState]) out += v->Int(state);
-  if (columnFlags[kFlagPosition]) {
-    out += v->Text(planType);
-    out += v->Int(planId);
-    out += v->Int(field);
-    out += v->Int(page);
-    out += v->Real(x);
-    out += v->Real(y);
-    out += v->Real(direction);
-  }
-  if (columnFlags[kFlagText]) out += v->Text(text);
-  if (columnFlags[kFlagType]) out += v->Text(type);
+  for (size_t n = AddCommonValues(v); n > 0; --n) out += "?,";
   return out;
 }
 
@@ -349,11 +356,26 @@ void BxEntity::InsertEntityRow(bool force) {
   else ReadNewEntityId(true);
 }
 
+namespace {
+// "(NULL,?,...,?)" for a row of `values` placeholders: what the INSERT of one row has after VALUES.
+std::string EntityPlaceholderRow(size_t values) {
+  std::string row = "(NULL";
+  for (size_t k = 0; k < values; ++k) row += ",?";
+  return row + ")";
+}
+}  // namespace
+
+// The rows' texts are alike: the first row's is built from the value lists and, when it is the
+// plain placeholders of its values (as every kind's is), the rows after it take the placeholder
+// row of their number of values instead of building the lists' texts again.
 void BxEntity::InsertEntityRows(int count, const std::function<void(int)>& fill) {
   if (count <= 0 || !DatabaseHasTable()) return;
   std::string head;  // "INSERT INTO <table>(ID,<columns>) VALUES "
   BoundStatement batch;
   std::string firstRow;  // the batch's first row as its own statement, for a failure's text
+  std::string placeholders;      // the placeholder row of `placeholderValues` values
+  size_t placeholderValues = 0;
+  bool plain = false;  // the rows' texts are their placeholder rows
   int held = 0;
   auto writeBatch = [&]() {
     int prepared = 0;
@@ -370,10 +392,12 @@ void BxEntity::InsertEntityRows(int count, const std::function<void(int)>& fill)
     }
     if (sqlite3* db = common::SqlSlot(slot).handle) id = static_cast<int>(sqlite3_last_insert_rowid(db));
     else ReadNewEntityId(true);
-    batch = BoundStatement();
+    batch.text.clear();
+    batch.values.Clear();
     held = 0;
     return true;
   };
+  std::string row;
   for (int i = 0; i < count; ++i) {
     Reset();
     fill(i);
@@ -385,11 +409,26 @@ void BxEntity::InsertEntityRows(int count, const std::function<void(int)>& fill)
       DropFinalComma(&head);
       head += ") VALUES ";
     }
-    std::string row = "(NULL,";
-    row += CommonValueList(&batch.values);
-    row += BuildKindValueList(&batch.values);
-    DropFinalComma(&row);
-    row += ")";
+    const size_t before = batch.values.all().size();
+    if (plain) {
+      AddCommonValues(&batch.values);
+      BuildKindValueList(&batch.values);
+      const size_t values = batch.values.all().size() - before;
+      if (values != placeholderValues) {
+        placeholderValues = values;
+        placeholders = EntityPlaceholderRow(values);
+      }
+      row = placeholders;
+    } else {
+      row = "(NULL,";
+      row += CommonValueList(&batch.values);
+      row += BuildKindValueList(&batch.values);
+      DropFinalComma(&row);
+      row += ")";
+      placeholderValues = batch.values.all().size() - before;
+      placeholders = EntityPlaceholderRow(placeholderValues);
+      plain = row == placeholders;
+    }
     if (held == 0) {
       batch.text = head;
       firstRow = head + row;

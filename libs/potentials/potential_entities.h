@@ -65,6 +65,8 @@ class SqlValues {
   std::string SetText(const char* column, const std::string& t);
   void Add(const SqlValue& v) { values_.push_back(v); }
   const std::vector<SqlValue>& all() const { return values_; }
+  // No values; the room they took stays for the next.
+  void Clear() { values_.clear(); }
   // Binds every value in order; SQLITE_OK or the first failing bind's result.
   int BindTo(common::SqliteStatement& statement) const;
 
@@ -276,6 +278,8 @@ class BxEntity {
   int RunStatement(const BoundStatement& s, int* prepareResult);
   // The common columns' values of an INSERT (placeholders) or an UPDATE (assignments).
   std::string CommonValueList(SqlValues* values) const;
+  // The values of CommonValueList alone; how many it added.
+  size_t AddCommonValues(SqlValues* values) const;
   std::string CommonSetList(SqlValues* values) const;
 };
 

@@ -66,10 +66,7 @@ bool WireTouchesCell(int c, int r) {
 
 }  // namespace
 
-LogicalGridPlanes& Planes() {
-  static LogicalGridPlanes planes;
-  return planes;
-}
+LogicalGridPlanes currentPagePlanes;
 
 LoadedPage& Loaded() {
   static LoadedPage page;
@@ -232,7 +229,6 @@ int GetCellWireStub(int mode, int column, int row) {
   return -1;
 }
 
-int GetCellBusWireFlag(int column, int row) { return (Kieg(column, row) & kKiegBusWire) ? 16 : 0; }
 
 int GetCellBusFlagForDirection(int column, int row, int direction) {
   const uint32_t k = Kieg(column, row);

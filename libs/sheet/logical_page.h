@@ -31,8 +31,10 @@ constexpr int32_t kLogicalPageChanged = 2;
 
 // The planes of the current page. They point at the module's own plane blocks while a sheet is
 // loaded; the block code points them at its block planes for the time of its work. All null
-// before the module allocated them.
-LogicalGridPlanes& Planes();
+// before the module allocated them. Inline, as every cell read goes through them: the object is
+// the library's own (each module that carries the library has its planes).
+extern LogicalGridPlanes currentPagePlanes;
+inline LogicalGridPlanes& Planes() { return currentPagePlanes; }
 
 // What the library knows of the loaded page: the mounting place and panel of cell (0, 0) and the
 // place's field - 1, and whether the page came with an older tag and was not rewritten.
@@ -144,7 +146,8 @@ int GetCellWireBit30(int column, int row);
 int GetCellWireStub(int mode, int column, int row);
 
 // ---- Bus wires (LOG_Kieg bits 4, 7, 8-15) ----
-int GetCellBusWireFlag(int column, int row);  // 16 or 0
+// 16 or 0. Inline: the bus-wire passes ask it of every cell.
+inline int GetCellBusWireFlag(int column, int row) { return (CellWord(Plane::Kieg, column, row) & (1u << 4)) ? 16 : 0; }
 // Direction 2: 16 for a horizontal bus wire; direction 1: 16 for a vertical one; else 0.
 int GetCellBusFlagForDirection(int column, int row, int direction);
 // The bus-wire index 0..254 of a LOG_Kieg word, -1 for none.

@@ -1,5 +1,6 @@
 // The plan device model: the three records of a device in the field store with their older
 // layouts, writing, defaults, terminal-name composition and the designation code tables.
+#include <stddef.h>
 #include <stdio.h>
 #include <string.h>
 
@@ -133,6 +134,65 @@ TEST_F(DeviceModelTest, ADeviceReadAgainInAScopeIsWhatTheStoreHoldsAfterAWriteAn
   ReadDeviceBoxTable(kFieldUnit, 1);
   EXPECT_EQ(memcmp(&common::CurrentBoxes(), alone.data() + sizeof(DevicePartTable), sizeof(DeviceBoxTable)), 0);
   EXPECT_EQ(Str(common::CurrentBoxes().points[299].name, 9), "P299");
+}
+
+// A memo keeps the reads of one scope for the next; the store is changed behind the writers'
+// back (Put) to see which reads it serves.
+TEST_F(DeviceModelTest, AMemoKeepsADevicesReadsFromScopeToScopeUntilADeviceIsWrittenOrItEnds) {
+  auto write = [](int device, const char* designation, int parts) {
+    ResetDeviceWorkRecords(1, 1, 1);
+    strcpy(common::CurrentDevice().designation, designation);
+    common::CurrentDevice().symbolPartCount = static_cast<int16_t>(parts);
+    common::CurrentDevice().terminalPointCount = 3;
+    strcpy(common::CurrentParts().parts[parts - 1].freeText, designation);
+    strcpy(common::CurrentBoxes().points[2].name, "X3");
+    ASSERT_EQ(WriteDeviceWorkRecord(kFieldUnit, device, 1, 1, 1), 0);
+  };
+  write(1, "-K1", 40);
+  write(2, "-K2", 1);
+  const std::vector<uint8_t> alone1 = TablesAsReadAlone(1), alone2 = TablesAsReadAlone(2);
+  auto readIn = [](int device) {
+    const common::DeviceTableReadScope scope;
+    ReadDeviceWorkRecord(kFieldUnit, device, 1, 1);
+    return Str(common::CurrentDevice().designation, 17);
+  };
+  auto tablesAre = [](const std::vector<uint8_t>& alone) {
+    return memcmp(&common::CurrentParts(), alone.data(), sizeof(DevicePartTable)) == 0 &&
+           memcmp(&common::CurrentBoxes(), alone.data() + sizeof(DevicePartTable), sizeof(DeviceBoxTable)) == 0;
+  };
+  const std::vector<uint8_t> record1 = Segment(DEVICE_LEVEL, 1, 1);
+  std::vector<uint8_t> changed = record1;
+  Text(changed, offsetof(DeviceWorkRecord, designation), "-Q9");
+  {
+    const common::DeviceSegmentMemo memo;
+    EXPECT_EQ(readIn(1), "-K1");
+    Put(DEVICE_LEVEL, 1, 1, changed.data(), changed.size());
+    // The second scope reads the first one's bytes, its trailing zeros given back, the tables as
+    // a read alone leaves them, device after device.
+    EXPECT_EQ(readIn(1), "-K1");
+    EXPECT_TRUE(tablesAre(alone1));
+    EXPECT_EQ(readIn(2), "-K2");
+    EXPECT_TRUE(tablesAre(alone2));
+    EXPECT_EQ(readIn(1), "-K1");
+    EXPECT_TRUE(tablesAre(alone1));
+    // A device written: every device is read from the store again.
+    write(2, "-K2b", 1);
+    EXPECT_EQ(readIn(1), "-Q9");
+    EXPECT_EQ(readIn(2), "-K2b");
+    {
+      // A memo made with false inside another changes nothing.
+      const common::DeviceSegmentMemo none(false);
+      Put(DEVICE_LEVEL, 1, 1, record1.data(), record1.size());
+      EXPECT_EQ(readIn(1), "-Q9") << "the outer memo serves";
+    }
+  }
+  EXPECT_EQ(readIn(1), "-K1") << "the memo's end forgets the reads";
+  {
+    const common::DeviceSegmentMemo off(false);
+    EXPECT_EQ(readIn(1), "-K1");
+    Put(DEVICE_LEVEL, 1, 1, changed.data(), changed.size());
+    EXPECT_EQ(readIn(1), "-Q9") << "a memo made with false keeps nothing";
+  }
 }
 
 TEST_F(DeviceModelTest, ADeviceWithoutRecordReadsAsZeroAndIsReported) {

@@ -55,6 +55,8 @@ TEST_F(ElementToolFrame, TheBuiltInWidthsAreKeptAsideOnce) {
       {kGeometriaTools, "GeometriaTools", 2, 14021, {94, 160}},
       {kLogGeometriaTools, "LogGeometriaTools", 3, 14021, {94, 100, 60}},
       {kLogPointsTools, "LogPointsTools", 5, 14031, {38, 47, 47, 61, 61}},
+      {kAttributsToolsT, "AttributsToolsT", 2, 14001, {80, 174}},
+      {kGeometriaToolsT, "GeometriaToolsT", 2, 14021, {94, 160}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.section);

@@ -420,6 +420,24 @@ WIN32_API void SetDesignationReference(double x, double y, int flag) {
   t.referenceFlag = flag;
 }
 
+WIN32_API int GetDesignationReference(double* x, double* y, int* flag) { return DrawcoreDesignationReference(x, y, flag); }
+
+WIN32_API void MadeDesignationElemPoints(int recordType) {
+  const DrawingSettingsBlock& s = Settings();
+  if (recordType == DC_REC_GROUP_HEAD) {
+    if (!s.groupHead) return;
+    GroupHeadRecord head;
+    memcpy(&head, s.groupHead, sizeof head);
+    DesignationPointListaAdd(head.insertion.x, head.insertion.y, 0);
+    for (int i = 0; i < 4; ++i) DesignationPointListaAdd(head.corners[i].x, head.corners[i].y, i + 1);
+    return;
+  }
+  if (recordType == DC_REC_LINE || recordType == 6) {
+    const int count = std::min<int>(std::max<int>(s.elementPointCount, 0), std::min<int>(DC_MAX_LINE_POINTS, 11));
+    for (int i = 0; i < count; ++i) DesignationPointListaAdd(s.elementPoints[i].x, s.elementPoints[i].y, i);
+  }
+}
+
 WIN32_API void DrawDesignationPoint(double x, double y, int style, int flags) {
   (void)flags;
   DrawHandleMark(DrawPoint{x, y}, style);

@@ -118,13 +118,16 @@ char32_t ByteToCodePoint(unsigned char byte, UINT codePage) {
   return t ? t->toUnicode[byte] : 0xFFFD;
 }
 
-int CodePointToByte(char32_t cp, UINT codePage) {
-  const SingleByteTable* t = Table(codePage);
+namespace {
+int CodePointToTableByte(char32_t cp, const SingleByteTable* t) {
   if (!t) return -1;
   if (cp < 0x80) return static_cast<int>(cp);
   auto it = t->fromUnicode.find(cp);
   return it == t->fromUnicode.end() ? -1 : it->second;
 }
+}  // namespace
+
+int CodePointToByte(char32_t cp, UINT codePage) { return CodePointToTableByte(cp, Table(codePage)); }
 
 std::string ToUtf8(std::string_view text, UINT codePage) {
   const SingleByteTable* t = Table(codePage);
@@ -141,7 +144,10 @@ std::string ToUtf8(std::string_view text, UINT codePage) {
   return out;
 }
 
+// The code page's table is found once for the whole text (names of a folder listing come here
+// one by one, each letter of them).
 std::string FromUtf8(std::string_view utf8, UINT codePage) {
+  const SingleByteTable* table = Table(codePage);
   std::string out;
   out.reserve(utf8.size());
   size_t i = 0;
@@ -149,7 +155,7 @@ std::string FromUtf8(std::string_view utf8, UINT codePage) {
   while (i < utf8.size()) {
     char32_t cp;
     DecodeUtf8(bytes, utf8.size(), i, cp);
-    int b = CodePointToByte(cp, codePage);
+    int b = CodePointToTableByte(cp, table);
     out += b < 0 ? '?' : static_cast<char>(b);
   }
   return out;

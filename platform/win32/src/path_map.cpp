@@ -50,6 +50,18 @@ std::string Fold(const std::string& name1250) {
   return f;
 }
 
+// The folded Windows-1250 form of a name on disk (UTF-8): a name of ASCII letters alone, as most
+// are, is folded as it stands.
+std::string FoldedDiskName(const char* utf8) {
+  std::string f(utf8);
+  for (char& c : f) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    if (u >= 0x80) return Fold(FromUtf8(utf8, CP_1250));
+    if (u >= 'a' && u <= 'z') c = static_cast<char>(u - 32);
+  }
+  return f;
+}
+
 // Splits a Windows path into its components after the drive, resolving "." and "..".
 // Returns false for paths that cannot be mapped.
 bool Components(const char* path, const std::string& current, std::vector<std::string>& out) {
@@ -112,7 +124,7 @@ std::string ResolveComponent(PathState& s, const std::string& hostFolder, const 
     if (DIR* d = opendir(hostFolder.c_str())) {
       while (dirent* e = readdir(d)) {
         if (!strcmp(e->d_name, ".") || !strcmp(e->d_name, "..")) continue;
-        l.byFolded.emplace(Fold(FromUtf8(e->d_name, CP_1250)), e->d_name);
+        l.byFolded.emplace(FoldedDiskName(e->d_name), e->d_name);
       }
       closedir(d);
     }

@@ -86,9 +86,10 @@ void AnalyzePagePotentials();
 
 // Whether the passes that only read devices (this walk, the wire ends, the device references, the
 // optical pass, the devices per place) let each device read clear only what the read before it
-// left written and take a device read again from that read (common::DeviceTableReadScope), or
-// every read clears the whole tables and reads the store (false: the literal form, for the
-// comparison of both).
+// left written and take a device read again from that read (common::DeviceTableReadScope), the
+// analysis run keeping those reads from pass to pass (common::DeviceSegmentMemo), or every read
+// clears the whole tables and reads the store (false: the literal form, for the comparison of
+// both).
 bool& DeviceReadsNarrowed();
 
 }  // namespace analyra

@@ -148,18 +148,22 @@ bool IsSamePotentialPoint(const PotentialPoint& a, const PotentialPoint& b) {
   return fabs(ax - bx) < kSamePoint && fabs(ay - by) < kSamePoint;
 }
 
-// The candidates lie in the point's square of the hash grid or one of its eight neighbours; of
-// those that are the same point the lowest index is the one a scan from the start meets first.
+// The candidates lie in the squares of the hash grid that the point's coordinates reach within
+// the same-point distance (and a margin far above any rounding): on each axis its own square and
+// at most the neighbour on the side it lies near. Of those that are the same point the lowest
+// index is the one a scan from the start meets first.
 int FindPotentialPoint(const PotentialPoint& point) {
   const PotentialRunLists& l = RunLists();
   double x, y;
   memcpy(&x, &point.x, sizeof x);
   memcpy(&y, &point.y, sizeof y);
-  const int32_t sx = HashSquare(x), sy = HashSquare(y);
+  constexpr double kReach = kSamePoint * 1.05;
+  const int32_t firstX = HashSquare(x - kReach), lastX = HashSquare(x + kReach);
+  const int32_t firstY = HashSquare(y - kReach), lastY = HashSquare(y + kReach);
   int found = -1;
-  for (int dx = -1; dx <= 1; ++dx)
-    for (int dy = -1; dy <= 1; ++dy) {
-      const uint32_t key = PointKey(point.field, point.page, sx + dx, sy + dy);
+  for (int32_t sx = firstX; sx <= lastX; ++sx)
+    for (int32_t sy = firstY; sy <= lastY; ++sy) {
+      const uint32_t key = PointKey(point.field, point.page, sx, sy);
       for (int i = l.pointHash.First(key); i >= 0; i = l.pointHash.Next(i, key))
         if ((found < 0 || i < found) && IsSamePotentialPoint(l.points[i], point)) found = i;
     }

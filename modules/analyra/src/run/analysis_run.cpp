@@ -15,6 +15,7 @@
 #include "cables/cable_references.h"
 #include "cables/cable_steps.h"
 #include "common/base/module_state.h"
+#include "common/devices/device_model.h"
 #include "common/pages/page_manager.h"
 #include "common/pages/page_runs.h"
 #include "common/project/designation_tools.h"
@@ -24,6 +25,7 @@
 #include "host/page_host.h"
 #include "junctions/junction_points.h"
 #include "libs/dialogmodule/dialog_module.h"
+#include "potentials/connection_walk.h"
 #include "potentials/potential_lists.h"
 #include "potentials/potential_merge.h"
 #include "records/appl_dll_vez_mu.h"
@@ -246,6 +248,9 @@ int RunAnalysisSteps(int) {
   const int N = run.placeCount;
   AnalysisStepTable& t = AnalysisSteps();
   const bool potentials = S[2] && PotentialNumberingActive();
+  // The passes only read the devices (step 12 writes back through the device writers, which
+  // forget what was read): each is read from the store once in the run.
+  const common::DeviceSegmentMemo devices(DeviceReadsNarrowed());
 
   common::PageRun().total = AnalysisProgressTotal(*record, run.stepCode, P, N);
   common::PageRun().counter = 0;

@@ -74,8 +74,9 @@ void ResetWorkFileReader() {
   Reader().position = 0;
 }
 
-int ReadWorkFileByte(HANDLE file) {
-  ReaderState& r = Reader();
+namespace {
+// The next byte of the reader's buffer, the buffer filled again from the file when it is empty.
+inline int NextWorkFileByte(ReaderState& r, HANDLE file) {
   if (r.left <= 0) {
     DWORD got = 0;
     if (!ReadFile(file, r.buffer, sizeof r.buffer, &got, nullptr) || got == 0) {
@@ -88,11 +89,16 @@ int ReadWorkFileByte(HANDLE file) {
   --r.left;
   return 0x100 | r.buffer[r.position++];
 }
+}  // namespace
 
+int ReadWorkFileByte(HANDLE file) { return NextWorkFileByte(Reader(), file); }
+
+// The reader is found once for the token (the work files are read byte by byte, millions a run).
 int ReadWorkFileToken(HANDLE file, char* buffer, int length, char delimiter) {
-  int value = ReadWorkFileByte(file);
+  ReaderState& r = Reader();
+  int value = NextWorkFileByte(r, file);
   // Blanks and control characters before the token.
-  while (value != 0 && (value & 0xFF) >= 1 && (value & 0xFF) <= 32) value = ReadWorkFileByte(file);
+  while (value != 0 && (value & 0xFF) >= 1 && (value & 0xFF) <= 32) value = NextWorkFileByte(r, file);
   int stored = 0;
   for (;;) {
     if (value == 0) break;
@@ -101,10 +107,10 @@ int ReadWorkFileToken(HANDLE file, char* buffer, int length, char delimiter) {
     if (stored >= length) break;  // the byte after a full token is consumed with it
     buffer[stored++] = static_cast<char>(byte);
     if (stored >= length) {
-      value = ReadWorkFileByte(file);
+      value = NextWorkFileByte(r, file);
       break;
     }
-    value = ReadWorkFileByte(file);
+    value = NextWorkFileByte(r, file);
   }
   buffer[stored] = 0;
   const int last = value & 0xFF;

@@ -8,6 +8,7 @@
 #include <standin/fault.h>
 #include <standin/ui_script.h>
 
+#include "modules/analyra/tests/potentials/literal_merge.h"
 #include "potentials/potential_lists.h"
 
 namespace analyra {
@@ -91,6 +92,24 @@ TEST_F(PotentialListsTest, TheFinderAnswersTheFirstOfSeveralPointsInListOrder) {
   };
   const Case cases[] = {{0.17, 0}, {0.05, 1}, {0.33, 0}, {0.38, 2}, {-0.03, 3}, {0.6, -1}};
   for (const Case& c : cases) EXPECT_EQ(FindPotentialPoint(Point(1, 1, c.x, 0.0)), c.expected) << c.x;
+}
+
+TEST_F(PotentialListsTest, PointsAroundTheHashSquaresBordersAreFoundAsTheScanFindsThem) {
+  // Points on, just inside and just outside the borders of the hash's squares (0.2 wide), on both
+  // axes and at negative coordinates; each asked for at offsets just within and just beyond the
+  // same-point distance: the finder answers what a scan of the list from its start answers.
+  const double within[] = {-0.2, -0.1, -0.0999, -0.05, 0.0, 0.05, 0.0999, 0.1, 0.2};
+  for (int k = -3; k <= 3; ++k)
+    for (double d : {-0.0001, 0.0, 0.0001, 0.1})
+      AddPotentialPoint(Point(1, 1, k * 0.2 + d, 5.0 + k * 0.2 - d));
+  for (int k = -3; k <= 3; ++k)
+    for (double d : {-0.0001, 0.0, 0.0001, 0.1})
+      for (double dx : within)
+        for (double dy : within) {
+          const PotentialPoint q = Point(1, 1, k * 0.2 + d + dx, 5.0 + k * 0.2 - d + dy);
+          ASSERT_EQ(FindPotentialPoint(q), literal::FindPointAmong(lists, lists.points.Count(), q))
+              << k << " " << d << " " << dx << " " << dy;
+        }
 }
 
 TEST_F(PotentialListsTest, AConnectionIsFoundInEitherOrderAndNeverAddedTwice) {

@@ -134,6 +134,25 @@ void BusWireLineStep() {
   EnabledToolBarAll();
 }
 
+void RewriteBusWireLine(char* record, int busWire, const LineStyleData* style) {
+  DrawingSettingsBlock* s = Drawing();
+  if (!s) return;
+  // A dialog's line samples may have gone through the element buffer: the line is read again.
+  DrawingDataAdress(1);
+  if (!set_record_adress(record) || !record_data_read(kBusWireLineRecord)) return;
+  const int layer = get_record_layer();
+  CommandTypeChange();
+  SetTranszform(0, nullptr, nullptr, nullptr);
+  DeleteNextRecord();
+  if (style) s->elementLineStyle = *style;
+  s->writeGraphicType = kFirstBusWireGraphicType + busWire;
+  SetWriteLayer(layer);
+  record_write(kBusWireLineRecord);
+  s->writeGraphicType = 0;
+  set_draw_maszk(1);
+  LineDraw(3);
+}
+
 void StartBusWireChangeCommand() {
   ProcessClear();
   PressedToolBar(kBusWireChangeCommand);
@@ -155,7 +174,6 @@ void BusWireChangeStep() {
   const int graphicType = type == kBusWireLineRecord ? GetGrafikType() : 0;
   if (graphicType >= kFirstBusWireGraphicType && graphicType <= kLastBusWireGraphicType) {
     ChosenBusWireIndex() = graphicType - kFirstBusWireGraphicType;
-    const int layer = get_record_layer();
     char* record = get_record_adress(DC_ADDRESS_CURRENT);
     SetHighLight();
     LineDraw(3);
@@ -169,19 +187,7 @@ void BusWireChangeStep() {
       EnabledToolBarAll();
       return;
     }
-    // The dialog's line samples went through the element buffer: the line is read again.
-    DrawingDataAdress(1);
-    set_record_adress(record);
-    record_data_read(kBusWireLineRecord);
-    CommandTypeChange();
-    SetTranszform(0, nullptr, nullptr, nullptr);
-    DeleteNextRecord();
-    Drawing()->writeGraphicType = kFirstBusWireGraphicType + ChosenBusWireIndex();
-    SetWriteLayer(layer);
-    record_write(kBusWireLineRecord);
-    Drawing()->writeGraphicType = 0;
-    set_draw_maszk(1);
-    LineDraw(3);
+    RewriteBusWireLine(record, ChosenBusWireIndex(), nullptr);
     SingleLineRedrawHook(nullptr);
     StartBusWireChangeCommand();
     return;

@@ -26,6 +26,9 @@ void StartBusWireChangeCommand();
 void BusWireChangeStep();
 // The bus wire the bus-wire commands draw with (slot 0..254).
 int& ChosenBusWireIndex();
+// The bus-wire line record at `record` written anew with bus wire `busWire` on its own layer, in
+// `style` (null: its own style), and drawn; its old record deleted. The new record is the current one.
+void RewriteBusWireLine(char* record, int busWire, const LineStyleData* style);
 // The end of a bus-wire line from `from` towards the cursor: (cursor x, from y) when the cursor is
 // farther off horizontally, else (from x, cursor y).
 DrawPoint BusWireLineEnd(const DrawPoint& from, const DrawPoint& cursor);

@@ -72,33 +72,6 @@ bool NothingFound() {
   return StrovanBoxQuestion(MainWindow(), Resources(), kNothingFoundMessage, "", 64, 1) != IDCANCEL;
 }
 
-// A plain symbol made equipment: its number, name and mirror from the group head, its drawing
-// read into the paste store, and the entry opened at its point with its angle. True when stored.
-bool ModifyPlainSymbol() {
-  GroupHeadRecord* head = recordgroups::GroupHead();
-  if (!head) return false;
-  const recordgroups::GroupSymbol symbol = recordgroups::GroupHeadSymbol();
-  DrawPoint at{0, 0};
-  double angle = 0;
-  memcpy(&at, &head->insertion, sizeof at);
-  memcpy(&angle, &head->angle, sizeof angle);
-  // The head holds the angle the transform turned by, the stored angle's negative.
-  angle = StoredAngleOfShown(angle);
-  CurrentSymbolState& c = CurrentSymbol();
-  c.kind = kSingleLineSymbolKind;
-  c.number = symbol.number;
-  c.mirror = reinterpret_cast<const uint8_t*>(head)[kHeadMirrorFlags] & 3;
-  c.apparatus = 0;
-  c.designationOn = false;
-  memset(c.name, 0, sizeof c.name);
-  memcpy(c.name, reinterpret_cast<const uint8_t*>(head) + recordgroups::kSymbolHeadName, sizeof c.name - 1);
-  if (!LoadCurrentSymbolGraphics()) return false;
-  BuildSymbolPasteBlock(c.mirror);
-  const DrawingSettingsBlock* s = Drawing();
-  if (s && s->rotationFlag) angle += s->rotationAngle;
-  return OpenEquipmentEntryDialog(1, 1, symbol.number, angle, at.x, at.y) == 0;
-}
-
 void EquipmentModifyStep() {
   DrawPoint at{0, 0};
   if (!PickedPoint(kModifyCommand, &at)) return;
@@ -132,6 +105,33 @@ void EquipmentDeleteStep() {
 }
 
 }  // namespace
+
+// A plain symbol made equipment: its number, name and mirror from the group head, its drawing
+// read into the paste store, and the entry opened at its point with its angle. True when stored.
+int ModifyPlainSymbol() {
+  GroupHeadRecord* head = recordgroups::GroupHead();
+  if (!head) return 0;
+  const recordgroups::GroupSymbol symbol = recordgroups::GroupHeadSymbol();
+  DrawPoint at{0, 0};
+  double angle = 0;
+  memcpy(&at, &head->insertion, sizeof at);
+  memcpy(&angle, &head->angle, sizeof angle);
+  // The head holds the angle the transform turned by, the stored angle's negative.
+  angle = StoredAngleOfShown(angle);
+  CurrentSymbolState& c = CurrentSymbol();
+  c.kind = kSingleLineSymbolKind;
+  c.number = symbol.number;
+  c.mirror = reinterpret_cast<const uint8_t*>(head)[kHeadMirrorFlags] & 3;
+  c.apparatus = 0;
+  c.designationOn = false;
+  memset(c.name, 0, sizeof c.name);
+  memcpy(c.name, reinterpret_cast<const uint8_t*>(head) + recordgroups::kSymbolHeadName, sizeof c.name - 1);
+  if (!LoadCurrentSymbolGraphics()) return 0;
+  BuildSymbolPasteBlock(c.mirror);
+  const DrawingSettingsBlock* s = Drawing();
+  if (s && s->rotationFlag) angle += s->rotationAngle;
+  return OpenEquipmentEntryDialog(1, 1, symbol.number, angle, at.x, at.y) == 0 ? 1 : 0;
+}
 
 int IdentifySingleLineElement(double x, double y) {
   DrawingSettingsBlock* s = Drawing();

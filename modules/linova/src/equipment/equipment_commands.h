@@ -18,6 +18,10 @@ int IdentifySingleLineElement(double x, double y);
 // goes on with the command (deleted, or No), 0 ends it. An equipment's device loses its
 // placement on the page when its number is positive.
 int DeleteSingleLineElement(int kind, int buttons);
+// The plain single-line symbol group that is the current record made equipment: its symbol,
+// mirror and point read from the group, the equipment entry dialog opened on them. 1 when the
+// equipment was stored, 0 otherwise (also when the symbol cannot be read).
+int ModifyPlainSymbol();
 // The plain single-line symbol the last pick found deleted (nothing when the pick found none).
 void DeletePickedPlainSymbol();
 

@@ -42,6 +42,7 @@
 #include "libs/devicedialogs/nominal_data.h"
 #include "libs/devicedialogs/typeless_settings_dialog.h"
 #include "libs/devicedialogs/device_work_state.h"
+#include "libs/devicedialogs/label_plate_dialog.h"
 #include "libs/recordgroups/record_groups.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
@@ -69,7 +70,7 @@ constexpr double kMarkerMargin = 1.0;
 constexpr int kListTypeButton = 1635, kListNominalButton = 1516, kListMakerProperties = 4103;
 constexpr int kListNameAdd = 2071, kListNameDelete = 2072;
 constexpr int kTypeColumn = 4, kFirstNominalColumn = 7, kLastNominalColumn = 9;
-constexpr int kListFollowAngle = 1501;
+constexpr int kListFollowAngle = 1501, kListLabelTable = 10505;
 constexpr WPARAM kListDefaultWidthsItem = 1006;  // the system menu's "default column widths"
 constexpr char kListNameSection[] = "AparatNames";
 constexpr char kListNameFile[] = "TerminalsName.Ini";
@@ -219,6 +220,11 @@ void LoadEquipmentIntoListDialog(HWND dialog) {
   const bool read = device > 0 && ReadDeviceWorkRecord(ListUnit(), device, 0, 0) >= 0;
   if (!read) memset(&common::CurrentDevice(), 0, sizeof(DeviceWorkRecord));
   const DeviceWorkRecord& w = common::CurrentDevice();
+  // The label table dialog of this device works on the dialog state's copies of its blocks.
+  s.labelPlateEdited = false;
+  schemora::LoadLabelPlateBlocks(w);
+  schemora::DeviceDialogState& d = schemora::DeviceDialog();
+  snprintf(d.designation, sizeof d.designation, "%.*s", static_cast<int>(sizeof w.designation), w.designation);
   char name[kNameBytes + 1] = {0};
   memcpy(name, w.deviceName, kNameBytes);
   SetDlgItemTextA(dialog, kNameCombo, name);
@@ -231,6 +237,7 @@ void LoadEquipmentIntoListDialog(HWND dialog) {
   EnableWindow(GetDlgItem(dialog, kListNameAdd), editing && !locked ? TRUE : FALSE);
   EnableWindow(GetDlgItem(dialog, kListNameDelete), editing && !locked ? TRUE : FALSE);
   EnableWindow(GetDlgItem(dialog, IDOK), ListEditingAllowed() ? TRUE : FALSE);
+  EnableWindow(GetDlgItem(dialog, kListLabelTable), editing ? TRUE : FALSE);
   EnableWindow(GetDlgItem(dialog, kListTypeButton),
                editing && !common::IsDevicePlacedInParts() && !locked ? TRUE : FALSE);
   EnableWindow(GetDlgItem(dialog, kListNominalButton), editing && w.typeReference > 0 && !locked ? TRUE : FALSE);
@@ -258,6 +265,8 @@ void StoreListDevice(HWND dialog) {
   DeviceWorkRecord& w = common::CurrentDevice();
   const DeviceWorkRecord before = w;
   if (typed) w = ListTypedRecord();
+  if (s.labelPlateEdited) schemora::StoreLabelPlateBlocks(w);
+  s.labelPlateEdited = false;
   if (!common::IsDeviceIdentityLocked(w)) {
     char name[kNameBytes] = {0};
     GetDlgItemTextA(dialog, kNameCombo, name, sizeof name);
@@ -588,6 +597,14 @@ bool EquipmentListCommand(HWND dialog, int id, int code) {
       ManufacturerRef maker{};
       memcpy(&maker, common::CurrentDevice().typeSource, sizeof maker);
       GetQualifiedDataBase_Property(dialog, maker, 5, kListMakerProperties);
+      return true;
+    }
+    case kListLabelTable: {
+      // The plate's first line may show the name being typed.
+      schemora::DeviceDialogState& d = schemora::DeviceDialog();
+      memset(d.name, 0, sizeof d.name);
+      GetDlgItemTextA(dialog, kNameCombo, d.name, sizeof d.name);
+      if (schemora::ShowFeliratiTablaBox(dialog) == 1) s.labelPlateEdited = s.deviceChanged = true;
       return true;
     }
     case kListFollowAngle:

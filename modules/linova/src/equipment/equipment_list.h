@@ -31,6 +31,7 @@ struct EquipmentListState {
   int currentRow = -1;
   bool orderChanged = false; // the code's devices reordered and not written yet
   bool deviceChanged = false;
+  bool labelPlateEdited = false;  // the label table dialog ended with OK on the current device
   int goToDevice = 0;        // the device of the last row shown, for the go-to after the dialog
   EquipmentListState() {
     for (int& r : rowMap) r = -1;

@@ -27,6 +27,7 @@
 #include "libs/devicedialogs/device_questions.h"
 #include "libs/devicedialogs/device_record_ops.h"
 #include "libs/devicedialogs/device_work_state.h"
+#include "libs/devicedialogs/label_plate_dialog.h"
 #include "libs/drawmodule/command_rows.h"
 #include "libs/drawmodule/icon_buttons.h"
 #include "libs/recordgroups/record_groups.h"
@@ -39,7 +40,7 @@ namespace {
 
 constexpr int kModifyAngleCombo = 10324, kModifyAngleDown = 10325, kModifyAngleUp = 10326, kModifyMeasure = 10327;
 constexpr int kModifyBackToAngle = 23001, kModifyDetach = 10411, kModifyDesignation = 10404;
-constexpr int kModifyPlace = 10209, kModifyNameCombo = 10409, kModifyStateCombo = 10410;
+constexpr int kModifyPlace = 10209, kModifyNameCombo = 10409, kModifyStateCombo = 10410, kModifyLabelTable = 10505;
 constexpr int kModifyHelp = 2082, kModifyHelpTopic = 102;
 constexpr int kModifyTypeButton = 1635, kModifyNameAdd = 2071, kModifyNameDelete = 2072;
 constexpr int kDetachQuestion = 205;
@@ -176,6 +177,12 @@ bool ModifyCommand(HWND dialog, int id, int code) {
     case kModifyBackToAngle:
       ModifyAngleChanged(dialog, m.elementAngle, true);
       return true;
+    case kModifyLabelTable:
+      // The plate's first line may show the name being typed.
+      memset(d.name, 0, sizeof d.name);
+      GetDlgItemTextA(dialog, kModifyNameCombo, d.name, sizeof d.name);
+      if (schemora::ShowFeliratiTablaBox(dialog) == 1) m.labelPlateEdited = true;
+      return true;
     case kModifyDesignation:
       if (!common::IsDevicePlacedInParts() && !common::IsDeviceIdentityLocked(common::CurrentDevice()))
         drawmodule::ReportNotBuilt(id, "device designation dialog \"KeszulekTervBox\"");
@@ -229,6 +236,9 @@ bool ApplyModifiedFields(bool labelChanged) {
   const EquipmentEntryState& e = EquipmentEntry();
   const schemora::DeviceDialogState& d = schemora::DeviceDialog();
   DeviceWorkRecord& w = common::CurrentDevice();
+  // The label table dialog works on the dialog state's blocks; they go into the record only after
+  // that dialog's OK (a type choice may have given the record another attribute block meanwhile).
+  if (EquipmentModify().labelPlateEdited) schemora::StoreLabelPlateBlocks(w);
   // The type choice and the typeless settings work on the record itself.
   bool changed = d.recordChanged != 0 || memcmp(&w, &RecordAsRead(), sizeof w) != 0;
   if (labelChanged) {
@@ -282,6 +292,7 @@ bool LoadModifiedDevice(int device) {
   snprintf(d.designation, sizeof d.designation, "%.*s", static_cast<int>(sizeof w.designation), w.designation);
   snprintf(d.designationCode, sizeof d.designationCode, "%.*s", static_cast<int>(sizeof w.designationCode),
            w.designationCode);
+  schemora::LoadLabelPlateBlocks(w);
   d.recordChanged = d.symbolPartsChanged = d.boxPartsChanged = 0;
   return true;
 }
@@ -303,20 +314,24 @@ EquipmentModifyState& EquipmentModify() {
   return state;
 }
 
-int ModifyEquipmentDialog(int highlight) {
+namespace {
+
+// The picked equipment group (the current record) and its device record taken into the dialog
+// state: false, with a beep for a group without a device, when there is nothing to edit.
+bool TakePickedEquipment() {
   EquipmentModifyState& m = EquipmentModify();
   m = EquipmentModifyState();
   const recordgroups::GroupSymbol symbol = recordgroups::GroupHeadSymbol();
   GroupHeadRecord* head = recordgroups::GroupHead();
   if (symbol.device <= 0 || !head) {
     MessageBeep(0);
-    return 0;
+    return false;
   }
   m.device = symbol.device;
   m.group = get_record_adress(DC_ADDRESS_CURRENT);
   m.layer = get_record_layer();
   schemora::ResetDeviceDialogState();
-  if (!LoadModifiedDevice(m.device)) return 0;
+  if (!LoadModifiedDevice(m.device)) return false;
   const DeviceWorkRecord& w = common::CurrentDevice();
 
   EquipmentEntryState& e = EquipmentEntry();
@@ -346,6 +361,41 @@ int ModifyEquipmentDialog(int highlight) {
   SymbolLineState& l = SymbolLines();
   l.workingLineSet = (w.ownLineAttributes[0] & kOwnLineFlag) ? 1 : 0;
   if (l.workingLineSet) l.workingStyle.LineColor = w.ownLineAttributes[1];
+  return true;
+}
+
+// The old group of the picked equipment deleted and the equipment drawn anew on its layer.
+void DrawPickedEquipmentAnew() {
+  const EquipmentModifyState& m = EquipmentModify();
+  DrawingDataAdress(1);
+  if (recordgroups::ReadGroupHeadAt(m.group) && GetGrafikType() == kEquipmentGraphicType) {
+    CommandTypeChange();
+    recordgroups::DeleteGroupAt(m.group);
+  }
+  PlaceEquipmentDrawing(m.layer);
+}
+
+}  // namespace
+
+int RedrawPickedEquipmentFromStore() {
+  if (!TakePickedEquipment()) return 0;
+  EquipmentEntryState& e = EquipmentEntry();
+  e.modifying = false;
+  if (e.symbol <= 0 || !LoadCurrentSymbolGraphics()) {
+    MessageBeep(0);
+    DrawingDataAdress(1);
+    return 0;
+  }
+  BuildSymbolPasteBlock(CurrentSymbol().mirror);
+  DrawPickedEquipmentAnew();
+  return 1;
+}
+
+int ModifyEquipmentDialog(int highlight) {
+  if (!TakePickedEquipment()) return 0;
+  EquipmentModifyState& m = EquipmentModify();
+  EquipmentEntryState& e = EquipmentEntry();
+  CurrentSymbolState& c = CurrentSymbol();
   if (e.symbol > 0 && LoadCurrentSymbolGraphics()) BuildSymbolPasteBlock(c.mirror);
 
   if (highlight) HighlightPickedGroup(true);
@@ -373,12 +423,7 @@ int ModifyEquipmentDialog(int highlight) {
   WriteDeviceWorkRecord(common::Stores().fieldUnit, m.device, 1, typeChanged || d.symbolPartsChanged,
                         typeChanged || d.boxPartsChanged);
   // The equipment drawn anew in place of its old group, on the element's layer.
-  DrawingDataAdress(1);
-  if (recordgroups::ReadGroupHeadAt(m.group) && GetGrafikType() == kEquipmentGraphicType) {
-    CommandTypeChange();
-    recordgroups::DeleteGroupAt(m.group);
-  }
-  PlaceEquipmentDrawing(m.layer);
+  DrawPickedEquipmentAnew();
   return 1;
 }
 

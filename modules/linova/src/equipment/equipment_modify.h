@@ -16,6 +16,7 @@ struct EquipmentModifyState {
   double elementAngle = 0;    // the angle as found (with the view rotation), for 23001
   int orientation = -1;       // 0 for 0 degrees, 1 for 270, 2 for 180, 3 for 90, -1 any other
   bool detach = false;
+  bool labelPlateEdited = false;  // the label table dialog ended with OK
 };
 EquipmentModifyState& EquipmentModify();
 
@@ -23,6 +24,10 @@ EquipmentModifyState& EquipmentModify();
 // the dialog, highlighted while it is open when asked. 1 after OK (stored, or detached), 0 after
 // Cancel or when there is nothing to edit (a group without a device beeps).
 int ModifyEquipmentDialog(int highlight);
+// The picked equipment group (the current record) drawn anew from the symbol store with its device
+// record's symbol, mirror and label, at the group's point and angle on its layer; the record is
+// left as it is. 0 with a beep when the group has no device or the symbol cannot be read.
+int RedrawPickedEquipmentFromStore();
 INT_PTR CALLBACK EgyvonalasModositDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 }  // namespace linova

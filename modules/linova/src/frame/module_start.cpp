@@ -28,13 +28,13 @@
 #include "common/titleblock/stamp_data.h"
 #include "drawing/equipment_positions.h"
 #include "drawing/line_labels.h"
-#include "later_parts.h"
 #include "libs/buswires/bus_wire_host.h"
 #include "libs/buswires/bus_wire_selection.h"
 #include "libs/drawmodule/module_close.h"
 #include "libs/drawmodule/module_menu.h"
 #include "libs/drawmodule/module_start.h"
 #include "libs/singleline/build.h"
+#include "element_callbacks.h"
 #include "linova_state.h"
 #include "module_frame.h"
 #include "records/appl_dll_vez_mu.h"
@@ -81,9 +81,9 @@ void FreeBlocks() {
 void InstallHostCallbacks(bool on) {
   ApplDllVezMu* host = Host();
   if (!host) return;
-  host->element_command_hook = on ? ElementCommandHook() : nullptr;
-  host->element_callback = on ? ElementEventCallback() : nullptr;
-  host->float_menu_builder = on ? ContextMenuBuilder() : nullptr;
+  host->element_command_hook = on ? SingleLineElementCommand : nullptr;
+  host->element_callback = on ? SingleLineElementEvent : nullptr;
+  host->float_menu_builder = on ? SingleLineContextMenu : nullptr;
   if (on) host->system_flags |= kSingleLineActiveFlag;
   else host->system_flags &= ~kSingleLineActiveFlag;
 }

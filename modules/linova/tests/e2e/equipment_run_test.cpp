@@ -20,10 +20,8 @@
 
 namespace {
 
-std::string EquipmentReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using linova_e2e::ReadStoredDevice1;
+const auto& EquipmentReadAll = linova_e2e::ReadWholeFile;
 
 int16_t EquipmentShortAt(const uint8_t* bytes, size_t at) {
   int16_t v = 0;
@@ -37,33 +35,9 @@ double EquipmentDoubleAt(const uint8_t* bytes, size_t at) {
   return v;
 }
 
-// Device 1's record as the run left it in the field store; false when it cannot be read.
-bool ReadStoredDevice1(DeviceWorkRecord* w) {
-  memset(w, 0, sizeof *w);
-  if (DataBaseUnitOpen(31, "C:\\ZarvoWin32\\Projects\\Demo.All\\MEZO_1\\Mezo.Dat", 0) < 0) return false;
-  int length = 0;
-  const bool read = DataBaseSegmensRead(31, DEVICE_LEVEL, 1, 1, w, sizeof *w, &length) >= 0;
-  DataBaseUnitClose(31);
-  return read;
-}
+class EquipmentInTheHost : public linova_e2e::EquipmentHostRun {};
 
-class EquipmentInTheHost : public linova_e2e::LinovaHostRun {
- protected:
-  void SetUp() override {
-    LinovaHostRun::SetUp();
-    if (IsSkipped()) return;
-    InstallSymbolPickerChoosingQF();
-  }
-};
-
-// Equipment Q1 entered at (100, 50).
-const char kEntry[] =
-    "command 13601\n"
-    "dialog SzimbolPozicioBox click 1106\n"
-    "dialog EgyvonalasMegadBox click 1511 text 10409 \"Main breaker\" select 10410 1 answer ok\n"
-    "dialog TervjelMegadBox text 1511 Q answer ok\n"
-    "click 100 50\n"
-    "escape\n";
+constexpr const char* kEntry = linova_e2e::kEquipmentQ1Entry;
 
 // The page's records listed, the module and the system closed.
 const char kListAndClose[] =

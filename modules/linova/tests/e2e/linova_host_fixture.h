@@ -5,10 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <string.h>
+
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
+
+#include <tabulon.h>
+
+#include "common/devices/device_records.h"
 
 #include "host_program.h"
 #include "runner.h"
@@ -51,6 +57,41 @@ class LinovaHostRun : public ::testing::Test {
   }
   testsupport::ScratchRoot root;
   std::ostringstream out, err;
+};
+
+// Equipment Q1 entered at (100, 50): the breaker "QF" of the selection library's double, named
+// "Main breaker", state 1.
+constexpr char kEquipmentQ1Entry[] =
+    "command 13601\n"
+    "dialog SzimbolPozicioBox click 1106\n"
+    "dialog EgyvonalasMegadBox click 1511 text 10409 \"Main breaker\" select 10410 1 answer ok\n"
+    "dialog TervjelMegadBox text 1511 Q answer ok\n"
+    "click 100 50\n"
+    "escape\n";
+
+inline std::string ReadWholeFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Device 1's record as the run left it in the field store; false when it cannot be read.
+inline bool ReadStoredDevice1(DeviceWorkRecord* w) {
+  memset(w, 0, sizeof *w);
+  if (DataBaseUnitOpen(31, "C:\\ZarvoWin32\\Projects\\Demo.All\\MEZO_1\\Mezo.Dat", 0) < 0) return false;
+  int length = 0;
+  const bool read = DataBaseSegmensRead(31, DEVICE_LEVEL, 1, 1, w, sizeof *w, &length) >= 0;
+  DataBaseUnitClose(31);
+  return read;
+}
+
+// The runs that enter equipment: the selection library's double choosing symbol 7 "QF".
+class EquipmentHostRun : public LinovaHostRun {
+ protected:
+  void SetUp() override {
+    LinovaHostRun::SetUp();
+    if (IsSkipped()) return;
+    InstallSymbolPickerChoosingQF();
+  }
 };
 
 }  // namespace linova_e2e

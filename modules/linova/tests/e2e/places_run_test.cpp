@@ -21,14 +21,7 @@ namespace {
 constexpr char kPlacesRunFieldStore[] = "C:\\ZarvoWin32\\Projects\\Demo.All\\MEZO_1\\Mezo.Dat";
 constexpr int kPlacesRunUnit = 31;
 
-class PlacesAndDesignationsInTheHost : public linova_e2e::LinovaHostRun {
- protected:
-  void SetUp() override {
-    LinovaHostRun::SetUp();
-    if (IsSkipped()) return;
-    InstallSymbolPickerChoosingQF();
-  }
-};
+class PlacesAndDesignationsInTheHost : public linova_e2e::EquipmentHostRun {};
 
 // Q1 entered at (100, 50) on page 1; a page inserted before it; Q renamed R; place "A1" added.
 const char kPlacesRun[] =

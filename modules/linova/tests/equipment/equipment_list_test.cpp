@@ -32,6 +32,8 @@
 #include "equipment/equipment_refresh.h"
 #include "equipment/stored_devices.h"
 #include "libs/devicedialogs/device_work_state.h"
+#include "libs/devicedialogs/label_plate_dialog.h"
+#include "libs/devicedialogs/label_plate_drawing.h"
 #include "frame/equipment_steps.h"
 #include "frame/page_groups.h"
 #include "symbols/symbol_graphics.h"
@@ -136,6 +138,39 @@ TEST_F(EquipmentListDialog, OkWritesTheEditedNameAndState) {
                                 {standin::ui::TypeText(10409, "Other"), ClickOn(IDCANCEL)});
   linova::ShowEquipmentListDialog();
   EXPECT_STREQ(Record(q1).deviceName, "Main breaker") << "Cancel writes nothing";
+}
+
+// 10505 opens the label table dialog for the current row's device with its name: the plate goes
+// into that device's record when another row is chosen (the other device's plate stays as it was),
+// and Cancel of the list writes no plate.
+TEST_F(EquipmentListDialog, TheLabelTableDialogsPlateGoesToTheRowsDevice) {
+  const int q1 = StoreSingleLineDevice(1, 1, 100, 50);
+  const int q2 = StoreSingleLineDevice(2, 1, 10, 20);
+  auto PlateOn = [](const DeviceWorkRecord& w) {
+    LabelPlateRecord plate;
+    memcpy(&plate, w.block_13498, sizeof plate);
+    return (plate.plateFlags & 1) != 0;
+  };
+  std::string firstLine;
+  standin::ui::AnswerNextDialog("EgyvonalasListaBox", IDCANCEL,
+                                {standin::ui::TypeText(10409, "Main breaker"), ClickOn(10505), PickRow(kList, 1),
+                                 ClickOn(IDCANCEL)});
+  standin::ui::AnswerNextDialog("Felirati_Tabla_Box", IDOK, {ClickOn(32101), ClickOn(32103), RunCode([&](HWND) {
+                                                               char text[260];
+                                                               schemora::BuildLabelPlateText(
+                                                                   schemora::WorkingLabelPlate(), text);
+                                                               firstLine = text;
+                                                             })});
+  linova::ShowEquipmentListDialog();
+  EXPECT_EQ(firstLine, "Main breaker");
+  EXPECT_TRUE(PlateOn(Record(q1))) << "stored when the row changed";
+  EXPECT_STREQ(Record(q1).deviceName, "Main breaker");
+  EXPECT_FALSE(PlateOn(Record(q2)));
+
+  standin::ui::AnswerNextDialog("EgyvonalasListaBox", IDCANCEL, {PickRow(kList, 1), ClickOn(10505), ClickOn(IDCANCEL)});
+  standin::ui::AnswerNextDialog("Felirati_Tabla_Box", IDOK, {ClickOn(32101)});
+  linova::ShowEquipmentListDialog();
+  EXPECT_FALSE(PlateOn(Record(q2))) << "the list cancelled";
 }
 
 // A code change after a reorder asks 419 while system messages are on: Cancel (2) keeps the old

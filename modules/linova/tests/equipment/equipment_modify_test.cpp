@@ -29,6 +29,8 @@
 #include "frame/frame_fixture.h"
 #include "frame/page_groups.h"
 #include "libs/devicedialogs/device_work_state.h"
+#include "libs/devicedialogs/label_plate_dialog.h"
+#include "libs/devicedialogs/label_plate_drawing.h"
 #include "records/project_settings_record.h"
 #include "symbols/symbol_graphics.h"
 #include "symbols/symbol_placement.h"
@@ -151,6 +153,47 @@ TEST_F(EquipmentModifyDialog, DetachLeavesAPlainSymbolAndStoresNothingElse) {
   EXPECT_EQ(linova::IdentifySingleLineElement(100, 50), linova::kPlainSymbolElement) << "at the same point";
   // Q1 is placed nowhere else: unplaced, it goes from the field as a deleted equipment's does.
   EXPECT_LT(ReadDeviceWorkRecord(Unit(), device, 0, 0), 0);
+}
+
+// 10505 opens the label table dialog with the name typed so far; the plate chosen there is written
+// into the record with the modify dialog's OK, and a modify dialog cancelled afterwards or a label
+// dialog cancelled writes no plate.
+TEST_F(EquipmentModifyDialog, TheLabelTableDialogsPlateIsStoredWithTheModifyDialogsOk) {
+  struct Case {
+    INT_PTR labelAnswer, modifyAnswer;
+    bool stored;
+    const char* why;
+  };
+  const Case cases[] = {
+      {IDOK, IDOK, true, "both dialogs confirmed"},
+      {IDOK, IDCANCEL, false, "the modify dialog cancelled"},
+      {IDCANCEL, IDOK, false, "the label table dialog cancelled"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    const int device = PickedQ1(1);
+    std::string firstLine;
+    standin::ui::AnswerNextDialog("EgyvonalasModositBox", c.modifyAnswer,
+                                  {TypeText(10409, "Main breaker"), ClickOn(10505)});
+    standin::ui::AnswerNextDialog("Felirati_Tabla_Box", c.labelAnswer,
+                                  {ClickOn(32101), ClickOn(32103), RunCode([&](HWND) {
+                                     char text[260];
+                                     schemora::BuildLabelPlateText(schemora::WorkingLabelPlate(), text);
+                                     firstLine = text;
+                                   })});
+    linova::ModifyEquipmentDialog(0);
+    EXPECT_EQ(firstLine, "Main breaker") << "the plate's first line shows the name typed in 10409";
+    const DeviceWorkRecord w = Record(device);
+    LabelPlateRecord plate;
+    memcpy(&plate, w.block_13498, sizeof plate);
+    EXPECT_EQ((plate.plateFlags & 1) != 0, c.stored);
+    if (c.stored) {
+      EXPECT_DOUBLE_EQ(plate.width, 100.0);
+      EXPECT_EQ(plate.options & kLabelDeviceName, kLabelDeviceName);
+    }
+    DrawingDataAdress(1);
+    while (linova::IdentifySingleLineElement(100, 50) == linova::kEquipmentElement) DbEDelFromDraw(251);
+  }
 }
 
 TEST_F(EquipmentModifyDialog, AGroupWithoutADeviceBeepsAndOpensNothing) {

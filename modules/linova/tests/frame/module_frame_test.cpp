@@ -5,6 +5,7 @@
 // nothing behind.
 #include <tabulon.h>
 
+#include "frame/element_callbacks.h"
 #include "common/project/project_store.h"
 #include "common/titleblock/emblem_pages.h"
 #include "frame_fixture.h"
@@ -48,7 +49,9 @@ TEST_F(ModuleFrame, TheStartShowsTheSingleLinePagesWithTheModulesToolbarsAndMenu
   EXPECT_EQ(host->host_flags & 0x100, 0) << "the module-released flag cleared";
   EXPECT_EQ(host->system_flags & 0x20, 0x20);
   EXPECT_NE(host->redraw_hook, nullptr) << "the page redraw of the module";
-  EXPECT_EQ(host->element_callback, nullptr) << "the element events' part is not built";
+  EXPECT_EQ(host->element_callback, &linova::SingleLineElementEvent) << "the element events";
+  EXPECT_EQ(host->element_command_hook, &linova::SingleLineElementCommand);
+  EXPECT_EQ(host->float_menu_builder, &linova::SingleLineContextMenu);
   EXPECT_EQ(FirstNumbers("AddSTROVANToolBar"), (std::vector<long long>{96, 90, 93}));
   EXPECT_EQ(FirstNumbers("CheckSTROVANMenu"), (std::vector<long long>{1001}));
   EXPECT_EQ(FirstNumbers("GetSTROVAModulGrid"), (std::vector<long long>{6}));

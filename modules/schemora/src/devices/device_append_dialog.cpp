@@ -21,7 +21,7 @@
 #include "common/lists/list_editors.h"
 #include "device_grid_scroll.h"
 #include "libs/devicedialogs/device_identity_texts.h"
-#include "device_materials.h"
+#include "libs/devicedialogs/device_materials.h"
 #include "device_modify_dialog.h"
 #include "device_symbol_grid.h"
 #include "symbol_list_lines.h"

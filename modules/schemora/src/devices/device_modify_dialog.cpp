@@ -28,7 +28,7 @@
 #include "box_picture_dialog.h"
 #include "device_functions_dialog.h"
 #include "part_move.h"
-#include "label_plate_dialog.h"
+#include "libs/devicedialogs/label_plate_dialog.h"
 #include "panel_position_dialog.h"
 #include "libs/devicedialogs/typeless_settings_dialog.h"
 #include "libs/devicedialogs/nominal_data.h"
@@ -441,8 +441,7 @@ void ReadModifyDialogFields(HWND dialog) {
   d.panelPosition = w.panelPosition;
   d.panelNumber = w.panelByte;
   if (d.panelNumber < 1) d.panelNumber = w.panelNumber > 0 ? w.panelNumber : 1;
-  memcpy(d.labelTable, w.block_13498, sizeof d.labelTable);
-  memcpy(d.attributes, w.costAmounts, sizeof d.attributes);
+  LoadLabelPlateBlocks(w);
   d.optionA = 1;
   d.optionB = d.optionC = d.optionD = d.optionE = 0;
   memset(&d.nameBlock, 0, sizeof d.nameBlock);
@@ -511,15 +510,7 @@ void ApplyModifyDialog() {
   if (d.subDevicesChanged) record = true;
   if (d.terminalPointsChanged) d.boxPartsChanged = 1, record = true;
   if (d.symbolPartsEdited) d.symbolPartsChanged = 1, record = true;
-  if (memcmp(w.block_13498, d.labelTable, sizeof d.labelTable) != 0) {
-    memcpy(w.block_13498, d.labelTable, sizeof d.labelTable);
-    record = true;
-  }
-  uint8_t* attributes = reinterpret_cast<uint8_t*>(w.costAmounts);
-  if (memcmp(attributes, d.attributes, sizeof d.attributes) != 0) {
-    memcpy(attributes, d.attributes, sizeof d.attributes);
-    record = true;
-  }
+  if (StoreLabelPlateBlocks(w)) record = true;
   for (DevicePartRecord& p : common::CurrentParts().parts) p.placedIndex = 0;
   if (record) d.recordChanged = 1;
   if (d.recordChanged || d.symbolPartsChanged || d.boxPartsChanged)

@@ -17,7 +17,7 @@
 #include "common/lists/example_window.h"
 #include "common/lists/list_control.h"
 #include "device_grid_scroll.h"
-#include "device_materials.h"
+#include "libs/devicedialogs/device_materials.h"
 #include "device_symbol_grid.h"
 #include "libs/devicedialogs/device_work_state.h"
 #include "frame/circuit_state.h"

@@ -20,7 +20,7 @@
 #include "device_part_upkeep.h"
 #include "libs/devicedialogs/device_structure_checks.h"
 #include "libs/devicedialogs/device_identity_texts.h"
-#include "device_materials.h"
+#include "libs/devicedialogs/device_materials.h"
 #include "device_symbol_grid.h"
 #include "libs/devicedialogs/device_work_state.h"
 #include "part_list_rows.h"

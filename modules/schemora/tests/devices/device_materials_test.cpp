@@ -11,7 +11,7 @@
 
 #include "device_store_fixture.h"
 #include "common/project/project_store.h"
-#include "devices/device_materials.h"
+#include "libs/devicedialogs/device_materials.h"
 #include "testsupport/hubrix_double/hubrix_double.h"
 
 namespace schemoratest {

@@ -16,10 +16,10 @@
 #include "common/base/module_state.h"
 #include "testsupport/hubrix_double/hubrix_double.h"
 #include "device_store_fixture.h"
-#include "devices/device_materials.h"
+#include "libs/devicedialogs/device_materials.h"
 #include "libs/devicedialogs/device_work_state.h"
 #include "common/project/designation_tools.h"
-#include "devices/label_plate_dialog.h"
+#include "libs/devicedialogs/label_plate_dialog.h"
 
 namespace schemoratest {
 namespace {
@@ -154,7 +154,7 @@ TEST(LabelPlateSupport, QuarterTurnsRotateTheVector) {
 }  // namespace
 }  // namespace schemoratest
 
-#include "devices/label_plate_drawing.h"
+#include "libs/devicedialogs/label_plate_drawing.h"
 
 namespace schemoratest {
 namespace {

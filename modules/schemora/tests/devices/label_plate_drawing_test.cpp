@@ -13,7 +13,7 @@
 #include "common/base/module_state.h"
 #include "device_store_fixture.h"
 #include "libs/devicedialogs/device_work_state.h"
-#include "devices/label_plate_drawing.h"
+#include "libs/devicedialogs/label_plate_drawing.h"
 #include "records/appl_dll_vez_mu.h"
 
 namespace schemoratest {

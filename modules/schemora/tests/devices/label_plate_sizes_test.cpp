@@ -8,7 +8,7 @@
 #include <string>
 #include <tuple>
 
-#include "devices/label_plate_sizes.h"
+#include "libs/devicedialogs/label_plate_sizes.h"
 
 namespace schemoratest {
 namespace {

@@ -17,7 +17,7 @@
 #include "common/pages/page_manager.h"
 #include "common/project/designation_tools.h"
 #include "devices/device_grid_scroll.h"
-#include "devices/device_materials.h"
+#include "libs/devicedialogs/device_materials.h"
 #include "devices/device_symbol_grid.h"
 #include "libs/devicedialogs/device_work_state.h"
 #include "devices/structure_previews.h"

@@ -126,7 +126,7 @@ INT_PTR CALLBACK StampElementToolDlgProc(HWND dialog, UINT message, WPARAM wPara
   using namespace stampel;
   StampToolState& t = StampTool();
   INT_PTR result = FALSE;
-  if (elementtool::ToolFrameMessage(dialog, message, wParam, lParam, &result)) return result;
+  if (elementtool::ToolWindowFrameMessage(dialog, message, wParam, lParam, &result)) return result;
   switch (message) {
     case WM_INITDIALOG: return StartStampTool(dialog);
     case WM_DRAWITEM: {

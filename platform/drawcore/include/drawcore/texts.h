@@ -75,6 +75,11 @@ WIN32_API void DesignationWindowRedraw(void);
 WIN32_API void DesignationPointListaAdd(double x, double y, int index);
 // The reference point of the designation; flag 0 a fixed element, -1 a wire (moved with its ends).
 WIN32_API void SetDesignationReference(double x, double y, int flag);
+// The reference point the designation has: 0 while none was set since the list was reset.
+WIN32_API int GetDesignationReference(double* x, double* y, int* flag);
+// The handle points of the current record added to the designation's points: a group (248) its
+// insertion point (index 0) and its four corners (1..4), a line (2, 6) its points (0..10).
+WIN32_API void MadeDesignationElemPoints(int recordType);
 // A handle point drawn on the screen: style 0 the element's first handle, 1 the others.
 WIN32_API void DrawDesignationPoint(double x, double y, int style, int flags);
 WIN32_API void DeleteFloatingDesignationCursor(void);

@@ -10,8 +10,15 @@
 
 namespace schemora {
 
-// The dialog's result (1 after OK), 0 also when its preview store cannot be had.
+// The dialog's result (1 after OK), 0 also when its preview store cannot be had. It edits the
+// device dialog state's label table and attribute block (DeviceDialog().labelTable, .attributes).
 int ShowFeliratiTablaBox(HWND owner);
+// A device record's label table and attribute block taken into the dialog state, and the dialog
+// state's copies written back into a record where they differ: bit 0 the label table was written,
+// bit 1 the attribute block.
+void LoadLabelPlateBlocks(const DeviceWorkRecord& w);
+int StoreLabelPlateBlocks(DeviceWorkRecord& w);
+constexpr int kLabelTableWritten = 1, kAttributeBlockWritten = 2;
 INT_PTR CALLBACK LabelPlateDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 // 100 x 20 mm, the composed designation, frame 2.0 and 1.5 (off), a white plate, lines of 4 x 13 mm,

@@ -1,4 +1,4 @@
-#include "devices/label_plate_sizes.h"
+#include "libs/devicedialogs/label_plate_sizes.h"
 
 #include <stdio.h>
 #include <initializer_list>

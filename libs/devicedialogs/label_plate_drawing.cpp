@@ -1,4 +1,4 @@
-#include "devices/label_plate_drawing.h"
+#include "libs/devicedialogs/label_plate_drawing.h"
 
 #include <stdio.h>
 #include <string.h>

@@ -1,4 +1,4 @@
-#include "devices/device_materials.h"
+#include "libs/devicedialogs/device_materials.h"
 
 #include <stdio.h>
 #include <stdlib.h>
@@ -13,7 +13,7 @@
 
 #include "common/masterdata/masterdata_files.h"
 #include "common/titleblock/material_picker.h"
-#include "frame/circuit_state.h"
+#include "libs/devicedialogs/dialog_host.h"
 
 namespace schemora {
 
@@ -215,7 +215,7 @@ int EditMaterialRow(HWND dialog, int mode) {
   } else {
     RowToBuffer(s.table, mode, b);
   }
-  if (DialogBoxParamA(Resources(), "KapcsoltMegadasBox", dialog, MaterialRowDlgProc, 0) == 0) return 1;
+  if (DialogBoxParamA(DialogResources(), "KapcsoltMegadasBox", dialog, MaterialRowDlgProc, 0) == 0) return 1;
   if (!b.code[0] || b.code[0] == '?' || !(b.quantity > 0)) return 1;
   if (mode == -1) {
     BufferToRow(s.table, s.count, b);
@@ -289,7 +289,7 @@ INT_PTR CALLBACK MaterialRowDlgProc(HWND dialog, UINT message, WPARAM wParam, LP
         Enable(dialog, kMakerProperties, false);
       }
       memset(&RowTips(), 0, sizeof RowTips());
-      SetModulRc(Resources());
+      SetModulRc(DialogResources());
       SetToolTipWindow(&RowTips(), dialog, kChoose, 15010, TOOLTIP_SOURCE_MODULE);
       if (b.maker.name[0]) SetToolTipWindow(&RowTips(), dialog, kMakerProperties, 1673, TOOLTIP_SOURCE_MODULE);
       return TRUE;
@@ -321,7 +321,7 @@ INT_PTR CALLBACK MaterialRowDlgProc(HWND dialog, UINT message, WPARAM wParam, LP
           GetDlgItemTextA(dialog, kCodeEdit, code, sizeof code);
           memcpy(b.code, code, sizeof b.code);
           if (!b.maker.name[0] && ResolveMaterialNumber(b.code, &b.number) != 0) {
-            if (StrovanBoxQuestion(dialog, Resources(), 386, b.code, 16, 1) == 1) EndDialog(dialog, 0);
+            if (StrovanBoxQuestion(dialog, DialogResources(), 386, b.code, 16, 1) == 1) EndDialog(dialog, 0);
             return TRUE;
           }
           GetDlgItemTextA(dialog, kNameEdit, b.name, sizeof b.name);

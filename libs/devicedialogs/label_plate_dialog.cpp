@@ -1,4 +1,4 @@
-#include "devices/label_plate_dialog.h"
+#include "libs/devicedialogs/label_plate_dialog.h"
 
 #include <stdio.h>
 #include <stdlib.h>
@@ -16,11 +16,11 @@
 #include "common/base/combo_history.h"
 #include "common/lists/list_control.h"
 #include "common/lists/list_editors.h"
-#include "devices/device_materials.h"
+#include "libs/devicedialogs/device_materials.h"
 #include "libs/devicedialogs/device_work_state.h"
-#include "devices/label_plate_drawing.h"
-#include "devices/label_plate_sizes.h"
-#include "frame/circuit_state.h"
+#include "libs/devicedialogs/label_plate_drawing.h"
+#include "libs/devicedialogs/label_plate_sizes.h"
+#include "libs/devicedialogs/dialog_host.h"
 
 namespace schemora {
 
@@ -112,7 +112,7 @@ void Text(HWND dialog, int id, const char* text, size_t size) {
 // An entry of the host's colour-name list (16-byte entries from 5500 of the shared text table).
 void ColourName(int entry, char* out17) {
   memset(out17, 0, 17);
-  Ond* ond = TheOnd();
+  Ond* ond = DialogOnd();
   if (!ond || !ond->common_texts) return;
   const char* names = reinterpret_cast<const char*>(ond->common_texts) + 5500 + 16 * entry;
   memcpy(out17, names, strnlen(names, 16));
@@ -149,7 +149,7 @@ void ReadCombo(HWND dialog, int id, int code, char* field, int size) {
 // The face name of a host font (empty without the host's table).
 void FontFaceName(int font, char* out42) {
   memset(out42, 0, 42);
-  const ApplDllVezMu* host = Host();
+  const ApplDllVezMu* host = DialogHost();
   if (!host || !host->drawing_size) return;
   memcpy(out42, host->drawing_size->fonts[font % 8], 41);
 }
@@ -180,7 +180,7 @@ bool HistoryAllowed(const LabelPlateRecord& r, int combo) {
 void EditLineTextAttributes(HWND dialog, int line) {
   LabelPlateRecord& r = P().plate;
   const TextLine& l = kLines[line];
-  ApplDllVezMu* owner = Host();
+  ApplDllVezMu* owner = DialogHost();
   DrawingSettingsBlock* host = owner ? owner->drawing_settings : nullptr;
   if (!host) return;
   const TextStyleData kept = host->currentTextStyle;
@@ -414,6 +414,27 @@ int32_t* DefaultWidths() {
 
 LabelPlateRecord& WorkingLabelPlate() { return P().plate; }
 
+void LoadLabelPlateBlocks(const DeviceWorkRecord& w) {
+  DeviceDialogState& d = DeviceDialog();
+  memcpy(d.labelTable, w.block_13498, sizeof d.labelTable);
+  memcpy(d.attributes, w.costAmounts, sizeof d.attributes);
+}
+
+int StoreLabelPlateBlocks(DeviceWorkRecord& w) {
+  const DeviceDialogState& d = DeviceDialog();
+  int written = 0;
+  if (memcmp(w.block_13498, d.labelTable, sizeof d.labelTable) != 0) {
+    memcpy(w.block_13498, d.labelTable, sizeof d.labelTable);
+    written |= kLabelTableWritten;
+  }
+  uint8_t* attributes = reinterpret_cast<uint8_t*>(w.costAmounts);
+  if (memcmp(attributes, d.attributes, sizeof d.attributes) != 0) {
+    memcpy(attributes, d.attributes, sizeof d.attributes);
+    written |= kAttributeBlockWritten;
+  }
+  return written;
+}
+
 void SetLabelPlateDefaults(LabelPlateRecord& r) {
   r.width = 100.0;
   r.height = 20.0;
@@ -504,7 +525,7 @@ INT_PTR CALLBACK LabelPlateDlgProc(HWND dialog, UINT message, WPARAM wParam, LPA
       for (int id : {kFreeText, kComment, kSecondText}) SendDlgItemMessageA(dialog, id, CB_LIMITTEXT, 30, 0);
       for (int id : {kPlateColour, kFrameColour, kTextColour1, kTextColour2})
         SendDlgItemMessageA(dialog, id, CB_LIMITTEXT, 16, 0);
-      if (const ApplDllVezMu* host = Host()) p.keyboard = LoadBitmapA(host->resource_instance, "KeyBoard");
+      if (const ApplDllVezMu* host = DialogHost()) p.keyboard = LoadBitmapA(host->resource_instance, "KeyBoard");
       if (p.keyboard)
         for (int id : {kKeyboard1, kKeyboard2})
           SendDlgItemMessageA(dialog, id, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(p.keyboard));
@@ -515,11 +536,11 @@ INT_PTR CALLBACK LabelPlateDlgProc(HWND dialog, UINT message, WPARAM wParam, LPA
       FillLabelPlateControls(dialog, p.plate);
       p.filling = false;
       EnableLabelPlateOk(dialog, p.plate, Saved(), MaterialRows().table, SavedTable());
-      if (const Ond* ond = TheOnd()) SetListDragCursors(ond->cursor_sort, ond->cursor_not, ond->cursor_delete);
-      p.list = InitListControlColumns(dialog, Resources(), &ListDesc(), kUserListIni);
+      if (const Ond* ond = DialogOnd()) SetListDragCursors(ond->cursor_sort, ond->cursor_not, ond->cursor_delete);
+      p.list = InitListControlColumns(dialog, DialogResources(), &ListDesc(), kUserListIni);
       FillMaterialRowList(dialog, 0);
       memset(&p.tips, 0, sizeof p.tips);
-      SetModulRc(Resources());
+      SetModulRc(DialogResources());
       SetToolTipWindow(&p.tips, dialog, kKeyboard1, 188, 2);
       for (const HistoryPair& h : kHistories) {
         if (h.combo == kSecondText || h.combo == kTextColour2) continue;
@@ -611,7 +632,7 @@ int ShowFeliratiTablaBox(HWND owner) {
   DrawingStoreDescriptor store{};
   if (LockPageMemoryAll(&store, "ApparatTable", 0, 128000, 0) != 0) return 0;
   LabelPlateTableStore() = &store;
-  const INT_PTR result = DialogBoxParamA(Resources(), "Felirati_Tabla_Box", owner, LabelPlateDlgProc, 0);
+  const INT_PTR result = DialogBoxParamA(DialogResources(), "Felirati_Tabla_Box", owner, LabelPlateDlgProc, 0);
   LabelPlateTableStore() = nullptr;
   UnLockPageMemoryAll(&store);
   return result == 1 ? 1 : 0;

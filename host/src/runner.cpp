@@ -20,6 +20,8 @@
 #include "drawcore/testing.h"
 #include "painting_svg.h"
 #include "records/language_code.h"
+#include "records/ond.h"
+#include "records/project_settings_record.h"
 #include "standin/clock.h"
 #include "standin/printers.h"
 #include "standin/codepage.h"
@@ -51,6 +53,8 @@ constexpr const char* kSplashTemplate = "SubSystemDialogBox";
 constexpr int kSystemBoxTextControl = 1656;
 // How long the shut-down waits for the threads the system started (real time).
 constexpr int kThreadWaitLimitMs = 10000;
+// The command that closes the loaded module and frees its library.
+constexpr int kUnloadModuleCommand = 31999;
 
 std::string Utf8(const std::string& cp1250) { return standin::ToUtf8(cp1250, CP_1250); }
 std::string Cp1250(const std::string& utf8) { return standin::FromUtf8(utf8, CP_1250); }
@@ -735,6 +739,7 @@ bool ScriptRunner::Play(const Action& a) {
     case ActionKind::Echo: Say(a.text); return true;
     case ActionKind::Strict: ui::SetStrict(a.number != 0); return true;
     case ActionKind::Call: return Call(a);
+    case ActionKind::Field: return SwitchField(a);
     case ActionKind::Window: return PlayWindow(a);
     case ActionKind::Element: return PlayElement(a);
     case ActionKind::Settle: return SettleThreads(a.line);
@@ -958,6 +963,30 @@ bool ScriptRunner::Call(const Action& a) {
   if (a.expectResult && static_cast<uint32_t>(result) != static_cast<uint32_t>(a.expected))
     return Fail(a.line, "call: " + a.text + " gave " + std::to_string(result) + ", expected " +
                             std::to_string(a.expected));
+  return true;
+}
+
+// The page tree's way into another field: the loaded module is closed and its library freed
+// (31999; nothing happens without one), then the field becomes current in the project settings the
+// central library hands to the modules. The settings stay loaded, so the next module command opens
+// the module on that field.
+bool ScriptRunner::SwitchField(const Action& a) {
+  PostMessageA(windows_.frame, WM_COMMAND, MAKEWPARAM(kUnloadModuleCommand, 0), 0);
+  if (!Pump(a.line) || !Settle(a.line, "the module's close")) return false;
+  HMODULE central = LoadLibraryA(kHubrixPath);
+  using RecordFn = Ond* (*)();
+  RecordFn record = central ? reinterpret_cast<RecordFn>(GetProcAddress(central, "HubrixApplicationRecord")) : nullptr;
+  Ond* ond = record ? record() : nullptr;
+  if (central) FreeLibrary(central);
+  if (!ond || !ond->project_settings) return Fail(a.line, "field: the central library gives no project settings");
+  if (!ond->project_settings_loaded)
+    return Fail(a.line, "field: no project is open yet (a module command opens it first)");
+  if (ond->project_settings->current_field != a.number) {
+    ond->project_settings->current_field = static_cast<uint8_t>(a.number);
+    ond->project_settings->change_marker = 1;
+    ond->field_state = 0;
+  }
+  Say("  field " + std::to_string(a.number) + " is current");
   return true;
 }
 

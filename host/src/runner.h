@@ -74,6 +74,7 @@ class ScriptRunner {
   bool Drive(const Action& a);  // commands and pointer events
   bool Expect(const Action& a);
   bool Call(const Action& a);
+  bool SwitchField(const Action& a);  // field: the current field as the page tree sets it
   bool PlayWindow(const Action& a);  // window: the steps on an open modeless window
   // rest, request, designate, designate-window, float-menu, element-tool: the host asking the
   // loaded module through its element callback and menu builders.

@@ -385,6 +385,7 @@ bool NeedsRunningSystem(ActionKind kind) {
     case ActionKind::Escape:
     case ActionKind::Key:
     case ActionKind::Window:
+    case ActionKind::Field:
     case ActionKind::Settle: return true;
     default: return false;
   }
@@ -419,6 +420,7 @@ const char* ActionWord(ActionKind kind) {
     case ActionKind::Element: return "element request";
     case ActionKind::ExpectPrint: return "expect-print";
     case ActionKind::Translation: return "translation";
+    case ActionKind::Field: return "field";
     case ActionKind::ExpectLog: return "expect-log";
     case ActionKind::ExpectFile: return "expect-file";
     case ActionKind::ExpectBox: return "expect-box";
@@ -520,7 +522,8 @@ bool ParseLine(const std::string& line, int lineNumber, Action& out, std::string
                 {"element-tool", ActionKind::Element}, {"double-click", ActionKind::Element},
                 {"context", ActionKind::Element},
                 {"pick", ActionKind::Element},
-                {"expect-print", ActionKind::ExpectPrint}, {"translation", ActionKind::Translation}};
+                {"expect-print", ActionKind::ExpectPrint}, {"translation", ActionKind::Translation},
+                {"field", ActionKind::Field}};
   bool known = false;
   for (const auto& k : kWords)
     if (word == k.word) {
@@ -730,6 +733,13 @@ bool ParseLine(const std::string& line, int lineNumber, Action& out, std::string
       }
       return false;
     }
+    case ActionKind::Field:
+      if (!count(1, 1, "field <number>")) return false;
+      if (!ToInt(w[1].text, 1, 255, out.number)) {
+        error = "a field is a number from 1 to 255 (255 the common plans)";
+        return false;
+      }
+      return true;
     case ActionKind::Wait:
       if (!count(1, 1, "wait <milliseconds>")) return false;
       if (!ToInt(w[1].text, 0, 86400000, out.number)) {

@@ -99,6 +99,11 @@ enum class ActionKind {
   // reports that element of its list as picked (name: find, text: replace, number: the element,
   // -1 none)
   Translation,
+  // field <n>   the project's current field made field n (1..255, 255 the facility's common
+  // plans) as the page tree makes it when the user opens a page of another field: a loaded module
+  // is closed and unloaded first (31999), the field becomes current, and the next module command
+  // opens the module on it (number: the field)
+  Field,
 };
 
 // One step inside a dialog; the runner turns it into the UI script's ControlAction.

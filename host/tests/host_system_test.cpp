@@ -1,6 +1,7 @@
 // The host with the real central library on a copy of the installation tree: sign-in without the
-// dialog ([User] Password=No), the system log's first entry, and a module library loaded from the
-// subsystem menu and unloaded again without a call into the freed library.
+// dialog ([User] Password=No), the system log's first entry, a module library loaded from the
+// subsystem menu and unloaded again without a call into the freed library, and the field step's
+// refusal before a project is open.
 
 #include <gtest/gtest.h>
 
@@ -71,6 +72,23 @@ TEST(HostSystem, SignsInWithoutDialogAndLoadsAndUnloadsAModule) {
   const size_t firstLine = map.find('\n');
   EXPECT_NE(map.substr(0, firstLine).find(" [0]: System start"), std::string::npos) << map;
 #endif
+}
+
+// Another field is chosen as the page tree chooses it, which needs the project settings a module's
+// open has loaded: before any module has opened the project the step fails and says so.
+TEST(HostSystem, AFieldIsChosenOnlyOnceAModuleHasOpenedTheProject) {
+  const std::string hubrix = testsupport::InstallationDir() + "/ZarvoWin32/Strovan/Hubrix.Dll";
+  if (ReadHostFile(hubrix).empty()) GTEST_SKIP() << "Hubrix.Dll is not built";
+  testsupport::ScratchRoot root;
+  root.CopyInstallation();
+  root.WriteFile("ZarvoWin32/Zarvo.ini", "[system]\nStandard=*\n[User]\nName=Kiss Anna\nPassword=No\n");
+  root.WriteFile("test.script", "clock 2024-02-12 10:00:00\nstart\nfield 255\n");
+  host::HostOptions options;
+  options.root = root.path();
+  options.scriptPath = root.Host("test.script");
+  std::ostringstream out, err;
+  EXPECT_EQ(host::RunHost(options, out, err), host::kExitScriptFailed) << out.str();
+  EXPECT_NE(err.str().find("line 3: field: no project is open yet"), std::string::npos) << err.str() << out.str();
 }
 
 // The front door: the central library's own resource library missing, cut short, or a text of

@@ -25,6 +25,7 @@ TEST(ScriptParser, ReadsEveryActionKind) {
       {"standard GOST", ActionKind::Standard, 0, "", "GOST"},
       {"standard *", ActionKind::Standard, 0, "", "*"},
       {"command 32121", ActionKind::Command, 32121, "", ""},
+      {"field 255", ActionKind::Field, 255, "", ""},
       {"navigator 2049 Demo =ME001 -M1 :1", ActionKind::Navigator, 2049, "", "Demo =ME001 -M1 :1"},
       {"navigator 2048 DeviceSearch 0 12 0 3", ActionKind::Navigator, 2048, "", "DeviceSearch 0 12 0 3"},
       {"editor-command 20102", ActionKind::EditorCommand, 20102, "", ""},
@@ -430,6 +431,9 @@ TEST(ScriptParser, RefusesBadLines) {
       {"language ../x", "a language code has 1 to 4 letters"},
       {"standard", "usage: standard GOST|*"},
       {"standard IEC", "the standard is GOST or *"},
+      {"field", "usage: field <number>"},
+      {"field 0", "a field is a number from 1 to 255"},
+      {"field 256", "a field is a number from 1 to 255"},
       {"start now", "usage: start"},
       {"svg \"unclosed", "no closing quote"},
       {"svg \"a\"b", "must be followed by a blank"},
@@ -476,6 +480,7 @@ TEST(ScriptParser, ChecksTheWholeScript) {
       {"start\nbogus\ncommand x\n", "line 2: unknown action"},
       {"stop\nstart\n", "line 1: stop comes after a start line"},
       {"start\nstop\ncommand 1\nstart\n", "line 3: command comes after stop: start the system again first"},
+      {"start\nstop\nfield 255\nstart\n", "line 3: field comes after stop: start the system again first"},
       {"start\nstop\nlanguage Eng\nstart\n", "line 3: language codes are set before start"},
   };
   for (const Case& c : kCases) {

@@ -4105,3 +4105,108 @@ extern "C" __attribute__((visibility("default"))) int SchemoraMakeCoverFacility(
   return WithConverter(MakeCoverFacility);
 }
 // ---- End of the cover pages of the demo facility ----
+
+// ---- The facility's common plans (field 255): after SchemoraMakeFacility, the project store's
+// header of field 255 ("ME000") and its store "MEZO255\Mezo.Dat" with five places and the
+// single-line equipment that uses them, for the location entry at the facility level and its
+// place delete list. The places, each with its element of level 1: "K1" numbered 1, no panel,
+// nothing uses it; "K2" numbered 2, a panel place whose panels 1 and 2 hold equipment and have no
+// name while panel 3 is named "Old" and holds none; "K3" numbered 2 as well; "K4" numbered 4;
+// "K5" without number. The equipment, Q1..Q5 of code "Q" with the single-line symbol 7, one on
+// each of the pages 1 to 5 of the single-line plan: Q1 in K2's panel 1, Q2 in its panel 2, Q3 in
+// K3, Q4 in K4, Q5 in K5. ----
+namespace {
+
+const char kCommonPlansFolder[] = "C:\\ZarvoWin32\\Projects\\Demo.All\\MEZO255";
+const char kCommonPlansStore[] = "C:\\ZarvoWin32\\Projects\\Demo.All\\MEZO255\\Mezo.Dat";
+constexpr int kCommonPlansField = 255;
+constexpr int kCommonPlansPlaceSegments = 16;
+constexpr int16_t kCommonPlansSymbol = 7;
+
+MountingPlaceRecord CommonPlansPlace(int element, int number, int kind, const char* designation) {
+  MountingPlaceRecord place;
+  memset(&place, 0, sizeof place);
+  place.list_element = element;
+  place.field_number = kCommonPlansField;
+  place.planned_flag = 1;
+  place.place_number = number;
+  place.panel_kind = static_cast<uint8_t>(kind);
+  snprintf(place.designation, sizeof place.designation, "%s", designation);
+  snprintf(place.name, sizeof place.name, "Place %s", designation);
+  for (int k = 0; k < kMountingPlaceRails; ++k) snprintf(place.rail_signs[k], sizeof place.rail_signs[k], "X%i", k + 1);
+  return place;
+}
+
+struct CommonPlansDevice {
+  int place, panel, page;
+};
+
+// Device n ("Q<n>") of the open store, shown with its single-line symbol on its page.
+bool StoreCommonPlansDevice(int n, const CommonPlansDevice& d) {
+  common::Devices() = common::DeviceModelState();
+  ResetDeviceWorkRecords(1, 1, 1);
+  DeviceWorkRecord& w = common::CurrentDevice();
+  snprintf(w.designation, sizeof w.designation, "Q%i", n);
+  snprintf(w.designationCode, sizeof w.designationCode, "Q");
+  w.placeNumber = static_cast<int16_t>(d.place);
+  w.panelNumber = static_cast<int16_t>(d.panel);
+  w.singleLineSymbol = kCommonPlansSymbol;
+  w.typeReference = -1;
+  w.equipmentPage = static_cast<int16_t>(d.page);
+  w.equipmentPlacement[0] = 60.0;
+  w.equipmentPlacement[1] = 50.0;
+  return DataBaseSetSegmens(kUnit, DEVICE_LEVEL, n, 499) >= 0 && WriteDeviceWorkRecord(kUnit, n, 1, 1, 1) >= 0;
+}
+
+int MakeCommonPlans() {
+  const std::string project = std::string(kProjects) + "Demo.All\\Demo.Let";
+  if (DataBaseUnitOpen(kUnit, project.c_str(), 1) < 0) return 1;
+  const FieldHeaderRecord header = PlannedFieldHeader("ME000", "Common plans");
+  const bool headed = DataBaseSegmensWrite(kUnit, 2, kCommonPlansField, 1, &header, sizeof header) >= 0;
+  DataBaseUnitClose(kUnit);
+  if (!headed) return 1;
+
+  CreateDirectoryA(kCommonPlansFolder, nullptr);
+  const short fieldLevels[] = {256, 255, 255, 255, 513, 0};
+  if (!NewStore(kCommonPlansStore, fieldLevels, "FieldData for Brinvexo STROVAN V100L")) return 1;
+  std::vector<MountingPlaceRecord> places = {CommonPlansPlace(1, 1, 0, "K1"), CommonPlansPlace(2, 2, 2, "K2"),
+                                             CommonPlansPlace(3, 2, 0, "K3"), CommonPlansPlace(4, 4, 0, "K4"),
+                                             CommonPlansPlace(5, 0, 0, "K5")};
+  snprintf(places[1].panel_names[2], sizeof places[1].panel_names[2], "Old");
+  TerminalStripList strips;
+  memset(&strips, 0, sizeof strips);
+  memcpy(strips.version, "V10.0", 6);
+  if (!StorePlanTables(places, EmptyBusWires(), strips, kCommonPlansStore)) return 1;
+
+  const CommonPlansDevice devices[] = {{2, 1, 1}, {2, 2, 2}, {3, 0, 3}, {4, 0, 4}, {5, 0, 5}};
+  if (DataBaseUnitOpen(kUnit, kCommonPlansStore, 1) < 0) return 1;
+  bool ok = true;
+  for (const MountingPlaceRecord& p : places)
+    ok = ok && DataBaseSetSegmens(kUnit, 1, p.list_element, kCommonPlansPlaceSegments) >= 0;
+  const int count = static_cast<int>(sizeof devices / sizeof devices[0]);
+  for (int n = 1; n <= count && ok; ++n) ok = StoreCommonPlansDevice(n, devices[n - 1]);
+  common::DeviceModelState& s = common::Devices();
+  s = common::DeviceModelState();
+  s.codeCount = 1;
+  s.codes[0] = DesignationCodeEntry();
+  s.codes[0].groupElement = 1;
+  snprintf(s.codes[0].code, sizeof s.codes[0].code, "Q");
+  s.groupCount = count;
+  for (int n = 1; n <= count; ++n) {
+    DesignationGroupItem& item = s.group[n - 1];
+    item = DesignationGroupItem();
+    item.device = n;
+    item.place = devices[n - 1].place;
+    item.panel = devices[n - 1].panel;
+    snprintf(item.designation, sizeof item.designation, "Q%i", n);
+  }
+  ok = ok && WriteGroupIndexTable(kUnit) >= 0 && WriteDeviceGroupItems(kUnit, 1) >= 0;
+  DataBaseUnitClose(kUnit);
+  return ok ? 0 : 1;
+}
+
+}  // namespace
+
+// After SchemoraMakeFacility: 0 done, 1 when a store could not be written.
+extern "C" __attribute__((visibility("default"))) int SchemoraMakeCommonPlans(void) { return MakeCommonPlans(); }
+// ---- End of the facility's common plans ----

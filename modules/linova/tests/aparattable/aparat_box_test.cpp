@@ -102,6 +102,29 @@ TEST_F(AparatBoxDialog, TheTabsAreTitledByTheStrings800To805AndOpenTheirPages) {
   EXPECT_EQ(linova::CreateMainAparatPage(nullptr, 6), nullptr);
 }
 
+// Page A's buttons show their icons: the renaming button the module's own, the two buttons that
+// exchange the group's settings with the common ones the host's (its installed resource library).
+TEST_F(AparatBoxDialog, PageAsButtonsShowTheirIconsFromTheModuleAndTheHost) {
+  HMODULE hostResources = LoadLibraryA("C:\\ZarvoWin32\\HostHunRc.dll");
+  ASSERT_NE(hostResources, nullptr) << "the installation holds the host's resource library";
+  host->resource_instance = hostResources;
+  struct Shown {
+    int id;
+    bool icon;
+  };
+  std::vector<Shown> shown;
+  EXPECT_EQ(RunBox(IDCANCEL, {RunCode([&shown](HWND) {
+                      HWND page = linova::AparatBox().page;
+                      for (int id : {1602, 12014, 12015})
+                        shown.push_back({id, page && SendDlgItemMessageA(page, id, BM_GETIMAGE, IMAGE_ICON, 0) != 0});
+                    })}),
+            0);
+  host->resource_instance = nullptr;
+  FreeLibrary(hostResources);
+  ASSERT_EQ(shown.size(), 3u);
+  for (const Shown& s : shown) EXPECT_TRUE(s.icon) << "button " << s.id << " has no icon";
+}
+
 // With the widths measured every width field and its spins are disabled; fixed, those of the
 // columns that are on come back (the name column is off here).
 TEST_F(AparatBoxDialog, MeasuredWidthsDisableEveryWidthFieldAndItsSpins) {

@@ -103,6 +103,13 @@ if [ $emulated = 1 ]; then
   done
   folders=("${staged[@]}")
 fi
+# The sanitizer build links clang's shared sanitizer runtime (CMakeLists.txt: the deliverables are
+# shared libraries), and libFuzzer's own C++ runtime comes before it in a fuzzer program's library
+# list, which AddressSanitizer refuses at start: the runtime is preloaded so that it comes first.
+preload=()
+if [ $emulated = 0 ]; then
+  preload=(env "LD_PRELOAD=$(clang++-14 -m32 -print-file-name=libclang_rt.asan-i386.so)")
+fi
 export ASAN_OPTIONS=${ASAN_OPTIONS:-$asan}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 # libFuzzer checks its total time between units only, and its own unit timeout did not always fire
@@ -110,7 +117,7 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 # which libFuzzer answers with its figures; SIGKILL half a minute later).
 status=0
 timeout -k 30 $((seconds + 120)) \
-  "${runner[@]}" "$program" -max_total_time="$seconds" -timeout=25 -rss_limit_mb=2560 -print_final_stats=1 \
+  "${runner[@]}" "${preload[@]}" "$program" -max_total_time="$seconds" -timeout=25 -rss_limit_mb=2560 -print_final_stats=1 \
   -detect_leaks=$((1 - emulated)) -artifact_prefix="$crashes/" "$@" "$work" "${folders[@]}" || status=$?
 if [ $status = 124 ] || [ $status = 137 ]; then
   echo "fuzz: $target was still running $((seconds + 120)) s after its start and was stopped (a unit hangs)" >&2

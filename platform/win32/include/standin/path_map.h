@@ -41,7 +41,9 @@ ZARVO_EXPORT void ForgetFolderListing(const std::string& hostFolder);
 // the folder's cached listing instead of dropping it, so that making many files in one folder does
 // not read the folder again at each. Watch the folder just before the change, note the changed
 // names (host paths inside it) just after: the listing is kept only when the folder had not moved
-// since it was read; otherwise it is dropped and read again at the next lookup, as before.
+// since it was read; otherwise it is dropped and read again at the next lookup, as before. An entry
+// made beside the stand-in in the instant between the watch and the change is not in the listing:
+// its exact name is found, another spelling of it only after the folder's next outside change.
 struct FolderEntryWatch {
   std::string folder;
   long long beforeSec = 0;

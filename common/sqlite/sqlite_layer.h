@@ -56,6 +56,10 @@ class SqliteStatement {
   int BindDouble(int index, double value);
   // A null text binds SQL NULL.
   int BindText(int index, const char* text);
+  // The same without a copy: the text must stay as it is until this object ends (its bindings are
+  // cleared when it goes back to the cache or is finalized), as a list of values bound and stepped
+  // in one scope does.
+  int BindKeptText(int index, const char* text);
   // SQLITE_ROW, SQLITE_DONE or the failure code.
   int Step();
   int Reset();

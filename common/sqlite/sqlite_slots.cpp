@@ -157,6 +157,9 @@ int SqliteStatement::BindDouble(int index, double value) { return sqlite3_bind_d
 int SqliteStatement::BindText(int index, const char* text) {
   return text ? sqlite3_bind_text(statement_, index, text, -1, SQLITE_TRANSIENT) : sqlite3_bind_null(statement_, index);
 }
+int SqliteStatement::BindKeptText(int index, const char* text) {
+  return text ? sqlite3_bind_text(statement_, index, text, -1, SQLITE_STATIC) : sqlite3_bind_null(statement_, index);
+}
 int SqliteStatement::Step() { return statement_ ? sqlite3_step(statement_) : SQLITE_MISUSE; }
 int SqliteStatement::Reset() { return statement_ ? sqlite3_reset(statement_) : SQLITE_MISUSE; }
 

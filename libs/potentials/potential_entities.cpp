@@ -46,7 +46,7 @@ int SqlValues::BindTo(common::SqliteStatement& statement) const {
     switch (v.kind) {
       case SqlValue::Kind::Int: rc = statement.BindInt(index, v.integer); break;
       case SqlValue::Kind::Real: rc = statement.BindDouble(index, v.real); break;
-      case SqlValue::Kind::Text: rc = statement.BindText(index, v.text.c_str()); break;
+      case SqlValue::Kind::Text: rc = statement.BindKeptText(index, v.text.c_str()); break;
     }
     if (rc != SQLITE_OK) return rc;
     ++index;

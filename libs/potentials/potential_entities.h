@@ -67,7 +67,8 @@ class SqlValues {
   const std::vector<SqlValue>& all() const { return values_; }
   // No values; the room they took stays for the next.
   void Clear() { values_.clear(); }
-  // Binds every value in order; SQLITE_OK or the first failing bind's result.
+  // Binds every value in order; SQLITE_OK or the first failing bind's result. The texts are bound
+  // in place: the values stay unchanged while the statement lives.
   int BindTo(common::SqliteStatement& statement) const;
 
  private:

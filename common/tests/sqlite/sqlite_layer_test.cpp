@@ -324,4 +324,28 @@ TEST_F(SqliteLayerTest, TheStatementCacheGivesBackAPreparedStatementWithoutTheRo
   EXPECT_EQ(sqlite3_next_stmt(Db(), nullptr), nullptr) << "every statement finalized";
 }
 
+// A text bound in place is stored as it stands, and its statement, back in the cache, keeps no
+// pointer to it: the text is gone when the statement is taken again.
+TEST_F(SqliteLayerTest, ATextBoundInPlaceIsStoredAndNotKeptPastItsStatement) {
+  CreateWith("CREATE TABLE K (T TEXT);");
+  const char kInsert[] = "INSERT INTO K (T) VALUES (?)";
+  common::SqliteStatementCache cache(0);
+  {
+    auto text = std::make_unique<std::string>("O'Brien'); DROP TABLE K; --");
+    common::SqliteStatement insert(0, kInsert);
+    ASSERT_EQ(insert.BindKeptText(1, text->c_str()), SQLITE_OK);
+    ASSERT_EQ(insert.Step(), SQLITE_DONE);
+  }
+  {
+    common::SqliteStatement again(0, kInsert);
+    EXPECT_EQ(again.Step(), SQLITE_DONE) << "its binding cleared: the row gets NULL";
+  }
+  {
+    common::SqliteStatement none(0, kInsert);
+    EXPECT_EQ(none.BindKeptText(1, nullptr), SQLITE_OK);
+    EXPECT_EQ(none.Step(), SQLITE_DONE);
+  }
+  EXPECT_EQ(Query("SELECT group_concat(IFNULL(T, 'null'), '|') FROM K"), "O'Brien'); DROP TABLE K; --|null|null");
+}
+
 }  // namespace

@@ -47,8 +47,9 @@ namespace standin::kernel {
 FileObject::~FileObject() {
   if (fd >= 0) close(fd);
   if (deleteOnClose) {
+    const FolderEntryWatch watch = WatchFolderOf(hostPath);
     unlink(hostPath.c_str());
-    ForgetFolderOf(hostPath);
+    NoteFolderEntries(watch, &hostPath, 1);
   }
 }
 
@@ -127,10 +128,11 @@ HANDLE WINAPI CreateFileA(LPCSTR lpFileName, DWORD dwDesiredAccess, DWORD, LPSEC
   // Writing a file that is created or replaced needs write access to it on the host even when
   // the caller asked for none.
   flags |= write ? (read ? O_RDWR : O_WRONLY) : (replacing ? O_WRONLY : O_RDONLY);
+  const standin::FolderEntryWatch watch = exists ? standin::FolderEntryWatch() : standin::WatchFolderOf(host);
   int fd = open(host.c_str(), flags, 0666);
   if (fd < 0) return Fail(standin::kernel::PathErrorOfErrno(errno, host), INVALID_HANDLE_VALUE);
   if (!exists) {
-    standin::kernel::ForgetFolderOf(host);
+    standin::NoteFolderEntries(watch, &host, 1);
     if (dwFlagsAndAttributes & FILE_ATTRIBUTE_READONLY) fchmod(fd, 0444);
   }
   if (!write && replacing) {

@@ -173,6 +173,7 @@ bool MoveHostPath(const std::string& from, const std::string& to, bool replace) 
     if (S_ISDIR(dst.st_mode) || S_ISDIR(src.st_mode) || IsReadOnlyMode(dst.st_mode))
       return Fail(ERROR_ACCESS_DENIED, false);
   }
+  const standin::FolderEntryWatch watch = standin::WatchFolderOf(from);
   int rc = rename(from.c_str(), to.c_str());
   if (rc != 0 && errno == EXDEV && S_ISREG(src.st_mode)) {
     if (!CopyHostFile(from, to, !replace)) return false;
@@ -180,8 +181,13 @@ bool MoveHostPath(const std::string& from, const std::string& to, bool replace) 
     rc = 0;
   }
   if (rc != 0) return Fail(ErrorOfErrno(errno), false);
-  ForgetFolderOf(from);
-  ForgetFolderOf(to);
+  if (HostFolderOf(from) == HostFolderOf(to)) {
+    const std::string names[2] = {from, to};
+    standin::NoteFolderEntries(watch, names, 2);
+  } else {
+    ForgetFolderOf(from);
+    ForgetFolderOf(to);
+  }
   return true;
 }
 
@@ -239,8 +245,9 @@ BOOL WINAPI DeleteFileA(LPCSTR lpFileName) {
   if (lstat(host.c_str(), &st) != 0) return Fail(PathErrorOfErrno(errno, host), FALSE);
   if (S_ISDIR(st.st_mode)) return Fail(ERROR_ACCESS_DENIED, FALSE);
   if (!S_ISLNK(st.st_mode) && IsReadOnlyMode(st.st_mode)) return Fail(ERROR_ACCESS_DENIED, FALSE);
+  const standin::FolderEntryWatch watch = standin::WatchFolderOf(host);
   if (unlink(host.c_str()) != 0) return Fail(ErrorOfErrno(errno), FALSE);
-  ForgetFolderOf(host);
+  standin::NoteFolderEntries(watch, &host, 1);
   return TRUE;
 }
 

@@ -198,6 +198,57 @@ void ForgetFolderListing(const std::string& hostFolder) {
   s.listings.erase(hostFolder);
 }
 
+namespace {
+std::string FolderPartOf(const std::string& hostPath) {
+  const size_t slash = hostPath.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? std::string("/") : hostPath.substr(0, slash);
+}
+}  // namespace
+
+FolderEntryWatch WatchFolderOf(const std::string& hostPath) {
+  FolderEntryWatch watch;
+  watch.folder = FolderPartOf(hostPath);
+  struct stat st;
+  if (stat(watch.folder.c_str(), &st) != 0) return watch;
+  watch.beforeSec = st.st_mtim.tv_sec;
+  watch.beforeNsec = st.st_mtim.tv_nsec;
+  PathState& s = State();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  auto it = s.listings.find(watch.folder);
+  watch.held = it != s.listings.end() && !it->second.byFolded.empty() && it->second.mtime.tv_sec == st.st_mtim.tv_sec &&
+               it->second.mtime.tv_nsec == st.st_mtim.tv_nsec;
+  return watch;
+}
+
+void NoteFolderEntries(const FolderEntryWatch& watch, const std::string* hostPaths, int count) {
+  PathState& s = State();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  auto it = s.listings.find(watch.folder);
+  if (it == s.listings.end()) return;
+  Listing& l = it->second;
+  struct stat dst;
+  bool keep = watch.held && l.mtime.tv_sec == watch.beforeSec && l.mtime.tv_nsec == watch.beforeNsec &&
+              watch.folder != "/" && stat(watch.folder.c_str(), &dst) == 0;
+  for (int k = 0; keep && k < count; ++k) keep = FolderPartOf(hostPaths[k]) == watch.folder;
+  if (!keep) {
+    s.listings.erase(it);
+    return;
+  }
+  for (int k = 0; k < count; ++k) {
+    const std::string name = hostPaths[k].substr(watch.folder.size() + 1);
+    const std::string folded = FoldedDiskName(name.c_str());
+    struct stat st;
+    if (lstat(hostPaths[k].c_str(), &st) == 0) {
+      l.byFolded.emplace(folded, name);
+    } else {
+      auto entry = l.byFolded.find(folded);
+      if (entry != l.byFolded.end() && entry->second == name) l.byFolded.erase(entry);
+    }
+  }
+  l.mtime = dst.st_mtim;
+}
+
 bool IsPlainName(const char* name) {
   if (!name || !*name) return false;
   if (!strcmp(name, ".") || !strcmp(name, "..")) return false;

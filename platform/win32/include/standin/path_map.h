@@ -37,6 +37,22 @@ ZARVO_EXPORT bool SetCurrentWindowsFolder(const char* windowsPath);
 // Tells the layer that a folder's contents changed, so a cached listing is read again.
 ZARVO_EXPORT void ForgetFolderListing(const std::string& hostFolder);
 
+// The stand-in's own change of entries of one folder (a file created, deleted or renamed), kept in
+// the folder's cached listing instead of dropping it, so that making many files in one folder does
+// not read the folder again at each. Watch the folder just before the change, note the changed
+// names (host paths inside it) just after: the listing is kept only when the folder had not moved
+// since it was read; otherwise it is dropped and read again at the next lookup, as before. An entry
+// made beside the stand-in in the instant between the watch and the change is not in the listing:
+// its exact name is found, another spelling of it only after the folder's next outside change.
+struct FolderEntryWatch {
+  std::string folder;
+  long long beforeSec = 0;
+  long beforeNsec = 0;
+  bool held = false;  // the listing was current when the watch began
+};
+ZARVO_EXPORT FolderEntryWatch WatchFolderOf(const std::string& hostPath);
+ZARVO_EXPORT void NoteFolderEntries(const FolderEntryWatch& watch, const std::string* hostPaths, int count);
+
 // Checks for paths that come from outside input.
 // A plain name: not empty, no separator, no drive, not "." or "..", no control characters and
 // none of < > : " | ? *.

@@ -9,8 +9,8 @@
 namespace host {
 namespace {
 
-// An A3 landscape sheet at scale 1:1 with the host's pens, line widths and layers.
-void FillDrawingSizes(DrawingSizeBlock& z) {
+// An A3 landscape sheet at scale 1:1 with the host's pens, line widths, fonts and layers.
+void FillDrawingSizes(DrawingSizeBlock& z, bool cyrillicFonts) {
   memset(&z, 0, sizeof z);
   z.sheetWidth = 420;
   z.sheetHeight = 297;
@@ -28,6 +28,9 @@ void FillDrawingSizes(DrawingSizeBlock& z) {
   z.currentLayer = 1;
   SetField(z.unitText, "mm");
   SetField(z.fonts[0], "Arial");
+  // Byte 41 of a slot: its character set.
+  if (cyrillicFonts)
+    for (auto& slot : z.fonts) slot[41] = static_cast<char>(RUSSIAN_CHARSET);
   for (int i = 0; i < 254; ++i) z.layerStates[i] = 1;
   SetField(z.layerNames[0], "0");
 }
@@ -48,7 +51,7 @@ void FillHostRecords(HostRecords& r, const HostRecordSettings& settings) {
   ApplDllVezMu& a = r.record;
   memset(&a, 0, sizeof a);
   memset(&r.settings, 0, sizeof r.settings);
-  FillDrawingSizes(r.sizes);
+  FillDrawingSizes(r.sizes, settings.cyrillicFonts);
   FillPageDescriptor(r.page, r.sizes);
   memset(&r.display, 0, sizeof r.display);
   r.display.bytes[208] = 0x3;  // lines and fills are drawn

@@ -66,6 +66,9 @@ struct HostRecords {
 struct HostRecordSettings {
   std::string firstLanguage = "Hun";
   std::string secondLanguage = "Hun";
+  // An installation under the GOST drawing standard: the host's fonts are Cyrillic (character
+  // set 204 in every slot of the font table).
+  bool cyrillicFonts = false;
 };
 
 // Fills the records before the windows exist: sizes, version, paths, language codes, blocks and

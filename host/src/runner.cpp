@@ -639,7 +639,7 @@ bool ScriptRunner::Play(const Action& a) {
       recordSettings_.secondLanguage = a.text;
       return true;
     case ActionKind::Standard:
-      // The system reads it when it starts.
+      // The system reads it when it starts, and so does the host for its fonts.
       if (!WritePrivateProfileStringA("system", "Standard", a.text.c_str(), kSettingsIni))
         return Fail(a.line, "standard: " + std::string(kSettingsIni) + " cannot be written");
       return true;
@@ -1268,6 +1268,11 @@ void ScriptRunner::Requeue(const ui::Step* first) {
 bool ScriptRunner::Start(const Action& a) {
   const Clock::time_point t0 = Clock::now();
   HostRecords& r = *records_;
+  // The drawing standard of the host settings INI, as the system reads it at its start: under
+  // GOST the host's font table is Cyrillic.
+  char standard[16] = {0};
+  GetPrivateProfileStringA("system", "Standard", "*", standard, sizeof standard, kSettingsIni);
+  recordSettings_.cyrillicFonts = strcmp(standard, "GOST") == 0;
   FillHostRecords(r, recordSettings_);
   CreateDirectoryA(kWorkFolder, nullptr);  // the host's folder for temporary files
 

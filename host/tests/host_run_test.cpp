@@ -132,6 +132,19 @@ TEST_F(HostRun, LanguageCodesThatAreNoNamesOfLettersGiveTheDefault) {
       << out_.str();
 }
 
+// The host's font table follows the drawing standard of the settings INI at each start: under
+// GOST every slot is Cyrillic (character set 204), so that the system's Windows-1251 texts read
+// as Russian; "standard *" gives the default set back at the next start.
+TEST_F(HostRun, TheGostStandardMakesTheHostsFontsCyrillic) {
+  ASSERT_EQ(Run("start\nstop\nstandard GOST\nstart\nstop\nstandard *\nstart\n"), host::kExitOk) << err_.str();
+  std::vector<std::string> fonts;
+  for (const std::string& c : Calls())
+    if (c.rfind("font 0=", 0) == 0) fonts.push_back(c);
+  const std::vector<std::string> expected = {"font 0=Arial set 0, font 7 set 0", "font 0=Arial set 204, font 7 set 204",
+                                             "font 0=Arial set 0, font 7 set 0"};
+  EXPECT_EQ(fonts, expected);
+}
+
 TEST_F(HostRun, ScriptChecksPassAndAnswersAreTaken) {
   const int code = Run(
       "box ok V10.1\n"

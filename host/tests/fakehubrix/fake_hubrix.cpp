@@ -2,7 +2,8 @@
 // scratch drive root. Each host entry appends a line to "C:\ZarvoWin32\FakeHubrix.log" so that a
 // test reads the calls and their order. It plays the few parts of the real library that the
 // host's behaviour depends on:
-// - SubSystemMain overwrites the system flags word with 0x0B, as the real one does;
+// - SubSystemMain overwrites the system flags word with 0x0B, as the real one does, and logs the
+//   first and the last slot of the host's font table (face and character set);
 // - SubSystemDestroy sends command 8802 to the window +133 points to while it runs;
 // - SubsSystemOk consumes 8802 and refuses 500, and passes everything else;
 // - SubSystemFukction(32106) hooks a module window procedure into the slot; 31999 unloads it
@@ -21,6 +22,7 @@
 
 #include <windows.h>
 
+#include "drawcore/host_blocks.h"
 #include "records/appl_dll_vez_mu.h"
 #include "standin/path_map.h"
 #include "standin/resources.h"
@@ -101,6 +103,9 @@ WIN32_API int SubSystemMain(ApplDllVezMu* r) {
       Text(r->settings_ini_path, sizeof r->settings_ini_path) + " module=" + std::to_string(r->module_command_id) +
       " slot=" + (r->window_proc_slot ? "set" : "null") + " prompt114=" + prompt +
       " yes=" + (texts ? texts[1] : "?"));
+  if (const DrawingSizeBlock* z = r->drawing_size)
+    Log("font 0=" + Text(z->fonts[0], 41) + " set " + std::to_string(static_cast<unsigned char>(z->fonts[0][41])) +
+        ", font 7 set " + std::to_string(static_cast<unsigned char>(z->fonts[7][41])));
   if (strcmp(r->version, "V9.11") != 0) {
     PostMessageA(r->main_window, WM_COMMAND, 104, 0);
     return 0;

@@ -202,6 +202,7 @@ DisplayItem DisplayItemOf(const Element& e, int mode) {
       d.height = e.textStyle.TextHeigth;
       d.width = e.textStyle.TextWidht;
       d.textPosition = e.textStyle.TextPosition;
+      d.font = e.textStyle.font_number;
       break;
     case DC_REC_POINT:
     case DC_REC_SYMBOL:

@@ -34,14 +34,27 @@ std::string Colour(unsigned c) {
   return b;
 }
 
-// Windows-1250 text as XML character data: UTF-8, markup characters escaped, control characters
+// The code page a text of a host font slot is in: the slot's character-set byte names it (Cyrillic
+// Windows-1251, Greek Windows-1253); every other set, and a slot without a face (drawn in slot 0, as
+// the printer does), is the installation's Windows-1250.
+UINT SvgSlotCodePage(int slot) {
+  const DrawingSizeBlock& z = Sizes();
+  if (slot < 0 || slot >= 8 || !z.fonts[slot][0]) slot = 0;
+  switch ((unsigned char)z.fonts[slot][41]) {
+    case RUSSIAN_CHARSET: return CP_1251;
+    case GREEK_CHARSET: return CP_1253;
+    default: return CP_1250;
+  }
+}
+
+// Single-byte text as XML character data: UTF-8, markup characters escaped, control characters
 // (not allowed in XML) left out.
-std::string XmlText(const std::string& text) {
+std::string XmlText(const std::string& text, UINT codePage = CP_1250) {
   std::string clean;
   for (unsigned char ch : text)
     if (ch >= 0x20 || ch == '\t') clean.push_back((char)ch);
   std::string out;
-  for (char ch : standin::ToUtf8(clean, CP_1250)) {
+  for (char ch : standin::ToUtf8(clean, codePage)) {
     switch (ch) {
       case '&': out += "&amp;"; break;
       case '<': out += "&lt;"; break;
@@ -100,7 +113,7 @@ std::string SvgElement(const Frame& f, const DisplayItem& d) {
           d.width > 0 ? " textLength=\"" + Num(d.width * (double)d.text.size()) + "\" lengthAdjust=\"spacingAndGlyphs\"" : "";
       return "<text x=\"" + Num(p.x) + "\" y=\"" + Num(f.top - p.y) + "\" font-size=\"" + Num(h) + "\" text-anchor=\"" +
              kAnchor[pos % 3] + "\"" + baseline + length + " transform=\"rotate(" + Num(-d.angle) + " " + Pt(f, p) + ")\" " +
-             fill + ">" + XmlText(d.text) + "</text>";
+             fill + ">" + XmlText(d.text, SvgSlotCodePage(d.font)) + "</text>";
     }
     case DisplayOp::Symbol: {
       if (d.points.empty()) return "";

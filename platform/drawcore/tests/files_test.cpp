@@ -294,6 +294,56 @@ TEST_F(DrawcoreFiles, ASheetWithALineAndATextIsAValidSvg) {
   EXPECT_EQ(drawcore::SvgText(DC_SVG_SHEET).find("<path"), std::string::npos) << "not a record of the sheet";
 }
 
+// The same bytes read in the code page of the font slot their style names: the slot's character
+// set 204 is Cyrillic, 161 Greek, 238 (and any other) the installation's Windows-1250; a style
+// naming a slot without a face is drawn in slot 0.
+TEST_F(DrawcoreFiles, ATextReadsInTheCharacterSetOfItsFontSlot) {
+  struct Slot {
+    const char* face;
+    int characterSet;
+  };
+  const Slot kSlots[4] = {{"Arial", 238}, {"Arial", 204}, {"Arial", 161}, {"", 204}};
+  for (int i = 0; i < 4; ++i) {
+    strcpy(sizes().fonts[i], kSlots[i].face);
+    sizes().fonts[i][41] = static_cast<char>(kSlots[i].characterSet);
+  }
+  struct Case {
+    int slot;
+    const char* utf8;
+    const char* why;
+  };
+  const Case kCases[] = {
+      {0, "\xC4\x8E\xC3\xAE\xC3\xA7.", "set 238: Windows-1250 as before"},
+      {1, "\xD0\x9F\xD0\xBE\xD0\xB7.", "set 204: Windows-1251, the Cyrillic letters"},
+      {2, "\xCE\x9F\xCE\xBE\xCE\xB7.", "set 161: Windows-1253, the Greek letters"},
+      {3, "\xC4\x8E\xC3\xAE\xC3\xA7.", "a slot without a face: slot 0's set"},
+      {9, "\xC4\x8E\xC3\xAE\xC3\xA7.", "no such slot: slot 0's set"},
+  };
+  const char kBytes[] = "\xCF\xEE\xE7.";  // one byte string, four readings
+  for (const Case& c : kCases) {
+    TextStyleData style{};
+    style.TextHeigth = 3.5;
+    style.font_number = static_cast<uint8_t>(c.slot);
+    const DrawPoint at{10, 10.0 * c.slot};
+    SetText(&style, (int)strlen(kBytes), &at, kBytes);
+    ASSERT_EQ(record_write(DC_REC_TEXT), 1);
+  }
+  WindowRedraw();
+  for (const char* which : {"sheet", "display"}) {
+    const std::string svg = drawcore::SvgText(strcmp(which, "sheet") == 0 ? DC_SVG_SHEET : DC_SVG_DISPLAY);
+    for (const Case& c : kCases) {
+      const std::string y = " y=\"" + std::to_string(260 - 10 * c.slot) + "\"";
+      const size_t at = svg.find(y);
+      ASSERT_NE(at, std::string::npos) << which << ": " << c.why << "\n" << svg;
+      const size_t end = svg.find("</text>", at);
+      ASSERT_NE(end, std::string::npos) << which << ": " << c.why;
+      const std::string shown = ">" + std::string(c.utf8);
+      EXPECT_EQ(svg.compare(end - shown.size(), shown.size(), shown), 0)
+          << which << ": " << c.why << "\n" << svg.substr(at, end - at);
+    }
+  }
+}
+
 TEST_F(DrawcoreFiles, ThePageDescriptorTakesTheDrawingSize) {
   sizes().sheetWidth = 594;
   sizes().sheetHeight = 420;

@@ -262,8 +262,10 @@ TEST_F(ChartixInTheHost, UnderGostTheRunWritesTheElementAndCableLists) {
                 gostRun),
             host::kExitOk)
       << err.str() << out.str();
-  std::ofstream(testsupport::InstallationDir() + "/../test-results/GostHostList1.svg", std::ios::binary)
-      << ReadAll(root.Host("ZarvoWin32/Tmp/GostList1.svg"));
+  const std::string list = ReadAll(root.Host("ZarvoWin32/Tmp/GostList1.svg"));
+  std::ofstream(testsupport::InstallationDir() + "/../test-results/GostHostList1.svg", std::ios::binary) << list;
+  // The host's fonts are Cyrillic under GOST: the picture reads the heads as Russian words.
+  EXPECT_NE(list.find(">Наименование</text>"), std::string::npos) << list;
   const std::string elements = ReadAll(root.Host("ZarvoWin32/Tmp/GostRecords.txt"));
   // The facility's sheet: the table from x 7 (its origin + 5), the head 15 mm under y 255.
   const std::string kElementRecords[] = {
@@ -305,6 +307,7 @@ TEST_F(ChartixInTheHost, UnderGostTheRunWritesTheElementAndCableLists) {
       << err.str() << out.str();
   const std::string picture = ReadAll(root.Host("ZarvoWin32/Tmp/GostCableList1.svg"));
   std::ofstream(testsupport::InstallationDir() + "/../test-results/GostHostCableList1.svg", std::ios::binary) << picture;
+  EXPECT_NE(picture.find(">Марка</text>"), std::string::npos) << "the cable head in Russian";
   EXPECT_NE(ReadAll(root.Host("ZarvoWin32/Tmp/GostCableRecords.txt")).find("5 0 3 138,238 {1}\n"), std::string::npos);
   // "{1}" in colour 2 of the host's pen table, as the picture draws it.
   const size_t mark = picture.find(">{1}<");

@@ -130,11 +130,12 @@ struct DisplayItem {
   // text, symbol: insertion point; bitmap: lower-left corner and (width, height); cross: its point
   // (height: the arm length).
   std::vector<DrawPoint> points;
-  std::string text;      // text (Windows-1250), bitmap name, or what a Frame item marks ("redraw")
+  std::string text;      // text (in its font slot's code page), bitmap name, or what a Frame item marks ("redraw")
   double angle = 0;      // degrees
   double height = 0;     // text height, symbol size
   double width = 0;      // text: character width (0: the font's own)
   int textPosition = 0;  // text alignment 0..8
+  int font = 0;          // text: the host font slot its style names (its character set decodes it)
   // The points where the view of the moment put them on its device (pixels of the drawing's window,
   // or of the control a preview was drawn into), and the drawing units per pixel of that view.
   std::vector<POINT> screen;

@@ -411,9 +411,15 @@ PlanPageGraphicsSave StorePlanPageGraphics(int page, int pageCount) {
   if ((DrawingChanged() || settingsChanged) && ValidPlanKind(CurrentPlanKind()) && page >= 1 && page <= ScratchPage()) {
     char folder[MAX_PATH], name[MAX_PATH];
     MakePlanPageFileName(page, folder, name);
-    StagePageFile(page, name);
+    // A staged drawing is put in place only after the run's commit: a page whose place cannot
+    // take a file (a folder stands there) is not stored, as it is not without staging.
+    const DWORD place = GetFileAttributesA((std::string(folder) + name).c_str());
+    const bool placeTaken = place != INVALID_FILE_ATTRIBUTES && (place & FILE_ATTRIBUTE_DIRECTORY);
+    if (!placeTaken) StagePageFile(page, name);
     bool written = false, tried = true;
-    if (withSettings) {
+    if (placeTaken) {
+      written = false;  // the page is not stored
+    } else if (withSettings) {
       // The page's own drawing settings go with it; they are stored as not changed (and stay
       // changed when the file could not be written).
       z->changed = 0;

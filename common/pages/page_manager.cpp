@@ -22,6 +22,7 @@
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_paths.h"
 #include "common/project/project_store.h"
+#include "common/report/error_report_internal.h"
 #include "common/titleblock/emblem_pages.h"
 #include "common/titleblock/stamp_data.h"
 #include "common/titleblock/title_block_texts.h"
@@ -206,6 +207,7 @@ void LoadPlanPageCounts(void) {
   common::PageNumbering& n = Pages();
   const int kind = common::CurrentPlanKind();
   n.totalPages = n.pageCount = n.pageOffset = 0;
+  n.unstoredPage = 0;
   for (int16_t& c : n.counts) c = 0;
   if (kind == 2) n.counts[0] = 1;
   const common::PageCountLocation& at = n.location;
@@ -292,27 +294,47 @@ int LoadPlanPage(int page) {
 int SaveCurrentPlanPage(int page) {
   ApplDllVezMu* host = common::Host();
   if (!common::EditAllowed()) return 0;
-  bool saved = false;
+  int result = 0;
   common::PageNumbering& n = Pages();
   if (common::FieldStoreWritable() && common::ValidPlanKind(common::CurrentPlanKind()) && page >= 1 &&
       page <= common::ScratchPage()) {
     const bool logical = host->logical_page_state != common::kNoLogicalPage;
     const bool sheetChanged = host->drawing_size && host->drawing_size->changed != 0;
-    // Saving page count + 1 (or any later page) with something on it extends the plan. The page
-    // is written first and the longer count stored and committed after it, so that a process
-    // ended in between leaves a count that names only stored pages.
-    const bool extends =
-        (common::DrawingChanged() || logical || sheetChanged) && n.pageCount < page && page <= common::PlanPageLimit();
-    if (extends) {
-      n.pageCount = page;
-      n.freePages = common::PlanPageLimit() - page;
+    // Saving page count + 1 (or any later page) with something on it extends the plan, but never
+    // over a page whose save failed: the count names only stored pages.
+    const bool extends = (common::DrawingChanged() || logical || sheetChanged) && n.pageCount < page &&
+                         page <= common::PlanPageLimit() && (n.unstoredPage == 0 || page <= n.unstoredPage);
+    bool failed = false, saved = false;
+    if (logical) {
+      const int stored = common::CallSaveLogicalPage(page);
+      if (stored == -1)
+        saved = true;
+      else if (common::PageHooks().saveLogicalPage)
+        failed = true;
     }
-    if (logical && common::CallSaveLogicalPage(page) == -1) saved = true;
-    if (SavePlanPageGraphics(page) == 1) saved = true;
-    if (extends) common::CommitPlanPageCounts();
+    // The sheet is written as the page it becomes: an extending page counts as within the plan.
+    const common::PlanPageGraphicsSave graphics = common::StorePlanPageGraphics(page, extends ? page : n.pageCount);
+    if (graphics == common::PlanPageGraphicsSave::kWritten) saved = true;
+    if (graphics == common::PlanPageGraphicsSave::kFailed) failed = true;
+    if (failed) {
+      // The count stays as it was, and no later page extends it past this one until it is stored.
+      if (page > n.pageCount && (n.unstoredPage == 0 || page < n.unstoredPage)) n.unstoredPage = page;
+      common::ReportUnstoredPlanPage(page);
+      result = common::kPlanPageNotStored;
+    } else {
+      if (page == n.unstoredPage) n.unstoredPage = 0;
+      // The page is written first and the longer count stored and committed after it, so that a
+      // process ended in between leaves a count that names only stored pages.
+      if (extends) {
+        n.pageCount = page;
+        n.freePages = common::PlanPageLimit() - page;
+        common::CommitPlanPageCounts();
+      }
+      result = saved ? 1 : 0;
+    }
   }
   ApplPageToolSet(n.pageCount, page, n.pageOffset);
-  return saved ? 1 : 0;
+  return result;
 }
 
 int LastPlanPageGraphicsLoad(void) { return common::LastGraphicsLoad(); }
@@ -373,38 +395,65 @@ int LoadPlanPageGraphics(void) {
   return result;
 }
 
-int SavePlanPageGraphics(int page) {
-  ApplDllVezMu* host = common::Host();
-  if (!host) return 0;
+namespace common {
+
+PlanPageGraphicsSave StorePlanPageGraphics(int page, int pageCount) {
+  ApplDllVezMu* host = Host();
+  if (!host) return PlanPageGraphicsSave::kNothing;
   DrawingDataAdress(1);
-  const bool withSettings = common::PageSettingsDefaults() != nullptr;
+  const bool withSettings = PageSettingsDefaults() != nullptr;
   DrawingSizeBlock* z = host->drawing_size;
   const DrawingSettingsBlock* s = host->drawing_settings;
-  if (z && s && (z->sheetGridX != s->gridStepX || z->sheetGridY != s->gridStepY) && page <= Pages().pageCount &&
-      withSettings)
+  if (z && s && (z->sheetGridX != s->gridStepX || z->sheetGridY != s->gridStepY) && page <= pageCount && withSettings)
     z->changed = 1;
-  int saved = 0;
+  PlanPageGraphicsSave result = PlanPageGraphicsSave::kNothing;
   const bool settingsChanged = z && z->changed && withSettings;
-  if ((common::DrawingChanged() || settingsChanged) && common::ValidPlanKind(common::CurrentPlanKind()) && page >= 1 &&
-      page <= common::ScratchPage()) {
+  if ((DrawingChanged() || settingsChanged) && ValidPlanKind(CurrentPlanKind()) && page >= 1 && page <= ScratchPage()) {
     char folder[MAX_PATH], name[MAX_PATH];
     MakePlanPageFileName(page, folder, name);
-    common::StagePageFile(page, name);
-    if (withSettings) {
-      // The page's own drawing settings go with it; they are stored as not changed.
+    // A staged drawing is put in place only after the run's commit: a page whose place cannot
+    // take a file (a folder stands there) is not stored, as it is not without staging.
+    const DWORD place = GetFileAttributesA((std::string(folder) + name).c_str());
+    const bool placeTaken = place != INVALID_FILE_ATTRIBUTES && (place & FILE_ATTRIBUTE_DIRECTORY);
+    if (!placeTaken) StagePageFile(page, name);
+    bool written = false, tried = true;
+    if (placeTaken) {
+      written = false;  // the page is not stored
+    } else if (withSettings) {
+      // The page's own drawing settings go with it; they are stored as not changed (and stay
+      // changed when the file could not be written).
       z->changed = 0;
-      saved = SaveStrovanTervlap(common::kPlanPageSignature, folder, name, z) ? 1 : 0;
-    } else if (common::SheetHasRecords()) {
-      saved = SaveStrovanTervlap(common::kPlanPageSignature, folder, name, nullptr) ? 1 : 0;
+      written = SaveStrovanTervlap(kPlanPageSignature, folder, name, z) != 0;
+      if (!written) z->changed = 1;
+    } else if (SheetHasRecords()) {
+      written = SaveStrovanTervlap(kPlanPageSignature, folder, name, nullptr) != 0;
     } else {
+      tried = false;
       std::string path = std::string(folder) + name;
       DeleteFileA(path.c_str());
-      common::UnstagePageFile(page);
+      UnstagePageFile(page);
     }
-    if (saved && common::Module().ond) common::Module().ond->plan_changed = 1;
+    if (written) {
+      result = PlanPageGraphicsSave::kWritten;
+      if (Module().ond) Module().ond->plan_changed = 1;
+    } else if (tried) {
+      result = PlanPageGraphicsSave::kFailed;
+    }
   }
-  if (!common::PageRunBusy()) UpdatePageNavigationButtons();
-  return saved;
+  if (!PageRunBusy()) UpdatePageNavigationButtons();
+  return result;
+}
+
+void ReportUnstoredPlanPage(int page) {
+  char path[MAX_PATH];
+  MakePlanPageFilePath(page, path);
+  report::ShowFileError(nullptr, path);
+}
+
+}  // namespace common
+
+int SavePlanPageGraphics(int page) {
+  return common::StorePlanPageGraphics(page, Pages().pageCount) == common::PlanPageGraphicsSave::kWritten ? 1 : 0;
 }
 
 int DeleteSurplusPageFiles(void) {

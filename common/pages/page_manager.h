@@ -21,7 +21,10 @@ void LoadPlanPageCounts(void);
 void SavePlanPageCounts(void);
 
 // The page primitives. LoadPlanPage returns the logical page's load result (0 or below: read);
-// SaveCurrentPlanPage stores the loaded sheet as page n and returns 1 when something was written.
+// SaveCurrentPlanPage stores the loaded sheet as page n and returns 1 when something was written,
+// 0 when there was nothing to write, and -1 (common::kPlanPageNotStored) when a half of the page
+// could not be written: the failure is reported (message 71 with the page's file), the page count
+// stays as it was, and no later page extends the count past this one until it is stored.
 int LoadPlanPage(int page);
 int SaveCurrentPlanPage(int page);
 // The graphics half: Drawcore's load result (0: no file read); 1 when the file was written.
@@ -82,6 +85,7 @@ struct PageNumbering {
   char sheetSizeText[14] = {0};  // the name of the current sheet size
   char listName[64] = {0};       // plan kind 14: the current list, set by the database-list module
   int limit = kMaxPlanPages;     // the module's page limit (SetPlanPageLimit)
+  int unstoredPage = 0;          // the lowest page above the count whose save failed (0: none)
 };
 PageNumbering& Pages();
 // The module's page limit (1..2048, default 512) and the scratch page that follows from it: every
@@ -91,6 +95,14 @@ int PlanPageLimit();
 int ScratchPage();
 // The module start's choice of count slot and location.
 void SetPlanPageCountLocation(int slot, const PageCountLocation& location);
+
+// SaveCurrentPlanPage's answer for a page that could not be stored.
+constexpr int kPlanPageNotStored = -1;
+// The graphics half of a page save, written as page `page` of a plan of pageCount pages.
+enum class PlanPageGraphicsSave { kNothing, kWritten, kFailed };
+PlanPageGraphicsSave StorePlanPageGraphics(int page, int pageCount);
+// Message 71 with page n's drawing file: the page could not be stored.
+void ReportUnstoredPlanPage(int page);
 
 // The current plan kind (1..20, anything else: no plan) and page of the plan state.
 int CurrentPlanKind();

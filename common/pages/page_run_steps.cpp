@@ -89,7 +89,7 @@ int LoadPlanPageWithProgress(int page) {
   return result;
 }
 
-void SavePlanPageWithProgress(int page, int writeTitle) {
+int SavePlanPageWithProgress(int page, int writeTitle) {
   ApplDllVezMu* host = common::Module().host;
   SetProgressItemText(common::PageRunSaveText());
   const bool live = common::PageRunLiveRedraw();
@@ -111,6 +111,7 @@ void SavePlanPageWithProgress(int page, int writeTitle) {
     SetWriteLayer(common::KeptLayer());
   }
   if (!live) common::SetRunFlag(true);
-  SaveCurrentPlanPage(page);
+  const int result = SaveCurrentPlanPage(page);
   common::SetRunFlag(false);
+  return result;
 }

@@ -41,9 +41,11 @@ HANDLE StartBackgroundThread(LPTHREAD_START_ROUTINE routine);
 void SetProgressItemText(const char* text);
 void SetProgressMessageText(const char* text);
 void StepPageProgressBar(int steps);
-// The load and save steps of a page-by-page run of the generating modules.
+// The load and save steps of a page-by-page run of the generating modules. The save answers as
+// SaveCurrentPlanPage: -1 (common::kPlanPageNotStored) when the page could not be stored, which
+// has been reported; a run that writes pages in turn stops there.
 int LoadPlanPageWithProgress(int page);
-void SavePlanPageWithProgress(int page, int writeTitle);
+int SavePlanPageWithProgress(int page, int writeTitle);
 
 // "Point.X"/"Point.Y" and "Size.X"/"Size.Y" of a section of User.ini, read once per library.
 void ReadDialogPosition(const char* section, int defaultX, int defaultY, int* x, int* y);

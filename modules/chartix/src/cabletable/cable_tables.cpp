@@ -169,7 +169,7 @@ void MarkCablePassLetters(uint8_t used[kPlaceLetters + 1]) {
 
 int AdvanceGostCableLine() {
   CableTablePass& c = CableTables();
-  const GostPageFlow flow{&c.page, &c.sheets, &c.full, &c.row};
+  const GostPageFlow flow{&c.page, &c.sheets, &c.full, &c.row, &c.saveFailed};
   if (c.row == -1) {
     if (!GostFirstSheet(flow)) return -1;
     AppendCableSheetFieldTitle();
@@ -232,7 +232,10 @@ int AdvanceCableTableLine() {
     c.full = true;
     return -1;
   }
-  if (c.page > 0) SavePlanPageWithProgress(c.page, 1);
+  if (c.page > 0 && SavePlanPageWithProgress(c.page, 1) == common::kPlanPageNotStored) {
+    c.full = c.saveFailed = true;
+    return -1;
+  }
   ++c.page;
   ++c.sheets;
   LoadPlanPageWithProgress(c.page);
@@ -398,7 +401,7 @@ int BuildCableTables() {
     // The next place starts a new table; the GOST list's rows follow on.
     if (c.row >= 0 && !c.gost) c.row = c.rowsPerTable;
   }
-  if (c.page > 0) SavePlanPageWithProgress(c.page, 1);
+  if (c.page > 0 && !c.saveFailed) SavePlanPageWithProgress(c.page, 1);
   return c.sheets;
 }
 

@@ -21,7 +21,9 @@ struct CableTablePass {
   int place = -1;   // place letter - 1 of the cable file in hand
   int page = 0;     // the sheet in hand; 0 none loaded
   int sheets = 0;
-  bool full = false;  // the series' page limit was reached
+  bool full = false;  // nothing more is written: the series' page limit was reached, or a sheet
+                      // could not be stored (saveFailed)
+  bool saveFailed = false;  // a sheet could not be stored (reported): the pass ended on it
   bool custom = false;  // the host's custom sheet format
   double x0 = -7.3;
   double width = 409.6;

@@ -138,7 +138,10 @@ int AdvanceDeviceTableCursor(int h, int extra) {
   }
   const int next = c.y + c.pending;
   if (next + h + extra > c.tableHeight) {
-    SavePlanPageWithProgress(c.page, 1);
+    if (SavePlanPageWithProgress(c.page, 1) == common::kPlanPageNotStored) {
+      c.full = c.saveFailed = true;
+      return -1;
+    }
     StartNextSheet(h);
     return 2;
   }
@@ -285,7 +288,7 @@ int WriteDeviceTableSheets(const DeviceTableRows& table, void (*list)(const Devi
   ResetDeviceDataColumn();
   if (list) {
     list(table);
-    if (c.y != -1) SavePlanPageWithProgress(c.page, 1);
+    if (c.y != -1 && !c.saveFailed) SavePlanPageWithProgress(c.page, 1);
     return c.sheets;
   }
   const int fieldUnit = common::Stores().fieldUnit;
@@ -344,7 +347,7 @@ int WriteDeviceTableSheets(const DeviceTableRows& table, void (*list)(const Devi
     WriteDeviceRunEntry(table, i, run);
     i += run;
   }
-  if (c.y != -1) {
+  if (c.y != -1 && !c.saveFailed) {
     if (c.groupOpen) WriteTableRule(-1);
     SavePlanPageWithProgress(c.page, 1);
   }

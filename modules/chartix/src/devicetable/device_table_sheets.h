@@ -34,7 +34,9 @@ struct DeviceSheetCursor {
   bool headingWritten = false;
   bool firstOfField = false;
   bool groupOpen = false;
-  bool full = false;     // the series' page limit was reached: nothing more is written
+  bool full = false;     // nothing more is written: the series' page limit was reached, or a
+                         // sheet could not be stored (saveFailed)
+  bool saveFailed = false;  // a sheet could not be stored (reported): the run ended on it
   // The labels of the progress texts (shared strings 158, 163 and 194), loaded by each run.
   char deviceLabel[12] = "K\xe9sz\xfcl\xe9k...";
   char typeLabel[9] = "T\xedpus...";

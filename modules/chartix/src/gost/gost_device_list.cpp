@@ -57,7 +57,7 @@ double GostTextWidth(const TextStyleData& style, const std::string& text) {
 
 GostPageFlow DeviceGostFlow() {
   DeviceSheetCursor& c = DeviceSheets();
-  return GostPageFlow{&c.page, &c.sheets, &c.full, &c.y};
+  return GostPageFlow{&c.page, &c.sheets, &c.full, &c.y, &c.saveFailed};
 }
 
 // The top of a row that starts `offset` units below the counter, and the y of its text line k.

@@ -278,7 +278,10 @@ bool GostColumnBreak(const GostPageFlow& flow) {
       *flow.full = true;
       return false;
     }
-    SavePlanPageWithProgress(*flow.page, 1);
+    if (SavePlanPageWithProgress(*flow.page, 1) == common::kPlanPageNotStored) {
+      *flow.full = *flow.saveFailed = true;
+      return false;
+    }
     ++*flow.page;
     ++*flow.sheets;
     LoadPlanPageWithProgress(*flow.page);

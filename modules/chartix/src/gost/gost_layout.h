@@ -75,13 +75,15 @@ struct GostPageFlow {
   int* sheets;
   bool* full;
   int* counter;
+  bool* saveFailed;  // set with full when a sheet could not be stored
 };
 // The first sheet of a pass (the series' page limit reached: the pass is full and false comes
 // back): loaded, the counter at 0, the field texts and the left table column's head.
 bool GostFirstSheet(const GostPageFlow& flow);
 // The break of a row that no longer fits: to the right table column when the sheet has one and
 // the left is in hand, else the sheet saved and the next one loaded (never past the series' page
-// limit: then the pass is full and false comes back); the counter at 0 and the column's head.
+// limit, nor past a sheet that could not be stored: then the pass is full and false comes back);
+// the counter at 0 and the column's head.
 bool GostColumnBreak(const GostPageFlow& flow);
 
 // A text in the list's table (layer 3), aligned in the column by its style's position code:

@@ -14,6 +14,7 @@
 #include <tabulon.h>
 
 #include "base/chartix_state.h"
+#include "cabletable/cable_tables.h"
 #include "common/base/memory_blocks.h"
 #include "common/base/module_state.h"
 #include "common/entry/analysis_state_block.h"
@@ -118,8 +119,9 @@ struct DeviceRunBlocks {
   }
 };
 
-// The device pass; false when it took the stop path's way (a database or memory failure, or the
-// run flag cleared).
+// The device pass; false when it took the stop path's way (a database or memory failure, a sheet
+// that could not be stored, or the run flag cleared). A pass that ended on a sheet it could not
+// store cuts no page: the series' later sheets stay.
 bool DevicePass() {
   ClearPageTitleTexts();
   SelectChartTableKind(kDeviceTables);
@@ -145,12 +147,13 @@ bool DevicePass() {
       KeepRunRows(table);
       if (!RunStopped())
         SetProgressMessageText(ResourceText(157, "K\xe9sz\xfcl\xe9k t\xe1" "bl\xe1zatok rajzol\xe1sa").c_str());
-      if (!RunStopped() && WriteDeviceTableSheets(table, GostStandard() ? WriteGostElementList : nullptr) > 0) {
+      if (!RunStopped() && WriteDeviceTableSheets(table, GostStandard() ? WriteGostElementList : nullptr) > 0 &&
+          !DeviceSheets().saveFailed) {
         // The sheet writer leaves its last sheet current: the pages after it go.
         DeleteSurplusPageFiles();
         SavePageTitleTexts();
       }
-      ok = !RunStopped();
+      ok = !RunStopped() && !DeviceSheets().saveFailed;
     }
   }
   DataBaseUnitClose(kDeviceUnit);
@@ -161,11 +164,11 @@ bool CablePass() {
   ClearPageTitleTexts();
   SelectChartTableKind(kCableTables);
   LoadPlanPageCounts();
-  if (WriteCableTableSheets() > 0) {
+  if (WriteCableTableSheets() > 0 && !CableTables().saveFailed) {
     DeleteSurplusPageFiles();
     SavePageTitleTexts();
   }
-  return !RunStopped();
+  return !RunStopped() && !CableTables().saveFailed;
 }
 
 // The sheet shown after the run: the series and page of the start when the run ended on the other

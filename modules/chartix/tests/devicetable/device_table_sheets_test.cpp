@@ -1,7 +1,8 @@
 // The device-table sheets on a written field: the place heading and the quantity of a field's
 // first entry, the title block's field texts, the cursor's fit rule, a new sheet per field and per
 // entry that no longer fits, the entry heights, the drawing scales put back after a run and after
-// a stop, and the sheets and page count a killed run leaves.
+// a stop, the sheets and page count a killed run leaves, and the run that meets a sheet it cannot
+// store.
 #include <string.h>
 
 #include <chrono>
@@ -14,6 +15,7 @@
 #include <drawcore/host_blocks.h>
 #include <drawcore/records.h>
 #include <drawcore/types.h>
+#include <hubrix_double.h>
 #include <tabulon.h>
 #include <testsupport/kill_rounds.h>
 #include <windows.h>
@@ -341,6 +343,37 @@ TEST_F(DeviceTableSheetsTest, AKilledRunLeavesACountThatNamesOnlyWholeStoredShee
     EXPECT_LE(count, longCount);
     ExpectCountNamesWholeSheets(count);
   }
+}
+
+// A sheet whose file cannot be written (a folder where sheet 5's file goes): the run reports it
+// (message 71 with the file), writes no sheet after it, and the series' stored count names only
+// the sheets before it; no page is cut after it.
+TEST_F(DeviceTableSheetsTest, ASheetThatCannotBeStoredEndsTheRunBeforeIt) {
+  constexpr int kUnwritable = 5;
+  char path[MAX_PATH], after[MAX_PATH];
+  MakePlanPageFilePath(kUnwritable, path);
+  MakePlanPageFilePath(kUnwritable + 1, after);
+  ASSERT_TRUE(CreateDirectoryA(path, nullptr));
+  hubrix_double::Reset();
+  std::vector<chartix::DeviceTableRow> rows = EntriesOfEightRows(kLongEntries);
+  chartix::WriteDeviceTableSheets(TableOfRows(rows));
+  EXPECT_TRUE(chartix::DeviceSheets().saveFailed);
+  EXPECT_EQ(common::Pages().pageCount, kUnwritable - 1);
+  EXPECT_EQ(GetFileAttributesA(after), INVALID_FILE_ATTRIBUTES) << "a sheet was written past the one not stored";
+  int reports = 0;
+  for (const hubrix_double::Call& c : hubrix_double::CallsOf("StrovanBoxQuestion"))
+    if (c.numbers[2] == 71) {
+      ++reports;
+      EXPECT_EQ(c.texts[0], path);
+    }
+  EXPECT_EQ(reports, 1);
+  EXPECT_EQ(ReopenedPageCount(), kUnwritable - 1);
+  ExpectCountNamesWholeSheets(kUnwritable - 1);
+  ASSERT_TRUE(RemoveDirectoryA(path));
+  // With the file writable again the run writes the whole series.
+  ASSERT_TRUE(RunSheets(kLongEntries));
+  EXPECT_FALSE(chartix::DeviceSheets().saveFailed);
+  EXPECT_GT(ReopenedPageCount(), kUnwritable);
 }
 
 }  // namespace

@@ -199,7 +199,12 @@ int PlaceListCell(double h, double w) {
       return -1;
     case CellStep::NewPage: break;
   }
-  if (p.pageCount > 0) SavePlanPageWithProgress(p.pageCount, 1);
+  // A page that could not be stored stops the list there: no later page is written past it.
+  if (p.pageCount > 0 && SavePlanPageWithProgress(p.pageCount, 1) == common::kPlanPageNotStored) {
+    p.saveFailed = true;
+    StopListRun();
+    return 2;
+  }
   if (p.pageCount >= common::PlanPageLimit()) {
     WriteErrorReportMessage(kPageLimitMessage, -1, -1, -1);
     StopListRun();
@@ -239,7 +244,7 @@ void DrawListCellFrame(const LineStyleData& style, double w, double h) {
 void FinishGraphicListPages(void) {
   const CellPlacement& p = Placement();
   const bool stopped = !ListRunGoesOn();
-  if (p.pageCount > 0) SavePlanPageWithProgress(p.pageCount, 1);
+  if (p.pageCount > 0 && !p.saveFailed) SavePlanPageWithProgress(p.pageCount, 1);
   FinishGraphicList();
   if (stopped) {
     // A stopped list (by the user or at the page limit) keeps every page it did not reach.

@@ -31,6 +31,7 @@ struct CellPlacement {
   double cellLeft = 0;          // the current cell's left side right of the left edge
   double rowHeight = 0;         // the height of the cell placed last in the row
   double lastWidth = 0;         // the width of the cell placed last
+  bool saveFailed = false;      // a page could not be stored (reported): the list stopped on it
 };
 CellPlacement& Placement();
 

@@ -195,7 +195,8 @@ DWORD WINAPI RegistryGenerationThread(LPVOID) {
     if (CollectScopeRegistry(progress)) {
       ClearPageTitleTexts();
       run.generated = GeneratePlanRegistryPages(&run.pages);
-      run.stopped = !common::PageRunMayGoOn();
+      // A page that could not be stored ends the registry as a stop does: it is not whole.
+      run.stopped = !common::PageRunMayGoOn() || run.pages.saveFailed;
       if (run.generated) {
         // The titles of the pages written are kept also after a stop; only a whole registry cuts
         // the earlier registry's pages after its last one.

@@ -97,8 +97,9 @@ class RegistryPageFlow {
     return result_;
   }
 
-  // No more rows: the page limit was reached, or the run was stopped at a page's end.
-  bool Full() const { return result_.full; }
+  // No more rows: the page limit was reached, the run was stopped at a page's end, or a page could
+  // not be stored.
+  bool Full() const { return result_.full || result_.saveFailed; }
 
  protected:
   bool Fits(double height) const { return across_ + height <= frame_.Room() + 1e-9; }
@@ -111,7 +112,12 @@ class RegistryPageFlow {
       return false;
     }
     if (run_.draw) {
-      SavePlanPageWithProgress(frame_.page, s_.ContextEmblema);
+      // A page that could not be stored ends the registry there: no later page is written past it.
+      if (SavePlanPageWithProgress(frame_.page, s_.ContextEmblema) == common::kPlanPageNotStored) {
+        finished_ = true;
+        result_.saveFailed = true;
+        return false;
+      }
       if (run_.pageSaved) run_.pageSaved(frame_.page);
       // Stopped: the pages written stay, and no page of the earlier registry after them is begun.
       if (!common::PageRunMayGoOn()) {

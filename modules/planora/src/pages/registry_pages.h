@@ -65,6 +65,7 @@ struct RegistryPagesResult {
   int pages = 0;       // pages written (or counted)
   bool stopped = false;  // the run flag was cleared before the registry ended
   bool full = false;     // the plan's page limit was reached
+  bool saveFailed = false;  // a page could not be stored (reported): the registry ended on it
 };
 
 // One pass of the collected registry (the entry list of libs/planregistry) onto pages with the live

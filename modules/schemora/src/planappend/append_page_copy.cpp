@@ -145,7 +145,7 @@ int AppendCopyOnePage(HWND owner, const char* facility, int field, int page) {
     if (ond->OperationRunFlag && cablesWritten && SaveAppendedPlaces()) {
       m.planState->current_page = static_cast<int16_t>(pageBase + 1);
       if (m.host) m.host->logical_page_state = 2;
-      if (SaveCurrentPlanPage(pageBase + 1)) made = pageBase + 1;
+      if (SaveCurrentPlanPage(pageBase + 1) > 0) made = pageBase + 1;
       SaveDeviceNumberRegister();
     }
     ond->OperationRunFlag = 0;

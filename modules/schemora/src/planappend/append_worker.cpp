@@ -65,17 +65,19 @@ void ShowMovedPage(int page) { ShowAppendProgress(page + common::Pages().pageOff
 
 bool AppendSourceIsOpenField() { return !AppendSourceDiffers(); }
 
-// The loaded page marked changed and saved as page `page` of the open field.
-void SaveAppendedPage(int page) {
+// The loaded page marked changed and saved as page `page` of the open field; false when it could
+// not be stored (reported).
+bool SaveAppendedPage(int page) {
   common::ModuleState& m = common::Module();
   if (m.planState) m.planState->current_page = static_cast<int16_t>(page);
   if (m.host) m.host->logical_page_state = kChangedLogicalPage;
   common::SetDrawingChanged(true);
-  SaveCurrentPlanPage(page);
+  return SaveCurrentPlanPage(page) != common::kPlanPageNotStored;
 }
 
 // Source page n rewritten through the redirections and saved as page d (first: the first new
-// page). False when the copy is to end: the source store did not open or a step stopped the run.
+// page). False when the copy is to end: the source store did not open, a step stopped the run or
+// the page could not be stored.
 bool CopySelectedPage(HWND owner, int n, int d, int first, DeviceRedirectTable* devices) {
   PlanAppendState& s = PlanAppend();
   const bool ownStore = AppendSourceDiffers();
@@ -107,7 +109,7 @@ bool CopySelectedPage(HWND owner, int n, int d, int first, DeviceRedirectTable* 
   if (ownStore) DeletePlanMarkerRecords();
   StepPageProgressBar(1);
   ShowAppendProgress(d + common::Pages().pageOffset, common::PageRunSaveText());
-  SaveAppendedPage(d);
+  if (!SaveAppendedPage(d)) return false;
   StepPageProgressBar(1);
   if (PageSavedHook()) PageSavedHook()(d);
   return true;

@@ -1,6 +1,6 @@
 // The copy worker over pages of the open field copied into itself: where the new pages go (after
 // the last page, or before the current one with the later pages moved up with their links), what
-// a stop in the middle leaves, the page limit, and the plan markers taken off a copied page.
+// a stop in the middle leaves, a new page that cannot be stored, the page limit, and the plan markers taken off a copied page.
 #include <string.h>
 
 #include <string>
@@ -9,6 +9,7 @@
 #include <drawcore.h>
 #include <gtest/gtest.h>
 #include <tabulon.h>
+#include <windows.h>
 
 #include "append_pages_fixture.h"
 #include "common/devices/device_model.h"
@@ -84,6 +85,24 @@ TEST_F(AppendWorkerTest, AStoppedCopyKeepsThePagesMadeAndDoesNotSaveTheState) {
   EXPECT_EQ(PageText(11), "page 1");
   EXPECT_EQ(PageText(12), "page 2");
   EXPECT_EQ(SavedPlanAppend().sourceField, 0) << "the state of the last OK stays";
+}
+
+TEST_F(AppendWorkerTest, ANewPageThatCannotBeStoredEndsTheCopyBeforeIt) {
+  MakePages(10);
+  char path[MAX_PATH], after[MAX_PATH];
+  MakePlanPageFilePath(12, path);
+  MakePlanPageFilePath(13, after);
+  ASSERT_TRUE(CreateDirectoryA(path, nullptr)) << "a folder where page 12's file goes";
+  Select({1, 2, 3});
+  SetAppendPageSavedHook(StopAfterSomePages);
+  g_stopAfterPages = 100;
+  RunWorker(0, 1);
+  EXPECT_EQ(g_pagesSaved, 1) << "the copy ends at the page it could not store";
+  EXPECT_EQ(common::Pages().pageCount, 11);
+  EXPECT_EQ(PageText(11), "page 1");
+  EXPECT_EQ(GetFileAttributesA(after), INVALID_FILE_ATTRIBUTES) << "no page is written past it";
+  EXPECT_EQ(SavedPlanAppend().sourceField, 0) << "an incomplete copy keeps the state of the last OK";
+  ASSERT_TRUE(RemoveDirectoryA(path));
 }
 
 TEST_F(AppendWorkerTest, ACopyThatWouldPassThePageLimitChangesNothing) {

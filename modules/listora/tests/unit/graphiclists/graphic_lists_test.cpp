@@ -1,6 +1,6 @@
 // The graphic lists' page machinery: where a cell goes (beside the last, in a new row, on a new
 // page), the pages it starts and the page limit, the end of a list (surplus pages removed, a stopped
-// list keeping the earlier pages), the texts that are not written, the text styles and the 64-bit
+// list keeping the earlier pages, a page that cannot be stored stopping the list on it), the texts that are not written, the text styles and the 64-bit
 // group masks, the title block with its numbers, scope and certified version rows, and the pages
 // shown with the title-block drawing of their page carrying those texts.
 #include <stdint.h>
@@ -12,6 +12,7 @@
 #include <drawcore.h>
 #include <drawcore/testing.h>
 #include <gtest/gtest.h>
+#include <windows.h>
 #include <hubrix/qualified.h>
 
 #include "cells/list_page_frame.h"
@@ -197,6 +198,32 @@ TEST_F(GraphicListPages, AStoppedListKeepsTheEarlierPagesItDidNotReach) {
   EXPECT_TRUE(PageRecords(2).Has("old"));
   EXPECT_TRUE(PageRecords(3).Has("old"));
   EXPECT_NE(Report().find("nem teljes"), std::string::npos);
+}
+
+TEST_F(GraphicListPages, APageThatCannotBeStoredStopsTheListOnIt) {
+  const std::string page = "C:\\ZarvoWin32\\Data\\List\\AdatLista_2_";
+  ASSERT_TRUE(CreateDirectoryA((page + "2.Grf").c_str(), nullptr)) << "a folder where page 2's file goes";
+  auto fileErrors = [] {
+    std::vector<std::string> paths;
+    for (const hubrix_double::Call& c : hubrix_double::CallsOf("StrovanBoxQuestion"))
+      if (c.numbers[2] == 71) paths.push_back(c.texts[0]);
+    return paths;
+  };
+  const size_t before = fileErrors().size();
+  BeginGraphicList(2);
+  for (int i = 0; i < 4 && ond->OperationRunFlag; ++i) {
+    PlaceListCell(266, 410);
+    DrawListText(2, listora::CellLeftX() + 5, listora::CellTopY() - 5, "cell");
+  }
+  EXPECT_EQ(ond->OperationRunFlag, 0) << "the run stops";
+  FinishGraphicListPages();
+  EXPECT_EQ(common::Pages().pageCount, 1);
+  EXPECT_FALSE(Exists(page + "3.Grf")) << "no page is written past the one not stored";
+  const std::vector<std::string> errors = fileErrors();
+  ASSERT_EQ(errors.size(), before + 1) << "reported once";
+  EXPECT_EQ(errors.back(), page + "2.Grf");
+  EXPECT_NE(Report().find("nem teljes"), std::string::npos) << "the list is named incomplete";
+  ASSERT_TRUE(RemoveDirectoryA((page + "2.Grf").c_str()));
 }
 
 TEST_F(GraphicListPages, TextsMarkedAsNotFoundAreNotWritten) {

@@ -1,11 +1,13 @@
 // The registry generation's worker on a kept registry (the collection keeps a list made with the
 // same settings): a whole run writes its pages and cuts the earlier registry's pages after them; a
 // run stopped at the end of its third page of eight keeps pages 4-8 of the earlier run and says in
-// the report that the registry is incomplete; the end sound by the error count; a second start
+// the report that the registry is incomplete; a page that cannot be stored ends the registry
+// there as a stop does, reported, with no page cut; the end sound by the error count; a second start
 // while a run is busy beeps; scope 1 without a selected field shows message 22001 and writes nothing;
 // the progress window closes itself after a whole run when "GenDlgClose" asks it.
 #include <commctrl.h>
 #include <drawcore.h>
+#include <hubrix_double.h>
 #include <standin/call_log.h>
 #include <testsupport/sheet_records.h>
 #include <standin/ui_script.h>
@@ -170,6 +172,35 @@ TEST_F(GenerationRunTest, AStoppedRunKeepsTheEarlierPagesAfterThoseItWrote) {
   for (int page = 4; page <= 8; ++page) EXPECT_EQ(Numbers(page), earlier[page - 1]) << "page " << page << " untouched";
   const std::string report = root->ReadFile(kReport);
   EXPECT_NE(report.find("A tervjegyz\xe9k nem teljes"), std::string::npos) << report;
+}
+
+TEST_F(GenerationRunTest, APageThatCannotBeStoredEndsTheRegistryThereAndCutsNothing) {
+  KeepRegistry("OLD", 45);
+  Run();
+  ASSERT_EQ(common::Pages().pageCount, 8);
+  std::vector<std::vector<std::string>> earlier;
+  for (int page = 1; page <= 8; ++page) earlier.push_back(Numbers(page));
+  // A folder where page 3's file goes.
+  char path[MAX_PATH];
+  MakePlanPageFilePath(3, path);
+  ASSERT_TRUE(DeleteFileA(path));
+  ASSERT_TRUE(CreateDirectoryA(path, nullptr));
+  hubrix_double::Reset();
+  KeepRegistry("NEW", 45);
+  Run();
+  EXPECT_TRUE(planora::GenerationRun().pages.saveFailed);
+  EXPECT_TRUE(planora::GenerationRun().stopped) << "the registry is not whole";
+  EXPECT_EQ(planora::GenerationRun().pages.lastPage, 3);
+  EXPECT_EQ(common::Pages().pageCount, 8) << "no page file deleted";
+  int reports = 0;
+  for (const hubrix_double::Call& c : hubrix_double::CallsOf("StrovanBoxQuestion"))
+    if (c.numbers[2] == 71 && c.texts[0] == path) ++reports;
+  EXPECT_EQ(reports, 1);
+  for (int page = 1; page <= 2; ++page) EXPECT_EQ(Numbers(page).front().substr(0, 3), "NEW") << "page " << page;
+  for (int page = 4; page <= 8; ++page) EXPECT_EQ(Numbers(page), earlier[page - 1]) << "page " << page << " untouched";
+  const std::string report = root->ReadFile(kReport);
+  EXPECT_NE(report.find("A tervjegyz\xe9k nem teljes"), std::string::npos) << report;
+  ASSERT_TRUE(RemoveDirectoryA(path));
 }
 
 TEST_F(GenerationRunTest, TheEndSoundFollowsTheErrorCount) {

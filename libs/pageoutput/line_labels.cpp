@@ -3,7 +3,7 @@
 #include "libs/pageoutput/line_labels.h"
 
 #include "libs/sheet/sheet_drawing.h"
-#include "libs/singleline/line_labels.h"
+#include "libs/linelabels/line_labels.h"
 
 namespace pageoutput {
 

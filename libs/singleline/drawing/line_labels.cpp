@@ -9,7 +9,7 @@
 
 #include "common/base/module_state.h"
 #include "drawing_kit.h"
-#include "libs/singleline/line_labels.h"
+#include "libs/linelabels/line_labels.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 

@@ -13,7 +13,7 @@
 #include <testsupport/module_fixture.h>
 
 #include "common/project/plan_data_segments.h"
-#include "libs/singleline/line_labels.h"
+#include "libs/linelabels/line_labels.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/project_settings_record.h"
 

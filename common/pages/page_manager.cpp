@@ -657,6 +657,8 @@ constexpr char kStagedJournal[] = "PageFiles.jrn";
 struct StagedPageSet {
   bool on = false;
   std::map<int, bool> pages;  // page -> its drawing staged (true) or deleted (false)
+  bool journaled = false;  // the journal was written, with these counts
+  int countBefore = 0, countAfter = 0;
 };
 
 StagedPageSet& StagedPageRun() {
@@ -677,7 +679,11 @@ std::string StagedPageJournalPath() {
 }
 
 // Each staged page put in place (its drawing renamed over the page's file, or the file deleted).
-void PutStagedPagesInPlace(const std::map<int, bool>& pages) {
+// The staged drawing was written whole beside the page's file, so the rename alone puts it in
+// place; a rename that fails keeps it there and is reported. The pages not put in place are
+// left in *left (true when there are none).
+bool PutStagedPagesInPlace(const std::map<int, bool>& pages, std::map<int, bool>* left) {
+  left->clear();
   for (const auto& [page, written] : pages) {
     const std::string path = StagedPageFilePath(page);
     if (!written) {
@@ -686,9 +692,30 @@ void PutStagedPagesInPlace(const std::map<int, bool>& pages) {
     }
     const std::string staged = path + kStagedSuffix;
     if (GetFileAttributesA(staged.c_str()) == INVALID_FILE_ATTRIBUTES) continue;
-    AtomicFile file(path, staged);
-    file.Commit();
+    if (MoveFileExA(staged.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) continue;
+    (*left)[page] = true;
+    ReportUnstoredPlanPage(page);
   }
+  return left->empty();
+}
+
+bool WriteStagedPageJournalOf(int countBefore, int countAfter, const std::map<int, bool>& pages) {
+  const std::string text = StagedPageJournalText(countBefore, countAfter, pages);
+  AtomicFile file(StagedPageJournalPath());
+  return file.Create() && file.Write(text.data(), text.size()) && file.Commit();
+}
+
+// The staged pages of a committed run put in place. The journal goes when all of them are; else
+// a run that has one leaves it naming only those still to do (or as it was when that cannot be
+// written), and the next reading of the page counts tries them again.
+bool FinishStagedPages(bool journaled, int countBefore, int countAfter, const std::map<int, bool>& pages) {
+  std::map<int, bool> left;
+  if (PutStagedPagesInPlace(pages, &left)) {
+    DeleteFileA(StagedPageJournalPath().c_str());
+    return true;
+  }
+  if (journaled) WriteStagedPageJournalOf(countBefore, countAfter, left);
+  return false;
 }
 
 void DropStagedPages(const std::map<int, bool>& pages) {
@@ -756,20 +783,21 @@ bool ParseStagedPageJournal(const std::string& text, int* countBefore, int* coun
 }
 
 bool WriteStagedPageJournal(int countBefore, int countAfter) {
-  const StagedPageSet& s = StagedPageRun();
+  StagedPageSet& s = StagedPageRun();
   if (!s.on) return true;
   if (s.pages.empty()) return true;
-  const std::string text = StagedPageJournalText(countBefore, countAfter, s.pages);
-  AtomicFile file(StagedPageJournalPath());
-  return file.Create() && file.Write(text.data(), text.size()) && file.Commit();
+  s.countBefore = countBefore;
+  s.countAfter = countAfter;
+  s.journaled = WriteStagedPageJournalOf(countBefore, countAfter, s.pages);
+  return s.journaled;
 }
 
-void CommitStagedPageFiles() {
+bool CommitStagedPageFiles() {
   StagedPageSet& s = StagedPageRun();
-  if (!s.on) return;
-  PutStagedPagesInPlace(s.pages);
-  DeleteFileA(StagedPageJournalPath().c_str());
+  if (!s.on) return true;
+  const bool inPlace = FinishStagedPages(s.journaled, s.countBefore, s.countAfter, s.pages);
   s = StagedPageSet();
+  return inPlace;
 }
 
 void DiscardStagedPageFiles() {
@@ -795,10 +823,11 @@ void RecoverStagedPageFiles() {
   // The store's page count tells whether the run's writes were committed: then its drawings are
   // put in place, else they are dropped. A journal that does not read is dropped with nothing.
   if (ParseStagedPageJournal(buffer, &before, &after, &pages)) {
-    if (after != before && Pages().pageCount == after)
-      PutStagedPagesInPlace(pages);
-    else
-      DropStagedPages(pages);
+    if (after != before && Pages().pageCount == after) {
+      FinishStagedPages(true, before, after, pages);
+      return;
+    }
+    DropStagedPages(pages);
   }
   DeleteFileA(journal.c_str());
 }

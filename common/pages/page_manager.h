@@ -172,7 +172,10 @@ void OpenPlanPage(int page, bool checkBackToFirst);
 // journal beside the pages names them with the page count before and after the run; after it,
 // CommitStagedPageFiles puts them in place and removes the journal. A run stopped between the two
 // is finished by RecoverStagedPageFiles when the field's page counts are next read: with the
-// store's page count the journal's "after" the drawings are put in place, else dropped.
+// store's page count the journal's "after" the drawings are put in place, else dropped. A drawing
+// that cannot be put in place (its rename fails) is reported (message 71 with the page's path)
+// and stays staged: CommitStagedPageFiles returns false, and the journal is kept naming the pages
+// left, for the next reading of the counts to finish them.
 void StagePageFiles();
 bool PageFilesStaged();
 // The name of page n's drawing file (its name part) made the staged one when n is staged.
@@ -184,7 +187,7 @@ void UnstagePageFile(int page);
 // True when page n's drawing delete was staged (nothing is deleted yet).
 bool DeleteStagedPageFile(int page);
 bool WriteStagedPageJournal(int countBefore, int countAfter);
-void CommitStagedPageFiles();
+bool CommitStagedPageFiles();
 void DiscardStagedPageFiles();
 void RecoverStagedPageFiles();
 // The journal's text and its reader (false for a text that is not a journal).

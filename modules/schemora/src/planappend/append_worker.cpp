@@ -235,20 +235,21 @@ DWORD WINAPI AppendCopyWorker(LPVOID) {
   CloseSourceFieldStore();
   if (last > 0) {
     // The pages made so far are whole pages of the field, also after a stop: their cable cores,
-    // device numbers and titles are written and the last of them is shown. Only a completed copy
-    // keeps the state for the next use.
+    // device numbers and titles are written and the last of them is shown.
     FlushAppendCableCore();
     SaveDeviceNumberRegister();
     CollectAllPageTitles(owner, 0);
     LoadPlanPage(last);
     UpdatePageNavigationButtons();
-    if (completed) SavePlanAppendState();
   }
   // The journal first (without it only a stop while the drawings are put in place would leave
-  // some of them behind), then the store's commit, then the drawings.
+  // some of them behind), then the store's commit, then the drawings. A drawing that could not be
+  // put in place is reported and left to the journal: the copy is then not complete. Only a
+  // complete copy keeps the state for the next use.
   common::WriteStagedPageJournal(pagesBefore, common::Pages().pageCount);
   if (unit) DataBaseUnitHoldCommits(unit, 0);
-  common::CommitStagedPageFiles();
+  const bool drawingsInPlace = common::CommitStagedPageFiles();
+  if (last > 0 && completed && drawingsInPlace) SavePlanAppendState();
   if (host && !flagWasSet) host->system_flags &= ~common::kPageRunHostFlag;
   ViewSet();
   WindowRedraw();

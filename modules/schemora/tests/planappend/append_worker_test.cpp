@@ -1,6 +1,6 @@
 // The copy worker over pages of the open field copied into itself: where the new pages go (after
 // the last page, or before the current one with the later pages moved up with their links), what
-// a stop in the middle leaves, a new page that cannot be stored, the page limit, and the plan markers taken off a copied page.
+// a stop in the middle leaves, a new page that cannot be stored or put in place, the page limit, and the plan markers taken off a copied page.
 #include <string.h>
 
 #include <string>
@@ -8,6 +8,7 @@
 
 #include <drawcore.h>
 #include <gtest/gtest.h>
+#include <hubrix_double.h>
 #include <tabulon.h>
 #include <windows.h>
 
@@ -31,6 +32,16 @@ int g_pagesSaved = 0;
 
 void StopAfterSomePages(int) {
   if (++g_pagesSaved >= g_stopAfterPages) TheOnd()->OperationRunFlag = 0;
+}
+
+int g_blockedPage = 0;
+
+// After the page's drawing was staged, a folder takes its file's place.
+void BlockPageFileAfterSave(int page) {
+  if (page != g_blockedPage) return;
+  char path[MAX_PATH];
+  MakePlanPageFilePath(page, path);
+  CreateDirectoryA(path, nullptr);
 }
 
 class AppendWorkerTest : public AppendPagesFixture {
@@ -103,6 +114,28 @@ TEST_F(AppendWorkerTest, ANewPageThatCannotBeStoredEndsTheCopyBeforeIt) {
   EXPECT_EQ(GetFileAttributesA(after), INVALID_FILE_ATTRIBUTES) << "no page is written past it";
   EXPECT_EQ(SavedPlanAppend().sourceField, 0) << "an incomplete copy keeps the state of the last OK";
   ASSERT_TRUE(RemoveDirectoryA(path));
+}
+
+TEST_F(AppendWorkerTest, ADrawingThatCannotBePutInPlaceAtTheCommitLeavesTheCopyIncomplete) {
+  MakePages(10);
+  char path[MAX_PATH];
+  MakePlanPageFilePath(12, path);
+  g_blockedPage = 12;
+  SetAppendPageSavedHook(BlockPageFileAfterSave);
+  Select({1, 2, 3});
+  hubrix_double::Reset();
+  RunWorker(0, 1);
+  EXPECT_EQ(common::Pages().pageCount, 13) << "the store's writes were committed";
+  int reported = 0;
+  for (const hubrix_double::Call& c : hubrix_double::CallsOf("StrovanBoxQuestion"))
+    if (c.numbers[2] == 71 && c.texts[0] == path) ++reported;
+  EXPECT_EQ(reported, 1) << "the page left out is reported with its path";
+  EXPECT_EQ(SavedPlanAppend().sourceField, 0) << "the copy is not taken as complete";
+  // The obstacle gone, the next reading of the counts puts the drawing in place.
+  ASSERT_TRUE(RemoveDirectoryA(path));
+  LoadPlanPageCounts();
+  EXPECT_EQ(PageText(12), "page 2");
+  EXPECT_EQ(PageText(13), "page 3");
 }
 
 TEST_F(AppendWorkerTest, ACopyThatWouldPassThePageLimitChangesNothing) {

@@ -789,6 +789,9 @@ bool WriteStagedPageJournal(int countBefore, int countAfter) {
   s.countBefore = countBefore;
   s.countAfter = countAfter;
   s.journaled = WriteStagedPageJournalOf(countBefore, countAfter, s.pages);
+  // Without its journal a run stopped while its drawings are put in place cannot be finished
+  // later: the user is told, with the journal's path.
+  if (!s.journaled) report::ShowFileError(nullptr, StagedPageJournalPath().c_str());
   return s.journaled;
 }
 

@@ -186,6 +186,8 @@ void StagePageFile(int page, char* name);
 void UnstagePageFile(int page);
 // True when page n's drawing delete was staged (nothing is deleted yet).
 bool DeleteStagedPageFile(int page);
+// The journal of the staged pages written before the store's commit; false, after the failure was
+// reported (message 71 with the journal's path), when it cannot be written.
 bool WriteStagedPageJournal(int countBefore, int countAfter);
 bool CommitStagedPageFiles();
 void DiscardStagedPageFiles();

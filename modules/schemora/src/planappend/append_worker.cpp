@@ -244,12 +244,13 @@ DWORD WINAPI AppendCopyWorker(LPVOID) {
   }
   // The journal first (without it only a stop while the drawings are put in place would leave
   // some of them behind), then the store's commit, then the drawings. A drawing that could not be
-  // put in place is reported and left to the journal: the copy is then not complete. Only a
-  // complete copy keeps the state for the next use.
-  common::WriteStagedPageJournal(pagesBefore, common::Pages().pageCount);
+  // put in place is reported and left to the journal: the copy is then not complete, and neither is
+  // one whose journal could not be written (reported too). Only a complete copy keeps the state for
+  // the next use.
+  const bool journaled = common::WriteStagedPageJournal(pagesBefore, common::Pages().pageCount);
   if (unit) DataBaseUnitHoldCommits(unit, 0);
   const bool drawingsInPlace = common::CommitStagedPageFiles();
-  if (last > 0 && completed && drawingsInPlace) SavePlanAppendState();
+  if (last > 0 && completed && journaled && drawingsInPlace) SavePlanAppendState();
   if (host && !flagWasSet) host->system_flags &= ~common::kPageRunHostFlag;
   ViewSet();
   WindowRedraw();

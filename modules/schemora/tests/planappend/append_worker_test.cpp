@@ -138,6 +138,26 @@ TEST_F(AppendWorkerTest, ADrawingThatCannotBePutInPlaceAtTheCommitLeavesTheCopyI
   EXPECT_EQ(PageText(13), "page 3");
 }
 
+TEST_F(AppendWorkerTest, ACopyWhoseJournalCannotBeWrittenIsReportedAndNotTakenAsComplete) {
+  MakePages(10);
+  char folder[MAX_PATH], name[MAX_PATH];
+  MakePlanPageFileName(1, folder, name);
+  const std::string journal = std::string(folder) + "PageFiles.jrn";
+  ASSERT_TRUE(CreateDirectoryA(journal.c_str(), nullptr)) << "a folder where the journal goes";
+  Select({1, 2});
+  hubrix_double::Reset();
+  RunWorker(0, 1);
+  int reported = 0;
+  for (const hubrix_double::Call& c : hubrix_double::CallsOf("StrovanBoxQuestion"))
+    if (c.numbers[2] == 71 && c.texts[0] == journal) ++reported;
+  EXPECT_EQ(reported, 1) << "the journal left out is reported with its path";
+  EXPECT_EQ(common::Pages().pageCount, 12) << "the copy itself was committed and its drawings put in place";
+  EXPECT_EQ(PageText(11), "page 1");
+  EXPECT_EQ(PageText(12), "page 2");
+  EXPECT_EQ(SavedPlanAppend().sourceField, 0) << "the copy is not taken as complete";
+  ASSERT_TRUE(RemoveDirectoryA(journal.c_str()));
+}
+
 TEST_F(AppendWorkerTest, ACopyThatWouldPassThePageLimitChangesNothing) {
   MakePages(4);
   common::Pages().pageCount = 510;  // the field is all but full

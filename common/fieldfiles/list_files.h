@@ -99,6 +99,10 @@ TerminalStripBuffer& StripBuffer();
 TerminalWireBuffer& WireBuffer();
 PlacedDeviceBuffer& PlacedDevices();
 
+// The bytes SaveTerminalStrip writes of `buffer` (its header and room), 0 for an empty strip,
+// which it does not write.
+int TerminalStripSaveLength(const TerminalStripBuffer& buffer, int exact);
+
 // A view that keeps the terminal units (13 and 10) open for its whole life names the routine
 // that closes it, and with it both units. Any later open of either unit lets the view go first,
 // so no other work opens, and at its end closes, a unit under an open view. The view ends its

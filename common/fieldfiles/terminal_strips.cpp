@@ -118,19 +118,28 @@ void LoadTerminalStrip(int unit, int place, int strip) {
 
 void SaveTerminalStrip(int place, int strip, int exact) {
   TerminalStripBuffer& buffer = common::StripBuffer();
-  int count = std::min<int>(buffer.header.count, kStripTerminals);
-  if (count < 1 || strip < 1) return;
+  const int bytes = common::TerminalStripSaveLength(buffer, exact);
+  if (bytes < 1 || strip < 1) return;
   int element = common::PlaceElement(place);
   if (element < 1) return;
+  if (!EnsureSegments(kConectionUnit, 1, element, strip)) return;
+  memcpy(buffer.header.version, "V10.0", 6);
+  if (DataBaseSegmensWrite(kConectionUnit, 1, element, strip, &buffer, bytes) >= 0) FinishListWrite(kConectionUnit);
+}
+
+namespace common {
+
+int TerminalStripSaveLength(const TerminalStripBuffer& buffer, int exact) {
+  const int count = std::min<int>(buffer.header.count, kStripTerminals);
+  if (count < 1) return 0;
   // Room to grow: the next multiple of 64 above the count, 1022 from 960 terminals on.
   int room = count;
   if (!exact) room = count / 64 < 15 ? (count / 64 + 1) * 64 : 1022;
-  if (!EnsureSegments(kConectionUnit, 1, element, strip)) return;
-  memcpy(buffer.header.version, "V10.0", 6);
   // The stored strip carries its room and four bytes more; never more than the buffer holds.
-  int bytes = std::min(room * common::kRecordSize + 12, common::kBufferSize);
-  if (DataBaseSegmensWrite(kConectionUnit, 1, element, strip, &buffer, bytes) >= 0) FinishListWrite(kConectionUnit);
+  return std::min(room * kRecordSize + 12, kBufferSize);
 }
+
+}  // namespace common
 
 void ClearTerminalStripSegment(int place, int strip) {
   int element = common::PlaceElement(place);

@@ -1,5 +1,8 @@
 #include "terminals/terminal_lists.h"
 
+#include <string.h>
+
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -65,10 +68,22 @@ struct KeptStrip {
   unsigned long long used = 0;  // the switch it was last loaded by
   TerminalStripBuffer* buffer = nullptr;
 };
+// A kept strip pushed out of the buffers: the bytes its write-back stores (header and room), held
+// instead of written. The strips of a large field take turns at every page, far more of them than
+// there are buffers, and each turn would be a write and a read of the unit.
+struct PackedStrip {
+  int exact = 0;  // the room it was packed with
+  std::vector<uint8_t> bytes;
+};
+constexpr size_t kPackedRoom = 32u * 1024u * 1024u;  // beyond it the oldest strips are written back
+int PackedKey(int place, int strip) { return place * (kMountingPlaceRails + 1) + strip; }
+
 struct KeptStrips {
   bool collecting = false;  // from the reset to the first write-back of all strips
   unsigned long long switches = 0;
   std::vector<KeptStrip> strips;
+  std::map<int, PackedStrip> packed;  // by PackedKey
+  size_t packedBytes = 0;
   // Buffers of strips written back, for the next strips kept: a fresh buffer of 1.2 MB costs its
   // pages' first touches and its return to the system at every strip.
   std::vector<TerminalStripBuffer*> spare;
@@ -117,6 +132,70 @@ void WriteBackKept(const LoadedStripKey& loaded, KeptStrip& k) {
   k.buffer = nullptr;
 }
 
+// The kept strip packed to what its write-back would store, or written back when that would store
+// nothing (an empty strip, no strip or place element: a later load then reads what the unit has)
+// or the packed strips fill their room.
+void PushOutKept(const LoadedStripKey& loaded, KeptStrip& k) {
+  KeptStrips& kept = Kept();
+  const int exact = loaded.exact ? 1 : 0;
+  const int length = common::TerminalStripSaveLength(*k.buffer, exact);
+  if (length < 1 || k.strip < 1 || k.strip > kMountingPlaceRails || k.place < 1 ||
+      common::fieldfiles::PlaceListElement(k.place) < 1 || kept.packedBytes + static_cast<size_t>(length) > kPackedRoom) {
+    WriteBackKept(loaded, k);
+    return;
+  }
+  memcpy(k.buffer->header.version, "V10.0", 6);  // as the write-back stores it
+  const uint8_t* bytes = reinterpret_cast<const uint8_t*>(k.buffer);
+  PackedStrip& p = kept.packed[PackedKey(k.place, k.strip)];
+  p.exact = exact;
+  p.bytes.assign(bytes, bytes + length);
+  kept.packedBytes += static_cast<size_t>(length);
+  kept.Retire(k.buffer);
+  k.buffer = nullptr;
+}
+
+// (place, strip) into the module's buffer as a load from the unit would give it: a packed strip
+// its header and used slots with the rest cleared (the load clears what lies after the slots), else
+// the unit's.
+void LoadKeptOrStored(int place, int strip) {
+  KeptStrips& kept = Kept();
+  auto found = kept.packed.find(PackedKey(place, strip));
+  if (found == kept.packed.end()) {
+    LoadTerminalStrip(kConectionUnit, place, strip);
+    return;
+  }
+  TerminalStripBuffer& buffer = common::StripBuffer();
+  const std::vector<uint8_t>& bytes = found->second.bytes;
+  // The slots the load keeps: the count, cut to the records stored (a packed strip has one at
+  // least, its room at most 1022 of them).
+  TerminalStripHeader header;
+  memcpy(&header, bytes.data(), sizeof header);
+  const size_t stored = (bytes.size() - sizeof header) / sizeof(TerminalConnectRecord);
+  const size_t count = std::min<size_t>(static_cast<size_t>(header.count), stored);
+  header.count = static_cast<int16_t>(count);
+  const size_t used = sizeof header + sizeof(TerminalConnectRecord) * count;
+  memcpy(&buffer, bytes.data(), used);
+  buffer.header = header;
+  memset(reinterpret_cast<uint8_t*>(&buffer) + used, 0, sizeof buffer - used);
+  kept.packedBytes -= bytes.size();
+  kept.packed.erase(found);
+}
+
+// Every packed strip written back as it was packed.
+void WriteBackPacked() {
+  KeptStrips& kept = Kept();
+  for (auto& entry : kept.packed) {
+    TerminalStripBuffer* buffer = kept.NewBuffer();
+    memcpy(buffer, entry.second.bytes.data(), entry.second.bytes.size());
+    TerminalStripBuffer* current = Exchange(buffer);
+    SaveTerminalStrip(entry.first / (kMountingPlaceRails + 1), entry.first % (kMountingPlaceRails + 1),
+                      entry.second.exact);
+    kept.Retire(Exchange(current));
+  }
+  kept.packed.clear();
+  kept.packedBytes = 0;
+}
+
 }  // namespace
 
 bool& TerminalStripsKept() {
@@ -153,10 +232,10 @@ void SwitchLoadedTerminalStrip(int place, int strip) {
         size_t oldest = 0;
         for (size_t i = 1; i < kept.strips.size(); ++i)
           if (kept.strips[i].used < kept.strips[oldest].used) oldest = i;
-        WriteBackKept(loaded, kept.strips[oldest]);
+        PushOutKept(loaded, kept.strips[oldest]);
         kept.strips.erase(kept.strips.begin() + static_cast<long>(oldest));
       }
-      LoadTerminalStrip(kConectionUnit, place, strip);
+      LoadKeptOrStored(place, strip);
     }
     loaded.place = place;
     loaded.strip = strip;
@@ -166,6 +245,7 @@ void SwitchLoadedTerminalStrip(int place, int strip) {
   // Every kept strip is written back: from here on the unit holds every strip.
   for (KeptStrip& k : kept.strips) WriteBackKept(loaded, k);
   kept.strips.clear();
+  WriteBackPacked();
   if (place == -1 || strip == -1) {
     kept.collecting = false;
     kept.FreeSpare();
@@ -179,6 +259,8 @@ void ForgetKeptTerminalStrips() {
   KeptStrips& kept = Kept();
   for (KeptStrip& k : kept.strips) delete k.buffer;
   kept.strips.clear();
+  kept.packed.clear();
+  kept.packedBytes = 0;
   kept.FreeSpare();
   kept.collecting = false;
 }

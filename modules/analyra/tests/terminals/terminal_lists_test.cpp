@@ -40,11 +40,15 @@ class TerminalLists : public StripFixture {
     StripFixture::TearDown();
   }
   std::string ConectionPath() { return FieldFolder(7) + "\\Conection.Inf"; }
+
+ public:
   int SegmentLength(int element, int segment) {
     int count = 0, sizes[64] = {};
     if (DataBaseGetSegmens(kConectionUnit, 1, element, &count, sizes, 64) < 0 || count < segment) return -1;
     return sizes[segment - 1];
   }
+
+ protected:
   // The fixture's strip copied into the module's strip buffer.
   void IntoStripBuffer() { memcpy(&common::StripBuffer(), strip.get(), sizeof(TerminalStripBuffer)); }
 };
@@ -145,6 +149,61 @@ TEST_F(TerminalLists, TheCollectionKeepsItsStripsAndWritesThemBackAsTheOneStripC
     SwitchLoadedTerminalStrip(1, k);
     EXPECT_EQ(common::StripBuffer().header.count, 20);
     EXPECT_EQ(TerminalSlot(common::StripBuffer().terminals[19]).LabelText(0), std::to_string(k));
+  }
+}
+
+// The buffer after every change of strip (its used slots and whether anything lies after them)
+// and every stored segment at the end, for the kept strips or the one-strip cache.
+struct StripTrace {
+  std::vector<std::string> loads;
+  std::vector<std::string> segments;
+};
+StripTrace TraceStripTurns(TerminalLists& test, bool kept) {
+  TerminalStripsKept() = kept;
+  ResetTerminalConnectionList(2);
+  TerminalStripsKept() = true;
+  StripTrace trace;
+  static const std::vector<uint8_t> zeros(sizeof(TerminalStripBuffer));
+  // 24 strips in turn, more than the collection keeps in buffers: strip 1 grows long at once and
+  // the others a slot a turn, so that the buffers the others come back in held longer strips.
+  for (int round = 0; round < 4; ++round) {
+    for (int k = 1; k <= 24; ++k) {
+      SwitchLoadedTerminalStrip(1, k);
+      TerminalStripBuffer& s = common::StripBuffer();
+      const size_t used = sizeof(TerminalStripHeader) + sizeof(TerminalConnectRecord) * static_cast<size_t>(s.header.count);
+      const uint8_t* bytes = reinterpret_cast<const uint8_t*>(&s);
+      const bool clearAfter = memcmp(bytes + used, zeros.data(), sizeof s - used) == 0;
+      trace.loads.push_back(std::string(reinterpret_cast<const char*>(bytes), used) + (clearAfter ? "" : "stale"));
+      for (int n = k == 1 && round == 0 ? 40 : 1; n > 0; --n) {
+        TerminalSlot slot(s.terminals[s.header.count++]);
+        memset(slot.Bytes(), 0, sizeof(TerminalConnectRecord));
+        slot.SetState(kSlotPresent);
+        slot.SetLabel(0, std::to_string(k * 100 + round).c_str());
+      }
+    }
+  }
+  SwitchLoadedTerminalStrip(-1, -1);
+  for (int k = 1; k <= 24; ++k) {
+    const int length = test.SegmentLength(4, k);
+    std::string segment(static_cast<size_t>(std::max(length, 0)), '\0');
+    int read = 0;
+    DataBaseSegmensRead(kConectionUnit, 1, 4, k, segment.data(), length, &read);
+    trace.segments.push_back(segment);
+  }
+  return trace;
+}
+
+TEST_F(TerminalLists, StripsPushedOutOfTheKeptBuffersComeBackAndAreStoredAsByTheOneStripCache) {
+  const StripTrace cache = TraceStripTurns(*this, false);
+  const StripTrace kept = TraceStripTurns(*this, true);
+  ASSERT_EQ(kept.loads.size(), cache.loads.size());
+  for (size_t i = 0; i < cache.loads.size(); ++i) {
+    EXPECT_EQ(cache.loads[i].find("stale"), std::string::npos) << i;
+    EXPECT_TRUE(kept.loads[i] == cache.loads[i]) << "turn " << i << " (strip " << i % 24 + 1 << ")";
+  }
+  for (size_t k = 0; k < cache.segments.size(); ++k) {
+    EXPECT_EQ(cache.segments[k].size(), 64 * 1162 + 12u) << k + 1;
+    EXPECT_TRUE(kept.segments[k] == cache.segments[k]) << "strip " << k + 1;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -146,7 +147,9 @@ void AbandonTerminalLists() {
 // left behind is made anew by the next one.
 void OptimizeTerminalStrips(int pageCount) {
   SetProgressMessageText(AnalysisText('M', 403));
-  SwitchLoadedTerminalStrip(-1, -1);
+  // The collected strips are taken as the arrangement reaches them (each is written once, arranged)
+  // and the rest written back after it.
+  HoldCollectedTerminalStrips();
   ResetPageWorkFiles(pageCount);
   WireList().open = OpenWireListCopy();
   const bool wires = WireList().open;
@@ -174,13 +177,13 @@ void OptimizeTerminalStrips(int pageCount) {
       if (wires) LoadPlaceTerminalStripSettings(i);
       ForgetPlaceJunctions();
       // A place without panels has all 62 rails, mostly without a strip: a rail above the place's
-      // stored strips reads as an empty strip, which the buffer already holds when the rail before
-      // was one too.
-      const int stored = StoredTerminalStrips(i);
+      // stored and held strips reads as an empty strip, which the buffer already holds when the
+      // rail before was one too.
+      const int stored = std::max(StoredTerminalStrips(i), HighestHeldTerminalStrip(i));
       for (int k = 1; k <= kMountingPlaceRails; ++k) {
         if (!StripInUse(*record, k)) continue;
         if (k <= stored || !emptyStrip) {
-          LoadTerminalStrip(kConectionUnit, i, k);
+          if (!TakeHeldTerminalStrip(i, k)) LoadTerminalStrip(kConectionUnit, i, k);
           emptyStrip = k > stored;
         }
         if (StripSlotCount(strip) >= 1) {
@@ -200,6 +203,7 @@ void OptimizeTerminalStrips(int pageCount) {
     }
     StepPageProgressBar(1);
   }
+  WriteBackHeldTerminalStrips();
   ForgetArrangementJunctions();
   CurrentTerminalStrip() = CurrentStrip{};
   LoadedTerminalStrip().exact = true;  // the strips are arranged: each keeps its exact length

@@ -132,6 +132,11 @@ void WriteBackKept(const LoadedStripKey& loaded, KeptStrip& k) {
   k.buffer = nullptr;
 }
 
+// A strip the write-back stores (given slots): one of a rail of a place with a list element.
+bool Storable(int place, int strip) {
+  return strip >= 1 && strip <= kMountingPlaceRails && place >= 1 && common::fieldfiles::PlaceListElement(place) >= 1;
+}
+
 // The kept strip packed to what its write-back would store, or written back when that would store
 // nothing (an empty strip, no strip or place element: a later load then reads what the unit has)
 // or the packed strips fill their room.
@@ -139,8 +144,7 @@ void PushOutKept(const LoadedStripKey& loaded, KeptStrip& k) {
   KeptStrips& kept = Kept();
   const int exact = loaded.exact ? 1 : 0;
   const int length = common::TerminalStripSaveLength(*k.buffer, exact);
-  if (length < 1 || k.strip < 1 || k.strip > kMountingPlaceRails || k.place < 1 ||
-      common::fieldfiles::PlaceListElement(k.place) < 1 || kept.packedBytes + static_cast<size_t>(length) > kPackedRoom) {
+  if (length < 1 || !Storable(k.place, k.strip) || kept.packedBytes + static_cast<size_t>(length) > kPackedRoom) {
     WriteBackKept(loaded, k);
     return;
   }
@@ -154,31 +158,36 @@ void PushOutKept(const LoadedStripKey& loaded, KeptStrip& k) {
   k.buffer = nullptr;
 }
 
+// A buffer whose first `stored` bytes (at least a header and one record) are what its write-back
+// stored, made what the load of them gives: the count cut to the records stored, the version the
+// write-back set, and all after the slots cleared.
+void AsLoaded(TerminalStripBuffer& buffer, size_t stored) {
+  const size_t records = (stored - sizeof(TerminalStripHeader)) / sizeof(TerminalConnectRecord);
+  const size_t count = std::min<size_t>({static_cast<size_t>(buffer.header.count), kStripTerminals, records});
+  buffer.header.count = static_cast<int16_t>(count);
+  memcpy(buffer.header.version, "V10.0", 6);
+  const size_t used = sizeof(TerminalStripHeader) + sizeof(TerminalConnectRecord) * count;
+  memset(reinterpret_cast<uint8_t*>(&buffer) + used, 0, sizeof buffer - used);
+}
+
+// A packed strip into the module's buffer as the load of what it would have stored gives it.
+void Unpack(std::map<int, PackedStrip>::iterator packed) {
+  KeptStrips& kept = Kept();
+  TerminalStripBuffer& buffer = common::StripBuffer();
+  const std::vector<uint8_t>& bytes = packed->second.bytes;
+  memcpy(&buffer, bytes.data(), bytes.size());
+  AsLoaded(buffer, bytes.size());
+  kept.packedBytes -= bytes.size();
+  kept.packed.erase(packed);
+}
+
 // (place, strip) into the module's buffer as a load from the unit would give it: a packed strip
-// its header and used slots with the rest cleared (the load clears what lies after the slots), else
-// the unit's.
+// from its bytes, else the unit's.
 void LoadKeptOrStored(int place, int strip) {
   KeptStrips& kept = Kept();
   auto found = kept.packed.find(PackedKey(place, strip));
-  if (found == kept.packed.end()) {
-    LoadTerminalStrip(kConectionUnit, place, strip);
-    return;
-  }
-  TerminalStripBuffer& buffer = common::StripBuffer();
-  const std::vector<uint8_t>& bytes = found->second.bytes;
-  // The slots the load keeps: the count, cut to the records stored (a packed strip has one at
-  // least, its room at most 1022 of them).
-  TerminalStripHeader header;
-  memcpy(&header, bytes.data(), sizeof header);
-  const size_t stored = (bytes.size() - sizeof header) / sizeof(TerminalConnectRecord);
-  const size_t count = std::min<size_t>(static_cast<size_t>(header.count), stored);
-  header.count = static_cast<int16_t>(count);
-  const size_t used = sizeof header + sizeof(TerminalConnectRecord) * count;
-  memcpy(&buffer, bytes.data(), used);
-  buffer.header = header;
-  memset(reinterpret_cast<uint8_t*>(&buffer) + used, 0, sizeof buffer - used);
-  kept.packedBytes -= bytes.size();
-  kept.packed.erase(found);
+  if (found == kept.packed.end()) LoadTerminalStrip(kConectionUnit, place, strip);
+  else Unpack(found);
 }
 
 // Every packed strip written back as it was packed.
@@ -253,6 +262,61 @@ void SwitchLoadedTerminalStrip(int place, int strip) {
   loaded.place = place;
   loaded.strip = strip;
   if (place != -1 && strip != -1) LoadTerminalStrip(kConectionUnit, place, strip);
+}
+
+void HoldCollectedTerminalStrips() {
+  KeptStrips& kept = Kept();
+  LoadedStripKey& loaded = LoadedTerminalStrip();
+  if (!kept.collecting) {
+    SwitchLoadedTerminalStrip(-1, -1);
+    return;
+  }
+  if (loaded.place != -1 && loaded.strip != -1)
+    kept.strips.push_back(KeptStrip{loaded.place, loaded.strip, ++kept.switches, Exchange(kept.NewBuffer())});
+  kept.collecting = false;
+  loaded.place = loaded.strip = -1;
+}
+
+int HighestHeldTerminalStrip(int place) {
+  const KeptStrips& kept = Kept();
+  int highest = 0;
+  for (const KeptStrip& k : kept.strips)
+    if (k.place == place && k.strip > highest) highest = k.strip;
+  for (auto p = kept.packed.lower_bound(PackedKey(place, 0)); p != kept.packed.end() && p->first <= PackedKey(place, kMountingPlaceRails); ++p)
+    highest = std::max(highest, p->first % (kMountingPlaceRails + 1));
+  return highest;
+}
+
+bool TakeHeldTerminalStrip(int place, int strip) {
+  KeptStrips& kept = Kept();
+  const int exact = LoadedTerminalStrip().exact ? 1 : 0;
+  for (size_t i = 0; i < kept.strips.size(); ++i) {
+    KeptStrip& k = kept.strips[i];
+    if (k.place != place || k.strip != strip) continue;
+    // One the write-back would not store stays with the unit: the load reads what the unit has.
+    const int length = common::TerminalStripSaveLength(*k.buffer, exact);
+    if (length < 1 || !Storable(place, strip)) return false;
+    // Copied, not exchanged: the module's buffer stays where its callers hold it.
+    TerminalStripBuffer& buffer = common::StripBuffer();
+    memcpy(&buffer, k.buffer, static_cast<size_t>(length));
+    AsLoaded(buffer, static_cast<size_t>(length));
+    kept.Retire(k.buffer);
+    kept.strips.erase(kept.strips.begin() + static_cast<long>(i));
+    return true;
+  }
+  auto found = kept.packed.find(PackedKey(place, strip));
+  if (found == kept.packed.end()) return false;
+  Unpack(found);
+  return true;
+}
+
+void WriteBackHeldTerminalStrips() {
+  KeptStrips& kept = Kept();
+  const LoadedStripKey& loaded = LoadedTerminalStrip();
+  for (KeptStrip& k : kept.strips) WriteBackKept(loaded, k);
+  kept.strips.clear();
+  WriteBackPacked();
+  kept.FreeSpare();
 }
 
 void ForgetKeptTerminalStrips() {

@@ -36,14 +36,29 @@ LoadedStripKey& LoadedTerminalStrip();
 // or exactly for arranged strips), the new one read (a missing segment gives an empty strip). The
 // loaded pair reads and writes nothing; (-1, -1) only writes back.
 //
-// From the reset to the first write-back of all strips ((-1, -1)), the collection keeps up to 16
-// strips beside the loaded one in memory and writes them back then (or when a 17th is needed, the
-// one loaded longest ago): the unit then holds what the one-strip cache would have written. With
+// From the reset to the first write-back of all strips ((-1, -1)) or their hold for the
+// arrangement, the collection keeps up to 16 strips beside the loaded one in buffers of their own;
+// when a 17th is needed, the one loaded longest ago is packed to the bytes its write-back would
+// store (32 MB of them at most, beyond that it is written back). Kept and packed strips are written
+// back then: the unit then holds what the one-strip cache would have written. With
 // TerminalStripsKept() false every change of strip writes the loaded one back and reads the next.
 void SwitchLoadedTerminalStrip(int place, int strip);
 bool& TerminalStripsKept();
 // Drops the kept strips unwritten (a run that stopped).
 void ForgetKeptTerminalStrips();
+
+// The end of the collection for the arrangement: the loaded strip joins the kept ones, and they are
+// held, unwritten, for the arrangement to take one by one (without kept strips the loaded one is
+// written back, as at (-1, -1)). The held strips belong to the unit's content: what they would
+// have stored counts as stored.
+void HoldCollectedTerminalStrips();
+// The highest strip of the place (1-based position) among the held ones, 0 none.
+int HighestHeldTerminalStrip(int place);
+// A held strip into the module's strip buffer as its write-back and a load would give it; false
+// when (place, strip) is not held or its write-back would store nothing (it is then the unit's).
+bool TakeHeldTerminalStrip(int place, int strip);
+// The held strips not taken written back into the unit.
+void WriteBackHeldTerminalStrips();
 
 // The kind-2 line of every appearance of every slot of the loaded strip into its page's work
 // file: Sor the slot number, the label mode and the shown number. A file that cannot be opened

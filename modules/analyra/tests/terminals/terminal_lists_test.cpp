@@ -3,6 +3,7 @@
 // place level of the terminal wire list.
 #include <string.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -158,31 +159,41 @@ struct StripTrace {
   std::vector<std::string> loads;
   std::vector<std::string> segments;
 };
-StripTrace TraceStripTurns(TerminalLists& test, bool kept) {
-  TerminalStripsKept() = kept;
-  ResetTerminalConnectionList(2);
-  TerminalStripsKept() = true;
-  StripTrace trace;
+void TraceBuffer(StripTrace& trace) {
   static const std::vector<uint8_t> zeros(sizeof(TerminalStripBuffer));
-  // 24 strips in turn, more than the collection keeps in buffers: strip 1 grows long at once and
-  // the others a slot a turn, so that the buffers the others come back in held longer strips.
+  const TerminalStripBuffer& s = common::StripBuffer();
+  const size_t used = sizeof(TerminalStripHeader) + sizeof(TerminalConnectRecord) * static_cast<size_t>(s.header.count);
+  const uint8_t* bytes = reinterpret_cast<const uint8_t*>(&s);
+  const bool clearAfter = memcmp(bytes + used, zeros.data(), sizeof s - used) == 0;
+  trace.loads.push_back(std::string(reinterpret_cast<const char*>(bytes), used) + (clearAfter ? "" : "stale"));
+}
+void AddSlots(int n, int label) {
+  TerminalStripBuffer& s = common::StripBuffer();
+  for (; n > 0; --n) {
+    TerminalSlot slot(s.terminals[s.header.count++]);
+    memset(slot.Bytes(), 0, sizeof(TerminalConnectRecord));
+    slot.SetState(kSlotPresent);
+    slot.SetLabel(0, std::to_string(label).c_str());
+  }
+}
+// 24 strips of each place in turn, more than the collection keeps in buffers: strip 1 grows long
+// at once and the others a slot a turn, so that the buffers the others come back in held longer
+// strips. Each turn leaves a byte after the slots, which the write-back stores with the room and a
+// load clears.
+void CollectInTurns(int places, StripTrace& trace) {
   for (int round = 0; round < 4; ++round) {
-    for (int k = 1; k <= 24; ++k) {
-      SwitchLoadedTerminalStrip(1, k);
-      TerminalStripBuffer& s = common::StripBuffer();
-      const size_t used = sizeof(TerminalStripHeader) + sizeof(TerminalConnectRecord) * static_cast<size_t>(s.header.count);
-      const uint8_t* bytes = reinterpret_cast<const uint8_t*>(&s);
-      const bool clearAfter = memcmp(bytes + used, zeros.data(), sizeof s - used) == 0;
-      trace.loads.push_back(std::string(reinterpret_cast<const char*>(bytes), used) + (clearAfter ? "" : "stale"));
-      for (int n = k == 1 && round == 0 ? 40 : 1; n > 0; --n) {
-        TerminalSlot slot(s.terminals[s.header.count++]);
-        memset(slot.Bytes(), 0, sizeof(TerminalConnectRecord));
-        slot.SetState(kSlotPresent);
-        slot.SetLabel(0, std::to_string(k * 100 + round).c_str());
+    for (int k = 1; k <= 24; ++k) {  // the last of both places end in the kept buffers
+      for (int p = 1; p <= places; ++p) {
+        SwitchLoadedTerminalStrip(p, k);
+        TraceBuffer(trace);
+        AddSlots(k == 1 && round == 0 ? 40 : 1, k * 100 + round);
+        TerminalStripBuffer& s = common::StripBuffer();
+        s.terminals[s.header.count].kind = 1;
       }
     }
   }
-  SwitchLoadedTerminalStrip(-1, -1);
+}
+void TraceSegments(TerminalLists& test, StripTrace& trace) {
   for (int k = 1; k <= 24; ++k) {
     const int length = test.SegmentLength(4, k);
     std::string segment(static_cast<size_t>(std::max(length, 0)), '\0');
@@ -190,21 +201,68 @@ StripTrace TraceStripTurns(TerminalLists& test, bool kept) {
     DataBaseSegmensRead(kConectionUnit, 1, 4, k, segment.data(), length, &read);
     trace.segments.push_back(segment);
   }
+}
+// A new list and its places' strips collected, with the kept strips or the one-strip cache.
+StripTrace CollectAfterReset(int places, bool kept) {
+  TerminalStripsKept() = kept;
+  ResetTerminalConnectionList(2);
+  TerminalStripsKept() = true;
+  StripTrace trace;
+  CollectInTurns(places, trace);
   return trace;
+}
+StripTrace TraceStripTurns(TerminalLists& test, bool kept) {
+  StripTrace trace = CollectAfterReset(1, kept);
+  SwitchLoadedTerminalStrip(-1, -1);
+  TraceSegments(test, trace);
+  return trace;
+}
+void ExpectSameTraces(const StripTrace& kept, const StripTrace& cache) {
+  ASSERT_EQ(kept.loads.size(), cache.loads.size());
+  for (size_t i = 0; i < cache.loads.size(); ++i) {
+    EXPECT_EQ(cache.loads[i].find("stale"), std::string::npos) << i;
+    EXPECT_TRUE(kept.loads[i] == cache.loads[i]) << "turn " << i;
+  }
+  for (size_t k = 0; k < cache.segments.size(); ++k) EXPECT_TRUE(kept.segments[k] == cache.segments[k]) << "strip " << k + 1;
 }
 
 TEST_F(TerminalLists, StripsPushedOutOfTheKeptBuffersComeBackAndAreStoredAsByTheOneStripCache) {
   const StripTrace cache = TraceStripTurns(*this, false);
   const StripTrace kept = TraceStripTurns(*this, true);
-  ASSERT_EQ(kept.loads.size(), cache.loads.size());
-  for (size_t i = 0; i < cache.loads.size(); ++i) {
-    EXPECT_EQ(cache.loads[i].find("stale"), std::string::npos) << i;
-    EXPECT_TRUE(kept.loads[i] == cache.loads[i]) << "turn " << i << " (strip " << i % 24 + 1 << ")";
+  for (size_t k = 0; k < cache.segments.size(); ++k) EXPECT_EQ(cache.segments[k].size(), 64 * 1162 + 12u) << k + 1;
+  ExpectSameTraces(kept, cache);
+}
+
+// The collected strips as the arrangement gets them, each taken from the held ones or loaded (the
+// one-strip cache: all written back first), then given a slot more and saved exactly; place 2 has no
+// list element, so the unit stores none of its strips.
+StripTrace TraceArrangedStrips(TerminalLists& test, bool kept) {
+  StripTrace trace = CollectAfterReset(2, kept);
+  HoldCollectedTerminalStrips();
+  for (int p = 1; p <= 2; ++p) {
+    for (int k = 1; k <= 24; ++k) {
+      if (k % 5 == 0) continue;  // rails the arrangement leaves, written back after it
+      if (!TakeHeldTerminalStrip(p, k)) LoadTerminalStrip(kConectionUnit, p, k);
+      TraceBuffer(trace);
+      AddSlots(1, 9000 + k);
+      SaveTerminalStrip(p, k, 1);
+    }
   }
-  for (size_t k = 0; k < cache.segments.size(); ++k) {
-    EXPECT_EQ(cache.segments[k].size(), 64 * 1162 + 12u) << k + 1;
-    EXPECT_TRUE(kept.segments[k] == cache.segments[k]) << "strip " << k + 1;
-  }
+  WriteBackHeldTerminalStrips();
+  TraceSegments(test, trace);
+  return trace;
+}
+
+TEST_F(TerminalLists, TheArrangementGetsTheHeldStripsAsTheirWriteBackAndALoadWouldGiveThem) {
+  places[1].list_element = 0;
+  const StripTrace cache = TraceArrangedStrips(*this, false);
+  const StripTrace kept = TraceArrangedStrips(*this, true);
+  const size_t placeTwo = 4 * 2 * 24 + 20;  // the collection's turns, then place 1's strips
+  for (size_t i = placeTwo; i < cache.loads.size(); ++i)
+    EXPECT_EQ(cache.loads[i].size(), sizeof(TerminalStripHeader)) << "place 2's strips read as empty";
+  EXPECT_EQ(cache.segments[0].size(), 44 * 1162 + 12u) << "an arranged strip: exactly its slots";
+  EXPECT_EQ(cache.segments[4].size(), 64 * 1162 + 12u) << "one left by the arrangement, with its room";
+  ExpectSameTraces(kept, cache);
 }
 
 TEST_F(TerminalLists, ASlotOnFourPagesGivesOneLineInEachPagesWorkFileWithTheSameSor) {

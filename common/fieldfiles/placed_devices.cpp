@@ -203,7 +203,9 @@ void LoadPlacedDevices(int place, int reset, int segment) {
   } else if (length >= 2) {
     common::ConvertOldPlacedDevices(list, length);
   } else {
-    memset(&list, 0, sizeof list);
+    // Cleared before the read, which wrote no more than the byte it gave (a store read copies
+    // just the bytes it reports).
+    memset(&list, 0, static_cast<size_t>(std::max(length, 0)));
   }
   if (reset || list.count < 1) {
     list.count = 1;

@@ -398,6 +398,12 @@ TEST_F(ListFilesTest, APlacedDeviceListReadEmptyIsWrittenOnTheNextSave) {
   EXPECT_STREQ(list.items[0].designation, "P2");
   SavePlacedDevices(2, 3);
   EXPECT_EQ(SegmentLength(15, 1, 9, 3), 388 + 2147);
+  // A stored list of one byte is read as none: the byte is not taken as a count.
+  Write(15, 1, 9, 3, Bytes(1).Put<uint8_t>(0, 0x7F));
+  LoadPlacedDevices(2, 0, 3);
+  EXPECT_EQ(list.count, 1);
+  EXPECT_TRUE(common::ListFiles().placedChanged);
+  SavePlacedDevices(2, 3);
 
   // A stored list is kept; its first item follows the place's designation.
   strcpy(places[1].designation, "NEW");

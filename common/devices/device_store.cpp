@@ -141,26 +141,35 @@ bool RefuseNewer(int unit, const char* version) {
   return true;
 }
 
+// Reads a segment into `buffer` and leaves it as a clear followed by the read would: the bytes
+// the read gave, zeros behind them. The caller says how far the buffer may hold other bytes: from
+// `dirty` on it is zero already (dirty may lie beyond `size`: a table read shorter than its room).
 // In a DeviceTableReadScope a segment read before gives what the store gave then: all of it when
 // it was shorter than the room asked for, else as much of it as was read. A kept segment holds its
-// bytes without the zeros that end it (most of a device's tables are zero).
-int ReadSegment(int unit, int device, int segment, void* buffer, int size, int* length) {
+// bytes without the zeros that end it (most of a device's tables are zero); served from there,
+// only its bytes are copied and only the rest of the dirty bytes cleared, each byte written once.
+int ReadSegment(int unit, int device, int segment, void* buffer, int size, int dirty, int* length) {
   *length = 0;
+  uint8_t* out = static_cast<uint8_t*>(buffer);
   DeviceTableExtents& scope = DeviceReadScopeState();
-  if (scope.scopes <= 0) return DataBaseSegmensRead(unit, DEVICE_LEVEL, device, segment, buffer, size, length);
   const auto key = std::make_tuple(unit, device, segment);
-  const auto found = scope.segments.find(key);
-  if (found != scope.segments.end()) {
-    const DeviceTableExtents::ReadSegment& read = found->second;
-    if (read.length < read.room || size <= read.room) {
-      const int copied = std::max(0, std::min(read.length, size));
-      const int nonZero = std::min(copied, static_cast<int>(read.bytes.size()));
-      if (nonZero > 0) memcpy(buffer, read.bytes.data(), static_cast<size_t>(nonZero));
-      if (copied > nonZero) memset(static_cast<uint8_t*>(buffer) + nonZero, 0, static_cast<size_t>(copied - nonZero));
-      *length = copied;
-      return read.result;
+  if (scope.scopes > 0) {
+    const auto found = scope.segments.find(key);
+    if (found != scope.segments.end()) {
+      const DeviceTableExtents::ReadSegment& read = found->second;
+      if (read.length < read.room || size <= read.room) {
+        const int copied = std::max(0, std::min(read.length, size));
+        const int nonZero = std::min(copied, static_cast<int>(read.bytes.size()));
+        if (nonZero > 0) memcpy(out, read.bytes.data(), static_cast<size_t>(nonZero));
+        if (dirty > nonZero) memset(out + nonZero, 0, static_cast<size_t>(dirty - nonZero));
+        *length = copied;
+        return read.result;
+      }
     }
   }
+  // From the store: what a failed or partial read writes is its own, so the clear comes first.
+  if (dirty > 0) memset(out, 0, static_cast<size_t>(dirty));
+  if (scope.scopes <= 0) return DataBaseSegmensRead(unit, DEVICE_LEVEL, device, segment, buffer, size, length);
   const int result = DataBaseSegmensRead(unit, DEVICE_LEVEL, device, segment, buffer, size, length);
   if (result < 0 || *length < 0 || *length > size) return result;
   const uint8_t* bytes = static_cast<const uint8_t*>(buffer);
@@ -228,13 +237,14 @@ using namespace common;
 
 int ReadDeviceWorkRecord(int unit, int device, int withParts, int withBoxes) {
   DeviceWorkRecord& w = CurrentDevice();
-  memset(&w, 0, sizeof w);
   if (device < 1) {
+    memset(&w, 0, sizeof w);
     ResetDeviceWorkRecords(1, 1, 1);
     return -1;
   }
+  // The record may hold anything (its users write it freely): the read clears all of it.
   int length = 0;
-  const int result = ReadSegment(unit, device, 1, &w, sizeof w, &length);
+  const int result = ReadSegment(unit, device, 1, &w, sizeof w, sizeof w, &length);
   if (result < 0) {
     char detail[64];
     snprintf(detail, sizeof detail, " %i. :", device);
@@ -272,26 +282,29 @@ struct TableReading {
   int (*storedBytes)(int count);  // the bytes of the parts or points within the count
 };
 
-// Reads the table segment into `table` (cleared first) and upgrades an older layout through a
-// scratch copy. -1 for a device number below 1, an empty count or a table of a newer program.
+// Reads the table segment into `table` (cleared as it is read) and upgrades an older layout
+// through a scratch copy. -1 for a device number below 1, an empty count or a table of a newer program.
 // In a DeviceTableReadScope the clear covers what the read before may have left; the bytes this
 // read may leave are noted for the next one.
 template <class Table, class Upgrade>
 int ReadTable(int unit, int device, Table* table, const TableReading& r, Upgrade upgrade) {
   const int whole = static_cast<int>(sizeof *table);
   const bool scoped = DeviceReadScopeState().scopes > 0;
-  memset(table, 0, static_cast<size_t>(scoped && *r.extent >= 0 ? std::min(*r.extent, whole) : whole));
+  const int dirty = scoped && *r.extent >= 0 ? std::min(*r.extent, whole) : whole;
   // A pass in a scope may still write into the parts or points within the count (a box's height,
   // a part's terminal count): those bytes are cleared too.
   auto leave = [&](int written) {
     *r.extent = scoped ? std::min(std::max(written, r.storedBytes(std::min<int>(*r.count, r.limit))), whole) : -1;
   };
-  leave(0);
-  if (device < 1 || *r.count <= 0) return -1;
+  if (device < 1 || *r.count <= 0) {
+    memset(table, 0, static_cast<size_t>(dirty));
+    leave(0);
+    return -1;
+  }
   if (*r.count > r.limit) *r.count = r.limit;
   const int size = r.segment == 2 ? whole : BoxTableStoredBytes(*r.count);
   int length = 0;
-  const int result = ReadSegment(unit, device, r.segment, table, size, &length);
+  const int result = ReadSegment(unit, device, r.segment, table, size, dirty, &length);
   leave(length);
   if (result < 0) ReportReadError(r.textId, " :" + Designation());
   if (length <= 0 || SlotIs(table->version, 6, kCurrentVersion) || (r.alsoCurrent && SlotIs(table->version, 6, r.alsoCurrent)))

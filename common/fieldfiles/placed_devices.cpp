@@ -1,5 +1,6 @@
 // The placed devices of a mounting place (unit 15, level 1, element = place, the caller's
 // segment) and the device references of a device number (unit 14, level 3, segments 1 and 2).
+#include <stddef.h>
 #include <string.h>
 
 #include <algorithm>
@@ -78,13 +79,35 @@ uint8_t* ReferenceReadRoom(size_t size) {
   return room.data();
 }
 
+// The bytes of the groups list a load covers: the tag and the groups the device expects.
+size_t GroupListBytes(int groups) {
+  return offsetof(DeviceReferenceGroups, items) + static_cast<size_t>(groups) * sizeof(DeviceReferenceGroups::items[0]);
+}
+
+// The list the last load filled and the bytes it covered. Past them the list is zero: the load
+// cleared it, and what writes into a loaded list keeps to its groups (step 9 stores a part's
+// results in the part's group, a part the device's count covers, and the terminal check and the
+// save read no further than the groups either). So a load clears the bytes the last one covered
+// and its own, not the whole list of 280 KB, which it did for every part of every device.
+struct LoadedGroupList {
+  const DeviceReferenceGroups* list = nullptr;
+  size_t bytes = 0;
+};
+LoadedGroupList& LoadedGroups() {
+  static LoadedGroupList loaded;
+  return loaded;
+}
+
 void LoadReferenceGroups(int device) {
   ListFilesState& s = ListFiles();
   if (!s.referenceGroups) s.referenceGroups = new DeviceReferenceGroups;
   DeviceReferenceGroups& list = *s.referenceGroups;
   const int groups = std::clamp(s.referenceGroupCount, 1, kDeviceReferenceGroups);
   auto preset = [&]() {
-    memset(&list, 0, sizeof list);
+    LoadedGroupList& loaded = LoadedGroups();
+    const size_t own = GroupListBytes(groups);
+    memset(&list, 0, loaded.list == &list ? std::max(loaded.bytes, own) : sizeof list);
+    loaded = {&list, own};
     memcpy(list.version, "V8.50", 6);
     PresetReferences(&list.items[0][0], groups * kDeviceReferenceGroupItems);
   };
@@ -180,7 +203,9 @@ void LoadPlacedDevices(int place, int reset, int segment) {
   } else if (length >= 2) {
     common::ConvertOldPlacedDevices(list, length);
   } else {
-    memset(&list, 0, sizeof list);
+    // Cleared before the read, which wrote no more than the byte it gave (a store read copies
+    // just the bytes it reports).
+    memset(&list, 0, static_cast<size_t>(std::max(length, 0)));
   }
   if (reset || list.count < 1) {
     list.count = 1;

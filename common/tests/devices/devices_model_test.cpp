@@ -195,6 +195,46 @@ TEST_F(DeviceModelTest, AMemoKeepsADevicesReadsFromScopeToScopeUntilADeviceIsWri
   }
 }
 
+int ReadRecordInScope(int device) {
+  const common::DeviceTableReadScope scope;
+  return ReadDeviceWorkRecord(kFieldUnit, device, 0, 0);
+}
+
+// A record read again in a memo is copied without its trailing zeros: what the record held before
+// (another device's longer record, or bytes its users wrote) must not show behind it.
+TEST_F(DeviceModelTest, AWorkRecordReadAgainInAMemoHoldsNothingOfWhatTheRecordHeldBefore) {
+  std::vector<uint8_t> longer(sizeof(DeviceWorkRecord), 0);
+  Text(longer, 0, "V10.0");
+  Text(longer, offsetof(DeviceWorkRecord, designation), "-K1");
+  for (size_t k = sizeof(DeviceWorkRecord) - 600; k < sizeof(DeviceWorkRecord); ++k) longer[k] = 0x5A;
+  Put(DEVICE_LEVEL, 1, 1, longer.data(), longer.size());
+  // Stored short of the record, its last bytes zero: 200 bytes of which 151 not.
+  std::vector<uint8_t> shorter(200, 0);
+  Text(shorter, 0, "V10.0");
+  Text(shorter, offsetof(DeviceWorkRecord, designation), "-K2");
+  shorter[150] = 7;
+  Put(DEVICE_LEVEL, 2, 1, shorter.data(), shorter.size());
+  common::Devices() = common::DeviceModelState();
+  ReadDeviceWorkRecord(kFieldUnit, 2, 0, 0);
+  const DeviceWorkRecord alone = common::CurrentDevice();
+
+  const common::DeviceSegmentMemo memo;
+  const struct {
+    void (*between)();
+    const char* why;
+  } cases[] = {
+      {[] { ReadRecordInScope(1); }, "after a longer record"},
+      {[] { memset(&common::CurrentDevice(), 0xEE, sizeof(DeviceWorkRecord)); }, "after the record was written over"},
+  };
+  ASSERT_EQ(ReadRecordInScope(2), 0);
+  for (const auto& c : cases) {
+    c.between();
+    ASSERT_EQ(ReadRecordInScope(2), 0) << c.why;
+    EXPECT_EQ(memcmp(&common::CurrentDevice(), &alone, sizeof alone), 0) << c.why;
+    EXPECT_EQ(Str(common::CurrentDevice().designation, 17), "-K2") << c.why;
+  }
+}
+
 TEST_F(DeviceModelTest, ADeviceWithoutRecordReadsAsZeroAndIsReported) {
   ResetDeviceWorkRecords(1, 1, 1);  // leaves counts that would read tables
   hubrix_double::SetSharedString(135, "Read error");

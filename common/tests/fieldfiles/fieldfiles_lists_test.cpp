@@ -3,6 +3,7 @@
 // settings of a place.
 #include <string.h>
 
+#include <algorithm>
 #include <functional>
 
 #include <fstream>
@@ -397,6 +398,12 @@ TEST_F(ListFilesTest, APlacedDeviceListReadEmptyIsWrittenOnTheNextSave) {
   EXPECT_STREQ(list.items[0].designation, "P2");
   SavePlacedDevices(2, 3);
   EXPECT_EQ(SegmentLength(15, 1, 9, 3), 388 + 2147);
+  // A stored list of one byte is read as none: the byte is not taken as a count.
+  Write(15, 1, 9, 3, Bytes(1).Put<uint8_t>(0, 0x7F));
+  LoadPlacedDevices(2, 0, 3);
+  EXPECT_EQ(list.count, 1);
+  EXPECT_TRUE(common::ListFiles().placedChanged);
+  SavePlacedDevices(2, 3);
 
   // A stored list is kept; its first item follows the place's designation.
   strcpy(places[1].designation, "NEW");
@@ -444,6 +451,32 @@ TEST_F(ListFilesTest, DeviceReferencesArePresetAndConverted) {
   LoadDeviceReferenceLists(13, 0, 1);
   EXPECT_EQ(s.references->items[0].data[6], 255) << "an empty read leaves the preset";
   EXPECT_EQ(s.references->items[2].data[7], 255);
+}
+
+// A load clears only what the load before covered: a device of many groups read first must leave
+// nothing behind in the list of one of few, whether the list came from the store or its preset.
+TEST_F(ListFilesTest, DeviceReferenceGroupsOfAFewPartsHoldNothingOfALargerDeviceLoadedBefore) {
+  MakeListUnit(14, "Aparat", "Aparat points for Brinvexo STROVAN V6.3");
+  common::ListFilesState& s = common::ListFiles();
+  Bytes many(6 + 40 * 16 * 72);
+  many.Text(0, "V8.50").Fill(6, 40 * 16 * 72, 0x33);
+  Write(14, 3, 12, 1, many);
+  Bytes few(6 + 2 * 16 * 72);
+  few.Text(0, "V8.50").Fill(6, 2 * 16 * 72, 0x44);
+  Write(14, 3, 13, 1, few);
+  const size_t fewBytes = 6 + 2 * 16 * 72;
+  for (int second : {13, 14}) {  // 14: no element, the preset only
+    s.referenceGroupCount = 40;
+    LoadDeviceReferenceLists(12, 1, 0);
+    ASSERT_EQ(s.referenceGroups->items[39][15].data[0], 0x33);
+    s.referenceGroupCount = 2;
+    LoadDeviceReferenceLists(second, 1, 0);
+    const uint8_t* bytes = reinterpret_cast<const uint8_t*>(s.referenceGroups);
+    EXPECT_EQ(s.referenceGroups->items[1][15].data[0], second == 13 ? 0x44 : 255) << second;
+    const size_t stale = std::count_if(bytes + fewBytes, bytes + sizeof(DeviceReferenceGroups),
+                                       [](uint8_t b) { return b != 0; });
+    EXPECT_EQ(stale, 0u) << "device " << second << ": bytes past its two groups";
+  }
 }
 
 TEST_F(ListFilesTest, StripSettingsComeFromProjectFieldAndPlace) {

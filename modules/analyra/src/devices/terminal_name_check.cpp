@@ -36,7 +36,9 @@ int ReportDuplicateTerminalNames_Analyra(int checkOnly, TerminalReportProc repor
           LoadDeviceReferenceLists(device, 1, 0);
           partsRead = true;
         }
-        if (!s.referenceGroups || part >= kDeviceReferenceGroups || index < 0 || index >= kDeviceReferenceGroupItems)
+        // A part past the groups the load covered is not connected (the list holds nothing there).
+        if (!s.referenceGroups || part >= std::clamp(s.referenceGroupCount, 1, kDeviceReferenceGroups) || index < 0 ||
+            index >= kDeviceReferenceGroupItems)
           return false;
         return EntryConnected(s.referenceGroups->items[part][index]);
       }

@@ -377,6 +377,7 @@ void BxEntity::InsertEntityRows(int count, const std::function<void(int)>& fill)
   size_t placeholderValues = 0;
   bool plain = false;  // the rows' texts are their placeholder rows
   int held = 0;
+  int batchRows = kInsertBatchRows;  // the rows of the batch being filled
   auto writeBatch = [&]() {
     int prepared = 0;
     const int rc = RunStatement(batch, &prepared);
@@ -397,6 +398,11 @@ void BxEntity::InsertEntityRows(int count, const std::function<void(int)>& fill)
     held = 0;
     return true;
   };
+  // A batch stays within the parameters a statement of the connection may have (SQLite's limit,
+  // 999 in the oldest builds).
+  sqlite3* db = common::SqlSlot(slot).handle;
+  const int limit = db ? sqlite3_limit(db, SQLITE_LIMIT_VARIABLE_NUMBER, -1) : 0;
+  const size_t maxValues = static_cast<size_t>(limit > 0 ? limit : kOldestParameterLimit);
   std::string row;
   for (int i = 0; i < count; ++i) {
     Reset();
@@ -432,14 +438,16 @@ void BxEntity::InsertEntityRows(int count, const std::function<void(int)>& fill)
     if (held == 0) {
       batch.text = head;
       firstRow = head + row;
+      // The rows left fewer than a full batch: batches of the tail's size, whose statement costs
+      // less to prepare than one of all the rows left (every table has such a tail).
+      batchRows = count - i >= kInsertBatchRows ? kInsertBatchRows : kInsertTailBatchRows;
     } else {
       batch.text += ",";
     }
     batch.text += row;
-    // A batch stays within the 999 parameters that any SQLite build takes.
     const size_t rowValues = batch.values.all().size() / static_cast<size_t>(held + 1);
     ++held;
-    if ((held == kInsertBatchRows || batch.values.all().size() + rowValues > 999) && !writeBatch()) return;
+    if ((held == batchRows || batch.values.all().size() + rowValues > maxValues) && !writeBatch()) return;
   }
   if (held > 0) writeBatch();
 }

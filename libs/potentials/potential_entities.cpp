@@ -12,26 +12,17 @@ namespace potentials {
 // ---- Values and conditions ----
 
 std::string SqlValues::Int(int32_t n) {
-  SqlValue v;
-  v.kind = SqlValue::Kind::Int;
-  v.integer = n;
-  values_.push_back(v);
+  PushInt(n);
   return "?,";
 }
 
 std::string SqlValues::Real(double d) {
-  SqlValue v;
-  v.kind = SqlValue::Kind::Real;
-  v.real = d;
-  values_.push_back(v);
+  PushReal(d);
   return "?,";
 }
 
 std::string SqlValues::Text(const std::string& t) {
-  SqlValue v;
-  v.kind = SqlValue::Kind::Text;
-  v.text = t;
-  values_.push_back(std::move(v));
+  PushText(t);
   return "?,";
 }
 
@@ -230,23 +221,23 @@ std::string BxEntity::BuildEntityColumnList(const std::string& prefix) const {
 
 size_t BxEntity::AddCommonValues(SqlValues* v) const {
   const size_t before = v->all().size();
-  if (columnFlags[kFlagOldId]) v->Int(oldId);
-  if (columnFlags[kFlagName]) v->Text(name);
-  if (columnFlags[kFlagDescription]) v->Text(description);
-  if (columnFlags[kFlagSeq]) v->Int(sequence);
-  if (columnFlags[kFlagRef]) v->Text(reference);
-  if (columnFlags[kFlagState]) v->Int(state);
+  if (columnFlags[kFlagOldId]) v->PushInt(oldId);
+  if (columnFlags[kFlagName]) v->PushText(name);
+  if (columnFlags[kFlagDescription]) v->PushText(description);
+  if (columnFlags[kFlagSeq]) v->PushInt(sequence);
+  if (columnFlags[kFlagRef]) v->PushText(reference);
+  if (columnFlags[kFlagState]) v->PushInt(state);
   if (columnFlags[kFlagPosition]) {
-    v->Text(planType);
-    v->Int(planId);
-    v->Int(field);
-    v->Int(page);
-    v->Real(x);
-    v->Real(y);
-    v->Real(direction);
+    v->PushText(planType);
+    v->PushInt(planId);
+    v->PushInt(field);
+    v->PushInt(page);
+    v->PushReal(x);
+    v->PushReal(y);
+    v->PushReal(direction);
   }
-  if (columnFlags[kFlagText]) v->Text(text);
-  if (columnFlags[kFlagType]) v->Text(type);
+  if (columnFlags[kFlagText]) v->PushText(text);
+  if (columnFlags[kFlagType]) v->PushText(type);
   return v->all().size() - before;
 }
 

@@ -63,6 +63,22 @@ class SqlValues {
   std::string SetInt(const char* column, int32_t n);
   std::string SetReal(const char* column, double d);
   std::string SetText(const char* column, const std::string& t);
+  // The same values without their placeholder texts, for a caller that has its text already.
+  void PushInt(int32_t n) {
+    SqlValue& v = values_.emplace_back();
+    v.kind = SqlValue::Kind::Int;
+    v.integer = n;
+  }
+  void PushReal(double d) {
+    SqlValue& v = values_.emplace_back();
+    v.kind = SqlValue::Kind::Real;
+    v.real = d;
+  }
+  void PushText(const std::string& t) {
+    SqlValue& v = values_.emplace_back();
+    v.kind = SqlValue::Kind::Text;
+    v.text = t;
+  }
   void Add(const SqlValue& v) { values_.push_back(v); }
   const std::vector<SqlValue>& all() const { return values_; }
   // No values; the room they took stays for the next.

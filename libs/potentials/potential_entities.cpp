@@ -12,26 +12,17 @@ namespace potentials {
 // ---- Values and conditions ----
 
 std::string SqlValues::Int(int32_t n) {
-  SqlValue v;
-  v.kind = SqlValue::Kind::Int;
-  v.integer = n;
-  values_.push_back(v);
+  PushInt(n);
   return "?,";
 }
 
 std::string SqlValues::Real(double d) {
-  SqlValue v;
-  v.kind = SqlValue::Kind::Real;
-  v.real = d;
-  values_.push_back(v);
+  PushReal(d);
   return "?,";
 }
 
 std::string SqlValues::Text(const std::string& t) {
-  SqlValue v;
-  v.kind = SqlValue::Kind::Text;
-  v.text = t;
-  values_.push_back(std::move(v));
+  PushText(t);
   return "?,";
 }
 
@@ -230,23 +221,23 @@ std::string BxEntity::BuildEntityColumnList(const std::string& prefix) const {
 
 size_t BxEntity::AddCommonValues(SqlValues* v) const {
   const size_t before = v->all().size();
-  if (columnFlags[kFlagOldId]) v->Int(oldId);
-  if (columnFlags[kFlagName]) v->Text(name);
-  if (columnFlags[kFlagDescription]) v->Text(description);
-  if (columnFlags[kFlagSeq]) v->Int(sequence);
-  if (columnFlags[kFlagRef]) v->Text(reference);
-  if (columnFlags[kFlagState]) v->Int(state);
+  if (columnFlags[kFlagOldId]) v->PushInt(oldId);
+  if (columnFlags[kFlagName]) v->PushText(name);
+  if (columnFlags[kFlagDescription]) v->PushText(description);
+  if (columnFlags[kFlagSeq]) v->PushInt(sequence);
+  if (columnFlags[kFlagRef]) v->PushText(reference);
+  if (columnFlags[kFlagState]) v->PushInt(state);
   if (columnFlags[kFlagPosition]) {
-    v->Text(planType);
-    v->Int(planId);
-    v->Int(field);
-    v->Int(page);
-    v->Real(x);
-    v->Real(y);
-    v->Real(direction);
+    v->PushText(planType);
+    v->PushInt(planId);
+    v->PushInt(field);
+    v->PushInt(page);
+    v->PushReal(x);
+    v->PushReal(y);
+    v->PushReal(direction);
   }
-  if (columnFlags[kFlagText]) v->Text(text);
-  if (columnFlags[kFlagType]) v->Text(type);
+  if (columnFlags[kFlagText]) v->PushText(text);
+  if (columnFlags[kFlagType]) v->PushText(type);
   return v->all().size() - before;
 }
 
@@ -377,6 +368,7 @@ void BxEntity::InsertEntityRows(int count, const std::function<void(int)>& fill)
   size_t placeholderValues = 0;
   bool plain = false;  // the rows' texts are their placeholder rows
   int held = 0;
+  int batchRows = kInsertBatchRows;  // the rows of the batch being filled
   auto writeBatch = [&]() {
     int prepared = 0;
     const int rc = RunStatement(batch, &prepared);
@@ -397,6 +389,11 @@ void BxEntity::InsertEntityRows(int count, const std::function<void(int)>& fill)
     held = 0;
     return true;
   };
+  // A batch stays within the parameters a statement of the connection may have (SQLite's limit,
+  // 999 in the oldest builds).
+  sqlite3* db = common::SqlSlot(slot).handle;
+  const int limit = db ? sqlite3_limit(db, SQLITE_LIMIT_VARIABLE_NUMBER, -1) : 0;
+  const size_t maxValues = static_cast<size_t>(limit > 0 ? limit : kOldestParameterLimit);
   std::string row;
   for (int i = 0; i < count; ++i) {
     Reset();
@@ -432,14 +429,16 @@ void BxEntity::InsertEntityRows(int count, const std::function<void(int)>& fill)
     if (held == 0) {
       batch.text = head;
       firstRow = head + row;
+      // The rows left fewer than a full batch: batches of the tail's size, whose statement costs
+      // less to prepare than one of all the rows left (every table has such a tail).
+      batchRows = count - i >= kInsertBatchRows ? kInsertBatchRows : kInsertTailBatchRows;
     } else {
       batch.text += ",";
     }
     batch.text += row;
-    // A batch stays within the 999 parameters that any SQLite build takes.
     const size_t rowValues = batch.values.all().size() / static_cast<size_t>(held + 1);
     ++held;
-    if ((held == kInsertBatchRows || batch.values.all().size() + rowValues > 999) && !writeBatch()) return;
+    if ((held == batchRows || batch.values.all().size() + rowValues > maxValues) && !writeBatch()) return;
   }
   if (held > 0) writeBatch();
 }

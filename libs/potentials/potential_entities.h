@@ -63,6 +63,22 @@ class SqlValues {
   std::string SetInt(const char* column, int32_t n);
   std::string SetReal(const char* column, double d);
   std::string SetText(const char* column, const std::string& t);
+  // The same values without their placeholder texts, for a caller that has its text already.
+  void PushInt(int32_t n) {
+    SqlValue& v = values_.emplace_back();
+    v.kind = SqlValue::Kind::Int;
+    v.integer = n;
+  }
+  void PushReal(double d) {
+    SqlValue& v = values_.emplace_back();
+    v.kind = SqlValue::Kind::Real;
+    v.real = d;
+  }
+  void PushText(const std::string& t) {
+    SqlValue& v = values_.emplace_back();
+    v.kind = SqlValue::Kind::Text;
+    v.text = t;
+  }
   void Add(const SqlValue& v) { values_.push_back(v); }
   const std::vector<SqlValue>& all() const { return values_; }
   // No values; the room they took stays for the next.
@@ -201,12 +217,17 @@ class BxEntity {
   // has an id is left alone.
   void InsertEntityRow(bool force);
   // Inserts count new rows, the object Reset() and set by fill(i) for row i, through INSERTs of
-  // up to kInsertBatchRows rows each: the rows get the ids, in their order, that one INSERT a row
-  // would give them, and the object keeps the last row's id. A failure stops the rows as
-  // InsertEntityRow's does (its statement text that of the batch's first row alone); the rows of
-  // the failed batch are not written.
+  // up to kInsertBatchRows rows each (kInsertTailBatchRows once fewer are left), as many as the
+  // connection's limit of parameters a statement lets one take: the rows get the ids, in their order, that one INSERT a row would give them,
+  // and the object keeps the last row's id. A failure stops the rows as InsertEntityRow's does
+  // (its statement text that of the batch's first row alone); the rows of the failed batch are
+  // not written. Fewer, larger statements: each statement of many rows keeps its own journal of
+  // the pages it changes, and its start and end cost as much as a few rows.
   void InsertEntityRows(int count, const std::function<void(int)>& fill);
-  static constexpr int kInsertBatchRows = 50;
+  static constexpr int kInsertBatchRows = 500;
+  static constexpr int kInsertTailBatchRows = 50;
+  // The parameter limit when the connection does not tell its own.
+  static constexpr int kOldestParameterLimit = 999;
   // Deletes the object's row; the id becomes -1 (it stays when the delete failed).
   void DeleteEntityRow();
   // The highest ID of the table into the id (without the flag only for an object with no id).

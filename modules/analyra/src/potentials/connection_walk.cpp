@@ -357,33 +357,38 @@ void LinkOppositeSidePoints(const std::vector<SidePoint>& points) {
     }
 }
 
+namespace {
+
+bool IsSymbolOrigin(uint32_t halo) { return (halo & (kHaloElement | kHaloOrigin)) == (kHaloElement | kHaloOrigin); }
+
+int PartOfCell(int column, int row) { return static_cast<int>((CellWord(Plane::Leir, column, row) >> 1) & 0xFF); }
+
+}  // namespace
+
 void AnalyzePagePotentials() {
   if (WalkGoesOn()) CollectWireConnections();
-  for (int row = 0; row < kGridRows && WalkGoesOn(); ++row)
-    for (int column = 0; column < kGridColumns && WalkGoesOn(); ++column)
-      if (CellWord(Plane::Halo, column, row) & kHaloConnectPoint) CollectRunConnections(column, row);
-  for (int row = 0; row < kGridRows && WalkGoesOn(); ++row)
-    for (int column = 0; column < kGridColumns && WalkGoesOn(); ++column) {
-      const uint32_t halo = CellWord(Plane::Halo, column, row);
-      if ((halo & (kHaloElement | kHaloOrigin)) == (kHaloElement | kHaloOrigin) &&
-          (CellWord(Plane::Leir, column, row) & kLeirCellCode) == kCodePageConnection)
-        CollectArrowConnection(column, row);
-    }
-  for (int row = 0; row < kGridRows && WalkGoesOn(); ++row)
-    for (int column = 0; column < kGridColumns && WalkGoesOn(); ++column) {
-      const uint32_t halo = CellWord(Plane::Halo, column, row);
-      if ((halo & kHaloConnectPoint) && !(halo & kHaloElement) && sheet::IsCellPairSecond(column, row) &&
-          sheet::GetCellWireBit30(column, row))
-        CollectTerminalConnection(column, row);
-    }
+  VisitPageCells([](int column, int row) { return (CellWord(Plane::Halo, column, row) & kHaloConnectPoint) != 0; },
+                 CollectRunConnections);
+  VisitPageCells(
+      [](int column, int row) {
+        return IsSymbolOrigin(CellWord(Plane::Halo, column, row)) &&
+               (CellWord(Plane::Leir, column, row) & kLeirCellCode) == kCodePageConnection;
+      },
+      CollectArrowConnection);
+  VisitPageCells(
+      [](int column, int row) {
+        const uint32_t halo = CellWord(Plane::Halo, column, row);
+        return (halo & kHaloConnectPoint) && !(halo & kHaloElement) && sheet::IsCellPairSecond(column, row) &&
+               sheet::GetCellWireBit30(column, row);
+      },
+      CollectTerminalConnection);
   if (WalkGoesOn()) CollectRailConnections();
-  for (int row = 0; row < kGridRows && WalkGoesOn(); ++row)
-    for (int column = 0; column < kGridColumns && WalkGoesOn(); ++column) {
-      const uint32_t halo = CellWord(Plane::Halo, column, row);
-      const int part = static_cast<int>((CellWord(Plane::Leir, column, row) >> 1) & 0xFF);
-      if ((halo & (kHaloElement | kHaloOrigin)) == (kHaloElement | kHaloOrigin) && part >= 1 && part <= 248)
-        CollectOpticalPartConnections(part, row * kGridColumns, column, row);
-    }
+  VisitPageCells(
+      [](int column, int row) {
+        const int part = PartOfCell(column, row);
+        return IsSymbolOrigin(CellWord(Plane::Halo, column, row)) && part >= 1 && part <= 248;
+      },
+      [](int column, int row) { CollectOpticalPartConnections(PartOfCell(column, row), row * kGridColumns, column, row); });
   CollectPageSigns();
   ClearPagePointIndex();
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/devices/device_records.h"
+#include "records/logical_grid.h"
 #include "potentials/potential_lists.h"
 
 namespace analyra {
@@ -40,6 +41,20 @@ bool& AnalysisDisplaySwitch();
 
 // True while the run may go on: the run flag is set and no list failed to grow.
 bool WalkGoesOn();
+
+// Visits, row by row, every cell of the page that `wanted` picks, while the walk goes on. Whether
+// it goes on changes only in a visit (a list that could not grow) or by a stop of the run: asked
+// before each visit rather than at every cell, it lets the same visits happen, and none after the
+// walk stopped.
+template <class Wanted, class Visit>
+void VisitPageCells(Wanted wanted, Visit visit) {
+  for (int row = 0; row < kGridRows; ++row)
+    for (int column = 0; column < kGridColumns; ++column)
+      if (wanted(column, row)) {
+        if (!WalkGoesOn()) return;
+        visit(column, row);
+      }
+}
 
 // The point of a cell of the current page (net -1, the current field and page, the cell point),
 // with the bus-wire name of the cell when asked.

@@ -20,9 +20,18 @@ const char kConnectionOptical[] = "OPTICAL";
 namespace {
 
 constexpr double kSamePoint = 0.1;
-// The hash's grid: twice the same-point distance, so that two points within 0.1 of each other
-// always fall into the same or neighbouring squares, whatever the rounding of the products.
-constexpr double kHashPitch = 0.2;
+// The hash's grid: squares one unit wide, centred on whole coordinates, so that a cell point (a
+// multiple of 5) and every point within the same-point distance of it share its square and a
+// lookup probes one square. Any pitch of at least twice the reach below keeps the rule that two
+// points within 0.1 of each other fall into the same or neighbouring squares.
+constexpr double kHashPitch = 1.0;
+constexpr double kHashShift = 0.5;
+// How far a lookup reaches on each axis: the same-point distance and a margin far above any
+// rounding of the coordinates.
+constexpr double kReach = kSamePoint * 1.05;
+static_assert(kHashPitch >= 2 * kReach, "a point's equals lie in its own square or one neighbour");
+// Beyond this many squares from the origin the squares are clamped (and found the slower way).
+constexpr double kClampSquare = 1e9;
 constexpr int kFirstBuckets = 1024;
 
 uint32_t Mix(uint32_t h, uint32_t v) {
@@ -30,14 +39,36 @@ uint32_t Mix(uint32_t h, uint32_t v) {
   return h;
 }
 
-// The square of a coordinate on the hash's grid; coordinates beyond any sheet are clamped (they
-// still find their equals, which are clamped the same way and compared exactly afterwards).
+// A coordinate on the hash's grid: square s holds [s - 0.5, s + 0.5) in pitches.
+double GridValue(double v) { return v / kHashPitch + kHashShift; }
+
+// The square of a coordinate; coordinates beyond any sheet are clamped (they still find their
+// equals, which are clamped the same way and compared exactly afterwards). Monotone in v.
 int32_t HashSquare(double v) {
   if (!(v == v)) return 0;  // NaN
-  const double s = floor(v / kHashPitch);
-  if (s > 1e9) return 1000000000;
-  if (s < -1e9) return -1000000000;
+  const double s = floor(GridValue(v));
+  if (s > kClampSquare) return 1000000000;
+  if (s < -kClampSquare) return -1000000000;
   return static_cast<int32_t>(s);
+}
+
+// The squares a lookup of v probes on one axis: those of v - kReach up to v + kReach. Within the
+// clamp one floor tells both: the neighbour below is reached when v lies within the reach of its
+// square's lower border, the one above when it lies within the reach of the upper border (the
+// grid value less its floor is exact, and the margin of kReach over the same-point distance is
+// far above the rounding of GridValue at these magnitudes).
+void ProbedSquares(double v, int32_t* first, int32_t* last) {
+  const double g = GridValue(v);
+  if (g < kClampSquare && g > -kClampSquare) {
+    const double s = floor(g);
+    const double within = g - s;
+    const int32_t square = static_cast<int32_t>(s);
+    *first = within < kReach / kHashPitch ? square - 1 : square;
+    *last = within > 1.0 - kReach / kHashPitch ? square + 1 : square;
+    return;
+  }
+  *first = HashSquare(v - kReach);
+  *last = HashSquare(v + kReach);
 }
 
 uint32_t PointKey(int32_t field, int32_t page, int32_t sx, int32_t sy) {
@@ -87,8 +118,8 @@ int PositionHash::Next(int position, uint32_t key) const {
 bool PositionHash::ReserveOneMore() {
   if (!keys_.ReserveOneMore() || !next_.ReserveOneMore()) return false;
   if (2 * keys_.Count() < heads_.Count()) return true;
-  // The table doubles when it holds half as many entries as buckets (short chains: a point's
-  // lookup walks nine of them); the chains are made anew.
+  // The table doubles when it holds half as many entries as buckets (short chains: a lookup
+  // walks one to four of them); the chains are made anew.
   const int buckets = heads_.Count() ? heads_.Count() * 2 : kFirstBuckets;
   GrowableList<int32_t> heads;
   if (!heads.Resize(buckets, -1)) return false;
@@ -150,16 +181,16 @@ bool IsSamePotentialPoint(const PotentialPoint& a, const PotentialPoint& b) {
 
 // The candidates lie in the squares of the hash grid that the point's coordinates reach within
 // the same-point distance (and a margin far above any rounding): on each axis its own square and
-// at most the neighbour on the side it lies near. Of those that are the same point the lowest
-// index is the one a scan from the start meets first.
+// at most the neighbour on the side it lies near (a cell point: its own square alone). Of those
+// that are the same point the lowest index is the one a scan from the start meets first.
 int FindPotentialPoint(const PotentialPoint& point) {
   const PotentialRunLists& l = RunLists();
   double x, y;
   memcpy(&x, &point.x, sizeof x);
   memcpy(&y, &point.y, sizeof y);
-  constexpr double kReach = kSamePoint * 1.05;
-  const int32_t firstX = HashSquare(x - kReach), lastX = HashSquare(x + kReach);
-  const int32_t firstY = HashSquare(y - kReach), lastY = HashSquare(y + kReach);
+  int32_t firstX, lastX, firstY, lastY;
+  ProbedSquares(x, &firstX, &lastX);
+  ProbedSquares(y, &firstY, &lastY);
   int found = -1;
   for (int32_t sx = firstX; sx <= lastX; ++sx)
     for (int32_t sy = firstY; sy <= lastY; ++sy) {

@@ -106,9 +106,8 @@ bool CollectPotencialSign(int column, int row) {
 
 void CollectPageSigns() {
   bool cleared = false;
-  for (int row = 0; row < kGridRows && WalkGoesOn(); ++row)
-    for (int column = 0; column < kGridColumns && WalkGoesOn(); ++column)
-      if (CellWord(Plane::Kieg, column, row) & kKiegSign) cleared = CollectPotencialSign(column, row) || cleared;
+  VisitPageCells([](int column, int row) { return (CellWord(Plane::Kieg, column, row) & kKiegSign) != 0; },
+                 [&cleared](int column, int row) { cleared = CollectPotencialSign(column, row) || cleared; });
   if (cleared) {
     sheet::MarkLogicalPageChanged();
     sheet::SaveLogicalPage(CellPotentialPoint(0, 0, false).page);

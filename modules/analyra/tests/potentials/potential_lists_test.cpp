@@ -112,6 +112,27 @@ TEST_F(PotentialListsTest, PointsAroundTheHashSquaresBordersAreFoundAsTheScanFin
         }
 }
 
+TEST_F(PotentialListsTest, PointsNearWholeAndHalfCoordinatesAndFarOutAreFoundAsTheScanFindsThem) {
+  // The lookup probes a neighbouring square only when the point lies within reach of a border:
+  // points on and around whole and half coordinates (cell points, which are whole, and the
+  // borders between them), around the clamp of far coordinates and beyond it, each asked for at
+  // offsets just within and just beyond the same-point distance on both axes.
+  const double bases[] = {0.0, 0.5, 1.0, -0.5, -1.0, 5.0, 245.0, -15.0, 999999999.5, 1000000000.0, -999999999.5,
+                          2.5e9, -2.5e9};
+  const double near[] = {-0.1, -0.0001, 0.0, 0.0001, 0.1};
+  const double within[] = {-0.1, -0.0999, -0.05, 0.0, 0.05, 0.0999, 0.1};
+  for (double b : bases)
+    for (double d : near) AddPotentialPoint(Point(1, 2, b + d, 10.0 - (b + d)));
+  for (double b : bases)
+    for (double d : near)
+      for (double dx : within)
+        for (double dy : within) {
+          const PotentialPoint q = Point(1, 2, b + d + dx, 10.0 - (b + d) + dy);
+          ASSERT_EQ(FindPotentialPoint(q), literal::FindPointAmong(lists, lists.points.Count(), q))
+              << b << " " << d << " " << dx << " " << dy;
+        }
+}
+
 TEST_F(PotentialListsTest, AConnectionIsFoundInEitherOrderAndNeverAddedTwice) {
   for (int i = 0; i < 8; ++i) AddPotentialPoint(Point(1, 1, i * 5.0, 0.0));
   ASSERT_TRUE(AddPotentialConnection(kConnectionWire, 2, 7));

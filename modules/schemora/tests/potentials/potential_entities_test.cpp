@@ -212,8 +212,22 @@ TEST_F(PotentialEntities, MissingRowsResetAndIdsReadBack) {
 }
 
 TEST_F(PotentialEntities, RowsInsertedInBatchesTakeTheIdsAndValuesOfOneInsertARow) {
-  // A potential row binds 21 values: 47 rows fill the 999 parameters of a batch before its 50 rows.
-  for (int count : {1, 47, 48, 50, 51, 120}) {
+  // Batches of 500 rows, of 50 once fewer than 500 are left; a potential row binds 21 values, so
+  // under the oldest builds' limit of 999 parameters 47 rows fill a batch first. Counts around
+  // each of these edges, under the connection's own limit and under 999.
+  sqlite3* db = common::SqlSlot(0).handle;
+  const int ownLimit = sqlite3_limit(db, SQLITE_LIMIT_VARIABLE_NUMBER, -1);
+  ASSERT_GE(ownLimit, 999);
+  struct Case {
+    int limit;
+    int count;
+  };
+  const Case cases[] = {{ownLimit, 1},   {ownLimit, 50},  {ownLimit, 51},  {ownLimit, 499},  {ownLimit, 500},
+                        {ownLimit, 501}, {ownLimit, 551}, {ownLimit, 1049}, {999, 47}, {999, 48}, {999, 120},
+                        {999, 540}};
+  for (const Case& c : cases) {
+    sqlite3_limit(db, SQLITE_LIMIT_VARIABLE_NUMBER, c.limit);
+    const int count = c.count;
     Exec("DELETE FROM POT_POTENTIAL");
     Exec("DELETE FROM SQLITE_SEQUENCE WHERE NAME='POT_POTENTIAL'");
     const int first = AddPotencial("L0");
@@ -231,9 +245,10 @@ TEST_F(PotentialEntities, RowsInsertedInBatchesTakeTheIdsAndValuesOfOneInsertARo
     EXPECT_EQ(Text("SELECT GROUP_CONCAT(ID || ':' || NAME || ':' || PLANTYPE || ':' || POS_PAGE || ':' || POS_X, ',') "
                    "FROM (SELECT * FROM POT_POTENTIAL WHERE ID > " + std::to_string(first) + " ORDER BY ID)"),
               expected)
-        << count << " rows";
-    EXPECT_EQ(p.id, first + count) << count << " rows";
+        << count << " rows, limit " << c.limit;
+    EXPECT_EQ(p.id, first + count) << count << " rows, limit " << c.limit;
   }
+  sqlite3_limit(db, SQLITE_LIMIT_VARIABLE_NUMBER, ownLimit);
   Potencial none;
   none.InsertEntityRows(0, [](int) { ADD_FAILURE() << "no row to fill"; });
   EXPECT_EQ(none.id, -1);

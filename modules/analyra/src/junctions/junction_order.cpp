@@ -245,12 +245,19 @@ int OrderJunctionGroups() {
 void WriteJunctionWorkLines() {
   const int count = OrderedCount();
   const std::vector<int>& groups = JunctionStep().groups;
-  // One append per page, the lines in list order.
+  // One append per page, the lines in list order; a run of records on one page goes on with the
+  // page's lines in hand.
   std::map<int, std::string> lines;
+  std::string* pageLines = nullptr;
+  int linesPage = 0;
   for (int i = 0; i < count; ++i) {
     const JunctionRecord& r = OrderedRecord(i);
     const int group = i < static_cast<int>(groups.size()) ? groups[static_cast<size_t>(i)] : r.group;
-    lines[r.page] += SerialWorkLine(group, r.column, r.row, 0, 0);
+    if (!pageLines || r.page != linesPage) {
+      pageLines = &lines[r.page];
+      linesPage = r.page;
+    }
+    AppendSerialWorkLine(*pageLines, group, r.column, r.row, 0, 0);
   }
   for (const auto& page : lines)
     if (!AppendPageWorkLines(page.first, page.second)) return;

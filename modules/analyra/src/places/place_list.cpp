@@ -94,7 +94,7 @@ void CollectPagePlaces(int page) {
   // The table is kept from page to page (a fresh one is fresh memory on every page) and cleared here.
   static std::vector<int> counts;
   counts.assign(static_cast<size_t>(kPlaceRoom * kPanelRoom), 0);
-  auto entry = [&counts](int place, int panel) -> int& {
+  auto entry = [](int place, int panel) -> int& {
     return counts[static_cast<size_t>((place - 1) * kPanelRoom + panel)];
   };
   for (int row = 0; row < kGridRows; ++row)

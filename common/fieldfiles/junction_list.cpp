@@ -38,11 +38,18 @@ const char kSignatureV70[] = "JunctionList points for Brinvexo STROVAN V7.0";
 const char kSignatureV60[] = "JunctionList points for Brinvexo STROVAN V6.0";
 constexpr int kCompactWork = static_cast<int>(sizeof(JunctionList));
 
+// A loader's buffer, made on first use and not cleared here: every way through a loader writes
+// each of its bytes (ReadList reads or clears every one, and the loaders' early ways clear the
+// buffer whole), so a clear before would only be written over.
 template <class T>
 T* Buffer(T*& slot) {
   if (!slot) slot = new T;
-  memset(static_cast<void*>(slot), 0, sizeof(T));
   return slot;
+}
+
+template <class T>
+void Clear(T* list) {
+  memset(static_cast<void*>(list), 0, sizeof(T));
 }
 
 // A junction end of the older 36-byte layout moved into a 40-byte end: the three int16 at 30, 32
@@ -117,8 +124,9 @@ struct Layout {
 
 // Reads a list segment into its buffer and leaves the current layout there: the count limited to
 // the list's capacity and to the records actually read, older layouts converted record by record
-// (without stamping a tag). The buffer is cleared first, so a list that cannot be read is empty.
-// countAt is where the current layout keeps its count; a stored list of a version this program
+// (without stamping a tag). Every byte of the buffer is either read from the segment or cleared
+// (the records past the count included), so a list that cannot be read is empty and nothing of
+// the list the buffer held before is left. countAt is where the current layout keeps its count; a stored list of a version this program
 // does not know is refused and reads as empty.
 template <class List>
 void ReadList(List* list, int level, int element, int segment, int countAt, int tagAt, int tagWidth,
@@ -238,9 +246,8 @@ void CompactJunctionList(int reopen) {
 void LoadPlaceJunctionList(int placeIndex) {
   JunctionListState& s = JunctionLists();
   JunctionList* list = common::Buffer(s.junctions);
-  if (s.oldFile) return;
-  int element = common::fieldfiles::PlaceListElement(placeIndex);
-  if (element < 1) return;
+  const int element = common::fieldfiles::PlaceListElement(placeIndex);
+  if (s.oldFile || element < 1) return common::Clear(list);
   static const common::Layout kLayouts[] = {{169, 8, nullptr}, {168, 8, common::JunctionFromV800}};
   static const common::Layout kOldest = {152, 2, common::JunctionFromOldest};
   common::ReadList(list, 0, element + 1, 1, 0, 2, 6, {"V8.10", "V8.00"}, kLayouts, kOldest, kJunctionRecords);
@@ -250,7 +257,7 @@ void LoadJunctionChainList(int segment, int alternate) {
   JunctionListState& s = JunctionLists();
   JunctionChainList* list = common::Buffer(s.chains);
   common::ResetSearchSelection(s.chainSelection);
-  if (s.oldFile) return;
+  if (s.oldFile) return common::Clear(list);
   static const common::Layout kLayouts[] = {{136, 7, nullptr}, {128, 7, common::ChainFromV70}};
   static const common::Layout kOldest = {119, 2, common::ChainFromOldest};
   common::ReadList(list, alternate ? 3 : 1, common::fieldfiles::CurrentPlaceListElement(), segment + 2, 5, 0, 5,
@@ -261,7 +268,7 @@ void LoadJunctionChainPointList(int segment, int alternate) {
   JunctionListState& s = JunctionLists();
   JunctionChainPointList* list = common::Buffer(s.chainPoints);
   common::ResetSearchSelection(s.chainPointSelection);
-  if (s.oldFile) return;
+  if (s.oldFile) return common::Clear(list);
   static const common::Layout kLayouts[] = {{77, 7, nullptr}, {69, 7, common::ChainPointFromV70}};
   static const common::Layout kOldest = {60, 2, common::ChainPointFromOldest};
   common::ReadList(list, alternate ? 4 : 2, common::fieldfiles::CurrentPlaceListElement(), segment + 2, 5, 0, 5,
@@ -272,7 +279,7 @@ void LoadJunctionPointList(int alternate) {
   JunctionListState& s = JunctionLists();
   JunctionPointList* list = common::Buffer(s.points);
   common::ResetSearchSelection(s.pointSelection);
-  if (s.oldFile) return;
+  if (s.oldFile) return common::Clear(list);
   static const common::Layout kLayouts[] = {
       {49, 7, nullptr}, {52, 7, common::PointFromV70}, {48, 7, common::PointFromV80}};
   static const common::Layout kOldest = {31, 2, common::PointFromOldest};

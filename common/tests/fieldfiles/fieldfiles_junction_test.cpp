@@ -3,6 +3,9 @@
 #include <stdint.h>
 #include <string.h>
 
+#include <algorithm>
+#include <cstring>
+
 #include "common/fieldfiles/junction_list.h"
 #include "common/fieldfiles/list_unit_support.h"
 #include "fieldfiles_fixture.h"
@@ -144,6 +147,44 @@ TEST_F(JunctionListTest, JunctionListsOfEveryLayoutComeBackInTheCurrentOne) {
   // A place without a list element reads empty.
   LoadPlaceJunctionList(3);
   EXPECT_EQ(list.header.count, 0);
+}
+
+TEST_F(JunctionListTest, NothingOfAListReadBeforeIsLeftInTheBufferByTheNextLoad) {
+  ASSERT_EQ(OpenJunctionListFile(1, 0), -1);
+  Bytes full(8 + 2048 * 169);
+  full.Put<int16_t>(0, 2048).Text(2, "V8.10");
+  for (size_t at = 8; at < full.size(); ++at) full.Put<uint8_t>(at, 0xA5);
+  WriteSegment(0, 8, 1, full);  // place 1: every record of the list written
+  struct Case { const char* why; int place; int stored; const char* tag; int records; };
+  const Case cases[] = {
+      {"a shorter list", 1, 3, "V8.10", 3},
+      {"a list counting more than it holds", 1, 9, "V8.10", 2},
+      {"an older layout, converted", 1, 2, "V8.00", 2},
+      {"a place without a list element", 3, 0, nullptr, 0},
+      {"a place whose list is not stored", 2, 0, nullptr, 0},
+      {"a list of a newer version (the stores read-only after it: last)", 1, 2, "V9.99", 2},
+  };
+  const JunctionList* list = nullptr;
+  for (const Case& c : cases) {
+    WriteSegment(0, 8, 1, full);
+    LoadPlaceJunctionList(1);
+    list = common::JunctionLists().junctions;
+    ASSERT_EQ(list->header.count, 2048) << c.why;
+    if (c.tag) {
+      const int size = std::strcmp(c.tag, "V8.00") == 0 ? 168 : 169;
+      Bytes shorter(8 + c.records * size);
+      shorter.Put<int16_t>(0, static_cast<int16_t>(c.stored)).Text(2, c.tag);
+      for (size_t at = 8; at < shorter.size(); ++at) shorter.Put<uint8_t>(at, 0x11);
+      WriteSegment(0, 8, 1, shorter);
+    }
+    LoadPlaceJunctionList(c.place);
+    list = common::JunctionLists().junctions;
+    const int kept = c.tag && std::strcmp(c.tag, "V9.99") != 0 ? c.records : 0;
+    EXPECT_EQ(list->header.count, kept) << c.why;
+    const uint8_t* past = reinterpret_cast<const uint8_t*>(list->records + kept);
+    const uint8_t* end = reinterpret_cast<const uint8_t*>(list) + sizeof(JunctionList);
+    EXPECT_EQ(std::count(past, end, 0), end - past) << c.why << ": every byte past the records read is clear";
+  }
 }
 
 TEST_F(JunctionListTest, ANewerJunctionListMakesTheStoresReadOnlyAndReadsEmpty) {

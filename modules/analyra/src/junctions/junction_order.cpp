@@ -1,6 +1,7 @@
 // Step 7 of the analysis after the pages: the junction points of every active place ordered into
 // bus-wire groups and chains, numbered, their work lines written, saved with their exact length,
 // and the unit compacted (see junction_points.h).
+#include <limits.h>
 #include <stdint.h>
 #include <stdio.h>
 #include <string.h>
@@ -8,7 +9,6 @@
 #include <algorithm>
 #include <map>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -44,7 +44,10 @@ struct JunctionLinkIndex {
   bool active = false;
   std::vector<int> recordAt;    // the record (its first position) now at a position
   std::vector<int> positionOf;  // and back
-  std::unordered_map<uint32_t, std::vector<int>> wiredTo;  // a point's page, column and row: the records
+  // A point's page, column and row with a record wired to it, each pair once, sorted by point and
+  // then record: the records wired to a point are one run of it.
+  std::vector<std::pair<uint32_t, int>> wiredTo;
+  std::vector<int> found;  // RecordsWiredToMember's answer, its room kept from call to call
 };
 
 JunctionLinkIndex& JunctionLinks() {
@@ -67,16 +70,17 @@ class JunctionLinkIndexScope {
     const int count = OrderedCount();
     index.recordAt.resize(static_cast<size_t>(count));
     index.positionOf.resize(static_cast<size_t>(count));
+    index.wiredTo.reserve(static_cast<size_t>(count) * kJunctionSlots);
     for (int i = 0; i < count; ++i) {
       index.recordAt[static_cast<size_t>(i)] = index.positionOf[static_cast<size_t>(i)] = i;
       // The same link as IsJunctionLinkedTo: a slot of kind 4 naming the point.
-      for (const JunctionEnd& e : OrderedRecord(i).ends) {
-        if (e.kind != kWireEndJunction) continue;
-        std::vector<int>& records =
-            index.wiredTo[JunctionPointKey(e.value_a, static_cast<uint8_t>(e.name[0]), static_cast<uint8_t>(e.name[1]))];
-        if (records.empty() || records.back() != i) records.push_back(i);
-      }
+      for (const JunctionEnd& e : OrderedRecord(i).ends)
+        if (e.kind == kWireEndJunction)
+          index.wiredTo.emplace_back(
+              JunctionPointKey(e.value_a, static_cast<uint8_t>(e.name[0]), static_cast<uint8_t>(e.name[1])), i);
     }
+    std::sort(index.wiredTo.begin(), index.wiredTo.end());
+    index.wiredTo.erase(std::unique(index.wiredTo.begin(), index.wiredTo.end()), index.wiredTo.end());
     index.active = true;
   }
   ~JunctionLinkIndexScope() { JunctionLinks() = JunctionLinkIndex(); }
@@ -85,14 +89,16 @@ class JunctionLinkIndexScope {
 };
 
 // The positions from p on of the unplaced records without bus wire wired to the member, in order:
-// those the scan of ExtendJunctionChain takes for it, in the order it takes them.
-std::vector<int> RecordsWiredToMember(const JunctionRecord& member, int k, int p, int count) {
-  std::vector<int> positions;
-  const JunctionLinkIndex& index = JunctionLinks();
-  const auto wired = index.wiredTo.find(JunctionPointKey(member.page, member.column, member.row));
-  if (wired == index.wiredTo.end()) return positions;
-  for (int record : wired->second) {
-    const int at = index.positionOf[static_cast<size_t>(record)];
+// those the scan of ExtendJunctionChain takes for it, in the order it takes them. The answer is the
+// index's, good until the next call.
+const std::vector<int>& RecordsWiredToMember(const JunctionRecord& member, int k, int p, int count) {
+  JunctionLinkIndex& index = JunctionLinks();
+  std::vector<int>& positions = index.found;
+  positions.clear();
+  const uint32_t key = JunctionPointKey(member.page, member.column, member.row);
+  for (auto wired = std::lower_bound(index.wiredTo.begin(), index.wiredTo.end(), std::make_pair(key, INT_MIN));
+       wired != index.wiredTo.end() && wired->first == key; ++wired) {
+    const int at = index.positionOf[static_cast<size_t>(wired->second)];
     if (at >= p && at < count && at != k && OrderedRecord(at).bus_wire == -1) positions.push_back(at);
   }
   std::sort(positions.begin(), positions.end());
@@ -245,12 +251,19 @@ int OrderJunctionGroups() {
 void WriteJunctionWorkLines() {
   const int count = OrderedCount();
   const std::vector<int>& groups = JunctionStep().groups;
-  // One append per page, the lines in list order.
+  // One append per page, the lines in list order; a run of records on one page goes on with the
+  // page's lines in hand.
   std::map<int, std::string> lines;
+  std::string* pageLines = nullptr;
+  int linesPage = 0;
   for (int i = 0; i < count; ++i) {
     const JunctionRecord& r = OrderedRecord(i);
     const int group = i < static_cast<int>(groups.size()) ? groups[static_cast<size_t>(i)] : r.group;
-    lines[r.page] += SerialWorkLine(group, r.column, r.row, 0, 0);
+    if (!pageLines || r.page != linesPage) {
+      pageLines = &lines[r.page];
+      linesPage = r.page;
+    }
+    AppendSerialWorkLine(*pageLines, group, r.column, r.row, 0, 0);
   }
   for (const auto& page : lines)
     if (!AppendPageWorkLines(page.first, page.second)) return;

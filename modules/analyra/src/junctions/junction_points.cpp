@@ -6,8 +6,6 @@
 #include <stdio.h>
 #include <string.h>
 
-#include <algorithm>
-
 #include <string>
 
 #include <tabulon.h>
@@ -82,10 +80,10 @@ bool JunctionListKeptInMemory(int place) {
 // The loaded list set to `records`. The buffer's records past its count are clear (the loader
 // clears what its read leaves, and the collection only appends), so only those of the list loaded
 // before are cleared.
-void PutKeptJunctionList(JunctionList* list, const std::vector<JunctionRecord>& records) {
-  const int count = static_cast<int>(records.size());
+void PutKeptJunctionList(JunctionList* list, const JunctionRecordBlocks& records) {
+  const int count = records.Count();
   const int before = list->header.count;
-  memcpy(list->records, records.data(), records.size() * sizeof(JunctionRecord));
+  records.CopyTo(list->records);
   if (before > count) memset(list->records + count, 0, static_cast<size_t>(before - count) * sizeof(JunctionRecord));
   list->header.count = static_cast<int16_t>(count);
   memset(list->header.version, 0, sizeof list->header.version);
@@ -101,7 +99,7 @@ void KeepLoadedJunctionList(int place) {
   }
   const JunctionList* list = LoadedList();
   if (!list || list->header.count <= 0) return;
-  JunctionStep().kept[place].assign(list->records, list->records + list->header.count);
+  JunctionStep().kept[place].Assign(list->records, list->header.count);
 }
 
 // Every kept list written with its collecting length, the one loaded last written last so that
@@ -110,7 +108,7 @@ void WriteKeptJunctionLists(int loaded) {
   JunctionStepState& s = JunctionStep();
   JunctionList* list = LoadedList();
   if (list) {
-    auto write = [list](int place, const std::vector<JunctionRecord>& records) {
+    auto write = [list](int place, const JunctionRecordBlocks& records) {
       PutKeptJunctionList(list, records);
       SaveJunctionList(place, false);
     };
@@ -123,6 +121,31 @@ void WriteKeptJunctionLists(int loaded) {
 }
 
 }  // namespace
+
+void JunctionRecordBlocks::Append(const JunctionRecord& record) {
+  if (count_ == static_cast<int>(blocks_.size()) * kBlockRecords)
+    blocks_.push_back(std::unique_ptr<JunctionRecord[]>(new JunctionRecord[kBlockRecords]));
+  blocks_[static_cast<size_t>(count_ / kBlockRecords)][count_ % kBlockRecords] = record;
+  ++count_;
+}
+
+void JunctionRecordBlocks::Assign(const JunctionRecord* records, int count) {
+  Clear();
+  for (int i = 0; i < count; ++i) Append(records[i]);
+}
+
+void JunctionRecordBlocks::CopyTo(JunctionRecord* out) const {
+  for (int at = 0; at < count_; at += kBlockRecords) {
+    const int n = count_ - at < kBlockRecords ? count_ - at : kBlockRecords;
+    memcpy(static_cast<void*>(out + at), blocks_[static_cast<size_t>(at / kBlockRecords)].get(),
+           static_cast<size_t>(n) * sizeof(JunctionRecord));
+  }
+}
+
+void JunctionRecordBlocks::Clear() {
+  blocks_.clear();
+  count_ = 0;
+}
 
 bool& JunctionListsKept() {
   static bool kept = true;
@@ -149,7 +172,7 @@ void ResetJunctionList(int pageCount) {
   JunctionStepState& s = JunctionStep();
   s.loadedPlace = -1;
   s.collecting = JunctionCollection::kBuffer;
-  s.unlisted.clear();
+  s.unlisted.Clear();
   s.groups.clear();
   s.kept.clear();
   SetProgressMessageText(AnalysisText('M', 169));
@@ -222,17 +245,17 @@ void AnalyseJunctionPoint(int page, int rowTimes80, int column, int row) {
   JunctionList* list = LoadedList();
   if (!list) return;
   JunctionStepState& s = JunctionStep();
-  std::vector<JunctionRecord>* kept = s.collecting == JunctionCollection::kKept       ? &s.kept[place]
-                                      : s.collecting == JunctionCollection::kUnlisted ? &s.unlisted
-                                                                                      : nullptr;
-  const int count = kept ? static_cast<int>(kept->size()) : list->header.count;
+  JunctionRecordBlocks* kept = s.collecting == JunctionCollection::kKept       ? &s.kept[place]
+                               : s.collecting == JunctionCollection::kUnlisted ? &s.unlisted
+                                                                               : nullptr;
+  const int count = kept ? kept->Count() : list->header.count;
   if (count >= kJunctionListRecords) {
     WriteErrorReportMessage(kMessageJunctionListFull, page, column, row);
     WriteErrorReportLine(REPORT_CONTINUATION, PlaceLine(place).c_str());
     return;
   }
   if (kept) {
-    kept->push_back(WorkRecord());
+    kept->Append(WorkRecord());
   } else {
     list->records[list->header.count] = WorkRecord();
     ++list->header.count;
@@ -311,13 +334,13 @@ void SelectJunctionListPlace(int place) {
   }
   if (list && JunctionListsKept() && !common::JunctionLists().oldFile) {
     if (ListElementOfPlace(place) < 1) {
-      s.unlisted.clear();
+      s.unlisted.Clear();
       s.collecting = JunctionCollection::kUnlisted;
       return;
     }
     if (s.kept.find(place) == s.kept.end()) {
       LoadPlaceJunctionList(place);
-      s.kept[place].assign(list->records, list->records + std::max<int>(list->header.count, 0));
+      s.kept[place].Assign(list->records, list->header.count);
     }
     s.collecting = JunctionCollection::kKept;
     return;

@@ -16,6 +16,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "common/fieldfiles/junction_list_records.h"
@@ -48,12 +49,30 @@ constexpr int kMessageJunctionGroupsBeyond = 2091;  // a place with more than 25
 // `unlisted`, which every change to such a place starts empty as the load would the buffer. A
 // change of place between lists beside the buffer copies and clears nothing.
 enum class JunctionCollection { kBuffer, kKept, kUnlisted };
+
+// The records of a list collected beside the buffer, in blocks that stay where they are while the
+// list grows: a growing array moved the whole list into fresh memory at every doubling.
+class JunctionRecordBlocks {
+ public:
+  int Count() const { return count_; }
+  void Append(const JunctionRecord& record);
+  void Assign(const JunctionRecord* records, int count);
+  // The records, in order, to out (room for Count()).
+  void CopyTo(JunctionRecord* out) const;
+  void Clear();
+
+ private:
+  static constexpr int kBlockRecords = 64;
+  std::vector<std::unique_ptr<JunctionRecord[]>> blocks_;
+  int count_ = 0;
+};
+
 struct JunctionStepState {
   int loadedPlace = -1;
   JunctionCollection collecting = JunctionCollection::kBuffer;
-  std::vector<JunctionRecord> unlisted;
+  JunctionRecordBlocks unlisted;
   std::vector<int> groups;
-  std::map<int, std::vector<JunctionRecord>> kept;
+  std::map<int, JunctionRecordBlocks> kept;
 };
 JunctionStepState& JunctionStep();
 

@@ -91,8 +91,10 @@ void WritePlaceRecord(int page, int placeIndex, int panel, int signedCount) {
 void CollectPagePlaces(int page) {
   SetProgressMessageText(AnalysisText('M', 196));
   // The page's cells counted by place and panel; the page's own place (its cell at 0, 0) negated.
-  std::vector<int> counts(static_cast<size_t>(kPlaceRoom * kPanelRoom), 0);
-  auto entry = [&counts](int place, int panel) -> int& {
+  // The table is kept from page to page (a fresh one is fresh memory on every page) and cleared here.
+  static std::vector<int> counts;
+  counts.assign(static_cast<size_t>(kPlaceRoom * kPanelRoom), 0);
+  auto entry = [](int place, int panel) -> int& {
     return counts[static_cast<size_t>((place - 1) * kPanelRoom + panel)];
   };
   for (int row = 0; row < kGridRows; ++row)

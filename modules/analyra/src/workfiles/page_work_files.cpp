@@ -130,23 +130,46 @@ struct WorkLineField {
   int width;
 };
 
+// The line is put together in a buffer of its own and appended in one piece; a line longer than
+// the buffer (a lead text or width far beyond those of the lines here) goes on piece by piece.
+void AppendWorkLine(std::string& line, std::initializer_list<WorkLineField> fields) {
+  char buffer[256];
+  size_t used = 0;
+  auto put = [&](const char* bytes, size_t n) {
+    if (used + n > sizeof buffer) {
+      line.append(buffer, used);
+      used = 0;
+      if (n > sizeof buffer) {
+        line.append(bytes, n);
+        return;
+      }
+    }
+    memcpy(buffer + used, bytes, n);
+    used += n;
+  };
+  for (const WorkLineField& f : fields) {
+    put(f.lead, strlen(f.lead));
+    char digits[12];  // written from the end
+    int at = sizeof digits;
+    unsigned magnitude = f.value < 0 ? 0u - static_cast<unsigned>(f.value) : static_cast<unsigned>(f.value);
+    do {
+      digits[--at] = static_cast<char>('0' + magnitude % 10);
+      magnitude /= 10;
+    } while (magnitude != 0);
+    if (f.value < 0) digits[--at] = '-';
+    const int n = static_cast<int>(sizeof digits) - at;
+    static const char kBlanks[] = "                ";
+    for (int pad = f.width - n; pad > 0; pad -= 16) put(kBlanks, pad < 16 ? static_cast<size_t>(pad) : 16);
+    put(digits + at, static_cast<size_t>(n));
+  }
+  put(" ", 1);
+  line.append(buffer, used);
+}
+
 std::string WorkLineOf(std::initializer_list<WorkLineField> fields) {
   std::string line;
   line.reserve(128);
-  for (const WorkLineField& f : fields) {
-    line += f.lead;
-    char digits[12];
-    int n = 0;
-    unsigned magnitude = f.value < 0 ? 0u - static_cast<unsigned>(f.value) : static_cast<unsigned>(f.value);
-    do {
-      digits[n++] = static_cast<char>('0' + magnitude % 10);
-      magnitude /= 10;
-    } while (magnitude != 0);
-    if (f.value < 0) digits[n++] = '-';
-    if (n < f.width) line.append(static_cast<size_t>(f.width - n), ' ');
-    while (n > 0) line += digits[--n];
-  }
-  line += ' ';
+  AppendWorkLine(line, fields);
   return line;
 }
 
@@ -158,8 +181,15 @@ std::string CableWorkLine(int field, int cable, int sequence, int core, int colu
 }
 
 std::string SerialWorkLine(int serial, int column, int row, int shiftCode, int shift) {
-  return WorkLineOf({{"\nKod=", 2, 3}, {" Sor=", serial, 4}, {" \xc1ramut=", column, 3}, {" Pozicio=", row, 3},
-                     {" Shifftk\xf3""d=", shiftCode, 2}, {" Shifft=", shift, 4}});
+  std::string line;
+  line.reserve(128);
+  AppendSerialWorkLine(line, serial, column, row, shiftCode, shift);
+  return line;
+}
+
+void AppendSerialWorkLine(std::string& lines, int serial, int column, int row, int shiftCode, int shift) {
+  AppendWorkLine(lines, {{"\nKod=", 2, 3}, {" Sor=", serial, 4}, {" \xc1ramut=", column, 3}, {" Pozicio=", row, 3},
+                         {" Shifftk\xf3""d=", shiftCode, 2}, {" Shifft=", shift, 4}});
 }
 
 std::string ConnectWorkLine(int number, int column, int row, int to, int toField, int toPage, int toColumn,

@@ -53,6 +53,8 @@ std::string CableWorkLine(int field, int cable, int sequence, int core, int colu
 // Kind 2, the serial number of a junction point or terminal at (column, row), with the terminal's
 // code and number (0 and 0, or 16 and the number the cell shows instead of a text).
 std::string SerialWorkLine(int serial, int column, int row, int shiftCode, int shift);
+// The same line appended to `lines`, for a writer that puts many lines of a page together.
+void AppendSerialWorkLine(std::string& lines, int serial, int column, int row, int shiftCode, int shift);
 // Kind 3, a page or field connection element at (column, row): its number, the number it points
 // to and its target. The keys carry the column as "Row" and the row as "Column" (the target's
 // likewise): the format is so.

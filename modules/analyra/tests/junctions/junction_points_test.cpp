@@ -249,6 +249,10 @@ TEST_F(JunctionPoints, AFullPlaceDropsFurtherPointsAndIsStoredWithinItsList) {
   ASSERT_EQ(list.header.count, 2048);
   EXPECT_EQ(list.records[2047].row, 25);
   EXPECT_EQ(list.records[2047].column, 47);
+  int outOfOrder = 0;
+  for (int i = 0; i < 2048; ++i)
+    outOfOrder += list.records[i].row != i / 80 || list.records[i].column != i % 80 || list.records[i].page != 1;
+  EXPECT_EQ(outOfOrder, 0) << "every point kept in the order of the scan";
 }
 
 TEST_F(JunctionPoints, PlacesTakenUpAgainOnLaterCellsAndPagesKeepEveryPointInOrderAndNothingOfAnother) {

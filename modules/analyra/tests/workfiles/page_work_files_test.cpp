@@ -92,6 +92,11 @@ TEST_F(PageWorkFiles, TheLinesHaveTheExactWidthsOfTheirFormats) {
   EXPECT_EQ(SerialWorkLine(17, 3, 4, 16, 7), "\nKod=  2 Sor=  17 \xc1ramut=  3 Pozicio=  4 Shifftk\xf3""d=16 Shifft=   7 ");
   EXPECT_EQ(ConnectWorkLine(5, 12, 30, 6, 1, 2, 40, 41),
             "\nKod=  3 Number=   5 Row= 12 Column= 30 To=    6 ToField=   1  ToPage=   2 ToRow= 40 ToColumn= 41 ");
+  std::string lines = "\nKod=  1";
+  AppendSerialWorkLine(lines, 17, 3, 4, 16, 7);
+  AppendSerialWorkLine(lines, -5, 79, 49, 0, 0);
+  EXPECT_EQ(lines, "\nKod=  1" + SerialWorkLine(17, 3, 4, 16, 7) + SerialWorkLine(-5, 79, 49, 0, 0))
+      << "appended behind what the text holds";
   File(2, CableWorkLine(1, 2, 3, 4, 5, 6));
   EXPECT_EQ(Read(2), Header(2) + CableWorkLine(1, 2, 3, 4, 5, 6));
   EXPECT_EQ(PageWrittenTable()[1], 2);

@@ -2,6 +2,8 @@
 // write their rows (INSERT, UPDATE, DELETE, the new id, one statement of a caller).
 #include "potential_entities.h"
 
+#include <string.h>
+
 #include <hubrix/messages.h>
 
 #include "common/report/error_report.h"
@@ -30,17 +32,20 @@ std::string SqlValues::SetInt(const char* column, int32_t n) { return std::strin
 std::string SqlValues::SetReal(const char* column, double d) { return std::string(column) + "=" + Real(d); }
 std::string SqlValues::SetText(const char* column, const std::string& t) { return std::string(column) + "=" + Text(t); }
 
+int SqlValues::BindOne(common::SqliteStatement& statement, size_t i, int parameter) const {
+  const SqlValue& v = values_[i];
+  switch (v.kind) {
+    case SqlValue::Kind::Int: return statement.BindInt(parameter, v.integer);
+    case SqlValue::Kind::Real: return statement.BindDouble(parameter, v.real);
+    case SqlValue::Kind::Text: return statement.BindKeptText(parameter, v.text.c_str());
+  }
+  return SQLITE_OK;
+}
+
 int SqlValues::BindTo(common::SqliteStatement& statement) const {
-  int index = 1;
-  for (const SqlValue& v : values_) {
-    int rc = SQLITE_OK;
-    switch (v.kind) {
-      case SqlValue::Kind::Int: rc = statement.BindInt(index, v.integer); break;
-      case SqlValue::Kind::Real: rc = statement.BindDouble(index, v.real); break;
-      case SqlValue::Kind::Text: rc = statement.BindKeptText(index, v.text.c_str()); break;
-    }
+  for (size_t i = 0; i < values_.size(); ++i) {
+    const int rc = BindOne(statement, i, static_cast<int>(i) + 1);
     if (rc != SQLITE_OK) return rc;
-    ++index;
   }
   return SQLITE_OK;
 }
@@ -310,9 +315,14 @@ void BxEntity::HandleFailure(int code, const char* prefix, const std::string& st
 }
 
 int BxEntity::RunStatement(const BoundStatement& s, int* prepareResult) {
-  common::SqliteStatement st(slot, s.text.c_str());
+  return RunStatement(s.text, [&s](common::SqliteStatement& st) { return s.values.BindTo(st); }, prepareResult);
+}
+
+int BxEntity::RunStatement(const std::string& text, const std::function<int(common::SqliteStatement&)>& bind,
+                           int* prepareResult) {
+  common::SqliteStatement st(slot, text.c_str());
   int rc = st.prepareResult();
-  if (rc == SQLITE_OK) rc = s.values.BindTo(st);
+  if (rc == SQLITE_OK) rc = bind(st);
   lastResult = rc;
   if (rc != SQLITE_OK) {
     *prepareResult = rc;
@@ -354,6 +364,72 @@ std::string EntityPlaceholderRow(size_t values) {
   for (size_t k = 0; k < values; ++k) row += ",?";
   return row + ")";
 }
+bool SameValue(const SqlValue& a, const SqlValue& b) {
+  if (a.kind != b.kind) return false;
+  switch (a.kind) {
+    case SqlValue::Kind::Int: return a.integer == b.integer;
+    case SqlValue::Kind::Real: return memcmp(&a.real, &b.real, sizeof a.real) == 0;  // -0 and NaNs told apart
+    case SqlValue::Kind::Text: return a.text == b.text;
+  }
+  return false;
+}
+
+// A batch of rows of `width` values each whose statement binds a value that every row of the batch
+// has in the same column once: the first row takes parameters 1..width ("?" each), the rows after
+// it name the first row's parameter k as "?k" in a column k that all share and take the next
+// number ("?") for every other value (a "?" is one above the highest number so far, which a "?k"
+// with k up to width does not raise). The values are bound from the batch's list in place.
+class SharedValueBatch {
+ public:
+  // False when no column is shared (the plain text then binds no more values).
+  bool Prepare(const SqlValues& values, size_t width, int rows, const std::string& head) {
+    const std::vector<SqlValue>& all = values.all();
+    std::vector<char> shared(width, 1);
+    bool any = false;
+    for (size_t k = 0; k < width; ++k) {
+      for (int r = 1; r < rows && shared[k]; ++r)
+        if (!SameValue(all[k], all[static_cast<size_t>(r) * width + k])) shared[k] = 0;
+      any = any || shared[k];
+    }
+    if (!any) return false;
+    if (shared != shared_ || rows != rows_ || head != head_) {
+      shared_ = shared;
+      rows_ = rows;
+      head_ = head;
+      text_ = head;
+      for (int r = 0; r < rows; ++r) {
+        text_ += r ? ",(NULL" : "(NULL";
+        for (size_t k = 0; k < width; ++k) {
+          text_ += ",?";
+          if (r > 0 && shared[k]) text_ += std::to_string(k + 1);
+        }
+        text_ += ")";
+      }
+    }
+    width_ = width;
+    return true;
+  }
+  const std::string& text() const { return text_; }
+  // The first row's values as parameters 1..width, then the other rows' unshared values in order.
+  int Bind(const SqlValues& values, common::SqliteStatement& statement) const {
+    int parameter = 1;
+    for (int r = 0; r < rows_; ++r)
+      for (size_t k = 0; k < width_; ++k) {
+        if (r > 0 && shared_[k]) continue;
+        const int rc = values.BindOne(statement, static_cast<size_t>(r) * width_ + k, parameter++);
+        if (rc != SQLITE_OK) return rc;
+      }
+    return SQLITE_OK;
+  }
+
+ private:
+  std::vector<char> shared_;
+  int rows_ = 0;
+  size_t width_ = 0;
+  std::string head_;
+  std::string text_;
+};
+
 }  // namespace
 
 // The rows' texts are alike: the first row's is built from the value lists and, when it is the
@@ -369,9 +445,15 @@ void BxEntity::InsertEntityRows(int count, const std::function<void(int)>& fill)
   bool plain = false;  // the rows' texts are their placeholder rows
   int held = 0;
   int batchRows = kInsertBatchRows;  // the rows of the batch being filled
+  size_t uniformWidth = 0;  // every row of the batch its placeholder row of this many values; 0 not
+  SharedValueBatch shared;
   auto writeBatch = [&]() {
     int prepared = 0;
-    const int rc = RunStatement(batch, &prepared);
+    const int rc = uniformWidth > 0 && held > 1 && shared.Prepare(batch.values, uniformWidth, held, head)
+                       ? RunStatement(shared.text(),
+                                      [&](common::SqliteStatement& st) { return shared.Bind(batch.values, st); },
+                                      &prepared)
+                       : RunStatement(batch, &prepared);
     if (prepared != SQLITE_OK) {
       id = -1;
       HandleFailure(prepared, "Query Error: [005]: ", firstRow);
@@ -426,6 +508,9 @@ void BxEntity::InsertEntityRows(int count, const std::function<void(int)>& fill)
       placeholders = EntityPlaceholderRow(placeholderValues);
       plain = row == placeholders;
     }
+    const size_t width = plain ? placeholderValues : 0;  // the row is its placeholder row
+    if (held == 0) uniformWidth = width;
+    else if (width != uniformWidth) uniformWidth = 0;
     if (held == 0) {
       batch.text = head;
       firstRow = head + row;

@@ -86,6 +86,8 @@ class SqlValues {
   // Binds every value in order; SQLITE_OK or the first failing bind's result. The texts are bound
   // in place: the values stay unchanged while the statement lives.
   int BindTo(common::SqliteStatement& statement) const;
+  // Binds value i to parameter `parameter`, the text in place as BindTo does.
+  int BindOne(common::SqliteStatement& statement, size_t i, int parameter) const;
 
  private:
   std::vector<SqlValue> values_;
@@ -222,7 +224,8 @@ class BxEntity {
   // and the object keeps the last row's id. A failure stops the rows as InsertEntityRow's does
   // (its statement text that of the batch's first row alone); the rows of the failed batch are
   // not written. Fewer, larger statements: each statement of many rows keeps its own journal of
-  // the pages it changes, and its start and end cost as much as a few rows.
+  // the pages it changes, and its start and end cost as much as a few rows. A value that every row
+  // of a batch has in the same column is bound once for the batch.
   void InsertEntityRows(int count, const std::function<void(int)>& fill);
   static constexpr int kInsertBatchRows = 500;
   static constexpr int kInsertTailBatchRows = 50;
@@ -298,6 +301,9 @@ class BxEntity {
   // Runs a prepared-and-bound statement to its end: SQLITE_DONE or the failing code (the prepare's
   // in *prepared, 0 when it was prepared).
   int RunStatement(const BoundStatement& s, int* prepareResult);
+  // The same for a text whose parameters `bind` binds.
+  int RunStatement(const std::string& text, const std::function<int(common::SqliteStatement&)>& bind,
+                   int* prepareResult);
   // The common columns' values of an INSERT (placeholders) or an UPDATE (assignments).
   std::string CommonValueList(SqlValues* values) const;
   // The values of CommonValueList alone; how many it added.

@@ -103,10 +103,10 @@ bool WalkGoesOn() {
   return ond && ond->OperationRunFlag != 0 && !RunLists().allocationFailed;
 }
 
-bool GetCellBusWireName(double x, double y, char* name) {
+namespace {
+
+bool BusWireNameOfCell(int column, int row, char* name) {
   name[0] = 0;
-  int column, row;
-  CellOfPoint(x, y, &column, &row);
   const uint32_t kieg = CellWord(Plane::Kieg, column, row);
   if (!(kieg & kKiegBusWire)) return false;
   const int index = sheet::GetCellBusWireIndex(kieg);
@@ -117,6 +117,14 @@ bool GetCellBusWireName(double x, double y, char* name) {
     name[strnlen(name, 11)] = 0;
   }
   return true;
+}
+
+}  // namespace
+
+bool GetCellBusWireName(double x, double y, char* name) {
+  int column, row;
+  CellOfPoint(x, y, &column, &row);
+  return BusWireNameOfCell(column, row, name);
 }
 
 PotentialPoint CellPotentialPoint(int column, int row, bool withBusWireName) {
@@ -132,8 +140,11 @@ PotentialPoint CellPotentialPoint(int column, int row, bool withBusWireName) {
   memcpy(&p.x, &x, sizeof x);
   memcpy(&p.y, &y, sizeof y);
   if (withBusWireName) {
+    // A cell of the grid is the cell of its own point (x = 5 column and y = 5 (49 - row) are
+    // exact, and so is their way back); another is taken by its point, as the grid clamps it.
     char name[12];
-    GetCellBusWireName(x, y, name);
+    if (sheet::OnGrid(column, row)) BusWireNameOfCell(column, row, name);
+    else GetCellBusWireName(x, y, name);
     memcpy(p.busWireName, name, sizeof p.busWireName);
     p.busWireName[sizeof p.busWireName - 1] = 0;
   }

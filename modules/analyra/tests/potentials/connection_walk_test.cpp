@@ -236,6 +236,32 @@ TEST_F(ConnectionWalkTest, AHorizontalRunIsNotTracedFromABusWireCellWhosePointsC
   EXPECT_STREQ(RunLists().points[1].busWireName, "");
 }
 
+TEST_F(ConnectionWalkTest, ACellsPointCarriesTheBusWireNameOfTheCellItsPointFallsInto) {
+  // Bus wires on the grid's corners and edges; cells on and off the grid: a cell's point takes
+  // the name that the cell its point falls into (clamped onto the grid) carries.
+  memcpy(common::PlanData().busWires.wire_names[0], "CORNER0\0\0\0\0", 11);
+  memcpy(common::PlanData().busWires.wire_names[7], "EDGE79X\0\0\0\0", 11);
+  memcpy(common::PlanData().busWires.wire_names[9], "LAST49Y\0\0\0\0", 11);
+  Kieg(0, 0) |= (1u << 4) | (1u << 8);
+  Kieg(79, 10) |= (1u << 4) | (8u << 8);
+  Kieg(12, 49) |= (1u << 4) | (10u << 8);
+  struct Case {
+    int column, row;
+    const char* name;
+  };
+  const Case cases[] = {{0, 0, "CORNER0"}, {1, 0, ""},         {0, 1, ""},        {79, 10, "EDGE79X"},
+                        {80, 10, "EDGE79X"}, {200, 10, "EDGE79X"}, {78, 10, ""},   {12, 49, "LAST49Y"},
+                        {12, 50, "LAST49Y"}, {12, 48, ""},         {-1, 0, "CORNER0"}, {0, -3, "CORNER0"}};
+  for (const Case& c : cases) {
+    const PotentialPoint p = CellPotentialPoint(c.column, c.row, true);
+    char viaPoint[12];
+    GetCellBusWireName(p.x, p.y, viaPoint);
+    EXPECT_STREQ(p.busWireName, c.name) << c.column << " " << c.row;
+    EXPECT_STREQ(p.busWireName, viaPoint) << c.column << " " << c.row;
+    EXPECT_STREQ(CellPotentialPoint(c.column, c.row, false).busWireName, "") << "no name unless asked";
+  }
+}
+
 TEST_F(ConnectionWalkTest, AnOpticalJackPartJoinsItsOppositeConnectionPoints) {
   // A part placed at (20, 20) with its frame (-5, -10) .. (5, 10) and three points: top and
   // bottom in one column, and one on the right edge.

@@ -264,6 +264,62 @@ TEST_F(PotentialEntities, RowsInsertedInBatchesTakeTheIdsAndValuesOfOneInsertARo
   EXPECT_EQ(lines[0].second, failing.BuildInsertStatement().text);
 }
 
+TEST_F(PotentialEntities, RowsInsertedInBatchesStoreEveryColumnAsOneInsertARowDoes) {
+  // A value that every row of a batch has in one column is bound once for the batch: rows alike in
+  // all columns, columns alike but in one row (the first, the last, one between), reals that
+  // differ only in their sign of zero, texts alike but in one row; batches of 500 and of 50 rows.
+  using Set = void (*)(Potencial&, int i, int count);
+  struct Case {
+    const char* what;
+    Set set;
+  };
+  const Case cases[] = {
+      {"alike", [](Potencial& p, int, int) { p.name = "A"; }},
+      {"the last differs",
+       [](Potencial& p, int i, int count) {
+         p.page = i == count - 1 ? 7 : 3;
+         p.number = i == count - 1 ? 2 : 1;
+       }},
+      {"the first differs", [](Potencial& p, int i, int) { p.x = i == 0 ? 1.5 : 2.5; }},
+      {"one between differs", [](Potencial& p, int i, int) { p.prefix = i == 57 ? "P57" : "P"; }},
+      {"signed zeros", [](Potencial& p, int i, int) { p.y = i % 3 ? 0.0 : -0.0; }},
+      {"all differ",
+       [](Potencial& p, int i, int) {
+         p.name = "N" + std::to_string(i);
+         p.field = i % 5;
+         p.direction = i * 0.25;
+       }},
+  };
+  const std::string columns =
+      "SELECT GROUP_CONCAT(QUOTE(ID) || QUOTE(NAME) || QUOTE(STATE) || QUOTE(PLANTYPE) || QUOTE(PLANID) || "
+      "QUOTE(POS_FIELD) || QUOTE(POS_PAGE) || QUOTE(POS_X) || QUOTE(POS_Y) || QUOTE(POS_DIR) || QUOTE(POT_EQUAL_ID) "
+      "|| QUOTE(NUMBER) || QUOTE(PREFIX), '|') FROM (SELECT * FROM POT_POTENTIAL ORDER BY ID)";
+  for (const Case& c : cases)
+    for (int count : {60, 1130}) {
+      auto fresh = [] {
+        Exec("DELETE FROM POT_POTENTIAL");
+        Exec("DELETE FROM SQLITE_SEQUENCE WHERE NAME='POT_POTENTIAL'");
+      };
+      fresh();
+      Exec("BEGIN");
+      for (int i = 0; i < count; ++i) {
+        Potencial p;
+        p.planType = "LOGICAL";
+        p.Reset();  // as the batch resets its object before each row
+        c.set(p, i, count);
+        p.InsertEntityRow(false);
+      }
+      Exec("COMMIT");
+      const std::string oneByOne = Text(columns);
+      fresh();
+      Potencial batch;
+      batch.planType = "LOGICAL";
+      batch.InsertEntityRows(count, [&](int i) { c.set(batch, i, count); });
+      EXPECT_EQ(Text(columns), oneByOne) << c.what << ", " << count << " rows";
+      EXPECT_EQ(batch.id, count) << c.what << ", " << count << " rows";
+    }
+}
+
 TEST_F(PotentialEntities, BelowVersionTwoNothingIsPreparedOrLogged) {
   const int id = AddPotencial("L1");
   common::SqlSlot(0).versionNumber = 1;

@@ -13,7 +13,9 @@ void ShowMemoryError(const char* text) { BaseMessageBox(GetFocus(), text, "ERROR
 
 ZARVO_SHARED_EXPORT void* ZarvoMemLock(void** variable, DWORD bytes) {
   if (!variable) return nullptr;
-  HGLOBAL block = GlobalAlloc(GMEM_FIXED, bytes);
+  // The allocator zero-fills the block: memory fresh from the system is known to be zero there and
+  // is not written again, which a clear of our own would do (touching every page of a large block).
+  HGLOBAL block = GlobalAlloc(GMEM_FIXED | GMEM_ZEROINIT, bytes);
   if (!block) {
     ShowMemoryError("Memory Allocation Error:1");
     return nullptr;
@@ -24,7 +26,6 @@ ZARVO_SHARED_EXPORT void* ZarvoMemLock(void** variable, DWORD bytes) {
     ShowMemoryError("Memory Allocation Error:2");
     return nullptr;
   }
-  memset(p, 0, bytes);
   return p;
 }
 

@@ -27,6 +27,21 @@ TEST_F(SmallRoutinesTest, MemoryBlocksAreZeroFilledAndFreedOnce) {
   EXPECT_TRUE(Boxes().empty());
 }
 
+TEST_F(SmallRoutinesTest, ABlockTakenAfterAWrittenOneIsFreedIsZeroFilledAgain) {
+  for (DWORD bytes : {DWORD{1000}, DWORD{300000}}) {  // a heap block and one the allocator maps
+    for (int round = 0; round < 3; ++round) {
+      void* block = nullptr;
+      auto* p = static_cast<uint8_t*>(ZarvoMemLock(&block, bytes));
+      ASSERT_NE(p, nullptr);
+      DWORD dirty = 0;
+      for (DWORD i = 0; i < bytes; ++i) dirty += p[i] != 0;
+      EXPECT_EQ(dirty, 0u) << bytes << " bytes, round " << round;
+      memset(p, 0xAB, bytes);  // what the next block of this size may be made of
+      ZarvoMemFree(&block);
+    }
+  }
+}
+
 TEST_F(SmallRoutinesTest, FailedAllocationIsReportedAndGivesNull) {
   standin::FailNthAllocation(1);
   void* block = nullptr;

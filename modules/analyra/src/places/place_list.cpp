@@ -26,6 +26,7 @@ constexpr int kPlaceRoom = 255, kPanelRoom = 63;
 constexpr int kMessageWithoutPanel = 438;
 constexpr int kMessageUnexpectedPanel = 439;
 constexpr int kSharedPlaceText = 157;  // the central library's
+constexpr uint32_t kPlacePanelBits = 0xFFFCu;  // LOG_Halo bits 2-9 (place) and 10-15 (panel)
 
 FlatListWriter& List() {
   static FlatListWriter list("Place");
@@ -97,9 +98,19 @@ void CollectPagePlaces(int page) {
   auto entry = [](int place, int panel) -> int& {
     return counts[static_cast<size_t>((place - 1) * kPanelRoom + panel)];
   };
+  // Neighbouring cells mostly lie in one place and panel: the cell's place is looked up again only
+  // where the bits the lookup reads of the cell (LOG_Halo bits 2-15, place and panel) change.
+  uint32_t lastBits = 0;
+  PlaceCell k = {0, 0};
+  bool looked = false;
   for (int row = 0; row < kGridRows; ++row)
     for (int column = 0; column < kGridColumns; ++column) {
-      const PlaceCell k = PlaceOfCell(column, row);
+      const uint32_t bits = sheet::CellWord(sheet::Plane::Halo, column, row) & kPlacePanelBits;
+      if (!looked || bits != lastBits) {
+        k = PlaceOfCell(column, row);
+        lastBits = bits;
+        looked = true;
+      }
       if (k.place >= 1 && k.place <= kPlaceRoom && k.panel < kPanelRoom) ++entry(k.place, k.panel);
     }
   const PlaceCell own = PlaceOfCell(0, 0);

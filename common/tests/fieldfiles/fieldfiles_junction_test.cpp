@@ -153,7 +153,7 @@ TEST_F(JunctionListTest, NothingOfAListReadBeforeIsLeftInTheBufferByTheNextLoad)
   ASSERT_EQ(OpenJunctionListFile(1, 0), -1);
   Bytes full(8 + 2048 * 169);
   full.Put<int16_t>(0, 2048).Text(2, "V8.10");
-  for (size_t at = 8; at < full.size(); ++at) full.Put<uint8_t>(at, 0xA5);
+  for (int at = 8; at < full.size(); ++at) full.Put<uint8_t>(at, 0xA5);
   WriteSegment(0, 8, 1, full);  // place 1: every record of the list written
   struct Case { const char* why; int place; int stored; const char* tag; int records; };
   const Case cases[] = {
@@ -174,7 +174,7 @@ TEST_F(JunctionListTest, NothingOfAListReadBeforeIsLeftInTheBufferByTheNextLoad)
       const int size = std::strcmp(c.tag, "V8.00") == 0 ? 168 : 169;
       Bytes shorter(8 + c.records * size);
       shorter.Put<int16_t>(0, static_cast<int16_t>(c.stored)).Text(2, c.tag);
-      for (size_t at = 8; at < shorter.size(); ++at) shorter.Put<uint8_t>(at, 0x11);
+      for (int at = 8; at < shorter.size(); ++at) shorter.Put<uint8_t>(at, 0x11);
       WriteSegment(0, 8, 1, shorter);
     }
     LoadPlaceJunctionList(c.place);

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <hubrix/messages.h>
@@ -39,12 +40,16 @@ struct DeviceTableExtents {
   int boxes = -1;
   // The segments read in the scope, by unit, device and segment: what the read asked for (its
   // room), its result and the bytes it gave. A device read again in the scope (the devices at the
-  // wire ends of a page come back for every connection) is served from here.
+  // wire ends of a page come back for every connection) is served from here. The bytes are kept
+  // without their zeros (most of a device's records are zero): the stretches that are not, each
+  // its offset and length in the segment, their bytes one after the other; the rest is zero.
   struct ReadSegment {
     int room;
     int result;
-    int length;                  // the bytes the read gave
-    std::vector<uint8_t> bytes;  // those up to the last that is not zero (the rest are)
+    int length;  // the bytes the read gave
+    std::vector<std::pair<int, int>> runs;
+    std::vector<uint8_t> bytes;
+    size_t Kept() const { return bytes.size() + runs.size() * sizeof runs[0]; }
   };
   std::map<std::tuple<int, int, int>, ReadSegment> segments;
   size_t segmentBytes = 0;  // the bytes the kept segments hold
@@ -56,6 +61,41 @@ constexpr size_t kMemoDeviceBytes = size_t(64) << 20;  // in a memo: the devices
 DeviceTableExtents& DeviceReadScopeState() {
   static DeviceTableExtents extents;
   return extents;
+}
+
+// Zero bytes inside one kept stretch at most: shorter gaps are copied with the bytes around them.
+constexpr int kKeptZeroGap = 32;
+
+// The stretches of `bytes` that are not zero, into `kept`.
+void KeepStretches(const uint8_t* bytes, int length, DeviceTableExtents::ReadSegment* kept) {
+  int at = 0;
+  for (;;) {
+    while (at < length && bytes[at] == 0) ++at;
+    if (at >= length) return;
+    int last = at;  // the stretch's last byte that is not zero
+    for (int k = at + 1; k < length && k - last <= kKeptZeroGap; ++k)
+      if (bytes[k] != 0) last = k;
+    kept->runs.emplace_back(at, last + 1 - at);
+    kept->bytes.insert(kept->bytes.end(), bytes + at, bytes + last + 1);
+    at = last + 1;
+  }
+}
+
+// Sets `out` as a clear of its first `dirty` bytes followed by a copy of the kept segment's first
+// `copied` bytes would: the stretches copied, the gaps before and between them and the dirty bytes
+// behind them cleared, each byte written once.
+void PutKept(const DeviceTableExtents::ReadSegment& read, int copied, int dirty, uint8_t* out) {
+  int written = 0;  // out[0, written) is set
+  const uint8_t* from = read.bytes.data();
+  for (const auto& [offset, count] : read.runs) {
+    if (offset >= copied) break;
+    const int take = std::min(count, copied - offset);
+    if (offset > written) memset(out + written, 0, static_cast<size_t>(offset - written));
+    memcpy(out + offset, from, static_cast<size_t>(take));
+    from += count;
+    written = offset + take;
+  }
+  if (dirty > written) memset(out + written, 0, static_cast<size_t>(dirty - written));
 }
 
 void ForgetTableExtents() {
@@ -145,9 +185,7 @@ bool RefuseNewer(int unit, const char* version) {
 // the read gave, zeros behind them. The caller says how far the buffer may hold other bytes: from
 // `dirty` on it is zero already (dirty may lie beyond `size`: a table read shorter than its room).
 // In a DeviceTableReadScope a segment read before gives what the store gave then: all of it when
-// it was shorter than the room asked for, else as much of it as was read. A kept segment holds its
-// bytes without the zeros that end it (most of a device's tables are zero); served from there,
-// only its bytes are copied and only the rest of the dirty bytes cleared, each byte written once.
+// it was shorter than the room asked for, else as much of it as was read (PutKept).
 int ReadSegment(int unit, int device, int segment, void* buffer, int size, int dirty, int* length) {
   *length = 0;
   uint8_t* out = static_cast<uint8_t*>(buffer);
@@ -159,9 +197,7 @@ int ReadSegment(int unit, int device, int segment, void* buffer, int size, int d
       const DeviceTableExtents::ReadSegment& read = found->second;
       if (read.length < read.room || size <= read.room) {
         const int copied = std::max(0, std::min(read.length, size));
-        const int nonZero = std::min(copied, static_cast<int>(read.bytes.size()));
-        if (nonZero > 0) memcpy(out, read.bytes.data(), static_cast<size_t>(nonZero));
-        if (dirty > nonZero) memset(out + nonZero, 0, static_cast<size_t>(dirty - nonZero));
+        PutKept(read, copied, dirty, out);
         *length = copied;
         return read.result;
       }
@@ -172,20 +208,19 @@ int ReadSegment(int unit, int device, int segment, void* buffer, int size, int d
   if (scope.scopes <= 0) return DataBaseSegmensRead(unit, DEVICE_LEVEL, device, segment, buffer, size, length);
   const int result = DataBaseSegmensRead(unit, DEVICE_LEVEL, device, segment, buffer, size, length);
   if (result < 0 || *length < 0 || *length > size) return result;
-  const uint8_t* bytes = static_cast<const uint8_t*>(buffer);
-  size_t nonZero = static_cast<size_t>(*length);
-  while (nonZero > 0 && bytes[nonZero - 1] == 0) --nonZero;
+  DeviceTableExtents::ReadSegment read{size, result, *length, {}, {}};
+  KeepStretches(static_cast<const uint8_t*>(buffer), *length, &read);
   // A full memo keeps what it holds (a pass reads the devices in the order of the one before: what
   // came in first comes back first); a scope alone starts again.
   if (scope.memos > 0) {
-    if (scope.segmentBytes + nonZero > kMemoDeviceBytes) return result;
+    if (scope.segmentBytes + read.Kept() > kMemoDeviceBytes) return result;
   } else if (scope.segments.size() >= kKeptDeviceSegments) {
     ForgetReadSegments();
   }
   DeviceTableExtents::ReadSegment& kept = scope.segments[key];
-  scope.segmentBytes -= kept.bytes.size();
-  kept = DeviceTableExtents::ReadSegment{size, result, *length, std::vector<uint8_t>(bytes, bytes + nonZero)};
-  scope.segmentBytes += kept.bytes.size();
+  scope.segmentBytes -= kept.Kept();
+  kept = std::move(read);
+  scope.segmentBytes += kept.Kept();
   return result;
 }
 

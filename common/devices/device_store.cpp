@@ -66,18 +66,31 @@ DeviceTableExtents& DeviceReadScopeState() {
 // Zero bytes inside one kept stretch at most: shorter gaps are copied with the bytes around them.
 constexpr int kKeptZeroGap = 32;
 
+// The first byte of bytes[at, end) that is not zero, or end. Zeros are passed over 32 bytes at
+// a time (a record is mostly zero).
+int NextNonZero(const uint8_t* bytes, int at, int end) {
+  for (; at + 32 <= end; at += 32) {
+    uint64_t w[4];
+    memcpy(w, bytes + at, sizeof w);
+    if ((w[0] | w[1] | w[2] | w[3]) != 0) break;
+  }
+  while (at < end && bytes[at] == 0) ++at;
+  return at;
+}
+
 // The stretches of `bytes` that are not zero, into `kept`.
 void KeepStretches(const uint8_t* bytes, int length, DeviceTableExtents::ReadSegment* kept) {
-  int at = 0;
-  for (;;) {
-    while (at < length && bytes[at] == 0) ++at;
-    if (at >= length) return;
+  for (int at = NextNonZero(bytes, 0, length); at < length;) {
     int last = at;  // the stretch's last byte that is not zero
-    for (int k = at + 1; k < length && k - last <= kKeptZeroGap; ++k)
-      if (bytes[k] != 0) last = k;
+    for (;;) {
+      const int reach = std::min(length, last + 1 + kKeptZeroGap);
+      const int next = NextNonZero(bytes, last + 1, reach);
+      if (next >= reach) break;
+      last = next;
+    }
     kept->runs.emplace_back(at, last + 1 - at);
     kept->bytes.insert(kept->bytes.end(), bytes + at, bytes + last + 1);
-    at = last + 1;
+    at = NextNonZero(bytes, last + 1, length);
   }
 }
 

@@ -42,18 +42,21 @@ struct DeviceTableExtents {
   // room), its result and the bytes it gave. A device read again in the scope (the devices at the
   // wire ends of a page come back for every connection) is served from here. The bytes are kept
   // without their zeros (most of a device's records are zero): the stretches that are not, each
-  // its offset and length in the segment, their bytes one after the other; the rest is zero.
+  // its offset and length in the segment, their bytes one after the other; the rest is zero. All
+  // segments keep theirs in two shared pools (a run keeps some 11,000 segments: one block each
+  // would scatter them among the other passes' memory), a segment naming its part of each.
   struct ReadSegment {
     int room;
     int result;
     int length;  // the bytes the read gave
-    std::vector<std::pair<int, int>> runs;
-    std::vector<uint8_t> bytes;
-    size_t Kept() const { return bytes.size() + runs.size() * sizeof runs[0]; }
+    size_t firstRun, runs;
+    size_t firstByte, bytes;
   };
   std::map<std::tuple<int, int, int>, ReadSegment> segments;
-  size_t segmentBytes = 0;  // the bytes the kept segments hold
-  int memos = 0;            // the DeviceSegmentMemos alive
+  std::vector<std::pair<int, int>> keptRuns;  // offset and length of each stretch
+  std::vector<uint8_t> keptBytes;
+  size_t KeptBytes() const { return keptBytes.size() + keptRuns.size() * sizeof keptRuns[0]; }
+  int memos = 0;  // the DeviceSegmentMemos alive
 };
 constexpr size_t kKeptDeviceSegments = 96;  // a page's devices; more are read again
 constexpr size_t kMemoDeviceBytes = size_t(64) << 20;  // in a memo: the devices of a large field
@@ -78,8 +81,10 @@ int NextNonZero(const uint8_t* bytes, int at, int end) {
   return at;
 }
 
-// The stretches of `bytes` that are not zero, into `kept`.
-void KeepStretches(const uint8_t* bytes, int length, DeviceTableExtents::ReadSegment* kept) {
+// The stretches of `bytes` that are not zero, into the pools for `kept`.
+void KeepStretches(const uint8_t* bytes, int length, DeviceTableExtents& pools, DeviceTableExtents::ReadSegment* kept) {
+  kept->firstRun = pools.keptRuns.size();
+  kept->firstByte = pools.keptBytes.size();
   for (int at = NextNonZero(bytes, 0, length); at < length;) {
     int last = at;  // the stretch's last byte that is not zero
     for (;;) {
@@ -88,19 +93,24 @@ void KeepStretches(const uint8_t* bytes, int length, DeviceTableExtents::ReadSeg
       if (next >= reach) break;
       last = next;
     }
-    kept->runs.emplace_back(at, last + 1 - at);
-    kept->bytes.insert(kept->bytes.end(), bytes + at, bytes + last + 1);
+    pools.keptRuns.emplace_back(at, last + 1 - at);
+    pools.keptBytes.insert(pools.keptBytes.end(), bytes + at, bytes + last + 1);
     at = NextNonZero(bytes, last + 1, length);
   }
+  kept->runs = pools.keptRuns.size() - kept->firstRun;
+  kept->bytes = pools.keptBytes.size() - kept->firstByte;
 }
 
 // Sets `out` as a clear of its first `dirty` bytes followed by a copy of the kept segment's first
 // `copied` bytes would: the stretches copied, the gaps before and between them and the dirty bytes
 // behind them cleared, each byte written once.
-void PutKept(const DeviceTableExtents::ReadSegment& read, int copied, int dirty, uint8_t* out) {
+void PutKept(const DeviceTableExtents& pools, const DeviceTableExtents::ReadSegment& read, int copied, int dirty,
+             uint8_t* out) {
   int written = 0;  // out[0, written) is set
-  const uint8_t* from = read.bytes.data();
-  for (const auto& [offset, count] : read.runs) {
+  const uint8_t* from = pools.keptBytes.data() + read.firstByte;
+  const auto* runs = pools.keptRuns.data() + read.firstRun;
+  for (size_t r = 0; r < read.runs; ++r) {
+    const auto& [offset, count] = runs[r];
     if (offset >= copied) break;
     const int take = std::min(count, copied - offset);
     if (offset > written) memset(out + written, 0, static_cast<size_t>(offset - written));
@@ -116,10 +126,17 @@ void ForgetTableExtents() {
   DeviceReadScopeState().boxes = -1;
 }
 
-// A write of a device: the segments read before are not what the store holds now.
-void ForgetReadSegments() {
-  DeviceReadScopeState().segments.clear();
-  DeviceReadScopeState().segmentBytes = 0;
+// A write of a device: the segments read before are not what the store holds now. The pools
+// keep their memory for the reads to come, unless `release`.
+void ForgetReadSegments(bool release = false) {
+  DeviceTableExtents& state = DeviceReadScopeState();
+  state.segments.clear();
+  state.keptRuns.clear();
+  state.keptBytes.clear();
+  if (release) {
+    std::vector<std::pair<int, int>>().swap(state.keptRuns);
+    std::vector<uint8_t>().swap(state.keptBytes);
+  }
 }
 
 }  // namespace
@@ -131,7 +148,7 @@ DeviceTableReadScope::DeviceTableReadScope(bool narrowed) : counted_(narrowed) {
 DeviceTableReadScope::~DeviceTableReadScope() {
   if (counted_ && --DeviceReadScopeState().scopes == 0) {
     ForgetTableExtents();
-    if (DeviceReadScopeState().memos == 0) ForgetReadSegments();
+    if (DeviceReadScopeState().memos == 0) ForgetReadSegments(true);
   }
 }
 
@@ -140,7 +157,7 @@ DeviceSegmentMemo::DeviceSegmentMemo(bool kept) : counted_(kept) {
 }
 
 DeviceSegmentMemo::~DeviceSegmentMemo() {
-  if (counted_ && --DeviceReadScopeState().memos == 0 && DeviceReadScopeState().scopes == 0) ForgetReadSegments();
+  if (counted_ && --DeviceReadScopeState().memos == 0 && DeviceReadScopeState().scopes == 0) ForgetReadSegments(true);
 }
 
 int PartTableStoredBytes(int partCount) {
@@ -210,7 +227,7 @@ int ReadSegment(int unit, int device, int segment, void* buffer, int size, int d
       const DeviceTableExtents::ReadSegment& read = found->second;
       if (read.length < read.room || size <= read.room) {
         const int copied = std::max(0, std::min(read.length, size));
-        PutKept(read, copied, dirty, out);
+        PutKept(scope, read, copied, dirty, out);
         *length = copied;
         return read.result;
       }
@@ -221,19 +238,17 @@ int ReadSegment(int unit, int device, int segment, void* buffer, int size, int d
   if (scope.scopes <= 0) return DataBaseSegmensRead(unit, DEVICE_LEVEL, device, segment, buffer, size, length);
   const int result = DataBaseSegmensRead(unit, DEVICE_LEVEL, device, segment, buffer, size, length);
   if (result < 0 || *length < 0 || *length > size) return result;
-  DeviceTableExtents::ReadSegment read{size, result, *length, {}, {}};
-  KeepStretches(static_cast<const uint8_t*>(buffer), *length, &read);
   // A full memo keeps what it holds (a pass reads the devices in the order of the one before: what
-  // came in first comes back first); a scope alone starts again.
+  // came in first comes back first); a scope alone starts again. A segment kept again (read with
+  // more room) leaves its earlier bytes in the pools, counted until they are forgotten.
   if (scope.memos > 0) {
-    if (scope.segmentBytes + read.Kept() > kMemoDeviceBytes) return result;
+    if (scope.KeptBytes() >= kMemoDeviceBytes) return result;
   } else if (scope.segments.size() >= kKeptDeviceSegments) {
     ForgetReadSegments();
   }
-  DeviceTableExtents::ReadSegment& kept = scope.segments[key];
-  scope.segmentBytes -= kept.Kept();
-  kept = std::move(read);
-  scope.segmentBytes += kept.Kept();
+  DeviceTableExtents::ReadSegment read{size, result, *length, 0, 0, 0, 0};
+  KeepStretches(static_cast<const uint8_t*>(buffer), *length, scope, &read);
+  scope.segments[key] = read;
   return result;
 }
 

@@ -101,8 +101,8 @@ class DeviceTableReadScope {
 // While one lives, the segments kept by the reads in DeviceTableReadScopes outlive those scopes:
 // a run of many passes that each read every device in a scope of their own (the analysis run)
 // reads each device from the store once. They are forgotten as before at a write of a device
-// through these writers, and when the last memo ends; beyond 64 MB of kept bytes (the trailing
-// zeros of a segment not counted) a further segment is read from the store each time. For a run
+// through these writers, and when the last memo ends; beyond 64 MB of kept bytes (a segment's
+// stretches of zeros not counted) a further segment is read from the store each time. For a run
 // that changes the store's devices no other way. A memo made with false changes nothing.
 class DeviceSegmentMemo {
  public:

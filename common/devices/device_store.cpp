@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <hubrix/messages.h>
@@ -39,16 +40,23 @@ struct DeviceTableExtents {
   int boxes = -1;
   // The segments read in the scope, by unit, device and segment: what the read asked for (its
   // room), its result and the bytes it gave. A device read again in the scope (the devices at the
-  // wire ends of a page come back for every connection) is served from here.
+  // wire ends of a page come back for every connection) is served from here. The bytes are kept
+  // without their zeros (most of a device's records are zero): the stretches that are not, each
+  // its offset and length in the segment, their bytes one after the other; the rest is zero. All
+  // segments keep theirs in two shared pools (a run keeps some 11,000 segments: one block each
+  // would scatter them among the other passes' memory), a segment naming its part of each.
   struct ReadSegment {
     int room;
     int result;
-    int length;                  // the bytes the read gave
-    std::vector<uint8_t> bytes;  // those up to the last that is not zero (the rest are)
+    int length;  // the bytes the read gave
+    size_t firstRun, runs;
+    size_t firstByte, bytes;
   };
   std::map<std::tuple<int, int, int>, ReadSegment> segments;
-  size_t segmentBytes = 0;  // the bytes the kept segments hold
-  int memos = 0;            // the DeviceSegmentMemos alive
+  std::vector<std::pair<int, int>> keptRuns;  // offset and length of each stretch
+  std::vector<uint8_t> keptBytes;
+  size_t KeptBytes() const { return keptBytes.size() + keptRuns.size() * sizeof keptRuns[0]; }
+  int memos = 0;  // the DeviceSegmentMemos alive
 };
 constexpr size_t kKeptDeviceSegments = 96;  // a page's devices; more are read again
 constexpr size_t kMemoDeviceBytes = size_t(64) << 20;  // in a memo: the devices of a large field
@@ -58,15 +66,77 @@ DeviceTableExtents& DeviceReadScopeState() {
   return extents;
 }
 
+// Zero bytes inside one kept stretch at most: shorter gaps are copied with the bytes around them.
+constexpr int kKeptZeroGap = 32;
+
+// The first byte of bytes[at, end) that is not zero, or end. Zeros are passed over 32 bytes at
+// a time (a record is mostly zero).
+int NextNonZero(const uint8_t* bytes, int at, int end) {
+  for (; at + 32 <= end; at += 32) {
+    uint64_t w[4];
+    memcpy(w, bytes + at, sizeof w);
+    if ((w[0] | w[1] | w[2] | w[3]) != 0) break;
+  }
+  while (at < end && bytes[at] == 0) ++at;
+  return at;
+}
+
+// The stretches of `bytes` that are not zero, into the pools for `kept`.
+void KeepStretches(const uint8_t* bytes, int length, DeviceTableExtents& pools, DeviceTableExtents::ReadSegment* kept) {
+  kept->firstRun = pools.keptRuns.size();
+  kept->firstByte = pools.keptBytes.size();
+  for (int at = NextNonZero(bytes, 0, length); at < length;) {
+    int last = at;  // the stretch's last byte that is not zero
+    for (;;) {
+      const int reach = std::min(length, last + 1 + kKeptZeroGap);
+      const int next = NextNonZero(bytes, last + 1, reach);
+      if (next >= reach) break;
+      last = next;
+    }
+    pools.keptRuns.emplace_back(at, last + 1 - at);
+    pools.keptBytes.insert(pools.keptBytes.end(), bytes + at, bytes + last + 1);
+    at = NextNonZero(bytes, last + 1, length);
+  }
+  kept->runs = pools.keptRuns.size() - kept->firstRun;
+  kept->bytes = pools.keptBytes.size() - kept->firstByte;
+}
+
+// Sets `out` as a clear of its first `dirty` bytes followed by a copy of the kept segment's first
+// `copied` bytes would: the stretches copied, the gaps before and between them and the dirty bytes
+// behind them cleared, each byte written once.
+void PutKept(const DeviceTableExtents& pools, const DeviceTableExtents::ReadSegment& read, int copied, int dirty,
+             uint8_t* out) {
+  int written = 0;  // out[0, written) is set
+  const uint8_t* from = pools.keptBytes.data() + read.firstByte;
+  const auto* runs = pools.keptRuns.data() + read.firstRun;
+  for (size_t r = 0; r < read.runs; ++r) {
+    const auto& [offset, count] = runs[r];
+    if (offset >= copied) break;
+    const int take = std::min(count, copied - offset);
+    if (offset > written) memset(out + written, 0, static_cast<size_t>(offset - written));
+    memcpy(out + offset, from, static_cast<size_t>(take));
+    from += count;
+    written = offset + take;
+  }
+  if (dirty > written) memset(out + written, 0, static_cast<size_t>(dirty - written));
+}
+
 void ForgetTableExtents() {
   DeviceReadScopeState().parts = -1;
   DeviceReadScopeState().boxes = -1;
 }
 
-// A write of a device: the segments read before are not what the store holds now.
-void ForgetReadSegments() {
-  DeviceReadScopeState().segments.clear();
-  DeviceReadScopeState().segmentBytes = 0;
+// A write of a device: the segments read before are not what the store holds now. The pools
+// keep their memory for the reads to come, unless `release`.
+void ForgetReadSegments(bool release = false) {
+  DeviceTableExtents& state = DeviceReadScopeState();
+  state.segments.clear();
+  state.keptRuns.clear();
+  state.keptBytes.clear();
+  if (release) {
+    std::vector<std::pair<int, int>>().swap(state.keptRuns);
+    std::vector<uint8_t>().swap(state.keptBytes);
+  }
 }
 
 }  // namespace
@@ -78,7 +148,7 @@ DeviceTableReadScope::DeviceTableReadScope(bool narrowed) : counted_(narrowed) {
 DeviceTableReadScope::~DeviceTableReadScope() {
   if (counted_ && --DeviceReadScopeState().scopes == 0) {
     ForgetTableExtents();
-    if (DeviceReadScopeState().memos == 0) ForgetReadSegments();
+    if (DeviceReadScopeState().memos == 0) ForgetReadSegments(true);
   }
 }
 
@@ -87,7 +157,7 @@ DeviceSegmentMemo::DeviceSegmentMemo(bool kept) : counted_(kept) {
 }
 
 DeviceSegmentMemo::~DeviceSegmentMemo() {
-  if (counted_ && --DeviceReadScopeState().memos == 0 && DeviceReadScopeState().scopes == 0) ForgetReadSegments();
+  if (counted_ && --DeviceReadScopeState().memos == 0 && DeviceReadScopeState().scopes == 0) ForgetReadSegments(true);
 }
 
 int PartTableStoredBytes(int partCount) {
@@ -145,9 +215,7 @@ bool RefuseNewer(int unit, const char* version) {
 // the read gave, zeros behind them. The caller says how far the buffer may hold other bytes: from
 // `dirty` on it is zero already (dirty may lie beyond `size`: a table read shorter than its room).
 // In a DeviceTableReadScope a segment read before gives what the store gave then: all of it when
-// it was shorter than the room asked for, else as much of it as was read. A kept segment holds its
-// bytes without the zeros that end it (most of a device's tables are zero); served from there,
-// only its bytes are copied and only the rest of the dirty bytes cleared, each byte written once.
+// it was shorter than the room asked for, else as much of it as was read (PutKept).
 int ReadSegment(int unit, int device, int segment, void* buffer, int size, int dirty, int* length) {
   *length = 0;
   uint8_t* out = static_cast<uint8_t*>(buffer);
@@ -159,9 +227,7 @@ int ReadSegment(int unit, int device, int segment, void* buffer, int size, int d
       const DeviceTableExtents::ReadSegment& read = found->second;
       if (read.length < read.room || size <= read.room) {
         const int copied = std::max(0, std::min(read.length, size));
-        const int nonZero = std::min(copied, static_cast<int>(read.bytes.size()));
-        if (nonZero > 0) memcpy(out, read.bytes.data(), static_cast<size_t>(nonZero));
-        if (dirty > nonZero) memset(out + nonZero, 0, static_cast<size_t>(dirty - nonZero));
+        PutKept(scope, read, copied, dirty, out);
         *length = copied;
         return read.result;
       }
@@ -172,20 +238,17 @@ int ReadSegment(int unit, int device, int segment, void* buffer, int size, int d
   if (scope.scopes <= 0) return DataBaseSegmensRead(unit, DEVICE_LEVEL, device, segment, buffer, size, length);
   const int result = DataBaseSegmensRead(unit, DEVICE_LEVEL, device, segment, buffer, size, length);
   if (result < 0 || *length < 0 || *length > size) return result;
-  const uint8_t* bytes = static_cast<const uint8_t*>(buffer);
-  size_t nonZero = static_cast<size_t>(*length);
-  while (nonZero > 0 && bytes[nonZero - 1] == 0) --nonZero;
   // A full memo keeps what it holds (a pass reads the devices in the order of the one before: what
-  // came in first comes back first); a scope alone starts again.
+  // came in first comes back first); a scope alone starts again. A segment kept again (read with
+  // more room) leaves its earlier bytes in the pools, counted until they are forgotten.
   if (scope.memos > 0) {
-    if (scope.segmentBytes + nonZero > kMemoDeviceBytes) return result;
+    if (scope.KeptBytes() >= kMemoDeviceBytes) return result;
   } else if (scope.segments.size() >= kKeptDeviceSegments) {
     ForgetReadSegments();
   }
-  DeviceTableExtents::ReadSegment& kept = scope.segments[key];
-  scope.segmentBytes -= kept.bytes.size();
-  kept = DeviceTableExtents::ReadSegment{size, result, *length, std::vector<uint8_t>(bytes, bytes + nonZero)};
-  scope.segmentBytes += kept.bytes.size();
+  DeviceTableExtents::ReadSegment read{size, result, *length, 0, 0, 0, 0};
+  KeepStretches(static_cast<const uint8_t*>(buffer), *length, scope, &read);
+  scope.segments[key] = read;
   return result;
 }
 

@@ -176,11 +176,11 @@ void LoadPlacedDevices(int place, int reset, int segment) {
   s.placedChanged = false;
   int element = PlaceListElement(place);
   if (element < 1 || segment < 1) return;
+  // The list is cleared before the read, and a read copies just the bytes it reports: none when
+  // it fails (a place without a list), so a failed read leaves the list cleared.
   int length = 0;
-  if (DataBaseSegmensRead(kPlaceAparatUnit, 1, element, segment, &list, common::kPlacedBufferSize, &length) < 0) {
-    memset(&list, 0, sizeof list);
+  if (DataBaseSegmensRead(kPlaceAparatUnit, 1, element, segment, &list, common::kPlacedBufferSize, &length) < 0)
     length = 0;
-  }
   if (length >= 8) {
     int tag = ClassifyTag(list.version, sizeof list.version, {"V9.00"});
     if (tag == kTagRefused) {
@@ -203,9 +203,7 @@ void LoadPlacedDevices(int place, int reset, int segment) {
   } else if (length >= 2) {
     common::ConvertOldPlacedDevices(list, length);
   } else {
-    // Cleared before the read, which wrote no more than the byte it gave (a store read copies
-    // just the bytes it reports).
-    memset(&list, 0, static_cast<size_t>(std::max(length, 0)));
+    memset(&list, 0, static_cast<size_t>(std::max(length, 0)));  // the one byte a short read gave
   }
   if (reset || list.count < 1) {
     list.count = 1;

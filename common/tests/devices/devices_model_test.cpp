@@ -110,7 +110,11 @@ TEST_F(DeviceModelTest, ADeviceReadAgainInAScopeIsWhatTheStoreHoldsAfterAWriteAn
   strcpy(common::CurrentDevice().designation, "-K1");
   common::CurrentDevice().symbolPartCount = 2;
   common::CurrentDevice().terminalPointCount = 300;
-  for (int k = 0; k < 300; ++k) snprintf(common::CurrentBoxes().points[k].name, 9, "P%i", k);
+  for (int k = 0; k < 300; ++k) {
+    DeviceTerminalPoint& point = common::CurrentBoxes().points[k];
+    snprintf(point.name, 9, "P%i", k);
+    memset(point.secondText, 'x', sizeof point.secondText - 1);  // bytes up to the next point's
+  }
   ASSERT_EQ(WriteDeviceWorkRecord(kFieldUnit, 1, 1, 1, 1), 0);
   const std::vector<uint8_t> alone = TablesAsReadAlone(1);
 
@@ -134,6 +138,13 @@ TEST_F(DeviceModelTest, ADeviceReadAgainInAScopeIsWhatTheStoreHoldsAfterAWriteAn
   ReadDeviceBoxTable(kFieldUnit, 1);
   EXPECT_EQ(memcmp(&common::CurrentBoxes(), alone.data() + sizeof(DevicePartTable), sizeof(DeviceBoxTable)), 0);
   EXPECT_EQ(Str(common::CurrentBoxes().points[299].name, 9), "P299");
+  // And for one point again, from what the read of all 300 kept: only the first point's bytes.
+  common::CurrentDevice().terminalPointCount = 1;
+  ReadDeviceBoxTable(kFieldUnit, 1);
+  EXPECT_EQ(Str(common::CurrentBoxes().points[0].name, 9), "P0");
+  EXPECT_EQ(+common::CurrentBoxes().points[0].secondText[103], 'x');
+  EXPECT_EQ(+common::CurrentBoxes().points[1].name[0], 0);
+  EXPECT_EQ(+common::CurrentBoxes().points[299].name[0], 0);
 }
 
 // A memo keeps the reads of one scope for the next; the store is changed behind the writers'

@@ -404,6 +404,18 @@ TEST_F(ListFilesTest, APlacedDeviceListReadEmptyIsWrittenOnTheNextSave) {
   EXPECT_EQ(list.count, 1);
   EXPECT_TRUE(common::ListFiles().placedChanged);
   SavePlacedDevices(2, 3);
+  // A failed read after a list of two: nothing of the list loaded before is left.
+  Write(15, 1, 9, 3,
+        Bytes(kPlacedDeviceItemsAt + 3 * 388).Put<int16_t>(0, 3).Text(2, "V9.00").Text(kPlacedDeviceItemsAt + 2 * 388 + 11, "-K2"));
+  LoadPlacedDevices(2, 0, 3);
+  ASSERT_EQ(list.count, 3);
+  tabulon::testing::FailRead(15, 1);
+  LoadPlacedDevices(2, 0, 3);
+  EXPECT_EQ(list.count, 1);
+  EXPECT_EQ(+list.items[2].designation[0], 0);
+  EXPECT_EQ(+list.version[0], 0);
+  tabulon::testing::FailRead(15, 0);
+  SavePlacedDevices(2, 3);
 
   // A stored list is kept; its first item follows the place's designation.
   strcpy(places[1].designation, "NEW");

@@ -134,12 +134,12 @@ void Copy(char* to, size_t size, const std::string& text) { snprintf(to, size, "
 
 ListControlDesc& PlaceDesc() {
   static const int widths[] = {60, 70, 120, 80, 70, 50};
-  static ListControlDesc d = MakePlaceDialogListDesc("SetPlaceList", kPlaceList, 6, 13101, widths);
+  static ListControlDesc d = common::MakeListControlDesc("SetPlaceList", 6, 13101, kPlaceList, widths);
   return d;
 }
 ListControlDesc& SlotDesc() {
   static const int widths[] = {90, 70, 40, 150};
-  static ListControlDesc d = MakePlaceDialogListDesc("RowTermSet", kSlotList, 4, 32111, widths);
+  static ListControlDesc d = common::MakeListControlDesc("RowTermSet", 4, 32111, kSlotList, widths);
   return d;
 }
 
@@ -823,18 +823,6 @@ void OpenPlaceDialogHelp(HWND dialog, int topic) {
   char path[MAX_PATH] = {};
   SetSystemHelpName("Logical", path, sizeof path);
   HtmlHelpA(dialog, path, HH_HELP_CONTEXT, static_cast<DWORD_PTR>(topic));
-}
-
-ListControlDesc MakePlaceDialogListDesc(const char* section, int control, int columns, int firstTitle,
-                                        const int* widths) {
-  ListControlDesc d{};
-  snprintf(d.section, sizeof d.section, "%s", section);
-  d.column_count = columns;
-  d.current_item = -1;
-  d.first_title_id = firstTitle;
-  d.control_id = control;
-  for (int i = 0; i < columns; ++i) d.saved_widths[i] = d.current_widths[i] = widths[i];
-  return d;
 }
 
 int CurrentPlaceSlot() { return Slot(); }

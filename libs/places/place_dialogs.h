@@ -43,10 +43,8 @@ INT_PTR RunPlaceChoiceDialog(HWND owner);
 int CurrentPlaceSlot();
 void SetCurrentPlaceSlot(int slot);
 
-// The help topic of a place dialog; a list descriptor with its columns' default widths.
+// The help topic of a place dialog.
 void OpenPlaceDialogHelp(HWND dialog, int topic);
-ListControlDesc MakePlaceDialogListDesc(const char* section, int control, int columns, int firstTitle,
-                                        const int* widths);
 
 // A row of a slot list (0..61) of `place`; placeExists 0 draws the rows greyed.
 void DrawPlaceListItem(const DRAWITEMSTRUCT* item, ListControlDesc* desc, const MountingPlaceRecord* place,

@@ -231,15 +231,15 @@ void DrawCodeColumn(HDC dc, const RECT* row, int placeIndex) {
 // the system menu's 1006 puts back.
 ListControlDesc PatternPlaceDesc() {
   static const int widths[] = {60, 70, 120, 80, 70, 50, 80};
-  return MakePlaceDialogListDesc("SetPlaceListT", kPlaceList, 7, 13101, widths);
+  return common::MakeListControlDesc("SetPlaceListT", 7, 13101, kPlaceList, widths);
 }
 ListControlDesc PatternSlotDesc(int firstTitle) {
   static const int widths[] = {90, 70, 40, 150};
-  return MakePlaceDialogListDesc("RowTermSetT", kSlotList, 4, firstTitle, widths);
+  return common::MakeListControlDesc("RowTermSetT", 4, firstTitle, kSlotList, widths);
 }
 ListControlDesc StandardDesc() {
   static const int widths[] = {80, 420};
-  return MakePlaceDialogListDesc("SetRowTemplate", kTemplateList, 2, 22676, widths);
+  return common::MakeListControlDesc("SetRowTemplate", 2, 22676, kTemplateList, widths);
 }
 
 void InitPattern(HWND dialog) {

@@ -51,46 +51,18 @@ const common::ModuleToolTip kAparatListTips[] = {
     {kColourButton, 365}, {kRenameFilterGroup, 364}, {kRenameAssignGroup, 364}, {kNameDelete, 15002}, {kNameAdd, 15001}};
 
 ListControlDesc& AparatDeviceListDesc() {
-  static ListControlDesc desc = [] {
-    ListControlDesc d;
-    memset(&d, 0, sizeof d);
-    snprintf(d.section, sizeof d.section, "SetMainApList");
-    d.column_count = 12;
-    d.current_item = -1;
-    d.first_title_id = 20241;
-    d.control_id = kAparatListControl;
-    const int widths[12] = {40, 70, 50, 80, 70, 90, 40, 50, 40, 50, 40, 50};
-    for (int i = 0; i < 12; ++i) d.saved_widths[i] = widths[i];
-    return d;
-  }();
+  static const int32_t kWidths[12] = {40, 70, 50, 80, 70, 90, 40, 50, 40, 50, 40, 50};
+  static ListControlDesc desc = common::MakeListControlDesc("SetMainApList", 12, 20241, kAparatListControl, kWidths);
   return desc;
 }
 ListControlDesc& AparatSignListDesc() {
-  static ListControlDesc desc = [] {
-    ListControlDesc d;
-    memset(&d, 0, sizeof d);
-    snprintf(d.section, sizeof d.section, "SetSignList");
-    d.column_count = 1;
-    d.current_item = -1;
-    d.first_title_id = 20253;
-    d.control_id = kSignListControl;
-    d.saved_widths[0] = 60;
-    return d;
-  }();
+  static const int32_t kWidths[1] = {60};
+  static ListControlDesc desc = common::MakeListControlDesc("SetSignList", 1, 20253, kSignListControl, kWidths);
   return desc;
 }
 ListControlDesc& AparatPlaceListDesc() {
-  static ListControlDesc desc = [] {
-    ListControlDesc d;
-    memset(&d, 0, sizeof d);
-    snprintf(d.section, sizeof d.section, "SetPlaceMainList");
-    d.column_count = 1;
-    d.current_item = -1;
-    d.first_title_id = 20254;
-    d.control_id = kPlaceListControl;
-    d.saved_widths[0] = 120;
-    return d;
-  }();
+  static const int32_t kWidths[1] = {120};
+  static ListControlDesc desc = common::MakeListControlDesc("SetPlaceMainList", 1, 20254, kPlaceListControl, kWidths);
   return desc;
 }
 

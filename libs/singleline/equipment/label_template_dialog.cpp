@@ -124,18 +124,8 @@ TemplateDialogState& TemplateDialog() {
 }
 
 ListControlDesc& TemplateListDesc() {
-  static ListControlDesc desc = [] {
-    ListControlDesc d;
-    memset(&d, 0, sizeof d);
-    snprintf(d.section, sizeof d.section, "EgyvonalStandard");
-    d.column_count = 2;
-    d.current_item = -1;
-    d.first_title_id = 2651;
-    d.control_id = kTemplateListControl;
-    d.saved_widths[0] = 120;
-    d.saved_widths[1] = 160;
-    return d;
-  }();
+  static const int32_t kWidths[2] = {120, 160};
+  static ListControlDesc desc = common::MakeListControlDesc("EgyvonalStandard", 2, 2651, kTemplateListControl, kWidths);
   return desc;
 }
 

@@ -38,15 +38,15 @@ const int kMainWidths[15] = {66, 78, 84, 56, 56, 94, 128, 142, 38, 96, 84, 100, 
 const int kPlaceWidths[5] = {46, 56, 198, 70, 52};
 
 ListControlDesc& MainDesc() {
-  static ListControlDesc d = MakePlaceDialogListDesc("SetKabKodList", 1651, 15, 22001, kMainWidths);
+  static ListControlDesc d = common::MakeListControlDesc("SetKabKodList", 15, 22001, 1651, kMainWidths);
   return d;
 }
 ListControlDesc& PlaceADesc() {
-  static ListControlDesc d = MakePlaceDialogListDesc("SetPlaceKabel_2Kod", 10402, 5, 20101, kPlaceWidths);
+  static ListControlDesc d = common::MakeListControlDesc("SetPlaceKabel_2Kod", 5, 20101, 10402, kPlaceWidths);
   return d;
 }
 ListControlDesc& PlaceBDesc() {
-  static ListControlDesc d = MakePlaceDialogListDesc("SetPlaceKabel_1Kod", 10201, 5, 20101, kPlaceWidths);
+  static ListControlDesc d = common::MakeListControlDesc("SetPlaceKabel_1Kod", 5, 20101, 10201, kPlaceWidths);
   return d;
 }
 struct RowTexts {

@@ -40,15 +40,15 @@ const int kPlaceWidths[5] = {80, 118, 326, 90, 80};
 
 // The three lists' descriptors live as long as the module: their widths are read once.
 ListControlDesc& MainDesc() {
-  static ListControlDesc d = MakePlaceDialogListDesc("SetApKodList", 1651, 17, 20081, kMainWidths);
+  static ListControlDesc d = common::MakeListControlDesc("SetApKodList", 17, 20081, 1651, kMainWidths);
   return d;
 }
 ListControlDesc& GroupDesc() {
-  static ListControlDesc d = MakePlaceDialogListDesc("SetSignKodList", 10402, 1, 23121, kGroupWidths);
+  static ListControlDesc d = common::MakeListControlDesc("SetSignKodList", 1, 23121, 10402, kGroupWidths);
   return d;
 }
 ListControlDesc& PlaceDesc() {
-  static ListControlDesc d = MakePlaceDialogListDesc("SetPlaceKodList", 10201, 5, 20101, kPlaceWidths);
+  static ListControlDesc d = common::MakeListControlDesc("SetPlaceKodList", 5, 20101, 10201, kPlaceWidths);
   return d;
 }
 

@@ -45,15 +45,15 @@ const int kPlaceWidths[6] = {46, 56, 188, 54, 60, 72};
 const int kStripWidths[4] = {36, 74, 54, 72};
 
 ListControlDesc& MainDesc() {
-  static ListControlDesc d = MakePlaceDialogListDesc("SetTermKodList", 1651, kMainColumns, 22021, kMainWidths);
+  static ListControlDesc d = common::MakeListControlDesc("SetTermKodList", kMainColumns, 22021, 1651, kMainWidths);
   return d;
 }
 ListControlDesc& PlaceDesc() {
-  static ListControlDesc d = MakePlaceDialogListDesc("SetPlaceTermKod", 10402, 6, 20101, kPlaceWidths);
+  static ListControlDesc d = common::MakeListControlDesc("SetPlaceTermKod", 6, 20101, 10402, kPlaceWidths);
   return d;
 }
 ListControlDesc& StripDesc() {
-  static ListControlDesc d = MakePlaceDialogListDesc("PanelTermKod", 10201, 4, 22041, kStripWidths);
+  static ListControlDesc d = common::MakeListControlDesc("PanelTermKod", 4, 22041, 10201, kStripWidths);
   return d;
 }
 

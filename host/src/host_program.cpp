@@ -37,6 +37,10 @@ bool ParseHostArguments(int argc, const char* const* argv, HostOptions& options,
       options.scratch = true;
     } else if (arg == "--verbose") {
       options.story = false;
+    } else if (arg == "--help" || arg == "-h") {
+      options.help = true;
+    } else if (arg == "--version") {
+      options.version = true;
     } else if (!arg.empty() && arg[0] == '-') {
       error = "unknown option " + arg;
       return false;
@@ -47,6 +51,7 @@ bool ParseHostArguments(int argc, const char* const* argv, HostOptions& options,
       return false;
     }
   }
+  if (options.help || options.version) return true;
   if (options.scriptPath.empty()) {
     error = "no script given";
     return false;
@@ -56,6 +61,34 @@ bool ParseHostArguments(int argc, const char* const* argv, HostOptions& options,
     return false;
   }
   return true;
+}
+
+std::string HostVersion() {
+#ifdef ZARVO_VERSION
+  return std::string("zarvohost ") + ZARVO_VERSION + ", the stand-in host of Zarvo Strovan";
+#else
+  return "zarvohost, the stand-in host of Zarvo Strovan";
+#endif
+}
+
+std::string HostUsage() {
+  std::string usage =
+      "usage: zarvohost [--scratch] [--verbose] [--root <drive-root folder>] <script>\n"
+      "       zarvohost --help | --version\n"
+      "\n"
+      "Starts the system in the stand-in host and plays the script: a text file of actions, one a line.\n"
+      "  --root <folder>  the folder that stands for the drive C:\\ (the installation tree, build/install)\n"
+      "  --scratch        runs on a fresh copy of that folder, so that the tree stays as it was\n"
+      "  --verbose        the whole trace on the terminal instead of one line per block of the script\n"
+      "\n"
+      "Actions (docs/SCRIPTS.md lists every command, dialog and control with an example of each):\n";
+  for (const std::string& line : ScriptActionWords()) usage += "  " + line + "\n";
+  usage +=
+      "\n"
+      "Exit codes: 0 the script ran to its end; 1 a line of the script is wrong or a step failed (the\n"
+      "terminal names the line and the step); 2 bad options, or the script or the drive root cannot be\n"
+      "read; 3 the system could not be started.\n";
+  return usage;
 }
 
 std::string CopyToScratch(const std::string& tree, std::string& error) {
@@ -170,14 +203,29 @@ bool IsPicture(const std::string& path, const std::vector<RunPicture>& pictures)
 
 int RunHost(const HostOptions& options, std::ostream& out, std::ostream& err) {
   const auto begun = std::chrono::steady_clock::now();
-  std::ifstream in(options.scriptPath, std::ios::binary);
-  if (!in) {
-    err << "error: cannot read the script " << options.scriptPath << std::endl;
+  std::error_code fileError;
+  if (fs::is_directory(options.scriptPath, fileError)) {
+    err << "error: the script " << options.scriptPath << " is a folder, not a file" << std::endl;
     return kExitUsage;
   }
+  std::ifstream in(options.scriptPath, std::ios::binary);
   std::ostringstream text;
-  text << in.rdbuf();
+  if (!in || !(text << in.rdbuf()) || in.bad()) {
+    // An empty file reads nothing and is an empty script; anything else that fails is unreadable.
+    if (!in.is_open() || in.bad() || !fs::is_regular_file(options.scriptPath, fileError) ||
+        fs::file_size(options.scriptPath, fileError) != 0) {
+      err << "error: cannot read the script " << options.scriptPath << std::endl;
+      return kExitUsage;
+    }
+  }
   const Script script = ParseScript(text.str());
+  if (!script.errors.empty()) {
+    // Nothing runs: the lines are named where the user looks, on the terminal.
+    for (const std::string& e : script.errors) out << "error: " << e << std::endl;
+    out << "the script was not run: " << script.errors.size() << (script.errors.size() == 1 ? " line" : " lines")
+        << " of " << options.scriptPath << " cannot be read" << std::endl;
+    return kExitScriptFailed;
+  }
 
   std::string root = options.root;
   if (!root.empty()) {
@@ -226,7 +274,7 @@ int RunHost(const HostOptions& options, std::ostream& out, std::ostream& err) {
     ScriptRunner runner(story ? trace : out, story ? traceErrors : err);
     runner.SetActionObserver([&runStory](const Action& a) { runStory.OnAction(a); });
     code = runner.Run(script);
-    runStory.Finish(code != kExitOk);
+    runStory.Finish(code != kExitOk, runner.FirstFailure());
     if (story) SayStartupTimes(runner.Startups(), out);
     outputs = runner.Outputs();
     showcase = runner.Showcase();

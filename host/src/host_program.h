@@ -1,5 +1,5 @@
 // The host program's command line: zarvohost [--scratch] [--verbose] [--root <drive-root folder>]
-// <script>.
+// <script>, or zarvohost --help | --version.
 //
 // --root names the folder that stands for the drive root "C:\" (the installation tree); without
 // it the path layer's default holds (ZARVO_ROOT, else the working folder). The host copies
@@ -21,6 +21,9 @@ namespace host {
 struct HostOptions {
   std::string root;
   bool scratch = false;
+  // --help and --version: the program says what it is asked and runs nothing.
+  bool help = false;
+  bool version = false;
   // The terminal tells the story and the trace goes to its log: the program's default, which
   // --verbose turns off. A caller in code gets the trace on its stream unless it asks for this.
   bool story = false;
@@ -29,6 +32,11 @@ struct HostOptions {
 
 // False with a message for bad arguments.
 bool ParseHostArguments(int argc, const char* const* argv, HostOptions& options, std::string& error);
+
+// What --help prints: the usage, the script's actions, where their reference is, the exit codes.
+std::string HostUsage();
+// What --version prints.
+std::string HostVersion();
 
 // Runs the host on its script; the exit code (runner.h).
 int RunHost(const HostOptions& options, std::ostream& out, std::ostream& err);

@@ -35,6 +35,8 @@ bool ParseHostArguments(int argc, const char* const* argv, HostOptions& options,
       options.root = argv[++i];
     } else if (arg == "--scratch") {
       options.scratch = true;
+    } else if (arg == "--keep") {
+      options.keep = true;
     } else if (arg == "--verbose") {
       options.story = false;
     } else if (arg == "--help" || arg == "-h") {
@@ -60,6 +62,10 @@ bool ParseHostArguments(int argc, const char* const* argv, HostOptions& options,
     error = "--scratch copies the tree that --root names: give --root";
     return false;
   }
+  if (options.keep && !options.scratch) {
+    error = "--keep keeps the scratch copy: give --scratch";
+    return false;
+  }
   return true;
 }
 
@@ -73,12 +79,14 @@ std::string HostVersion() {
 
 std::string HostUsage() {
   std::string usage =
-      "usage: zarvohost [--scratch] [--verbose] [--root <drive-root folder>] <script>\n"
+      "usage: zarvohost [--scratch [--keep]] [--verbose] [--root <drive-root folder>] <script>\n"
       "       zarvohost --help | --version\n"
       "\n"
       "Starts the system in the stand-in host and plays the script: a text file of actions, one a line.\n"
       "  --root <folder>  the folder that stands for the drive C:\\ (the installation tree, build/install)\n"
-      "  --scratch        runs on a fresh copy of that folder, so that the tree stays as it was\n"
+      "  --scratch        runs on a fresh copy of that folder, so that the tree stays as it was; the\n"
+      "                   copy is removed at the end\n"
+      "  --keep           keeps the scratch copy with the run's outputs (pictures, index.html, trace)\n"
       "  --verbose        the whole trace on the terminal instead of one line per block of the script\n"
       "\n"
       "Actions (docs/SCRIPTS.md lists every command, dialog and control with an example of each):\n";
@@ -227,7 +235,7 @@ int RunHost(const HostOptions& options, std::ostream& out, std::ostream& err) {
     return kExitScriptFailed;
   }
 
-  std::string root = options.root;
+  std::string root = options.root, scratchCopy;
   if (!root.empty()) {
     std::error_code ec;
     root = fs::absolute(root, ec).lexically_normal().string();
@@ -243,7 +251,8 @@ int RunHost(const HostOptions& options, std::ostream& out, std::ostream& err) {
         err << "error: " << error << std::endl;
         return kExitUsage;
       }
-      out << "scratch copy of " << root << ": " << copy << std::endl;
+      if (options.keep) out << "scratch copy of " << root << ": " << copy << std::endl;
+      scratchCopy = copy;
       root = copy;
     }
     ZarvoSetDriveRoot(root.c_str());
@@ -286,6 +295,19 @@ int RunHost(const HostOptions& options, std::ostream& out, std::ostream& err) {
   snprintf(took, sizeof took, "%.1f s",
            std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count());
   out << "run: " << took << " (real time)" << std::endl;
+  if (!scratchCopy.empty() && !options.keep && code == kExitOk) {
+    // A scratch run that was not asked to keep its copy leaves nothing behind; a failed one keeps
+    // it, so that its trace and what it wrote can be read.
+    std::error_code ec;
+    fs::remove_all(scratchCopy, ec);
+    if (ec)
+      err << "note: the scratch copy " << scratchCopy << " cannot be removed: " << ec.message() << std::endl;
+    else
+      out << "the scratch copy with the run's outputs is removed (--keep keeps it)" << std::endl;
+    out << "exit code " << code << std::endl;
+    return code;
+  }
+  if (!scratchCopy.empty() && !options.keep) out << "the scratch copy is kept, since the run failed" << std::endl;
   out << "drive root (C:\\): " << ZarvoGetDriveRoot() << std::endl;
   const std::vector<RunPicture> pictures = runStory.Pictures();
   // The showcase first: the pictures the script marked as what its run is there to show.

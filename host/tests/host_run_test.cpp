@@ -2,6 +2,8 @@
 // the command gate, command 8802 handled while SubSystemDestroy runs, the module procedure in the
 // slot, and the script's checks and exit codes.
 
+#include <stdlib.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -387,6 +389,7 @@ TEST(HostArguments, ReadsTheCommandLine) {
       {{"zarvohost", "--scratch", "a.script"}, "give --root"},
       {{"zarvohost", "--fast", "a.script"}, "unknown option --fast"},
       {{"zarvohost", "a.script", "b.script"}, "only one script"},
+      {{"zarvohost", "--keep", "--root", "r", "a.script"}, "give --scratch"},
   };
   for (const Case& c : kCases) {
     EXPECT_FALSE(host::ParseHostArguments(static_cast<int>(c.args.size()), c.args.data(), o, error));
@@ -411,6 +414,46 @@ TEST(HostArguments, HelpAndVersionAnswerWithoutAScript) {
   for (const char* part : {"docs/SCRIPTS.md", "Exit codes", "--root", "--scratch", "--verbose"})
     EXPECT_NE(usage.find(part), std::string::npos) << part;
   EXPECT_NE(host::HostVersion().find("zarvohost"), std::string::npos);
+}
+
+// A scratch run leaves nothing behind unless --keep asks for its copy (named then) or the run
+// failed (its trace is in the copy).
+TEST_F(HostRun, AScratchCopyIsRemovedUnlessKeptOrTheRunFailed) {
+  testsupport::ScratchRoot temp;
+  const char* before = getenv("TMPDIR");
+  const std::string saved = before ? before : "";
+  setenv("TMPDIR", temp.path().c_str(), 1);
+  auto copies = [&temp]() {
+    size_t n = 0;
+    for (const auto& e : fs::directory_iterator(temp.path())) n += e.path().filename().string().rfind("zarvohost-", 0) == 0;
+    return n;
+  };
+  struct Case {
+    const char* script;
+    bool keep;
+    int code;
+    size_t left;
+  };
+  const Case kCases[] = {{"start\n", false, host::kExitOk, 0},
+                         {"start\n", true, host::kExitOk, 1},
+                         {"start\nexpect-log nothing like it\n", false, host::kExitScriptFailed, 2}};
+  for (const Case& c : kCases) {
+    root_.WriteFile("test.script", c.script);
+    host::HostOptions options;
+    options.root = root_.path();
+    options.scriptPath = root_.Host("test.script");
+    options.scratch = true;
+    options.keep = c.keep;
+    options.story = true;
+    out_.str("");
+    EXPECT_EQ(host::RunHost(options, out_, err_), c.code) << c.script;
+    EXPECT_EQ(copies(), c.left) << c.script << out_.str();
+    EXPECT_EQ(out_.str().find("scratch copy of ") != std::string::npos, c.keep) << out_.str();
+  }
+  if (before)
+    setenv("TMPDIR", saved.c_str(), 1);
+  else
+    unsetenv("TMPDIR");
 }
 
 TEST(HostScratch, CopiesTheTreeAndLeavesTheOriginal) {

@@ -35,8 +35,14 @@ bool ParseHostArguments(int argc, const char* const* argv, HostOptions& options,
       options.root = argv[++i];
     } else if (arg == "--scratch") {
       options.scratch = true;
+    } else if (arg == "--keep") {
+      options.keep = true;
     } else if (arg == "--verbose") {
       options.story = false;
+    } else if (arg == "--help" || arg == "-h") {
+      options.help = true;
+    } else if (arg == "--version") {
+      options.version = true;
     } else if (!arg.empty() && arg[0] == '-') {
       error = "unknown option " + arg;
       return false;
@@ -47,6 +53,7 @@ bool ParseHostArguments(int argc, const char* const* argv, HostOptions& options,
       return false;
     }
   }
+  if (options.help || options.version) return true;
   if (options.scriptPath.empty()) {
     error = "no script given";
     return false;
@@ -55,7 +62,41 @@ bool ParseHostArguments(int argc, const char* const* argv, HostOptions& options,
     error = "--scratch copies the tree that --root names: give --root";
     return false;
   }
+  if (options.keep && !options.scratch) {
+    error = "--keep keeps the scratch copy: give --scratch";
+    return false;
+  }
   return true;
+}
+
+std::string HostVersion() {
+#ifdef ZARVO_VERSION
+  return std::string("zarvohost ") + ZARVO_VERSION + ", the stand-in host of Zarvo Strovan";
+#else
+  return "zarvohost, the stand-in host of Zarvo Strovan";
+#endif
+}
+
+std::string HostUsage() {
+  std::string usage =
+      "usage: zarvohost [--scratch [--keep]] [--verbose] [--root <drive-root folder>] <script>\n"
+      "       zarvohost --help | --version\n"
+      "\n"
+      "Starts the system in the stand-in host and plays the script: a text file of actions, one a line.\n"
+      "  --root <folder>  the folder that stands for the drive C:\\ (the installation tree, build/install)\n"
+      "  --scratch        runs on a fresh copy of that folder, so that the tree stays as it was; the\n"
+      "                   copy is removed at the end\n"
+      "  --keep           keeps the scratch copy with the run's outputs (pictures, index.html, trace)\n"
+      "  --verbose        the whole trace on the terminal instead of one line per block of the script\n"
+      "\n"
+      "Actions (docs/SCRIPTS.md lists every command, dialog and control with an example of each):\n";
+  for (const std::string& line : ScriptActionWords()) usage += "  " + line + "\n";
+  usage +=
+      "\n"
+      "Exit codes: 0 the script ran to its end; 1 a line of the script is wrong or a step failed (the\n"
+      "terminal names the line and the step); 2 bad options, or the script or the drive root cannot be\n"
+      "read; 3 the system could not be started.\n";
+  return usage;
 }
 
 std::string CopyToScratch(const std::string& tree, std::string& error) {
@@ -170,16 +211,31 @@ bool IsPicture(const std::string& path, const std::vector<RunPicture>& pictures)
 
 int RunHost(const HostOptions& options, std::ostream& out, std::ostream& err) {
   const auto begun = std::chrono::steady_clock::now();
-  std::ifstream in(options.scriptPath, std::ios::binary);
-  if (!in) {
-    err << "error: cannot read the script " << options.scriptPath << std::endl;
+  std::error_code fileError;
+  if (fs::is_directory(options.scriptPath, fileError)) {
+    err << "error: the script " << options.scriptPath << " is a folder, not a file" << std::endl;
     return kExitUsage;
   }
+  std::ifstream in(options.scriptPath, std::ios::binary);
   std::ostringstream text;
-  text << in.rdbuf();
+  if (!in || !(text << in.rdbuf()) || in.bad()) {
+    // An empty file reads nothing and is an empty script; anything else that fails is unreadable.
+    if (!in.is_open() || in.bad() || !fs::is_regular_file(options.scriptPath, fileError) ||
+        fs::file_size(options.scriptPath, fileError) != 0) {
+      err << "error: cannot read the script " << options.scriptPath << std::endl;
+      return kExitUsage;
+    }
+  }
   const Script script = ParseScript(text.str());
+  if (!script.errors.empty()) {
+    // Nothing runs: the lines are named where the user looks, on the terminal.
+    for (const std::string& e : script.errors) out << "error: " << e << std::endl;
+    out << "the script was not run: " << script.errors.size() << (script.errors.size() == 1 ? " line" : " lines")
+        << " of " << options.scriptPath << " cannot be read" << std::endl;
+    return kExitScriptFailed;
+  }
 
-  std::string root = options.root;
+  std::string root = options.root, scratchCopy;
   if (!root.empty()) {
     std::error_code ec;
     root = fs::absolute(root, ec).lexically_normal().string();
@@ -195,7 +251,8 @@ int RunHost(const HostOptions& options, std::ostream& out, std::ostream& err) {
         err << "error: " << error << std::endl;
         return kExitUsage;
       }
-      out << "scratch copy of " << root << ": " << copy << std::endl;
+      if (options.keep) out << "scratch copy of " << root << ": " << copy << std::endl;
+      scratchCopy = copy;
       root = copy;
     }
     ZarvoSetDriveRoot(root.c_str());
@@ -226,7 +283,7 @@ int RunHost(const HostOptions& options, std::ostream& out, std::ostream& err) {
     ScriptRunner runner(story ? trace : out, story ? traceErrors : err);
     runner.SetActionObserver([&runStory](const Action& a) { runStory.OnAction(a); });
     code = runner.Run(script);
-    runStory.Finish(code != kExitOk);
+    runStory.Finish(code != kExitOk, runner.FirstFailure());
     if (story) SayStartupTimes(runner.Startups(), out);
     outputs = runner.Outputs();
     showcase = runner.Showcase();
@@ -238,6 +295,19 @@ int RunHost(const HostOptions& options, std::ostream& out, std::ostream& err) {
   snprintf(took, sizeof took, "%.1f s",
            std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count());
   out << "run: " << took << " (real time)" << std::endl;
+  if (!scratchCopy.empty() && !options.keep && code == kExitOk) {
+    // A scratch run that was not asked to keep its copy leaves nothing behind; a failed one keeps
+    // it, so that its trace and what it wrote can be read.
+    std::error_code ec;
+    fs::remove_all(scratchCopy, ec);
+    if (ec)
+      err << "note: the scratch copy " << scratchCopy << " cannot be removed: " << ec.message() << std::endl;
+    else
+      out << "the scratch copy with the run's outputs is removed (--keep keeps it)" << std::endl;
+    out << "exit code " << code << std::endl;
+    return code;
+  }
+  if (!scratchCopy.empty() && !options.keep) out << "the scratch copy is kept, since the run failed" << std::endl;
   out << "drive root (C:\\): " << ZarvoGetDriveRoot() << std::endl;
   const std::vector<RunPicture> pictures = runStory.Pictures();
   // The showcase first: the pictures the script marked as what its run is there to show.

@@ -10,8 +10,17 @@ int main(int argc, char** argv) {
   std::string error;
   if (!host::ParseHostArguments(argc, argv, options, error)) {
     std::cerr << "zarvohost: " << error << "\n"
-              << "usage: zarvohost [--scratch] [--verbose] [--root <drive-root folder>] <script>" << std::endl;
+              << "usage: zarvohost [--scratch] [--verbose] [--root <drive-root folder>] <script>\n"
+              << "(zarvohost --help says more)" << std::endl;
     return host::kExitUsage;
+  }
+  if (options.help) {
+    std::cout << host::HostUsage();
+    return host::kExitOk;
+  }
+  if (options.version) {
+    std::cout << host::HostVersion() << std::endl;
+    return host::kExitOk;
   }
   return host::RunHost(options, std::cout, std::cerr);
 }

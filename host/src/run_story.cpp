@@ -87,9 +87,16 @@ int RunStory::BlockOf(int line) const {
   return line <= b.lastLine ? static_cast<int>(after - 1 - blocks_.begin()) : -1;
 }
 
-void RunStory::EndBlock(bool failed) {
-  const std::string failure =
-      " FAILED at line " + std::to_string(lastLine_) + " (the trace log holds the run up to there)";
+void RunStory::EndBlock(bool failed, const std::string& what) {
+  // "line N: text" names its own line; without one the failure is the last action's.
+  std::string at = "line " + std::to_string(lastLine_), detail;
+  if (what.compare(0, 5, "line ") == 0 && what.find(": ") != std::string::npos) {
+    at = what.substr(0, what.find(": "));
+    detail = what.substr(what.find(": "));
+  } else if (!what.empty()) {
+    detail = ": " + what;
+  }
+  const std::string failure = " FAILED at " + at + detail + " (the trace log holds the run up to there)";
   if (terminal_ && current_ >= 0) {
     std::string line = "  " + blocks_[current_].caption + ":";
     for (const std::string& text : said_) line += " " + text;
@@ -125,8 +132,8 @@ void RunStory::OnAction(const Action& action) {
   }
 }
 
-void RunStory::Finish(bool failed) {
-  if (failed || current_ >= 0) EndBlock(failed);
+void RunStory::Finish(bool failed, const std::string& failure) {
+  if (failed || current_ >= 0) EndBlock(failed, failure);
   current_ = -1;
 }
 

@@ -45,8 +45,9 @@ class RunStory {
 
   // Before each action is played.
   void OnAction(const Action& action);
-  // At the end of the run: the last block's line, or the line of the block that failed.
-  void Finish(bool failed);
+  // At the end of the run: the last block's line, or the line of the block that failed with the
+  // failure ("line N: what failed"; the line of the last action played when it names none).
+  void Finish(bool failed, const std::string& failure = std::string());
 
   // The pictures the played actions named that exist now, in the order they were written.
   std::vector<RunPicture> Pictures() const;
@@ -54,7 +55,7 @@ class RunStory {
 
  private:
   int BlockOf(int line) const;  // index into blocks_, -1 outside every block
-  void EndBlock(bool failed);
+  void EndBlock(bool failed, const std::string& failure = std::string());
 
   std::ostream* terminal_;
   std::vector<ScriptBlock> blocks_;

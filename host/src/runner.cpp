@@ -171,6 +171,15 @@ const char* KindName(ui::StepKind k) {
   return "?";
 }
 
+// A box's or dialog's answer as its button is named ("No (7)"); a menu's is the command chosen.
+std::string AnswerName(ui::StepKind k, INT_PTR answer) {
+  static const char* const kNames[] = {nullptr, "OK", "Cancel", "Abort", "Retry", "Ignore", "Yes", "No", "Close"};
+  const std::string number = std::to_string(answer);
+  if ((k == ui::StepKind::Box || k == ui::StepKind::Dialog) && answer >= 1 && answer <= 8)
+    return std::string(kNames[answer]) + " (" + number + ")";
+  return number;
+}
+
 // The threads of CreateThread that ran when the system had started: a dialog's "settle" waits
 // until no more run.
 int& StartThreads() {
@@ -557,7 +566,9 @@ std::string RefusedFile(const std::string& text) {
 
 bool ScriptRunner::Fail(int line, const std::string& text) {
   failed_ = true;
-  err_ << "error: " << (line > 0 ? "line " + std::to_string(line) + ": " : std::string()) << text << std::endl;
+  const std::string said = (line > 0 ? "line " + std::to_string(line) + ": " : std::string()) + text;
+  if (firstFailure_.empty()) firstFailure_ = said;
+  err_ << "error: " << said << std::endl;
   return false;
 }
 
@@ -1189,8 +1200,8 @@ bool ScriptRunner::PlayWindow(const Action& a) {
   for (const DialogStep& s : a.steps) actions.push_back(ToControlAction(s));
   if (a.answer) actions.push_back(ui::ClickOn(a.answer));
   const bool played = ui::Play(window, actions);
-  // In strict mode the check names the step that could not be done; outside it the run fails all
-  // the same, as the script asked for a step that did not happen.
+  // The check names the step that could not be done, strict or not: the script asked for a step
+  // that did not happen.
   if (!Settle(a.line, "the window's steps")) return false;
   if (!played) return Fail(a.line, "window: a step could not be done in \"" + a.name + "\"");
   return true;
@@ -1430,14 +1441,19 @@ bool ScriptRunner::Settle(int line, const std::string& after) {
     eventDone_[i] = 1;
     if (e.kind == ui::StepKind::Box) boxes_.push_back(ShownBox{e.name, false});
     if (!e.scripted && !e.modeless)
-      Say(std::string("  note: ") + KindName(e.kind) + " \"" + Utf8(FirstLine(e.name)) +
-          "\" took its default answer " + std::to_string(e.answer));
+      Say(std::string("  note: ") + KindName(e.kind) + " \"" + Utf8(FirstLine(e.name)) + "\"" +
+          (e.shown.empty() ? std::string() : " (\"" + Utf8(e.shown) + "\")") + " took its default answer " +
+          AnswerName(e.kind, e.answer));
   }
   {
     std::lock_guard<std::mutex> guard(*capturedLock_);
     for (const std::string& text : *captured_) boxes_.push_back(ShownBox{text, false});
     captured_->clear();
   }
+  const std::vector<std::string> steps = ui::StepFailures();
+  for (size_t i = stepFailuresSeen_; i < steps.size(); ++i)
+    if (ok) ok = Fail(line, Utf8(steps[i]));
+  stepFailuresSeen_ = steps.size();
   const std::vector<std::string> failures = ui::Failures();
   for (size_t i = failuresSeen_; i < failures.size(); ++i)
     if (ok) ok = Fail(line, "unexpected in strict mode: " + Utf8(failures[i]));

@@ -49,6 +49,8 @@ class ScriptRunner {
   const std::vector<std::string>& Outputs() const { return outputs_; }
   // Host paths of the pictures the script marked as its showcase ("svg ... showcase"), in order.
   const std::vector<std::string>& Showcase() const { return showcase_; }
+  // The first failure of the run ("line N: what failed"), empty while none.
+  const std::string& FirstFailure() const { return firstFailure_; }
 
   // Called with each action before it is played.
   void SetActionObserver(std::function<void(const Action&)> observer) { observer_ = std::move(observer); }
@@ -109,12 +111,14 @@ class ScriptRunner {
   bool windowsUp_ = false;
   bool entered_ = false;  // SubSystemMain accepted the record: the shut-down entries are due
   bool failed_ = false;
+  std::string firstFailure_;
   bool startFailed_ = false;
   int baselineThreads_ = 0;
 
   std::deque<Queued> queued_;  // mirror of the UI script queue: what each step is, its line
   std::vector<char> eventDone_;  // per UI script event: taken into account
   size_t failuresSeen_ = 0;
+  size_t stepFailuresSeen_ = 0;
   struct ShownBox {
     std::string text;  // Windows-1250
     bool matched = false;

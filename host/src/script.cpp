@@ -3,9 +3,11 @@
 #include "script.h"
 
 #include <errno.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
+#include <algorithm>
 #include <cctype>
 
 #include "records/language_code.h"
@@ -435,6 +437,82 @@ const char* ActionWord(ActionKind kind) {
 }
 
 
+// The actions a script line can start with: the word, its form and what it does. The parser knows
+// a word only from here, and --help and the script reference list it, so the three never differ.
+const std::vector<ScriptAction>& ScriptActions() {
+  static const std::vector<ScriptAction> kActions = {
+      {"start", ActionKind::Start, "start", "loads Hubrix and runs its start-up entries"},
+      {"stop", ActionKind::Stop, "stop", "shuts the system down and unloads Hubrix (a start may follow)"},
+      {"language", ActionKind::Language, "language <first> [<second>]", "the language codes (before start)"},
+      {"standard", ActionKind::Standard, "standard GOST|*", "the drawing standard (while stopped)"},
+      {"command", ActionKind::Command, "command <id>", "a menu or toolbar command, as a click sends it"},
+      {"navigator", ActionKind::Navigator, "navigator 2048|2049 <text>", "a designation text from the navigator"},
+      {"box", ActionKind::Box, "box <button> [<text>]", "the answer of the next message box"},
+      {"dialog", ActionKind::Dialog, "dialog <template> <steps> [answer <button>]",
+       "the steps played in the next dialog of that template (text, check, select, click ...)"},
+      {"window", ActionKind::Window, "window <template> <steps>", "the same steps on an open modeless window"},
+      {"menu", ActionKind::Menu, "menu <id> [<name>]", "the item chosen in the next popup menu"},
+      {"click", ActionKind::Click, "click <x> <y>", "a click on the sheet, in sheet units"},
+      {"move", ActionKind::Move, "move <x> <y>", "the pointer moved on the sheet"},
+      {"right", ActionKind::Right, "right", "a right click: the command's next choice or its end"},
+      {"escape", ActionKind::Escape, "escape", "Escape pressed"},
+      {"key", ActionKind::Key, "key <code>", "a key pressed"},
+      {"wait", ActionKind::Wait, "wait <ms>", "the clock moves on and due timers fire"},
+      {"clock", ActionKind::Clock, "clock <yyyy-mm-dd> <hh:mm:ss>", "the clock fixed at that time (UTC)"},
+      {"expect-log", ActionKind::ExpectLog, "expect-log <text>", "the system log holds the text"},
+      {"expect-file", ActionKind::ExpectFile, "expect-file <path>", "the file exists (Windows path)"},
+      {"expect-box", ActionKind::ExpectBox, "expect-box <text>", "a message box with that text was shown"},
+      {"expect-title", ActionKind::ExpectTitle, "expect-title <text>", "the main window's title holds the text"},
+      {"expect-print", ActionKind::ExpectPrint, "expect-print <document> <pages>",
+       "the latest print job of that name holds that many pages"},
+      {"svg", ActionKind::Svg, "svg <path> [display] [showcase]", "the current sheet written as an SVG picture"},
+      {"echo", ActionKind::Echo, "echo <text>", "the text on the block's line of the story"},
+      {"strict", ActionKind::Strict, "strict on|off", "an unexpected box or dialog stops the run"},
+      {"settle", ActionKind::Settle, "settle", "waits until the threads the system started have ended"},
+      {"call", ActionKind::Call, "call <library> <export> [<int> ...] [= <result>]",
+       "an export of a library of the installation called, its result checked"},
+      {"file-dialog", ActionKind::FileDialog, "file-dialog open|save \"<name>\" [<steps>] [answer ok|cancel]",
+       "the next open or save file dialog"},
+      {"file", ActionKind::FileDialog, "file ok|cancel [<name>]", "the next file dialog of either kind"},
+      {"chooser", ActionKind::FileDialog, "chooser <name> ok|cancel [\"<values>\"]",
+       "the next chooser of an outside library"},
+      {"editor-command", ActionKind::EditorCommand, "editor-command <id> [<x1> <y1> <x2> <y2>]",
+       "a command sent to the module's editor window"},
+      {"editor-svg", ActionKind::EditorSvg, "editor-svg <path> [display]", "the editor's sheet written as SVG"},
+      {"editor-window", ActionKind::EditorWindow, "editor-window <class> click|right <x> <y> | paint <path>",
+       "a click on, or a picture of, a window inside the editor"},
+      {"editor-pick", ActionKind::EditorPick, "editor-pick <control> <row>", "a row picked in the editor window"},
+      {"printer", ActionKind::Printer, "printer <name> <width mm> <height mm> <dpi> [default] | none",
+       "a printer of the machine"},
+      {"print-svg", ActionKind::PrintSvg, "print-svg <job> <page> <path>", "a printed page written as SVG"},
+      {"rest", ActionKind::Element, "rest <x> <y>", "the pointer rests on a sheet point (the module is asked)"},
+      {"request", ActionKind::Element, "request <n> <kind> <value> [<argument>]", "any element request"},
+      {"designate", ActionKind::Element, "designate <x> <y>", "an element designated by a click"},
+      {"designate-window", ActionKind::Element, "designate-window <x1> <y1> <x2> <y2>",
+       "the elements inside a window designated"},
+      {"float-menu", ActionKind::Element, "float-menu <x> <y> <command>", "an item of the element's context menu"},
+      {"element-tool", ActionKind::Element, "element-tool paint <path> | button <row>",
+       "the element tool window drawn, or a row's button clicked"},
+      {"pick", ActionKind::Element, "pick <x> <y>", "the drawing record under the point made current"},
+      {"double-click", ActionKind::Element, "double-click <x> <y> [shift|space]", "a record double-clicked"},
+      {"context", ActionKind::Element, "context <x> <y> <command>", "an item of the host's context menu"},
+      {"translation", ActionKind::Translation, "translation <find> <replace> [<element>]",
+       "text translation on, and what the translation dialogs replace"},
+      {"field", ActionKind::Field, "field <n>", "another field made current, as the page tree does"},
+  };
+  return kActions;
+}
+
+std::vector<std::string> ScriptActionWords() {
+  std::vector<std::string> lines;
+  for (const ScriptAction& a : ScriptActions()) {
+    std::string line = a.usage;
+    line.resize(std::max<size_t>(line.size() + 2, 44), ' ');
+    lines.push_back(line + a.what);
+  }
+  return lines;
+}
+
 bool ParseLine(const std::string& line, int lineNumber, Action& out, std::string& error) {
   error.clear();
   // Texts that run to the end of the line (echo, the expectations, a box's text) are taken as
@@ -495,37 +573,9 @@ bool ParseLine(const std::string& line, int lineNumber, Action& out, std::string
     return false;
   };
 
-  static const struct {
-    const char* word;
-    ActionKind kind;
-  } kWords[] = {{"start", ActionKind::Start},         {"stop", ActionKind::Stop},
-                {"language", ActionKind::Language},   {"standard", ActionKind::Standard},
-                {"command", ActionKind::Command},     {"box", ActionKind::Box},
-                {"dialog", ActionKind::Dialog},       {"menu", ActionKind::Menu},
-                {"click", ActionKind::Click},         {"move", ActionKind::Move},
-                {"right", ActionKind::Right},         {"escape", ActionKind::Escape},
-                {"key", ActionKind::Key},             {"wait", ActionKind::Wait},
-                {"clock", ActionKind::Clock},         {"expect-log", ActionKind::ExpectLog},
-                {"expect-file", ActionKind::ExpectFile}, {"expect-box", ActionKind::ExpectBox},
-                {"expect-title", ActionKind::ExpectTitle},
-                {"svg", ActionKind::Svg},             {"echo", ActionKind::Echo},
-                {"strict", ActionKind::Strict},       {"call", ActionKind::Call},
-                {"window", ActionKind::Window},       {"settle", ActionKind::Settle},
-                {"file-dialog", ActionKind::FileDialog}, {"file", ActionKind::FileDialog},
-                {"chooser", ActionKind::FileDialog},
-                {"editor-command", ActionKind::EditorCommand}, {"editor-svg", ActionKind::EditorSvg},
-                {"editor-window", ActionKind::EditorWindow},
-                {"editor-pick", ActionKind::EditorPick}, {"printer", ActionKind::Printer},
-                {"print-svg", ActionKind::PrintSvg},  {"rest", ActionKind::Element},
-                {"request", ActionKind::Element},     {"designate", ActionKind::Element},
-                {"designate-window", ActionKind::Element}, {"float-menu", ActionKind::Element},
-                {"element-tool", ActionKind::Element}, {"double-click", ActionKind::Element},
-                {"context", ActionKind::Element},
-                {"pick", ActionKind::Element},
-                {"expect-print", ActionKind::ExpectPrint}, {"translation", ActionKind::Translation},
-                {"field", ActionKind::Field}};
+
   bool known = false;
-  for (const auto& k : kWords)
+  for (const ScriptAction& k : ScriptActions())
     if (word == k.word) {
       out.kind = k.kind;
       known = true;
@@ -932,6 +982,16 @@ bool ParseLine(const std::string& line, int lineNumber, Action& out, std::string
   return false;
 }
 
+// The first byte of a line that is a control character (a tab is a blank), npos when none: a
+// byte 0 would cut a word short where the line goes on ("command 32<0>0106" is no command 32).
+static size_t ControlCharacterAt(const std::string& line) {
+  for (size_t i = 0; i < line.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(line[i]);
+    if ((c < 0x20 && c != '\t') || c == 0x7F) return i;
+  }
+  return std::string::npos;
+}
+
 Script ParseScript(const std::string& text) {
   Script script;
   size_t start = 0;
@@ -947,7 +1007,14 @@ Script ParseScript(const std::string& text) {
     if (lineNumber == 1 && line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);  // a UTF-8 mark
     Action action;
     std::string error;
-    if (ParseLine(line, lineNumber, action, error)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();  // a line ended as on Windows
+    const size_t control = ControlCharacterAt(line);
+    if (control != std::string::npos) {
+      char what[96];
+      snprintf(what, sizeof what, ": a control character (byte 0x%02X) at column %zu: a script is plain text",
+               static_cast<unsigned char>(line[control]), control + 1);
+      script.errors.push_back("line " + std::to_string(lineNumber) + what);
+    } else if (ParseLine(line, lineNumber, action, error)) {
       // Whole-script rules: one start (another only after a stop), the language codes go into the
       // host record before the first, and after a stop nothing drives the system until it starts
       // again.

@@ -178,4 +178,15 @@ bool NeedsRunningSystem(ActionKind kind);
 // The word of an action kind, as the script writes it.
 const char* ActionWord(ActionKind kind);
 
+// One action a script line can start with (the word, the form of the line, what it does).
+struct ScriptAction {
+  const char* word;
+  ActionKind kind;
+  const char* usage;
+  const char* what;
+};
+const std::vector<ScriptAction>& ScriptActions();
+// The actions one a line, form and meaning, as --help lists them.
+std::vector<std::string> ScriptActionWords();
+
 }  // namespace host

@@ -81,7 +81,7 @@ def svg_files(root):
 
 def run(host, tree, script, state):
     env = dict(os.environ)
-    completed = subprocess.run([host, "--scratch", "--root", tree, script], capture_output=True, text=True,
+    completed = subprocess.run([host, "--scratch", "--keep", "--root", tree, script], capture_output=True, text=True,
                                env=env)
     terminal = completed.stdout
     sys.stdout.write(terminal)

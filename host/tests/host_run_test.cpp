@@ -2,6 +2,8 @@
 // the command gate, command 8802 handled while SubSystemDestroy runs, the module procedure in the
 // slot, and the script's checks and exit codes.
 
+#include <stdlib.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +14,7 @@
 
 #include "host_program.h"
 #include "runner.h"
+#include "script.h"
 #include "testsupport/scratch.h"
 
 namespace {
@@ -200,7 +203,8 @@ TEST_F(HostRun, WindowStepsPlayOnAnOpenWindowAndSettleWaitsForTheSystemsThreads)
       << err_.str();
   // A step that cannot be done fails the run also outside strict mode.
   EXPECT_EQ(Run("start\ncommand 32118\nwindow FakeWindow click 555\n"), host::kExitScriptFailed);
-  EXPECT_NE(err_.str().find("line 3: window: a step could not be done"), std::string::npos) << err_.str();
+  EXPECT_NE(err_.str().find("line 3: dialog FakeWindow: action 1 (Click 555): no such control"), std::string::npos)
+      << err_.str();
 }
 
 TEST_F(HostRun, FailuresStopTheRunAtTheirLine) {
@@ -294,9 +298,8 @@ TEST_F(HostRun, TheTerminalShowsOneLinePerBlockAndTheTraceGoesToItsLog) {
 TEST_F(HostRun, AFailedBlockSaysSoOnItsLine) {
   ASSERT_EQ(Run("# ---- Checks ----\nstart\necho Started.\nexpect-log System stop\ncommand 601\n", true),
             host::kExitScriptFailed);
-  EXPECT_NE(out_.str().find("\n  Checks: Started. FAILED at line 4 (the trace log holds the run up to there)\n"),
-            std::string::npos)
-      << out_.str();
+  EXPECT_NE(out_.str().find("\n  Checks: Started. FAILED at line 4: expect-log"), std::string::npos) << out_.str();
+  EXPECT_NE(out_.str().find(" (the trace log holds the run up to there)\n"), std::string::npos) << out_.str();
   EXPECT_NE(err_.str().find("line 4: expect-log"), std::string::npos) << err_.str();
   EXPECT_NE(root_.ReadFile("ZarvoWin32/Tmp/zarvohost-trace.log").find("error: line 4: expect-log"),
             std::string::npos);
@@ -317,9 +320,43 @@ TEST_F(HostRun, NotesReachTheTerminalBesideTheTrace) {
   EXPECT_NE(out_.str().find("\n  About: done\n"), std::string::npos) << out_.str();
 }
 
+// A script with a line it cannot read runs nothing, and says so where the story would be: each
+// bad line with its number, then that the script was not run. A byte 0 or another control
+// character is such a line (it would cut a word short: "command 32<0>0106" is no command 32).
 TEST_F(HostRun, BadScriptRunsNothing) {
-  EXPECT_EQ(Run("start\nfrobnicate\n"), host::kExitScriptFailed);
-  EXPECT_NE(err_.str().find("line 2: unknown action \"frobnicate\""), std::string::npos) << err_.str();
+  struct Case {
+    std::string script;
+    const char* says;
+  };
+  const Case kCases[] = {
+      {"start\nfrobnicate\n", "error: line 2: unknown action \"frobnicate\""},
+      {std::string("start\ncommand 32\0" "0106\n", 22), "error: line 2: a control character (byte 0x00) at column 11"},
+      {"# ---- A ----\nstart\necho a\x1b[2Jb\n", "error: line 3: a control character (byte 0x1B) at column 7"},
+  };
+  for (const Case& c : kCases) {
+    for (const bool story : {true, false}) {
+      EXPECT_EQ(Run(c.script, story), host::kExitScriptFailed) << c.says;
+      EXPECT_NE(out_.str().find(c.says), std::string::npos) << out_.str();
+      EXPECT_NE(out_.str().find("the script was not run"), std::string::npos) << out_.str();
+      EXPECT_EQ(out_.str().find("FAILED at line 0"), std::string::npos) << out_.str();
+      EXPECT_FALSE(root_.Exists("ZarvoWin32/FakeHubrix.log"));
+    }
+  }
+  // Lines ended as on Windows are lines all the same.
+  EXPECT_EQ(Run("start\r\necho done\r\n"), host::kExitOk) << out_.str() << err_.str();
+}
+
+// A script that is a folder, or cannot be read, is a usage error (2), not an empty script.
+TEST_F(HostRun, AScriptThatIsNoReadableFileIsAUsageError) {
+  fs::create_directories(root_.Host("scripts"));
+  host::HostOptions options;
+  options.root = root_.path();
+  for (const std::string& path : {root_.Host("scripts"), root_.Host("missing.script")}) {
+    options.scriptPath = path;
+    err_.str("");
+    EXPECT_EQ(host::RunHost(options, out_, err_), host::kExitUsage) << path;
+    EXPECT_NE(err_.str().find(path), std::string::npos) << err_.str();
+  }
   EXPECT_FALSE(root_.Exists("ZarvoWin32/FakeHubrix.log"));
 }
 
@@ -352,11 +389,71 @@ TEST(HostArguments, ReadsTheCommandLine) {
       {{"zarvohost", "--scratch", "a.script"}, "give --root"},
       {{"zarvohost", "--fast", "a.script"}, "unknown option --fast"},
       {{"zarvohost", "a.script", "b.script"}, "only one script"},
+      {{"zarvohost", "--keep", "--root", "r", "a.script"}, "give --scratch"},
   };
   for (const Case& c : kCases) {
     EXPECT_FALSE(host::ParseHostArguments(static_cast<int>(c.args.size()), c.args.data(), o, error));
     EXPECT_NE(error.find(c.says), std::string::npos) << error;
   }
+}
+
+// --help and --version answer and run nothing; the help names every action the parser knows,
+// where their reference is, and the exit codes.
+TEST(HostArguments, HelpAndVersionAnswerWithoutAScript) {
+  for (const char* flag : {"--help", "-h", "--version"}) {
+    host::HostOptions o;
+    std::string error;
+    const char* args[] = {"zarvohost", flag};
+    ASSERT_TRUE(host::ParseHostArguments(2, args, o, error)) << flag << ": " << error;
+    EXPECT_EQ(o.help, std::string(flag) != "--version") << flag;
+    EXPECT_EQ(o.version, std::string(flag) == "--version") << flag;
+  }
+  const std::string usage = host::HostUsage();
+  for (const host::ScriptAction& a : host::ScriptActions())
+    EXPECT_NE(usage.find(std::string("  ") + a.usage), std::string::npos) << a.word;
+  for (const char* part : {"docs/SCRIPTS.md", "Exit codes", "--root", "--scratch", "--verbose"})
+    EXPECT_NE(usage.find(part), std::string::npos) << part;
+  EXPECT_NE(host::HostVersion().find("zarvohost"), std::string::npos);
+}
+
+// A scratch run leaves nothing behind unless --keep asks for its copy (named then) or the run
+// failed (its trace is in the copy).
+TEST_F(HostRun, AScratchCopyIsRemovedUnlessKeptOrTheRunFailed) {
+  testsupport::ScratchRoot temp;
+  const char* before = getenv("TMPDIR");
+  const std::string saved = before ? before : "";
+  setenv("TMPDIR", temp.path().c_str(), 1);
+  auto copies = [&temp]() {
+    size_t n = 0;
+    for (const auto& e : fs::directory_iterator(temp.path())) n += e.path().filename().string().rfind("zarvohost-", 0) == 0;
+    return n;
+  };
+  struct Case {
+    const char* script;
+    bool keep;
+    int code;
+    size_t left;
+  };
+  const Case kCases[] = {{"start\n", false, host::kExitOk, 0},
+                         {"start\n", true, host::kExitOk, 1},
+                         {"start\nexpect-log nothing like it\n", false, host::kExitScriptFailed, 2}};
+  for (const Case& c : kCases) {
+    root_.WriteFile("test.script", c.script);
+    host::HostOptions options;
+    options.root = root_.path();
+    options.scriptPath = root_.Host("test.script");
+    options.scratch = true;
+    options.keep = c.keep;
+    options.story = true;
+    out_.str("");
+    EXPECT_EQ(host::RunHost(options, out_, err_), c.code) << c.script;
+    EXPECT_EQ(copies(), c.left) << c.script << out_.str();
+    EXPECT_EQ(out_.str().find("scratch copy of ") != std::string::npos, c.keep) << out_.str();
+  }
+  if (before)
+    setenv("TMPDIR", saved.c_str(), 1);
+  else
+    unsetenv("TMPDIR");
 }
 
 TEST(HostScratch, CopiesTheTreeAndLeavesTheOriginal) {

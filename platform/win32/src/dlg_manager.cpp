@@ -362,6 +362,19 @@ HWND Create(const res::DialogTemplate& t, const std::string& name, HINSTANCE ins
   return dialog;
 }
 
+// The texts of a dialog's statics, in their order, " / " between (icons and empty ones left out).
+std::string ShownStaticTexts(HWND dialog) {
+  std::string shown;
+  for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (ctl::KindOf(child) != ctl::Kind::Static) continue;
+    const std::string text = ctl::WindowText(child);
+    if (text.find_first_not_of(" \t\r\n") == std::string::npos) continue;
+    if (!shown.empty()) shown += " / ";
+    shown += text;
+  }
+  return shown;
+}
+
 INT_PTR RunModal(const res::DialogTemplate& t, const std::string& name, HINSTANCE instance, HWND owner, DLGPROC proc,
                  LPARAM param) {
   HWND top = owner ? GetAncestor(owner, GA_ROOT) : nullptr;
@@ -381,6 +394,8 @@ INT_PTR RunModal(const res::DialogTemplate& t, const std::string& name, HINSTANC
     if (IsWindow(dialog) && !info->ended) ModalLoop(dialog);
   }
   INT_PTR result = info->ended ? info->result.load() : (scripted ? 0 : IDCANCEL);
+  // A dialog nobody answered: what it said is kept, so that the log can tell the user.
+  if (!scripted && IsWindow(dialog)) ui::RecordShown(serial, ShownStaticTexts(dialog));
   if (info->disabledOwner && IsWindow(info->disabledOwner)) EnableWindow(info->disabledOwner, TRUE);
   info->disabledOwner = nullptr;
   if (IsWindow(dialog)) {

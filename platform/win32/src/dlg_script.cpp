@@ -56,6 +56,65 @@ int FindRow(HWND control, const std::string& text) {
   }
 }
 
+// The rows a person sees in a list, drop-down list or tab strip, for a message that names them.
+std::vector<std::string> RowTexts(HWND control) {
+  std::vector<std::string> rows;
+  char text[512];
+  const auto add = [&rows, &text](LRESULT got) { rows.push_back(got >= 0 ? std::string(text) : std::string()); };
+  switch (ctl::KindOf(control)) {
+    case ctl::Kind::ComboBox:
+    case ctl::Kind::ListBox: {
+      const bool combo = ctl::KindOf(control) == ctl::Kind::ComboBox;
+      const LRESULT n = SendMessageA(control, combo ? CB_GETCOUNT : LB_GETCOUNT, 0, 0);
+      for (LRESULT i = 0; i < n; ++i) {
+        const LRESULT length = SendMessageA(control, combo ? CB_GETLBTEXTLEN : LB_GETTEXTLEN, i, 0);
+        text[0] = 0;
+        if (length >= 0 && length < static_cast<LRESULT>(sizeof text))
+          add(SendMessageA(control, combo ? CB_GETLBTEXT : LB_GETTEXT, i, reinterpret_cast<LPARAM>(text)));
+        else
+          rows.push_back(std::string());
+      }
+      break;
+    }
+    case ctl::Kind::ListView: {
+      const LRESULT n = SendMessageA(control, LVM_GETITEMCOUNT, 0, 0);
+      for (LRESULT i = 0; i < n; ++i) {
+        LVITEMA item{};
+        item.iSubItem = 0;
+        item.pszText = text;
+        item.cchTextMax = sizeof text;
+        text[0] = 0;
+        add(SendMessageA(control, LVM_GETITEMTEXTA, i, reinterpret_cast<LPARAM>(&item)));
+      }
+      break;
+    }
+    case ctl::Kind::Tab: {
+      const LRESULT n = SendMessageA(control, TCM_GETITEMCOUNT, 0, 0);
+      for (LRESULT i = 0; i < n; ++i) {
+        TCITEMA item{};
+        item.mask = TCIF_TEXT;
+        item.pszText = text;
+        item.cchTextMax = sizeof text;
+        text[0] = 0;
+        add(SendMessageA(control, TCM_GETITEMA, i, reinterpret_cast<LPARAM>(&item)) ? 0 : -1);
+      }
+      break;
+    }
+    default: break;
+  }
+  return rows;
+}
+
+// "its rows: "a", "b", ..." (the first twenty), or that it has none.
+std::string NamedRows(HWND control) {
+  const std::vector<std::string> rows = RowTexts(control);
+  if (rows.empty()) return ctl::KindOf(control) == ctl::Kind::TreeView ? "" : " (the list has no rows)";
+  std::string named = " (its rows:";
+  for (size_t i = 0; i < rows.size() && i < 20; ++i) named += (i ? ", \"" : " \"") + rows[i] + "\"";
+  if (rows.size() > 20) named += ", ... " + std::to_string(rows.size()) + " in all";
+  return named + ")";
+}
+
 bool Pick(HWND control, int index, std::string* why) {
   switch (ctl::KindOf(control)) {
     case ctl::Kind::ComboBox: return ctl::ComboPick(control, index, why);
@@ -133,7 +192,7 @@ bool PlayOne(HWND dialog, const ControlAction& a, std::string* why) {
     case ControlAction::SelectString: {
       int row = FindRow(control, a.text);
       if (row < 0) {
-        *why = "no row \"" + a.text + "\"";
+        *why = "no row \"" + a.text + "\"" + NamedRows(control);
         return false;
       }
       return Pick(control, row, why);
@@ -223,7 +282,9 @@ bool Play(HWND dialog, const std::vector<ControlAction>& actions) {
     }
     std::string why;
     if (!dlg::PlayOne(dialog, a, &why)) {
-      Unexpected(what + ": " + why);
+      // The script asked for it in so many words: a step that cannot be played fails the run
+      // whether or not unexpected UI does.
+      StepFailed(what + ": " + why);
       all = false;
     }
     // A modal dialog that an action has ended dispatches nothing more, as on Windows: what the

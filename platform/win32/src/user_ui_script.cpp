@@ -28,6 +28,7 @@ struct ScriptState {
   std::vector<TextClick> textClicks;
   std::vector<Event> events;
   std::vector<std::string> failures;
+  std::vector<std::string> stepFailures;
   std::vector<size_t> serials;  // serial of each event, parallel to events
   size_t nextSerial = 1;
   DWORD idleLimit = 3000;
@@ -130,6 +131,16 @@ void RecordAnswer(size_t serial, INT_PTR answer, bool scripted) {
   }
 }
 
+void RecordShown(size_t serial, const std::string& shown) {
+  ScriptState& s = State();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  for (size_t i = s.serials.size(); i-- > 0;) {
+    if (s.serials[i] != serial) continue;
+    s.events[i].shown = shown;
+    return;
+  }
+}
+
 std::vector<Event> Events() {
   std::lock_guard<std::mutex> lock(State().mutex);
   return State().events;
@@ -171,9 +182,21 @@ std::vector<std::string> Failures() {
   return State().failures;
 }
 
+void StepFailed(const std::string& what) {
+  std::lock_guard<std::mutex> lock(State().mutex);
+  State().stepFailures.push_back(what);
+  if (State().strict) State().failures.push_back(what);
+}
+
+std::vector<std::string> StepFailures() {
+  std::lock_guard<std::mutex> lock(State().mutex);
+  return State().stepFailures;
+}
+
 void ClearFailures() {
   std::lock_guard<std::mutex> lock(State().mutex);
   State().failures.clear();
+  State().stepFailures.clear();
 }
 
 void AnswerNextBox(int button, const std::string& match) {

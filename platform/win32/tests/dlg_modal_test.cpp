@@ -268,6 +268,41 @@ TEST_F(Dialogs, ActionsOnMissingOrDisabledControlsAreRefusedAndRecorded) {
   EXPECT_NE(failures[1].find("disabled"), std::string::npos);
 }
 
+// A step the script names outright that cannot be played is a failed step also outside strict
+// mode, and a row the list does not hold is named with the rows it does hold.
+TEST_F(Dialogs, AStepThatCannotBePlayedFailsWithoutStrictModeAndNamesTheListsRows) {
+  DialogTemplate t = EditBox("ListBox");
+  t.items.push_back(Item("LISTBOX", 104, WS_TABSTOP | LBS_NOTIFY | LBS_HASSTRINGS));
+  standin::ui::AnswerNextDialog("ListBox", IDOK,
+                                {standin::ui::RunCode([](HWND d) {
+                                   for (const char* row : {"Demo", "Starter"})
+                                     SendDlgItemMessageA(d, 104, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row));
+                                 }),
+                                 standin::ui::PickRowText(104, "Nope"), standin::ui::PickRowText(104, "Start"),
+                                 standin::ui::TypeText(999, "x")});
+  standin::ui::DialogBoxFromTemplate(t, nullptr, nullptr, EditProc, 0);
+  const std::vector<std::string> steps = standin::ui::StepFailures();
+  ASSERT_EQ(steps.size(), 2u);
+  EXPECT_NE(steps[0].find("no row \"Nope\" (its rows: \"Demo\", \"Starter\")"), std::string::npos) << steps[0];
+  EXPECT_NE(steps[1].find("no such control"), std::string::npos) << steps[1];
+  EXPECT_TRUE(standin::ui::Failures().empty()) << "outside strict mode nothing is unexpected";
+}
+
+// A dialog nobody answered keeps what its statics said, so that the log can tell the user what
+// took the default answer; a scripted one keeps nothing.
+TEST_F(Dialogs, AnUnansweredDialogKeepsTheTextsItShowed) {
+  DialogTemplate t = EditBox("SayBox");
+  t.items.push_back(Item("STATIC", -1, SS_LEFT, "Nincs kijel\xF6lt l\xE9tes\xEDtm\xE9ny!"));
+  t.items.push_back(Item("STATIC", -1, SS_LEFT, "Choose one."));
+  EXPECT_EQ(standin::ui::DialogBoxFromTemplate(t, nullptr, nullptr, EditProc, 0), IDCANCEL);
+  standin::ui::AnswerNextDialog("SayBox", IDOK);
+  standin::ui::DialogBoxFromTemplate(t, nullptr, nullptr, EditProc, 0);
+  const auto events = standin::ui::Events();
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0].shown, "Nincs kijel\xF6lt l\xE9tes\xEDtm\xE9ny! / Choose one.");
+  EXPECT_EQ(events[1].shown, "");
+}
+
 TEST_F(Dialogs, MissingTemplateGivesMinusOne) {
   EXPECT_EQ(DialogBoxParamA(nullptr, "NoSuchBox", nullptr, EditProc, 0), -1);
   EXPECT_EQ(DialogBoxParamA(nullptr, MAKEINTRESOURCEA(123), nullptr, EditProc, 0), -1);

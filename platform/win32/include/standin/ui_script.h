@@ -122,12 +122,14 @@ struct Event {
   INT_PTR answer = 0;
   bool scripted = false;  // false: the default answer was taken
   bool modeless = false;  // a modeless dialog: logged when created, answered only by a step named for it
+  std::string shown;      // a dialog that took its default answer: the texts it showed, " / " between
 };
 ZARVO_EXPORT void Record(const Event& event);
 // A modal dialog is logged when it is shown (so nested dialogs keep their order) and its
 // answer filled in when it ends: RecordOpen returns the serial that RecordAnswer takes.
 ZARVO_EXPORT size_t RecordOpen(const Event& event);
 ZARVO_EXPORT void RecordAnswer(size_t serial, INT_PTR answer, bool scripted);
+ZARVO_EXPORT void RecordShown(size_t serial, const std::string& shown);
 ZARVO_EXPORT std::vector<Event> Events();
 ZARVO_EXPORT void ClearEvents();
 
@@ -135,6 +137,11 @@ ZARVO_EXPORT void SetStrict(bool strict);
 ZARVO_EXPORT bool IsStrict();
 // Records an unexpected event (only in strict mode) for the test to find.
 ZARVO_EXPORT void Unexpected(const std::string& what);
+// Records a scripted control action that could not be played (a row the list does not hold, a
+// disabled control ...), strict or not: the script asked for it in so many words. In strict mode
+// it is one of the Failures too.
+ZARVO_EXPORT void StepFailed(const std::string& what);
+ZARVO_EXPORT std::vector<std::string> StepFailures();
 ZARVO_EXPORT std::vector<std::string> Failures();
 ZARVO_EXPORT void ClearFailures();
 

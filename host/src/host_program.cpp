@@ -321,7 +321,7 @@ int RunHost(const HostOptions& options, std::ostream& out, std::ostream& err) {
   if (!pictures.empty()) {
     const std::string index = IndexPagePath(pictures);
     std::string error;
-    if (WriteIndexPage(index, pictures, error)) {
+    if (WriteIndexPage(index, pictures, showcase, error)) {
       out << "pictures: " << pictures.size() << " SVG files, each under its block's caption in " << index
           << std::endl;
     } else {

@@ -7,6 +7,7 @@
 
 #include "index_page.h"
 #include "run_story.h"
+#include "testsupport/scratch.h"
 #include "script.h"
 
 namespace {
@@ -86,6 +87,30 @@ TEST(IndexPage, LinksEachPictureRelativelyUnderItsCaption) {
   };
   for (const char* expected : kExpected) EXPECT_NE(html.find(expected), std::string::npos) << expected << "\n" << html;
   EXPECT_LT(html.find("Sheet.svg"), html.find("Far.svg")) << "in the order the run wrote them";
+  // The contents list links each section, which holds its block's pictures.
+  for (const char* expected : {"<a href=\"#s1\">The first run</a> (1)", "<section id=\"s1\">\n<h2>The first run</h2>",
+                               "<a href=\"#s3\">Script line 7</a> (1)"})
+    EXPECT_NE(html.find(expected), std::string::npos) << expected << "\n" << html;
+  EXPECT_LT(html.find("<nav>"), html.find("<section")) << "the contents come first";
+
+  // The showcase pictures stand first, in a section of their own; a block's pictures stay together
+  // in the order of the block's first picture.
+  const std::vector<host::RunPicture> run = {
+      {"/run/Tmp/Empty.svg", "Start", 1},  {"/run/Tmp/A1.svg", "Block A", 5}, {"/run/Tmp/B1.svg", "Block B", 9},
+      {"/run/Tmp/A2.svg", "Block A", 12}, {"/run/Tmp/Star.svg", "Block B", 14},
+  };
+  const std::string shown = host::IndexPageHtml("/run/Tmp/index.html", run, {"/run/Tmp/Star.svg"});
+  const char* kOrder[] = {"href=\"#s1\">Showcase</a> (1)", "href=\"#s2\">Start</a> (1)", "href=\"#s3\">Block A</a> (2)",
+                          "href=\"#s4\">Block B</a> (1)", "Star.svg", "Empty.svg", "A1.svg", "A2.svg", "B1.svg"};
+  size_t at = 0;
+  for (const char* part : kOrder) {
+    const size_t found = shown.find(part, at);
+    ASSERT_NE(found, std::string::npos) << part << " after " << at << "\n" << shown;
+    at = found;
+  }
+  const size_t first = shown.find("<img src=\"Star.svg\"");
+  EXPECT_NE(first, std::string::npos);
+  EXPECT_EQ(shown.find("<img src=\"Star.svg\"", first + 1), std::string::npos) << "a showcase picture is shown once";
 
   struct Case {
     std::vector<const char*> pictures;
@@ -102,6 +127,21 @@ TEST(IndexPage, LinksEachPictureRelativelyUnderItsCaption) {
     for (const char* path : c.pictures) list.push_back(host::RunPicture{path, "", 1});
     EXPECT_EQ(host::IndexPagePath(list), c.index) << (c.pictures.empty() ? "none" : c.pictures.front());
   }
+}
+
+// A run on a drive root that holds an index page keeps the earlier page beside the new one.
+TEST(IndexPage, AnEarlierRunsPageIsKeptBesideTheNewOne) {
+  testsupport::ScratchRoot root;
+  root.WriteFile("Tmp/a.svg", "<svg/>");
+  const std::string index = root.Host("Tmp/index.html");
+  const std::vector<host::RunPicture> first = {{root.Host("Tmp/a.svg"), "First run", 1}};
+  const std::vector<host::RunPicture> second = {{root.Host("Tmp/a.svg"), "Second run", 1}};
+  std::string error;
+  for (const auto* run : {&first, &second, &first}) ASSERT_TRUE(host::WriteIndexPage(index, *run, {}, error)) << error;
+  EXPECT_NE(root.ReadFile("Tmp/index.html").find("First run"), std::string::npos);
+  EXPECT_NE(root.ReadFile("Tmp/index-1.html").find("First run"), std::string::npos);
+  EXPECT_NE(root.ReadFile("Tmp/index-2.html").find("Second run"), std::string::npos);
+  EXPECT_FALSE(root.Exists("Tmp/index.html.new"));
 }
 
 }  // namespace

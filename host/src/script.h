@@ -184,6 +184,7 @@ struct ScriptAction {
   ActionKind kind;
   const char* usage;
   const char* what;
+  const char* example;  // a line of a script that uses it
 };
 const std::vector<ScriptAction>& ScriptActions();
 // The actions one a line, form and meaning, as --help lists them.

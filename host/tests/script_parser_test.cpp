@@ -139,6 +139,19 @@ TEST(ScriptParser, ReadsEveryActionKind) {
   EXPECT_EQ(a.text, "C:\\ZarvoWin32\\Tmp\\Page-1.svg");
 }
 
+// The action table is what the parser knows, what --help lists and what the script reference
+// shows: each word is taken as its action, and each example is a line the parser reads as it.
+TEST(ScriptParser, EveryActionOfTheTableIsReadAndItsExampleParses) {
+  for (const host::ScriptAction& a : host::ScriptActions()) {
+    host::Action action;
+    std::string error;
+    ASSERT_TRUE(host::ParseLine(a.example, 7, action, error)) << a.word << ": " << a.example << ": " << error;
+    EXPECT_EQ(action.kind, a.kind) << a.example;
+    EXPECT_EQ(std::string(a.example).rfind(a.word, 0), 0u) << a.example << " starts with its word " << a.word;
+    EXPECT_EQ(std::string(a.usage).rfind(a.word, 0), 0u) << a.usage;
+  }
+}
+
 TEST(ScriptParser, ReadsDialogSteps) {
   Action a;
   std::string error;

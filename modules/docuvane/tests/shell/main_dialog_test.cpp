@@ -519,6 +519,20 @@ TEST_F(MainDialogTest, ThePlanTypeOrderIsKeptOnlyWhenTheSortDialogEndsWithOk) {
       EXPECT_EQ(order.ElrendezSzerel, 0);
       EXPECT_NE(ini.find("PlanTypeSort1=3"), std::string::npos) << ini;
       EXPECT_NE(ini.find("ElrendezSzerel=0"), std::string::npos) << ini;
+      // Positions 5..8 hold their types still: neither file gets those keys, so the project's
+      // file does not override what the user keeps.
+      char project[MAX_PATH];
+      planregistry::ProjectSettingsFilePath(project, sizeof project);
+      ASSERT_TRUE(project[0]);
+      for (const char* file : {"C:\\ZarvoWin32\\UserSettings\\User.ini", static_cast<const char*>(project)})
+        for (const char* key : {"PlanTypeSort5", "PlanTypeSort8"}) {
+          char value[16] = {0};
+          GetPrivateProfileStringA("PlansLists", key, "none", value, sizeof value, file);
+          EXPECT_STREQ(value, "none") << file << " " << key;
+        }
+      char first[16] = {0};
+      GetPrivateProfileStringA("PlansLists", "PlanTypeSort1", "none", first, sizeof first, project);
+      EXPECT_STREQ(first, "3") << "a changed key goes to the project's file too";
     }
   }
 }

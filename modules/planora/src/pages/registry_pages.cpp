@@ -72,6 +72,7 @@ class RegistryPageFlow {
     frame_.direction = RegistryTextDirection(s_, run.gost);
     columns_ = LayOutRegistryColumns(s_);
     frame_.tableWidth = run.gost ? 0 : columns_.width;
+    frame_.headerDist = s_.HeaderDist;
     frame_.page = run.firstPage;
     // The styles are written at the page's direction, each anchored as the layout places it.
     header_ = s_.headerText;
@@ -197,18 +198,25 @@ class StandardRegistryPages : public planregistry::RegistryRowSink, public Regis
  public:
   explicit StandardRegistryPages(const RegistryPageRun& run) : RegistryPageFlow(run) {}
 
+  // The title at the row position (the first row), the first volume's number one header distance
+  // below it; the rows follow one header distance further down.
   void TitleRow() override {
-    Text(header_, frame_.tableWidth / 2, across_ + s_.HeaderDist / 2, s_.HeadLine, s_.ContextName != 0);
+    Text(header_, frame_.tableWidth / 2, across_, s_.HeadLine, s_.ContextName != 0);
     PageTitle(kRegistryPageTitle);
     across_ += s_.HeaderDist;
   }
 
+  // A later volume's number stands at the row position of the page it starts, else half a header
+  // distance below the last row.
   void VolumeTitleRow(int code, const char* title) override {
     if (Full()) return;
+    bool newPage = false;
     if (code != planregistry::kFirstVolumeRow && !afterTitle_) {
-      if (s_.NexVolumeNewPage || !Fits(FieldBlock())) NewPage();
+      if (s_.NexVolumeNewPage || !Fits(FieldBlock())) newPage = NewPage();
     }
-    Text(header_, frame_.tableWidth / 2, across_ + s_.HeaderDist / 2, title);
+    if (Full()) return;
+    const bool atRow = code == planregistry::kFirstVolumeRow || afterTitle_ || newPage;
+    Text(header_, frame_.tableWidth / 2, across_ + (atRow ? 0 : s_.HeaderDist / 2), title);
     across_ += s_.HeaderDist;
   }
 
@@ -425,15 +433,15 @@ RegistryPageArea ComputeRegistryPageArea(const ApplDllVezMu* host) {
 
 double RegistryFrame::Room() const {
   if (gost) return kGostFirstRow - (area.top - Height()) - area.margin;
-  const double extent = direction == 0 ? Height() : area.width;
-  return extent - 2 * area.margin;
+  // Landscape rows run from the top less the header distance down to the bottom margin.
+  if (direction == 0) return Height() - headerDist - area.margin;
+  return area.width - 2 * area.margin;
 }
 
 double RegistryFrame::Centring() const {
   if (gost) return 0;
   const double extent = direction == 0 ? area.width - area.leftMargin - area.margin : Height() - 2 * area.margin;
-  const double free = extent - tableWidth;
-  return free > 0 ? free / 2 : 0;
+  return (extent - tableWidth) / 2;
 }
 
 void RegistryPoint(const RegistryFrame& frame, double along, double across, double* x, double* y) {
@@ -445,7 +453,7 @@ void RegistryPoint(const RegistryFrame& frame, double along, double across, doub
     *y = kGostFirstRow - across;
   } else if (frame.direction == 0) {
     *x = a.left + a.leftMargin + along;
-    *y = a.top - a.margin - across;
+    *y = a.top - frame.headerDist - across;
   } else if (frame.direction > 0) {
     // Read upwards: the rows advance from the left edge, the line runs up the page.
     *x = a.left + a.leftMargin + across;

@@ -95,17 +95,51 @@ TEST_F(RegistryPagesTest, TheTitleTheHeadingsAndOneRowPerPlan) {
   for (const char* heading : {"Szerel\xe9sihely", "Tervsz\xe1m", "Tervk\xf3" "d", "Rajzlap"})
     EXPECT_EQ(Count(page, heading), 1) << heading;
   EXPECT_EQ(Find(page, "Rajzt\xedpus"), nullptr) << "column 15 is off";
-  // The plan numbers in column 3 (at offset 70, without a place offset of its own) from the area's
-  // left edge and margin, the rows one "DataDist" apart, going down the page.
+  // The plan numbers in column 3 (at offset 70, without a place offset of its own) from the table's
+  // left edge: the 402 mm of the default columns centred on the 390 mm between the margins. The
+  // rows one "DataDist" apart, going down the page.
   const PageRecord* first = Find(page, "E 101");
   const PageRecord* second = Find(page, "E 102");
   ASSERT_TRUE(first && second);
   EXPECT_EQ(first->graphicType, 0) << "a row's text is no page-title text";
-  EXPECT_DOUBLE_EQ(first->points[0].x, -8 + 10 + 70);
+  EXPECT_DOUBLE_EQ(first->points[0].x, -8 + 10 + (390 - 402) / 2.0 + 70);
   EXPECT_DOUBLE_EQ(first->points[0].y - second->points[0].y, 5.0);
   EXPECT_EQ(Count(page, "1 lap.."), 2) << "the page count of each plan";
   // One frame for the field heading, one for the column headings and one per row.
   EXPECT_EQ(std::count_if(page.begin(), page.end(), [](const PageRecord& r) { return r.type == 2; }), 4);
+}
+
+// A landscape page: the title in the first row, the header distance below the area's top; the
+// table centred between the margins, a narrow one and one wider than the room alike.
+TEST_F(RegistryPagesTest, ALandscapeTableStartsBelowTheTopByTheHeaderDistanceAndIsCentred) {
+  struct Case {
+    double headerDist;
+    double firstWidth;  // column 1's width: the table is 376 mm plus it
+    const char* why;
+  };
+  const Case cases[] = {
+      {15, 26, "the default columns, 12 mm wider than the room"},
+      {6, 4, "a table narrower than the room"},
+      {10, 100, "a table far wider than the room"},
+  };
+  for (const Case& c : cases) {
+    planregistry::RegistryEntries().clear();
+    planregistry::PlansLists().HeaderDist = c.headerDist;
+    planregistry::PlansLists().columns[0].ColumnSize = c.firstWidth;
+    planregistry::AppendRegistryEntry(Entry(1, 1, "E 101"));
+    Draw();
+    const std::vector<PageRecord> page = Page(1);
+    const PageRecord* title = Find(page, "Dokument\xe1" "ci\xf3 jegyz\xe9k");
+    ASSERT_NE(title, nullptr) << c.why;
+    EXPECT_DOUBLE_EQ(title->points[0].y, 250 - c.headerDist) << c.why;
+    // The frames of the table: as far from the area's left edge and margin as from its right ones.
+    double left = 1e9, right = -1e9;
+    for (const PageRecord& r : page)
+      if (r.type == 2)
+        for (const DrawPoint& p : r.points) left = std::min(left, p.x), right = std::max(right, p.x);
+    EXPECT_DOUBLE_EQ(right - left, 376 + c.firstWidth) << c.why;
+    EXPECT_NEAR(left - (-8 + 10), (-8 + 410 - 10) - right, 1e-9) << c.why;
+  }
 }
 
 TEST_F(RegistryPagesTest, TheTextsFollowThePageDirection) {

@@ -400,7 +400,7 @@ class GostRegistryPages : public planregistry::RegistryRowSink, public RegistryP
       Text(data_, halfLeft_ + kGostHeadingAt[2], across_ + middle, RegistryCellText(e.changeMark, sizeof e.changeMark).c_str());
     across_ += s_.DataDist;
     Row();
-    Text(data_, halfLeft_ + kGostDescriptionAt, across_ + middle, RegistryCellText(e.names.stamp4, sizeof e.names.stamp4).c_str());
+    Text(data_, halfLeft_ + kGostDescriptionAt, across_ + middle, RegistryCellText(e.names.stamp6, sizeof e.names.stamp6).c_str());
     char pages[32];
     snprintf(pages, sizeof pages, "%i %s", e.pageCount, "lap..");
     Text(centred, halfLeft_ + kGostHeadingAt[2], across_ + middle, pages);

@@ -215,9 +215,12 @@ class StandardRegistryPages : public planregistry::RegistryRowSink, public Regis
       if (s_.NexVolumeNewPage || !Fits(FieldBlock())) newPage = NewPage();
     }
     if (Full()) return;
-    const bool atRow = code == planregistry::kFirstVolumeRow || afterTitle_ || newPage;
-    Text(header_, frame_.tableWidth / 2, across_ + (atRow ? 0 : s_.HeaderDist / 2), title);
-    across_ += s_.HeaderDist;
+    const bool first = code == planregistry::kFirstVolumeRow || afterTitle_;
+    Text(header_, frame_.tableWidth / 2, across_ + (first || newPage ? 0 : s_.HeaderDist / 2), title);
+    // A volume that always starts a page of its own keeps the row: the field heading below it
+    // leaves its gap.
+    if (first || !s_.NexVolumeNewPage) across_ += s_.HeaderDist;
+    else volumeAbove_ = true;
   }
 
   void FieldRow(int field) override {
@@ -227,7 +230,8 @@ class StandardRegistryPages : public planregistry::RegistryRowSink, public Regis
     SetProgressItemText(planregistry::RegistryProgressFieldText(field).c_str());
     if (Full()) return;
     // A gap above every field heading but the one at the top of a page.
-    if (across_ > 0) across_ += s_.HeaderDist;
+    if (across_ > 0 || volumeAbove_) across_ += s_.HeaderDist;
+    volumeAbove_ = false;
     const std::string heading = FieldHeading(field);
     Text(field_, s_.FieldDistXpl / 2, across_ + s_.FieldDist / 2, heading.c_str(), s_.ContextName != 0);
     PageTitle(heading);
@@ -294,6 +298,7 @@ class StandardRegistryPages : public planregistry::RegistryRowSink, public Regis
   int fields_ = 0;
   bool headingsDue_ = false;
   bool afterTitle_ = true;  // no row since the title: volume 1 needs no page of its own
+  bool volumeAbove_ = false;  // a volume number at the row position, not yet passed
 };
 
 // The GOST layout: three columns, the entries that are not place plans first and the place plans

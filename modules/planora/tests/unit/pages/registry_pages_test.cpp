@@ -17,6 +17,7 @@
 #include "common/pages/page_manager.h"
 #include "libs/planregistry/plans_lists_settings.h"
 #include "libs/planregistry/registry_entries.h"
+#include "libs/planregistry/registry_volumes.h"
 #include "pages/registry_pages.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
@@ -198,6 +199,38 @@ TEST_F(RegistryPagesTest, AnAutomaticBreakStartsTheNextVolume) {
   ASSERT_TRUE(second && a && b);
   EXPECT_TRUE(second->points[0].y < a->points[0].y && second->points[0].y > b->points[0].y)
       << "volume 2 begins before the plan that passes 50 pages";
+}
+
+// A break before field 2: with "NexVolumeNewPage" volume 2 starts page 2, its number in the first
+// row and the field heading one header distance below it; without, both volumes share page 1.
+TEST_F(RegistryPagesTest, AVolumeOnAPageOfItsOwnHasItsNumberAboveTheFieldHeading) {
+  for (int ownPage : {0, 1}) {
+    planregistry::ResetHighlightMarkerList();
+    planregistry::VolumeBreaks() = {planregistry::VolumeBreak{2, -1, -1}};
+    planregistry::PlansLists().NexVolumeNewPage = ownPage;
+    planregistry::AppendRegistryEntry(Entry(1, 1, "E 101"));
+    planregistry::AppendRegistryEntry(Entry(2, 1, "E 401"));
+    planora::RegistryPageRun run;
+    run.draw = true;
+    run.firstPage = 1;
+    run.volumeCount = planregistry::LayOutRegistry(0, nullptr);
+    run.fieldHeadings[2] = "2.  =AE.02  -  Second field";
+    const planora::RegistryPagesResult result = planora::LayOutRegistryPages(run);
+    planregistry::VolumeBreaks().clear();
+    EXPECT_EQ(result.pages, ownPage ? 2 : 1);
+    const std::vector<PageRecord> page = Page(ownPage ? 2 : 1);
+    const PageRecord* volume = Find(page, "- 2./2 -");
+    const PageRecord* heading = Find(page, "2.  =AE.02  -  Second field");
+    ASSERT_TRUE(volume && heading) << ownPage;
+    EXPECT_EQ(Count(page, "E 401"), 1) << ownPage;
+    if (ownPage) {
+      const double headerDist = planregistry::PlansLists().HeaderDist;
+      EXPECT_DOUBLE_EQ(volume->points[0].y, 250 - headerDist) << "the first row of the page";
+      EXPECT_DOUBLE_EQ(heading->points[0].y, volume->points[0].y - headerDist - planregistry::PlansLists().FieldDist / 2);
+      EXPECT_EQ(Count(page, "Tervsz\xe1m"), 1) << "the column headings under the field heading";
+      EXPECT_EQ(Count(Page(1), "E 401"), 0);
+    }
+  }
 }
 
 TEST_F(RegistryPagesTest, RowsThatNoLongerFitGoOnTheNextPageUnderTheHeadings) {

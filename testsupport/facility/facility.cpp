@@ -3062,9 +3062,44 @@ extern "C" __attribute__((visibility("default"))) int SchemoraMakeDocumentFields
 // pages) and the attached documents. ----
 namespace {
 
+// The registry pages' own title blocks: the first page's and the smaller one of the others, inside
+// the frame of the page.
+void DrawRegistryTitleBlock() {
+  WriteRectangle(-8, -32, 402, 255, 3);
+  WriteRectangle(222, -32, 402, 8, 2);
+  WriteText("R 001", 230, -10, 6, 0);
+  WriteText("Tervjegyz\xe9k", 230, -25, 4, 0);
+}
+void DrawRegistryOtherTitleBlock() {
+  WriteRectangle(-8, -32, 402, 255, 3);
+  WriteRectangle(222, -32, 402, -25, 2);
+  WriteText("R 001", 230, -30, 4, 0);
+}
+
+// The facility's registry layout: column widths that hold their headings and texts in the data
+// style (1.85 mm a character), and every volume on a page of its own.
+bool StoreRegistryLayout(const std::string& project) {
+  const std::string file = project + "UserSettings.ini";
+  const struct {
+    int column;
+    const char* width;
+  } widths[] = {{2, "30"}, {3, "28"}, {4, "28"}, {5, "24"}, {7, "27"}, {9, "12"},
+                {10, "24"}, {11, "40"}, {12, "23"}, {14, "26"}};
+  for (const auto& w : widths)
+    if (!WritePrivateProfileStringA("PlansLists", ("ColumnSize" + std::to_string(w.column)).c_str(), w.width, file.c_str()))
+      return false;
+  return WritePrivateProfileStringA("PlansLists", "NexVolumeNewPage", "1", file.c_str()) != FALSE;
+}
+
 int MakeRegistryFacility() {
   if (MakeDocumentFacility() != 0 || MakeDocumentFields() != 0) return 1;
-  const std::string second = std::string(kProjects) + "Demo.All\\MEZO_2\\Mezo.Dat";
+  const std::string project = std::string(kProjects) + "Demo.All\\";
+  for (const std::string& folder : {project, project + "MEZO_1\\"})
+    if (!WriteSheet(folder, "Lista_1.Emb", common::kEmblemSignature, DrawRegistryTitleBlock) ||
+        !WriteSheet(folder, "Lista_2.Emb", common::kEmblemSignature, DrawRegistryOtherTitleBlock))
+      return 1;
+  if (!StoreRegistryLayout(project)) return 1;
+  const std::string second = project + "MEZO_2\\Mezo.Dat";
   return StorePlanStamp(0, 5, 1, "E 401", "Second field plan", {}, second.c_str()) ? 0 : 1;
 }
 

@@ -3083,8 +3083,8 @@ bool StoreRegistryLayout(const std::string& project) {
   const struct {
     int column;
     const char* width;
-  } widths[] = {{2, "30"}, {3, "28"}, {4, "28"}, {5, "24"}, {7, "27"}, {9, "12"},
-                {10, "24"}, {11, "40"}, {12, "23"}, {14, "26"}};
+  } widths[] = {{1, "28"}, {2, "30"},  {3, "28"},  {4, "28"},  {5, "26"}, {7, "27"},
+                {9, "12"}, {10, "26"}, {11, "40"}, {12, "25"}, {14, "30"}};
   for (const auto& w : widths)
     if (!WritePrivateProfileStringA("PlansLists", ("ColumnSize" + std::to_string(w.column)).c_str(), w.width, file.c_str()))
       return false;

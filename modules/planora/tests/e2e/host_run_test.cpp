@@ -261,14 +261,14 @@ TEST_F(PlanoraInTheHost, TheRegistryIsGeneratedAsPages) {
       if (x >= headings[i].x - 1.5) column = static_cast<int>(i);
     return column;
   };
-  const double tableRight = headings.back().x + 26 - 1.0;  // "Rajzlap" is 26 mm wide, its text 1 mm in
+  const double tableRight = headings.back().x + 30;  // "Rajzlap" is 30 mm wide
   int cells = 0;
   for (const SvgText& t : texts) {
     if (t.y < headingsY || t.y > headingsY + 200 || t.anchor != "start" || t.length <= 0) continue;
     if (t.size != 5) continue;  // the data and heading style; the field and type headings span the table
     const int column = columnOf(t.x);
     ASSERT_GE(column, 0) << t.text;
-    const double right = column + 1 < static_cast<int>(headings.size()) ? headings[column + 1].x : tableRight + 1.0;
+    const double right = column + 1 < static_cast<int>(headings.size()) ? headings[column + 1].x : tableRight;
     EXPECT_LE(t.x + t.length, right - 0.2 + 1e-9) << t.text << " crosses into the next column";
     ++cells;
   }

@@ -610,6 +610,22 @@ bool MakerTerminalStore() {
   return ok;
 }
 
+// A title-block field: the text the page's own data gives the field's code when the page is shown.
+void StampFieldText(int index, double x, double y, double height) {
+  testsupport::WriteText("", x, y, height, common::kStampFieldGraphicBase + common::StampFieldCode(index));
+}
+
+// The cover pages' first title block ("AramElso_1.Emb"): the sheet's frame and a block with the
+// plan's drawing number and name, the facility's name and the page number.
+void DrawCoverTitleBlock() {
+  testsupport::WriteRectangle(-8, -32, 402, 255, 3);
+  testsupport::WriteRectangle(222, -32, 402, 8, 2);
+  StampFieldText(common::kSfDrawingNumber, 230, -10, 6);
+  StampFieldText(common::kSfPlanName, 230, -25, 4);
+  StampFieldText(common::kSfFacilityName1, 330, -10, 4);
+  StampFieldText(common::kSfPageNumber, 380, -25, 4);
+}
+
 int MakeFacility() {
   const std::string folder = std::string(kProjects) + "Demo.All\\";
   CreateDirectoryA("C:\\ZarvoWin32", nullptr);
@@ -644,6 +660,10 @@ int MakeFacility() {
   WritePrivateProfileStringA("Singleline", "Qualified", "-", (std::string(kManufacturers) + "Qualified.Ini").c_str());
   if (!CertifiedStore("Egyvonal", "SingleSymbolData for Brinvexo STROVAN V8.4")) return 1;
   if (!SingleLineSymbolStores(folder)) return 1;
+  // The cover pages' first title block, where the project's title blocks are and in the field's
+  // folder.
+  for (const std::string& at : {folder, folder + "MEZO_1\\"})
+    if (!testsupport::WriteSheet(at, "AramElso_1.Emb", common::kEmblemSignature, DrawCoverTitleBlock)) return 1;
 
   // The state block the central library saved names the project (a whole block keeps the rest of
   // the user's state); without one, an older block, whose project name the library takes from
@@ -4118,6 +4138,17 @@ bool StorePageTitles(int lengthSegment, const char* titles) {
   return ok;
 }
 
+// The later pages' title block ("Aram_2.Emb") with the plan's drawing number and name, the field's
+// sign and the page number as title-block fields.
+void DrawCircuitFieldsTitleBlock() {
+  WriteRectangle(-8, -32, 402, 255, 3);
+  WriteRectangle(222, -32, 402, 8, 2);
+  StampFieldText(common::kSfDrawingNumber, 230, -10, 6);
+  StampFieldText(common::kSfPlanName, 230, -25, 4);
+  StampFieldText(common::kSfFieldSign, 330, -25, 4);
+  StampFieldText(common::kSfPageNumber, 380, -25, 4);
+}
+
 int MakeCoverFacility() {
   if (MakeFacility() != 0 || MakeFixturePage() != 0 || !StorePageCounts(1)) return 1;
   const std::string field = std::string(kProjects) + "Demo.All\\MEZO_1\\";
@@ -4130,6 +4161,9 @@ int MakeCoverFacility() {
   const bool counted = DataBaseSegmensWrite(kUnit, 0, 5, 2, counts, sizeof counts) >= 0;
   DataBaseUnitClose(kUnit);
   if (!counted || !StorePlanStamp(0, 5, 1, "E 100", "Demo cover pages", {})) return 1;
+  // The title block of the later cover pages and of the circuit pages, its texts the plan's own.
+  for (const std::string& at : {std::string(kProjects) + "Demo.All\\", field})
+    if (!WriteSheet(at, "Aram_2.Emb", common::kEmblemSignature, DrawCircuitFieldsTitleBlock)) return 1;
   return StorePageTitles(3, "Title page\nContents\n") && StorePageTitles(5, "Feeders\n") ? 0 : 1;
 }
 

@@ -2666,7 +2666,8 @@ using testsupport::WriteSheet;
 using testsupport::WriteText;
 
 void DrawCircuitPage() {
-  WriteText("K1", 100, 150, 5, 0);
+  // Above the label ":12" of the fixture's terminal, which stands just below (100, 150).
+  WriteText("K1", 100, 154, 5, 0);
   const LineStyleData line = {0, 3, 2};
   const DrawPoint polyline[4] = {{60, 100}, {160, 100}, {160, 180}, {240, 180}};
   SetLine(&line, 4, polyline);
@@ -2677,10 +2678,11 @@ void DrawCircuitPage() {
   fill.brush.BrushColor = 1;
   fill.brush.BrushType = 37;
   SetBrush(&fill);
-  const DrawPoint rectangle[5] = {{200, 60}, {280, 60}, {280, 110}, {200, 110}, {200, 60}};
+  // Below the mounting place's border (from y 95 up).
+  const DrawPoint rectangle[5] = {{200, 40}, {280, 40}, {280, 85}, {200, 85}, {200, 40}};
   SetLine(&line, 5, rectangle);
   record_write(DC_REC_FILLED);
-  WriteRectangle(200, 60, 280, 110, 2);
+  WriteRectangle(200, 40, 280, 85, 2);
   const DrawPoint circle[4] = {{300, 140}, {340, 180}, {340, 160}, {340, 160}};
   SetArc(&line, circle);
   record_write(DC_REC_ARC);

@@ -2789,19 +2789,17 @@ void DrawLayoutPage() {
   WriteText("X1", 125, 70, 4, 0);
 }
 
-void DrawSingleLineTitleBlock() {
+// A sheet's frame and a title block with a plan number and a plan name.
+void DrawNamedTitleBlock(const char* number, const char* name) {
   WriteRectangle(-8, -32, 402, 255, 3);
   WriteRectangle(222, -32, 402, 8, 2);
-  WriteText("E 201", 230, -10, 6, 0);
-  WriteText("Single line", 230, -25, 4, 0);
+  WriteText(number, 230, -10, 6, 0);
+  WriteText(name, 230, -25, 4, 0);
 }
 
-void DrawLayoutTitleBlock() {
-  WriteRectangle(-8, -32, 402, 255, 3);
-  WriteRectangle(222, -32, 402, 8, 2);
-  WriteText("E 301", 230, -10, 6, 0);
-  WriteText("Layout", 230, -25, 4, 0);
-}
+void DrawSingleLineTitleBlock() { DrawNamedTitleBlock("E 201", "Single line"); }
+
+void DrawLayoutTitleBlock() { DrawNamedTitleBlock("E 301", "Layout"); }
 
 // Writes the page counts where a plan kind keeps them in the field store (one page in slot 0).
 bool StoreOnePageCount(int level, int element, int segment) {
@@ -3086,12 +3084,7 @@ namespace {
 
 // The registry pages' own title blocks: the first page's and the smaller one of the others, inside
 // the frame of the page.
-void DrawRegistryTitleBlock() {
-  WriteRectangle(-8, -32, 402, 255, 3);
-  WriteRectangle(222, -32, 402, 8, 2);
-  WriteText("R 001", 230, -10, 6, 0);
-  WriteText("Tervjegyz\xe9k", 230, -25, 4, 0);
-}
+void DrawRegistryTitleBlock() { DrawNamedTitleBlock("R 001", "Tervjegyz\xe9k"); }
 void DrawRegistryOtherTitleBlock() {
   WriteRectangle(-8, -32, 402, 255, 3);
   WriteRectangle(222, -32, 402, -25, 2);

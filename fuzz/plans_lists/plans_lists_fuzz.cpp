@@ -96,11 +96,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!path.empty() && !docuvane::IsInsideFolder(names.settings.sDXFPath, path)) __builtin_trap();
   planregistry::LoadPlanTypeOrder(true);
   CheckOrder(planregistry::PlanTypes());
+  // A moved type and the switch flipped, saved as the sort dialog saves them, read back the same.
   const planregistry::PlanTypeOrder before = planregistry::PlanTypes();
-  planregistry::SavePlanTypeOrder();
+  planregistry::PlanTypes().selected = 0;
+  planregistry::MovePlanType(planregistry::PlanTypes(), 7);
+  planregistry::PlanTypes().ElrendezSzerel = planregistry::PlanTypes().ElrendezSzerel ? 0 : 1;
+  const planregistry::PlanTypeOrder after = planregistry::PlanTypes();
+  planregistry::SavePlanTypeOrder(before);
   planregistry::LoadPlanTypeOrder(true);
-  if (memcmp(before.types, planregistry::PlanTypes().types, sizeof before.types) != 0 ||
-      before.ElrendezSzerel != planregistry::PlanTypes().ElrendezSzerel)
+  if (memcmp(after.types, planregistry::PlanTypes().types, sizeof after.types) != 0 ||
+      after.ElrendezSzerel != planregistry::PlanTypes().ElrendezSzerel)
     __builtin_trap();
   return 0;
 }
@@ -118,7 +123,10 @@ void WriteSeeds(fuzz::Seeds& seeds) {
       planregistry::MovePlanType(planregistry::PlanTypes(), 0);
       planregistry::PlanTypes().ElrendezSzerel = 0;
     }
-    planregistry::SavePlanTypeOrder();
+    planregistry::PlanTypeOrder none;  // no key holds -1: every key is written
+    none.ElrendezSzerel = -1;
+    for (int32_t& type : none.types) type = -1;
+    planregistry::SavePlanTypeOrder(none);
     std::string user = fuzz::ReadFile(kUserIni);
     if (moved) user += "[DXF_Files]\r\nsDXFPath=C:\\Out\\\r\nbPlanMod=2\r\nsDXFPlan4=..\\..\\x\r\n[PlansLists]\r\n";
     if (moved) user += "HeadLine=Dokument\xe1" "ci\xf3\r\nColumnSort1=3\r\nColumnSort2=3\r\nMaxVolumePages=9000\r\n";

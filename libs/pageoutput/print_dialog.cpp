@@ -163,6 +163,9 @@ void Confirm(HWND dialog) {
 
 INT_PTR Command(HWND dialog, int id, int code) {
   PrintSettingValues& v = PrintDialog().work;
+  // An owner-drawn spin button also notifies its press and release (BN_HILITE, BN_UNHILITE): only
+  // its click, and the repeat timer's, takes a step.
+  if (IncrementButtonDirection(id) && code != BN_CLICKED) return 1;
   switch (id) {
     case IDOK: Confirm(dialog); return 1;
     case IDCANCEL: Close(dialog, IDCANCEL); return 1;

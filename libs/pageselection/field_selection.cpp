@@ -196,8 +196,9 @@ void OpenCurrentFieldPlans(HWND dialog) {
   if (ProjectSettingsRecord* s = Settings()) s->current_field = static_cast<uint8_t>(field);
 }
 
+// The row of slot n makes field n + 1 current; a field above 254 (255, the facility's own) beeps.
 void FieldChosen(HWND dialog, LPARAM itemData) {
-  if (itemData < 0 || itemData > 254) {
+  if (itemData < 0 || itemData + 1 > 254) {
     MessageBeep(MB_OK);
     return;
   }

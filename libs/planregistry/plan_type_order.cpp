@@ -36,13 +36,14 @@ void ReadOrder(PlanTypeOrder& order) {
   }
 }
 
-void WriteOrder(const PlanTypeOrder& order) {
-  // Written whole: the old value given is one no key can hold.
-  WriteUserIniInt(kSection, "ElrendezSzerel", -1, order.ElrendezSzerel);
+// Only the keys whose value differs from `before` are written: a key left as it was keeps what each
+// file holds (the project's file gets no copy of a user value that would then override it).
+void WriteOrder(const PlanTypeOrder& before, const PlanTypeOrder& order) {
+  WriteUserIniInt(kSection, "ElrendezSzerel", before.ElrendezSzerel, order.ElrendezSzerel);
   char key[32];
   for (int i = 0; i < kPlanTypeCount; ++i) {
     snprintf(key, sizeof key, "PlanTypeSort%i", i + 1);
-    WriteUserIniInt(kSection, key, -1, order.types[i]);
+    WriteUserIniInt(kSection, key, before.types[i], order.types[i]);
   }
 }
 
@@ -90,14 +91,15 @@ void LoadPlanTypeOrder(bool again) {
   }
 }
 
-void SavePlanTypeOrder() {
+void SavePlanTypeOrder(const PlanTypeOrder& before) {
   const PlanTypeOrder& order = PlanTypes();
-  WriteOrder(order);
+  WriteOrder(before, order);
   char project[MAX_PATH];
   ProjectSettingsFilePath(project, sizeof project);
   if (!project[0]) return;
   SetUserIniFile(project);
-  WriteOrder(order);
+  ClearUserIniWriteAll();  // another file turns the write-all mode on: here too only changes are written
+  WriteOrder(before, order);
   SetUserIniFile(nullptr);
 }
 

@@ -30,8 +30,9 @@ void ProjectSettingsFilePath(char* out, int size);
 // Once per load (unless `again`): the names, then the order from User.ini and then from the
 // project's file. A stored type of 8 counts as missing (only 0..7 exist): the type read before stays.
 void LoadPlanTypeOrder(bool again = false);
-// Writes the keys to User.ini, then to the project's file.
-void SavePlanTypeOrder();
+// Writes the keys whose value differs from `before` (the order as it was loaded) to User.ini, then
+// to the project's file.
+void SavePlanTypeOrder(const PlanTypeOrder& before);
 // Moves the type at the selected position to `target`, which becomes the selected position; the
 // types between shift by one. 0, or 1 when a position lies outside 0..7.
 int MovePlanType(PlanTypeOrder& order, int target);

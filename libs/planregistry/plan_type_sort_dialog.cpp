@@ -115,7 +115,7 @@ void ShowPlanTypeSortDialog(HWND owner, HINSTANCE resources) {
   const INT_PTR result = DialogBoxParamA(resources, "TypeSortBox", owner, TypeSortDlgProc, 0);
   // Non-zero when the two are equal: an unchanged order is neither saved nor put back.
   if (IsDifferenceInThis(&kept, &order, static_cast<int>(sizeof order))) return;
-  if (result == 1) SavePlanTypeOrder();
+  if (result == 1) SavePlanTypeOrder(kept);
   else order = kept;
 }
 

@@ -97,7 +97,7 @@ PlansListsSettings MakeDefaults() {
   d.AutomatikBreak = 1;
   d.headerText = Style(2, 1, 4, 2.45, 6.0);
   d.fieldText = Style(1, 1, 3, 2.2, 6.0);
-  d.mainText = d.dataText = Style(0, 0, 3, 1.8, 5.0);
+  d.mainText = d.dataText = Style(0, 0, 3, 1.85, 5.0);
   d.separatorLine.LineWidht = 2;
   Copy(d.templateName, sizeof d.templateName, "Tervjegyz\xe9k.Terv");
   return d;

@@ -10,6 +10,7 @@
 #include "plans_lists_settings.h"
 #include "records/ond.h"
 #include "registry_collect.h"
+#include "registry_html.h"
 #include "registry_volumes.h"
 
 namespace planregistry {
@@ -20,35 +21,21 @@ std::vector<std::string> RegistryEntryCells(const RegistryEntry& e, int runningP
   const bool perPage = IsPerPageRegistryKind(e.kind, e.field);
   const bool firstPage = !(perPage && e.pageNumber > 1);
   const bool firstChangeRow = !s.MindenValtozas || e.changeRow == 0 || e.changeRow == 1;
-  const bool lastChangeRow = !s.MindenValtozas || e.changeRow == 0 || e.changeRow == 3;
   auto text = [](const char* t, size_t n) { return std::string(t, strnlen(t, n)); };
-  if (firstPage && firstChangeRow) {
-    if (e.kind == 2 || e.kind == 3) {
-      cells[0] = "+" + text(e.placeSign, sizeof e.placeSign);
-      cells[1] = text(e.placeDescription, sizeof e.placeDescription);
-    }
-    cells[2] = text(e.names.stamp1, sizeof e.names.stamp1);
-    cells[3] = text(e.names.stamp2, sizeof e.names.stamp2);
-    cells[4] = text(e.names.stamp3, sizeof e.names.stamp3);
-    cells[5] = text(e.names.stamp4, sizeof e.names.stamp4);
-    cells[6] = text(e.names.stamp5, sizeof e.names.stamp5);
-    cells[7] = text(e.names.stamp6, sizeof e.names.stamp6);
+  if (firstPage && firstChangeRow && (e.kind == 2 || e.kind == 3)) cells[0] = "+" + text(e.placeSign, sizeof e.placeSign);
+  // The place name, the title-block texts, the pages, scale and size as the HTML registry shows
+  // them under the same headings (a blank cell there is an empty one here).
+  static const RegistryHtmlOptions kTexts;
+  for (int column : {1, 2, 3, 4, 5, 6, 7, 11, 12, 13}) {
+    std::string cell = MakeRegistryCellText(s, e, column, kTexts);
+    if (cell.find_first_not_of(' ') == std::string::npos) cell.clear();
+    cells[column] = cell;
   }
   const unsigned char mark = static_cast<unsigned char>(e.changeMark[0]);
   if (firstPage && mark >= 1 && mark <= 127) {
     cells[8] = text(e.changeMark, sizeof e.changeMark);
     cells[9] = text(e.changeDate, sizeof e.changeDate);
     cells[10] = text(e.changeDescription, sizeof e.changeDescription);
-  }
-  if (lastChangeRow) {
-    char count[32];
-    if (perPage && s.LeptekLapMeret && e.pageCount >= 2) snprintf(count, sizeof count, "%i/%i", e.pageNumber, e.pageCount);
-    else snprintf(count, sizeof count, "%i lap..", e.pageCount);
-    cells[11] = count;
-    if (perPage) cells[12] = text(e.scale, sizeof e.scale);
-    else if (e.kind < 10 && s.MindenLapArany) cells[12] = "M=1:1";
-    if (e.kind == 5 || (e.kind == 4 && e.field == 255)) cells[13] = text(e.sheetSize, sizeof e.sheetSize);
-    else if (e.kind < 10 && s.MindenLapMeret) cells[13] = "A3 420x297mm";
   }
   char running[32];
   snprintf(running, sizeof running, "%i.lap..", runningPage);

@@ -610,6 +610,22 @@ bool MakerTerminalStore() {
   return ok;
 }
 
+// A title-block field: the text the page's own data gives the field's code when the page is shown.
+void StampFieldText(int index, double x, double y, double height) {
+  testsupport::WriteText("", x, y, height, common::kStampFieldGraphicBase + common::StampFieldCode(index));
+}
+
+// The cover pages' first title block ("AramElso_1.Emb"): the sheet's frame and a block with the
+// plan's drawing number and name, the facility's name and the page number.
+void DrawCoverTitleBlock() {
+  testsupport::WriteRectangle(-8, -32, 402, 255, 3);
+  testsupport::WriteRectangle(222, -32, 402, 8, 2);
+  StampFieldText(common::kSfDrawingNumber, 230, -10, 6);
+  StampFieldText(common::kSfPlanName, 230, -25, 4);
+  StampFieldText(common::kSfFacilityName1, 330, -10, 4);
+  StampFieldText(common::kSfPageNumber, 380, -25, 4);
+}
+
 int MakeFacility() {
   const std::string folder = std::string(kProjects) + "Demo.All\\";
   CreateDirectoryA("C:\\ZarvoWin32", nullptr);
@@ -644,6 +660,10 @@ int MakeFacility() {
   WritePrivateProfileStringA("Singleline", "Qualified", "-", (std::string(kManufacturers) + "Qualified.Ini").c_str());
   if (!CertifiedStore("Egyvonal", "SingleSymbolData for Brinvexo STROVAN V8.4")) return 1;
   if (!SingleLineSymbolStores(folder)) return 1;
+  // The cover pages' first title block, where the project's title blocks are and in the field's
+  // folder.
+  for (const std::string& at : {folder, folder + "MEZO_1\\"})
+    if (!testsupport::WriteSheet(at, "AramElso_1.Emb", common::kEmblemSignature, DrawCoverTitleBlock)) return 1;
 
   // The state block the central library saved names the project (a whole block keeps the rest of
   // the user's state); without one, an older block, whose project name the library takes from
@@ -2646,7 +2666,8 @@ using testsupport::WriteSheet;
 using testsupport::WriteText;
 
 void DrawCircuitPage() {
-  WriteText("K1", 100, 150, 5, 0);
+  // Above the label ":12" of the fixture's terminal, which stands just below (100, 150).
+  WriteText("K1", 100, 154, 5, 0);
   const LineStyleData line = {0, 3, 2};
   const DrawPoint polyline[4] = {{60, 100}, {160, 100}, {160, 180}, {240, 180}};
   SetLine(&line, 4, polyline);
@@ -2657,10 +2678,11 @@ void DrawCircuitPage() {
   fill.brush.BrushColor = 1;
   fill.brush.BrushType = 37;
   SetBrush(&fill);
-  const DrawPoint rectangle[5] = {{200, 60}, {280, 60}, {280, 110}, {200, 110}, {200, 60}};
+  // Below the mounting place's border (from y 95 up).
+  const DrawPoint rectangle[5] = {{200, 40}, {280, 40}, {280, 85}, {200, 85}, {200, 40}};
   SetLine(&line, 5, rectangle);
   record_write(DC_REC_FILLED);
-  WriteRectangle(200, 60, 280, 110, 2);
+  WriteRectangle(200, 40, 280, 85, 2);
   const DrawPoint circle[4] = {{300, 140}, {340, 180}, {340, 160}, {340, 160}};
   SetArc(&line, circle);
   record_write(DC_REC_ARC);
@@ -2767,19 +2789,17 @@ void DrawLayoutPage() {
   WriteText("X1", 125, 70, 4, 0);
 }
 
-void DrawSingleLineTitleBlock() {
+// A sheet's frame and a title block with a plan number and a plan name.
+void DrawNamedTitleBlock(const char* number, const char* name) {
   WriteRectangle(-8, -32, 402, 255, 3);
   WriteRectangle(222, -32, 402, 8, 2);
-  WriteText("E 201", 230, -10, 6, 0);
-  WriteText("Single line", 230, -25, 4, 0);
+  WriteText(number, 230, -10, 6, 0);
+  WriteText(name, 230, -25, 4, 0);
 }
 
-void DrawLayoutTitleBlock() {
-  WriteRectangle(-8, -32, 402, 255, 3);
-  WriteRectangle(222, -32, 402, 8, 2);
-  WriteText("E 301", 230, -10, 6, 0);
-  WriteText("Layout", 230, -25, 4, 0);
-}
+void DrawSingleLineTitleBlock() { DrawNamedTitleBlock("E 201", "Single line"); }
+
+void DrawLayoutTitleBlock() { DrawNamedTitleBlock("E 301", "Layout"); }
 
 // Writes the page counts where a plan kind keeps them in the field store (one page in slot 0).
 bool StoreOnePageCount(int level, int element, int segment) {
@@ -3062,9 +3082,39 @@ extern "C" __attribute__((visibility("default"))) int SchemoraMakeDocumentFields
 // pages) and the attached documents. ----
 namespace {
 
+// The registry pages' own title blocks: the first page's and the smaller one of the others, inside
+// the frame of the page.
+void DrawRegistryTitleBlock() { DrawNamedTitleBlock("R 001", "Tervjegyz\xe9k"); }
+void DrawRegistryOtherTitleBlock() {
+  WriteRectangle(-8, -32, 402, 255, 3);
+  WriteRectangle(222, -32, 402, -25, 2);
+  WriteText("R 001", 230, -30, 4, 0);
+}
+
+// The facility's registry layout: column widths that hold their headings and texts in the data
+// style (1.85 mm a character), and every volume on a page of its own.
+bool StoreRegistryLayout(const std::string& project) {
+  const std::string file = project + "UserSettings.ini";
+  const struct {
+    int column;
+    const char* width;
+  } widths[] = {{1, "28"}, {2, "30"},  {3, "28"},  {4, "28"},  {5, "26"}, {7, "27"},
+                {9, "12"}, {10, "26"}, {11, "40"}, {12, "25"}, {14, "30"}};
+  for (const auto& w : widths)
+    if (!WritePrivateProfileStringA("PlansLists", ("ColumnSize" + std::to_string(w.column)).c_str(), w.width, file.c_str()))
+      return false;
+  return WritePrivateProfileStringA("PlansLists", "NexVolumeNewPage", "1", file.c_str()) != FALSE;
+}
+
 int MakeRegistryFacility() {
   if (MakeDocumentFacility() != 0 || MakeDocumentFields() != 0) return 1;
-  const std::string second = std::string(kProjects) + "Demo.All\\MEZO_2\\Mezo.Dat";
+  const std::string project = std::string(kProjects) + "Demo.All\\";
+  for (const std::string& folder : {project, project + "MEZO_1\\"})
+    if (!WriteSheet(folder, "Lista_1.Emb", common::kEmblemSignature, DrawRegistryTitleBlock) ||
+        !WriteSheet(folder, "Lista_2.Emb", common::kEmblemSignature, DrawRegistryOtherTitleBlock))
+      return 1;
+  if (!StoreRegistryLayout(project)) return 1;
+  const std::string second = project + "MEZO_2\\Mezo.Dat";
   return StorePlanStamp(0, 5, 1, "E 401", "Second field plan", {}, second.c_str()) ? 0 : 1;
 }
 
@@ -4083,6 +4133,17 @@ bool StorePageTitles(int lengthSegment, const char* titles) {
   return ok;
 }
 
+// The later pages' title block ("Aram_2.Emb") with the plan's drawing number and name, the field's
+// sign and the page number as title-block fields.
+void DrawCircuitFieldsTitleBlock() {
+  WriteRectangle(-8, -32, 402, 255, 3);
+  WriteRectangle(222, -32, 402, 8, 2);
+  StampFieldText(common::kSfDrawingNumber, 230, -10, 6);
+  StampFieldText(common::kSfPlanName, 230, -25, 4);
+  StampFieldText(common::kSfFieldSign, 330, -25, 4);
+  StampFieldText(common::kSfPageNumber, 380, -25, 4);
+}
+
 int MakeCoverFacility() {
   if (MakeFacility() != 0 || MakeFixturePage() != 0 || !StorePageCounts(1)) return 1;
   const std::string field = std::string(kProjects) + "Demo.All\\MEZO_1\\";
@@ -4095,6 +4156,9 @@ int MakeCoverFacility() {
   const bool counted = DataBaseSegmensWrite(kUnit, 0, 5, 2, counts, sizeof counts) >= 0;
   DataBaseUnitClose(kUnit);
   if (!counted || !StorePlanStamp(0, 5, 1, "E 100", "Demo cover pages", {})) return 1;
+  // The title block of the later cover pages and of the circuit pages, its texts the plan's own.
+  for (const std::string& at : {std::string(kProjects) + "Demo.All\\", field})
+    if (!WriteSheet(at, "Aram_2.Emb", common::kEmblemSignature, DrawCircuitFieldsTitleBlock)) return 1;
   return StorePageTitles(3, "Title page\nContents\n") && StorePageTitles(5, "Feeders\n") ? 0 : 1;
 }
 

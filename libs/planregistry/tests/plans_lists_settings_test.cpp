@@ -202,12 +202,15 @@ TEST_F(PlansListsTest, TheProjectsOrderOverridesTheUsersAndEightCountsAsMissing)
   EXPECT_EQ(PlanTypes().types[1], 1) << "8 names no type: the default stays";
   EXPECT_EQ(PlanTypes().ElrendezSzerel, 0);
   EXPECT_STREQ(PlanTypes().names[3], "Szerel\xe9si");
+  const PlanTypeOrder before = PlanTypes();
   PlanTypes().selected = 0;
   MovePlanType(PlanTypes(), 7);
-  SavePlanTypeOrder();
+  SavePlanTypeOrder(before);
   EXPECT_EQ(Get(kUserIni, "PlanTypeSort8"), "3");
   EXPECT_EQ(Get(kProjectIni, "PlanTypeSort8"), "3");
   EXPECT_EQ(Get(kProjectIni, "PlanTypeSort1"), "1");
+  EXPECT_EQ(Get(kProjectIni, "ElrendezSzerel"), "") << "unchanged: the user's own value stays the one read";
+  EXPECT_EQ(Get(kUserIni, "ElrendezSzerel"), "0");
   EXPECT_STREQ(common::UserIniPath(), kUserIni);
 }
 

@@ -15,6 +15,7 @@
 #include "libs/planregistry/plans_lists_settings.h"
 #include "libs/planregistry/registry_collect.h"
 #include "libs/planregistry/registry_entries.h"
+#include "libs/planregistry/registry_html.h"
 #include "libs/planregistry/registry_layout.h"
 #include "libs/planregistry/registry_volume_list.h"
 #include "libs/planregistry/registry_volumes.h"
@@ -137,6 +138,37 @@ TEST_F(VolumeListTest, AChangeMarkOfAnUpperByteLeavesTheChangeColumnsEmpty) {
 
 // The worker's step on the open field: collected, counted, the list filled with the row codes as
 // item data; every row owner-drawn without a fault.
+// The registry pages and the volume list take an entry's texts from the same cells as the HTML
+// registry: each title-block text under its own heading (the plan type under "Tervt\xedpus", the
+// plan name under "Tervelnevez\xe9s"), and the pages, scale and size alike.
+TEST_F(VolumeListTest, AnEntrysTextsStandUnderTheSameHeadingsAsInTheHtmlRegistry) {
+  RegistryEntry e;
+  e.field = 1;
+  e.kind = 5;
+  e.pageCount = 2;
+  e.pageNumber = 1;
+  strcpy(e.names.stamp1, "E 101");
+  strcpy(e.names.stamp2, "DEMO");
+  strcpy(e.names.stamp3, "2024.02.01.");
+  strcpy(e.names.stamp4, "Plan name");
+  strcpy(e.names.stamp5, "Plan kind");
+  strcpy(e.names.stamp6, "Plan type");
+  strcpy(e.scale, "M=1:5");
+  strcpy(e.sheetSize, "A4");
+  const std::vector<std::string> cells = RegistryEntryCells(e, 3);
+  const RegistryHtmlOptions options;
+  struct Case {
+    int column;
+    const char* text;
+  };
+  const Case cases[] = {{2, "E 101"}, {3, "DEMO"},         {4, "2024.02.01."}, {5, "Plan type"}, {6, "Plan kind"},
+                        {7, "Plan name"}, {11, "1/2"}, {12, "M=1:5"},       {13, "A4"}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(cells[c.column], c.text) << DefaultPlansListsSettings().columns[c.column].ColumnName;
+    EXPECT_EQ(MakeRegistryCellText(PlansLists(), e, c.column, options), c.text) << c.column;
+  }
+}
+
 TEST_F(VolumeListTest, TheWorkerFillsTheListWithTheFieldsRows) {
   ASSERT_GE(DataBaseUnitOpen(common::kFieldStoreUnit, "C:\\Projects\\Proj.All\\MEZO_1\\Mezo.Dat", 1), 0);
   common::Stores().fieldOpen = true;

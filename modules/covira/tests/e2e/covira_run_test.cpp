@@ -300,6 +300,31 @@ TEST_F(CoviraInTheHost, TheDemosContentsListTheCoverAndCircuitPagesWithTheirTitl
   EXPECT_EQ(ShortAt(state, 13), 2) << "cover page 2 remembered";
 }
 
+// The cover pages in their frame: page 1 under its own title block, page 2 under the title block of
+// the later pages; each shows the plan's own drawing number and name and its page number.
+TEST_F(CoviraInTheHost, EachCoverPageStandsInItsFrameUnderItsTitleBlock) {
+  ASSERT_EQ(Run(kCoverFacility), host::kExitOk) << err.str() << out.str();
+  ASSERT_EQ(Run(kCoverPages +
+                "svg C:\\ZarvoWin32\\Tmp\\Cover1.svg display\n"
+                "command 13005\n"
+                "svg C:\\ZarvoWin32\\Tmp\\Cover2.svg display\n"
+                "command 31999\n"
+                "dialog StrovanBox answer ok\n"),
+            host::kExitOk)
+      << err.str() << out.str();
+  const struct {
+    const char* file;
+    const char* page;
+  } kPages[] = {{"ZarvoWin32/Tmp/Cover1.svg", ">1<"}, {"ZarvoWin32/Tmp/Cover2.svg", ">2<"}};
+  for (const auto& p : kPages) {
+    const std::string picture = root.ReadFile(p.file);
+    for (const char* text : {">E 100<", ">Demo cover pages<", p.page})
+      EXPECT_NE(picture.find(text), std::string::npos) << p.file << " " << text;
+    EXPECT_NE(picture.find("<polyline"), std::string::npos) << p.file << ": the frame";
+  }
+  EXPECT_NE(root.ReadFile("ZarvoWin32/Tmp/Cover1.svg").find(">Title page<"), std::string::npos);
+}
+
 // The marker refresh (31730) of cover page 1 after a context text was added: the cover pages'
 // titles are stored in their own segments (3 and 4 of element 5) and the circuit page's title in
 // segment 6 of the same element stays.

@@ -126,8 +126,10 @@ void FunctionListHtml::Comment(const std::string& text) {
   if (!failed()) Check(xml::Comment(Escaped(t).c_str()));
 }
 
+// The facility's name as its project header holds it ("   -" when empty), and its second name.
 std::string FunctionListHtml::ProjectNameLine() const {
-  std::string name = options_.projectName.empty() ? "   -" : options_.projectName;
+  std::string name = ListStoredText(options_.project.name, sizeof options_.project.name);
+  if (name.empty()) name = "   -";
   const std::string second = ListStoredText(options_.project.second_name, sizeof options_.project.second_name);
   if (!second.empty()) name += ", " + second;
   return name;

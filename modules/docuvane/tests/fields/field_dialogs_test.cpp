@@ -211,6 +211,43 @@ TEST_F(FieldDialogsTest, AllForEveryFieldAndADoubleClickOnAFieldWithoutPages) {
   EXPECT_EQ(settings.current_field, 1) << "the module's field after the dialog";
 }
 
+// A chosen row makes its field current; the row of field 255, the facility's own, beeps instead.
+TEST_F(FieldDialogsTest, AChosenRowMakesItsFieldCurrentExceptField255WhichBeeps) {
+  struct Case {
+    LPARAM slot;
+    int current, beeps;
+  };
+  const Case cases[] = {{1, 2, 0}, {253, 254, 0}, {254, 1, 1}};
+  std::vector<std::pair<int, int>> seen;
+  RunWithScope(2, {RunCode([&](HWND dialog) {
+    AnswerNextDialog("MezoKijelolBox", IDOK, {RunCode([&](HWND d) {
+      FillFieldList(d);
+      HWND list = GetDlgItem(d, 1651);
+      for (const Case& c : cases) {
+        settings.current_field = 1;
+        LVITEMA item;
+        memset(&item, 0, sizeof item);
+        item.mask = LVIF_PARAM | LVIF_TEXT;
+        item.iItem = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+        item.pszText = const_cast<char*>("field");
+        item.lParam = c.slot;
+        const int row = static_cast<int>(SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
+        const int before = Beeps();
+        standin::ui::Play(d, {PickRow(1651, row)});
+        seen.push_back({settings.current_field, Beeps() - before});
+        SendMessageA(list, LVM_DELETEITEM, row, 0);
+      }
+    })});
+    PressOn(dialog, 29003);
+  })});
+  Unload();
+  ASSERT_EQ(seen.size(), 3u);
+  for (size_t i = 0; i < seen.size(); ++i) {
+    EXPECT_EQ(seen[i].first, cases[i].current) << "slot " << cases[i].slot;
+    EXPECT_EQ(seen[i].second, cases[i].beeps) << "slot " << cases[i].slot;
+  }
+}
+
 // With plan markers on, the marked pages of the circuit kinds are chosen; a list without markers
 // offers no marked pages.
 TEST_F(FieldDialogsTest, TheMarkedPagesOfTheCircuitPlanAreChosen) {

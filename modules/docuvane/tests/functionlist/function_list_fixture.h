@@ -96,8 +96,10 @@ class FunctionListFixture : public testsupport::DialogModuleFixture {
   docuvane::FunctionListSettings& Live() { return docuvane::FunctionList().live; }
   std::string Read(const std::string& relative) const { return root->ReadFile(relative); }
   // The run on this thread into the project's folder.
-  docuvane::FunctionListOutcome Run(const docuvane::FunctionListSettings& s) {
+  docuvane::FunctionListOutcome Run(const docuvane::FunctionListSettings& s,
+                                    const ProjectHeaderRecord* header = nullptr) {
     docuvane::FunctionListHtmlOptions options;
+    if (header) options.project = *header;
     options.projectName = "Demo";
     options.company = "Tervez\xf5 Kft.";
     options.town = "1111 Budapest";

@@ -186,6 +186,31 @@ TEST_F(FunctionListOutputTest, ThePageLoadsInTheBrowserWithTheTextsEscaped) {
   EXPECT_EQ(result, 0) << output;
 }
 
+// The headline carries the facility's name and second name from the project header (the name the
+// project manager gives it), not the folder's project name.
+TEST_F(FunctionListOutputTest, TheHeadlineNamesTheFacilityAsItsHeaderDoes) {
+  struct Case {
+    const char* name;
+    const char* second;
+    const char* shown;
+  };
+  const Case cases[] = {{"Transformer house", "Second line", ">Transformer house, Second line<"},
+                        {"Transformer house", "", ">Transformer house<"},
+                        {"", "", ">   -<"}};
+  for (const Case& c : cases) {
+    docuvane::FunctionListSettings s = Format(docuvane::kFormatHtml);
+    s.html.HTMHeadLine = 1;
+    ProjectHeaderRecord header;
+    memset(&header, 0, sizeof header);
+    strcpy(header.name, c.name);
+    strcpy(header.second_name, c.second);
+    ASSERT_EQ(Run(s, &header), FunctionListOutcome::kWritten) << c.name;
+    const std::string page = Read("Projects/Demo.All/Demo.Html");
+    EXPECT_NE(page.find(c.shown), std::string::npos) << c.shown;
+    EXPECT_EQ(page.find(">Demo"), std::string::npos) << "the folder's name is the comment's only";
+  }
+}
+
 TEST_F(FunctionListOutputTest, HtmlWithoutAFontFlatAndWithoutColours) {
   docuvane::FunctionListSettings s = Format(docuvane::kFormatHtml);
   strcpy(s.html.HTMFontName, "-");

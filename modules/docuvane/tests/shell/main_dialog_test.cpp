@@ -394,6 +394,47 @@ TEST_F(MainDialogTest, PrintSettingsArePlayedAndKeptPerPrinter) {
   EXPECT_GE(hubrix_double::CountOf("DestroyToolTipWindow"), 1) << "the tips go with the dialog";
 }
 
+// An owner-drawn spin button notifies its press, its release and its click: one click is one step.
+TEST_F(MainDialogTest, OneClickOnAPrintSettingsSpinButtonIsOneStep) {
+  MakeFacility();
+  standin::SetPrinters({{"Test PDF", 420, 297, 300, true}});
+  CreateDirectoryA("C:\\ZarvoWin32\\UserSettings", nullptr);
+  struct Case {
+    int button;
+    int copies;
+    double rateX, rateY;
+    int offsetX, offsetY;
+  };
+  const Case cases[] = {
+      {29031, 4, 0.5, 0.5, 5, 5},  {29032, 2, 0.5, 0.5, 5, 5},  {29037, 3, 0.55, 0.5, 5, 5},
+      {29038, 3, 0.45, 0.5, 5, 5}, {29040, 3, 0.5, 0.55, 5, 5}, {29041, 3, 0.5, 0.45, 5, 5},
+      {32009, 3, 0.5, 0.5, 6, 5},  {32010, 3, 0.5, 0.5, 4, 5},  {32011, 3, 0.5, 0.5, 5, 6},
+      {32012, 3, 0.5, 0.5, 5, 4},
+  };
+  std::vector<pageoutput::PrintSettingValues> seen;
+  RunMainDialog({RunCode([&](HWND dialog) {
+    for (const Case& c : cases) {
+      standin::ui::AnswerNextDialog(
+          "PrintDialogBox", IDCANCEL,
+          {standin::ui::TypeText(29030, "3"), standin::ui::TypeText(29036, "0.5"),
+           standin::ui::TypeText(29039, "0.5"), standin::ui::TypeText(32007, "5"),
+           standin::ui::TypeText(32008, "5"), standin::ui::ClickOn(c.button),
+           RunCode([&](HWND) { seen.push_back(pageoutput::PrintDialog().work); })});
+      Press(dialog, 29002);
+    }
+  })});
+  Unload();
+  ASSERT_EQ(seen.size(), sizeof cases / sizeof cases[0]);
+  for (size_t i = 0; i < seen.size(); ++i) {
+    const Case& c = cases[i];
+    EXPECT_EQ(seen[i].copies, c.copies) << "button " << c.button;
+    EXPECT_NEAR(seen[i].rateX, c.rateX, 1e-6) << "button " << c.button;
+    EXPECT_NEAR(seen[i].rateY, c.rateY, 1e-6) << "button " << c.button;
+    EXPECT_EQ(seen[i].offsetX, c.offsetX) << "button " << c.button;
+    EXPECT_EQ(seen[i].offsetY, c.offsetY) << "button " << c.button;
+  }
+}
+
 TEST_F(MainDialogTest, ACancelledPrintDialogKeepsWhatItReadAndShowsPageOneOfAWiderScope) {
   MakeFacility();
   standin::SetPrinters({{"Test PDF", 420, 297, 300, true}});
@@ -478,6 +519,20 @@ TEST_F(MainDialogTest, ThePlanTypeOrderIsKeptOnlyWhenTheSortDialogEndsWithOk) {
       EXPECT_EQ(order.ElrendezSzerel, 0);
       EXPECT_NE(ini.find("PlanTypeSort1=3"), std::string::npos) << ini;
       EXPECT_NE(ini.find("ElrendezSzerel=0"), std::string::npos) << ini;
+      // Positions 5..8 hold their types still: neither file gets those keys, so the project's
+      // file does not override what the user keeps.
+      char project[MAX_PATH];
+      planregistry::ProjectSettingsFilePath(project, sizeof project);
+      ASSERT_TRUE(project[0]);
+      for (const char* file : {"C:\\ZarvoWin32\\UserSettings\\User.ini", static_cast<const char*>(project)})
+        for (const char* key : {"PlanTypeSort5", "PlanTypeSort8"}) {
+          char value[16] = {0};
+          GetPrivateProfileStringA("PlansLists", key, "none", value, sizeof value, file);
+          EXPECT_STREQ(value, "none") << file << " " << key;
+        }
+      char first[16] = {0};
+      GetPrivateProfileStringA("PlansLists", "PlanTypeSort1", "none", first, sizeof first, project);
+      EXPECT_STREQ(first, "3") << "a changed key goes to the project's file too";
     }
   }
 }

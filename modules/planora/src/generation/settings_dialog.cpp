@@ -69,9 +69,9 @@ struct SettingsDistance {
   double min;
 };
 const SettingsDistance kSettingsDistances[] = {
-    {32102, 32202, 32302, &Settings::HeaderDist, 1},   {32104, 32204, 32304, &Settings::FieldDist, 1},
-    {32106, 32206, 32306, &Settings::FieldDistXpl, 0}, {32108, 32208, 32308, &Settings::MainDist, 1},
-    {32110, 32210, 32310, &Settings::DataDist, 1},
+    {32102, 32302, 32202, &Settings::HeaderDist, 1},   {32104, 32304, 32204, &Settings::FieldDist, 1},
+    {32106, 32306, 32206, &Settings::FieldDistXpl, 0}, {32108, 32308, 32208, &Settings::MainDist, 1},
+    {32110, 32310, 32210, &Settings::DataDist, 1},
 };
 constexpr double kMaxDistance = 200;
 
@@ -80,9 +80,9 @@ constexpr double kMaxDistance = 200;
 constexpr int kHeaderTextStyle = 32101, kFieldTextStyle = 32103, kMainTextStyle = 32107, kDataTextStyle = 32109;
 constexpr int kHeadingFrameStyle = 32111, kRowFrameStyle = 32112;
 
-constexpr int kMaxVolumePagesBox = 32103, kMaxVolumePagesDown = 32203, kMaxVolumePagesUp = 32303;
+constexpr int kMaxVolumePagesBox = 32103, kMaxVolumePagesDown = 32303, kMaxVolumePagesUp = 32203;
 constexpr int kSeparatorSwitch = 32104, kBreakSample = 32111;
-constexpr int kValueDeltaBox = 32102, kValueDeltaDown = 32202, kValueDeltaUp = 32302;
+constexpr int kValueDeltaBox = 32102, kValueDeltaDown = 32302, kValueDeltaUp = 32202;
 constexpr int kFactoryDefaults = 32101, kExportTemplate = 32110, kImportTemplate = 32111;
 constexpr int kMinVolumePages = 50, kMaxVolumePages = 5000;
 
@@ -144,7 +144,7 @@ const planregistry::OrderListSource& PlanTypeSource() {
 // there, on or off, its heading, width and text offset.
 constexpr int kColumnList = 32120;
 constexpr int kColumnOn = 32101, kColumnHeading = 32102, kColumnWidth = 32103, kColumnOffset = 32104;
-constexpr int kColumnWidthDown = 32203, kColumnWidthUp = 32303, kColumnOffsetDown = 32204, kColumnOffsetUp = 32304;
+constexpr int kColumnWidthDown = 32303, kColumnWidthUp = 32203, kColumnOffsetDown = 32304, kColumnOffsetUp = 32204;
 constexpr int kColumnReorder = 32105;
 constexpr int kColumnListTitles = 23631;
 constexpr double kMaxColumnValue = 200;

@@ -72,6 +72,7 @@ class RegistryPageFlow {
     frame_.direction = RegistryTextDirection(s_, run.gost);
     columns_ = LayOutRegistryColumns(s_);
     frame_.tableWidth = run.gost ? 0 : columns_.width;
+    frame_.headerDist = s_.HeaderDist;
     frame_.page = run.firstPage;
     // The styles are written at the page's direction, each anchored as the layout places it.
     header_ = s_.headerText;
@@ -197,19 +198,29 @@ class StandardRegistryPages : public planregistry::RegistryRowSink, public Regis
  public:
   explicit StandardRegistryPages(const RegistryPageRun& run) : RegistryPageFlow(run) {}
 
+  // The title at the row position (the first row), the first volume's number one header distance
+  // below it; the rows follow one header distance further down.
   void TitleRow() override {
-    Text(header_, frame_.tableWidth / 2, across_ + s_.HeaderDist / 2, s_.HeadLine, s_.ContextName != 0);
+    Text(header_, frame_.tableWidth / 2, across_, s_.HeadLine, s_.ContextName != 0);
     PageTitle(kRegistryPageTitle);
     across_ += s_.HeaderDist;
   }
 
+  // A later volume's number stands at the row position of the page it starts, else half a header
+  // distance below the last row.
   void VolumeTitleRow(int code, const char* title) override {
     if (Full()) return;
+    bool newPage = false;
     if (code != planregistry::kFirstVolumeRow && !afterTitle_) {
-      if (s_.NexVolumeNewPage || !Fits(FieldBlock())) NewPage();
+      if (s_.NexVolumeNewPage || !Fits(FieldBlock())) newPage = NewPage();
     }
-    Text(header_, frame_.tableWidth / 2, across_ + s_.HeaderDist / 2, title);
-    across_ += s_.HeaderDist;
+    if (Full()) return;
+    const bool first = code == planregistry::kFirstVolumeRow || afterTitle_;
+    Text(header_, frame_.tableWidth / 2, across_ + (first || newPage ? 0 : s_.HeaderDist / 2), title);
+    // A volume that always starts a page of its own keeps the row: the field heading below it
+    // leaves its gap.
+    if (first || !s_.NexVolumeNewPage) across_ += s_.HeaderDist;
+    else volumeAbove_ = true;
   }
 
   void FieldRow(int field) override {
@@ -219,7 +230,8 @@ class StandardRegistryPages : public planregistry::RegistryRowSink, public Regis
     SetProgressItemText(planregistry::RegistryProgressFieldText(field).c_str());
     if (Full()) return;
     // A gap above every field heading but the one at the top of a page.
-    if (across_ > 0) across_ += s_.HeaderDist;
+    if (across_ > 0 || volumeAbove_) across_ += s_.HeaderDist;
+    volumeAbove_ = false;
     const std::string heading = FieldHeading(field);
     Text(field_, s_.FieldDistXpl / 2, across_ + s_.FieldDist / 2, heading.c_str(), s_.ContextName != 0);
     PageTitle(heading);
@@ -286,6 +298,7 @@ class StandardRegistryPages : public planregistry::RegistryRowSink, public Regis
   int fields_ = 0;
   bool headingsDue_ = false;
   bool afterTitle_ = true;  // no row since the title: volume 1 needs no page of its own
+  bool volumeAbove_ = false;  // a volume number at the row position, not yet passed
 };
 
 // The GOST layout: three columns, the entries that are not place plans first and the place plans
@@ -392,7 +405,7 @@ class GostRegistryPages : public planregistry::RegistryRowSink, public RegistryP
       Text(data_, halfLeft_ + kGostHeadingAt[2], across_ + middle, RegistryCellText(e.changeMark, sizeof e.changeMark).c_str());
     across_ += s_.DataDist;
     Row();
-    Text(data_, halfLeft_ + kGostDescriptionAt, across_ + middle, RegistryCellText(e.names.stamp4, sizeof e.names.stamp4).c_str());
+    Text(data_, halfLeft_ + kGostDescriptionAt, across_ + middle, RegistryCellText(e.names.stamp6, sizeof e.names.stamp6).c_str());
     char pages[32];
     snprintf(pages, sizeof pages, "%i %s", e.pageCount, "lap..");
     Text(centred, halfLeft_ + kGostHeadingAt[2], across_ + middle, pages);
@@ -425,15 +438,15 @@ RegistryPageArea ComputeRegistryPageArea(const ApplDllVezMu* host) {
 
 double RegistryFrame::Room() const {
   if (gost) return kGostFirstRow - (area.top - Height()) - area.margin;
-  const double extent = direction == 0 ? Height() : area.width;
-  return extent - 2 * area.margin;
+  // Landscape rows run from the top less the header distance down to the bottom margin.
+  if (direction == 0) return Height() - headerDist - area.margin;
+  return area.width - 2 * area.margin;
 }
 
 double RegistryFrame::Centring() const {
   if (gost) return 0;
   const double extent = direction == 0 ? area.width - area.leftMargin - area.margin : Height() - 2 * area.margin;
-  const double free = extent - tableWidth;
-  return free > 0 ? free / 2 : 0;
+  return (extent - tableWidth) / 2;
 }
 
 void RegistryPoint(const RegistryFrame& frame, double along, double across, double* x, double* y) {
@@ -445,7 +458,7 @@ void RegistryPoint(const RegistryFrame& frame, double along, double across, doub
     *y = kGostFirstRow - across;
   } else if (frame.direction == 0) {
     *x = a.left + a.leftMargin + along;
-    *y = a.top - a.margin - across;
+    *y = a.top - frame.headerDist - across;
   } else if (frame.direction > 0) {
     // Read upwards: the rows advance from the left edge, the line runs up the page.
     *x = a.left + a.leftMargin + across;

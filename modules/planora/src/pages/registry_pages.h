@@ -38,11 +38,14 @@ struct RegistryFrame {
   int direction = 0;
   bool gost = false;
   double tableWidth = 0;
+  double headerDist = 0;  // landscape: the first row lies this far below the area's top
   int page = 1;  // the page number, for the first page's height
   double Height() const { return page <= 1 ? area.firstHeight : area.otherHeight; }
   // How far the rows may go across the text direction.
   double Room() const;
-  // The along offset that centres the table (0 under GOST: the table starts at the left edge).
+  // The along offset that centres the table between the margins, negative for a table wider than
+  // the room, which then overhangs on both sides alike (0 under GOST: the table starts at the left
+  // edge).
   double Centring() const;
 };
 void RegistryPoint(const RegistryFrame& frame, double along, double across, double* x, double* y);

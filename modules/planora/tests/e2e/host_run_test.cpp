@@ -6,8 +6,10 @@
 // each module left.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
 #include <string.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -36,6 +38,36 @@ int16_t ShortAt(const std::string& bytes, size_t at) {
   int16_t v = 0;
   if (bytes.size() >= at + 2) memcpy(&v, bytes.data() + at, 2);
   return v;
+}
+
+// A text of a picture: where it starts, its anchor, size and drawn length, and the text.
+struct SvgText {
+  double x = 0, y = 0, size = 0, length = 0;
+  std::string anchor, text;
+};
+std::vector<SvgText> SvgTexts(const std::string& svg) {
+  std::vector<SvgText> texts;
+  const auto number = [](const std::string& element, const char* name) {
+    const size_t at = element.find(std::string(" ") + name + "=\"");
+    return at == std::string::npos ? 0.0 : atof(element.c_str() + at + strlen(name) + 3);
+  };
+  for (size_t at = svg.find("<text "); at != std::string::npos; at = svg.find("<text ", at + 1)) {
+    const size_t close = svg.find('>', at), end = svg.find("</text>", at);
+    if (close == std::string::npos || end == std::string::npos) break;
+    const std::string element = svg.substr(at, close - at);
+    SvgText t;
+    t.x = number(element, "x");
+    t.y = number(element, "y");
+    t.size = number(element, "font-size");
+    // The drawn length: the text's length in its own units, scaled along its line.
+    const size_t scale = element.find("scale(");
+    t.length = number(element, "textLength") * (scale == std::string::npos ? 1.0 : atof(element.c_str() + scale + 6));
+    const size_t anchor = element.find("text-anchor=\"");
+    if (anchor != std::string::npos) t.anchor = element.substr(anchor + 13, element.find('"', anchor + 13) - anchor - 13);
+    t.text = svg.substr(close + 1, end - close - 1);
+    texts.push_back(t);
+  }
+  return texts;
 }
 
 class PlanoraInTheHost : public ::testing::Test {
@@ -201,15 +233,56 @@ TEST_F(PlanoraInTheHost, TheRegistryIsGeneratedAsPages) {
             host::kExitOk)
       << err.str() << out.str();
   EXPECT_TRUE(Exists(root.Host("ZarvoWin32/Projects/Demo.All/MEZO_1/Lista_2.Grf"))) << "registry page 2 written";
-  EXPECT_FALSE(Exists(root.Host("ZarvoWin32/Projects/Demo.All/MEZO_1/Lista_3.Grf"))) << "one page";
+  EXPECT_TRUE(Exists(root.Host("ZarvoWin32/Projects/Demo.All/MEZO_1/Lista_3.Grf"))) << "volume 2 on a page of its own";
+  EXPECT_FALSE(Exists(root.Host("ZarvoWin32/Projects/Demo.All/MEZO_1/Lista_4.Grf")));
   const std::string shown = ReadAll(root.Host("ZarvoWin32/Tmp/RegistryPages.svg"));
   const std::string printed = ReadAll(root.Host("ZarvoWin32/Tmp/RegistryPrint.svg"));
   for (const std::string& page : {shown, printed}) {
     for (const char* text : {">Dokument\xc3\xa1" "ci\xc3\xb3 jegyz\xc3\xa9k<", ">1.  =ME001  -  Demo field<",
-                             ">2.  =AE.02  -  Second field<", ">Tervsz\xc3\xa1m<", ">Rajzlap<", ">E 101<", ">E 201<",
-                             ">E 301<", ">E 401<", ">1/2<", ">2/2<", ">+NE<", ">- 1./2 -<", ">- 2./2 -<"})
+                             ">Tervsz\xc3\xa1m<", ">Rajzlap<", ">E 101<", ">E 201<", ">E 301<", ">1/2<", ">2/2<",
+                             ">+NE<", ">- 1./2 -<", ">R 001<"})
       EXPECT_NE(page.find(text), std::string::npos) << text;
+    for (const char* text : {">- 2./2 -<", ">E 401<", ">2.  =AE.02  -  Second field<"})
+      EXPECT_EQ(page.find(text), std::string::npos) << text << ": volume 2 is on page 3";
   }
+  // Each text of the table stands in its column: from the column heading's left edge to the next
+  // heading's, its width the character width times its length (as the picture draws it). The plan
+  // type stands under "Tervtipus", the plan name under "Tervelnevezes".
+  const std::vector<SvgText> texts = SvgTexts(shown);
+  std::vector<SvgText> headings;
+  double headingsY = 0;
+  for (const SvgText& t : texts)
+    if (t.text == "Tervsz\xc3\xa1m") headingsY = t.y;
+  for (const SvgText& t : texts)
+    if (t.y == headingsY) headings.push_back(t);
+  std::sort(headings.begin(), headings.end(), [](const SvgText& a, const SvgText& b) { return a.x < b.x; });
+  ASSERT_EQ(headings.size(), 14u);
+  const auto columnOf = [&](double x) {
+    int column = -1;
+    for (size_t i = 0; i < headings.size(); ++i)
+      if (x >= headings[i].x - 1.5) column = static_cast<int>(i);
+    return column;
+  };
+  const double tableRight = headings.back().x + 30;  // "Rajzlap" is 30 mm wide
+  int cells = 0;
+  for (const SvgText& t : texts) {
+    if (t.y < headingsY || t.y > headingsY + 200 || t.anchor != "start" || t.length <= 0) continue;
+    if (t.size != 5) continue;  // the data and heading style; the field and type headings span the table
+    const int column = columnOf(t.x);
+    ASSERT_GE(column, 0) << t.text;
+    const double right = column + 1 < static_cast<int>(headings.size()) ? headings[column + 1].x : tableRight;
+    EXPECT_LE(t.x + t.length, right - 0.2 + 1e-9) << t.text << " crosses into the next column";
+    ++cells;
+  }
+  EXPECT_GT(cells, 50);
+  const auto under = [&](const std::string& text) {
+    for (const SvgText& t : texts)
+      if (t.text == text) return headings[columnOf(t.x)].text;
+    return std::string("(none)");
+  };
+  EXPECT_EQ(under("Villamos"), "Tervt\xc3\xadpus");
+  EXPECT_EQ(under("Demo"), "Tervelnevez\xc3\xa9s");
+  EXPECT_EQ(under("Leiras.pdf"), "Tervelnevez\xc3\xa9s");
   const std::string settings = ReadAll(root.Host("ZarvoWin32/Projects/Demo.All/UserSettings.ini"));
   EXPECT_NE(settings.find("[PlansLists]"), std::string::npos);
   EXPECT_NE(settings.find("[RegistryVolume]"), std::string::npos);

@@ -199,6 +199,9 @@ void ShowHelp() {
 INT_PTR Command(HWND dialog, int id, int code) {
   PrintDialogData& d = PrintDialog();
   OnePrintValues& v = Working();
+  // An owner-drawn spin button also notifies its press and release (BN_HILITE, BN_UNHILITE): only
+  // its click, and the repeat timer's, takes a step.
+  if (pageoutput::IncrementButtonDirection(id) && code != BN_CLICKED) return 1;
   switch (id) {
     case IDOK: Close(dialog, IDOK); return 1;
     case IDCANCEL: Close(dialog, IDCANCEL); return 1;

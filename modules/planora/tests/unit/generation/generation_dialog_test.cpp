@@ -239,7 +239,7 @@ TEST_F(GenerationDialog, TheSettingsPagesKeepTheirValuesOnOkAndCancelPutsThemBac
   const std::vector<ControlAction> kept = {
       PickRow(1651, 5), TypeText(32103, "10"), ClickOn(32104),
       RunCode([&sample](HWND dialog) { sample = PageText(dialog, 32111); }),
-      PickRow(1651, 7), TypeText(32102, "99.8"), ClickOn(32302), PickRow(1651, 0), ClickOn(32104)};
+      PickRow(1651, 7), TypeText(32102, "99.8"), ClickOn(32202), PickRow(1651, 0), ClickOn(32104)};
   Play({ClickOn(32101)}, IDOK, &kept, IDOK, "GeneralasBeallitBox");
   EXPECT_EQ(sample, "- x -") << "the separator switched off";
   const planregistry::PlansListsSettings& s = planregistry::PlansLists();
@@ -292,7 +292,7 @@ TEST_F(GenerationDialog, TheDistancesPageTakesItsValuesAndStyles) {
   host->drawing_settings->currentTextStyle.TextColor = 9;
   host->drawing_settings->currentLineStyle.LineColor = 9;
   const std::vector<ControlAction> page = {PickRow(1651, 3),       TypeText(32110, "7.5"), TypeText(32106, "500"),
-                                           ClickOn(32302),         ClickOn(32101),         ClickOn(32112)};
+                                           ClickOn(32202),         ClickOn(32101),         ClickOn(32112)};
   Play({ClickOn(32101)}, IDOK, &page, IDOK, "GeneralasBeallitBox");
   DrawcoreSetChooserAnswer(0);
   DrawcoreSetChooserTextStyle(nullptr);
@@ -317,7 +317,7 @@ TEST_F(GenerationDialog, TheColumnPageEditsTheChosenColumnAndItsReorderDialogMov
         heading = PageText(dialog, 32102);
         width = PageText(dialog, 32103);
       }),
-      ClickOn(32101), TypeText(32102, "Plan no."), TypeText(32103, "300"), ClickOn(32203),
+      ClickOn(32101), TypeText(32102, "Plan no."), TypeText(32103, "300"), ClickOn(32303),
       RunCode([](HWND dialog) {
         standin::ui::AnswerNextDialog("ListaRendezesBox", IDOK, {PickRow(32120, 0)});
         SendMessageA(GetParent(testsupport::PageControl(dialog, 32105)), WM_COMMAND, 32105, 0);
@@ -340,6 +340,38 @@ TEST_F(GenerationDialog, TheColumnPageEditsTheChosenColumnAndItsReorderDialogMov
   std::vector<int> order;
   for (const planregistry::RegistryColumn& c : s.columns) order.push_back(c.ColumnSort);
   EXPECT_EQ(order, (std::vector<int>{2, 0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14})) << "column 3 first";
+}
+
+// Every spin pair of the settings pages: the 322xx button adds, the 323xx button takes away (the
+// distances and the column's width and offset by "ValueDelta", 0.5 as the settings come).
+TEST_F(GenerationDialog, TheSpinButtonsOfTheSettingsPagesAddWith322AndTakeAwayWith323) {
+  using Settings = planregistry::PlansListsSettings;
+  struct Case {
+    int page, box, button;
+    double (*value)(const Settings&);
+    double expected;
+  };
+  const Case cases[] = {
+      {2, 32103, 32203, [](const Settings& s) { return s.columns[2].ColumnSize; }, 20.5},
+      {2, 32103, 32303, [](const Settings& s) { return s.columns[2].ColumnSize; }, 19.5},
+      {2, 32104, 32204, [](const Settings& s) { return s.columns[2].ColumnPlace; }, 20.5},
+      {2, 32104, 32304, [](const Settings& s) { return s.columns[2].ColumnPlace; }, 19.5},
+      {3, 32102, 32202, [](const Settings& s) { return s.HeaderDist; }, 20.5},
+      {3, 32102, 32302, [](const Settings& s) { return s.HeaderDist; }, 19.5},
+      {3, 32110, 32210, [](const Settings& s) { return s.DataDist; }, 20.5},
+      {3, 32110, 32310, [](const Settings& s) { return s.DataDist; }, 19.5},
+      {5, 32103, 32203, [](const Settings& s) { return double(s.MaxVolumePages); }, 101},
+      {5, 32103, 32303, [](const Settings& s) { return double(s.MaxVolumePages); }, 99},
+      {7, 32102, 32202, [](const Settings& s) { return s.ValueDelta; }, 2.5},
+      {7, 32102, 32302, [](const Settings& s) { return s.ValueDelta; }, 1.5},
+  };
+  for (const Case& c : cases) {
+    const char* typed = c.page == 5 ? "100" : c.page == 7 ? "2" : "20";
+    const std::vector<ControlAction> page = {PickRow(1651, c.page), PickRow(32120, 2), TypeText(c.box, typed),
+                                             ClickOn(c.button)};
+    Play({ClickOn(32101)}, IDOK, &page, IDOK, "GeneralasBeallitBox");
+    EXPECT_DOUBLE_EQ(c.value(planregistry::PlansLists()), c.expected) << "button " << c.button;
+  }
 }
 
 TEST(RegistrySettingsValues, TheVolumeSampleAndTheIncrementStep) {

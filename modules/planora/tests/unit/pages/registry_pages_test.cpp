@@ -17,6 +17,7 @@
 #include "common/pages/page_manager.h"
 #include "libs/planregistry/plans_lists_settings.h"
 #include "libs/planregistry/registry_entries.h"
+#include "libs/planregistry/registry_volumes.h"
 #include "pages/registry_pages.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
@@ -95,17 +96,51 @@ TEST_F(RegistryPagesTest, TheTitleTheHeadingsAndOneRowPerPlan) {
   for (const char* heading : {"Szerel\xe9sihely", "Tervsz\xe1m", "Tervk\xf3" "d", "Rajzlap"})
     EXPECT_EQ(Count(page, heading), 1) << heading;
   EXPECT_EQ(Find(page, "Rajzt\xedpus"), nullptr) << "column 15 is off";
-  // The plan numbers in column 3 (at offset 70, without a place offset of its own) from the area's
-  // left edge and margin, the rows one "DataDist" apart, going down the page.
+  // The plan numbers in column 3 (at offset 70, without a place offset of its own) from the table's
+  // left edge: the 402 mm of the default columns centred on the 390 mm between the margins. The
+  // rows one "DataDist" apart, going down the page.
   const PageRecord* first = Find(page, "E 101");
   const PageRecord* second = Find(page, "E 102");
   ASSERT_TRUE(first && second);
   EXPECT_EQ(first->graphicType, 0) << "a row's text is no page-title text";
-  EXPECT_DOUBLE_EQ(first->points[0].x, -8 + 10 + 70);
+  EXPECT_DOUBLE_EQ(first->points[0].x, -8 + 10 + (390 - 402) / 2.0 + 70);
   EXPECT_DOUBLE_EQ(first->points[0].y - second->points[0].y, 5.0);
   EXPECT_EQ(Count(page, "1 lap.."), 2) << "the page count of each plan";
   // One frame for the field heading, one for the column headings and one per row.
   EXPECT_EQ(std::count_if(page.begin(), page.end(), [](const PageRecord& r) { return r.type == 2; }), 4);
+}
+
+// A landscape page: the title in the first row, the header distance below the area's top; the
+// table centred between the margins, a narrow one and one wider than the room alike.
+TEST_F(RegistryPagesTest, ALandscapeTableStartsBelowTheTopByTheHeaderDistanceAndIsCentred) {
+  struct Case {
+    double headerDist;
+    double firstWidth;  // column 1's width: the table is 376 mm plus it
+    const char* why;
+  };
+  const Case cases[] = {
+      {15, 26, "the default columns, 12 mm wider than the room"},
+      {6, 4, "a table narrower than the room"},
+      {10, 100, "a table far wider than the room"},
+  };
+  for (const Case& c : cases) {
+    planregistry::RegistryEntries().clear();
+    planregistry::PlansLists().HeaderDist = c.headerDist;
+    planregistry::PlansLists().columns[0].ColumnSize = c.firstWidth;
+    planregistry::AppendRegistryEntry(Entry(1, 1, "E 101"));
+    Draw();
+    const std::vector<PageRecord> page = Page(1);
+    const PageRecord* title = Find(page, "Dokument\xe1" "ci\xf3 jegyz\xe9k");
+    ASSERT_NE(title, nullptr) << c.why;
+    EXPECT_DOUBLE_EQ(title->points[0].y, 250 - c.headerDist) << c.why;
+    // The frames of the table: as far from the area's left edge and margin as from its right ones.
+    double left = 1e9, right = -1e9;
+    for (const PageRecord& r : page)
+      if (r.type == 2)
+        for (const DrawPoint& p : r.points) left = std::min(left, p.x), right = std::max(right, p.x);
+    EXPECT_DOUBLE_EQ(right - left, 376 + c.firstWidth) << c.why;
+    EXPECT_NEAR(left - (-8 + 10), (-8 + 410 - 10) - right, 1e-9) << c.why;
+  }
 }
 
 TEST_F(RegistryPagesTest, TheTextsFollowThePageDirection) {
@@ -164,6 +199,38 @@ TEST_F(RegistryPagesTest, AnAutomaticBreakStartsTheNextVolume) {
   ASSERT_TRUE(second && a && b);
   EXPECT_TRUE(second->points[0].y < a->points[0].y && second->points[0].y > b->points[0].y)
       << "volume 2 begins before the plan that passes 50 pages";
+}
+
+// A break before field 2: with "NexVolumeNewPage" volume 2 starts page 2, its number in the first
+// row and the field heading one header distance below it; without, both volumes share page 1.
+TEST_F(RegistryPagesTest, AVolumeOnAPageOfItsOwnHasItsNumberAboveTheFieldHeading) {
+  for (int ownPage : {0, 1}) {
+    planregistry::ResetHighlightMarkerList();
+    planregistry::VolumeBreaks() = {planregistry::VolumeBreak{2, -1, -1}};
+    planregistry::PlansLists().NexVolumeNewPage = ownPage;
+    planregistry::AppendRegistryEntry(Entry(1, 1, "E 101"));
+    planregistry::AppendRegistryEntry(Entry(2, 1, "E 401"));
+    planora::RegistryPageRun run;
+    run.draw = true;
+    run.firstPage = 1;
+    run.volumeCount = planregistry::LayOutRegistry(0, nullptr);
+    run.fieldHeadings[2] = "2.  =AE.02  -  Second field";
+    const planora::RegistryPagesResult result = planora::LayOutRegistryPages(run);
+    planregistry::VolumeBreaks().clear();
+    EXPECT_EQ(result.pages, ownPage ? 2 : 1);
+    const std::vector<PageRecord> page = Page(ownPage ? 2 : 1);
+    const PageRecord* volume = Find(page, "- 2./2 -");
+    const PageRecord* heading = Find(page, "2.  =AE.02  -  Second field");
+    ASSERT_TRUE(volume && heading) << ownPage;
+    EXPECT_EQ(Count(page, "E 401"), 1) << ownPage;
+    if (ownPage) {
+      const double headerDist = planregistry::PlansLists().HeaderDist;
+      EXPECT_DOUBLE_EQ(volume->points[0].y, 250 - headerDist) << "the first row of the page";
+      EXPECT_DOUBLE_EQ(heading->points[0].y, volume->points[0].y - headerDist - planregistry::PlansLists().FieldDist / 2);
+      EXPECT_EQ(Count(page, "Tervsz\xe1m"), 1) << "the column headings under the field heading";
+      EXPECT_EQ(Count(Page(1), "E 401"), 0);
+    }
+  }
 }
 
 TEST_F(RegistryPagesTest, RowsThatNoLongerFitGoOnTheNextPageUnderTheHeadings) {

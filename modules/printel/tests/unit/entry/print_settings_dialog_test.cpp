@@ -197,6 +197,32 @@ TEST_F(PrintSettingsDialogTest, FitToPaperWithAndWithoutOneScale) {
   }
 }
 
+// An owner-drawn spin button notifies its press, its release and its click: one click is one step.
+TEST_F(PrintSettingsDialogTest, OneClickOnASpinButtonIsOneStep) {
+  struct Case {
+    int button, field;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {29031, 29030, "4 p\xe9ld\xe1ny"}, {29032, 29030, "2 p\xe9ld\xe1ny"},           {29037, 29036, "0.550000"},
+      {29038, 29036, "0.450000"},    {29040, 29039, "0.550000"},    {29041, 29039, "0.450000"},
+      {32009, 32007, "6mm"},         {32010, 32007, "4mm"},         {32011, 32008, "6mm"},
+      {32012, 32008, "4mm"},
+  };
+  for (const Case& c : cases) {
+    root->WriteFile("ZarvoWin32/Zarvo.ini", "[PagePrintSet]\nXYRate=0\n");
+    std::string shown;
+    standin::ui::AnswerNextDialog("PrintDialogBox", IDCANCEL,
+                                  {TypeText(29030, "3"), TypeText(29036, "0.5"), TypeText(29039, "0.5"),
+                                   TypeText(32007, "5"), TypeText(32008, "5"), ClickOn(c.button),
+                                   RunCode([&](HWND d) { shown = Shown(d, c.field); })});
+    Call(1);
+    EXPECT_EQ(shown.substr(shown.find_first_not_of(' ')), c.shown) << "button " << c.button;
+    printel::SetRecordValues(printel::OnePrintValues());
+    printel::State() = printel::PrintelState();
+  }
+}
+
 TEST_F(PrintSettingsDialogTest, ThePreviewShowsThePageAndTheOrangePaperFrame) {
   root->WriteFile("ZarvoWin32/Zarvo.ini", "[PagePrintSet]\nSetMod=0\nOldSize=0\n");
   host->input_mode_flag = 1;

@@ -61,6 +61,18 @@ class AppendDialogTest : public AppendPagesFixture {
     FreeSourceTables();
     AppendPagesFixture::TearDown();
   }
+  // The progress box's action that lets the copy's worker run to its end (its end message is
+  // dispatched, so the box answers only after it).
+  static standin::ui::ControlAction AfterTheWorkerEnded() {
+    return standin::ui::RunCode([](HWND) {
+      const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+      while (common::PageRunBusy() && std::chrono::steady_clock::now() < until) {
+        MSG m;
+        while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
+        std::this_thread::yield();
+      }
+    });
+  }
   // The dialog run with page `current` current; its selected-pages text.
   std::string OpenAndCancel(int current) {
     plan.current_page = static_cast<int16_t>(current);
@@ -140,14 +152,7 @@ TEST_F(AppendDialogTest, OkCopiesTheCurrentPageIntoItsOwnField) {
   standin::ui::AnswerNextDialog("PlanPartsAppendBox", IDCANCEL, {standin::ui::ClickOn(IDOK)});
   standin::ui::AnswerNextDialog("QuestionForKabelErBox", IDCANCEL, {standin::ui::ClickOn(IDOK)});
   // The progress box is answered once the worker has ended.
-  standin::ui::AnswerNextDialog(kAppendProgressTemplate, 0, {standin::ui::RunCode([](HWND) {
-                                  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-                                  while (common::PageRunBusy() && std::chrono::steady_clock::now() < until) {
-                                    MSG m;
-                                    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
-                                    std::this_thread::yield();
-                                  }
-                                })});
+  standin::ui::AnswerNextDialog(kAppendProgressTemplate, 0, {AfterTheWorkerEnded()});
   ShowPlanPartsAppendDialog();
   EXPECT_EQ(common::Pages().pageCount, 5);
   EXPECT_EQ(PageText(5), "page 3");
@@ -179,14 +184,7 @@ TEST_F(AppendDialogTest, TheProgressBoxShowsAndKeepsTheStoredMessageSwitch) {
     std::vector<standin::ui::ControlAction> actions{
         standin::ui::RunCode([&](HWND box) { shown = IsDlgButtonChecked(box, 1811); })};
     if (c.flip) actions.push_back(standin::ui::ClickOn(1811));
-    actions.push_back(standin::ui::RunCode([](HWND) {
-                                    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-                                    while (common::PageRunBusy() && std::chrono::steady_clock::now() < until) {
-                                      MSG m;
-                                      while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
-                                      std::this_thread::yield();
-                                    }
-                                  }));
+    actions.push_back(AfterTheWorkerEnded());
     standin::ui::AnswerNextDialog(kAppendProgressTemplate, 0, actions);
     StartAppendCopy(nullptr);
     char written[8] = "";

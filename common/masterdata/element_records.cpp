@@ -145,18 +145,32 @@ void FreeNameCodeIndex(void) {
 
 int LoadNameCodeIndex(int unit) {
   FreeNameCodeIndex();
-  int16_t count = 0;
+  // The count segment is exactly 2 bytes; it is read into a larger buffer so that a longer
+  // segment shows. Any other length, or a count outside 0..2048, is a damaged index: count 0.
+  int16_t stored[2] = {0, 0};
   int length = 0;
-  if (DataBaseSegmensRead(unit, 0, 1, 2, &count, sizeof count, &length) < 0 || length != sizeof count) count = 0;
-  if (count < 0) count = 0;
-  if (count > kNameCodeLimit) count = kNameCodeLimit;
+  int count = 0;
+  if (DataBaseSegmensRead(unit, 0, 1, 2, stored, sizeof stored, &length) >= 0 && length == sizeof(int16_t))
+    count = stored[0];
+  if (count < 0 || count > kNameCodeLimit) count = 0;
   common::ElementRecordState& r = ElementRecords();
   r.nameCodes = static_cast<NameCodeEntry*>(calloc(static_cast<size_t>(count) + 1, sizeof(NameCodeEntry)));
   if (!r.nameCodes) return -1;
   if (count == 0) return 0;
-  const int result = DataBaseSegmensRead(unit, 0, 1, 3, r.nameCodes, count * static_cast<int>(sizeof(NameCodeEntry)), &length);
-  // Only whole entries that were read count.
-  r.nameCodeCount = result < 0 ? 0 : length / static_cast<int>(sizeof(NameCodeEntry));
+  // The entries are read with the room of one entry more, so that a segment longer than the
+  // count says shows too; the count stays only when exactly count entries came back.
+  const int entryBytes = count * static_cast<int>(sizeof(NameCodeEntry));
+  const int result =
+      DataBaseSegmensRead(unit, 0, 1, 3, r.nameCodes, entryBytes + static_cast<int>(sizeof(NameCodeEntry)), &length);
+  if (result < 0) {
+    FreeNameCodeIndex();
+    return result;
+  }
+  if (length == entryBytes) {
+    r.nameCodeCount = count;
+  } else {
+    memset(r.nameCodes, 0, (static_cast<size_t>(count) + 1) * sizeof(NameCodeEntry));
+  }
   return result;
 }
 

@@ -125,9 +125,12 @@ int ReadTypeParentTexts(int unit, int typeElement, char* name37, char attributes
 // zero) into the module's code buffer; "?" when missing or of another length. -1 for an element
 // below 1, else the Tabulon result.
 int ReadNameShortCode(int unit, int element);
-// The name-code index (level 0, element 1: the 16-bit count in segment 2, cut to 0..2048, the
-// 6-byte entries in segment 3) into a newly allocated buffer with room for one entry more than it
-// read. -1 when the memory is short, else the result of the entries' read (0 for no entries).
+// The name-code index (level 0, element 1: the 16-bit count in segment 2, the 6-byte entries in
+// segment 3) into a newly allocated buffer with room for one entry more than it read. A count
+// segment that is not exactly 2 bytes, a count outside 0..2048, or an entry segment of another
+// length than count entries is a damaged index: it loads as empty. -1 when the memory is short, a
+// negative result of the entries' read unchanged (nothing kept), else that read's result (0 for
+// no entries).
 int LoadNameCodeIndex(int unit);
 void FreeNameCodeIndex(void);
 void SplitOldAttributeTexts(const void* record33);

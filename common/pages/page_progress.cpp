@@ -258,7 +258,7 @@ ProgressPlacement ChooseProgressPlacement(POINT screen, POINT client, bool searc
 }
 
 INT_PTR RunPagesWithProgress(HWND owner, const char* templateName, LPTHREAD_START_ROUTINE worker, bool search,
-                             bool hideOwner) {
+                             bool hideOwner, bool progressTexts) {
   if (PageRunBusy()) {
     MessageBeep(0);
     return -1;
@@ -267,7 +267,7 @@ INT_PTR RunPagesWithProgress(HWND owner, const char* templateName, LPTHREAD_STAR
   r.worker = worker;
   r.owner = owner;
   r.hideOwner = hideOwner ? 1 : 0;
-  if (Ond* ond = App()) Store(&ond->progress_texts_on, 1);
+  if (Ond* ond = App()) Store(&ond->progress_texts_on, progressTexts ? 1 : 0);
   return DialogBoxParamA(Module().resources, templateName, owner,
                          search ? PageSearchProgressDlgProc : PageRunProgressDlgProc, 0);
 }

@@ -133,11 +133,13 @@ int32_t SearchProgressOption();
 void SetSearchProgressOption(int32_t value);
 
 // A command's start of a page run: beeps and returns -1 while a run is busy; otherwise chooses
-// the worker and the owner, turns the progress texts on and runs the progress dialog of the
-// template modally over the owner (the search dialog's procedure when search is set). The
-// dialog's result: 1 when the run ended by itself, 0 when it was stopped.
+// the worker and the owner, sets the progress-text switch (check box 1811) to progressTexts (on
+// unless the command keeps a setting of its own) and runs the progress dialog of the template
+// modally over the owner (the search dialog's procedure when search is set). The dialog's result:
+// 1 when the run ended by itself, 0 when it was stopped; the switch as the dialog left it stays in
+// the application record for the caller to take back.
 INT_PTR RunPagesWithProgress(HWND owner, const char* templateName, LPTHREAD_START_ROUTINE worker, bool search = false,
-                             bool hideOwner = false);
+                             bool hideOwner = false, bool progressTexts = true);
 
 // A generation run's progress window over the owner, from the remembered position (host-client
 // coordinates): the project settings' options 1810 (pages shown) and 1811 (progress texts) go to the

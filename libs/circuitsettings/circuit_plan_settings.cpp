@@ -423,9 +423,24 @@ std::string ConnectSlotStateText(int32_t options) {
   return out;
 }
 
-// The slot display's strip text "<level>.léc...", its word cut to the carrier's buffer.
+namespace {
+
+// A central text (its built-in text while the central library has none), cut to the characters
+// of its display buffer.
+std::string CentralDisplayText(int id, const char* builtIn, size_t characters) {
+  char text[128] = {};
+  VrSysString(id, text, sizeof text);
+  std::string out = text[0] ? text : builtIn;
+  if (out.size() > characters) out.resize(characters);
+  return out;
+}
+
+}  // namespace
+
+// The slot display's strip text "<level>.léc...": the central strip word 180, cut to the
+// carrier's buffer.
 std::string ConnectSlotStripText(int level) {
-  std::string word = "l\xe9" "c.......";
+  std::string word = CentralDisplayText(180, "l\xe9" "c.......", 10);
   const CircuitDisplayTextLimits* limits = CurrentCircuitSettingsCarrier().textLimits;
   if (limits && word.size() > static_cast<size_t>(limits->strip)) word.resize(static_cast<size_t>(limits->strip));
   char text[64];
@@ -484,9 +499,9 @@ ConnectSlotView DescribeConnectSlot(int slot) {
   v.kind = TerminalFunctionName(strips.function[entry]);
   char text[64];
   snprintf(text, sizeof text, "%.20s", strips.names[entry]);
-  v.type = strips.type_numbers[entry] < 1 ? "Nincs tipusa" : text;
+  v.type = strips.type_numbers[entry] < 1 ? CentralDisplayText(109, "Nincs tipusa", 12) : text;
   snprintf(text, sizeof text, "%.20s", strips.part_codes[entry]);
-  v.partCode = strips.part_numbers[entry] < 1 ? "Nincs...  " : text;
+  v.partCode = strips.part_numbers[entry] < 1 ? CentralDisplayText(121, "Nincs...  ", 10) : text;
   char maker[64] = {};
   GetManufacturerNameText(strips.maker_references[entry], maker, sizeof maker);
   v.maker = maker;

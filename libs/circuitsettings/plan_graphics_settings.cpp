@@ -268,7 +268,14 @@ void StoreTervGrafDimensions(HWND dialog) {
   for (const TervGrafDimension& d : kTervGrafDimensions) {
     char text[16] = {};
     GetDlgItemTextA(dialog, d.edit, text, 11);
-    const double v = ClampPlanDimension(ParseSettingsNumber(text));
+    const double typed = ParseSettingsNumber(text);
+    const double v = ClampPlanDimension(typed);
+    if (v != typed) {
+      // A value outside the range is replaced by the nearest bound, with a beep.
+      MessageBeep(0);
+      snprintf(text, sizeof text, "%f", v);
+      SetDlgItemTextA(dialog, d.edit, text);
+    }
     if (v == GetTervGrafDimension(d)) continue;
     PutTervGrafDimension(d, v);
     MarkTervGrafChanged();

@@ -23,7 +23,8 @@ bool NormalisePlanDrawingMode();
 // Runs the dialog over the owner from the carrier's resource library: 1 after OK, 0 after Cancel.
 int ShowTervGrafSettings(HWND owner);
 INT_PTR CALLBACK TervGrafSettingsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
-// The four edits into the record (each clamped; stored, marking the record, where it differs).
+// The four edits into the record (each clamped to 0.1..3.0, a value outside replaced in its edit by
+// the nearest bound with a beep; stored, marking the record, where it differs).
 void StoreTervGrafDimensions(HWND dialog);
 void ShowTervGrafDimensions(HWND dialog);
 // Paints sample fill A (control 32105) or B (32107) into its control.

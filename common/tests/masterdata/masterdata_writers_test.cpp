@@ -321,6 +321,47 @@ TEST_F(MasterDataWritersTest, TheNameCodeIndexIsWrittenAndLoadedBackAndItsEntrie
   FreeNameCodeIndex();
 }
 
+// A damaged name-code index loads as empty: a count segment of another length than 2 bytes (a
+// 3-byte one used to be read as its first two bytes), a count outside 0..2048, or an entry segment
+// that holds fewer or more entries than the count says. A sound one keeps its entries.
+TEST_F(MasterDataWritersTest, ADamagedNameCodeIndexLoadsAsEmpty) {
+  struct Case {
+    std::vector<uint8_t> countSegment;
+    int storedEntries;
+    int expectedCount;
+    const char* why;
+  };
+  const Case kCases[] = {
+      {{3, 0}, 3, 3, "a sound index"},
+      {{3, 0, 0}, 3, 0, "a count segment of 3 bytes"},
+      {{3, 0, 0, 0}, 3, 0, "a count segment of 4 bytes"},
+      {{3}, 3, 0, "a count segment of 1 byte"},
+      {{}, 3, 0, "an empty count segment"},
+      {{0x01, 0x08}, 3, 0, "count 2049, above the index's room"},
+      {{0xff, 0xff}, 3, 0, "a negative count"},
+      {{3, 0}, 2, 0, "fewer entries than the count"},
+      {{3, 0}, 4, 0, "more entries than the count"},
+  };
+  common::ElementRecordState& r = common::ElementRecords();
+  for (const Case& c : kCases) {
+    std::vector<NameCodeEntry> entries(static_cast<size_t>(c.storedEntries));
+    for (int i = 0; i < c.storedEntries; ++i) {
+      entries[i].element = static_cast<int16_t>(i + 10);
+      strcpy(entries[i].code, "K");
+    }
+    DataBaseSegmensWrite(kMasterdataWritersUnit, 0, 1, 2, c.countSegment.data(), static_cast<int>(c.countSegment.size()));
+    DataBaseSegmensWrite(kMasterdataWritersUnit, 0, 1, 3, entries.data(),
+                         c.storedEntries * static_cast<int>(sizeof(NameCodeEntry)));
+    EXPECT_GE(LoadNameCodeIndex(kMasterdataWritersUnit), 0) << c.why;
+    EXPECT_EQ(r.nameCodeCount, c.expectedCount) << c.why;
+    ASSERT_NE(r.nameCodes, nullptr) << c.why;
+    // Whatever was loaded, the room of one entry more is there and empty.
+    EXPECT_EQ(r.nameCodes[r.nameCodeCount].element, 0) << c.why;
+    if (c.expectedCount > 0) EXPECT_EQ(r.nameCodes[2].element, 12) << c.why;
+    FreeNameCodeIndex();
+  }
+}
+
 // The index takes as many entries as its reader reads (2048), not only 256: a device name made
 // after the 256th still gets its entry.
 TEST_F(MasterDataWritersTest, AFullNameCodeIndexTakesNoNewEntryButChangesAnOldOne) {

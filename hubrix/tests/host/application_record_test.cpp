@@ -3,7 +3,12 @@
 // no plain name, the stamp-area settings, and the SQLite calls the library exports.
 #include <sqlite3.h>
 #include <stdio.h>
+#include <string.h>
 
+#include <string>
+#include <vector>
+
+#include <hubrix/messages.h>
 #include <standin/path_map.h>
 #include <tabulon.h>
 
@@ -59,6 +64,38 @@ TEST_F(ApplicationRecordTest, RecordCarriesItsVersionSizeAndBlocks) {
   char title[64] = {0};
   GetWindowTextA(mainWindow, title, sizeof title);
   EXPECT_STREQ(title, "Brinvexo STROVAN V10.1");
+}
+
+// A text of the library's string table is a word, never a numbered stand-in ("Sz\xf6veg 326"):
+// the shared text table holds 256 texts, and the texts the report position lines and the optical
+// trace put in front of a position (120, 164, 515, 516) are there.
+bool NumberedStandIn(const std::string& text) {
+  const std::string head = "Sz\xf6veg ";
+  if (text.compare(0, head.size(), head) != 0 || text.size() == head.size()) return false;
+  return text.find_first_not_of("0123456789", head.size()) == std::string::npos;
+}
+
+TEST_F(ApplicationRecordTest, TheSharedTextsAreWordsAndNoneIsMissing) {
+  StartWithoutDialog();
+  const char* table = reinterpret_cast<const char*>(ond().common_texts);
+  ASSERT_NE(table, nullptr);
+  std::vector<std::string> slots;
+  for (size_t at = 0; at < 6231;) {
+    const size_t length = strnlen(table + at, 6231 - at);
+    if (length) slots.emplace_back(table + at, length);
+    at += length + 1;
+  }
+  EXPECT_EQ(slots.size(), 256u) << "every slot has its text";
+  for (const std::string& text : slots) EXPECT_FALSE(NumberedStandIn(text)) << text;
+  for (int id : {120, 164, 515, 516}) {
+    char text[128] = {};
+    EXPECT_GT(VrSysString(id, text, sizeof text), 0) << id;
+  }
+  for (int id = 1; id < 32768; ++id) {
+    char text[256] = {};
+    VrSysString(id, text, sizeof text);
+    EXPECT_FALSE(NumberedStandIn(text)) << id << ": " << text;
+  }
 }
 
 TEST_F(ApplicationRecordTest, OldLayoutProjectNameMovesToItsPlace) {

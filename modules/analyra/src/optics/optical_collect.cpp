@@ -439,8 +439,9 @@ void CollectOpticalTerminal(int page, int column, int row) {
     if (count > 2) WriteErrorReportMessage(794, page, column, row);
   }
   OpticalHighlight(Drawings().connectPoint, column, row);
-  int panel = 0;
-  const int place = sheet::GetCellPlaceNumber(row * kGridColumns, column, nullptr, &panel);
+  // The panel is the place area's, else the terminal's own (GetCellPanelNumber gives both).
+  const int place = sheet::GetCellPlaceNumber(row * kGridColumns, column, nullptr, nullptr);
+  const int panel = sheet::GetCellPanelNumber(column, row);
   char own[5] = {};
   int16_t given = 0;
   sheet::GetCellTerminalText(column, row, own, &given);

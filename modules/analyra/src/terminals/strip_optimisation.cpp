@@ -20,6 +20,7 @@
 #include "records/project_settings_record.h"
 #include "shell/analysis_texts.h"
 #include "terminals/strip_arrangement.h"
+#include "terminals/terminal_collection.h"
 #include "terminals/terminal_labels.h"
 #include "terminals/terminal_links.h"
 #include "terminals/terminal_lists.h"
@@ -42,10 +43,6 @@ struct WireListState {
 WireListState& WireList() {
   static WireListState state;
   return state;
-}
-
-bool StripInUse(const MountingPlaceRecord& place, int strip) {
-  return place.panel_kind == 0 || place.panel_names[strip - 1][0] != '.';
 }
 
 // The terminal wire list is worked on in a copy of the field's file (never created here).

@@ -659,7 +659,18 @@ int StoreTerminalConnection(TerminalSlot work, int level, int kind, int column, 
   return 0;
 }
 
+bool StripInUse(const MountingPlaceRecord& place, int strip) {
+  return place.panel_kind == 0 || place.panel_names[strip - 1][0] != '.';
+}
+
 int CollectTerminalCell(int page, int row80, int column, int row) {
+  {
+    // A terminal on a panel not in use is left out, strip and all.
+    const int place = sheet::GetCellPlaceNumber(row80, column, nullptr, nullptr);
+    const int panel = sheet::GetCellPanelNumber(column, row);
+    const MountingPlaceRecord* record = sheet::PlaceRecordOfNumber(place);
+    if (record && panel >= 1 && panel <= kMountingPlaceRails && !StripInUse(*record, panel)) return -1;
+  }
   TerminalCell cell;
   cell.page = page;
   cell.column = column;

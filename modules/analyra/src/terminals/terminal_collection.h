@@ -10,6 +10,8 @@
 
 #include "terminals/terminal_slot.h"
 
+struct MountingPlaceRecord;
+
 namespace analyra {
 
 constexpr int kCollectionStripFull = 27;
@@ -36,10 +38,15 @@ constexpr int kMessageMultiLevelBridge = 805;
 constexpr uint8_t kSideBlockFree = 255;
 constexpr uint8_t kSideBlockReserved = 120;
 
+// Whether strip k (1..62) of a place is in use: every strip of a place without panels, else the
+// strips whose panel name does not begin with ".". A strip not in use is skipped entirely: its
+// terminals are not collected and the optimisation leaves it alone.
+bool StripInUse(const MountingPlaceRecord& place, int strip);
+
 // The terminal cells of the loaded page, row by row; a full strip or a stop ends the page.
 void CollectPageTerminals(int page);
-// One connection-point cell (row80 = row × 80): -1 when it was taken or is no terminal; 27 when
-// its strip is full.
+// One connection-point cell (row80 = row × 80): -1 when it was taken, is no terminal or lies on a
+// panel not in use; 27 when its strip is full.
 int CollectTerminalCell(int page, int row80, int column, int row);
 // One resolved wire end of level `level` into the record's side blocks (kind -1: nothing; 5 and a
 // junction with a bus wire: the level's bus wire). 1 when no side block was free (after its

@@ -194,6 +194,39 @@ TEST_F(OpticalTerminalsTest, AStoppedRunCollectsNothingMore) {
   EXPECT_EQ(Optical().terminals.Count(), 2);
 }
 
+// The terminal's panel is the place area's when it gives one, else the terminal's own cell bits:
+// its strip sign and numbering offset name the terminal.
+TEST_F(OpticalTerminalsTest, TheTerminalIsNamedWithThePanelOfItsOwnCellBits) {
+  struct Case {
+    uint32_t areaPanel, ownPanelBits;
+    int panel;
+    const char* named;
+  };
+  const Case kCases[] = {
+      {0, 0, 1, "-X1:103"},  // no panel in the area: the cell's bits 0 give panel 1
+      {0, 1, 2, "-X2:203"},  // the cell's bits 1 give panel 2
+      {2, 0, 2, "-X2:203"},  // the area's panel
+  };
+  GivePlaces(1);
+  MountingPlaceRecord& place = placeBlock[0];
+  for (int k = 0; k < 2; ++k) {
+    snprintf(place.rail_signs[k], sizeof place.rail_signs[k], "X%i", k + 1);
+    place.strip_number_offsets[k] = static_cast<int16_t>(100 * (k + 1));
+  }
+  for (const Case& c : kCases) {
+    analyra::ClearOpticalLists();
+    for (auto& p : planes) p.assign(p.size(), 0);
+    Terminal(10, 10, 3);
+    Halo(10, 10) |= c.areaPanel << 10;
+    Leir(10, 10) |= c.ownPanelBits << 18;
+    analyra::CollectOpticalTerminal(1, 10, 10);
+    ASSERT_EQ(Optical().terminals.Count(), 1) << c.named;
+    EXPECT_EQ(Optical().terminals[0].panel, c.panel) << c.named;
+    const std::string named(Optical().terminals[0].text);
+    EXPECT_NE(named.find(c.named), std::string::npos) << named;
+  }
+}
+
 TEST_F(OpticalTerminalsTest, TerminalTextIsCutToItsField) {
   GivePlaces(1);
   MountingPlaceRecord& place = placeBlock[0];

@@ -217,14 +217,28 @@ TEST_F(StripOptimisation, TheWireListKeepsThePlacesThatExistAndLosesLevel2) {
   EXPECT_EQ(Elements(kConectPointUnit, 2), 0);
 }
 
+// A panel whose name begins with "." is skipped entirely: its terminals are not collected, so the
+// terminal connection list holds no strip of it; the panels in use are collected and arranged.
 TEST_F(StripOptimisation, APanelNotInUseIsSkipped) {
   places[0].panel_kind = 2;
   strcpy(places[0].panel_names[0], "./A");
   CollectField();
   OptimizeTerminalStrips(2);
   ASSERT_EQ(OpenConectionFile(0, 0), -1);
-  EXPECT_EQ(SegmentLength(kConectionUnit, 4, 1), 64 * 1162 + 12) << "kept as collected, not written exactly";
+  EXPECT_LE(SegmentLength(kConectionUnit, 4, 1), 0) << "no strip stored for the panel not in use";
+  DataBaseUnitClose(kConectionUnit);
   EXPECT_EQ(root->ReadFile("Work/Lap1.Tmp").find("Kod=  2"), std::string::npos) << "no work lines";
+  // The same terminals on panel 2, which is in use, make its strip.
+  strcpy(places[0].panel_names[1], "B");
+  ResetTerminalConnectionList(2);
+  NewPage();
+  Cell(10, 5, "A");
+  Leir(10, 5) |= 1u << 18;  // the terminal's own panel 2
+  CollectPageTerminals(1);
+  OptimizeTerminalStrips(2);
+  ASSERT_EQ(OpenConectionFile(0, 0), -1);
+  EXPECT_GT(SegmentLength(kConectionUnit, 4, 2), 0) << "panel 2's strip stored";
+  DataBaseUnitClose(kConectionUnit);
 }
 
 }  // namespace

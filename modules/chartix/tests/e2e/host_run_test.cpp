@@ -319,7 +319,8 @@ TEST_F(ChartixInTheHost, UnderGostTheRunWritesTheElementAndCableLists) {
   ASSERT_NE(notFound, std::string::npos) << report;
   // Its locator line: the core's page 3 and the zone of column 23.
   const size_t locator = report.find("\r\n", notFound) + 2;
-  EXPECT_EQ(report.compare(locator, 24, std::string(18, ' ') + "3/   5"), 0) << report.substr(notFound, 120);
+  const std::string position = std::string(15, ' ') + "Poz\xed" "ci\xf3   3/   5";
+  EXPECT_EQ(report.compare(locator, position.size(), position), 0) << report.substr(notFound, 120);
   bool played = false;
   for (const std::string& e : standin::CallLog()) played = played || (e.find("PlaySound") == 0 && e.find("ElemzesHiba.Wav") != std::string::npos);
   EXPECT_TRUE(played) << "the error sound";

@@ -272,7 +272,9 @@ void StartAppendCopy(HWND owner) {
   run.position = {v.progressX, v.progressY};
   Ond* ond = TheOnd();
   if (ond) ond->ProgressShowPages = v.showPages;
-  common::RunPagesWithProgress(owner, kAppendProgressTemplate, AppendCopyWorker);
+  // The box shows the copy's own message switch and hands it back as the user left it.
+  common::RunPagesWithProgress(owner, kAppendProgressTemplate, AppendCopyWorker, false, false,
+                               v.progressMessages != 0);
   v.progressX = run.position.x;
   v.progressY = run.position.y;
   if (ond) {

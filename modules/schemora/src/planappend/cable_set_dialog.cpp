@@ -189,10 +189,14 @@ void ShowCableSetDetails(HWND box) {
   CableSetText(box, kCableSetOldField, FieldSignText(row->newField + 1));
   CableSetText(box, kCableSetFieldArrow, e->newField ? "->" : "");
   CableSetText(box, kCableSetNewFieldText, e->newField ? FieldSignText(e->newField) : "");
-  snprintf(text, sizeof text, "%i.", FirstCableNumber(row->newField + 1) + row->newNumber - 1);
+  // The numbers as shown (the field's first cable number plus the cable's minus 1): a cable
+  // copied from another field changed its number only when the shown one differs.
+  const int shownBefore = FirstCableNumber(row->newField + 1) + row->newNumber - 1;
+  const int shownAfter = FirstCableNumber(row->field + 1) + row->number - 1;
+  snprintf(text, sizeof text, "%i.", shownBefore);
   CableSetText(box, kCableSetOldNumber, row->number > kCableEntries ? "???" : text);
-  snprintf(text, sizeof text, "%i.", FirstCableNumber(row->field + 1) + row->number - 1);
-  const bool numberMoved = row->number != row->newNumber || row->field != row->newField;
+  snprintf(text, sizeof text, "%i.", shownAfter);
+  const bool numberMoved = shownBefore != shownAfter;
   CableSetText(box, kCableSetNewNumberText, numberMoved ? text : "");
   CableSetText(box, kCableSetNumberArrow, (row->flags & kCableNumberUserFixed) ? "->" : numberMoved ? "(->)" : "");
   const std::string before = CableBreakLetterText(row->newBreakLetter, row->newBreakMark);

@@ -88,7 +88,7 @@ TEST_F(ElementToolSubDialogInTheHost, TheSymbolPartRowsArePaintedByTheirStates) 
       {"x=\"192\" y=\"134\" width=\"130\" height=\"114\" fill=\"#d8d8d8\"", "its preview cell"},
   };
   for (const Case& c : cases) EXPECT_NE(svg.find(c.rect), std::string::npos) << c.why << "\n" << svg;
-  EXPECT_NE(svg.find("fill=\"#ff0000\">Sz\xc3\xb6veg 470</text>"), std::string::npos) << "not placed, in red";
+  EXPECT_NE(svg.find("fill=\"#ff0000\">Nincs</text>"), std::string::npos) << "not placed, in red";
 }
 
 }  // namespace

@@ -210,5 +210,14 @@ TEST(AppendQuestion, TitleFromTheSourceField) {
   EXPECT_EQ(title.rfind("A (1.) =ME002, 'Motorok'", 0), 0u) << title;
 }
 
+// The title line from the module's own text 228: the wording and the fourteen dots of the
+// built-in text, so the line reads the same with and without the resource library.
+TEST_F(AppendCheckTest, TheTitleLineReadsAsTheBuiltInText) {
+  ASSERT_FALSE(AppendModuleText(228).empty()) << "the module's resources are loaded";
+  EXPECT_EQ(AppendQuestionTitle(3, "ME002", "Motorok"),
+            "A (3.) =ME002, 'Motorok' mez\xF5" "b\xF5l lap-(ok) vannak kijel\xF6lve a tervhez val\xF3 hozz\xE1"
+            "f\xFBz\xE9sre!..............");
+}
+
 }  // namespace
 }  // namespace schemoratest

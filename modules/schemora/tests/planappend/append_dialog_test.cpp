@@ -13,6 +13,7 @@
 #include <standin/ui_script.h>
 
 #include "append_pages_fixture.h"
+#include "common/base/user_ini.h"
 #include "common/devices/device_model.h"
 #include "common/pages/page_manager.h"
 #include "common/pages/page_runs.h"
@@ -59,6 +60,18 @@ class AppendDialogTest : public AppendPagesFixture {
   void TearDown() override {
     FreeSourceTables();
     AppendPagesFixture::TearDown();
+  }
+  // The progress box's action that lets the copy's worker run to its end (its end message is
+  // dispatched, so the box answers only after it).
+  static standin::ui::ControlAction AfterTheWorkerEnded() {
+    return standin::ui::RunCode([](HWND) {
+      const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+      while (common::PageRunBusy() && std::chrono::steady_clock::now() < until) {
+        MSG m;
+        while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
+        std::this_thread::yield();
+      }
+    });
   }
   // The dialog run with page `current` current; its selected-pages text.
   std::string OpenAndCancel(int current) {
@@ -139,18 +152,46 @@ TEST_F(AppendDialogTest, OkCopiesTheCurrentPageIntoItsOwnField) {
   standin::ui::AnswerNextDialog("PlanPartsAppendBox", IDCANCEL, {standin::ui::ClickOn(IDOK)});
   standin::ui::AnswerNextDialog("QuestionForKabelErBox", IDCANCEL, {standin::ui::ClickOn(IDOK)});
   // The progress box is answered once the worker has ended.
-  standin::ui::AnswerNextDialog(kAppendProgressTemplate, 0, {standin::ui::RunCode([](HWND) {
-                                  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-                                  while (common::PageRunBusy() && std::chrono::steady_clock::now() < until) {
-                                    MSG m;
-                                    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
-                                    std::this_thread::yield();
-                                  }
-                                })});
+  standin::ui::AnswerNextDialog(kAppendProgressTemplate, 0, {AfterTheWorkerEnded()});
   ShowPlanPartsAppendDialog();
   EXPECT_EQ(common::Pages().pageCount, 5);
   EXPECT_EQ(PageText(5), "page 3");
   EXPECT_EQ(PageText(3), "page 3");
+}
+
+// The copy's message switch "Uzenet" goes to the progress box's check box 1811 and comes back
+// from it: a stored 0 is shown off and stays 0, a switch flipped in the box is kept.
+TEST_F(AppendDialogTest, TheProgressBoxShowsAndKeepsTheStoredMessageSwitch) {
+  struct Case {
+    const char* stored;
+    bool flip;
+    UINT shown;
+    const char* written;
+  };
+  const Case kCases[] = {
+      {"0", false, BST_UNCHECKED, "0"},
+      {"1", false, BST_CHECKED, "1"},
+      {"0", true, BST_UNCHECKED, "1"},
+      {"1", true, BST_CHECKED, "0"},
+  };
+  common::EnsureUserSettingsFolder();
+  MakePages(2);
+  for (const Case& c : kCases) {
+    AppendSettings() = PlanAppendSettingsState();  // a new module load
+    WritePrivateProfileStringA("CopyPages", "Uzenet", c.stored, common::UserIniPath());
+    Select({1});
+    UINT shown = 99;
+    std::vector<standin::ui::ControlAction> actions{
+        standin::ui::RunCode([&](HWND box) { shown = IsDlgButtonChecked(box, 1811); })};
+    if (c.flip) actions.push_back(standin::ui::ClickOn(1811));
+    actions.push_back(AfterTheWorkerEnded());
+    standin::ui::AnswerNextDialog(kAppendProgressTemplate, 0, actions);
+    StartAppendCopy(nullptr);
+    char written[8] = "";
+    GetPrivateProfileStringA("CopyPages", "Uzenet", "<none>", written, sizeof written, common::UserIniPath());
+    EXPECT_EQ(shown, c.shown) << c.stored << " flip " << c.flip;
+    EXPECT_STREQ(written, c.written) << c.stored << " flip " << c.flip;
+  }
 }
 
 }  // namespace

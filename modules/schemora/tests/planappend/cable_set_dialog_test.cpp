@@ -11,6 +11,7 @@
 
 #include "cable_set_fixture.h"
 #include "common/lists/list_control.h"
+#include "common/project/project_store.h"
 #include "planappend/append_settings.h"
 #include "planappend/append_state.h"
 #include "planappend/cable_set_choices.h"
@@ -93,6 +94,41 @@ TEST_F(CableSetDialogTest, OkIsOfferedOnlyWhileAChoiceDiffersAndCancelPutsThemBa
   EXPECT_EQ(Choice(8).newNumber, 30) << "Cancel puts back the choices of the opening";
   EXPECT_EQ(Run(IDOK, [](HWND box) { SendMessageA(box, WM_COMMAND, 1850, 0); }), IDOK);
   EXPECT_GT(Choice(7).newNumber, 0) << "OK keeps the choice";
+}
+
+// A copied cable comes from another field; its number shows as changed only when the shown
+// number (the field's first number plus the cable's minus 1) differs, not for the field change.
+TEST_F(CableSetDialogTest, TheNumberShowsAsChangedOnlyWhenItDiffers) {
+  Build({{1, 1, 2}, {2, 1, 3}}, {{3, 1, 2}, {1, 1, 2}});
+  common::Stores().fieldTable.field_numbers[0] = 1;
+  common::Stores().fieldTable.field_numbers[kAppendSourceField - 1] = 1;
+  struct Case {
+    int sourceNumber;
+    const char *oldText, *arrow, *newText;
+  };
+  const Case kCases[] = {
+      {3, "3.", "", ""},        // the copy keeps number 3 in the open field
+      {1, "1.", "(->)", "4."},  // 1 is taken there: the copy gets the next free one
+  };
+  for (const Case& c : kCases) {
+    const int row = CopyRow(c.sourceNumber);
+    ASSERT_GE(row, 0) << c.sourceNumber;
+    ASSERT_NE(Row(row).field, Row(row).newField) << "copied from another field";
+    int listIndex = 0;
+    for (int i = 0; i < row; ++i) listIndex += IsCableRowShown(i) ? 1 : 0;
+    char oldText[32] = {}, arrow[32] = {}, newText[32] = {};
+    standin::ui::AnswerNextDialog("CableCopySetBox", IDCANCEL,
+                                  {standin::ui::PickRow(1828, listIndex), standin::ui::RunCode([&](HWND box) {
+                                     EXPECT_EQ(CableSetDialog().currentRow, row);
+                                     GetDlgItemTextA(box, 22035, oldText, sizeof oldText);
+                                     GetDlgItemTextA(box, 22033, arrow, sizeof arrow);
+                                     GetDlgItemTextA(box, 22034, newText, sizeof newText);
+                                   })});
+    ShowCableCopySetBox(nullptr);
+    EXPECT_STREQ(oldText, c.oldText) << c.sourceNumber;
+    EXPECT_STREQ(arrow, c.arrow) << c.sourceNumber;
+    EXPECT_STREQ(newText, c.newText) << c.sourceNumber;
+  }
 }
 
 TEST_F(CableSetDialogTest, TheFilterBoxesOfAPairNeverAllGoOff) {

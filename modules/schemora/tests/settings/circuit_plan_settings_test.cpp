@@ -129,6 +129,37 @@ TEST_F(CircuitPlanSettings, ASlotChoiceLeavesTheBoxsOwnLastChoiceAsItWas) {
   }
 }
 
+// The slot page's strip word, no-type and no-part-code texts are the central strings 180, 109
+// and 121 (cut to their buffers), the built-in texts only while the central library has none.
+TEST_F(CircuitPlanSettings, ASlotPageTakesItsWordsFromTheCentralStrings) {
+  TerminalStripList& s = common::PlanData().strips;
+  s.order[2] = 1;
+  s.function[2] = 2;
+  s.type_numbers[2] = 0;  // no type, no part code
+  s.part_numbers[2] = 0;
+  ConnectSlotMode(1) = 3 + 2;
+  ConnectSlotLevel(1) = 1;
+  struct Case {
+    bool central;
+    const char *level, *type, *partCode;
+  };
+  const Case kCases[] = {
+      {false, "2 .l\xe9" "c.......", "Nincs tipusa", "Nincs...  "},
+      {true, "2 .s\xedn......", "T\xedpus n\xe9lk\xfcl", "Nincs k\xf3" "d"},
+  };
+  for (const Case& c : kCases) {
+    if (c.central) {
+      hubrix_double::SetSharedString(180, "s\xedn......");
+      hubrix_double::SetSharedString(109, "T\xedpus n\xe9lk\xfcl!!!");  // cut to its 13-byte buffer
+      hubrix_double::SetSharedString(121, "Nincs k\xf3" "d");
+    }
+    const ConnectSlotView v = DescribeConnectSlot(1);
+    EXPECT_EQ(v.level, c.level) << c.central;
+    EXPECT_EQ(v.type, c.type) << c.central;
+    EXPECT_EQ(v.partCode, c.partCode) << c.central;
+  }
+}
+
 TEST_F(CircuitPlanSettings, ASlotPageShowsItsTerminalOrNoneWhenTheStripWentAway) {
   Strip(2, "UK5");
   ConnectSlotMode(1) = 3 + 2;

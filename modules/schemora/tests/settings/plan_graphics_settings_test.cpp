@@ -52,20 +52,27 @@ class PlanGraphicsSettings : public SettingsFixture {
 };
 
 TEST_F(PlanGraphicsSettings, TypedDimensionsAreClampedIntoTheirRangeOnOk) {
+  // A value outside the range is replaced by the nearest bound with a beep.
   struct Case {
     const char* typed;
     double stored;
+    int beeps;
     const char* why;
-  } const kCases[] = {{"5", 3.0, "above the range"},
-                      {"0.01", 0.1, "below it"},
-                      {"1,25", 1.25, "a decimal comma"},
-                      {"abc", 0.1, "no number: the lower bound"}};
+  } const kCases[] = {{"5", 3.0, 1, "above the range"},
+                      {"0.05", 0.1, 1, "below it"},
+                      {"0.01", 0.1, 1, "further below it"},
+                      {"3", 3.0, 0, "the upper bound itself"},
+                      {"0,1", 0.1, 0, "the lower bound itself"},
+                      {"1,25", 1.25, 0, "a decimal comma"},
+                      {"abc", 0.1, 1, "no number: the lower bound"}};
   for (const Case& c : kCases) {
     settings.connection_mark_radius = 1.0;
     settings.change_marker = 255;
+    const int beeps = CountLogged("MessageBeep");
     Run({TypeText(kDimension1, c.typed)}, IDOK);
+    EXPECT_EQ(CountLogged("MessageBeep") - beeps, c.beeps) << c.why;
     EXPECT_DOUBLE_EQ(settings.connection_mark_radius, c.stored) << c.why;
-    EXPECT_EQ(settings.change_marker, 1) << c.why;
+    EXPECT_EQ(settings.change_marker, c.stored == 1.0 ? 255 : 1) << c.why;
     EXPECT_DOUBLE_EQ(settings.second_size, 1.0) << "an untouched dimension stays";
   }
   settings.change_marker = 255;

@@ -36,6 +36,11 @@ struct SetvaneState {
   int projectOpen = 0;        // OpenSettingsProject opened the project store
   int fieldOpen = 0;          // ... and the current field's store
   char projectFolder[256] = {0};  // projects folder, project, ".All" and "\" once opened
+  // The User.ini switches of the circuit plan settings as the hub's dialog edits them: "CableMode",
+  // "CableSignWithinPlace" (read at the dialog's first opening of the module's life), "IsAnimate"
+  // and "IsBoxConnect" (read at every opening).
+  int circuitSwitches[4] = {1, 1, 1, 1};
+  bool cableSwitchesRead = false;
 };
 SetvaneState& State();
 

@@ -1,12 +1,13 @@
 // The circuit module's plan settings from the hub (see hosted_settings.h): the dialog of
-// libs/circuitsettings/ on this module's own services, which read the User.ini switches afresh at
-// each opening, run the terminal choice with the strip list editing, the potential sign settings and
-// the small settings dialogs beside it.
+// libs/circuitsettings/ on this module's own services, which read the User.ini switches (the two
+// cable switches once per module load, the others at each opening), run the terminal choice with
+// the strip list editing, the potential sign settings and the small settings dialogs beside it.
 #include "hosted/hosted_settings.h"
 
 #include "common/base/user_ini.h"
 #include "common/project/plan_data_segments.h"
 #include "core/settings_project.h"
+#include "core/setvane_state.h"
 #include "libs/circuitsettings/circuit_plan_settings.h"
 #include "libs/circuitsettings/circuit_settings_carrier.h"
 #include "libs/circuitsettings/potential_sign_settings.h"
@@ -28,19 +29,21 @@ constexpr HubUserSwitchKey kHubUserSwitchKeys[4] = {
     {"BoxConnectMod", "IsBoxConnect"},
 };
 
-int g_hubUserSwitches[4] = {1, 1, 1, 1};
-
 int& HubUserSwitch(circuitsettings::CircuitUserSwitch which) {
   const unsigned i = static_cast<unsigned>(which);
-  return g_hubUserSwitches[i < 4u ? i : 0u];
+  return State().circuitSwitches[i < 4u ? i : 0u];
 }
 
+// "CableMode" and "CableSignWithinPlace" are read at the first opening after the module was
+// loaded and kept for its life; "IsAnimate" and "IsBoxConnect" at every opening.
 void ReadHubUserSwitches() {
-  for (int i = 0; i < 4; ++i) {
+  SetvaneState& s = State();
+  for (int i = s.cableSwitchesRead ? 2 : 0; i < 4; ++i) {
     int32_t stored = 1, fallback = 1;
     ReadUserIniInt(kHubUserSwitchKeys[i].section, kHubUserSwitchKeys[i].key, &stored, &fallback, 0, 1);
-    g_hubUserSwitches[i] = stored;
+    s.circuitSwitches[i] = stored;
   }
+  s.cableSwitchesRead = true;
 }
 
 int HubNeighbour(circuitsettings::CircuitNeighbourDialog which, HWND owner) {

@@ -116,6 +116,28 @@ TEST_F(HostedCircuitSettingsTest, CableModeIsWrittenOnlyOnOkAndEachOpeningReadsI
   EXPECT_FALSE(animate) << "IsAnimate read before the opening";
 }
 
+// "CableMode" and "CableSignWithinPlace" are read at the first opening of the module's life and
+// kept: a value written into User.ini meanwhile shows only after the next module load.
+TEST_F(HostedCircuitSettingsTest, TheCableSwitchesAreReadOncePerModuleLoad) {
+  std::vector<bool> mode, within;
+  const auto look = RunCode([&](HWND d) {
+    mode.push_back(IsDlgButtonChecked(d, 1107) == BST_CHECKED);
+    within.push_back(circuitsettings::CurrentCircuitSettingsCarrier().userSwitch(circuitsettings::kCableSignWithinPlaceSwitch) != 0);
+  });
+  setvane::NameCircuitSettingsCarrier();
+  standin::ui::AnswerNextDialog("SetAramTervBox", IDCANCEL, {look});
+  setvane::OpenCircuitSettings(mainWindow);
+  WritePrivateProfileStringA("LogicalWireCable", "CableMode", "0", common::UserIniPath());
+  WritePrivateProfileStringA("LogicalWireCable", "CableSignWithinPlace", "0", common::UserIniPath());
+  standin::ui::AnswerNextDialog("SetAramTervBox", IDCANCEL, {look});
+  setvane::OpenCircuitSettings(mainWindow);
+  setvane::State() = setvane::SetvaneState();  // the module loaded again
+  standin::ui::AnswerNextDialog("SetAramTervBox", IDCANCEL, {look});
+  setvane::OpenCircuitSettings(mainWindow);
+  EXPECT_EQ(mode, (std::vector<bool>{true, true, false}));
+  EXPECT_EQ(within, (std::vector<bool>{true, true, false}));
+}
+
 TEST_F(HostedCircuitSettingsTest, TheDefaultsFollowTheHostsStandard) {
   struct Case {
     int32_t systemFlags;

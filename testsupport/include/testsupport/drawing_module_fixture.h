@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include <hubrix_double.h>
 #include <standin/call_log.h>
+#include <standin/clock.h>
 #include <testsupport/dialog_module_fixture.h>
 #include <testsupport/module_fixture.h>
 
@@ -20,6 +22,28 @@ class DrawingModuleFixture : public ModuleFixture {
   void SetUpDrawingModule(int moduleCommand) {
     host->window_proc_slot = RecordingHostProc;
     host->module_command_id = moduleCommand;
+  }
+
+  // A drawing module's usual start: a copy of the installation, the clock at 14 March 2024 9:00,
+  // project "Proj" of the current signature with field 1 current (its header written, the store
+  // closed again), a circuit page (kind 2, page 4) in the plan state, the module of that command
+  // id, and the host's menu bar: the file menu at position 0, the help menu behind it.
+  void SetUpModuleOnProject(int moduleCommand) {
+    root->CopyInstallation();
+    SYSTEMTIME day = {2024, 3, 0, 14, 9, 0, 0, 0};
+    ZarvoClockSet(&day);
+    MakeProject("ProjectData for Brinvexo STROVAN V100L");
+    WriteFieldHeader(1, 2, "ME001", "Main field");
+    DataBaseUnitClose(common::kProjectStoreUnit);
+    common::Stores().projectOpen = false;
+    settings.current_field = 1;
+    plan.plan_kind = 2;
+    plan.current_page = 4;
+    SetUpDrawingModule(moduleCommand);
+    HMENU bar = CreateMenu();
+    AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(CreatePopupMenu()), "File");
+    AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(CreatePopupMenu()), "Help");
+    SetMenu(mainWindow, bar);
   }
 
   void Enter() {
@@ -48,6 +72,14 @@ class DrawingModuleFixture : public ModuleFixture {
     for (const std::string& e : standin::CallLog())
       if (e.rfind(prefix, 0) == 0) ++n;
     return n;
+  }
+
+  // The numbers of the first argument of each recorded call of the central library by that name.
+  std::vector<long long> FirstNumbers(const char* name) {
+    std::vector<long long> out;
+    for (const hubrix_double::Call& c : hubrix_double::CallsOf(name))
+      out.push_back(c.numbers.empty() ? 0 : c.numbers[0]);
+    return out;
   }
 
   bool entered = false;

@@ -3,6 +3,7 @@
 
 #include <string.h>
 
+#include <drawcore/dialogs.h>
 #include <htmlhelp.h>
 #include <hubrix/messages.h>
 
@@ -56,6 +57,25 @@ void DisableProjectButtons(HWND hub) {
 void OpenHelpAt(HWND dialog, int context) {
   const char* file = dialogmodule::Shell().helpPath;
   if (file[0]) HtmlHelpA(dialog, file, HH_HELP_CONTEXT, static_cast<DWORD_PTR>(context));
+}
+
+bool SpinDialogMessage(HWND dialog, UINT message, WPARAM wParam, int helpTopic, INT_PTR* answer) {
+  switch (message) {
+    case WM_TIMER:
+      if (wParam == kSpinRepeatTimer) IncrementButtonTimer(1, dialog);
+      *answer = TRUE;
+      return true;
+    case WM_HELP:
+      OpenHelpAt(dialog, helpTopic);
+      *answer = TRUE;
+      return true;
+    case WM_DESTROY:
+      KillTimer(dialog, kSpinRepeatTimer);
+      *answer = FALSE;
+      return true;
+    default:
+      return false;
+  }
 }
 
 }  // namespace setvane

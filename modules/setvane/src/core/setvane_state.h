@@ -67,4 +67,12 @@ void DisableProjectButtons(HWND hub);
 // The module's help file at a context (HTML Help).
 void OpenHelpAt(HWND dialog, int context);
 
+// The spin buttons' repeat timer of the settings dialogs.
+constexpr int kSpinRepeatTimer = 32000;
+// The messages a settings dialog with spin buttons answers alike: the timer's tick repeats the
+// held button, the help key opens the dialog's help topic, and WM_DESTROY kills the timer (and is
+// answered FALSE, the dialog's default handling going on). True when the message was one of them,
+// *answer then set.
+bool SpinDialogMessage(HWND dialog, UINT message, WPARAM wParam, int helpTopic, INT_PTR* answer);
+
 }  // namespace setvane

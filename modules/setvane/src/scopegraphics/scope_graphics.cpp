@@ -41,7 +41,6 @@ constexpr int kOffsetX = 15226;
 constexpr int kOffsetY = 15229;
 constexpr int kPlateView = 32101;
 constexpr int kHelpTopic = 101;
-constexpr int kSpinTimer = 32000;
 constexpr double kOffsetStep = 0.05;
 constexpr int kScopeNameIds[4] = {404, 405, 406, 302};
 constexpr int kQuestion = 407;
@@ -543,6 +542,8 @@ void DrawDataGrafSample(HWND dialog, int control) {
 
 INT_PTR CALLBACK SetDataGrafDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   using namespace setvane;
+  INT_PTR answer = 0;
+  if (SpinDialogMessage(dialog, message, wParam, kHelpTopic, &answer)) return answer;
   switch (message) {
     case WM_INITDIALOG:
       InitDialog(dialog);
@@ -563,15 +564,6 @@ INT_PTR CALLBACK SetDataGrafDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM
       }
       return 0;
     }
-    case WM_TIMER:
-      if (wParam == kSpinTimer) IncrementButtonTimer(1, dialog);
-      return 1;
-    case WM_DESTROY:
-      KillTimer(dialog, kSpinTimer);
-      return 0;
-    case WM_HELP:
-      OpenHelpAt(dialog, kHelpTopic);
-      return 1;
     default:
       return 0;
   }

@@ -27,7 +27,6 @@ namespace setvane {
 namespace {
 
 constexpr int kHelpTopic = 103;
-constexpr int kSpinTimer = 32000;
 constexpr int kModeOne = 32101;
 constexpr int kModeTwo = 32102;
 constexpr int kSuffixSwitch = 32103;
@@ -365,6 +364,8 @@ void DrawOffsetLineSample(HWND dialog, int control) {
 
 INT_PTR CALLBACK SetAlfaDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   using namespace setvane;
+  INT_PTR answer = 0;
+  if (SpinDialogMessage(dialog, message, wParam, kHelpTopic, &answer)) return answer;
   switch (message) {
     case WM_INITDIALOG:
       InitDialog(dialog);
@@ -384,15 +385,6 @@ INT_PTR CALLBACK SetAlfaDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
       }
       return 0;
     }
-    case WM_TIMER:
-      if (wParam == kSpinTimer) IncrementButtonTimer(1, dialog);
-      return 1;
-    case WM_DESTROY:
-      KillTimer(dialog, kSpinTimer);
-      return 0;
-    case WM_HELP:
-      OpenHelpAt(dialog, kHelpTopic);
-      return 1;
     default:
       return 0;
   }

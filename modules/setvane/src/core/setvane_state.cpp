@@ -78,4 +78,22 @@ bool SpinDialogMessage(HWND dialog, UINT message, WPARAM wParam, int helpTopic, 
   }
 }
 
+INT_PTR SpinDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, const SpinDialogRoutes& routes) {
+  INT_PTR answer = 0;
+  if (SpinDialogMessage(dialog, message, wParam, routes.helpTopic, &answer)) return answer;
+  switch (message) {
+    case WM_INITDIALOG:
+      routes.init(dialog);
+      return 1;
+    case WM_COMMAND:
+      return routes.command(dialog, LOWORD(wParam), HIWORD(wParam));
+    case WM_DRAWITEM: {
+      const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      return item && routes.drawItem(dialog, item) ? 1 : 0;
+    }
+    default:
+      return 0;
+  }
+}
+
 }  // namespace setvane

@@ -75,4 +75,16 @@ constexpr int kSpinRepeatTimer = 32000;
 // *answer then set.
 bool SpinDialogMessage(HWND dialog, UINT message, WPARAM wParam, int helpTopic, INT_PTR* answer);
 
+// The routes of a spin dialog's own messages: its opening, its commands, and the owner-drawn items
+// it draws (false for an item it leaves).
+struct SpinDialogRoutes {
+  void (*init)(HWND dialog);
+  INT_PTR (*command)(HWND dialog, int id, int code);
+  bool (*drawItem)(HWND dialog, const DRAWITEMSTRUCT* item);
+  int helpTopic;
+};
+// A spin dialog's procedure: SpinDialogMessage's messages, then WM_INITDIALOG, WM_COMMAND and
+// WM_DRAWITEM (of an item) to the routes; every other message 0.
+INT_PTR SpinDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, const SpinDialogRoutes& routes);
+
 }  // namespace setvane

@@ -360,32 +360,26 @@ void DrawOffsetLineSample(HWND dialog, int control) {
   DrawingDataAdress(previous);
 }
 
+namespace {
+
+// The items the dialog draws: its sample and its spin buttons.
+bool DrawAlfaItem(HWND dialog, const DRAWITEMSTRUCT* item) {
+  if (item->CtlID == static_cast<UINT>(kSample)) {
+    DrawOffsetLineSample(dialog, kSample);
+    return true;
+  }
+  if (item->CtlID == static_cast<UINT>(kDistanceUp) || item->CtlID == static_cast<UINT>(kDistanceDown)) {
+    CheckIncrementButton(item, item->CtlID == static_cast<UINT>(kDistanceUp) ? 1 : 2, dialog);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 }  // namespace setvane
 
 INT_PTR CALLBACK SetAlfaDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   using namespace setvane;
-  INT_PTR answer = 0;
-  if (SpinDialogMessage(dialog, message, wParam, kHelpTopic, &answer)) return answer;
-  switch (message) {
-    case WM_INITDIALOG:
-      InitDialog(dialog);
-      return 1;
-    case WM_COMMAND:
-      return Command(dialog, LOWORD(wParam), HIWORD(wParam));
-    case WM_DRAWITEM: {
-      const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-      if (!item) return 0;
-      if (item->CtlID == static_cast<UINT>(kSample)) {
-        DrawOffsetLineSample(dialog, kSample);
-        return 1;
-      }
-      if (item->CtlID == static_cast<UINT>(kDistanceUp) || item->CtlID == static_cast<UINT>(kDistanceDown)) {
-        CheckIncrementButton(item, item->CtlID == static_cast<UINT>(kDistanceUp) ? 1 : 2, dialog);
-        return 1;
-      }
-      return 0;
-    }
-    default:
-      return 0;
-  }
+  return SpinDialogProc(dialog, message, wParam, lParam, {InitDialog, Command, DrawAlfaItem, kHelpTopic});
 }

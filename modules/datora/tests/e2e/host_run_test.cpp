@@ -25,6 +25,7 @@
 
 #include "host_program.h"
 #include "runner.h"
+#include "testsupport/host_script.h"
 #include "testsupport/scratch.h"
 
 namespace {
@@ -34,15 +35,6 @@ bool Exists(const std::string& path) { return std::ifstream(path, std::ios::bina
 std::string ReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// The host run on the root's "test.script"; it must end with the ok exit code.
-void RunTestScript(const testsupport::ScratchRoot& root) {
-  host::HostOptions options;
-  options.root = root.path();
-  options.scriptPath = root.Host("test.script");
-  std::ostringstream out, err;
-  ASSERT_EQ(host::RunHost(options, out, err), host::kExitOk) << err.str() << out.str();
 }
 
 // A script's opening on the workspace: the clock, strict mode, and the device editor opened on the
@@ -101,7 +93,7 @@ TEST(DatoraInTheHost, TheScopeChosenInTheMainDialogSurvivesToTheNextRun) {
                  "dialog StrovanBox answer ok\n"
                  "command 32117\n"
                  "stop\n");
-  ASSERT_NO_FATAL_FAILURE(RunTestScript(root));
+  ASSERT_TRUE(testsupport::RunHostScript(root));
   // The maker's cable database was the open scope's store.
   const std::string state = ReadAll(root.Host("ZarvoWin32/Strovan/Tabulon.Sta"));
   ASSERT_EQ(state.size(), 14u);
@@ -173,9 +165,8 @@ std::string StoredSegment(int unit, int level, int element, int number) {
 
 // The installation with an empty workspace data folder and a signed-in user without password.
 void PrepareWorkspaceRun(testsupport::ScratchRoot& root) {
-  root.CopyInstallation();
+  testsupport::PrepareHostInstallation(root);
   std::filesystem::create_directories(root.Host("ZarvoWin32/Data"));
-  root.WriteFile("ZarvoWin32/Zarvo.ini", "[system]\nStandard=*\n[User]\nName=Kiss Anna\nPassword=No\n");
 }
 
 // The material editor in the host: a group, sub-group and material made in a new workspace store,
@@ -210,7 +201,7 @@ TEST(DatoraInTheHost, TheMaterialEditorKeepsWhatWasTyped) {
                  // The shut-down asks whether to keep the facility's open project: yes.
                  "dialog StrovanBox answer ok\n"
                  "stop\n");
-  ASSERT_NO_FATAL_FAILURE(RunTestScript(root));
+  ASSERT_TRUE(testsupport::RunHostScript(root));
   EXPECT_FALSE(Exists(root.Host("ZarvoWin32/Data/Anyagok.Tmp"))) << "the compression left no copy";
   EXPECT_FALSE(Exists(root.Host("ZarvoWin32/Data/Anyagok.Old")));
 
@@ -265,7 +256,7 @@ TEST(DatoraInTheHost, TheDeviceEditorBuildsItsTreeAndKeepsItsSelection) {
                  "dialog IEC_BovitettJellemzoBox text 1614 \"Gy\xc3\xa1rt\xc3\xb3\" answer ok\n"
                  "command 32117\n"
                  "stop\n");
-  ASSERT_NO_FATAL_FAILURE(RunTestScript(root));
+  ASSERT_TRUE(testsupport::RunHostScript(root));
 
   ASSERT_GE(DataBaseUnitOpen(30, "C:\\ZarvoWin32\\Data\\Keszulek.Msf", 0), 0);
   const auto segment = [](int level, int element, int number) { return StoredSegment(30, level, element, number); };
@@ -327,7 +318,7 @@ TEST(DatoraInTheHost, TheDeviceEditorEntersANominalDatumWithItsCostAndChecksTheS
                  "dialog ThreadBox\n"
                  "command 32117\n"
                  "stop\n");
-  ASSERT_NO_FATAL_FAILURE(RunTestScript(root));
+  ASSERT_TRUE(testsupport::RunHostScript(root));
 
   ASSERT_GE(DataBaseUnitOpen(30, "C:\\ZarvoWin32\\Data\\Keszulek.Msf", 0), 0);
   const auto segment = [](int level, int element, int number) { return StoredSegment(30, level, element, number); };
@@ -378,7 +369,7 @@ TEST(DatoraInTheHost, TheBoxPointsAreStoredAsATemplateAndTheTypeIsCopied) {
                  "command 32117\n"
                  "expect-file C:\\ZarvoWin32\\Template\\DeviceConnects\\Box.Csv\n"
                  "stop\n");
-  ASSERT_NO_FATAL_FAILURE(RunTestScript(root));
+  ASSERT_TRUE(testsupport::RunHostScript(root));
 
   EXPECT_EQ(ReadAll(root.Host("ZarvoWin32/Template/DeviceConnects/Box.Csv")),
             "Kapocspont;Magyar\xe1zat\r\nX1;Bet\xe1p\r\nX2;Kimenet\r\n");
@@ -436,7 +427,7 @@ TEST(DatoraInTheHost, ATypeOfTheCentralStoreIsTakenOverWithItsDataAndBoxPoints) 
                  "dialog StrovanBox answer ok\n"
                  "dialog KeszulekBox " + tree + "click 1640 answer ok\n" + names +
                  "command 32117\nstop\n");
-  ASSERT_NO_FATAL_FAILURE(RunTestScript(root));
+  ASSERT_TRUE(testsupport::RunHostScript(root));
 
   ASSERT_GE(DataBaseUnitOpen(30, "C:\\ZarvoWin32\\Data\\Keszulek.Msf", 0), 0);
   const auto segment = [](int level, int element, int number) { return StoredSegment(30, level, element, number); };

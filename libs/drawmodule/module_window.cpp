@@ -10,6 +10,7 @@
 #include "common/entry/module_entry.h"
 #include "common/pages/page_runs.h"
 #include "host_fields.h"
+#include "module_records.h"
 #include "records/appl_dll_vez_mu.h"
 
 namespace drawmodule {
@@ -19,8 +20,6 @@ constexpr int kFirstModuleCommand = 32100;
 constexpr int kLastModuleCommand = 32120;
 constexpr int kUnloadModuleCommand = 31999;
 constexpr int kPageRunMessage = 2;
-
-ApplDllVezMu* Host() { return common::Module().host; }
 
 // The central library's export of that name, while it has one.
 FARPROC CentralService(const char* name) {

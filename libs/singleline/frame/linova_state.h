@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+#include "libs/drawmodule/module_records.h"
+
 struct ApplDllVezMu;
 struct Ond;
 struct ProjectSettingsRecord;
@@ -38,12 +40,13 @@ struct ModuleState {
 };
 ModuleState& State();
 
-ApplDllVezMu* Host();
-Ond* TheOnd();
-ProjectSettingsRecord* Settings();
-PlanStateRecord* PlanState();
-HWND MainWindow();
-HINSTANCE Resources();
+// The module's records, as the drawing modules' frame reaches them.
+using drawmodule::Host;
+using drawmodule::MainWindow;
+using drawmodule::PlanState;
+using drawmodule::Resources;
+using drawmodule::Settings;
+using drawmodule::TheOnd;
 
 // The module's 30 texts (equipment, place and list names), filled at start over their built-in
 // defaults, then strings 3, 4 and 5 of the resource library.

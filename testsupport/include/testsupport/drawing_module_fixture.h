@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include <drawcore/testing.h>
 #include <hubrix_double.h>
 #include <standin/call_log.h>
 #include <standin/clock.h>
@@ -80,6 +81,43 @@ class DrawingModuleFixture : public ModuleFixture {
     for (const hubrix_double::Call& c : hubrix_double::CallsOf(name))
       out.push_back(c.numbers.empty() ? 0 : c.numbers[0]);
     return out;
+  }
+
+  // The last text of the host's message line, empty when none was shown.
+  std::string MessageLine() {
+    std::vector<drawcore::MessageLineEntry> log = drawcore::MessageLog();
+    return log.empty() ? std::string() : log.back().text;
+  }
+
+  // A command given to the module's window procedure: what it answers, whether the host's own
+  // procedure got it, and whether the module is still in the host's slot afterwards.
+  struct RoutedCommand {
+    WPARAM id;
+    LRESULT result;
+    bool toHost;
+    bool loaded;
+    const char* why;
+  };
+  // The commands every drawing module routes alike, with its own module command id: the host's
+  // commands and the ids without a row go on to the host, a module id with a high word is no module
+  // switch, the module's own id does nothing and another module's id closes the module.
+  static std::vector<RoutedCommand> CommonRoutedCommands(WPARAM ownId) {
+    return {
+        {13006, 77, true, true, "13006 is the host's"},
+        {4711, 77, true, true, "an id without a row"},
+        {MAKEWPARAM(32106, 1), 77, true, true, "a module id with a high word is no module switch"},
+        {ownId, 0, false, true, "the module's own id does nothing"},
+        {32106, 0, false, false, "another module's id closes the module"},
+    };
+  }
+  // Each command given in turn, the call log cleared before it.
+  void ExpectRouted(const std::vector<RoutedCommand>& commands) {
+    for (const RoutedCommand& c : commands) {
+      standin::ClearCallLog();
+      EXPECT_EQ(Command(c.id), c.result) << c.why;
+      EXPECT_EQ(Logged("host command"), c.toHost) << c.why;
+      EXPECT_EQ(host->window_proc_slot != RecordingHostProc, c.loaded) << c.why;
+    }
   }
 
   bool entered = false;

@@ -50,10 +50,6 @@ class CoverStart : public testsupport::DrawingModuleFixture {
       if (e.rfind("HtmlHelp", 0) == 0) help.push_back(e);
     return help;
   }
-  std::string MessageLine() {
-    std::vector<drawcore::MessageLineEntry> log = drawcore::MessageLog();
-    return log.empty() ? std::string() : log.back().text;
-  }
 };
 
 TEST_F(CoverStart, TheCoverPagesOpenWithTheirHelpAndVersion) {

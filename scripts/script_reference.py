@@ -201,8 +201,8 @@ def table_rows(source):
 
 # The shared rows of the drawing modules (libs/drawmodule/common_rows.cpp) that a module's table
 # extends, by the function that gives them.
-SHARED_ROWS = [("PageAndMarkerRows", ["kPlanMarkerRows", "kPageServiceRows"]),
-               ("PageServiceRows", ["kPageServiceRows"])]
+SHARED_ROWS = [("PageAndMarkerRows", ["kPlanMarkerRows", "kPageServiceRows", "kModuleRows"]),
+               ("PageServiceRows", ["kPageServiceRows", "kModuleRows"])]
 
 
 def command_rows(root, folders):

@@ -35,6 +35,7 @@ enum : unsigned {
 };
 
 struct CommandEntry;
+struct Binding;
 
 // One command as the dispatcher hands it to its handler.
 struct Command {
@@ -44,6 +45,7 @@ struct Command {
   WPARAM wParam;
   LPARAM lParam;
   const CommandEntry* entry;
+  const Binding* binding = nullptr;  // the module whose window procedure dispatched it
 };
 
 // A handler's answer: the window procedure's result, or (toHost) the command also goes to the

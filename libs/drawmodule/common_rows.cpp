@@ -1,11 +1,29 @@
 #include "common_rows.h"
 
+#include "module_window.h"
 #include "page_rows.h"
 
 namespace drawmodule {
 namespace {
 
 using P = PreSteps;
+
+CommandResult CloseCommand(const Command& c) {
+  if (c.binding && CloseOnRequest(*c.binding)) SetPlansWiewCommand(c.id);
+  return Consumed();
+}
+
+CommandResult HelpCommand(const Command& c) {
+  if (c.binding) OpenModuleHelp(*c.binding);
+  return Consumed();
+}
+
+const CommandEntry kModuleRows[] = {
+    {101, 101, P::Own, 0, 0, CloseCommand, "close the module"},
+    {21002, 21002, P::Own, 0, 0, CloseCommand, "close the module"},
+    {21004, 21004, P::Own, 0, 0, CloseCommand, "close the module"},
+    {103, 103, P::D, 0, 0, HelpCommand, "module help"},
+};
 
 const CommandEntry kPageServiceRows[] = {
     {655, 657, P::T, kStepPressButton, 0, PageTextCommand, "page text replace, search and translation"},
@@ -32,8 +50,14 @@ const CommandEntry kPlanMarkerRows[] = {
 
 }  // namespace
 
+const CommandRows& ModuleRows() {
+  static const CommandRows rows = {kModuleRows, sizeof kModuleRows / sizeof kModuleRows[0], nullptr, 0};
+  return rows;
+}
+
 const CommandRows& PageServiceRows() {
-  static const CommandRows rows = {kPageServiceRows, sizeof kPageServiceRows / sizeof kPageServiceRows[0], nullptr, 0};
+  static const CommandRows rows = {kPageServiceRows, sizeof kPageServiceRows / sizeof kPageServiceRows[0], nullptr, 0,
+                                   &ModuleRows()};
   return rows;
 }
 

@@ -82,7 +82,7 @@ LRESULT DispatchCommand(const Binding& binding, HWND window, UINT message, WPARA
   int canonical = id;
   const CommandEntry* entry = FindRow(binding.table, id, &canonical);
   if (!entry) return CallHostWindowProc(window, message, wParam, lParam);
-  Command command{canonical, window, message, wParam, lParam, entry};
+  Command command{canonical, window, message, wParam, lParam, entry, &binding};
   CommandResult result = RunRow(*entry, command, binding.moduleCommand);
   if (result.toHost) return CallHostWindowProc(window, message, wParam, lParam);
   return result.value;

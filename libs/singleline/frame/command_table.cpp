@@ -45,11 +45,6 @@ constexpr int kFieldSheet = 4;
 constexpr int kFacilitySheet = 8;
 constexpr uint8_t kNoField = 255;
 
-CommandResult CloseCommand(const Command& c) {
-  if (drawmodule::CloseOnRequest(LinovaBinding())) drawmodule::SetPlansWiewCommand(c.id);
-  return Consumed();
-}
-
 CommandResult HelpCommand(const Command&) {
   if (singleline::TheBuild().helpCommandOpensHelp) drawmodule::OpenModuleHelp(LinovaBinding());
   return Consumed();
@@ -207,9 +202,6 @@ CommandResult DesignationListCommand(const Command&) {
 }
 
 const CommandEntry kTable[] = {
-    {101, 101, P::Own, 0, 0, CloseCommand, "close the module"},
-    {21002, 21002, P::Own, 0, 0, CloseCommand, "close the module"},
-    {21004, 21004, P::Own, 0, 0, CloseCommand, "close the module"},
     {103, 103, P::D, 0, 0, HelpCommand, "module help"},
     {325, 325, P::A, kZero, 0, BlockMoveCommand, "block move between pages"},
     {1007, 1007, P::T, kStepNoDesignationClear, 0, DrawingSizeCommand, "drawing size"},

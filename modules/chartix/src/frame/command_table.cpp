@@ -30,16 +30,6 @@ using namespace drawmodule;  // the page-service handlers
 constexpr int kSheetRedraw = 4;
 constexpr int kSwitchButton = 13502;
 
-CommandResult CloseCommand(const Command& c) {
-  if (drawmodule::CloseOnRequest(ChartixBinding())) drawmodule::SetPlansWiewCommand(c.id);
-  return Consumed();
-}
-
-CommandResult HelpCommand(const Command&) {
-  drawmodule::OpenModuleHelp(ChartixBinding());
-  return Consumed();
-}
-
 CommandResult AboutCommand(const Command& c) {
   ShowModuleAbout(c.window);
   return Consumed();
@@ -104,10 +94,6 @@ CommandResult TreePageOfSeriesCommand(const Command& c) {
 }
 
 const CommandEntry kChartTable[] = {
-    {101, 101, P::Own, 0, 0, CloseCommand, "close the module"},
-    {21002, 21002, P::Own, 0, 0, CloseCommand, "close the module"},
-    {21004, 21004, P::Own, 0, 0, CloseCommand, "close the module"},
-    {103, 103, P::D, 0, 0, HelpCommand, "module help"},
     {1007, 1007, P::T, kStepNoDesignationClear, 0, RedrawSheetCommand, "redraw the sheet"},
     {8805, 8805, P::Own, 0, 0, TreePageOfSeriesCommand, "go to page of the page tree"},
     {13501, 13501, P::B, 0, 0, ChartDialogCommand, "chart dialog \"AramTablaBox\""},

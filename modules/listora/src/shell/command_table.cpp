@@ -43,14 +43,6 @@ void CloseLists() {
   common::Module().resources = nullptr;
 }
 
-CommandResult CloseCommand(const Command& c) {
-  if (CloseOnRequest(ListsBinding())) SetPlansWiewCommand(c.id);
-  return Consumed();
-}
-CommandResult HelpCommand(const Command&) {
-  OpenModuleHelp(ListsBinding());
-  return Consumed();
-}
 CommandResult AboutCommand(const Command& c) {
   BoxAbout(c.window, Resources(), kAboutTitle, kListsModuleVersion);
   return Consumed();
@@ -82,10 +74,6 @@ CommandResult ListDialog(const Command& c) {
 }
 
 const CommandEntry kTable[] = {
-    {101, 101, P::Own, 0, 0, CloseCommand, "close the module"},
-    {21002, 21002, P::Own, 0, 0, CloseCommand, "close the module"},
-    {21004, 21004, P::Own, 0, 0, CloseCommand, "close the module"},
-    {103, 103, P::D, 0, 0, HelpCommand, "module help"},
     {1003, 1003, P::B, 0, 0, SaveListPage, "save the page"},
     {1007, 1007, P::T, kStepNoDesignationClear, 0, RedrawCommand, "redraw the sheet"},
     {8805, 8805, P::Own, 0, 0, TreePageCommand, "page change of the page tool"},

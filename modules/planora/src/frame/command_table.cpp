@@ -28,16 +28,6 @@ using namespace drawmodule;  // the page-service handlers
 constexpr int kAboutTitleString = 1;
 constexpr int kSheetRedraw = 4;
 
-CommandResult CloseCommand(const Command& c) {
-  if (drawmodule::CloseOnRequest(PlanoraBinding())) drawmodule::SetPlansWiewCommand(c.id);
-  return Consumed();
-}
-
-CommandResult HelpCommand(const Command&) {
-  drawmodule::OpenModuleHelp(PlanoraBinding());
-  return Consumed();
-}
-
 CommandResult AboutCommand(const Command& c) {
   BoxAbout(c.window, Resources(), kAboutTitleString, kVersionText);
   return Consumed();
@@ -70,10 +60,6 @@ CommandResult DocumentListCommand(const Command&) {
 }
 
 const CommandEntry kTable[] = {
-    {101, 101, P::Own, 0, 0, CloseCommand, "close the module"},
-    {21002, 21002, P::Own, 0, 0, CloseCommand, "close the module"},
-    {21004, 21004, P::Own, 0, 0, CloseCommand, "close the module"},
-    {103, 103, P::D, 0, 0, HelpCommand, "module help"},
     {1007, 1007, P::T, kStepNoDesignationClear, 0, RedrawSheetCommand, "redraw the sheet"},
     {13007, 13007, P::B, 0, 0, RegistryStampCommand, "stamp dialog \"PecsetDialogBox\""},
     {13755, 13755, P::C, kStepDesignationClearZero, 0, RegistryDialogCommand, "plan registry \"RajzjegyzekBox\""},

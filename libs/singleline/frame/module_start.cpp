@@ -33,6 +33,7 @@
 #include "libs/drawmodule/module_close.h"
 #include "libs/drawmodule/module_menu.h"
 #include "libs/drawmodule/module_start.h"
+#include "libs/drawmodule/work_blocks.h"
 #include "libs/singleline/build.h"
 #include "element_callbacks.h"
 #include "linova_state.h"
@@ -52,30 +53,9 @@ constexpr int kMenuBarPosition = 1;
 constexpr int kSingleLineSymbols = 1;
 constexpr int kMaxPages = 512;
 
-constexpr DWORD kFieldDescriptionBytes = 27036;
-constexpr DWORD kDesignationCodeBytes = 1542;
-constexpr DWORD kCodeDeviceBytes = 7453;
-constexpr DWORD kDeviceWorkBytes = 14609;
-constexpr DWORD kSymbolPartBytes = 631414;
-constexpr DWORD kTerminalPointBytes = 149850;
-
 QualifiedVersions& PlanVersions() {
   static QualifiedVersions versions;
   return versions;
-}
-
-bool AllocWorkBlocks() {
-  ModuleBlocks& b = State().blocks;
-  return ZarvoMemLock(&b.designationCodes, kDesignationCodeBytes) && ZarvoMemLock(&b.codeDevices, kCodeDeviceBytes) &&
-         ZarvoMemLock(&b.deviceWork, kDeviceWorkBytes) && ZarvoMemLock(&b.symbolParts, kSymbolPartBytes) &&
-         ZarvoMemLock(&b.terminalPoints, kTerminalPointBytes);
-}
-
-void FreeBlocks() {
-  ModuleBlocks& b = State().blocks;
-  for (void** block : {&b.fieldDescriptions, &b.designationCodes, &b.codeDevices, &b.deviceWork, &b.symbolParts,
-                       &b.terminalPoints})
-    ZarvoMemFree(block);
 }
 
 void InstallHostCallbacks(bool on) {
@@ -119,7 +99,7 @@ int OpenSingleLineModule() {
   const std::string folder = common::HostInstallRoot() + "ZarvoWin32\\";
   if (DataBaseStart(MainWindow(), Host() ? Host()->language_code : "", folder.c_str()) < 0) return 1;
   LoadModuleTexts();
-  if (!ZarvoMemLock(&m.blocks.fieldDescriptions, kFieldDescriptionBytes)) return 1;
+  if (!ZarvoMemLock(&m.blocks.fieldDescriptions, drawmodule::kFieldDescriptionBytes)) return 1;
   const int opened = OpenModuleFieldData();
   m.projectOpenedAtStart = common::Stores().projectOpen ? 1 : 0;
   if (opened != 0) return 1;
@@ -172,7 +152,7 @@ int StartSingleLineData() {
   if (LoadSzerhelyRecords() == -1) return 1;
   LoadDataBaseState(common::MasterDataFolder(), &common::DataSystemState());
   if (OpenQualifiedDataBase_Symbol(MainWindow(), kSingleLineSymbols) < 0) return 1;
-  if (!AllocWorkBlocks()) return 1;
+  if (!drawmodule::LockDeviceWorkBlocks(State().blocks)) return 1;
   TakeSingleLinePageState();
   const ProjectSettingsRecord* settings = Settings();
   State().currentFieldIndex = settings ? settings->current_field - 1 : -1;
@@ -219,7 +199,7 @@ void CloseSingleLineModule() {
   m.projectOpenedAtStart = 0;
   WriteSymbolLineSettings();
   FreeEmblemMemory();
-  FreeBlocks();
+  drawmodule::FreeDeviceWorkBlocks(State().blocks);
   RemoveSingleLineMenu();
   SetSTROVAModulGrid(build.gridSlot);
   ChangeSTROVANToolBar(0, 0);

@@ -11,6 +11,8 @@
 
 #include "common/entry/analysis_state_block.h"
 
+#include "libs/drawmodule/work_blocks.h"
+
 struct ApplDllVezMu;
 struct Ond;
 struct ProjectSettingsRecord;
@@ -23,15 +25,8 @@ constexpr int kCableTables = 4;   // ... of the cable-table sheets
 constexpr int kModuleCommand = 32107;
 constexpr char kVersionText[] = "V10.1.231121";
 
-// The module's memory blocks, held while it is loaded (zero-filled at start, freed at exit).
-struct ModuleBlocks {
-  void* pageTitles = nullptr;         // 27036 bytes: the field description and page-title block
-  void* designationCodes = nullptr;   // 1542: 257 entries of 6 bytes
-  void* codeDevices = nullptr;        // 7453: 257 entries of 29 bytes
-  void* deviceWork = nullptr;         // 14609: the device work record
-  void* symbolParts = nullptr;        // 631414: the device's symbol-part table
-  void* terminalPoints = nullptr;     // 149850: its terminal-point table
-};
+// The module's memory blocks, held while it is loaded.
+using ModuleBlocks = drawmodule::DeviceWorkBlocks;
 
 struct ModuleState {
   char helpPath[MAX_PATH] = {0};  // the window help "CircuitTable"

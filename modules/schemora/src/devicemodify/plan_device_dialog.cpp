@@ -20,6 +20,7 @@
 #include "libs/devicedialogs/device_record_ops.h"
 #include "libs/devicedialogs/device_work_state.h"
 #include "libs/devicedialogs/nominal_data.h"
+#include "libs/devicedialogs/plan_sign_list.h"
 #include "device_edit_controls.h"
 #include "device_parts_append.h"
 #include "frame/circuit_state.h"
@@ -52,6 +53,7 @@ DialogState& S() {
 }
 
 constexpr int kDesignationButton = 10404;
+constexpr int kRenameHelpTopic = 251;
 
 int Unit() { return common::Stores().fieldUnit; }
 
@@ -151,6 +153,28 @@ void LoadCode(HWND dialog) {
   if (d.codeIndex >= 0) SendDlgItemMessageA(dialog, kPlanCodeList, LB_SETCURSEL, static_cast<WPARAM>(d.codeIndex), 0);
 }
 
+// After the code was renamed: the rename read every device of the code into the current device
+// and has refilled the lists, so the code in hand takes the new text and the current row's device
+// is read and shown again from its record.
+void ShowRenamedCode(HWND dialog) {
+  PlanDeviceSession& s = PlanDevices();
+  DeviceDialogState& d = DeviceDialog();
+  memset(s.code, 0, sizeof s.code);
+  memcpy(s.code, d.designationCode, strnlen(d.designationCode, 3));
+  const int row = s.currentRow;
+  S().devices.item_count = RowCount();
+  for (int r = 0; r < RowCount() && r < DESIGNATION_GROUP_ITEMS; ++r) RefreshRow(r);
+  s.currentRow = -1;
+  d.currentListEntry = -1;
+  d.device = kNoDevice;
+  if (row < 0 || row >= RowCount()) {
+    ShowDeviceInEditControls(dialog, -1);
+    return;
+  }
+  ListControlSetSingleSelection(S().list, &S().devices, row, 1);
+  DevicePlanRowSelected(dialog, row);
+}
+
 // The edits of the current device taken into it (question 127 with ask); 1 when declined.
 int TakeEdits(HWND dialog, int ask) { return DeviceDialog().device > 0 ? ApplyDeviceDialogToRecord(dialog, ask) : 0; }
 
@@ -232,7 +256,7 @@ void OnCommand(HWND dialog, int id, int code) {
       TakeEdits(dialog, 1);
       RefreshRow(PlanDevices().currentRow);
       ShowEditsInRow(dialog);
-      ReportNotBuilt(kDesignationButton, "designation modify dialog \"ShowTervModositBox\"");
+      if (ShowTervModositBox(dialog, kRenameHelpTopic) == 1) ShowRenamedCode(dialog);
       return;
     case kEditAppendParts:
       AppendDeviceParts(dialog, 1);

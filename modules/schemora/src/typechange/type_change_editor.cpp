@@ -31,6 +31,7 @@
 #include "devices/type_change_matching.h"
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
+#include "frame/feature_steps.h"
 #include "typechange/type_change_data.h"
 #include "typechange/type_change_dialog.h"
 
@@ -78,13 +79,6 @@ struct EditorState {
 EditorState& E() {
   static EditorState state;
   return state;
-}
-
-// The type-change options dialog comes with the module settings.
-int ShowDeviceTypeChangeModeBox(HWND owner) {
-  (void)owner;
-  ReportNotBuilt(kOptions, "type change options \"ShowDeviceTypeChangeModeBox\"");
-  return 0;
 }
 
 void ReadSymbolName(int symbol, char out[37]) {

@@ -13,6 +13,7 @@
 
 #include "../devices/device_store_fixture.h"
 #include "devicemodify/plan_device_dialog.h"
+#include "libs/devicedialogs/label_plate_dialog.h"
 #include "records/system_state_block.h"
 
 namespace schemoratest {
@@ -21,6 +22,7 @@ namespace {
 using namespace schemora;
 using standin::ui::AnswerNextDialog;
 using standin::ui::RunCode;
+using standin::ui::TypeText;
 
 class PlanDeviceDialog : public DeviceStoreFixture {
  protected:
@@ -138,6 +140,52 @@ TEST_F(PlanDeviceDialog, OkTakesTheEditsOfTheCurrentDevice) {
   ReadDeviceWorkRecord(Unit(), 5, 1, 1);
   EXPECT_STREQ(common::CurrentDevice().deviceName, "Fan");
   EXPECT_EQ(common::CurrentDevice().flags[0], 1);
+}
+
+// 10404 renames the code in hand: every device of the code takes the new code, the dialog goes on
+// with the new code and the same device, and what it writes afterwards is that device's record
+// (the rename reads each device of the code into the current device).
+TEST_F(PlanDeviceDialog, TheDesignationButtonRenamesTheCodeAndKeepsTheDeviceInHand) {
+  std::string code, rowDevice;
+  int device = 0;
+  AnswerNextDialog("KeszTervModBox", IDOK, {RunCode([&](HWND d) {
+                     DevicePlanRowSelected(d, 1);
+                     ASSERT_EQ(DeviceDialog().device, 6);
+                     Rename(d, "Fan");
+                     SendMessageA(d, WM_COMMAND, 10404, 0);
+                     code = PlanDevices().code;
+                     device = DeviceDialog().device;
+                     rowDevice = common::CurrentDevice().designation;
+                     Rename(d, "Fan 2");
+                   })});
+  AnswerNextDialog("TervModositBox", IDOK, {TypeText(1511, "M")});
+  OpenPlanDeviceModifyDialog();
+  EXPECT_EQ(standin::ui::Pending(), 0u) << "the rename dialog was opened";
+  EXPECT_EQ(code, "M");
+  EXPECT_EQ(device, 6);
+  EXPECT_EQ(rowDevice, "M2") << "the device in hand read again after the rename";
+  EXPECT_EQ(StoredName(6), "Fan 2");
+  EXPECT_STREQ(common::CurrentDevice().designation, "M2");
+  EXPECT_STREQ(common::CurrentDevice().designationCode, "M");
+  EXPECT_EQ(StoredName(5), "");
+  EXPECT_STREQ(common::CurrentDevice().designation, "M1") << "the other device of the code renamed too";
+  EXPECT_EQ(GroupOf("M"), (std::vector<int>{5, 6}));
+  EXPECT_EQ(CodeIndex("K"), -1);
+}
+
+// 10505: the label table opened on the typed name; what it leaves is taken into the device.
+TEST_F(PlanDeviceDialog, TheLabelTableIsTakenIntoTheDevice) {
+  AnswerNextDialog("KeszTervModBox", IDOK, {RunCode([&](HWND d) {
+                     SetDlgItemTextA(d, 10409, "Pump");
+                     SendMessageA(d, WM_COMMAND, 10505, 0);
+                   })});
+  AnswerNextDialog("Felirati_Tabla_Box", IDOK, {standin::ui::ClickOn(32101)});
+  OpenPlanDeviceModifyDialog();
+  EXPECT_EQ(standin::ui::Pending(), 0u) << "the label table was opened";
+  EXPECT_EQ(StoredName(5), "Pump");
+  const LabelPlateRecord& plate = *reinterpret_cast<const LabelPlateRecord*>(common::CurrentDevice().block_13498);
+  EXPECT_EQ(plate.plateFlags & 1, 1) << "the label plate switched on in the table";
+  EXPECT_DOUBLE_EQ(plate.width, 100.0);
 }
 
 TEST_F(PlanDeviceDialog, OpensOnTheCodeInHandOrThePlansFirstCode) {

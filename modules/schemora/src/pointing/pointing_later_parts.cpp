@@ -34,14 +34,4 @@ int RemoveBoxDeviceTerminal(int column, int row, int device) {
 int AssignDeviceToSymbol(int column, int row, int symbol, int highlight) {
   return AssignDeviceToPlacedSymbol(column, row, symbol, highlight);
 }
-int DeleteTerminalLineAtPoint(double, double) {
-  ReportNotBuilt(13036, "terminal line delete \"DeleteTerminalLineAtPoint\"");
-  return 0;
-}
-int ChangeWireLineTypeAtPoint(double, double) {
-  ReportNotBuilt(13030, "wire line type change \"ChangeWireLineTypeAtPoint\"");
-  MessageBeep(0);
-  return 0;
-}
-
 }  // namespace schemora

@@ -19,9 +19,5 @@ int AssignDeviceToSymbol(int column, int row, int symbol, int highlight);
 void PlaceIdentifierMark(int column, int row);
 void DeletePlaceIdentifierMark(int column, int row);
 void RotatePlaceNameMark(int column, int row);
-// Terminal strips: the terminal connection line at a point (1 when one was found and deleted).
-int DeleteTerminalLineAtPoint(double x, double y);
-// Drawn wire lines: the wire type of the line at the point changed; non-zero ends the command.
-int ChangeWireLineTypeAtPoint(double x, double y);
 
 }  // namespace schemora

@@ -61,14 +61,7 @@ constexpr int kNameChars = 30;
 const char kHistoryFile[] = "TerminalsName.Ini";
 const char kHistorySection[] = "AparatNames";
 
-// The buttons whose editors come later: each says so on the message line.
-struct LaterButton {
-  int id;
-  const char* subject;
-};
 constexpr int kProjectTypeChange = 1640;
-const LaterButton kLater[] = {
-};
 
 struct DialogExtras {
   ToolTipSet tips{};
@@ -174,11 +167,6 @@ void End(HWND dialog, int result, int code) {
 
 void OnCommand(HWND dialog, int id, int code) {
   DeviceDialogState& d = DeviceDialog();
-  for (const LaterButton& b : kLater)
-    if (b.id == id) {
-      ReportNotBuilt(id, b.subject);
-      return;
-    }
   switch (id) {
     case kProjectTypeChange:
       // Accepted with the list kept: this dialog closes and the change runs after it.

@@ -21,7 +21,6 @@
 #include "libs/devicedialogs/device_work_state.h"
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
-#include "frame/later_parts.h"
 #include "records/appl_dll_vez_mu.h"
 #include "libs/devicedialogs/sub_device_structure.h"
 
@@ -248,7 +247,6 @@ void ExchangeDevicePartMoveSettings(int read) {
   }
 }
 
-void LoadStoreDevicePartMoveSettings(int load) { ExchangeDevicePartMoveSettings(load); }
 
 std::string TypeWithNominalValues(const char* typeName, const char* nominalText) {
   std::string out = typeName ? typeName : "";

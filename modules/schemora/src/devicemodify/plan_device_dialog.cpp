@@ -10,6 +10,7 @@
 #include <hubrix/messages.h>
 #include <tabulon.h>
 
+#include "common/base/small_routines.h"
 #include "common/devices/device_model.h"
 #include "common/lists/list_editors.h"
 #include "common/project/project_store.h"
@@ -59,9 +60,13 @@ int Unit() { return common::Stores().fieldUnit; }
 
 int RowCount() { return S().list ? static_cast<int>(ListView_GetItemCount(S().list)) : 0; }
 
-// A row dropped on another: the move of the device in its group belongs to the device dialogs.
-void EndRowDrag() {
-  if (ListControlDragEnd() >= 0) ReportNotBuilt(kPlanDeviceList, "moving a device in its group \"MoveDeviceInGroup\"");
+void RefreshRow(int row);
+void ShowEditsInRow(HWND dialog);
+
+// A row dropped on another: the current device moves there in its code's group.
+void EndRowDrag(HWND dialog) {
+  const int target = ListControlDragEnd();
+  if (target >= 0) MoveDeviceInGroup(dialog, target);
 }
 
 bool RowDragAllowed() {
@@ -298,6 +303,33 @@ void ChoosePlanDeviceCode(HWND dialog, int index) {
   LoadCode(dialog);
 }
 
+void MoveDeviceInGroup(HWND dialog, int target) {
+  PlanDeviceSession& s = PlanDevices();
+  DeviceDialogState& d = DeviceDialog();
+  const int rows = std::min(RowCount(), DESIGNATION_GROUP_ITEMS);
+  const int from = s.currentRow >= 0 && s.currentRow < rows ? d.rowSlots[s.currentRow] : -1;
+  const int to = target >= 0 && target < rows ? d.rowSlots[target] : -1;
+  if (from < 0 || to < 0 || from >= d.deviceListCount || to >= d.deviceListCount) {
+    MessageBeep(0);
+    return;
+  }
+  if (from == to) return;
+  // The group's items between the two rows shift by one; the unlisted free items among them go
+  // with them, so the rows keep their order otherwise.
+  DesignationGroupItem scratch;
+  MoveRecordInArray(d.deviceList, static_cast<int>(sizeof scratch), from + 1, to + 1, &scratch);
+  d.currentListEntry = to;
+  s.groupChanged = 1;
+  if (!dialog) return;
+  FillDeviceListView(dialog);
+  S().devices.item_count = RowCount();
+  for (int row = 0; row < RowCount() && row < DESIGNATION_GROUP_ITEMS; ++row) RefreshRow(row);
+  s.currentRow = d.currentRow;
+  S().devices.current_item = s.currentRow;
+  if (s.currentRow >= 0) ListControlSetSingleSelection(S().list, &S().devices, s.currentRow, 1);
+  ShowEditsInRow(dialog);
+}
+
 void DevicePlanRowSelected(HWND dialog, LPARAM item) {
   PlanDeviceSession& s = PlanDevices();
   DeviceDialogState& d = DeviceDialog();
@@ -425,7 +457,7 @@ INT_PTR CALLBACK PlanDeviceModifyDlgProc(HWND dialog, UINT message, WPARAM wPara
       return FALSE;
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
-      if (IsListControlDragActive()) EndRowDrag();
+      if (IsListControlDragActive()) EndRowDrag(dialog);
       return FALSE;
     case WM_DRAWITEM: {
       const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);

@@ -188,6 +188,45 @@ TEST_F(PlanDeviceDialog, TheLabelTableIsTakenIntoTheDevice) {
   EXPECT_DOUBLE_EQ(plate.width, 100.0);
 }
 
+// A row of the device list dragged onto another: with the plan writable the device takes that
+// place in its code's group, stored with OK; without, nothing moves.
+TEST_F(PlanDeviceDialog, ADraggedDeviceTakesTheRowItIsDroppedOn) {
+  const auto drag = [](HWND d) {
+    HWND list = GetDlgItem(d, kPlanDeviceList);
+    NMLISTVIEW begin{};
+    begin.hdr.hwndFrom = list;
+    begin.hdr.idFrom = kPlanDeviceList;
+    begin.hdr.code = LVN_BEGINDRAG;
+    begin.iItem = 0;
+    SendMessageA(d, WM_NOTIFY, kPlanDeviceList, reinterpret_cast<LPARAM>(&begin));
+    RECT row{};
+    ListView_GetItemRect(list, 1, &row, LVIR_BOUNDS);
+    POINT at = {row.left + 10, (row.top + row.bottom) / 2};
+    MapWindowPoints(list, d, &at, 1);
+    SendMessageA(d, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+    SendMessageA(d, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+  };
+  struct Case {
+    int writable;
+    std::vector<int> group;
+  } cases[] = {{0, {5, 6}}, {1, {6, 5}}};
+  for (const Case& c : cases) {
+    host->plan_writable = c.writable;
+    PlanDevices() = PlanDeviceSession();
+    strcpy(PlanDevices().code, "K");
+    int device = 0;
+    std::string firstRow;
+    AnswerNextDialog("KeszTervModBox", IDOK, {RunCode(drag), RunCode([&](HWND d) {
+                                                device = DeviceDialog().device;
+                                                firstRow = Cell(d, 0, 0) + Cell(d, 0, 1) + Cell(d, 0, 2) + Cell(d, 0, 3);
+                                              })});
+    OpenPlanDeviceModifyDialog();
+    EXPECT_EQ(GroupOf("K"), c.group) << c.writable;
+    EXPECT_EQ(device, 5) << "the dragged device stays the one in hand";
+    EXPECT_NE(firstRow.find(c.writable ? "K2" : "K1"), std::string::npos) << firstRow;
+  }
+}
+
 TEST_F(PlanDeviceDialog, OpensOnTheCodeInHandOrThePlansFirstCode) {
   const std::string first = common::Devices().codes[0].code;
   struct Case {

@@ -24,7 +24,7 @@
 #include "pointing/modify_by_pointing.h"
 #include "pointing/pointed_cells.h"
 #include "devicemodify/symbol_exchange.h"
-#include "pointing/pointing_later_parts.h"
+#include "pointing/pointed_editors.h"
 #include "potentials/potential_commands.h"
 #include "potentials/potential_context.h"
 #include "libs/sheet/sheet_host.h"

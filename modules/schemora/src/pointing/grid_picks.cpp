@@ -22,7 +22,7 @@
 #include "libs/sheet/symbol_cells.h"
 #include "libs/sheet/logical_page.h"
 #include "pointing/pointed_cells.h"
-#include "pointing/pointing_later_parts.h"
+#include "pointing/pointed_editors.h"
 #include "terminals/links_box.h"
 #include "potentials/cell_potentials.h"
 #include "potentials/potential_commands.h"

@@ -22,7 +22,7 @@
 #include "pageconnect/page_connect_element.h"
 #include "pageconnect/page_link.h"
 #include "pointing/pointed_cells.h"
-#include "pointing/pointing_later_parts.h"
+#include "pointing/pointed_editors.h"
 #include "wires/wire_line_commands.h"
 #include "potentials/cell_potentials.h"
 #include "potentials/potential_commands.h"

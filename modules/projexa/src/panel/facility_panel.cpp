@@ -11,7 +11,6 @@
 #include "facility/open_facility.h"
 #include "records/ond.h"
 #include "records/system_state_block.h"
-#include "core/later_parts.h"
 #include "planlist/field_plan_open.h"
 #include "core/projexa_state.h"
 #include "storedata/store_data.h"

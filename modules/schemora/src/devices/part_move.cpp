@@ -135,10 +135,7 @@ int SymbolPartFollowUp(HWND dialog) {
   d.symbolPartsChanged = d.boxPartsChanged = 0;
   d.device = kDeviceBeingEntered;
   d.entry.takenEntry = d.entry.takenDevice = -1;
-  if (!PartMoveDialogs().deviceEntry) {
-    ReportNotBuilt(1627, "device entry \"KeszulekMegadBox\"");
-    return 0;
-  }
+  if (!PartMoveDialogs().deviceEntry) return 0;
   return DialogBoxParamA(Resources(), "KeszulekMegadBox", dialog, PartMoveDialogs().deviceEntry, 0) ? 1 : 0;
 }
 

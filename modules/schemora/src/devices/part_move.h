@@ -25,7 +25,7 @@ DevicePartMoveSettings& PartMoveSettings();
 void ExchangeDevicePartMoveSettings(int read);
 
 // The device entry dialog "KeszulekMegadBox" that names the target of a symbol part moved alone;
-// the new-device code registers it at the module start (until then the move says "not built yet").
+// the new-device code registers it at the module start (without it the move is refused).
 struct PartMoveServices {
   DLGPROC deviceEntry = nullptr;
 };

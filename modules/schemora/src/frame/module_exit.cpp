@@ -13,7 +13,6 @@
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_settings.h"
 #include "feature_steps.h"
-#include "devices/part_move.h"
 #include "libs/elementtool/element_tool_frame.h"
 #include "module_frame.h"
 #include "records/appl_dll_vez_mu.h"

@@ -30,7 +30,6 @@
 #include "common/titleblock/stamp_data.h"
 #include "dispatch.h"
 #include "feature_steps.h"
-#include "devices/part_move.h"
 #include "libs/drawmodule/module_start.h"
 #include "module_frame.h"
 #include "records/appl_dll_vez_mu.h"

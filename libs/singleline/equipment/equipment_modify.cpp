@@ -348,13 +348,7 @@ bool LoadModifiedDevice(int device) {
   memcpy(d.typeName, w.typeName, sizeof d.typeName - 1);
   memset(d.nominalText, 0, sizeof d.nominalText);
   memcpy(d.nominalText, w.nominalText, sizeof d.nominalText - 1);
-  snprintf(d.designation, sizeof d.designation, "%.*s", static_cast<int>(sizeof w.designation), w.designation);
-  snprintf(d.designationCode, sizeof d.designationCode, "%.*s", static_cast<int>(sizeof w.designationCode),
-           w.designationCode);
-  const size_t code = strlen(d.designationCode);
-  memset(d.designationNumber, 0, sizeof d.designationNumber);
-  if (strncmp(d.designation, d.designationCode, code) == 0)
-    snprintf(d.designationNumber, sizeof d.designationNumber, "%s", d.designation + code);
+  schemora::TakeRecordDesignation(w);
   // The device's group item keeps the device's place and panel when it is filed anew.
   d.cellPlace = w.placeNumber;
   d.cellPanel = w.panelNumber;

@@ -6,6 +6,7 @@
 #include <string.h>
 
 #include <tabulon.h>
+#include <testsupport/default_cable.h>
 
 #include "libs/singleline/frame/element_callbacks.h"
 #include "common/fieldfiles/cable_file.h"
@@ -44,12 +45,7 @@ class ModuleFrame : public FrameFixture {
 // type as it is (it is not reset to "no type"), the check staying open for a later record.
 TEST_F(ModuleFrame, TheDefaultCableTypeSurvivesAMakersDatabaseThatCannotBeOpened) {
   Enter();
-  settings.cable_type_check_state = 0;
-  settings.default_cable_type_index = 4;
-  settings.default_cable_construction_index = 6;
-  strcpy(settings.default_cable_type_name, "NYY");
-  strcpy(settings.default_cable_construction_name, "4x2.5");
-  strcpy(settings.default_cable_maker_name, "Maker");
+  testsupport::ChooseMakersDefaultCable(settings);
   settings.cable_core_count = 4;
   hubrix_double::SetResult("OpenQualifiedDataBase_Manufacturer", 5);
   common::FillCableRecordFromDefaults();

@@ -16,6 +16,7 @@
 #include <standin/ui_script.h>
 #include <drawcore.h>
 #include <tabulon.h>
+#include <testsupport/default_cable.h>
 
 #include "common/devices/device_model.h"
 #include "common/fieldfiles/cable_file.h"
@@ -563,15 +564,7 @@ TEST_F(PruningCommandTest, TheCablesAreReadWithoutTheDefaultCableCheck) {
   Enter();
   hubrix_double::SetResult("OpenQualifiedDataBase_Manufacturer", 5);
   // The facility's settings as the options dialog finds them loaded.
-  Prune(IDOK, {standin::ui::RunCode([&](HWND) {
-          settings.cable_type_check_state = 0;
-          settings.default_cable_type_index = 4;
-          settings.default_cable_construction_index = 6;
-          strcpy(settings.default_cable_type_name, "NYY");
-          strcpy(settings.default_cable_construction_name, "4x2.5");
-          strcpy(settings.default_cable_maker_name, "Maker");
-        })},
-        true);
+  Prune(IDOK, {standin::ui::RunCode([&](HWND) { testsupport::ChooseMakersDefaultCable(settings); })}, true);
   ASSERT_EQ(DataBaseUnitOpen(31, (std::string(kPruningRunAll) + "Kabelek.Msf").c_str(), 0), 0);
   EXPECT_EQ(Listed(31, 1, 1, "CableConstruct_V10.0", 21, 31), std::vector<int>{3}) << "the cable was read";
   DataBaseUnitClose(31);

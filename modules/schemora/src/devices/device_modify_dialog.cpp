@@ -416,14 +416,7 @@ void ReadModifyDialogFields(HWND dialog) {
   memcpy(d.name, w.deviceName, strnlen(w.deviceName, 30));
   memcpy(d.typeName, w.typeName, sizeof d.typeName);
   memcpy(d.nominalText, w.nominalText, sizeof d.nominalText);
-  memset(d.designationCode, 0, sizeof d.designationCode);
-  memcpy(d.designationCode, w.designationCode, strnlen(w.designationCode, 3));
-  memset(d.designation, 0, sizeof d.designation);
-  memcpy(d.designation, w.designation, strnlen(w.designation, sizeof w.designation));
-  const size_t code = strlen(d.designationCode);
-  memset(d.designationNumber, 0, sizeof d.designationNumber);
-  if (strncmp(d.designation, d.designationCode, code) == 0)
-    snprintf(d.designationNumber, sizeof d.designationNumber, "%s", d.designation + code);
+  TakeRecordDesignation(w);
   d.options = w.value_5861;
   d.options1501 = w.value_14269;
   d.panelPosition = w.panelPosition;

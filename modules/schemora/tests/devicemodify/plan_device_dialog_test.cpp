@@ -9,6 +9,7 @@
 
 #include <commctrl.h>
 #include <standin/ui_script.h>
+#include <testsupport/list_row_drag.h>
 #include <testsupport/scratch.h>
 
 #include "../devices/device_store_fixture.h"
@@ -191,21 +192,6 @@ TEST_F(PlanDeviceDialog, TheLabelTableIsTakenIntoTheDevice) {
 // A row of the device list dragged onto another: with the plan writable the device takes that
 // place in its code's group, stored with OK; without, nothing moves.
 TEST_F(PlanDeviceDialog, ADraggedDeviceTakesTheRowItIsDroppedOn) {
-  const auto drag = [](HWND d) {
-    HWND list = GetDlgItem(d, kPlanDeviceList);
-    NMLISTVIEW begin{};
-    begin.hdr.hwndFrom = list;
-    begin.hdr.idFrom = kPlanDeviceList;
-    begin.hdr.code = LVN_BEGINDRAG;
-    begin.iItem = 0;
-    SendMessageA(d, WM_NOTIFY, kPlanDeviceList, reinterpret_cast<LPARAM>(&begin));
-    RECT row{};
-    ListView_GetItemRect(list, 1, &row, LVIR_BOUNDS);
-    POINT at = {row.left + 10, (row.top + row.bottom) / 2};
-    MapWindowPoints(list, d, &at, 1);
-    SendMessageA(d, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(at.x, at.y));
-    SendMessageA(d, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
-  };
   struct Case {
     int writable;
     std::vector<int> group;
@@ -216,7 +202,7 @@ TEST_F(PlanDeviceDialog, ADraggedDeviceTakesTheRowItIsDroppedOn) {
     strcpy(PlanDevices().code, "K");
     int device = 0;
     std::string firstRow;
-    AnswerNextDialog("KeszTervModBox", IDOK, {RunCode(drag), RunCode([&](HWND d) {
+    AnswerNextDialog("KeszTervModBox", IDOK, {testsupport::DragListRow(kPlanDeviceList, 0, 1), RunCode([&](HWND d) {
                                                 device = DeviceDialog().device;
                                                 firstRow = Cell(d, 0, 0) + Cell(d, 0, 1) + Cell(d, 0, 2) + Cell(d, 0, 3);
                                               })});

@@ -151,7 +151,10 @@ ManufacturerRef OldMaker() {
 }
 
 // The type-change options beside their button; non-zero when they were changed.
-int OpenOptions(HWND dialog, int button) { return ShowDeviceTypeChangeModeBox(GetDlgItem(dialog, button)); }
+int OpenOptions(HWND dialog, int button) {
+  SetDialogAnchor(GetDlgItem(dialog, button));
+  return ShowDeviceTypeChangeModeBox(dialog);
+}
 
 // "[M] %i." above the plain numbers, "%i. ---> [M] %i." with a certified equivalent, else "%i.".
 std::string NumberText(int number, int equivalent) {

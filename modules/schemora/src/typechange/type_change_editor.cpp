@@ -17,6 +17,7 @@
 #include <hubrix/tooltips.h>
 #include <tabulon.h>
 
+#include "common/base/dialog_placement.h"
 #include "common/devices/device_model.h"
 #include "common/lists/list_control.h"
 #include "common/masterdata/connect_points.h"
@@ -399,7 +400,9 @@ INT_PTR CALLBACK MultiDeviceTypeChangeBoxProc(HWND dialog, UINT message, WPARAM 
         case kTargetProperties: GetQualifiedDataBase_Property(dialog, TypeChange().target.maker, kMakerKind, 0); break;
         case kRedirect: Redirect(dialog); break;
         case kOptions:
-          if (ShowDeviceTypeChangeModeBox(GetDlgItem(dialog, kOptions))) EndDialog(dialog, kOptionsChanged);
+          // The options beside their button; changed options match the entries again.
+          SetDialogAnchor(GetDlgItem(dialog, kOptions));
+          if (ShowDeviceTypeChangeModeBox(dialog)) EndDialog(dialog, kOptionsChanged);
           break;
         default: return FALSE;
       }

@@ -17,12 +17,17 @@ constexpr int kNoPlaceToChooseMessage = 58;
 
 }  // namespace
 
+void TakePlaceIntoDialogs(const PlaceAndPanel& place) {
+  common::PlanDataState& p = common::PlanData();
+  p.currentPlacePosition = ClampCurrentPlace(place.place, p.placeCount);
+  const MountingPlaceRecord* shown = p.placeCount > 0 ? common::PlaceAt(p.currentPlacePosition) : nullptr;
+  SetCurrentPlaceSlot(SlotOfPagePanel(shown ? shown->panel_kind : 0, place.panel));
+  BuildSzerhelyIndex();
+}
+
 int ChooseMountingPlace(HWND owner, PlaceAndPanel& current) {
   common::PlanDataState& p = common::PlanData();
-  p.currentPlacePosition = ClampCurrentPlace(current.place, p.placeCount);
-  const MountingPlaceRecord* shown = p.placeCount > 0 ? common::PlaceAt(p.currentPlacePosition) : nullptr;
-  SetCurrentPlaceSlot(SlotOfPagePanel(shown ? shown->panel_kind : 0, current.panel));
-  BuildSzerhelyIndex();
+  TakePlaceIntoDialogs(current);
   const INT_PTR result = RunPlaceChoiceDialog(owner);
   if (result != 1) return 0;
   const MountingPlaceRecord* place = p.placeCount > 0 ? common::PlaceAt(p.currentPlacePosition) : nullptr;

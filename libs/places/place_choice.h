@@ -13,6 +13,10 @@ struct PlaceAndPanel {
   int panel = 0;
 };
 
+// The place dialogs' current place and slot set from a carrier's place and panel (the place
+// clamped to the table), the place index built again.
+void TakePlaceIntoDialogs(const PlaceAndPanel& place);
+
 // "SzerhelyKivBox" opened on `current` (clamped to the table); the chosen place and panel go back
 // into `current` and into the plan state. 1 when a place was chosen; 0 when cancelled, or when
 // there is no place to choose (message 58), `current` then as it was.

@@ -17,12 +17,8 @@ namespace {
 
 // The page's current place and panel become the dialogs' current place and slot.
 void TakePagePlaceIntoDialogs() {
-  common::PlanDataState& p = common::PlanData();
   const sheet::LoadedPage& page = sheet::Loaded();
-  p.currentPlacePosition = ClampCurrentPlace(page.currentPlaceNumber, p.placeCount);
-  const MountingPlaceRecord* place = p.placeCount > 0 ? common::PlaceAt(p.currentPlacePosition) : nullptr;
-  SetCurrentPlaceSlot(SlotOfPagePanel(place ? place->panel_kind : 0, page.currentPlacePanel));
-  BuildSzerhelyIndex();
+  TakePlaceIntoDialogs(PlaceAndPanel{page.currentPlaceNumber, page.currentPlacePanel});
 }
 
 void WritePagePlaceToPlanState() {

@@ -25,6 +25,7 @@
 #include "libs/singleline/equipment/label_templates.h"
 #include "libs/singleline/equipment/single_line_devices.h"
 #include "libs/singleline/frame/linova_state.h"
+#include "libs/places/place_dialogs.h"
 #include "libs/singleline/places/place_entry.h"
 #include "libs/devicedialogs/designation_groups.h"
 #include "libs/devicedialogs/designation_picker.h"
@@ -463,6 +464,7 @@ int ModifyEquipmentDialog(int highlight) {
     uint8_t statePanel = state ? state->place_panel : 0;
     ~KeptPlace() {
       p.currentPlacePosition = position, p.panelMode = slot, p.currentPlaceNumber = number;
+      schemora::SetCurrentPlaceSlot(slot);
       if (state) state->place_number = statePlace, state->place_panel = statePanel;
     }
   } kept;

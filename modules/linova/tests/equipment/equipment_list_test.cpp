@@ -26,7 +26,7 @@
 #include "common/project/project_paths.h"
 #include "libs/singleline/drawing/equipment_positions.h"
 #include "equipment/equipment_dialog_fixture.h"
-#include "equipment/list_row_drag.h"
+#include <testsupport/list_row_drag.h>
 #include "libs/singleline/equipment/equipment_list.h"
 #include "libs/singleline/equipment/equipment_model.h"
 #include "libs/singleline/equipment/equipment_refresh.h"
@@ -43,6 +43,8 @@
 
 namespace linovatest {
 namespace {
+
+using testsupport::DragListRow;
 
 using standin::ui::ClickOn;
 using standin::ui::PickRow;

@@ -16,13 +16,15 @@
 #include <windows.h>
 
 #include "equipment/equipment_dialog_fixture.h"
-#include "equipment/list_row_drag.h"
+#include <testsupport/list_row_drag.h>
 #include "libs/singleline/equipment/equipment_entry.h"
 #include "libs/singleline/equipment/label_template_dialog.h"
 #include "libs/singleline/equipment/label_templates.h"
 
 namespace linovatest {
 namespace {
+
+using testsupport::DragListRow;
 
 using standin::ui::ClickOn;
 using standin::ui::PickRow;

@@ -18,7 +18,6 @@ using drawmodule::CommandEntry;
 using drawmodule::CommandHandler;
 using drawmodule::CommandResult;
 using drawmodule::Consumed;
-using drawmodule::NotBuiltYet;
 using drawmodule::PassToHost;
 using drawmodule::PreSteps;
 using drawmodule::ReportNotBuilt;

@@ -21,6 +21,9 @@ void HookSheetRedraw(int on);
 // elementtool/: the module request callback into the host record's element callback slot and the
 // designation float menu builder into Ond's slot (the exit clears both).
 void InstallElementToolCallbacks();
+// The device part move's settings (devices/part_move.cpp): read 1 reads "Mode" and "Delete" (module
+// start); read 0 writes the changed ones (module close).
+void ExchangeDevicePartMoveSettings(int read);
 
 // The plan wire table of the current field (libs/sheet), read at the init and after every change
 // of the current field.

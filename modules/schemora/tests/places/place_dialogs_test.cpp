@@ -11,6 +11,7 @@
 #include <standin/ui_script.h>
 #include <tabulon.h>
 #include <tabulon_testing.h>
+#include <testsupport/list_row_drag.h>
 
 #include "../devices/editor_steps.h"
 #include "common/lists/list_control.h"
@@ -436,21 +437,7 @@ TEST_F(PlaceDialogs, TheListsCellsAreEditedInPlaceAndTheEditWalksDownTheRows) {
 }
 
 TEST_F(PlaceDialogs, ADraggedPlaceMovesToTheRowItIsDroppedOnWhileTheFieldStoreMayBeWritten) {
-  const auto drag = [](HWND d) {
-    HWND list = GetDlgItem(d, 10201);
-    NMLISTVIEW begin{};
-    begin.hdr.hwndFrom = list;
-    begin.hdr.idFrom = 10201;
-    begin.hdr.code = LVN_BEGINDRAG;
-    SendMessageA(d, WM_NOTIFY, 10201, reinterpret_cast<LPARAM>(&begin));
-    RECT row{};
-    row.left = LVIR_BOUNDS;
-    SendMessageA(list, LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&row));
-    POINT at = {row.left + 10, (row.top + row.bottom) / 2};
-    MapWindowPoints(list, d, &at, 1);
-    SendMessageA(d, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(at.x, at.y));
-    SendMessageA(d, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
-  };
+  const standin::ui::ControlAction drag = testsupport::DragListRow(10201, 0, 0);
   struct Case {
     int writable;
     int numberOfC;
@@ -462,10 +449,10 @@ TEST_F(PlaceDialogs, ADraggedPlaceMovesToTheRowItIsDroppedOnWhileTheFieldStoreMa
       ond->field_store_writable = c.writable;
       if (inOrderDialog) {
         AnswerNextDialog("SzerhelyMegadBox", IDOK, {ClickOn(10215)});
-        AnswerNextDialog("SzerhelyRendezBox", IDOK, {RunCode(drag)});
+        AnswerNextDialog("SzerhelyRendezBox", IDOK, {drag});
         RunMountingPlaceDialog(MainWindow());
       } else {
-        Define({RunCode(drag)}, IDOK);
+        Define({drag}, IDOK);
       }
       EXPECT_EQ(common::PlanData().places[2].place_number, c.numberOfC) << c.writable << inOrderDialog;
       EXPECT_EQ(common::PlanData().places[0].place_number, c.writable ? 2 : 1) << c.writable << inOrderDialog;

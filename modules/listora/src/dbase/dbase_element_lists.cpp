@@ -30,7 +30,7 @@ namespace listora {
 namespace {
 
 constexpr int kDbfWriteFailedString = 203;
-constexpr int kDbfFieldTooSmallString = 204;
+constexpr int kDbfFieldTooSmallString = 224;  // the link check reports by 204
 constexpr int kLinkedItemGroups = 12;
 constexpr int kMakerNameBytes = 24;
 constexpr int kMakerRefBytes = 33;

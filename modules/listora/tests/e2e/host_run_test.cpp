@@ -251,7 +251,7 @@ TEST(ListoraInTheHost, ARunFromTheHubWritesTheListsIntoTheScopesListFolder) {
   const std::string report = ReadAll(list + "DataListError.txt");
   EXPECT_NE(report.find("       Keret lista"), std::string::npos) << "the frame list is built" << report;
   size_t conflicts = 0;
-  for (size_t at = report.find(":[ 224]: "); at != std::string::npos; at = report.find(":[ 224]: ", at + 1)) ++conflicts;
+  for (size_t at = report.find(":[ 204]: "); at != std::string::npos; at = report.find(":[ 204]: ", at + 1)) ++conflicts;
   EXPECT_EQ(conflicts, 2u) << "the group under two main groups, both orders";
 
   const std::string devices = ReadAll(list + "KeszulekElem.Txt");

@@ -47,7 +47,7 @@ inline int PutDeviceChildren(int unit, int level, int owner, const char* tag, in
                               static_cast<int>(tagBytes + children.size() * static_cast<size_t>(itemSize)));
 }
 
-inline bool MakeListDeviceStore(int unit, const std::string& folder) {
+inline bool MakeListDeviceStore(int unit, const std::string& folder, const char* firstBoxText = "Tapfeszultseg") {
   const std::string path = folder + "Keszulek.Msf";
   DeleteFileA(path.c_str());
   const short levels[] = {16, 16, 16, 16, 16, 0};
@@ -113,7 +113,7 @@ inline bool MakeListDeviceStore(int unit, const std::string& folder) {
   box.count = 2;
   memcpy(box.tag, "V10.0", 6);
   strcpy(box.items[0].name, "1");
-  strcpy(box.items[0].text, "Tapfeszultseg");
+  snprintf(box.items[0].text, sizeof box.items[0].text, "%s", firstBoxText);
   strcpy(box.items[1].name, "2");
   strcpy(box.items[1].text, "Visszajelzes");
   ok = ok && DataBaseSegmensWrite(unit, 3, 1, 3, &box, 8 + 2 * static_cast<int>(sizeof(BoxConnectPoint))) >= 0;

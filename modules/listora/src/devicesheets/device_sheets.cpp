@@ -20,6 +20,7 @@
 #include "cells/cell_layout.h"
 #include "cells/list_page_frame.h"
 #include "common/base/drawing_records.h"
+#include "common/base/module_state.h"
 #include "common/masterdata/connect_points.h"
 #include "common/masterdata/element_records.h"
 #include "common/masterdata/symbol_graphics.h"
@@ -31,6 +32,7 @@
 #include "graphiclists/graphic_lists.h"
 #include "libs/datascope/data_scope.h"
 #include "libs/listmakers/data_list_makers.h"
+#include "records/project_settings_record.h"
 #include "store/data_list_kinds.h"
 #include "store/list_state.h"
 #include "symbolsheets/symbol_sheets.h"
@@ -51,7 +53,7 @@ constexpr double kNameStep = 5, kNameLift = 1.5, kSeparator = 15, kSeparatorLeft
 constexpr double kSingleLineSlot = 40, kSingleLineBox = 35, kSingleLinePicture = 17.5;
 constexpr double kCharWidth = 1.4;  // the width of the section texts (styles 8 and 9)
 constexpr double kArrangementFoot = 10;
-constexpr double kLongTextLength = 32, kLongTextLines = 1.33, kLongTextHeight = 1.2, kLongTextWidth = 0.6;
+constexpr double kLongTextLength = 32, kLongTextLines = 1.33;
 const LineStyleData kSheetLine = {0, 1, 0};
 const LineStyleData kSheetThinLine = {0, 7, 0};
 const char kNoFrameName[] = "Nincs...  ";
@@ -304,11 +306,18 @@ void DrawPartRow(const SheetData& s, const KeszulekListSettings& k, const Symbol
 }
 
 // A long text turned by 90 degrees above the dividing line, in at most two lines 1.33 apart, each
-// at most 32 long.
+// at most 32 long as drawn: in the project's box point text style (its size, colour and face),
+// anchored as the point names are.
 void DrawVerticalText(double x, double y, const std::string& text) {
   TextStyleData style = ListTextStyle(8);
-  style.TextHeigth = kLongTextHeight;
-  style.TextWidht = kLongTextWidth;
+  if (const ProjectSettingsRecord* settings = common::Module().settings) {
+    const TextStyleData& own = settings->box_point_text_style;
+    const int32_t position = style.TextPosition;
+    const double direction = style.TextDirection;
+    style = own;
+    style.TextPosition = position;
+    style.TextDirection = direction;
+  }
   const std::vector<std::string> parts = SplitLongText(text, kLongTextLength, [&style](const std::string& part) {
     return TxtBefHosszUserKiszamol(part.c_str(), &style);
   });

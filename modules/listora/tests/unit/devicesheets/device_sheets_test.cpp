@@ -182,6 +182,30 @@ TEST_F(DeviceSheets, ASheetShowsTheDeviceItsNominalTableAndItsSections) {
   EXPECT_TRUE(r.Has("9 A\t230 V\t") || r.Has("9 A\t230 V")) << "the first shared row";
 }
 
+// A box point's long text is drawn and measured in the project's box point text style: at its
+// width of 1.25 a text of 49 characters is longer than 32 and takes two lines; a narrower style
+// keeps it on one.
+TEST_F(DeviceSheets, ALongBoxPointTextIsBrokenByItsWidthInTheBoxPointStyle) {
+  const std::string text = "Tapfeszultseg 24 V DC a vezerlo aramkorok szamara";
+  ASSERT_TRUE(MakeListDeviceStore(GetFirstFreeUnit(), "C:\\ZarvoWin32\\Data\\", text.c_str()));
+  listora::State().keszulekCells.longConnectionTexts = 1;
+  struct Case { double width; size_t lines; };
+  for (const Case c : {Case{1.25, 2}, Case{0.5, 1}}) {
+    SCOPED_TRACE(c.width);
+    settings.box_point_text_style.TextWidht = c.width;
+    settings.box_point_text_style.TextHeigth = 3;
+    MakeDeviceSheetList();
+    const ListPageRecords r = AllPageRecords();
+    std::vector<std::string> parts;
+    for (const std::string& t : r.texts)
+      if (!t.empty() && text.find(t) != std::string::npos && t.size() > 8) parts.push_back(t);
+    ASSERT_EQ(parts.size(), c.lines);
+    std::string joined;
+    for (const std::string& p : parts) joined += (joined.empty() ? "" : " ") + p;
+    EXPECT_EQ(joined, text);
+  }
+}
+
 TEST_F(DeviceSheets, OneSheetPerPageStartsEveryTypeOnAPageOfItsOwn) {
   // Headers only: both sheets stack on page 1.
   KeszulekListSettings& k = listora::State().keszulekCells;

@@ -67,8 +67,8 @@ inline bool MakeListDeviceStore(int unit, const std::string& folder, const char*
   ok = ok && DataBaseSegmensWrite(unit, 2, 6, 4, code, sizeof code) >= 0;
   char attributes[79] = {0};
   strcpy(attributes, "Attribute_V10.0");
-  strcpy(attributes + 16, "Aram");
-  strcpy(attributes + 37, "Feszultseg");
+  strcpy(attributes + 16, "\xc1ram");
+  strcpy(attributes + 37, "Fesz\xfclts\xe9g");
   strcpy(attributes + 58, "?");
   ok = ok && DataBaseSegmensWrite(unit, 2, 6, 3, attributes, sizeof attributes) >= 0;
   const char* codes[] = {"RL-09", "RL-12", "RL-18"};

@@ -111,7 +111,10 @@ std::string SvgElement(const Frame& f, const DisplayItem& d) {
       const char* baseline = pos / 3 % 3 == 0 ? "" : (pos / 3 % 3 == 1 ? " dy=\"0.35em\"" : " dy=\"0.8em\"");
       const std::string length =
           d.width > 0 ? " textLength=\"" + Num(d.width * (double)d.text.size()) + "\" lengthAdjust=\"spacingAndGlyphs\"" : "";
-      return "<text x=\"" + Num(p.x) + "\" y=\"" + Num(f.top - p.y) + "\" font-size=\"" + Num(h) + "\" text-anchor=\"" +
+      // Blanks at either end or side by side are kept: they are part of the width the host
+      // measures, and a renderer that dropped them would stretch the other characters over it.
+      const bool blanks = d.text.front() == ' ' || d.text.back() == ' ' || d.text.find("  ") != std::string::npos;
+      return std::string("<text") + (blanks ? " xml:space=\"preserve\"" : "") + " x=\"" + Num(p.x) + "\" y=\"" + Num(f.top - p.y) + "\" font-size=\"" + Num(h) + "\" text-anchor=\"" +
              kAnchor[pos % 3] + "\"" + baseline + length + " transform=\"rotate(" + Num(-d.angle) + " " + Pt(f, p) + ")\" " +
              fill + ">" + XmlText(d.text, SvgSlotCodePage(d.font)) + "</text>";
     }

@@ -154,7 +154,7 @@ TEST_F(DeviceSheets, ASheetShowsTheDeviceItsNominalTableAndItsSections) {
   MakeDeviceSheetList();
   ASSERT_GE(common::Pages().pageCount, 1);
   const ListPageRecords r = AllPageRecords();
-  for (const char* text : {"R1", "A#B", "Rele", "K", "Aram", "Feszultseg", "9 A", "230 V", "RL-09", "RL-12", "RL-18",
+  for (const char* text : {"R1", "A#B", "Rele", "K", "\xc1ram", "Fesz\xfclts\xe9g", "9 A", "230 V", "RL-09", "RL-12", "RL-18",
                            "Megszakito", "??", "Kapcsolo", "1", "2"})
     EXPECT_TRUE(r.Has(text)) << text;
   EXPECT_TRUE(r.HasPrefix("K\xe9sz\xfcl\xe9k:"));
@@ -233,7 +233,7 @@ TEST_F(DeviceSheets, TheContentsListEveryTypeWithItsPageOnPagesOfTheirOwn) {
   const std::string file = FileBytes("C:\\ZarvoWin32\\Tmp\\Context.Tmp");
   const int last = PageOf("A#B");
   ASSERT_GT(last, 1);
-  const std::string lines = "Type:# Fogyasztok# Vezerles# Rele# K# Aram# Feszultseg# ?# R1# 1.\r\n"
+  const std::string lines = "Type:# Fogyasztok# Vezerles# Rele# K# \xc1ram# Fesz\xfclts\xe9g# ?# R1# 1.\r\n"
                             "Type:# # # # # # # # A\x7f" "B# " + std::to_string(last) + ".\r\n";
   EXPECT_EQ(file, lines) << "the second type of the device names only itself";
   const int pages = common::Pages().pageCount;

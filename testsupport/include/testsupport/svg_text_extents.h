@@ -1,6 +1,6 @@
 // The texts of a sheet picture (the stand-in's SVG) that cross a line of the picture or reach
 // beyond the sheet, found by their extents: a text is the box its visible characters take (the
-// text's width as the host measures it, its blanks at either end left out, from the baseline to
+// text's width as the host measures it (data-width), its blanks at either end left out, from the baseline to
 // the capital height), turned about its anchor as drawn. A line crosses a text when it passes
 // through that box shrunk by a tolerance, so that a rule that only touches a text does not count.
 #pragma once
@@ -72,7 +72,10 @@ inline SvgSheet ReadSvgSheet(const std::string& svg) {
     const double n = static_cast<double>(SvgCharacters(text, 0, text.size()));
     const double x = atof(a["x"].c_str()), y = atof(a["y"].c_str());
     const double size = a.count("font-size") ? atof(a["font-size"].c_str()) : 2.5;
-    const double length = a.count("textLength") ? atof(a["textLength"].c_str()) : 0.6 * size * n;
+    // The host's width where the picture gives it (data-width), else the drawn length.
+    const double length = a.count("data-width")   ? atof(a["data-width"].c_str())
+                          : a.count("textLength") ? atof(a["textLength"].c_str())
+                                                  : 0.6 * size * n;
     const std::string anchor = a["text-anchor"];
     const double start = anchor == "middle" ? x - length / 2 : anchor == "end" ? x - length : x;
     SvgTextBox box;

@@ -206,6 +206,38 @@ TEST_F(DeviceSheets, ALongBoxPointTextIsBrokenByItsWidthInTheBoxPointStyle) {
   }
 }
 
+// The nominal table is 110 wide from its first column, 120 with the identifier's column, so that
+// the article code's column is 26 wide either way; each record's texts stand on the middle of its
+// 5-high row under the 7-high heading row.
+TEST_F(DeviceSheets, TheNominalTableHasItsColumnsWidthsAndItsRowsTextsOnTheirMiddles) {
+  for (const int identifier : {1, 0}) {
+    SCOPED_TRACE(identifier);
+    listora::State().keszulekCells.identifierShown = identifier;
+    MakeDeviceSheetList();
+    const ListPageRecords r = PageRecords(1);
+    // The table's frame: the closed rectangle whose top-left corner is left of "9 A" and above it.
+    size_t value = r.texts.size();
+    for (size_t i = 0; i < r.texts.size() && value == r.texts.size(); ++i)
+      if (r.texts[i] == "9 A") value = i;
+    ASSERT_LT(value, r.texts.size());
+    const DrawPoint at = r.textPoints[value];
+    double left = 0, right = 0, top = 0;
+    bool found = false;
+    for (const std::vector<DrawPoint>& p : r.polylines) {
+      if (p.size() != 5) continue;
+      double x0 = p[0].x, x1 = p[0].x, y1 = p[0].y;
+      for (const DrawPoint& q : p) x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), y1 = std::max(y1, q.y);
+      if (x0 < at.x && at.x - x0 < 2 && y1 > at.y && y1 - at.y < 12) {
+        left = x0, right = x1, top = y1;
+        found = true;
+      }
+    }
+    ASSERT_TRUE(found);
+    EXPECT_DOUBLE_EQ(right - left, identifier ? 120 : 110);
+    EXPECT_DOUBLE_EQ(top - at.y, 7 + 2.5) << "the first record's texts on its row's middle";
+  }
+}
+
 TEST_F(DeviceSheets, OneSheetPerPageStartsEveryTypeOnAPageOfItsOwn) {
   // Headers only: both sheets stack on page 1.
   KeszulekListSettings& k = listora::State().keszulekCells;

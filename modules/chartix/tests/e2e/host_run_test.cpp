@@ -21,6 +21,7 @@
 #include "runner.h"
 #include "testsupport/host_script.h"
 #include "testsupport/scratch.h"
+#include "testsupport/svg_text_extents.h"
 
 namespace {
 
@@ -113,6 +114,7 @@ TEST_F(ChartixInTheHost, TheDeviceTablesStandOnTheFirstSheet) {
   const std::string picture = ReadAll(root.Host("ZarvoWin32/Tmp/DeviceTable1.svg"));
   ASSERT_FALSE(picture.empty()) << out.str();
   std::ofstream(testsupport::InstallationDir() + "/../test-results/DeviceTable1.svg", std::ios::binary) << picture;
+  for (const std::string& fault : testsupport::SvgTextsCrossingLines(picture)) ADD_FAILURE() << fault;
   // The picture's y runs downwards from the sheet's top: 260 - y.
   struct Case { const char* at; const char* text; const char* why; };
   const Case kCases[] = {
@@ -176,6 +178,7 @@ TEST_F(ChartixInTheHost, TheCableTablesStandOnTheFirstCableSheet) {
   const std::string picture = ReadAll(root.Host("ZarvoWin32/Tmp/CableTable1.svg"));
   ASSERT_FALSE(picture.empty()) << out.str();
   std::ofstream(testsupport::InstallationDir() + "/../test-results/CableTable1.svg", std::ios::binary) << picture;
+  for (const std::string& fault : testsupport::SvgTextsCrossingLines(picture)) ADD_FAILURE() << fault;
   const std::string records = ReadAll(root.Host("ZarvoWin32/Tmp/CableRecords.txt"));
   const char* const kRecords[] = {
       "5 0 3 5.7,233 W1\n",       // row 0: the designation

@@ -157,6 +157,20 @@ TEST_F(PlaceDialogs, OkStoresANewPaneledPlaceWithItsElementAndPlaceholders) {
   EXPECT_STREQ(a.name, "Nincs elnevezve...");
 }
 
+// OK brings every switchable kind byte to its stored form, and stores it, though nothing else was
+// changed in the dialog.
+TEST_F(PlaceDialogs, OkStoresTheKindBytesInTheirStoredFormWithoutAnotherChange) {
+  StorePlaces(4);
+  const uint8_t before[4] = {1, 3, 5, 2};
+  for (int i = 0; i < 4; ++i) common::PlanData().places[i].panel_kind = before[i];
+  SaveSzerhelyRecords(-1);
+  Define({}, IDOK);
+  const uint8_t stored[4] = {0, 2, 4, 2};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(common::PlanData().places[i].panel_kind, stored[i]) << "in the table, place " << i;
+  ASSERT_EQ(ReloadPlaces(), 4);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(common::PlanData().places[i].panel_kind, stored[i]) << "in the field store, place " << i;
+}
+
 TEST_F(PlaceDialogs, TheDesignationAndFirstNumberCommits) {
   StorePlaces(2);
   struct Case {

@@ -127,6 +127,27 @@ def content_problems(path, text, named):
     return problems
 
 
+def dxf_entities(path):
+    """The entities of a DXF file's ENTITIES section and the texts of its TEXT entities, read from
+    its group code and value pairs (ezdxf reads the same files in scripts/dxf_check.py)."""
+    with open(path, encoding="cp1250", errors="replace") as f:
+        lines = [line.strip() for line in f.read().splitlines()]
+    pairs = list(zip(lines[0::2], lines[1::2]))
+    count, texts, inside, kind = 0, set(), False, None
+    for i, (code, value) in enumerate(pairs):
+        if code == "2" and i and pairs[i - 1] == ("0", "SECTION"):
+            inside = value == "ENTITIES"
+        elif inside and code == "0":
+            if value == "ENDSEC":
+                inside = False
+            elif value not in ("VERTEX", "SEQEND"):
+                count += 1
+            kind = value
+        elif inside and code == "1" and kind == "TEXT":
+            texts.add(value)
+    return count, texts
+
+
 def starter_problems(root):
     """The motor starter's own outputs hold what its lines say."""
     problems = []
@@ -146,20 +167,16 @@ def starter_problems(root):
                 problems.append("%s shows no text \"%s\"" % (picture, t))
         if "????" in shown:
             problems.append("%s still shows \"????\"" % picture)
-    try:
-        import ezdxf
-    except ImportError:
-        return problems
-    for dxf in ("Starter-SZ1-1.Dxf", "Starter-SZ1-2.Dxf"):
+    common = ["S-101", "Motor starter", "16", "A", "+SZ1"]
+    for dxf, own in (("Starter-SZ1-1.Dxf", ["-X1", "-F1", "-M1", "L1", "PE"]), ("Starter-SZ1-2.Dxf", ["-S0", "-S1"])):
         path = on_disk(root, "C:\\ZarvoWin32\\Tmp\\" + dxf)
         if not path:
             problems.append("%s is missing" % dxf)
             continue
-        entities = list(ezdxf.readfile(path).modelspace())
-        texts = {e.dxf.text for e in entities if e.dxftype() == "TEXT"}
-        if len(entities) <= 150:
-            problems.append("%s has %d entities, not more than 150" % (dxf, len(entities)))
-        for t in ("S-101", "Motor starter", "16", "A"):
+        count, texts = dxf_entities(path)
+        if count <= 150:
+            problems.append("%s has %d entities, not more than 150" % (dxf, count))
+        for t in common + own:
             if t not in texts:
                 problems.append("%s has no text \"%s\"" % (dxf, t))
     return problems

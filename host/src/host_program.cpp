@@ -251,7 +251,9 @@ int RunHost(const HostOptions& options, std::ostream& out, std::ostream& err) {
   if (!pictures.empty()) {
     const std::string index = IndexPagePath(pictures);
     std::string error;
-    if (WriteIndexPage(index, pictures, error)) {
+    size_t showcaseCount = 0;
+    const std::vector<RunPicture> shown = ShowcaseFirst(pictures, showcase, &showcaseCount);
+    if (WriteIndexPage(index, shown, error, showcaseCount)) {
       out << "pictures: " << pictures.size() << " SVG files, each under its block's caption in " << index
           << std::endl;
     } else {

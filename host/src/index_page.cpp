@@ -58,7 +58,24 @@ std::string IndexPagePath(const std::vector<RunPicture>& pictures) {
   return (common / "index.html").string();
 }
 
-std::string IndexPageHtml(const std::string& indexPath, const std::vector<RunPicture>& pictures) {
+std::vector<RunPicture> ShowcaseFirst(const std::vector<RunPicture>& pictures, const std::vector<std::string>& showcase,
+                                      size_t* showcaseCount) {
+  std::vector<RunPicture> ordered;
+  std::vector<bool> taken(pictures.size(), false);
+  for (const std::string& path : showcase)
+    for (size_t i = 0; i < pictures.size(); ++i)
+      if (!taken[i] && pictures[i].hostPath == path) {
+        ordered.push_back(pictures[i]);
+        taken[i] = true;
+        break;
+      }
+  if (showcaseCount) *showcaseCount = ordered.size();
+  for (size_t i = 0; i < pictures.size(); ++i)
+    if (!taken[i]) ordered.push_back(pictures[i]);
+  return ordered;
+}
+
+std::string IndexPageHtml(const std::string& indexPath, const std::vector<RunPicture>& pictures, size_t showcaseCount) {
   const fs::path folder = fs::path(indexPath).parent_path();
   std::string html =
       "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
@@ -68,7 +85,9 @@ std::string IndexPageHtml(const std::string& indexPath, const std::vector<RunPic
       "figcaption { margin-bottom: 0.5em; }\nfigcaption .file { color: #666; }\n"
       "img { max-width: 100%; border: 1px solid #ddd; background: white; }\n</style>\n</head>\n<body>\n"
       "<h1>The pictures of the run</h1>\n<p>" +
-      std::to_string(pictures.size()) + " pictures, in the order the run wrote them.</p>\n";
+      std::to_string(pictures.size()) + " pictures" +
+      (showcaseCount ? ": first the run's showcase (" + std::to_string(showcaseCount) + "), then the others" : "") +
+      ", in the order the run wrote them.</p>\n";
   for (const RunPicture& p : pictures) {
     std::error_code ec;
     fs::path relative = fs::relative(p.hostPath, folder, ec);
@@ -83,8 +102,9 @@ std::string IndexPageHtml(const std::string& indexPath, const std::vector<RunPic
   return html;
 }
 
-bool WriteIndexPage(const std::string& indexPath, const std::vector<RunPicture>& pictures, std::string& error) {
-  const std::string html = IndexPageHtml(indexPath, pictures);
+bool WriteIndexPage(const std::string& indexPath, const std::vector<RunPicture>& pictures, std::string& error,
+                    size_t showcaseCount) {
+  const std::string html = IndexPageHtml(indexPath, pictures, showcaseCount);
   const std::string temporary = indexPath + ".new";
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);

@@ -87,6 +87,20 @@ TEST(IndexPage, LinksEachPictureRelativelyUnderItsCaption) {
   for (const char* expected : kExpected) EXPECT_NE(html.find(expected), std::string::npos) << expected << "\n" << html;
   EXPECT_LT(html.find("Sheet.svg"), html.find("Far.svg")) << "in the order the run wrote them";
 
+  // The run's showcase comes first, each picture once, the others after it in the run's order;
+  // a showcase path the run wrote no picture for is left out.
+  size_t first = 0;
+  const std::vector<host::RunPicture> shown =
+      host::ShowcaseFirst(pictures, {"/run/Other/Far.svg", "/run/Tmp/none.svg", "/run/Other/Far.svg"}, &first);
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_EQ(first, 1u);
+  EXPECT_EQ(shown[0].hostPath, "/run/Other/Far.svg");
+  EXPECT_EQ(shown[1].hostPath, "/run/Tmp/Sheet.svg");
+  EXPECT_EQ(shown[2].hostPath, "/run/Tmp/more/Two words#1.svg");
+  const std::string showcased = host::IndexPageHtml("/run/Tmp/index.html", shown, first);
+  EXPECT_LT(showcased.find("Far.svg"), showcased.find("Sheet.svg"));
+  EXPECT_NE(showcased.find("first the run's showcase (1)"), std::string::npos) << showcased;
+
   struct Case {
     std::vector<const char*> pictures;
     const char* index;

@@ -156,7 +156,8 @@ TEST_F(MotorStarterInTheHost, TheDemoDrawsTheStarterOnTwoPagesAndTheReloadKeepsT
     for (const char* text : p.texts) EXPECT_GE(Count(texts, text), 1u) << p.page << ": " << text;
   }
   // The terminals -X1:1 to -X1:4 sit in the vertical wires, their designation on the wire's side:
-  // each number turned upright 2.5 left of its wire, clear of the terminal's mark.
+  // each number turned upright 2.5 left of its wire, starting 1.5 above the terminal's point, the
+  // strip's "-X1" ending 1.5 below it.
   const std::string power = ReadAll(root.Host("ZarvoWin32/Tmp/StarterPower.svg"));
   // Each bus wire's name twice on the power page: its label and its potential sign, the sign
   // on the wire with its frame's right side 2 left of the label's cell, its name in the middle of the
@@ -175,7 +176,7 @@ TEST_F(MotorStarterInTheHost, TheDemoDrawsTheStarterOnTwoPagesAndTheReloadKeepsT
   for (int terminal = 1; terminal <= 4; ++terminal) {
     const double x = 100 + 10 * (terminal - 1) - 2.5;
     char placed[96];
-    snprintf(placed, sizeof placed, "transform=\"rotate(-90 %g,181.5)\" fill=\"#ff0000\">:%d</text>", x, terminal);
+    snprintf(placed, sizeof placed, "transform=\"rotate(-90 %g,178.5)\" fill=\"#ff0000\">:%d</text>", x, terminal);
     EXPECT_NE(power.find(placed), std::string::npos) << "terminal " << terminal;
   }
   // The coil, the auxiliary contact and the contact mirror each name -K1; the mirror lists the three
@@ -212,6 +213,12 @@ TEST_F(MotorStarterInTheHost, TheDemoDrawsTheStarterOnTwoPagesAndTheReloadKeepsT
   EXPECT_EQ(Count(powerTexts, "+SZ1"), 1u);
   EXPECT_EQ(Count(powerTexts, "????"), 0u);
   EXPECT_EQ(Count(powerTexts, "-X1"), 4u);
+  for (int terminal = 1; terminal <= 4; ++terminal) {
+    char strip[96];
+    snprintf(strip, sizeof strip, "transform=\"rotate(-90 %g,181.5)\" fill=\"#ff0000\">-X1</text>",
+             100 + 10 * (terminal - 1) - 2.5);
+    EXPECT_NE(power.find(strip), std::string::npos) << "the strip of terminal " << terminal;
+  }
 
   // The two elements of the page connection, each the other's target.
   const std::string file = ReadAll(root.Host("ZarvoWin32/Projects/Starter.All/MEZO_1/PageWire.Inf"));

@@ -690,6 +690,7 @@ bool ScriptRunner::Play(const Action& a) {
       if (!(file << svg))
         return Fail(a.line, "the SVG of the printed page cannot be written to " + a.text);
       outputs_.push_back(hostPath);
+      if (a.name == "showcase") showcase_.push_back(hostPath);
       Say("  SVG of printed page " + std::to_string(a.answer) + " of \"" + document->name + "\": " + hostPath);
       return true;
     }

@@ -132,7 +132,10 @@ def run(host, tree, script, state):
             fail("%s is shown under \"%s\", which is no block of %s" % (src, caption, script))
     print("checked: %d terminal lines, %d pictures on %s" % (len(lines), len(figures), index))
     with open(state, "w", encoding="utf-8") as f:
-        f.write(index + "\n")
+        f.write(index + "\n" + root + "\n")
+    # The story, for the check of the files it names (demo_story_files.py).
+    with open(state + ".story", "w", encoding="utf-8") as f:
+        f.write(terminal)
 
 
 CHECK_SCRIPT = """<script>
@@ -152,7 +155,7 @@ def browser(state):
         print("SKIP: no chromium on PATH (scripts/setup.sh installs the Debian package chromium)")
         return SKIP
     with open(state, encoding="utf-8") as f:
-        index = f.read().strip()
+        index = f.read().splitlines()[0].strip()
     figures = read_index(index)
     # The page with a probe that names the pictures that did not load, beside the page itself so
     # that its relative links hold.

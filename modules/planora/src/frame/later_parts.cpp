@@ -2,14 +2,11 @@
 // missing (see later_parts.h).
 #include "later_parts.h"
 
-#include "libs/drawmodule/command_rows.h"
 #include "libs/planregistry/registry_entries.h"
 
 namespace planora {
 
 void ResetHighlightMarkerList() { planregistry::ResetHighlightMarkerList(); }
-
-void NumberRegistryPlans(HWND) { drawmodule::ReportNotBuilt(29401, "plan numbering"); }
 
 
 }  // namespace planora

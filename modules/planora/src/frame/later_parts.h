@@ -12,8 +12,5 @@ namespace planora {
 
 // Empties the registry entry list (the registry collection's list).
 void ResetHighlightMarkerList();
-// The plan numbering of the open field (29401 of "RajzjegyzekBox"), which the documentation module
-// carries.
-void NumberRegistryPlans(HWND dialog);
 
 }  // namespace planora

@@ -31,6 +31,7 @@ namespace datoratest {
 namespace {
 
 using standin::ui::TypeText;
+using standin::ui::RunCode;
 
 class SymbolEditorTest : public SymbolEditorFixture {
  public:
@@ -202,6 +203,25 @@ TEST_F(SymbolEditorTest, CabinetSymbolsGetTheirCodeAndCostAndTheDeleteMovesTheCu
   DataBaseJellemzoRead(30, 0, 1, &count, 1);
   EXPECT_EQ(count, 0);
   DataBaseUnitClose(30);
+}
+
+// 20112 shows the data of the store the editor works on ("SzimbolDataBox": its file and kind).
+TEST_F(SymbolEditorTest, TheStoreDataButtonShowsTheOpenStoresData) {
+  CabinetStoreWithSixElements();
+  std::string path, title;
+  RunEditor(5, {[&] {
+                  standin::ui::AnswerNextDialog("SzimbolDataBox", 2, {RunCode([&](HWND d) {
+                                                  char text[MAX_PATH] = {0};
+                                                  GetDlgItemTextA(d, 20208, text, sizeof text);
+                                                  path = text;
+                                                  GetDlgItemTextA(d, 20207, text, sizeof text);
+                                                  title = text;
+                                                })});
+                  Command(20112);
+                  Command(21002);
+                }});
+  EXPECT_EQ(path, "C:\\ZarvoWin32\\Data\\Szekreny.Msf");
+  EXPECT_EQ(title, "Szekr\xe9ny szimb\xf3lumok");
 }
 
 TEST_F(SymbolEditorTest, ANewCabinetSymbolSevenIsCodedAndCosted) {

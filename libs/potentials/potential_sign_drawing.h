@@ -17,5 +17,16 @@ enum SignPlacement { kSignLeft = 1, kSignRight = 2, kSignAbove = 3, kSignBelow =
 // sheet drawers take it).
 void DrawPotencialSign(int mode, double x, double y, PotencialSignRecord record, PotencialSignSettings settings,
                        double angle, int kind);
+// The kind and angle of a cell's sign from the record's codes and the wires at the cell of the
+// current logical page.
+void DerivePotencialSignPlacement(int column, int row, const PotencialSignRecord& record, int* kind, double* angle);
+// The same from the codes; with fixUp the automatic case changes the direction code on the way (as
+// the stored placement will say) and marks the result automatic.
+void DerivePotencialSignPlacement(int column, int row, int* directionCode, int placeCode, bool fixUp, int* kind,
+                                  double* angle, bool* automatic);
+// The project's sign settings (zero without a settings record).
+PotencialSignSettings ProjectSignSettings();
+// Derives the placement and draws the sign at the cell point with the project's settings.
+void DrawPotencialSignAtCell(int mode, int column, int row, PotencialSignRecord record);
 
 }  // namespace potentials

@@ -30,10 +30,10 @@ using potentials::kSignBelow;
 using potentials::kSignLeft;
 using potentials::kSignRight;
 using potentials::SignPlacement;
-// The kind and angle of a cell's sign from the record's codes and the wires at the cell.
-void DerivePotencialSignPlacement(int column, int row, const PotencialSignRecord& record, int* kind, double* angle);
-// Derives the placement and draws the sign at the cell point with the project's settings.
-void DrawPotencialSignAtCell(int mode, int column, int row, PotencialSignRecord record);
+// The placement of a cell's sign and its drawing at the cell point (libs/potentials/).
+using potentials::DerivePotencialSignPlacement;
+using potentials::DrawPotencialSignAtCell;
+using potentials::ProjectSignSettings;
 // The sign of a sheet cell (the potential of its LOG_Term word, or "???" without one).
 void DrawCellPotencialSign(int mode, int column, int row);
 // Redraws the sign of a cell and stores the placement it used (one UPDATE when it changed).

@@ -1,5 +1,4 @@
-// The services of the plan registry module's later parts, as they are while those parts are
-// missing (see later_parts.h).
+// The registry engine's services under the frame's names (see later_parts.h).
 #include "later_parts.h"
 
 #include "libs/planregistry/registry_entries.h"
@@ -7,6 +6,5 @@
 namespace planora {
 
 void ResetHighlightMarkerList() { planregistry::ResetHighlightMarkerList(); }
-
 
 }  // namespace planora

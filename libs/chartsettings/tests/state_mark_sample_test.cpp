@@ -6,8 +6,6 @@
 
 #include <string.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -39,10 +37,7 @@ class StateMarkSample : public testsupport::ModuleFixture {
  protected:
   void SetUp() override {
     ModuleFixture::SetUp();
-    std::ifstream in(testsupport::InstallationDir() + "/ZarvoWin32/Strovan/ChartixHunRc.dll", std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    root->WriteFile("ZarvoWin32/Strovan/ChartixHunRc.dll", bytes.str());
+    root->CopyInstallation();  // the chart module's resource library takes the dialogs in
     resources = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\ChartixHunRc.dll");
     ASSERT_NE(resources, nullptr);
     common::ModuleState& m = common::Module();

@@ -34,7 +34,6 @@
 #include "run/analysis_report.h"
 #include "run/analysis_steps.h"
 #include "shell/analysis_module.h"
-#include "shell/later_parts.h"
 
 namespace analyra {
 

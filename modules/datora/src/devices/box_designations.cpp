@@ -12,7 +12,7 @@
 #include "common/masterdata/symbol_graphics.h"
 #include "devices/device_lists.h"
 #include "devices/symbol_tool_steps.h"
-#include "editors/store_data.h"
+#include "shell/store_data.h"
 #include "libs/dialogmodule/dialog_module.h"
 #include "libs/masterdialogs/dialog_host.h"
 #include "shell/datora_state.h"

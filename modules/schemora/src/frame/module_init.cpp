@@ -33,7 +33,6 @@
 #include "later_parts.h"
 #include "libs/drawmodule/module_start.h"
 #include "module_frame.h"
-#include "newdevice/multi_part_placement.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/plan_state_record.h"

@@ -2,6 +2,7 @@
 #include "multi_part_placement.h"
 
 #include "common/devices/device_model.h"
+#include "frame/feature_steps.h"
 #include "libs/devicedialogs/device_work_state.h"
 #include "multi_part_selection.h"
 #include "multi_part_settings.h"

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include "host_run_fixture.h"
+#include "testsupport/host_script.h"
 
 namespace {
 
@@ -217,28 +218,25 @@ TEST_F(NewDeviceInTheHost, ThreeContactsArePlacedInOneFramedRowAndExchangedByPoi
 TEST_F(NewDeviceInTheHost, TheRowOfAModuleStartedAgainInItsKeptLibraryRunsRightWithPartOneFirst) {
   HMODULE held = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\Schemora.Dll");
   ASSERT_NE(held, nullptr);
-  root.WriteFile("test.script", std::string(kThreeContactPageRun) +
-                                    "dialog NewKeszulekMegadBox select 10402 \"M\" select 10408 0 click 1\n"
-                                    "command 13027\n"
-                                    "click 100 125\n"
-                                    "dialog SzimbolPozicioBox click 20011 click 1\n"
-                                    "dialog NewKeszulekMegadBox click 2\n"
-                                    "click 100 125\n"
-                                    "call Schemora.Dll SchemoraCellWord 1 20 24 = 0x202\n"
-                                    "command 1003\n"
-                                    "command 31999\n"
-                                    "command 32106\n"
-                                    "call Schemora.Dll SchemoraModuleReady = 1\n" +
-                                    kThreeContactRow +
-                                    "command 1003\n"
-                                    "command 31999\n"
-                                    "dialog StrovanBox answer ok\n");
-  host::HostOptions options;
-  options.root = root.path();
-  options.scriptPath = root.Host("test.script");
-  const int result = host::RunHost(options, out, err);
+  const std::string script = std::string(kThreeContactPageRun) +
+                             "dialog NewKeszulekMegadBox select 10402 \"M\" select 10408 0 click 1\n"
+                             "command 13027\n"
+                             "click 100 125\n"
+                             "dialog SzimbolPozicioBox click 20011 click 1\n"
+                             "dialog NewKeszulekMegadBox click 2\n"
+                             "click 100 125\n"
+                             "call Schemora.Dll SchemoraCellWord 1 20 24 = 0x202\n"
+                             "command 1003\n"
+                             "command 31999\n"
+                             "command 32106\n"
+                             "call Schemora.Dll SchemoraModuleReady = 1\n" +
+                             kThreeContactRow +
+                             "command 1003\n"
+                             "command 31999\n"
+                             "dialog StrovanBox answer ok\n";
+  const ::testing::AssertionResult run = testsupport::RunHostScript(root, script);
   FreeLibrary(held);
-  EXPECT_EQ(result, host::kExitOk) << err.str() << out.str();
+  EXPECT_TRUE(run);
 }
 
 // A framed row placed after another keeps the first one's frame: the preview of the second row,

@@ -3,10 +3,8 @@
 // places part 1 on page 1 at cell (20, 24), the second part 2 on page 2 at cell (30, 24) turned
 // up; the cells, the device's record and its code group are read back after a new load.
 #include <string.h>
-#include <windows.h>
 
 #include "host_run_fixture.h"
-#include "testsupport/host_script.h"
 
 namespace {
 
@@ -212,31 +210,29 @@ TEST_F(NewDeviceInTheHost, ThreeContactsArePlacedInOneFramedRowAndExchangedByPoi
 }
 
 // The same row after the module was closed and started again while its library stayed loaded
-// (here the test holds it, as any second holder would): the new load starts with the placement
-// turn and part choice of a fresh module, not with those the earlier load's last placement left
-// (M1's part turned up, which laid the row out upwards from part 3).
+// (the facility library holds a second reference meanwhile, as any second holder would): the new
+// start gives the placement turn and part choice of a fresh load, not those the earlier load's last
+// placement left (M1's part turned up, which laid the row out upwards from part 3).
 TEST_F(NewDeviceInTheHost, TheRowOfAModuleStartedAgainInItsKeptLibraryRunsRightWithPartOneFirst) {
-  HMODULE held = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\Schemora.Dll");
-  ASSERT_NE(held, nullptr);
-  const std::string script = std::string(kThreeContactPageRun) +
-                             "dialog NewKeszulekMegadBox select 10402 \"M\" select 10408 0 click 1\n"
-                             "command 13027\n"
-                             "click 100 125\n"
-                             "dialog SzimbolPozicioBox click 20011 click 1\n"
-                             "dialog NewKeszulekMegadBox click 2\n"
-                             "click 100 125\n"
-                             "call Schemora.Dll SchemoraCellWord 1 20 24 = 0x202\n"
-                             "command 1003\n"
-                             "command 31999\n"
-                             "command 32106\n"
-                             "call Schemora.Dll SchemoraModuleReady = 1\n" +
-                             kThreeContactRow +
-                             "command 1003\n"
-                             "command 31999\n"
-                             "dialog StrovanBox answer ok\n";
-  const ::testing::AssertionResult run = testsupport::RunHostScript(root, script);
-  FreeLibrary(held);
-  EXPECT_TRUE(run);
+  const int result = Run(std::string(kThreeContactPageRun) +
+                         "dialog NewKeszulekMegadBox select 10402 \"M\" select 10408 0 click 1\n"
+                         "command 13027\n"
+                         "click 100 125\n"
+                         "dialog SzimbolPozicioBox click 20011 click 1\n"
+                         "dialog NewKeszulekMegadBox click 2\n"
+                         "click 100 125\n"
+                         "call Schemora.Dll SchemoraCellWord 1 20 24 = 0x202\n"
+                         "call SchemoraFacility.Dll SchemoraHoldModuleLibrary = 0\n"
+                         "command 1003\n"
+                         "command 31999\n"
+                         "command 32106\n"
+                         "call Schemora.Dll SchemoraModuleReady = 1\n"
+                         "call SchemoraFacility.Dll SchemoraReleaseModuleLibrary = 0\n" +
+                         kThreeContactRow +
+                         "command 1003\n"
+                         "command 31999\n"
+                         "dialog StrovanBox answer ok\n");
+  EXPECT_EQ(result, host::kExitOk) << err.str() << out.str();
 }
 
 // A framed row placed after another keeps the first one's frame: the preview of the second row,

@@ -3,6 +3,7 @@
 
     readers.py prepare <folder>   checks every reader and prepares what they need in <folder>
     readers.py ensure <folder>    the same, unless <folder> was prepared already
+    readers.py --self-test        checks that a reader that starts but does nothing fails the set-up
 
 The tests read what the system wrote back with programs of the machine: python3-xlrd (with
 python3-olefile), python3-dbfread and python3-ezdxf through scripts/*_check.py, headless Chromium
@@ -146,7 +147,47 @@ def prepare(folder):
     return found
 
 
+# Stand-ins of broken readers for the self-test (sh scripts put first on PATH): each ends with exit
+# code 0 and says so, as a reader that restarts itself or gives up quietly does.
+BROKEN_READERS = (
+    ("LibreOffice that ends its first start before it made the profile", "soffice",
+     'echo "first start: restarting"\n', "LibreOffice made no user profile"),
+    ("LibreOffice that makes the profile but converts nothing", "soffice",
+     'for a in "$@"; do case $a in -env:UserInstallation=file://*) p=${a#-env:UserInstallation=file://};; esac; done\n'
+     'mkdir -p "$p/user" && touch "$p/user/registrymodifications.xcu"\n'
+     'echo "convert: nothing done"\n', "LibreOffice converted"),
+    ("Chromium that loads no page", "chromium", 'echo "no page"\n', "chromium did not load a probe page"),
+)
+
+
+def self_test():
+    import tempfile
+    ok = True
+    for what, program, body, expected in BROKEN_READERS:
+        with tempfile.TemporaryDirectory(prefix="readers-self-test-") as work:
+            bin_dir = os.path.join(work, "bin")
+            os.makedirs(bin_dir)
+            with open(os.path.join(bin_dir, program), "w") as f:
+                f.write("#!/bin/sh\n" + body + "exit 0\n")
+            os.chmod(os.path.join(bin_dir, program), 0o755)
+            env = dict(os.environ, PATH=bin_dir + os.pathsep + os.environ.get("PATH", ""))
+            done = subprocess.run([sys.executable, os.path.abspath(__file__), "prepare", os.path.join(work, "readers")],
+                                  stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, env=env)
+            printed_own = body.split('echo "')[-1].split('"')[0]
+            if done.returncode != 1 or expected not in done.stdout or printed_own not in done.stdout:
+                print(f"self-test: {what}: exit code {done.returncode}, expected 1 with \"{expected}\" and "
+                      f"the reader's own \"{printed_own}\"; it printed:\n{done.stdout}")
+                ok = False
+            elif os.path.exists(os.path.join(work, "readers", "ready")):
+                print(f"self-test: {what}: the folder was marked ready")
+                ok = False
+    print("self-test passed" if ok else "self-test failed")
+    return 0 if ok else 1
+
+
 def main(argv):
+    if len(argv) == 2 and argv[1] == "--self-test":
+        return self_test()
     if len(argv) != 3 or argv[1] not in ("prepare", "ensure"):
         print(__doc__)
         return 2

@@ -27,6 +27,9 @@ zarvo_install_packages() {
   [ ${#need[@]} -gt 0 ] || return 0
   [ "$(id -u)" = 0 ] || sudo="sudo"
   if ! dpkg --print-foreign-architectures | grep -qx i386; then $sudo dpkg --add-architecture i386; fi
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${need[@]}"
+  # Another apt-get or dpkg at work (an unattended upgrade, a second set-up) holds the package
+  # manager's lock for a while: wait up to five minutes for it rather than failing at once.
+  local lock_wait=(-o DPkg::Lock::Timeout=300)
+  $sudo apt-get "${lock_wait[@]}" update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get "${lock_wait[@]}" install -y -qq "${need[@]}"
 }

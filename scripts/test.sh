@@ -131,7 +131,9 @@ timed() {
 run_tests() {
   rm -f "$1/test-results/summary.txt"
   if [ "${ZARVO_TEST_BATCH:-1}" = 0 ]; then
-    ctest --test-dir "$1" --output-on-failure -j "$jobs" --timeout "$2"
+    # The outside readers made sure before any test starts (scripts/run_tests.py does the same).
+    python3 scripts/readers.py prepare "$1/test-readers" || return 1
+    ZARVO_READERS="$1/test-readers" ctest --test-dir "$1" --output-on-failure -j "$jobs" --timeout "$2"
   else
     python3 scripts/run_tests.py --build "$1" --jobs "$jobs" --timeout "$2"
   fi

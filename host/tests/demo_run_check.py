@@ -9,7 +9,7 @@
 
   demo_run_check.py browser <state file>
       Loads that index page in headless Chromium and checks that it shows every caption and that
-      every picture loaded. Exits 77 (a skip) only when Chromium cannot start at all.
+      every picture loaded. Chromium that is missing or cannot start fails it, with what it printed.
 """
 
 import html.parser
@@ -21,7 +21,6 @@ import sys
 import tempfile
 
 MAX_TERMINAL_LINES = 150
-SKIP = 77
 MARKER = re.compile(r"^\s*#\s*-{4,}\s+(.*\S)\s+-{4,}\s*$")
 
 
@@ -152,8 +151,7 @@ window.addEventListener("load", function () {
 def browser(state):
     chromium = shutil.which("chromium") or shutil.which("chromium-browser")
     if not chromium:
-        print("SKIP: no chromium on PATH (scripts/setup.sh installs the Debian package chromium)")
-        return SKIP
+        fail("no chromium on PATH (scripts/setup.sh installs the Debian package chromium)")
     with open(state, encoding="utf-8") as f:
         index = f.read().splitlines()[0].strip()
     figures = read_index(index)
@@ -172,13 +170,11 @@ def browser(state):
         try:
             completed = subprocess.run(command, capture_output=True, text=True, timeout=120)
         except OSError as e:
-            print("SKIP: chromium cannot start: %s" % e)
-            return SKIP
+            fail("chromium cannot start: %s" % e)
         dom = completed.stdout
         if completed.returncode != 0 and "<html" not in dom:
             print(completed.stderr[-4000:])
-            print("SKIP: chromium cannot start (exit code %d)" % completed.returncode)
-            return SKIP
+            fail("chromium gave no page (exit code %d); what it printed is above" % completed.returncode)
     finally:
         os.remove(probe)
         shutil.rmtree(profile, ignore_errors=True)

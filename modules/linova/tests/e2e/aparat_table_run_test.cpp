@@ -14,6 +14,7 @@
 #include <tabulon.h>
 
 #include "common/devices/device_records.h"
+#include "testsupport/kept_pictures.h"
 #include "testsupport/svg_text_extents.h"
 
 #include "linova_host_fixture.h"
@@ -73,7 +74,7 @@ TEST_F(AparatTableInTheHost, ThreeAssignedDevicesArePlacedAsOneTableGroup) {
   // The page as drawn: no text of the table crosses one of its lines or the sheet's edge.
   const std::string picture = AparatRunReadAll(root.Host("ZarvoWin32/Tmp/MainAparatTable.svg"));
   ASSERT_NE(picture.find("Breaker 1"), std::string::npos) << picture;
-  std::ofstream(testsupport::InstallationDir() + "/../test-results/MainAparatTable.svg", std::ios::binary) << picture;
+  testsupport::KeepPicture("MainAparatTable.svg", picture);
   for (const std::string& fault : testsupport::SvgTextsCrossingLines(picture)) ADD_FAILURE() << fault;
 
   ASSERT_GE(DataBaseUnitOpen(31, "C:\\ZarvoWin32\\Projects\\Demo.All\\MEZO_1\\Mezo.Dat", 0), 0);

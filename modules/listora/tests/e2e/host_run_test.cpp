@@ -20,6 +20,7 @@
 #include "testsupport/dbf_reader.h"
 #include "testsupport/dxf_reader.h"
 #include "testsupport/host_script.h"
+#include "testsupport/kept_pictures.h"
 #include "testsupport/svg_text_extents.h"
 
 namespace {
@@ -409,7 +410,7 @@ TEST(ListoraInTheHost, TheDeviceSheetsAndTheirContentsAreListPages) {
   // The first sheet as drawn: no text crosses a line of its tables or reaches beyond the sheet.
   const std::string picture = ReadAll(root.Host("ZarvoWin32/Tmp/DeviceSheets.svg"));
   ASSERT_FALSE(picture.empty());
-  std::ofstream(testsupport::InstallationDir() + "/../test-results/DeviceSheets.svg", std::ios::binary) << picture;
+  testsupport::KeepPicture("DeviceSheets.svg", picture);
   for (const std::string& fault : testsupport::SvgTextsCrossingLines(picture)) ADD_FAILURE() << fault;
   const std::string contents = ReadAll(root.Host("ZarvoWin32/Tmp/Context.Tmp"));
   EXPECT_EQ(contents.rfind("Type:# Fogyasztok# Vezerles# Rele# K# \xc1ram# Fesz\xfclts\xe9g# ?# R1# 1.\r\n", 0), 0u) << contents;

@@ -143,6 +143,7 @@ int OpenCircuitSymbolStore() {
 
 int InitCircuitModule() {
   ModuleFrame& f = Frame();
+  StartDevicePlacementState();
   AddToolbars();
   BuildModuleMenu();
   GetSTROVAModulGrid(kModuleGridSlot);

@@ -1,0 +1,129 @@
+// The bytes of the DXF files: a page holding every kind of record, with numbers of every shape
+// (exact halves, ties at the last decimal, tiny and huge values, negative zero, values spread by
+// an odd transform), written in both releases and compared with the files kept beside this test.
+// A change of the writer's speed must leave these files as they are; a change of what the writer
+// writes updates them on purpose (the files show the difference in review).
+#include "dxf_test_kit.h"
+
+#include <math.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+using namespace pageoutput;
+
+class DxfBytesTest : public dxftest::DxfFixture {};
+
+std::string ReferenceFile(const char* name) {
+  std::ifstream in(testsupport::SourceDir() + "/libs/pageoutput/tests/dxf/reference/" + name, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The first place where the two files differ, with the lines around it.
+std::string FirstDifference(const std::string& expected, const std::string& actual) {
+  size_t at = 0;
+  while (at < expected.size() && at < actual.size() && expected[at] == actual[at]) ++at;
+  const size_t from = at > 120 ? at - 120 : 0;
+  return "first difference at byte " + std::to_string(at) + " of " + std::to_string(expected.size()) + "/" +
+         std::to_string(actual.size()) + "\nexpected: ..." + expected.substr(from, 240) + "\nwritten:  ..." +
+         actual.substr(from, 240);
+}
+
+void DrawEveryKind() {
+  const double* widths = Dxf().widths;
+  LineStyleData line = {0, 1, 2};
+  // Numbers as they are: halves, ties at the 14th decimal (2^-15 and its multiples), values just
+  // above and below a half of the last decimal, tiny ones, large ones past the quick range, the
+  // too-large mark, negative zero.
+  SetDxfTransform(0, 0, 1);
+  const double kValues[] = {0,        -0.0,     2,          0.5,         -3.25,        1.0 / 3,     2.0 / 3,
+                            0.1,      0.7,      1e-15,      -1e-15,      4e-15,        6e-15,       1.0 / 32768,
+                            3.0 / 32768, 5.0 / 65536, 0.000030517578125, 123.456789012345678, 9999.99999999999,
+                            10000,    12345.678, 65536.1,   2147483647.5, 3e9,         4294967296.25, 1e15 + 0.5,
+                            9.99e19,  1e20,     1e21,       -7e22,       299.99999999999999, 1e-300, 5e-324};
+  const int count = static_cast<int>(sizeof kValues / sizeof kValues[0]);
+  for (int i = 0; i + 1 < count; i += 2) {
+    const DrawPoint points[2] = {{kValues[i], kValues[i + 1]}, {-kValues[i + 1], kValues[i]}};
+    WriteDxfPolyline(1, line, widths, 2, points);
+  }
+  // Values spread by an odd transform: a polyline around a circle, arcs, a circle, an ellipse.
+  SetDxfTransform(3.3, -1.1, 0.7071067811865476);
+  DrawPoint ring[40];
+  for (int i = 0; i < 40; ++i) ring[i] = {100 + 37.5 * cos(i * 0.157), 80 + 37.5 * sin(i * 0.157)};
+  WriteDxfPolyline(2, LineStyleData{5, 3, 7}, widths, 40, ring);
+  WriteDxfArc(1, line, widths, {{0, 0}, {20, 20}, {20, 10}, {20, 10}});
+  WriteDxfArc(1, line, widths, {{-10, -10}, {30, 30}, {30, 10}, {-10, 10}});
+  WriteDxfArc(1, line, widths, {{1.25, 2.5}, {7.75, 9.0}, {7.75, 5.75}, {4.5, 9.0}});
+  WriteDxfArc(2, line, widths, {{0, 0}, {40, 20}, {40, 10}, {0, 10}});
+  // Fills: solids of three and four corners, a pentagon, every pattern family of both kinds, a
+  // grey solid.
+  const DrawPoint quad[4] = {{0, 0}, {10.5, 0}, {10.5, 10.25}, {0, 10.25}};
+  const DrawPoint pentagon[5] = {{0, 0}, {10, 0}, {10, 10}, {5, 15.333}, {0, 10}};
+  for (int kind : {0, 3}) {
+    DxfFillStyle f = {kind, 2, 0};
+    WriteDxfFilledArea(1, f, 3, quad);
+    f = {kind, 2, 0};
+    WriteDxfFilledArea(1, f, 4, quad);
+    f = {kind, 2, 0};
+    WriteDxfFilledArea(1, f, 5, pentagon);
+  }
+  for (int code = 0; code < 8; ++code) {
+    DxfFillStyle f = {1, 1, code};
+    WriteDxfFilledArea(2, f, 4, quad);
+  }
+  const int kCodes[] = {-1, 0, 3, 5, 7, 9, 10, 12, 13, 14, 20, 24, 32, 33, 34, 35, 36,
+                        37, 64, 65, 68, 69, 70, 72, 73, 74, 75, 85, 96, 98, 108, 200};
+  for (int code : kCodes) {
+    DxfFillStyle f = {2, code & 3, code};
+    WriteDxfFilledArea(1, f, code & 1 ? 5 : 4, code & 1 ? pentagon : quad);
+  }
+  WriteDxfPoint(1, {3.14159, -2.71828});
+  // Texts: turned, aligned, on a slot without a face, on a Cyrillic slot (escapes), sized by the
+  // sheet's scale.
+  TextStyleData style;
+  memset(&style, 0, sizeof style);
+  style.TextHeigth = 3.5;
+  style.TextWidht = 2.25;
+  for (int alignment = 0; alignment <= 8; ++alignment) {
+    style.TextPosition = static_cast<uint8_t>(alignment);
+    style.TextDirection = alignment * 45.0;
+    WriteDxfText(1, style, {10.0 + alignment, 20.0 - alignment / 3.0}, 5, "K1:12");
+  }
+  style.font_number = 5;
+  WriteDxfText(2, style, {1, 2}, 4, "\xC1ram");
+  style.font_number = 1;
+  WriteDxfText(2, style, {1, 2}, 6, "\xC0\xA8\xE9z\r\n");
+  style.font_number = 0;
+  style.TextMeret = 1;
+  WriteDxfText(1, style, {0.1, 0.2}, 2, "M3");
+  SetDxfTransform(0, 0, 1);
+}
+
+TEST_F(DxfBytesTest, FilesOfEveryKindStayAsKept) {
+  DrawingSizeBlock* z = host->drawing_size;
+  z->drawingScale = 2;
+  strcpy(z->fonts[1], "Arial");
+  z->fonts[1][41] = static_cast<char>(204);
+  host->drawing_settings->extentsMin = {-1.5, -0.25};
+  host->drawing_settings->extentsMax = {420.125, 297.0 / 7};
+  struct Case { bool r14; const char* reference; };
+  for (const Case& c : {Case{true, "every_kind_r14.dxf"}, Case{false, "every_kind_r12.dxf"}}) {
+    pageoutput::ResetDxfWriter();
+    int written = 0;
+    const std::string file = Write(DrawEveryKind, c.r14,
+                                   [] {
+                                     RegisterDxfLayer(1, "wire 1", 0, 1);
+                                     RegisterDxfLayer(2, "0", 0, -1);
+                                     RegisterDxfLayer(3, "Lapkeret", 0, 1);
+                                   },
+                                   &written);
+    ASSERT_EQ(written, 1) << c.reference;
+    const std::string expected = ReferenceFile(c.reference);
+    ASSERT_FALSE(expected.empty()) << c.reference << " is missing";
+    EXPECT_TRUE(file == expected) << c.reference << ": " << FirstDifference(expected, file);
+  }
+}
+
+}  // namespace

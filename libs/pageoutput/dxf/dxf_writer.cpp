@@ -10,6 +10,7 @@
 #include <string.h>
 
 #include <algorithm>
+#include <charconv>
 #include <string>
 
 #include "common/base/atomic_file.h"
@@ -367,56 +368,138 @@ void TrimDxfNumber(char* text) {
 
 namespace {
 
-// "%16.14f" of a value below 10000 with its trailing zeros removed, without printf: the value in
-// units of 1e-14 as an integer (the extended-precision product is within 0.06 of the exact one),
-// left to printf where that lies too near a half to round alike. False when not done.
-bool FormatFixedFast(double value, char* out) {
-  if (!(fabs(value) < 1e4)) return false;
-  const long double scaled = fabsl(static_cast<long double>(value)) * 1e14L;
-  const uint64_t whole = static_cast<uint64_t>(scaled);
-  const long double rest = scaled - static_cast<long double>(whole);
-  if (rest > 0.4L && rest < 0.6L) return false;
-  const uint64_t units = whole + (rest >= 0.5L ? 1 : 0);
-  // Below 1e18: the integer part and the two halves of the fraction each fit 32 bits.
-  const uint64_t high = units / 10000000ULL;
-  uint32_t low = static_cast<uint32_t>(units - high * 10000000ULL);
-  uint32_t integer = static_cast<uint32_t>(high / 10000000ULL);
-  uint32_t middle = static_cast<uint32_t>(high - static_cast<uint64_t>(integer) * 10000000ULL);
-  char* p = out;
-  if (signbit(value)) *p++ = '-';
-  char digits[16];
+// The decimal digits of an unsigned value, without leading zeros.
+char* PutDecimal(char* p, uint32_t value) {
+  char digits[10];
   int n = 0;
   do {
-    digits[n++] = static_cast<char>('0' + integer % 10);
-    integer /= 10;
-  } while (integer);
+    digits[n++] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value);
   while (n) *p++ = digits[--n];
+  return p;
+}
+
+// The 14 decimals of a fraction given as two runs of 7 digits, its trailing zeros dropped.
+char* PutDecimals(char* p, uint32_t high, uint32_t low) {
+  char d[14];
+  int last = 0;
+  if (low) {
+    for (int i = 13; i >= 7; --i) {
+      d[i] = static_cast<char>('0' + low % 10);
+      low /= 10;
+    }
+    last = 14;
+  }
+  if (high || last) {
+    for (int i = 6; i >= 0; --i) {
+      d[i] = static_cast<char>('0' + high % 10);
+      high /= 10;
+    }
+    if (!last) last = 7;
+  }
+  while (last > 0 && d[last - 1] == '0') --last;
+  memcpy(p, d, static_cast<size_t>(last));
+  return p + last;
+}
+
+// "%16.14f" of a finite value below 2^31 in magnitude, trimmed, exactly as printf rounds (to the
+// nearest, a tie to the even digit). The value is m * 2^e; its fraction f / 2^k becomes the 14
+// decimals round(f * 10^14 / 2^k), with 10^14 = 2^14 * 5^14: the product f * 5^14 is formed exactly
+// in three 32-bit limbs and shifted right by k - 14 with its remainder compared to the half. Null
+// for a value outside that range.
+char* FormatFixedExact(double value, char* p) {
+  uint64_t bits;
+  memcpy(&bits, &value, sizeof bits);
+  const int biased = static_cast<int>(bits >> 52) & 0x7FF;
+  if (biased == 0x7FF) return nullptr;
+  uint64_t m = bits & 0xFFFFFFFFFFFFFull;
+  if (biased) m |= 1ull << 52;
+  const int e = (biased ? biased : 1) - 1075;
+  uint32_t integer = 0, high = 0, low = 0;
+  if (m && e >= 0) {
+    if (e > 30 || (m >> (31 - e)) != 0) return nullptr;
+    integer = static_cast<uint32_t>(m << e);
+  } else if (m) {
+    const int k = -e;
+    uint64_t fraction = m;
+    if (k < 64) {
+      if ((m >> k) >> 31) return nullptr;
+      integer = static_cast<uint32_t>(m >> k);
+      fraction = m & ((1ull << k) - 1);
+    }
+    if (fraction) {
+      uint64_t digits = 0;
+      if (k <= 14) {
+        digits = fraction * 6103515625ull << (14 - k);  // exact: below 10^14
+      } else {
+        // 5^14 = 2^32 + 0x6BCC41E9: the product's limbs p2 p1 p0 (below 2^86).
+        const uint32_t fl = static_cast<uint32_t>(fraction), fh = static_cast<uint32_t>(fraction >> 32);
+        const uint64_t lo = static_cast<uint64_t>(fl) * 0x6BCC41E9u;
+        const uint64_t mid = static_cast<uint64_t>(fh) * 0x6BCC41E9u;
+        const uint32_t p0 = static_cast<uint32_t>(lo);
+        uint64_t t = (lo >> 32) + static_cast<uint32_t>(mid) + fl;
+        const uint32_t p1 = static_cast<uint32_t>(t);
+        t = (t >> 32) + (mid >> 32) + fh;
+        const uint64_t hi = (t << 32) | p1;  // the product is hi * 2^32 + p0
+        const int s = k - 14;
+        bool up = false;
+        if (s < 32) {
+          digits = (hi << (32 - s)) | (p0 >> s);
+          const uint32_t rest = p0 & ((1u << s) - 1), half = 1u << (s - 1);
+          up = rest > half || (rest == half && (digits & 1));
+        } else if (s == 32) {
+          digits = hi;
+          up = p0 > 0x80000000u || (p0 == 0x80000000u && (digits & 1));
+        } else if (s < 96) {
+          const int r = s - 32;
+          digits = hi >> r;
+          const uint64_t rest = hi & ((1ull << r) - 1), half = 1ull << (r - 1);
+          up = rest > half || (rest == half && (p0 != 0 || (digits & 1)));
+        }
+        if (up) ++digits;
+      }
+      if (digits >= 100000000000000ull) {
+        ++integer;
+        digits -= 100000000000000ull;
+      }
+      // The two runs of 7 digits: the quotient by 10^7 through a double (exact operands, off by
+      // one at most), then set right by the remainder.
+      uint32_t q = static_cast<uint32_t>(static_cast<double>(digits) / 1e7);
+      int64_t r = static_cast<int64_t>(digits) - static_cast<int64_t>(static_cast<uint64_t>(q) * 10000000u);
+      while (r < 0) --q, r += 10000000;
+      while (r >= 10000000) ++q, r -= 10000000;
+      high = q;
+      low = static_cast<uint32_t>(r);
+    }
+  }
+  if (bits >> 63) *p++ = '-';
+  p = PutDecimal(p, integer);
   *p++ = '.';
-  char decimals[14];
-  for (int i = 13; i >= 7; --i) {
-    decimals[i] = static_cast<char>('0' + low % 10);
-    low /= 10;
-  }
-  for (int i = 6; i >= 0; --i) {
-    decimals[i] = static_cast<char>('0' + middle % 10);
-    middle /= 10;
-  }
-  int last = 14;
-  while (last > 0 && decimals[last - 1] == '0') --last;
-  memcpy(p, decimals, static_cast<size_t>(last));
-  p[last] = 0;
-  return true;
+  return PutDecimals(p, high, low);
 }
 
 }  // namespace
+
+char* FormatDxfValue(double value, char* out) {
+  if (char* end = FormatFixedExact(value, out)) return end;
+  if (isnan(value) || fabs(value) >= 1e20) return nullptr;
+  // Larger values: the shortest exact text of the fixed format, then the same trimming.
+  const std::to_chars_result r = std::to_chars(out, out + 39, value, std::chars_format::fixed, 14);
+  if (r.ec != std::errc()) return nullptr;
+  char* end = r.ptr;
+  while (end[-1] == '0') --end;
+  return end;
+}
 
 void FormatDxfNumber(char* out, const char* format, double value) {
   // The usual case, a group line and the value line: formatted here, the same text as printf's.
   const char* conversion = strstr(format, "%16.14f");
   if (conversion && !strchr(conversion + 7, '%') && !memchr(format, '%', static_cast<size_t>(conversion - format))) {
     char digits[40];
-    if (FormatFixedFast(value, digits)) {
-      const size_t head = static_cast<size_t>(conversion - format), number = strlen(digits), tail = strlen(conversion + 7);
+    if (const char* end = FormatDxfValue(value, digits)) {
+      const size_t head = static_cast<size_t>(conversion - format), number = static_cast<size_t>(end - digits),
+                   tail = strlen(conversion + 7);
       if (head + number + tail < 512) {
         memcpy(out, format, head);
         memcpy(out + head, digits, number);
@@ -584,6 +667,12 @@ void PatchDxfHandseed() {
   snprintf(seed, sizeof seed, "%lx\r\n 999\r\n", static_cast<unsigned long>(w.DxfNextHandle + 1));
   // The seed overwrites the start of the placeholder; its rest stays as the comment's value.
   if (static_cast<int>(strlen(seed)) > w.handseedLength) return;
+  // Still in the block: patched there, before the block goes to the file.
+  const uint32_t blockStart = w.written - w.blockFill;
+  if (w.handseedPosition >= blockStart) {
+    memcpy(w.block + (w.handseedPosition - blockStart), seed, strlen(seed));
+    return;
+  }
   FlushDxfBlock(w);
   HANDLE h = w.file->handle();
   if (SetFilePointer(h, static_cast<LONG>(w.handseedPosition), nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER ||
@@ -624,13 +713,59 @@ void AbandonDxfOutput() {
 }
 
 void WriteDxfLine(const char* text) {
-  DxfWriterState& w = Dxf();
-  if (!w.file || w.failed || !text) return;
-  const size_t n = strnlen(text, kDxfLineBuffer);
-  if (w.blockFill + n > sizeof w.block) FlushDxfBlock(w);
-  memcpy(w.block + w.blockFill, text, n);
-  w.blockFill += static_cast<uint32_t>(n);
-  w.written += static_cast<uint32_t>(n);
+  if (text) DxfOut().Bytes(text, strnlen(text, kDxfLineBuffer));
+}
+
+DxfOut& DxfOut::Bytes(const char* text, size_t length) {
+  DxfWriterState& w = w_;
+  if (!w.file || w.failed) return *this;
+  if (w.blockFill + length > sizeof w.block) {
+    FlushDxfBlock(w);
+    if (length > sizeof w.block) {
+      // Longer than the block itself: straight into the file.
+      if (!w.failed && !w.file->Write(text, length)) w.failed = true;
+      w.written += static_cast<uint32_t>(length);
+      return *this;
+    }
+  }
+  memcpy(w.block + w.blockFill, text, length);
+  w.blockFill += static_cast<uint32_t>(length);
+  w.written += static_cast<uint32_t>(length);
+  return *this;
+}
+
+DxfOut& DxfOut::Hex(uint32_t value) {
+  char digits[8];
+  int n = 0;
+  do {
+    digits[7 - n++] = "0123456789abcdef"[value & 15];
+    value >>= 4;
+  } while (value);
+  return Bytes(digits + 8 - n, static_cast<size_t>(n));
+}
+
+DxfOut& DxfOut::Int(int32_t value, int width) {
+  char text[24];
+  char* end = text + sizeof text;
+  char* p = end;
+  uint32_t magnitude = value < 0 ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);
+  do {
+    *--p = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude);
+  if (value < 0) *--p = '-';
+  while (end - p < width && p > text) *--p = ' ';
+  return Bytes(p, static_cast<size_t>(end - p));
+}
+
+DxfOut& DxfOut::Number(double value) {
+  char text[512];
+  const char* end = FormatDxfValue(value, text);
+  if (!end) {
+    FormatDxfNumber(text, "%16.14f", value);  // "1****", or printf's text of a value that is none
+    end = text + strlen(text);
+  }
+  return Bytes(text, static_cast<size_t>(end - text));
 }
 
 namespace {
@@ -699,20 +834,7 @@ void WriteDxfFormat(const char* format, ...) {
 }
 
 void WriteDxfGroupNumber(const char* group, double value) {
-  DxfWriterState& w = Dxf();
-  char digits[40];
-  if (!FormatFixedFast(value, digits)) {
-    char format[32];
-    snprintf(format, sizeof format, "%s\r\n%%16.14f\r\n", group);
-    WriteDxfNumber(format, value);
-    return;
-  }
-  const size_t head = strnlen(group, 16), number = strlen(digits);
-  memcpy(w.line, group, head);
-  memcpy(w.line + head, "\r\n", 2);
-  memcpy(w.line + head + 2, digits, number);
-  memcpy(w.line + head + 2 + number, "\r\n", 3);
-  WriteDxfLine(w.line);
+  DxfOut().Bytes(group, strnlen(group, 16)).Put("\r\n").Number(value).Put("\r\n");
 }
 
 void WriteDxfNumber(const char* format, double value) {

@@ -1,5 +1,5 @@
-// The DXF writer: one ASCII DXF file of release 12 or 14 at a time, streamed through one line
-// buffer. The caller begins the output, registers the sheet's layers, counts the polylines it
+// The DXF writer: one ASCII DXF file of release 12 or 14 at a time, gathered in one large output
+// block. The caller begins the output, registers the sheet's layers, counts the polylines it
 // will write (so that their handles can be reserved below the others), builds the colour and font
 // maps, runs the header template, writes the entities (dxf_entities.h), patches the handle seed
 // and ends the file with the end template. The file is written whole or not at all: it goes to
@@ -11,6 +11,7 @@
 #pragma once
 
 #include <stdint.h>
+#include <string.h>
 
 #include <memory>
 
@@ -26,7 +27,7 @@ namespace pageoutput {
 
 enum {
   kDxfLineBuffer = 5120,
-  kDxfOutputBlock = 65536,
+  kDxfOutputBlock = 1 << 20,
   kDxfTemplateBlock = 16384,
   kDxfTemplateLine = 256,
   kDxfLayerEntries = 256,
@@ -101,7 +102,8 @@ struct DxfWriterState {
   std::unique_ptr<common::AtomicFile> file;
   uint32_t written = 0;
   bool failed = false;
-  // What is written goes to the file in blocks: the lines since the last block.
+  // What is written goes to the file in blocks: the lines since the last block (a page's file is
+  // mostly one block, its handle seed patched in place before it goes).
   char block[kDxfOutputBlock] = {};
   uint32_t blockFill = 0;
   char line[kDxfLineBuffer] = {};
@@ -132,6 +134,10 @@ int DxfColourIndex(int red, int green, int blue);
 
 // Numbers: the value formatted with "%16.14f" and its trailing zeros removed ("2.", "0.5").
 void TrimDxfNumber(char* text);
+// The trimmed "%16.14f" text of a value into `out` (at least 40 characters), without printf and
+// its locale, byte for byte as printf rounds; the end of the text. Null for a value that has
+// another text (not a number, or a magnitude of 1e20 and more: "1****").
+char* FormatDxfValue(double value, char* out);
 // The text of a number format (a group line and "%16.14f", or the value alone) for the value.
 void FormatDxfNumber(char* out, const char* format, double value);
 bool MatchTemplateKeyword(const char* line, const char* keyword);
@@ -162,6 +168,35 @@ void WriteDxfNumber(const char* format, double value);
 void WriteDxfGroupNumber(const char* group, double value);
 // The next general handle (release 14).
 int32_t NextDxfHandle();
+
+// The record text written straight into the output block, piece by piece, without a format:
+//   DxfOut().Put("  0\r\nPOINT\r\n  8\r\n").Text(layer).Put("\r\n").Group(" 10", x);
+// Nothing is written while no file is open or after a failed write, as with WriteDxfLine.
+class DxfOut {
+ public:
+  DxfOut() : w_(Dxf()) {}
+  template <size_t N>
+  DxfOut& Put(const char (&literal)[N]) {
+    return Bytes(literal, N - 1);
+  }
+  DxfOut& Text(const char* text) { return text ? Bytes(text, strlen(text)) : *this; }
+  DxfOut& Bytes(const char* text, size_t length);
+  DxfOut& Hex(uint32_t value);
+  // Decimal, right-aligned in `width` characters ("%3i").
+  DxfOut& Int(int32_t value, int width = 0);
+  // The value's number text alone ("%16.14f" trimmed).
+  DxfOut& Number(double value);
+  // A group line and its value line: " 10\r\n2.\r\n".
+  template <size_t N>
+  DxfOut& Group(const char (&group)[N], double value) {
+    return Bytes(group, N - 1).Put("\r\n").Number(value).Put("\r\n");
+  }
+  // A general handle line: "  5\r\n2064\r\n".
+  DxfOut& Handle() { return Put("  5\r\n").Hex(static_cast<uint32_t>(NextDxfHandle())).Put("\r\n"); }
+
+ private:
+  DxfWriterState& w_;
+};
 
 // The font file of an installed face (HKLM "Software\Microsoft\Windows NT\CurrentVersion\Fonts");
 // 1 found, 0 not ("Arial.ttf" given back).

@@ -89,23 +89,15 @@ void FlushDxfBlock(DxfWriterState& w) {
 }
 
 // The template reader: 16384-byte blocks; a byte above 127 or the end of the file ends it.
-int ReadTemplateChar(DxfWriterState& w) {
-  if (w.readEnded) return -1;
-  if (w.readPosition >= w.readCount) {
-    DWORD got = 0;
-    if (!ReadFile(w.templateFile, w.readBuffer, sizeof w.readBuffer, &got, nullptr) || got == 0) {
-      w.readEnded = true;
-      return -1;
-    }
-    w.readCount = static_cast<int>(got);
-    w.readPosition = 0;
-  }
-  const uint8_t c = w.readBuffer[w.readPosition++];
-  if (c > 127) {
+bool RefillTemplate(DxfWriterState& w) {
+  DWORD got = 0;
+  if (w.readEnded || !ReadFile(w.templateFile, w.readBuffer, sizeof w.readBuffer, &got, nullptr) || got == 0) {
     w.readEnded = true;
-    return -1;
+    return false;
   }
-  return c;
+  w.readCount = static_cast<int>(got);
+  w.readPosition = 0;
+  return true;
 }
 
 void ResetTemplateReader(DxfWriterState& w) {
@@ -117,16 +109,31 @@ void ResetTemplateReader(DxfWriterState& w) {
 // after the 256th is dropped and what follows becomes the next line). False at the end.
 bool ReadTemplateLine(DxfWriterState& w, char* line) {
   int n = 0;
-  int c = ReadTemplateChar(w);
-  if (c < 0) return false;
-  for (; c >= 0; c = ReadTemplateChar(w)) {
-    if (c == '\n') break;
-    if (c == '\r' || c == '\f') continue;
-    if (n == kDxfTemplateLine) break;  // this character is dropped
-    line[n++] = static_cast<char>(c);
+  bool started = false;
+  while (!w.readEnded) {
+    if (w.readPosition >= w.readCount && !RefillTemplate(w)) break;
+    const uint8_t* const buffer = w.readBuffer;
+    const int count = w.readCount;
+    int i = w.readPosition;
+    while (i < count) {
+      const uint8_t c = buffer[i++];
+      if (c > 127) {
+        w.readEnded = true;
+        break;
+      }
+      started = true;
+      if (c == '\r' || c == '\f') continue;
+      if (c == '\n' || n == kDxfTemplateLine) {  // the 257th character is dropped
+        w.readPosition = i;
+        line[n] = 0;
+        return true;
+      }
+      line[n++] = static_cast<char>(c);
+    }
+    w.readPosition = i;
   }
   line[n] = 0;
-  return true;
+  return started;
 }
 
 bool OpenTemplate(DxfWriterState& w, const char* path) {
@@ -603,9 +610,13 @@ void BuildDxfColourMap() {
   const int32_t* colours = s ? s->colourTable : z ? z->colours : nullptr;
   for (int i = 0; i < 32; ++i) {
     const int32_t c = colours ? colours[i] : 0;
-    // The pen colours are Windows colours: red in the lowest byte.
+    // The pen colours are Windows colours: red in the lowest byte. A colour the pen had for the
+    // file before keeps its index (the palette does not change).
+    if (w.penMapValid && w.penColours[i] == c) continue;
     w.penMap[i] = DxfColourIndex(c & 255, (c >> 8) & 255, (c >> 16) & 255);
+    w.penColours[i] = c;
   }
+  w.penMapValid = true;
   ReadFontMap(w);
 }
 
@@ -646,10 +657,10 @@ int WriteDxfHeader() {
     else if (MatchTemplateKeyword(line, "#VIEWPORTSET ")) WriteViewport();
     else if (MatchTemplateKeyword(line, kHandseedLine)) {
       w.handseedPosition = w.written;
-      WriteDxfFormat("%s\r\n", line);
+      DxfOut().Text(line).Put("\r\n");
       w.handseedLength = static_cast<int>(w.written - w.handseedPosition) - 2;
     } else {
-      WriteDxfFormat("%s\r\n", line);
+      DxfOut().Text(line).Put("\r\n");
     }
   }
   CloseTemplate(w);
@@ -694,7 +705,7 @@ int WriteDxfEnd() {
       return 0;
     }
     char line[kDxfTemplateLine + 1];
-    while (ReadTemplateLine(w, line)) WriteDxfFormat("%s\r\n", line);
+    while (ReadTemplateLine(w, line)) DxfOut().Text(line).Put("\r\n");
     CloseTemplate(w);
   } else {
     WriteDxfLine("  0\r\nENDSEC\r\n  0\r\nEOF\r\n");

@@ -88,6 +88,8 @@ struct DxfWriterState {
   int layerCount = 1;                 // the next free entry
   uint8_t layerMap[256] = {};         // host layer -> entry (0 = not registered)
   int32_t penMap[32] = {};            // host pen -> colour index
+  int32_t penColours[32] = {};        // the colours the pen map was built from
+  bool penMapValid = false;
   double widths[8] = {0.1, 0.2, 0.4, 0.6, 0.8, 1.0, 1.5, 2.0};
   DxfFontSlot fontSlots[kDxfFontSlots] = {};
   DxfFontMapEntry fontMap[kDxfFontMapEntries] = {};

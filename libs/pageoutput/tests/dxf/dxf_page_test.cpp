@@ -81,8 +81,7 @@ TEST_F(DxfPageTest, AFilledArcIsClosedOnlyWhereItComesBackOpen) {
   DrawingSettingsBlock* s = host->drawing_settings;
   struct Case { int closing; bool appended; const char* why; };
   for (const Case& c : {Case{0, true, "open: the first point appended"}, Case{1, false, "closed within 0.1"}}) {
-    BeginDxfOutput("\\ZarvoWin32\\", dxftest::kTarget, 1);
-    Dxf().DxfCountOnly = 1;
+    BeginDxfOutput("\\ZarvoWin32\\", dxftest::kTarget, 1);  // no file open: nothing is written
     SetArc(&line, half);
     s->elementArcFillMode = c.closing;
     ASSERT_GT(MadeLineFromArc(1, c.closing, 0), 0);
@@ -94,7 +93,6 @@ TEST_F(DxfPageTest, AFilledArcIsClosedOnlyWhereItComesBackOpen) {
     const DrawPoint first = s->elementPoints[0], last = s->elementPoints[s->elementPointCount - 1];
     EXPECT_NEAR(first.x, last.x, 0.1) << c.why;
     EXPECT_NEAR(first.y, last.y, 0.1) << c.why;
-    Dxf().DxfCountOnly = 0;
   }
 }
 

@@ -85,8 +85,12 @@ const Palette& ThePalette() {
 // The lines gathered since the last block into the file.
 void FlushDxfBlock(DxfWriterState& w) {
   if (w.blockFill && w.file && !w.failed && !w.file->Write(w.block, w.blockFill)) w.failed = true;
+  w.flushed += w.blockFill;
   w.blockFill = 0;
 }
+
+// The file position of what is written next.
+uint32_t WrittenSoFar(const DxfWriterState& w) { return w.flushed + w.blockFill; }
 
 // The template reader: 16384-byte blocks; a byte above 127 or the end of the file ends it.
 bool RefillTemplate(DxfWriterState& w) {
@@ -375,16 +379,27 @@ void TrimDxfNumber(char* text) {
 
 namespace {
 
-// The decimal digits of an unsigned value, without leading zeros.
+// The decimal digits of an unsigned value, without leading zeros, two at a time.
 char* PutDecimal(char* p, uint32_t value) {
+  static const char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839404142434445464748495051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
   char digits[10];
-  int n = 0;
-  do {
-    digits[n++] = static_cast<char>('0' + value % 10);
-    value /= 10;
-  } while (value);
-  while (n) *p++ = digits[--n];
-  return p;
+  char* d = digits + 10;
+  while (value >= 100) {
+    const uint32_t pair = value % 100;
+    value /= 100;
+    d -= 2;
+    memcpy(d, kPairs + 2 * pair, 2);
+  }
+  if (value >= 10) {
+    d -= 2;
+    memcpy(d, kPairs + 2 * value, 2);
+  } else {
+    *--d = static_cast<char>('0' + value);
+  }
+  const size_t n = static_cast<size_t>(digits + 10 - d);
+  memcpy(p, d, n);
+  return p + n;
 }
 
 // The 14 decimals of a fraction given as two runs of 7 digits, its trailing zeros dropped.
@@ -424,6 +439,14 @@ char* FormatFixedExact(double value, char* p) {
   if (biased) m |= 1ull << 52;
   const int e = (biased ? biased : 1) - 1075;
   uint32_t integer = 0, high = 0, low = 0;
+  if (e < 0 && e > -53 && !(m & ((1ull << -e) - 1))) {
+    // A whole number below 2^53 (the usual coordinate): its digits and the point.
+    if ((m >> -e) >> 31) return nullptr;
+    if (bits >> 63) *p++ = '-';
+    p = PutDecimal(p, static_cast<uint32_t>(m >> -e));
+    *p++ = '.';
+    return p;
+  }
   if (m && e >= 0) {
     if (e > 30 || (m >> (31 - e)) != 0) return nullptr;
     integer = static_cast<uint32_t>(m << e);
@@ -551,7 +574,8 @@ void BeginDxfOutput(const char* templateFolder, const char* outputPath, double v
   w.valueFactor = valueFactor;
   w.counts = DxfEntityCounts{};
   w.failed = false;
-  w.written = 0;
+  w.flushed = 0;
+  w.blockFill = 0;
   w.handseedPosition = 0;
   w.handseedLength = 0;
   w.currentLayer = 0;
@@ -631,7 +655,7 @@ int WriteDxfHeader() {
   w.DxfNextHandle = kDxfHandleBase + 4 * w.DxfCountedObjects;
   w.handseedPosition = 0;
   w.handseedLength = 0;
-  w.written = 0;
+  w.flushed = 0;
   w.blockFill = 0;
   w.failed = false;
   w.counts = DxfEntityCounts{};
@@ -656,9 +680,9 @@ int WriteDxfHeader() {
     else if (MatchTemplateKeyword(line, "#NYUJT ")) WriteScaledValue(w, line);
     else if (MatchTemplateKeyword(line, "#VIEWPORTSET ")) WriteViewport();
     else if (MatchTemplateKeyword(line, kHandseedLine)) {
-      w.handseedPosition = w.written;
+      w.handseedPosition = WrittenSoFar(w);
       DxfOut().Text(line).Put("\r\n");
-      w.handseedLength = static_cast<int>(w.written - w.handseedPosition) - 2;
+      w.handseedLength = static_cast<int>(WrittenSoFar(w) - w.handseedPosition) - 2;
     } else {
       DxfOut().Text(line).Put("\r\n");
     }
@@ -679,7 +703,7 @@ void PatchDxfHandseed() {
   // The seed overwrites the start of the placeholder; its rest stays as the comment's value.
   if (static_cast<int>(strlen(seed)) > w.handseedLength) return;
   // Still in the block: patched there, before the block goes to the file.
-  const uint32_t blockStart = w.written - w.blockFill;
+  const uint32_t blockStart = w.flushed;
   if (w.handseedPosition >= blockStart) {
     memcpy(w.block + (w.handseedPosition - blockStart), seed, strlen(seed));
     return;
@@ -727,21 +751,18 @@ void WriteDxfLine(const char* text) {
   if (text) DxfOut().Bytes(text, strnlen(text, kDxfLineBuffer));
 }
 
-DxfOut& DxfOut::Bytes(const char* text, size_t length) {
+DxfOut& DxfOut::Spill(const char* text, size_t length) {
   DxfWriterState& w = w_;
   if (!w.file || w.failed) return *this;
-  if (w.blockFill + length > sizeof w.block) {
-    FlushDxfBlock(w);
-    if (length > sizeof w.block) {
-      // Longer than the block itself: straight into the file.
-      if (!w.failed && !w.file->Write(text, length)) w.failed = true;
-      w.written += static_cast<uint32_t>(length);
-      return *this;
-    }
+  FlushDxfBlock(w);
+  if (length > sizeof w.block) {
+    // Longer than the block itself: straight into the file.
+    if (!w.failed && !w.file->Write(text, length)) w.failed = true;
+    w.flushed += static_cast<uint32_t>(length);
+    return *this;
   }
-  memcpy(w.block + w.blockFill, text, length);
-  w.blockFill += static_cast<uint32_t>(length);
-  w.written += static_cast<uint32_t>(length);
+  memcpy(w.block, text, length);
+  w.blockFill = static_cast<uint32_t>(length);
   return *this;
 }
 
@@ -770,6 +791,14 @@ DxfOut& DxfOut::Int(int32_t value, int width) {
 }
 
 DxfOut& DxfOut::Number(double value) {
+  DxfWriterState& w = w_;
+  if (w.blockFill + 40 <= sizeof w.block && w.file && !w.failed) {
+    // Formatted in place.
+    if (const char* end = FormatDxfValue(value, w.block + w.blockFill)) {
+      w.blockFill = static_cast<uint32_t>(end - w.block);
+      return *this;
+    }
+  }
   char text[512];
   const char* end = FormatDxfValue(value, text);
   if (!end) {

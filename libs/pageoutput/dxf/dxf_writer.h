@@ -102,7 +102,7 @@ struct DxfWriterState {
   DxfEntityCounts counts = {};
   // The output: the temporary beside the target, its length so far, and the first failure.
   std::unique_ptr<common::AtomicFile> file;
-  uint32_t written = 0;
+  uint32_t flushed = 0;  // the bytes in the file before the block
   bool failed = false;
   // What is written goes to the file in blocks: the lines since the last block (a page's file is
   // mostly one block, its handle seed patched in place before it goes).
@@ -182,7 +182,13 @@ class DxfOut {
     return Bytes(literal, N - 1);
   }
   DxfOut& Text(const char* text) { return text ? Bytes(text, strlen(text)) : *this; }
-  DxfOut& Bytes(const char* text, size_t length);
+  DxfOut& Bytes(const char* text, size_t length) {
+    DxfWriterState& w = w_;
+    if (w.blockFill + length > sizeof w.block || !w.file || w.failed) return Spill(text, length);
+    memcpy(w.block + w.blockFill, text, length);
+    w.blockFill += static_cast<uint32_t>(length);
+    return *this;
+  }
   DxfOut& Hex(uint32_t value);
   // Decimal, right-aligned in `width` characters ("%3i").
   DxfOut& Int(int32_t value, int width = 0);
@@ -197,6 +203,8 @@ class DxfOut {
   DxfOut& Handle() { return Put("  5\r\n").Hex(static_cast<uint32_t>(NextDxfHandle())).Put("\r\n"); }
 
  private:
+  // A text that does not fit the block: the block goes to the file first.
+  DxfOut& Spill(const char* text, size_t length);
   DxfWriterState& w_;
 };
 

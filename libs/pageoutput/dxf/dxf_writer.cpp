@@ -109,35 +109,71 @@ void ResetTemplateReader(DxfWriterState& w) {
   w.readEnded = false;
 }
 
-// One template line into `line` (at most 256 characters; CR and form feed dropped; the character
-// after the 256th is dropped and what follows becomes the next line). False at the end.
-bool ReadTemplateLine(DxfWriterState& w, char* line) {
-  int n = 0;
-  bool started = false;
-  while (!w.readEnded) {
-    if (w.readPosition >= w.readCount && !RefillTemplate(w)) break;
-    const uint8_t* const buffer = w.readBuffer;
-    const int count = w.readCount;
-    int i = w.readPosition;
-    while (i < count) {
-      const uint8_t c = buffer[i++];
-      if (c > 127) {
-        w.readEnded = true;
-        break;
-      }
-      started = true;
-      if (c == '\r' || c == '\f') continue;
-      if (c == '\n' || n == kDxfTemplateLine) {  // the 257th character is dropped
-        w.readPosition = i;
-        line[n] = 0;
-        return true;
-      }
-      line[n++] = static_cast<char>(c);
+// The rest of the open template: 16384-byte reads up to its end or its first byte above 127.
+void ReadTemplateWhole(DxfWriterState& w, std::string& bytes) {
+  bytes.clear();
+  while (RefillTemplate(w)) {
+    const uint8_t* const block = w.readBuffer;
+    int n = 0;
+    while (n < w.readCount && block[n] <= 127) ++n;
+    bytes.append(reinterpret_cast<const char*>(block), static_cast<size_t>(n));
+    if (n < w.readCount) {
+      w.readEnded = true;
+      break;
     }
-    w.readPosition = i;
+  }
+}
+
+// One template line from `at` into `line` (at most 256 characters; CR and form feed dropped; the
+// character after the 256th is dropped and what follows becomes the next line). False at the end.
+bool NextTemplateLine(const std::string& bytes, size_t& at, char* line) {
+  if (at >= bytes.size()) return false;
+  int n = 0;
+  while (at < bytes.size()) {
+    const char c = bytes[at++];
+    if (c == '\r' || c == '\f') continue;
+    if (c == '\n' || n == kDxfTemplateLine) break;  // the 257th character is dropped
+    line[n++] = c;
   }
   line[n] = 0;
-  return started;
+  return true;
+}
+
+DxfTemplatePieceKind PlaceholderKind(const char* line) {
+  using Kind = DxfTemplatePieceKind;
+  if (line[0] != '#') return Kind::Plain;
+  if (MatchTemplateKeyword(line, "#EXT_LIM")) return Kind::Extents;
+  if (MatchTemplateKeyword(line, "#LAYER_LIST")) return Kind::Layers;
+  if (MatchTemplateKeyword(line, "#FONTSYLE_LIST ")) return Kind::Styles;
+  if (MatchTemplateKeyword(line, "#HEADER_CLOSE")) return Kind::Close;
+  if (MatchTemplateKeyword(line, "#NYUJT ")) return Kind::Scaled;
+  if (MatchTemplateKeyword(line, "#VIEWPORTSET ")) return Kind::Viewport;
+  if (MatchTemplateKeyword(line, kHandseedLine)) return Kind::Handseed;
+  return Kind::Plain;
+}
+
+// The open template read whole and parsed into `parsed`, unless its bytes are those parsed last.
+// `placeholders` false: every line is plain (the end template).
+const std::vector<DxfTemplatePiece>& ReadTemplatePieces(DxfWriterState& w, DxfParsedTemplate& parsed,
+                                                        bool placeholders) {
+  ReadTemplateWhole(w, w.templateBytes);
+  if (w.templateBytes == parsed.bytes && !parsed.pieces.empty()) return parsed.pieces;
+  parsed.bytes.swap(w.templateBytes);
+  parsed.pieces.clear();
+  char line[kDxfTemplateLine + 1];
+  size_t at = 0;
+  while (NextTemplateLine(parsed.bytes, at, line)) {
+    const DxfTemplatePieceKind kind = placeholders ? PlaceholderKind(line) : DxfTemplatePieceKind::Plain;
+    if (kind == DxfTemplatePieceKind::Plain) {
+      if (parsed.pieces.empty() || parsed.pieces.back().kind != DxfTemplatePieceKind::Plain)
+        parsed.pieces.push_back({kind, std::string()});
+      parsed.pieces.back().text.append(line).append("\r\n");
+      continue;
+    }
+    parsed.pieces.push_back({kind, line});
+    if (kind == DxfTemplatePieceKind::Close) break;  // the rest of the template is not used
+  }
+  return parsed.pieces;
 }
 
 bool OpenTemplate(DxfWriterState& w, const char* path) {
@@ -670,21 +706,22 @@ int WriteDxfHeader() {
     CloseTemplate(w);
     return 0;
   }
-  char line[kDxfTemplateLine + 1];
-  while (ReadTemplateLine(w, line)) {
-    if (MatchTemplateKeyword(line, "#EXT_LIM")) WriteExtents(w);
-    else if (MatchTemplateKeyword(line, "#LAYER_LIST")) WriteLayers(w);
-    else if (MatchTemplateKeyword(line, "#FONTSYLE_LIST ")) {
-      if (w.DxfR14) WriteStyles(w);
-    } else if (MatchTemplateKeyword(line, "#HEADER_CLOSE")) break;
-    else if (MatchTemplateKeyword(line, "#NYUJT ")) WriteScaledValue(w, line);
-    else if (MatchTemplateKeyword(line, "#VIEWPORTSET ")) WriteViewport();
-    else if (MatchTemplateKeyword(line, kHandseedLine)) {
-      w.handseedPosition = WrittenSoFar(w);
-      DxfOut().Text(line).Put("\r\n");
-      w.handseedLength = static_cast<int>(WrittenSoFar(w) - w.handseedPosition) - 2;
-    } else {
-      DxfOut().Text(line).Put("\r\n");
+  for (const DxfTemplatePiece& piece : ReadTemplatePieces(w, w.headerTemplate, true)) {
+    switch (piece.kind) {
+      case DxfTemplatePieceKind::Plain: DxfOut().Bytes(piece.text.data(), piece.text.size()); break;
+      case DxfTemplatePieceKind::Extents: WriteExtents(w); break;
+      case DxfTemplatePieceKind::Layers: WriteLayers(w); break;
+      case DxfTemplatePieceKind::Styles:
+        if (w.DxfR14) WriteStyles(w);
+        break;
+      case DxfTemplatePieceKind::Scaled: WriteScaledValue(w, piece.text.c_str()); break;
+      case DxfTemplatePieceKind::Viewport: WriteViewport(); break;
+      case DxfTemplatePieceKind::Handseed:
+        w.handseedPosition = WrittenSoFar(w);
+        DxfOut().Text(piece.text.c_str()).Put("\r\n");
+        w.handseedLength = static_cast<int>(WrittenSoFar(w) - w.handseedPosition) - 2;
+        break;
+      case DxfTemplatePieceKind::Close: break;
     }
   }
   CloseTemplate(w);
@@ -728,8 +765,8 @@ int WriteDxfEnd() {
       AbandonDxfOutput();
       return 0;
     }
-    char line[kDxfTemplateLine + 1];
-    while (ReadTemplateLine(w, line)) DxfOut().Text(line).Put("\r\n");
+    for (const DxfTemplatePiece& piece : ReadTemplatePieces(w, w.endTemplate, false))
+      DxfOut().Bytes(piece.text.data(), piece.text.size());
     CloseTemplate(w);
   } else {
     WriteDxfLine("  0\r\nENDSEC\r\n  0\r\nEOF\r\n");

@@ -14,6 +14,8 @@
 #include <string.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <windows.h>
 
@@ -74,6 +76,20 @@ struct DxfEntityCounts {
   int polyline, circle, arc, solid, hatch, point, text;
 };
 
+// A template's lines as the writer expands them: runs of plain lines joined with their line ends,
+// and the placeholder lines (their text kept for those that read it).
+enum class DxfTemplatePieceKind : uint8_t { Plain, Extents, Layers, Styles, Scaled, Viewport, Handseed, Close };
+struct DxfTemplatePiece {
+  DxfTemplatePieceKind kind;
+  std::string text;
+};
+// A template as read (up to its end or its first byte above 127) and the pieces parsed from those
+// bytes; a file whose template has the same bytes takes the pieces as they are.
+struct DxfParsedTemplate {
+  std::string bytes;
+  std::vector<DxfTemplatePiece> pieces;
+};
+
 struct DxfWriterState {
   int32_t DxfR14 = 1;
   int32_t DxfWithWidths = 1;
@@ -117,6 +133,8 @@ struct DxfWriterState {
   uint8_t readBuffer[kDxfTemplateBlock] = {};
   int readCount = 0, readPosition = 0;
   bool readEnded = false;
+  std::string templateBytes;                   // the template being read
+  DxfParsedTemplate headerTemplate, endTemplate;  // the last ones parsed
   // The file-name dialog's current file and folder.
   char fileName[129] = "Brinvexo.Dxf";
   char folder[MAX_PATH] = {};

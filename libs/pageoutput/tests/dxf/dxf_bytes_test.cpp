@@ -10,6 +10,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "common/base/module_state.h"
+#include "libs/pageoutput/dxf/dxf_page.h"
+
 namespace {
 
 using namespace pageoutput;
@@ -79,6 +82,21 @@ void DrawEveryKind() {
     DxfFillStyle f = {2, code & 3, code};
     WriteDxfFilledArea(1, f, code & 1 ? 5 : 4, code & 1 ? pentagon : quad);
   }
+  // Filled arcs as the sheet's records and the symbols hand them over: a dot (the box round, the
+  // start and the end alike) and a half circle.
+  DrawingSettingsBlock* s = common::Module().host->drawing_settings;
+  const BrushStyleData kept = s->elementFillStyle.brush;
+  s->elementFillStyle.brush.BrushStyle = 0;
+  s->elementFillStyle.brush.BrushColor = 2;
+  s->elementFillStyle.brush.BrushType = 0;
+  const DrawPoint dot[4] = {{49.5, 20.5}, {50.5, 19.5}, {50.5, 20}, {50.5, 20}};
+  const DrawPoint half[4] = {{60, 30}, {70, 20}, {70, 25}, {60, 25}};
+  for (const DrawPoint* arc : {dot, half}) {
+    SetArc(&line, arc);
+    s->elementArcFillMode = 1;
+    WriteDxfFilledArcRecord();
+  }
+  s->elementFillStyle.brush = kept;
   WriteDxfPoint(1, {3.14159, -2.71828});
   // Texts: turned, aligned, on a slot without a face, on a Cyrillic slot (escapes), sized by the
   // sheet's scale.
@@ -120,6 +138,7 @@ TEST_F(DxfBytesTest, FilesOfEveryKindStayAsKept) {
                                    },
                                    &written);
     ASSERT_EQ(written, 1) << c.reference;
+    if (getenv("T2_DUMP")) std::ofstream(std::string("/tmp/t2x/") + c.reference, std::ios::binary) << file;
     const std::string expected = ReferenceFile(c.reference);
     ASSERT_FALSE(expected.empty()) << c.reference << " is missing";
     EXPECT_TRUE(file == expected) << c.reference << ": " << FirstDifference(expected, file);

@@ -250,24 +250,39 @@ void WriteSolidFan(const DxfFillStyle& fill, int count, const DrawPoint* v) {
   for (int i = 1; i + 1 < count; ++i) WriteSolid(fill.kind, colour, v[0], v[i], v[i + 1], v[i + 1]);
 }
 
-void WriteDxfHatch(DxfFillStyle& fill, int count, const DrawPoint* v) {
+// The HATCH's head up to its boundary path's edge count: layer, handle, colour, the pattern's name.
+PatternChoice WriteHatchHead(DxfOut& out, DxfFillStyle& fill, int edges) {
   DxfWriterState& w = Dxf();
-  if (!w.DxfR14) {
-    WriteSolidFan(fill, count, v);
-    return;
-  }
   const PatternChoice p = ChoosePattern(fill);
-  DxfOut out;
   out.Put("  0\r\nHATCH\r\n  8\r\n").Text(DxfLayerName(w.currentLayer)).Put("\r\n");
   out.Handle().Put("100\r\nAcDbEntity\r\n100\r\nAcDbHatch\r\n");
   out.Put("62\r\n").Int(FillColour(fill)).Put("\r\n");
   out.Put(" 10\r\n0.0\r\n 20\r\n0.0\r\n 30\r\n0.0\r\n210\r\n0.0\r\n220\r\n0.0\r\n230\r\n1.0\r\n");
   if (p.pattern == Pattern::Solid) out.Put("  2\r\nSOLID\r\n 70\r\n   1\r\n");
   else out.Put("  2\r\n").Text(p.name).Put("\r\n 70\r\n   0\r\n");
+  out.Put(" 71\r\n   0\r\n 91\r\n   1\r\n 92\r\n   1\r\n 93\r\n   ").Int(edges).Put("\r\n");
+  return p;
+}
+
+// The HATCH after its edges: no source objects, the style, the pattern's definition, one seed point.
+void WriteHatchTail(DxfOut& out, const PatternChoice& p, int code) {
+  out.Put(" 97\r\n   0\r\n 75\r\n   0\r\n 76\r\n   1\r\n");
+  WritePatternDefinition(p, code);
+  out.Put(" 98\r\n   1\r\n 10\r\n0.0\r\n 20\r\n0.0\r\n");
+  ++Dxf().counts.hatch;
+}
+
+void WriteDxfHatch(DxfFillStyle& fill, int count, const DrawPoint* v) {
+  DxfWriterState& w = Dxf();
+  if (!w.DxfR14) {
+    WriteSolidFan(fill, count, v);
+    return;
+  }
   // The boundary's edges, closed from the last corner back to the first where the figure is open.
   const bool open = !Near(v[0], v[count - 1], 0.01);
   const int edges = count - 1 + (open ? 1 : 0);
-  out.Put(" 71\r\n   0\r\n 91\r\n   1\r\n 92\r\n   1\r\n 93\r\n   ").Int(edges).Put("\r\n");
+  DxfOut out;
+  const PatternChoice p = WriteHatchHead(out, fill, edges);
   for (int k = 0; k < edges; ++k) {
     const DrawPoint& from = v[k];
     const DrawPoint& to = v[(k + 1) % count];
@@ -275,10 +290,7 @@ void WriteDxfHatch(DxfFillStyle& fill, int count, const DrawPoint* v) {
     WriteEdgePoint(out, 0, X(from.x), Y(from.y));
     WriteEdgePoint(out, 1, X(to.x), Y(to.y));
   }
-  out.Put(" 97\r\n   0\r\n 75\r\n   0\r\n 76\r\n   1\r\n");
-  WritePatternDefinition(p, fill.code);
-  out.Put(" 98\r\n   1\r\n 10\r\n0.0\r\n 20\r\n0.0\r\n");
-  ++w.counts.hatch;
+  WriteHatchTail(out, p, fill.code);
 }
 
 }  // namespace
@@ -402,6 +414,29 @@ void WriteDxfFilledArea(int hostLayer, DxfFillStyle& fill, int count, const Draw
     return;
   }
   WriteSolid(fill.kind, FillColour(fill), points[0], points[1], points[2], points[count - 1]);
+}
+
+bool WriteDxfFilledCircle(int hostLayer, DxfFillStyle& fill, const DxfArcGeometry& arc) {
+  DxfWriterState& w = Dxf();
+  if (!Writing() || !w.DxfR14) return false;
+  // A circle as the arc records tell one: a round box, the start and the end alike.
+  const double wd = fabs(arc.corner2.x - arc.corner1.x) * w.scale;
+  const double ht = fabs(arc.corner2.y - arc.corner1.y) * w.scale;
+  if (wd == 0 || ht == 0 || fabs((wd - ht) / (wd + ht)) > 0.005) return false;
+  const double cx = (arc.corner1.x + arc.corner2.x) / 2 * w.scale + w.offsetX;
+  const double cy = (arc.corner1.y + arc.corner2.y) / 2 * w.scale + w.offsetY;
+  const double a0 = atan2(Y(arc.start.y) - cy, X(arc.start.x) - cx) * 180 / 3.14159;
+  double a1 = atan2(Y(arc.end.y) - cy, X(arc.end.x) - cx) * 180 / 3.14159;
+  if (a1 <= a0 + 1e-9) a1 += 360;
+  if (fabs(a1 - a0 - 360) >= 1) return false;
+  SetDxfLayer(hostLayer);
+  // One circular arc edge, counter-clockwise all the way round.
+  DxfOut out;
+  const PatternChoice p = WriteHatchHead(out, fill, 1);
+  out.Put(" 72\r\n   2\r\n").Group(" 10", cx).Group(" 20", cy).Group(" 40", (wd + ht) / 4);
+  out.Put(" 50\r\n0.0\r\n 51\r\n360.0\r\n 73\r\n   1\r\n");
+  WriteHatchTail(out, p, fill.code);
+  return true;
 }
 
 void WriteDxfPoint(int hostLayer, const DrawPoint& point) {

@@ -197,6 +197,15 @@ void WriteDxfFilledRecord() {
 void WriteDxfFilledArcRecord() {
   DrawingSettingsBlock* s = Settings();
   if (!s || Dxf().DxfCountOnly) return;  // a fill counts nothing
+  // A dot: its circle as the hatch's one boundary edge.
+  BrushStyleData& brush = s->elementFillStyle.brush;
+  DxfFillStyle fill = {brush.BrushStyle, brush.BrushColor, brush.BrushType};
+  const DxfArcGeometry arc = {s->elementArc[0], s->elementArc[1], s->elementArc[2], s->elementArc[3]};
+  if (WriteDxfFilledCircle(Dxf().currentLayer, fill, arc)) {
+    brush.BrushStyle = fill.kind;
+    brush.BrushType = fill.code;
+    return;
+  }
   if (MadeLineFromArc(1, s->elementArcFillMode, 0) <= 0) return;
   // The outline closed where it came back open.
   const int n = s->elementPointCount;

@@ -138,7 +138,6 @@ TEST_F(DxfBytesTest, FilesOfEveryKindStayAsKept) {
                                    },
                                    &written);
     ASSERT_EQ(written, 1) << c.reference;
-    if (getenv("T2_DUMP")) std::ofstream(std::string("/tmp/t2x/") + c.reference, std::ios::binary) << file;
     const std::string expected = ReferenceFile(c.reference);
     ASSERT_FALSE(expected.empty()) << c.reference << " is missing";
     EXPECT_TRUE(file == expected) << c.reference << ": " << FirstDifference(expected, file);

@@ -144,6 +144,42 @@ TEST_F(DxfPageTest, TheStoreWalkTakesEachRecordIntoTheSheet) {
   EXPECT_NE(e.find(" 10\r\n110.\r\n 20\r\n50.\r\n"), std::string::npos) << e;
 }
 
+// A filled dot (a connection point's circle, a sheet record's full filled arc) is one HATCH whose
+// boundary is a single circular edge, not the outline's polygon of 255 edges; a filled arc that is
+// no full circle keeps its polygon.
+TEST_F(DxfPageTest, AFilledDotIsAHatchWithOneCircularEdge) {
+  const LineStyleData line = {0, 1, 0};
+  DrawingSettingsBlock* s = host->drawing_settings;
+  s->elementFillStyle.brush.BrushStyle = 0;
+  s->elementFillStyle.brush.BrushColor = 1;
+  struct Case { DrawPoint arc[4]; int edgeType, edges; size_t below; const char* why; };
+  const Case kCases[] = {
+      {{{99.25, 50.75}, {100.75, 49.25}, {100.75, 50}, {100.75, 50}}, 2, 1, 2000, "a dot of 0.75 mm"},
+      {{{90, 60}, {110, 40}, {110, 50}, {110, 50}}, 2, 1, 2000, "a filled circle of 10 mm"},
+      {{{90, 60}, {110, 40}, {110, 50}, {90, 50}}, 1, 0, 0, "a half circle: its outline"},
+  };
+  for (const Case& c : kCases) {
+    ResetDxfWriter();
+    auto draw = [&] {
+      SetArc(&line, c.arc);
+      s->elementArcFillMode = 1;
+      WriteDxfFilledArcRecord();
+    };
+    const std::string e = Entities(Write(draw, true, [] { RegisterDxfLayer(1, "points", 0, 1); }));
+    EXPECT_EQ(CountOf(e, "  0\r\nHATCH\r\n"), 1) << c.why;
+    EXPECT_NE(e.find(std::string(" 72\r\n   ") + std::to_string(c.edgeType) + "\r\n"), std::string::npos) << c.why;
+    if (c.edges) {
+      EXPECT_NE(e.find(" 93\r\n   1\r\n 72\r\n   2\r\n 10\r\n"), std::string::npos) << c.why << "\n" << e;
+      EXPECT_NE(e.find(" 50\r\n0.0\r\n 51\r\n360.0\r\n 73\r\n   1\r\n"), std::string::npos) << c.why;
+    }
+    if (c.below) EXPECT_LT(e.size(), c.below) << c.why;
+    std::string output;
+    const int rc = dxftest::CheckWithReader(TargetHostPath(), "{\"HATCH\": 1}", "", &output);
+    if (rc == 2) GTEST_SKIP() << "the DXF reader (python3-ezdxf) is not installed";
+    EXPECT_EQ(rc, 0) << c.why << ": " << output;
+  }
+}
+
 // A symbol placement written through the shape walk: its polyline, filled circle and arc as DXF
 // entities placed at the symbol (size 10 x 10 at (100, 50)), counted alike in both passes; a symbol
 // without a shape writes nothing; the element's fill style and the transform level come back.

@@ -418,7 +418,7 @@ void WriteDxfFilledArea(int hostLayer, DxfFillStyle& fill, int count, const Draw
 
 bool WriteDxfFilledCircle(int hostLayer, DxfFillStyle& fill, const DxfArcGeometry& arc) {
   DxfWriterState& w = Dxf();
-  if (!Writing() || !w.DxfR14) return false;
+  if (!Writing()) return false;
   // A circle as the arc records tell one: a round box, the start and the end alike.
   const double wd = fabs(arc.corner2.x - arc.corner1.x) * w.scale;
   const double ht = fabs(arc.corner2.y - arc.corner1.y) * w.scale;
@@ -430,10 +430,28 @@ bool WriteDxfFilledCircle(int hostLayer, DxfFillStyle& fill, const DxfArcGeometr
   if (a1 <= a0 + 1e-9) a1 += 360;
   if (fabs(a1 - a0 - 360) >= 1) return false;
   SetDxfLayer(hostLayer);
-  // One circular arc edge, counter-clockwise all the way round.
+  const double r = (wd + ht) / 4;
   DxfOut out;
+  if (!w.DxfR14) {
+    // Release 12 has no HATCH: the disc as a closed polyline of two half circles (bulge 1) whose
+    // width is the radius, round its middle circle of half the radius.
+    // Line type and colour as the triangles of a filled figure take them.
+    const char* layer = DxfLayerName(hostLayer);
+    out.Put("  0\r\nPOLYLINE\r\n  8\r\n").Text(layer).Put("\r\n 66\r\n1\r\n");
+    out.Put("  6\r\nL").Int(LineType(fill.kind)).Put("\r\n 62\r\n").Int(FillColour(fill)).Put("\r\n");
+    out.Put(" 10\r\n0.0\r\n 20\r\n0.0\r\n 30\r\n0.0\r\n 70\r\n1\r\n").Group(" 40", r).Group(" 41", r);
+    for (double x : {cx - r / 2, cx + r / 2}) {
+      out.Put("  0\r\nVERTEX\r\n  8\r\n").Text(layer).Put("\r\n");
+      WritePoint(out, 0, x, cy);
+      out.Put(" 42\r\n1.0\r\n");
+    }
+    out.Put("  0\r\nSEQEND\r\n  8\r\n").Text(layer).Put("\r\n");
+    ++w.counts.polyline;
+    return true;
+  }
+  // One circular arc edge, counter-clockwise all the way round.
   const PatternChoice p = WriteHatchHead(out, fill, 1);
-  out.Put(" 72\r\n   2\r\n").Group(" 10", cx).Group(" 20", cy).Group(" 40", (wd + ht) / 4);
+  out.Put(" 72\r\n   2\r\n").Group(" 10", cx).Group(" 20", cy).Group(" 40", r);
   out.Put(" 50\r\n0.0\r\n 51\r\n360.0\r\n 73\r\n   1\r\n");
   WriteHatchTail(out, p, fill.code);
   return true;

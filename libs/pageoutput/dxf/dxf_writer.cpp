@@ -415,26 +415,27 @@ void TrimDxfNumber(char* text) {
 
 namespace {
 
-// The decimal digits of an unsigned value, without leading zeros, two at a time.
-char* PutDecimal(char* p, uint32_t value) {
+// The decimal digits of an unsigned value, without leading zeros, written from the last, two at a
+// time.
+inline char* PutDecimal(char* p, uint32_t value) {
   static const char kPairs[] =
       "00010203040506070809101112131415161718192021222324252627282930313233343536373839404142434445464748495051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
-  char digits[10];
-  char* d = digits + 10;
+  int n = 1;
+  for (uint32_t v = value; v >= 10; v /= 10) ++n;
+  char* d = p + n;
   while (value >= 100) {
     const uint32_t pair = value % 100;
     value /= 100;
     d -= 2;
-    memcpy(d, kPairs + 2 * pair, 2);
+    d[0] = kPairs[2 * pair];
+    d[1] = kPairs[2 * pair + 1];
   }
   if (value >= 10) {
-    d -= 2;
-    memcpy(d, kPairs + 2 * value, 2);
+    d[-2] = kPairs[2 * value];
+    d[-1] = kPairs[2 * value + 1];
   } else {
-    *--d = static_cast<char>('0' + value);
+    d[-1] = static_cast<char>('0' + value);
   }
-  const size_t n = static_cast<size_t>(digits + 10 - d);
-  memcpy(p, d, n);
   return p + n;
 }
 
@@ -831,7 +832,9 @@ DxfOut& DxfOut::Number(double value) {
   DxfWriterState& w = w_;
   if (w.blockFill + 40 <= sizeof w.block && w.file && !w.failed) {
     // Formatted in place.
-    if (const char* end = FormatDxfValue(value, w.block + w.blockFill)) {
+    const char* end = FormatFixedExact(value, w.block + w.blockFill);
+    if (!end) end = FormatDxfValue(value, w.block + w.blockFill);
+    if (end) {
       w.blockFill = static_cast<uint32_t>(end - w.block);
       return *this;
     }

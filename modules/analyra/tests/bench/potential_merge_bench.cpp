@@ -83,8 +83,9 @@ void PotentialMerge(benchmark::State& state) {
 // the text clashes among them) and the save of the nets, points and wires into the project
 // database in one transaction, as the analysis run does it after its driver.
 // One numbering of the generated field (timed but for the page generation); the points of the run.
-int NumberGeneratedField(benchmark::State* state, MergeField& field, int pages,
-                         const analyra::MergeComparisonStages& stages = analyra::MergeComparisonStages()) {
+// The page passes of a run over the generated field (timed but for the page generation and the
+// signs, when a state is given).
+void RunPagePasses(benchmark::State* state, MergeField& field, int pages) {
   analyra::StartPotentialLists();
   for (int page = 1; page <= pages; ++page) {
     if (state) state->PauseTiming();
@@ -97,6 +98,11 @@ int NumberGeneratedField(benchmark::State* state, MergeField& field, int pages,
     analyra::AddGeneratedSigns(page, first);
     if (state) state->ResumeTiming();
   }
+}
+
+int NumberGeneratedField(benchmark::State* state, MergeField& field, int pages,
+                         const analyra::MergeComparisonStages& stages = analyra::MergeComparisonStages()) {
+  RunPagePasses(state, field, pages);
   const int points = analyra::RunLists().points.Count();
   analyra::MergePotentialNumbers(stages);
   return points;
@@ -136,17 +142,12 @@ void PotentialMergeReference(benchmark::State& state) {
   field.Close();
 }
 
-// The lists of a run of the generated field as its save finds them: the page passes and the net
-// stages.
+// The field opened for a numbering with the potential model on, and the lists of a run as its save
+// finds them: the page passes and the net stages.
 void FillRunLists(MergeField& field, int pages) {
-  analyra::StartPotentialLists();
-  for (int page = 1; page <= pages; ++page) {
-    field.Plan().current_page = static_cast<int16_t>(page);
-    testsupport::GenerateAnalysisPage(page, pages);
-    const int first = analyra::RunLists().points.Count();
-    analyra::AnalyzePagePotentials();
-    analyra::AddGeneratedSigns(page, first);
-  }
+  field.OpenWithNumbering();
+  field.Settings().mode_word |= 0x1;
+  RunPagePasses(nullptr, field, pages);
   analyra::RunNetStages();
 }
 
@@ -155,11 +156,8 @@ double SavedRows(MergeField& field) {
 }
 
 void PotentialSave(benchmark::State& state) {
-  const int pages = static_cast<int>(state.range(0));
   MergeField field;
-  field.OpenWithNumbering();
-  field.Settings().mode_word |= 0x1;
-  FillRunLists(field, pages);
+  FillRunLists(field, static_cast<int>(state.range(0)));
   for (auto _ : state)
     if (analyra::SavePotentialData() != 0) state.SkipWithError("the save failed");
   state.counters["rows"] = SavedRows(field);
@@ -216,11 +214,8 @@ bool SavePlainly() {
 }
 
 void PotentialSavePlainSqlite(benchmark::State& state) {
-  const int pages = static_cast<int>(state.range(0));
   MergeField field;
-  field.OpenWithNumbering();
-  field.Settings().mode_word |= 0x1;
-  FillRunLists(field, pages);
+  FillRunLists(field, static_cast<int>(state.range(0)));
   if (analyra::SavePotentialData() != 0) state.SkipWithError("the save failed");
   const std::string saved = MergeField::AllRows();
   for (auto _ : state)

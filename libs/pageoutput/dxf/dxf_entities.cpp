@@ -44,8 +44,7 @@ void WritePoint(DxfOut& out, int first, double x, double y) {
   static const char kGroups[4][3][4] = {{" 10", " 20", " 30"}, {" 11", " 21", " 31"}, {" 12", " 22", " 32"},
                                         {" 13", " 23", " 33"}};
   const char (&g)[3][4] = kGroups[first];
-  out.Bytes(g[0], 3).Put("\r\n").Number(x).Put("\r\n");
-  out.Bytes(g[1], 3).Put("\r\n").Number(y).Put("\r\n");
+  out.Group(g[0], 3, x).Group(g[1], 3, y);
   out.Bytes(g[2], 3).Put("\r\n0.0\r\n");
 }
 

@@ -848,6 +848,27 @@ DxfOut& DxfOut::Number(double value) {
   return Bytes(text, static_cast<size_t>(end - text));
 }
 
+DxfOut& DxfOut::Group(const char* group, size_t length, double value) {
+  DxfWriterState& w = w_;
+  if (length <= 8 && w.blockFill + 64 <= sizeof w.block && w.file && !w.failed) {
+    // The group line, the value and its line end formatted in place at once.
+    char* p = w.block + w.blockFill;
+    for (size_t i = 0; i < length; ++i) p[i] = group[i];
+    p += length;
+    *p++ = '\r';
+    *p++ = '\n';
+    char* end = FormatFixedExact(value, p);
+    if (!end) end = FormatDxfValue(value, p);
+    if (end) {
+      end[0] = '\r';
+      end[1] = '\n';
+      w.blockFill = static_cast<uint32_t>(end + 2 - w.block);
+      return *this;
+    }
+  }
+  return Bytes(group, length).Put("\r\n").Number(value).Put("\r\n");
+}
+
 namespace {
 
 // The conversions the records use (%s, %i and %x with a width, %lx), formatted without printf's

@@ -215,8 +215,9 @@ class DxfOut {
   // A group line and its value line: " 10\r\n2.\r\n".
   template <size_t N>
   DxfOut& Group(const char (&group)[N], double value) {
-    return Bytes(group, N - 1).Put("\r\n").Number(value).Put("\r\n");
+    return Group(group, N - 1, value);
   }
+  DxfOut& Group(const char* group, size_t length, double value);
   // A general handle line: "  5\r\n2064\r\n".
   DxfOut& Handle() { return Put("  5\r\n").Hex(static_cast<uint32_t>(NextDxfHandle())).Put("\r\n"); }
 

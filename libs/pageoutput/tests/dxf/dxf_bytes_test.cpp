@@ -1,6 +1,6 @@
 // The bytes of the DXF files: a page holding every kind of record, with numbers of every shape
-// (exact halves, ties at the last decimal, tiny and huge values, negative zero, values spread by
-// an odd transform), written in both releases and compared with the files kept beside this test.
+// (exact halves, ties at the last decimal, tiny and huge values, negative zero, values of full
+// precision through a transform), written in both releases and compared with the files kept beside this test.
 // A change of the writer's speed must leave these files as they are; a change of what the writer
 // writes updates them on purpose (the files show the difference in review).
 #include "dxf_test_kit.h"
@@ -51,11 +51,23 @@ void DrawEveryKind() {
     const DrawPoint points[2] = {{kValues[i], kValues[i + 1]}, {-kValues[i + 1], kValues[i]}};
     WriteDxfPolyline(1, line, widths, 2, points);
   }
-  // Values spread by an odd transform: a polyline around a circle, arcs, a circle, an ellipse.
-  SetDxfTransform(3.3, -1.1, 0.7071067811865476);
-  DrawPoint ring[40];
-  for (int i = 0; i < 40; ++i) ring[i] = {100 + 37.5 * cos(i * 0.157), 80 + 37.5 * sin(i * 0.157)};
-  WriteDxfPolyline(2, LineStyleData{5, 3, 7}, widths, 40, ring);
+  // Values of full precision through a transform that multiplies exactly (a scale of 0.5 and
+  // offsets of few bits), so that the bytes do not depend on how a compiler keeps the x87's wider
+  // intermediate results: a polyline around a circle, arcs, a circle, an ellipse.
+  SetDxfTransform(3.25, -1.125, 0.5);
+  const DrawPoint ring[12] = {{137.5, 80.0},
+                              {132.4759296843602, 98.75003976359761},
+                              {118.74992047272046, 112.47599855688287},
+                              {99.99986225480863, 117.49999999974702},
+                              {81.24984094577823, 112.47586081139937},
+                              {67.52393257103265, 98.74980118159034},
+                              {62.500000001011934, 79.99972450961727},
+                              {67.52420806199964, 61.24972165540707},
+                              {81.25031810979277, 47.52386369938637},
+                              {100.00041323557411, 42.50000000227685},
+                              {118.75039763471112, 47.52427693583684},
+                              {132.47620517182176, 61.250437401428854}};
+  WriteDxfPolyline(2, LineStyleData{5, 3, 7}, widths, 12, ring);
   WriteDxfArc(1, line, widths, {{0, 0}, {20, 20}, {20, 10}, {20, 10}});
   WriteDxfArc(1, line, widths, {{-10, -10}, {30, 30}, {30, 10}, {-10, 10}});
   WriteDxfArc(1, line, widths, {{1.25, 2.5}, {7.75, 9.0}, {7.75, 5.75}, {4.5, 9.0}});

@@ -156,4 +156,46 @@ TEST_F(DxfBytesTest, FilesOfEveryKindStayAsKept) {
   }
 }
 
+// Figures through an odd transform, placed with sines and cosines: values whose last decimal
+// depends on where the compiled writer keeps the x87's wider intermediate results. Kept for the
+// default build (the usual compiler, optimised: NDEBUG), whose modules the main job installs and
+// whose bytes a change of speed must not move; the sanitizer build (clang, unoptimised) rounds
+// some of them elsewhere.
+void DrawTransformedFigures() {
+  const double* widths = Dxf().widths;
+  const LineStyleData line = {0, 1, 2};
+  SetDxfTransform(3.3, -1.1, 0.7071067811865476);
+  DrawPoint ring[40];
+  for (int i = 0; i < 40; ++i) ring[i] = {100 + 37.5 * cos(i * 0.157), 80 + 37.5 * sin(i * 0.157)};
+  WriteDxfPolyline(1, line, widths, 40, ring);
+  WriteDxfArc(1, line, widths, {{-10, -10}, {30, 30}, {30, 10}, {-10, 10}});
+  WriteDxfArc(1, line, widths, {{1.25, 2.5}, {7.75, 9.0}, {7.75, 5.75}, {4.5, 9.0}});
+  WriteDxfArc(1, line, widths, {{0, 0}, {40, 20}, {40, 10}, {0, 10}});
+  DxfFillStyle fill = {1, 1, 3};
+  WriteDxfFilledArea(1, fill, 12, ring);
+  TextStyleData style;
+  memset(&style, 0, sizeof style);
+  style.TextHeigth = 3.5;
+  style.TextWidht = 2.25;
+  for (int alignment = 0; alignment <= 8; ++alignment) {
+    style.TextPosition = static_cast<uint8_t>(alignment);
+    style.TextDirection = alignment * 37.5;
+    WriteDxfText(1, style, ring[alignment], 5, "K1:12");
+  }
+  SetDxfTransform(0, 0, 1);
+}
+
+TEST_F(DxfBytesTest, TransformedFiguresStayAsKeptInTheOptimisedBuild) {
+#if defined(__clang__) || !defined(NDEBUG)
+  GTEST_SKIP() << "the kept file is that of the default build (the usual compiler, optimised)";
+#endif
+  int written = 0;
+  const std::string file = Write(DrawTransformedFigures, true, [] { RegisterDxfLayer(1, "wire 1", 0, 1); }, &written);
+  ASSERT_EQ(written, 1);
+  const std::string expected = ReferenceFile("transformed_r14.dxf");
+  ASSERT_FALSE(expected.empty()) << "transformed_r14.dxf is missing";
+  EXPECT_TRUE(file == expected) << FirstDifference(expected, file)
+                                << "\n(a last decimal apart: the writer's arithmetic was compiled otherwise)";
+}
+
 }  // namespace

@@ -804,14 +804,35 @@ DxfOut& DxfOut::Spill(const char* text, size_t length) {
   return *this;
 }
 
+namespace {
+
+// Lower-case hexadecimal digits of a value ("%x") at p; the end.
+char* PutHex(char* p, uint32_t value) {
+  int n = 1;
+  for (uint32_t v = value >> 4; v; v >>= 4) ++n;
+  for (int i = n - 1; i >= 0; --i, value >>= 4) p[i] = "0123456789abcdef"[value & 15];
+  return p + n;
+}
+
+}  // namespace
+
 DxfOut& DxfOut::Hex(uint32_t value) {
   char digits[8];
-  int n = 0;
-  do {
-    digits[7 - n++] = "0123456789abcdef"[value & 15];
-    value >>= 4;
-  } while (value);
-  return Bytes(digits + 8 - n, static_cast<size_t>(n));
+  return Bytes(digits, static_cast<size_t>(PutHex(digits, value) - digits));
+}
+
+DxfOut& DxfOut::Handle() {
+  DxfWriterState& w = w_;
+  const uint32_t handle = static_cast<uint32_t>(NextDxfHandle());
+  if (w.blockFill + 16 > sizeof w.block || !w.file || w.failed) return Put("  5\r\n").Hex(handle).Put("\r\n");
+  // In place: the group line, the digits, the line end.
+  char* p = w.block + w.blockFill;
+  memcpy(p, "  5\r\n", 5);
+  p = PutHex(p + 5, handle);
+  p[0] = '\r';
+  p[1] = '\n';
+  w.blockFill = static_cast<uint32_t>(p + 2 - w.block);
+  return *this;
 }
 
 DxfOut& DxfOut::Int(int32_t value, int width) {

@@ -219,7 +219,7 @@ class DxfOut {
   }
   DxfOut& Group(const char* group, size_t length, double value);
   // A general handle line: "  5\r\n2064\r\n".
-  DxfOut& Handle() { return Put("  5\r\n").Hex(static_cast<uint32_t>(NextDxfHandle())).Put("\r\n"); }
+  DxfOut& Handle();
 
  private:
   // A text that does not fit the block: the block goes to the file first.

@@ -34,6 +34,21 @@ std::string FirstDifference(const std::string& expected, const std::string& actu
          actual.substr(from, 240);
 }
 
+// "K1:12" in each of the nine alignments at its point, turned by `step` degrees more each; the
+// texts' style (3.5 high, 2.25 wide).
+TextStyleData WriteAlignedTexts(double step, const DrawPoint* at) {
+  TextStyleData style;
+  memset(&style, 0, sizeof style);
+  style.TextHeigth = 3.5;
+  style.TextWidht = 2.25;
+  for (int alignment = 0; alignment <= 8; ++alignment) {
+    style.TextPosition = static_cast<uint8_t>(alignment);
+    style.TextDirection = alignment * step;
+    WriteDxfText(1, style, at[alignment], 5, "K1:12");
+  }
+  return style;
+}
+
 void DrawEveryKind() {
   const double* widths = Dxf().widths;
   LineStyleData line = {0, 1, 2};
@@ -112,15 +127,9 @@ void DrawEveryKind() {
   WriteDxfPoint(1, {3.14159, -2.71828});
   // Texts: turned, aligned, on a slot without a face, on a Cyrillic slot (escapes), sized by the
   // sheet's scale.
-  TextStyleData style;
-  memset(&style, 0, sizeof style);
-  style.TextHeigth = 3.5;
-  style.TextWidht = 2.25;
-  for (int alignment = 0; alignment <= 8; ++alignment) {
-    style.TextPosition = static_cast<uint8_t>(alignment);
-    style.TextDirection = alignment * 45.0;
-    WriteDxfText(1, style, {10.0 + alignment, 20.0 - alignment / 3.0}, 5, "K1:12");
-  }
+  DrawPoint places[9];
+  for (int alignment = 0; alignment <= 8; ++alignment) places[alignment] = {10.0 + alignment, 20.0 - alignment / 3.0};
+  TextStyleData style = WriteAlignedTexts(45, places);
   style.font_number = 5;
   WriteDxfText(2, style, {1, 2}, 4, "\xC1ram");
   style.font_number = 1;
@@ -173,15 +182,7 @@ void DrawTransformedFigures() {
   WriteDxfArc(1, line, widths, {{0, 0}, {40, 20}, {40, 10}, {0, 10}});
   DxfFillStyle fill = {1, 1, 3};
   WriteDxfFilledArea(1, fill, 12, ring);
-  TextStyleData style;
-  memset(&style, 0, sizeof style);
-  style.TextHeigth = 3.5;
-  style.TextWidht = 2.25;
-  for (int alignment = 0; alignment <= 8; ++alignment) {
-    style.TextPosition = static_cast<uint8_t>(alignment);
-    style.TextDirection = alignment * 37.5;
-    WriteDxfText(1, style, ring[alignment], 5, "K1:12");
-  }
+  WriteAlignedTexts(37.5, ring);
   SetDxfTransform(0, 0, 1);
 }
 

@@ -114,7 +114,9 @@ void ReadTemplateWhole(DxfWriterState& w, std::string& bytes) {
   bytes.clear();
   while (RefillTemplate(w)) {
     const uint8_t* const block = w.readBuffer;
+    // Four bytes at a time while none of them is above 127.
     int n = 0;
+    for (uint32_t word; n + 4 <= w.readCount && (memcpy(&word, block + n, 4), !(word & 0x80808080u));) n += 4;
     while (n < w.readCount && block[n] <= 127) ++n;
     bytes.append(reinterpret_cast<const char*>(block), static_cast<size_t>(n));
     if (n < w.readCount) {
@@ -415,11 +417,13 @@ void TrimDxfNumber(char* text) {
 
 namespace {
 
+// The decimal digit pairs "00" to "99".
+constexpr char kPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839404142434445464748495051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
+
 // The decimal digits of an unsigned value, without leading zeros, written from the last, two at a
 // time.
 inline char* PutDecimal(char* p, uint32_t value) {
-  static const char kPairs[] =
-      "00010203040506070809101112131415161718192021222324252627282930313233343536373839404142434445464748495051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
   int n = 1;
   for (uint32_t v = value; v >= 10; v /= 10) ++n;
   char* d = p + n;
@@ -439,26 +443,30 @@ inline char* PutDecimal(char* p, uint32_t value) {
   return p + n;
 }
 
+// The seven digits of a value below 10^7, leading zeros kept, in pairs.
+inline void PutSevenDigits(char* d, uint32_t value) {
+  const uint32_t first = value / 100000, rest = value % 100000;
+  const uint32_t second = rest / 1000, last = rest % 1000;
+  const uint32_t third = last / 10;
+  d[0] = kPairs[2 * first];
+  d[1] = kPairs[2 * first + 1];
+  d[2] = kPairs[2 * second];
+  d[3] = kPairs[2 * second + 1];
+  d[4] = kPairs[2 * third];
+  d[5] = kPairs[2 * third + 1];
+  d[6] = static_cast<char>('0' + last % 10);
+}
+
 // The 14 decimals of a fraction given as two runs of 7 digits, its trailing zeros dropped.
 char* PutDecimals(char* p, uint32_t high, uint32_t low) {
-  char d[14];
-  int last = 0;
+  if (!high && !low) return p;
+  PutSevenDigits(p, high);
+  int last = 7;
   if (low) {
-    for (int i = 13; i >= 7; --i) {
-      d[i] = static_cast<char>('0' + low % 10);
-      low /= 10;
-    }
+    PutSevenDigits(p + 7, low);
     last = 14;
   }
-  if (high || last) {
-    for (int i = 6; i >= 0; --i) {
-      d[i] = static_cast<char>('0' + high % 10);
-      high /= 10;
-    }
-    if (!last) last = 7;
-  }
-  while (last > 0 && d[last - 1] == '0') --last;
-  memcpy(p, d, static_cast<size_t>(last));
+  while (last > 0 && p[last - 1] == '0') --last;
   return p + last;
 }
 
@@ -471,19 +479,25 @@ char* FormatFixedExact(double value, char* p) {
   uint64_t bits;
   memcpy(&bits, &value, sizeof bits);
   const int biased = static_cast<int>(bits >> 52) & 0x7FF;
+  // A whole number from 1 up to 2^31 (the usual coordinate), in 32-bit halves: the value is
+  // m * 2^-k with the 53-bit m (its leading one implied) and 22 <= k <= 52; whole when the low k
+  // bits of m are zero. Its digits and the point.
+  const int k = 1075 - biased;
+  if (k >= 22 && k <= 52) {
+    const uint32_t lo = static_cast<uint32_t>(bits), hi = (static_cast<uint32_t>(bits >> 32) & 0xFFFFFu) | 0x100000u;
+    const bool whole = k < 32 ? (lo << (32 - k)) == 0 : lo == 0 && (k == 32 || (hi << (64 - k)) == 0);
+    if (whole) {
+      if (bits >> 63) *p++ = '-';
+      p = PutDecimal(p, k < 32 ? (hi << (32 - k)) | (lo >> k) : hi >> (k - 32));
+      *p++ = '.';
+      return p;
+    }
+  }
   if (biased == 0x7FF) return nullptr;
   uint64_t m = bits & 0xFFFFFFFFFFFFFull;
   if (biased) m |= 1ull << 52;
   const int e = (biased ? biased : 1) - 1075;
   uint32_t integer = 0, high = 0, low = 0;
-  if (e < 0 && e > -53 && !(m & ((1ull << -e) - 1))) {
-    // A whole number below 2^53 (the usual coordinate): its digits and the point.
-    if ((m >> -e) >> 31) return nullptr;
-    if (bits >> 63) *p++ = '-';
-    p = PutDecimal(p, static_cast<uint32_t>(m >> -e));
-    *p++ = '.';
-    return p;
-  }
   if (m && e >= 0) {
     if (e > 30 || (m >> (31 - e)) != 0) return nullptr;
     integer = static_cast<uint32_t>(m << e);
@@ -823,7 +837,7 @@ DxfOut& DxfOut::Hex(uint32_t value) {
 
 DxfOut& DxfOut::Handle() {
   DxfWriterState& w = w_;
-  const uint32_t handle = static_cast<uint32_t>(NextDxfHandle());
+  const uint32_t handle = static_cast<uint32_t>(w.DxfNextHandle++);
   if (w.blockFill + 16 > sizeof w.block || !w.file || w.failed) return Put("  5\r\n").Hex(handle).Put("\r\n");
   // In place: the group line, the digits, the line end.
   char* p = w.block + w.blockFill;

@@ -302,7 +302,10 @@ TEST_F(DocuvaneDxfInTheHost, AChosenCoverPageIsWrittenAsItsPrintedPageShowsIt) {
   std::vector<std::string> printed;
   for (const standin::gdi::DrawOp& op : docs[0].pages[0].ops)
     if (!op.text.empty()) printed.push_back(op.text);
-  const std::vector<std::string> expected = {"Demo facility", "Title page", "Field 1: Demo field"};
+  // The title block's fields (drawing number, plan name, the facility's name, the page) and the
+  // page's own texts.
+  const std::vector<std::string> expected = {"E 100",         "Demo cover pages", "Nincs elnevezve...", "1",
+                                             "Demo facility", "Title page",       "Field 1: Demo field"};
   EXPECT_EQ(printed, expected) << "the printed cover page";
   const std::string path = root.Host("ZarvoWin32/Tmp/Demo/Mezo__1/\xc3\x81ramut-1.Dxf");
   EXPECT_EQ(DxfTexts(ReadAll(path)), expected) << "the cover page's DXF file";

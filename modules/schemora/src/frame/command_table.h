@@ -20,7 +20,6 @@ using drawmodule::CommandResult;
 using drawmodule::Consumed;
 using drawmodule::PassToHost;
 using drawmodule::PreSteps;
-using drawmodule::ReportNotBuilt;
 using drawmodule::kStepNeedsPotentials;
 using drawmodule::kStepNoDesignationClear;
 using drawmodule::kStepPressBeforeStatus;

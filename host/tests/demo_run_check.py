@@ -142,7 +142,17 @@ window.addEventListener("load", function () {
   var images = document.images, failed = [];
   for (var i = 0; i < images.length; ++i)
     if (!images[i].complete || images[i].naturalWidth === 0) failed.push(images[i].getAttribute("src"));
-  document.title = "images " + images.length + " failed " + failed.length + ": " + failed.join(" ");
+  // The contents list: each link reaches a section of the page that holds pictures that loaded.
+  var links = document.querySelectorAll("nav a"), reached = 0, lost = [];
+  for (var j = 0; j < links.length; ++j) {
+    var target = document.getElementById(links[j].getAttribute("href").substring(1));
+    var shown = target ? target.querySelectorAll("img") : [];
+    var loaded = shown.length > 0;
+    for (var k = 0; k < shown.length; ++k) loaded = loaded && shown[k].complete && shown[k].naturalWidth > 0;
+    if (loaded) ++reached; else lost.push(links[j].getAttribute("href"));
+  }
+  document.title = "images " + images.length + " failed " + failed.length + ": " + failed.join(" ") +
+                   " | contents " + links.length + " reached " + reached + ": " + lost.join(" ");
 });
 </script>
 """
@@ -181,8 +191,9 @@ def browser(state):
     title = re.search(r"<title>([^<]*)</title>", dom)
     if not title:
         fail("chromium's page has no title: %s" % dom[:2000])
-    expected = "images %d failed 0: " % len(figures)
-    if title.group(1).strip() != expected.strip():
+    sections = page.count("<section id=")
+    expected = "images %d failed 0:  | contents %d reached %d: " % (len(figures), sections, sections)
+    if sections == 0 or title.group(1).strip() != expected.strip():
         fail("chromium says \"%s\", expected \"%s\"" % (title.group(1), expected))
     console = [line for line in completed.stderr.splitlines() if "CONSOLE" in line or "Failed to load" in line]
     if console:
@@ -191,7 +202,8 @@ def browser(state):
     for caption, _ in figures:
         if caption not in shown:
             fail("chromium's page does not show the caption \"%s\"" % caption)
-    print("checked in chromium: %d pictures loaded, every caption shown (%s)" % (len(figures), index))
+    print("checked in chromium: %d pictures loaded, every caption shown, %d contents links reach their pictures (%s)"
+          % (len(figures), sections, index))
     return 0
 
 

@@ -4,14 +4,13 @@
 #include <string.h>
 
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <drawcore.h>
 #include <gtest/gtest.h>
+#include <standin/threads.h>
 #include <standin/ui_script.h>
 
 #include "append_pages_fixture.h"
@@ -73,38 +72,6 @@ class AppendDialogTest : public AppendPagesFixture {
         while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
         std::this_thread::yield();
       }
-    });
-  }
-  // The copy's worker held after its first saved page until the script lets it go on. A copy of
-  // one page posts its end at once, and the box, which handles what was posted before the first
-  // thing a person does in it, would close before the script's turn. The wait's bound only keeps
-  // a script that never lets go from hanging the run.
-  struct WorkerHold {
-    std::mutex mutex;
-    std::condition_variable released;
-    bool free = false;
-  };
-  static WorkerHold& Hold() {
-    static WorkerHold hold;
-    return hold;
-  }
-  static void HoldTheWorker() {
-    {
-      std::lock_guard<std::mutex> lock(Hold().mutex);
-      Hold().free = false;
-    }
-    SetAppendPageSavedHook([](int) {
-      std::unique_lock<std::mutex> lock(Hold().mutex);
-      Hold().released.wait_for(lock, std::chrono::seconds(20), [] { return Hold().free; });
-    });
-  }
-  static standin::ui::ControlAction LetTheWorkerGoOn() {
-    return standin::ui::RunCode([](HWND) {
-      {
-        std::lock_guard<std::mutex> lock(Hold().mutex);
-        Hold().free = true;
-      }
-      Hold().released.notify_all();
     });
   }
   // The dialog run with page `current` current; its selected-pages text.
@@ -216,12 +183,14 @@ TEST_F(AppendDialogTest, TheProgressBoxShowsAndKeepsTheStoredMessageSwitch) {
     AppendSettings() = PlanAppendSettingsState();  // a new module load
     WritePrivateProfileStringA("CopyPages", "Uzenet", c.stored, common::UserIniPath());
     Select({1});
-    HoldTheWorker();
+    // The box read and set before the copy's worker starts: a copy of one page could otherwise
+    // end the box before the script's turn.
+    standin::ThreadStartHold hold;
     UINT shown = 99;
     std::vector<standin::ui::ControlAction> actions{
         standin::ui::RunCode([&](HWND box) { shown = IsDlgButtonChecked(box, 1811); })};
     if (c.flip) actions.push_back(standin::ui::ClickOn(1811));
-    actions.push_back(LetTheWorkerGoOn());
+    actions.push_back(standin::ui::RunCode([&](HWND) { hold.Release(); }));
     actions.push_back(AfterTheWorkerEnded());
     standin::ui::AnswerNextDialog(kAppendProgressTemplate, 0, actions);
     StartAppendCopy(nullptr);
@@ -229,7 +198,7 @@ TEST_F(AppendDialogTest, TheProgressBoxShowsAndKeepsTheStoredMessageSwitch) {
     GetPrivateProfileStringA("CopyPages", "Uzenet", "<none>", written, sizeof written, common::UserIniPath());
     EXPECT_EQ(shown, c.shown) << c.stored << " flip " << c.flip;
     EXPECT_STREQ(written, c.written) << c.stored << " flip " << c.flip;
-    EXPECT_EQ(common::Pages().pageCount, pagesBefore + 1) << "the box was read while the copy ran";
+    EXPECT_EQ(common::Pages().pageCount, pagesBefore + 1) << "the page was copied behind the box";
   }
 }
 

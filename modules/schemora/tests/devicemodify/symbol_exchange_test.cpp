@@ -7,6 +7,7 @@
 #include <sstream>
 #include <thread>
 
+#include <standin/threads.h>
 #include <standin/ui_script.h>
 #include <tabulon.h>
 
@@ -254,7 +255,11 @@ class SymbolExchangeRun : public FrameFixture {
   std::string Run(int showPages) {
     SymbolExchange().grafika = showPages;
     std::string closing;
+    // The worker waits until the box has had its turn: a run with nothing to exchange could
+    // otherwise end the box before the script reads it.
+    standin::ThreadStartHold hold;
     standin::ui::AnswerNextDialog("TukorGeneralasBox", 0, {RunCode([&](HWND d) {
+                                    hold.Release();
                                     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
                                     while (common::PageRunBusy() && std::chrono::steady_clock::now() < until) {
                                       MSG m;

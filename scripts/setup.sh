@@ -51,7 +51,7 @@ else
     steps=$(grep -cE "$progress" "$log" || true)
     warnings=$(grep -c "warning:" "$log" || true)
     [ "$warnings" = 0 ] && warnings="" || warnings=", $warnings compiler warnings"
-    echo "build: $BUILD_DIR built ($steps steps$warnings; their lines in $log)"
+    echo "build: done, $steps steps$warnings (their lines in $log)"
   else
     grep -vE "$progress" "$log" >&2 || true
     echo "build: failed (the whole output in $log)" >&2

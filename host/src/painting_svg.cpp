@@ -16,7 +16,8 @@ using standin::gdi::DrawOp;
 
 std::string Colour(COLORREF c) {
   char b[8];
-  snprintf(b, sizeof b, "#%02x%02x%02x", c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+  snprintf(b, sizeof b, "#%02x%02x%02x", static_cast<unsigned>(c & 0xFF), static_cast<unsigned>((c >> 8) & 0xFF),
+           static_cast<unsigned>((c >> 16) & 0xFF));
   return b;
 }
 

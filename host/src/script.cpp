@@ -985,6 +985,8 @@ bool ParseLine(const std::string& line, int lineNumber, Action& out, std::string
       out.number = v == "on" ? 1 : 0;
       return true;
     }
+    case ActionKind::Navigator:  // taken whole above, before the line is cut into words
+      break;
   }
   return false;
 }

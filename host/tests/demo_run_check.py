@@ -20,7 +20,10 @@ import subprocess
 import sys
 import tempfile
 
-MAX_TERMINAL_LINES = 150
+# The story up to the list of the run's outputs, and the whole terminal with that list: the main job
+# (scripts/main.sh) adds the set-up's and the build's line or two and stays under 250 lines.
+MAX_STORY_LINES = 150
+MAX_TERMINAL_LINES = 245
 MARKER = re.compile(r"^\s*#\s*-{4,}\s+(.*\S)\s+-{4,}\s*$")
 
 
@@ -70,12 +73,20 @@ def read_index(path):
 
 
 def svg_files(root):
+    return files_ending(root, (".svg",))
+
+
+def files_ending(root, endings):
     found = set()
     for folder, _, files in os.walk(root):
         for name in files:
-            if name.lower().endswith(".svg"):
+            if name.lower().endswith(endings):
                 found.add(os.path.relpath(os.path.join(folder, name), root))
     return found
+
+
+# The documents the run writes that the terminal's list of outputs names one by one.
+LISTED_DOCUMENTS = (".dxf", ".csv", ".xls", ".html", ".htm", ".dbf")
 
 
 def run(host, tree, script, state):
@@ -90,6 +101,9 @@ def run(host, tree, script, state):
     lines = terminal.splitlines()
     if len(lines) > MAX_TERMINAL_LINES:
         fail("the terminal got %d lines, more than %d" % (len(lines), MAX_TERMINAL_LINES))
+    story = next((i for i, line in enumerate(lines) if line.startswith("outputs of the run")), len(lines))
+    if story > MAX_STORY_LINES:
+        fail("the terminal got %d lines before the list of outputs, more than %d" % (story, MAX_STORY_LINES))
 
     def value(prefix):
         for line in lines:
@@ -129,7 +143,29 @@ def run(host, tree, script, state):
     for caption, src in figures:
         if caption not in captions:
             fail("%s is shown under \"%s\", which is no block of %s" % (src, caption, script))
-    print("checked: %d terminal lines, %d pictures on %s" % (len(lines), len(figures), index))
+    # The list of outputs names every document the run wrote (new under the drive root), each with
+    # its kind and size, and sums the pictures up with the index page.
+    start = [i for i, line in enumerate(lines) if line.startswith("outputs of the run (")]
+    if not start:
+        fail("the terminal lists no outputs of the run")
+    listed = set()
+    for line in lines[start[0] + 1:]:
+        if not line.startswith("  "):
+            break
+        listed.add(os.path.normpath(line.split("  ")[1]))
+    # (The recycle bin's copies of the files the system deleted are none of its documents.)
+    documents = {os.path.normpath(p) for p in files_ending(root, LISTED_DOCUMENTS) - files_ending(tree, LISTED_DOCUMENTS)
+                 if not p.lower().startswith(os.path.join("zarvowin32", "recyclebin", ""))}
+    for kind in (".dxf", ".csv", ".xls", ".html", ".dbf"):
+        if not any(p.lower().endswith(kind) for p in documents):
+            fail("the run wrote no %s file" % kind)
+    unlisted = sorted(documents - listed)
+    if unlisted:
+        fail("the list of outputs does not name %s" % ", ".join(unlisted))
+    if not any(re.match(r"^  \d+ pictures \(SVG, .*\), shown on the index page ", line) for line in lines):
+        fail("the list of outputs does not sum up the pictures with their index page")
+    print("checked: %d terminal lines, %d pictures on %s, %d documents listed" % (len(lines), len(figures), index,
+                                                                                   len(documents)))
     with open(state, "w", encoding="utf-8") as f:
         f.write(index + "\n" + root + "\n")
     # The story, for the check of the files it names (demo_story_files.py).

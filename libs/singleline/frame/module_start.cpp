@@ -13,6 +13,7 @@
 
 #include "common/base/memory_blocks.h"
 #include "common/base/module_state.h"
+#include "common/base/small_routines.h"
 #include "common/entry/module_hooks.h"
 #include "common/entry/module_open.h"
 #include "common/fieldfiles/cable_file.h"
@@ -99,7 +100,7 @@ void StartModuleWithResources() {
   const singleline::Build& build = singleline::TheBuild();
   if (!drawmodule::LoadModuleResources(build.resources, build.windowHelp, m.helpPath, sizeof m.helpPath)) return;
   if (build.dialogHelp) SetSystemHelpName(build.dialogHelp, m.dialogHelpPath, sizeof m.dialogHelpPath);
-  else strncpy(m.dialogHelpPath, m.helpPath, sizeof m.dialogHelpPath - 1);
+  else CopyTextToField(m.dialogHelpPath, m.helpPath, sizeof m.dialogHelpPath - 1);
   buswires::SetBusWireHelpPath(m.dialogHelpPath);
   m.started = 1;
   if (OpenSingleLineModule() != 0) {

@@ -399,8 +399,6 @@ std::vector<uint8_t> WriteGroupHeadWithItems(DrawingSettingsBlock& s) {
   return std::vector<uint8_t>(head, head + at);
 }
 
-}  // namespace
-
 TEST_F(DrawcoreFiles, AGroupHeadKeepsEveryCallerByteAndItsItemsThroughASaveAndLoad) {
   const std::vector<uint8_t> written = WriteGroupHeadWithItems(settings());
   EXPECT_EQ(get_record_bytes(DC_REC_GROUP_HEAD), static_cast<int>(written.size())) << "the items count";
@@ -420,3 +418,5 @@ TEST_F(DrawcoreFiles, AGroupHeadKeepsEveryCallerByteAndItsItemsThroughASaveAndLo
   const std::vector<uint8_t> read(settings().groupHead, settings().groupHead + written.size());
   EXPECT_EQ(read, written) << "head, caller bytes and items verbatim";
 }
+
+}  // namespace

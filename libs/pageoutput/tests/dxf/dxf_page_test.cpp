@@ -72,7 +72,7 @@ TEST_F(DxfPageTest, ThePageWithItsLayersWidthsAndBothPasses) {
   EXPECT_NE(e.find(" 10\r\n100.\r\n 20\r\n50.\r\n"), std::string::npos) << "the page's own records at scale 1";
   std::string output;
   const int rc = dxftest::CheckWithReader(TargetHostPath(), dxftest::CountsJson(Dxf().counts), "", &output);
-  if (rc != 2) EXPECT_EQ(rc, 0) << output;
+  if (rc != 2) { EXPECT_EQ(rc, 0) << output; }
 }
 
 TEST_F(DxfPageTest, AFilledArcIsClosedOnlyWhereItComesBackOpen) {

@@ -273,8 +273,8 @@ TEST_F(CableTablesTest, CoreMarkingsWrapInTheirColumnAndTheRowGrowsWithThem) {
     marks[0].notFound = c.connected > 0;
     const std::vector<chartix::GostMarkItem> items = chartix::LayoutCoreMarks();
     ASSERT_EQ(items.size(), static_cast<size_t>(c.connected)) << c.why;
-    if (c.connected >= 1) EXPECT_EQ(items[0].text, c.connected > 1 ? "{1}," : "{1}") << c.why;
-    if (c.gap) EXPECT_EQ(items[1].text, "L2") << c.why;
+    if (c.connected >= 1) { EXPECT_EQ(items[0].text, c.connected > 1 ? "{1}," : "{1}") << c.why; }
+    if (c.gap) { EXPECT_EQ(items[1].text, "L2") << c.why; }
     const int lines = items.empty() ? 1 : items.back().line + 1;
     if (c.lines > 0) EXPECT_EQ(lines, c.lines) << c.why;
     else EXPECT_GT(lines, 2) << c.why;

@@ -192,7 +192,7 @@ TEST_F(ChartFrame, TheExitWritesTheStateBlockOnlyWhenChangedWithTheAnalysisBytes
   Close();
   EXPECT_EQ(FileText(kStateFile), before);
   for (const hubrix_double::Call& c : hubrix_double::CallsOf("SaveDataState"))
-    if (!c.texts.empty() && c.texts[0].find("ElemzesSys.Sta") != std::string::npos) EXPECT_FALSE(c.wrote) << "unchanged";
+    if (!c.texts.empty() && c.texts[0].find("ElemzesSys.Sta") != std::string::npos) { EXPECT_FALSE(c.wrote) << "unchanged"; }
 
   chartix::State() = chartix::ModuleState();
   host->window_proc_slot = testsupport::RecordingHostProc;

@@ -219,7 +219,7 @@ TEST_F(EquipmentListDialog, ACodeChangeAfterAReorderAsksWhetherToKeepTheOrder) {
     linova::ShowEquipmentListDialog();
     EXPECT_EQ(hubrix_double::CallsOf("StrovanBoxQuestion").size() - asked, c.messages ? 1u : 0u);
     EXPECT_EQ(codeAfter, c.stays ? 'Q' : 'K');
-    if (c.stays) EXPECT_NE(firstRow.find("Q2"), std::string::npos) << "the changed order is kept: " << firstRow;
+    if (c.stays) { EXPECT_NE(firstRow.find("Q2"), std::string::npos) << "the changed order is kept: " << firstRow; }
     EXPECT_EQ(StoredOrder(), c.stored);
     // Back to Q1, Q2 for the next case.
     if (StoredOrder().front() != "Q1") {

@@ -304,7 +304,7 @@ TEST_F(SymbolGraphics, TheBoxAndTheLengthWord) {
   EXPECT_NEAR(DoubleAt(head, 64 + 24), -10, 1e-9);
   EXPECT_TRUE(MirrorCalls().empty()) << "flags 0 touch nothing";
   for (const Record& r : PasteRecords())
-    if (r.type == DC_REC_LINE) EXPECT_EQ(r.element.elementLineStyle.LineColor, 1) << "LineSet 0: own colours";
+    if (r.type == DC_REC_LINE) { EXPECT_EQ(r.element.elementLineStyle.LineColor, 1) << "LineSet 0: own colours"; }
 
   Choose(5, 9);
   ASSERT_TRUE(linova::LoadCurrentSymbolGraphics());

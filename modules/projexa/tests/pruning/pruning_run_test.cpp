@@ -497,12 +497,6 @@ TEST_F(PruningRunTest, WithCablesOffNoMaterialIsPruned) {
   EXPECT_EQ(Bytes(std::string(kPruningRunAll) + "Anyagok.Msf"), before);
 }
 
-int Beeps() {
-  int n = 0;
-  for (const std::string& e : standin::CallLog()) n += e.rfind("MessageBeep", 0) == 0;
-  return n;
-}
-
 class PruningCommandTest : public PruningRunTest {
  protected:
   void SetUp() override {

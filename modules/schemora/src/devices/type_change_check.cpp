@@ -59,7 +59,7 @@ int Clamp(int value, int limit) { return std::min(std::max(value, 0), limit); }
 
 ListControlDesc Descriptor(const char* section, int control) {
   ListControlDesc d{};
-  snprintf(d.section, sizeof d.section, "%s", section);
+  snprintf(d.section, sizeof d.section, "%.*s", static_cast<int>(sizeof d.section - 1), section);
   d.column_count = 10;
   d.current_item = -1;
   d.first_title_id = kListTitles;

@@ -137,7 +137,7 @@ TEST_F(QualifiedIdentityTest, MakerNamesNeedOneToTwentyThreeAllowedCharacters) {
     EXPECT_EQ(datora::CheckMakerName(mainWindow, c.name.c_str()), c.good) << "'" << c.name << "'";
     const std::vector<std::string> texts = BoxTexts();
     ASSERT_EQ(texts.size(), c.good ? 0u : 1u) << c.name;
-    if (!c.good) EXPECT_EQ(texts[0].rfind("A '" + c.name + "' f\xe1jln\xe9v nem megengedett", 0), 0u) << texts[0];
+    if (!c.good) { EXPECT_EQ(texts[0].rfind("A '" + c.name + "' f\xe1jln\xe9v nem megengedett", 0), 0u) << texts[0]; }
   }
 }
 
@@ -264,8 +264,8 @@ TEST_F(QualifiedIdentityTest, LogosAreCheckedBeforeTheyAreStoredWhole) {
     EXPECT_EQ(datora::LoadIdentityLogo(mainWindow, kQualifiedIdentityUnit, c.file, true), c.result) << c.file;
     const std::vector<hubrix_double::Call> boxes = hubrix_double::CallsOf("StrovanBoxQuestion");
     ASSERT_EQ(boxes.size(), (c.answer || c.message) ? 1u : 0u) << c.file;
-    if (c.answer) EXPECT_NE(boxes[0].texts[0].find("nem 104x18 k\xe9ppont"), std::string::npos);
-    if (c.message) EXPECT_EQ(boxes[0].numbers[2], c.message) << c.file;
+    if (c.answer) { EXPECT_NE(boxes[0].texts[0].find("nem 104x18 k\xe9ppont"), std::string::npos); }
+    if (c.message) { EXPECT_EQ(boxes[0].numbers[2], c.message) << c.file; }
     if (c.result == 0) {
       const std::string stored = Segment(datora::kLogoSegment);
       std::string relative = c.file + 3;

@@ -216,11 +216,14 @@ endfunction()
 # A resource library: a resource script copied into the installation tree once per language
 # under the name the system builds for it (base + language code + "Rc.dll"). A script named
 # <base>.<lang>.rc beside the main one replaces it for that language. INCLUDES names scripts whose
-# resources go into the library too (the module framework's common dialogs and strings), put in
-# front of the library's own script when the tree is configured; APPENDS names scripts put behind
-# it.
+# resources go into the library too, put in front of the library's own script; APPENDS names
+# scripts put behind it (the resources of the parts the library carries); FRAMEWORK names the
+# module framework's common resources, put behind all. The strings of the library's own script win
+# over all others of the same id, those of INCLUDES and APPENDS over the framework's; two scripts of
+# INCLUDES and APPENDS that give one id different texts fail the configure unless the own script
+# gives the id (cmake/merge_resources.py). Of two dialog templates of one name the first counts.
 function(zarvo_resources script)
-  cmake_parse_arguments(ARG "" "BASE;DIR" "LANGS;INCLUDES;APPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "BASE;DIR" "LANGS;INCLUDES;APPENDS;FRAMEWORK" ${ARGN})
   if(NOT ARG_DIR)
     set(ARG_DIR ${ZARVO_STROVAN_DIR})
   endif()
@@ -228,16 +231,7 @@ function(zarvo_resources script)
     set(ARG_LANGS Hun Eng Rus)
   endif()
   get_filename_component(sdir ${script} DIRECTORY)
-  set(included "")
-  foreach(inc ${ARG_INCLUDES})
-    file(READ ${inc} text)
-    string(APPEND included "${text}\n")
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${inc})
-  endforeach()
-  set(appended "")
-  foreach(inc ${ARG_APPENDS})
-    file(READ ${inc} text)
-    string(APPEND appended "\n${text}")
+  foreach(inc ${ARG_INCLUDES} ${ARG_APPENDS} ${ARG_FRAMEWORK})
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${inc})
   endforeach()
   foreach(lang ${ARG_LANGS})
@@ -245,11 +239,14 @@ function(zarvo_resources script)
     if(EXISTS ${sdir}/${ARG_BASE}.${lang}.rc)
       set(src ${sdir}/${ARG_BASE}.${lang}.rc)
     endif()
-    if(ARG_INCLUDES OR ARG_APPENDS)
-      file(READ ${src} own)
+    if(ARG_INCLUDES OR ARG_APPENDS OR ARG_FRAMEWORK)
       set(merged ${CMAKE_CURRENT_BINARY_DIR}/${ARG_BASE}${lang}Rc.merged.rc)
-      file(WRITE ${merged}.tmp "${included}${own}${appended}")
-      configure_file(${merged}.tmp ${merged} COPYONLY)
+      execute_process(COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/merge_resources.py --out ${merged}
+          --own ${src} --front ${ARG_INCLUDES} --behind ${ARG_APPENDS} --framework ${ARG_FRAMEWORK}
+        RESULT_VARIABLE failed ERROR_VARIABLE why)
+      if(failed)
+        message(FATAL_ERROR "The resource library ${ARG_BASE}${lang}Rc.dll cannot be laid out: ${why}")
+      endif()
       set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${src})
       set(src ${merged})
     endif()
@@ -477,7 +474,8 @@ endfunction()
 #   src/**            the module's code, compiled into this module alone
 #   include/          its public header (the control calls for the tests and the stand-in host)
 #   res/<base>.rc     its resource script, laid out per language with the module framework's
-#                     common resources behind it (<base>.<lang>.rc beside it replaces it)
+#                     common resources behind it, whose strings give way to the module's
+#                     (<base>.<lang>.rc beside it replaces it)
 #   tests/**/*_test.cpp, *_bench.cpp
 #                     unit tests and benchmarks: the module's code as a static library too (the
 #                     test core, the same compiled objects as the module's), run in the test's
@@ -489,15 +487,14 @@ endfunction()
 # named under CARRIES (libs/<area>), and links the central library. A SERVICE library (loaded by
 # the modules for one call, never entered as a module) carries the framework without the module
 # entry and has a process entry of its own. RESOURCES names further scripts put behind the
-# library's own (the dialog templates of a carried part); OWN_STRINGS_FIRST lets the library's
-# strings win over common ones of the same id. FRONT_RESOURCES names scripts put in front of all
+# library's own (the dialog templates of a carried part). FRONT_RESOURCES names scripts put in front of all
 # of them, the common resources too: the dialogs of a module that replace common ones of the same
 # name (of two templates of one name the first counts). RESOURCE_BASE names the resource library where the
 # module loads it under another base than its file's ("Dokumental" for "Docuvane.Dll":
 # "DokumentalHunRc.dll" from res/Docuvane.rc).
 #   zarvo_module(schemora FILE Schemora.Dll CARRIES sheet)
 function(zarvo_module name)
-  cmake_parse_arguments(ARG "SERVICE;OWN_STRINGS_FIRST" "FILE;RESOURCE_BASE" "CARRIES;LIBS;RESOURCES;FRONT_RESOURCES"
+  cmake_parse_arguments(ARG "SERVICE" "FILE;RESOURCE_BASE" "CARRIES;LIBS;RESOURCES;FRONT_RESOURCES"
     ${ARGN})
   set(dir ${CMAKE_CURRENT_SOURCE_DIR})
   set(carried common_entry ${ARG_CARRIES} common ${ARG_LIBS} records zwin32 drawcore tabulon)
@@ -521,16 +518,10 @@ function(zarvo_module name)
     set(rcbase ${ARG_RESOURCE_BASE})
   endif()
   if(EXISTS ${dir}/res/${base}.rc)
-    if(ARG_SERVICE OR ARG_OWN_STRINGS_FIRST)
-      # A service library's own strings (its scope names among them) win over the common ones of
-      # the same id: the common resources go in front. OWN_STRINGS_FIRST asks the same for a
-      # module whose ids the system fixed where the common resources have others.
-      zarvo_resources(${dir}/res/${base}.rc BASE ${rcbase} INCLUDES ${ARG_FRONT_RESOURCES}
-        ${CMAKE_SOURCE_DIR}/common/res/Common.rc APPENDS ${ARG_RESOURCES})
-    else()
-      zarvo_resources(${dir}/res/${base}.rc BASE ${rcbase} INCLUDES ${ARG_FRONT_RESOURCES}
-        APPENDS ${ARG_RESOURCES} ${CMAKE_SOURCE_DIR}/common/res/Common.rc)
-    endif()
+    # The module's strings first: its own script's, then its parts', win over the framework's of
+    # the same id, whose numbers the system fixed apart from the module's.
+    zarvo_resources(${dir}/res/${base}.rc BASE ${rcbase} INCLUDES ${ARG_FRONT_RESOURCES}
+      APPENDS ${ARG_RESOURCES} FRAMEWORK ${CMAKE_SOURCE_DIR}/common/res/Common.rc)
   endif()
 
   add_library(${name}_testcore STATIC EXCLUDE_FROM_ALL $<TARGET_OBJECTS:${name}_code>)

@@ -8,8 +8,10 @@ every text given (UTF-8) in the table cells of the DOM chromium built (the page'
 its meta tag says). A second pass runs `tidy -q -e` (HTML 4 transitional, the bytes raw) and lists its
 warnings: only the five-digit colours, valign="center", the bars' table height and the missing
 document type, all of which the registry's markup keeps, may appear.
-Exit code 0 when everything holds, 1 when something does not (printed), 2 when chromium is not
-installed or cannot start, 3 when the file cannot be read.
+Exit code 0 when everything holds, 1 when something does not, or when chromium cannot start or
+loads no page (printed, with what chromium printed), 2 when chromium or tidy is not installed (the
+tests' set-up, scripts/readers.py, makes sure of both before they run), 3 when the file cannot be
+read.
 """
 import html
 import os
@@ -30,8 +32,8 @@ KEPT_WARNINGS = (
 def browser_dom(path):
     chromium = shutil.which("chromium") or shutil.which("chromium-browser")
     if not chromium:
-        print("SKIP: no chromium on PATH")
-        return None, None
+        print("no chromium on PATH (Debian package chromium)")
+        return None, 2
     profile = tempfile.mkdtemp(prefix="chromium-profile-")
     try:
         command = [chromium, "--headless", "--no-sandbox", "--disable-gpu", "--no-first-run",
@@ -40,15 +42,15 @@ def browser_dom(path):
         try:
             done = subprocess.run(command, capture_output=True, timeout=120)
         except (OSError, subprocess.TimeoutExpired) as e:
-            print("SKIP: chromium cannot start: %s" % e)
-            return None, None
+            print("chromium did not load the page: %s" % e)
+            return None, 1
     finally:
         shutil.rmtree(profile, ignore_errors=True)
     dom = done.stdout.decode("utf-8", "replace")
     if "<html" not in dom:
         print(done.stderr.decode("utf-8", "replace")[-4000:])
-        print("SKIP: chromium cannot start (exit code %d)" % done.returncode)
-        return None, None
+        print("chromium gave no page (exit code %d); what it printed is above" % done.returncode)
+        return None, 1
     return dom, done.stderr.decode("utf-8", "replace")
 
 
@@ -63,8 +65,7 @@ def cells(dom):
 def tidy_pass(path):
     tidy = shutil.which("tidy")
     if not tidy:
-        print("tidy is not installed: its pass is left out")
-        return []
+        return ["tidy is not installed (Debian package tidy)"]
     # The page is HTML 4 transitional without a document type, in Windows-1250 (raw bytes to tidy).
     done = subprocess.run([tidy, "-q", "-e", "-raw", "--doctype", "loose", path], capture_output=True)
     problems = []
@@ -87,7 +88,7 @@ def main(argv):
         return 3
     dom, log = browser_dom(path)
     if dom is None:
-        return 2
+        return log
     failed = False
     console = [line for line in log.splitlines() if "CONSOLE" in line or "Uncaught" in line]
     if console:

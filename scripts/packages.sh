@@ -26,7 +26,19 @@ zarvo_install_packages() {
   done
   [ ${#need[@]} -gt 0 ] || return 0
   [ "$(id -u)" = 0 ] || sudo="sudo"
+  # One line on the terminal; apt's and dpkg's own lines go to a log that is shown only when the
+  # installation fails.
+  echo "setup: installing ${need[*]}"
+  local log; log=$(mktemp)
+  exec 3>&1 4>&2 >"$log" 2>&1
+  trap 'exec 1>&3 2>&4 3>&- 4>&-; echo "setup: the installation failed:" >&2; cat "$log" >&2; rm -f "$log"' ERR
   if ! dpkg --print-foreign-architectures | grep -qx i386; then $sudo dpkg --add-architecture i386; fi
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${need[@]}"
+  # Another apt-get or dpkg at work (an unattended upgrade, a second set-up) holds the package
+  # manager's lock for a while: wait up to five minutes for it rather than failing at once.
+  local lock_wait=(-o DPkg::Lock::Timeout=300)
+  $sudo apt-get "${lock_wait[@]}" update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get "${lock_wait[@]}" install -y -qq "${need[@]}"
+  trap - ERR
+  exec 1>&3 2>&4 3>&- 4>&-
+  rm -f "$log"
 }

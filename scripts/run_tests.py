@@ -20,6 +20,11 @@ process (the second run changes nothing in the counts: a failure stays a failure
 
 Shard logs and GoogleTest's XML results go to <build>/test-results/.
 
+Before any test starts, the run makes sure of the outside readers the tests call (scripts/readers.py:
+LibreOffice with a user profile past its first start, Chromium, tidy and the Python readers) in a
+folder of its own, named to the tests in ZARVO_READERS; a reader that is missing or broken fails
+the run there, with what the reader printed, and no test runs.
+
 The tests make their drive roots and other scratch files in the temporary folder (TMPDIR). Where the
 machine has a memory file system with room (/dev/shm), the run gives them a folder of their own
 there, removed at the end: the many small stores the tests write and flush then never wait for the
@@ -302,11 +307,23 @@ def main():
     temp = tempfile.mkdtemp(prefix="zarvo-tests-", dir=base) if base else ""
     if temp:
         os.environ["TMPDIR"] = temp
+    readers = tempfile.mkdtemp(prefix="zarvo-readers-", dir=temp or None)
+    os.environ["ZARVO_READERS"] = os.path.join(readers, "readers")
     try:
         return run_all(args)
     finally:
+        shutil.rmtree(readers, ignore_errors=True)
         if temp:
             shutil.rmtree(temp, ignore_errors=True)
+
+
+def prepare_readers():
+    """scripts/readers.py on the run's readers folder: None when every reader works, else what it
+    printed."""
+    script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "readers.py")
+    done = subprocess.run([sys.executable, script, "prepare", os.environ["ZARVO_READERS"]],
+                          stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, errors="replace")
+    return None if done.returncode == 0 else done.stdout
 
 
 def run_all(args):
@@ -328,6 +345,7 @@ def run_all(args):
     start = time.monotonic()
     listed = {}
     with concurrent.futures.ThreadPoolExecutor(max(1, args.jobs)) as pool:
+        readers = pool.submit(prepare_readers)
         futures = {pool.submit(list_cases, e[1], e[2], dict(os.environ), 120): e for e in exes}
         for fut, exe in futures.items():
             try:
@@ -335,6 +353,16 @@ def run_all(args):
             except Exception as err:  # a listing that fails fails the run
                 runner.shard_failures.append((exe[0] + " (test list)", "", str(err)))
                 listed[exe] = []
+        broken = readers.result()
+    if broken is not None:
+        print(broken, end="")
+        print("run_tests: the set-up of the tests failed: a reader they call is missing or broken "
+              "(above); no test ran", flush=True)
+        with open(os.path.join(runner.results, "summary.txt"), "w") as f:
+            f.write(f"{args.build}: set-up failed, no test ran\n")
+            for line in broken.splitlines()[:3]:
+                f.write(f"  {line}\n")
+        return 1
 
     shards = []
     for exe in exes:

@@ -38,4 +38,23 @@ if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
   cmake -S . -B "$BUILD_DIR" "${generator[@]}" -DCMAKE_BUILD_TYPE="$BUILD_TYPE" ${CMAKE_EXTRA:-} >/dev/null
 fi
 [ "${1:-}" = --no-build ] && exit 0
-cmake --build "$BUILD_DIR" -j "$jobs"
+# On a terminal the build's progress is one line that Ninja rewrites. Elsewhere (a log, a pipe)
+# Ninja would print a line for every step: there the steps go to build-output.log in the build
+# folder and the terminal gets one closing line, or, when the build fails, everything but the
+# progress lines (the compiler's errors in full).
+if [ -t 1 ]; then
+  cmake --build "$BUILD_DIR" -j "$jobs"
+else
+  log="$BUILD_DIR/build-output.log"
+  progress='^\[ *[0-9]+(/[0-9]+| ?%)\] '
+  if cmake --build "$BUILD_DIR" -j "$jobs" >"$log" 2>&1; then
+    steps=$(grep -cE "$progress" "$log" || true)
+    warnings=$(grep -c "warning:" "$log" || true)
+    [ "$warnings" = 0 ] && warnings="" || warnings=", $warnings compiler warnings"
+    echo "build: done, $steps steps$warnings (their lines in $log)"
+  else
+    grep -vE "$progress" "$log" >&2 || true
+    echo "build: failed (the whole output in $log)" >&2
+    exit 1
+  fi
+fi

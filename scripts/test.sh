@@ -4,7 +4,7 @@
 # runs the tests there too. Fails when either run fails; a failing first run does not stop the
 # second one. At its end it prints how long each step took, how many tests ran and passed in each
 # build and how many compilations the compiler cache served, and warns (in its summary, without
-# failing the run) where a step grows past its budget in the README's "Build and test budget".
+# failing the run) where a step grows past its budget in docs/DEVELOPING.md, "Build and test budget".
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
@@ -51,20 +51,20 @@ report_times() {
   check_budget
   rm -f "$times_file" "$ccache_log"
 }
-# The budget of a cold run (README, "Build and test budget"): its rows "| <step> | <seconds> s |
+# The budget of a cold run (docs/DEVELOPING.md, "Build and test budget"): its rows "| <step> | <seconds> s |
 # <compilations> |", the seconds on two cores with an empty compiler cache. A step's time on two
 # cores is its own time in a run of two jobs or fewer, else half the processor time of what it ran
 # where that is longer; a build step has one only where the cache served few of its compilations
 # (a warm build says nothing of a cold one), and its compilations, the objects a cold run
 # compiles, count in any run. Past a budget: a warning line, the run's result stays as it is.
 check_budget() {
-  [ -f README.md ] || return 0
+  [ -f docs/DEVELOPING.md ] || return 0
   local i name secs budget limit compiled_limit cold compiled hits warned=0 line=""
   for i in "${!step_names[@]}"; do
     name=${step_names[$i]}
     secs=${step_seconds[$i]}
     budget=$(awk -F'|' -v step="$name" '{ gsub(/^ +| +$/, "", $2) } $2 == step && $3 ~ /[0-9]+ s/ {
-        gsub(/[^0-9]/, "", $3); gsub(/[^0-9]/, "", $4); print $3, ($4 == "" ? "-" : $4); exit }' README.md)
+        gsub(/[^0-9]/, "", $3); gsub(/[^0-9]/, "", $4); print $3, ($4 == "" ? "-" : $4); exit }' docs/DEVELOPING.md)
     [ -n "$budget" ] || continue
     read -r limit compiled_limit <<<"$budget"
     cold=$secs
@@ -76,19 +76,19 @@ check_budget() {
     if [ -n "$compiled" ] && [ "$compiled" -gt 0 ]; then
       line+=" $name $compiled compilations ($hits from the cache);"
       if [ "$compiled_limit" != - ] && [ "$compiled" -gt "$compiled_limit" ]; then
-        echo "BUDGET WARNING: $name made $compiled compilations, more than its budget of $compiled_limit (README)"
+        echo "BUDGET WARNING: $name made $compiled compilations, more than its budget of $compiled_limit (docs/DEVELOPING.md)"
         warned=1
       fi
       # A build that the cache served for a tenth or more: its time is no cold time.
       [ $((hits * 10)) -lt "$compiled" ] || continue
     fi
     if [ "$cold" -gt "$limit" ]; then
-      echo "BUDGET WARNING: $name took $secs s with $jobs jobs, about $cold s on 2 cores, more than its budget of $limit s (README)"
+      echo "BUDGET WARNING: $name took $secs s with $jobs jobs, about $cold s on 2 cores, more than its budget of $limit s (docs/DEVELOPING.md)"
       warned=1
     fi
   done
   [ -z "$line" ] || echo "Cold equivalent:${line%;}"
-  [ "$warned" = 0 ] || echo "BUDGET WARNING: a step grew past its budget: find the cause (README, \"Build and test budget\")"
+  [ "$warned" = 0 ] || echo "BUDGET WARNING: a step grew past its budget: find the cause (docs/DEVELOPING.md, \"Build and test budget\")"
 }
 trap report_times EXIT
 # timed NAME COMMAND...: runs the command and notes its time under NAME, and for a build step the
@@ -131,7 +131,9 @@ timed() {
 run_tests() {
   rm -f "$1/test-results/summary.txt"
   if [ "${ZARVO_TEST_BATCH:-1}" = 0 ]; then
-    ctest --test-dir "$1" --output-on-failure -j "$jobs" --timeout "$2"
+    # The outside readers made sure before any test starts (scripts/run_tests.py does the same).
+    python3 scripts/readers.py prepare "$1/test-readers" || return 1
+    ZARVO_READERS="$1/test-readers" ctest --test-dir "$1" --output-on-failure -j "$jobs" --timeout "$2"
   else
     python3 scripts/run_tests.py --build "$1" --jobs "$jobs" --timeout "$2"
   fi

@@ -44,6 +44,13 @@ char* CopyStringLimited(char* buffer, const char* text, int size) {
   return buffer;
 }
 
+void CopyTextToField(char* field, const char* text, size_t width) {
+  if (!field) return;
+  const size_t n = text ? strnlen(text, width) : 0;
+  if (n) memmove(field, text, n);
+  memset(field + n, 0, width - n);
+}
+
 int AppendStringLimited(char* buffer, const char* text, int size) {
   if (!buffer || !text || size <= 0) return 0;
   const void* end = memchr(buffer, 0, static_cast<size_t>(size));

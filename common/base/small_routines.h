@@ -18,6 +18,10 @@ void MoveRecordInArray(void* array, int recordSize, int from, int to, void* scra
 // Copies at most size - 1 characters, zero-fills the rest of the buffer and always writes a zero
 // at size - 1. Returns the buffer; null buffer or text (or no room): nothing, null.
 char* CopyStringLimited(char* buffer, const char* text, int size);
+// Copies a text into a fixed field of `width` bytes as the records hold their texts: at most
+// `width` characters, the rest of the field zero-filled, and no terminator when the text fills it
+// (the bytes that strncpy writes). Nothing for a null field; a null text gives an empty field.
+void CopyTextToField(char* field, const char* text, size_t width);
 // Appends text behind the buffer's text within `size` bytes, zero-fills the rest and always
 // writes a zero at size - 1; a buffer without a terminator within size gets only that zero.
 // Returns the length of the buffer's text; null buffer or text: nothing, 0.

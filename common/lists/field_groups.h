@@ -158,6 +158,10 @@ void FieldMarkCommand(HWND ignored, int command);
 
 // The chosen field (1..255) or -1 when cancelled; renumbered fields are stored on OK.
 int SelectFieldDialog(HWND owner, int mode, int editAllowed, int initialField);
+// Whether F1 in the field selection opens its help topic (248): on unless the module turns it off
+// at its start (the single-line module's field selection has no help).
+void SetFieldSelectionHelp(bool on);
+bool FieldSelectionHelpShown();
 int ShowSelectedFieldData(HWND dialog);
 void OnFieldListRowSelected(HWND dialog, LPARAM itemData);
 void OnFieldListDoubleClick(HWND dialog);

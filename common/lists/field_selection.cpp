@@ -208,7 +208,7 @@ INT_PTR CALLBACK FieldSelectionDialogProc(HWND dialog, UINT message, WPARAM wPar
       return TRUE;
     }
     case WM_HELP:
-      HtmlHelpA(dialog, nullptr, HH_HELP_CONTEXT, kHelpTopic);
+      if (FieldSelectionHelpShown()) HtmlHelpA(dialog, nullptr, HH_HELP_CONTEXT, kHelpTopic);
       return TRUE;
     case WM_SYSCOMMAND:
       return d.defaults.OnSysCommand(wParam, d.list, d.desc) ? TRUE : FALSE;
@@ -320,6 +320,16 @@ void OnFieldListDoubleClick(HWND dialog) {
   }
   PostDialogOk(dialog);
 }
+
+namespace {
+bool& FieldSelectionHelpSwitch() {
+  static bool on = true;
+  return on;
+}
+}  // namespace
+
+void SetFieldSelectionHelp(bool on) { FieldSelectionHelpSwitch() = on; }
+bool FieldSelectionHelpShown() { return FieldSelectionHelpSwitch(); }
 
 int SelectFieldDialog(HWND owner, int mode, int editAllowed, int initialField) {
   FieldSelection& s = Selection();

@@ -17,7 +17,6 @@ constexpr int kColumns = 4;
 constexpr int kColourEntry = 32000;
 constexpr int kGridWidth = kColumns * kGridCellWidth;   // 440
 constexpr int kGridHeight = kColumns * kGridCellHeight;  // 400
-constexpr int kSideControls[] = {kGridNameText, kGridCombo, IDOK, IDCANCEL, 1690, 10414};
 
 int Rows() { return (SymbolGrid().count + kColumns - 1) / kColumns; }
 
@@ -150,43 +149,110 @@ void CreateSymbolGridCellsAt(HWND dialog, POINT corner, RECT* rects) {
   }
 }
 
-void CreateSymbolGridButtons(HWND dialog) {
-  HWND placeholder = GetDlgItem(dialog, common::kGridPlaceholder);
-  if (!dialog || !placeholder) return;
-  RECT p;
-  GetWindowRect(placeholder, &p);
-  POINT corner = {p.left, p.top};
-  ScreenToClient(dialog, &corner);
-  ShowWindow(placeholder, SW_HIDE);
-  RECT rects[common::kGridCellCount];
-  CreateSymbolGridCellsAt(dialog, corner, rects);
-  for (int n = 0; n < common::kGridCellCount; ++n) SymbolGrid().cells[n].rect = rects[n];
-  // The other controls in a column right of the grid, in their order.
-  const int sideX = corner.x + common::kGridWidth + 8;
-  int y = corner.y;
-  int sideWidth = 0;
-  for (int id : common::kSideControls) {
-    HWND c = GetDlgItem(dialog, id);
-    if (!c) continue;
-    RECT r;
-    GetWindowRect(c, &r);
-    MoveWindow(c, sideX, y, r.right - r.left, r.bottom - r.top, TRUE);
-    y += r.bottom - r.top + 6;
-    if (r.right - r.left > sideWidth) sideWidth = r.right - r.left;
+namespace {
+
+struct ControlPlace {
+  HWND window = nullptr;
+  int width = 0, height = 0;
+};
+ControlPlace PlaceOf(HWND dialog, int id) {
+  ControlPlace c;
+  c.window = GetDlgItem(dialog, id);
+  if (!c.window) return c;
+  RECT r;
+  GetWindowRect(c.window, &r);
+  c.width = r.right - r.left;
+  c.height = r.bottom - r.top;
+  return c;
+}
+void Put(const ControlPlace& c, int x, int y, int width, int height) {
+  if (c.window) MoveWindow(c.window, x, y, width, height, TRUE);
+}
+
+// The list control's rows: the names of the grid's entries, the current one selected.
+void FillSymbolGridList(HWND list, bool combo) {
+  if (!list) return;
+  const common::SymbolGridState& g = SymbolGrid();
+  SendMessageA(list, combo ? CB_RESETCONTENT : LB_RESETCONTENT, 0, 0);
+  int selected = -1;
+  for (int i = 0; i < g.count; ++i) {
+    char name[sizeof g.entries[i].name + 1] = {0};
+    memcpy(name, g.entries[i].name, sizeof g.entries[i].name);
+    SendMessageA(list, combo ? CB_ADDSTRING : LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));
+    if (g.entries[i].id == g.currentId) selected = i;
   }
-  // The dialog large enough for the grid and the column, kept on the screen.
+  if (selected >= 0) SendMessageA(list, combo ? CB_SETCURSEL : LB_SETCURSEL, static_cast<WPARAM>(selected), 0);
+}
+
+}  // namespace
+
+// The grid at (left, top); the scroll bar right of it; the name line under it; then by the mode
+// the list beside the grid (0, the dialog as it is) or under the name line with the buttons (the
+// dialog sized around its controls and kept on the screen).
+void CreateSymbolGridButtons(HWND dialog, int mode, int left, int top) {
+  if (!dialog) return;
+  RECT rects[common::kGridCellCount];
+  CreateSymbolGridCellsAt(dialog, POINT{left, top}, rects);
+  for (int n = 0; n < common::kGridCellCount; ++n) SymbolGrid().cells[n].rect = rects[n];
+  constexpr int kGap = 4;
+  const ControlPlace scroll = PlaceOf(dialog, common::kGridPlaceholder);
+  const int scrollWidth = scroll.window ? scroll.width : 0;
+  Put(scroll, left + common::kGridWidth, top, scrollWidth, common::kGridHeight);
+  const int gridRight = left + common::kGridWidth + scrollWidth;
+  const ControlPlace name = PlaceOf(dialog, common::kGridNameText);
+  const ControlPlace list = PlaceOf(dialog, common::kGridCombo);
+  const ControlPlace ok = PlaceOf(dialog, IDOK), cancel = PlaceOf(dialog, IDCANCEL);
+  const ControlPlace extra = PlaceOf(dialog, common::kGridExtraButton);
+  const int nameY = top + common::kGridHeight + kGap;
+  if (mode <= 0) {
+    Put(name, left, nameY, gridRight - left, name.height);
+    Put(list, gridRight + kGap, top, list.width, list.height);
+    FillSymbolGridList(list.window, false);
+    return;
+  }
+  int bottom = 0;
+  if (mode == 2) {
+    // Cancel beside the name line, OK beside the list.
+    const int buttonX = gridRight - (ok.width > cancel.width ? ok.width : cancel.width);
+    Put(name, left, nameY, buttonX - kGap - left, name.height);
+    Put(cancel, buttonX, nameY, cancel.width, cancel.height);
+    const int listY = nameY + (name.height > cancel.height ? name.height : cancel.height) + kGap;
+    Put(list, left, listY, buttonX - kGap - left, list.height);
+    Put(ok, buttonX, listY, ok.width, ok.height);
+    bottom = listY + (list.height > ok.height ? list.height : ok.height);
+    if (extra.window) ShowWindow(extra.window, SW_HIDE);
+  } else {
+    // A row of three equal cells under the list: 1690 (mode 1 only), Cancel and OK.
+    Put(name, left, nameY, gridRight - left, name.height);
+    const int listY = nameY + name.height + kGap;
+    Put(list, left, listY, gridRight - left, list.height);
+    const int rowY = listY + list.height + kGap;
+    const int cell = (gridRight - left) / 3;
+    const ControlPlace row[3] = {extra, cancel, ok};
+    int rowHeight = 0;
+    for (int k = 0; k < 3; ++k) {
+      if (!row[k].window) continue;
+      if (k == 0 && mode != 1) {
+        ShowWindow(row[k].window, SW_HIDE);
+        continue;
+      }
+      ShowWindow(row[k].window, SW_SHOW);
+      Put(row[k], left + k * cell + (cell - row[k].width) / 2, rowY, row[k].width, row[k].height);
+      if (row[k].height > rowHeight) rowHeight = row[k].height;
+    }
+    bottom = rowY + rowHeight;
+  }
+  // The dialog around its controls, kept on the screen.
   RECT window, client;
   GetWindowRect(dialog, &window);
   GetClientRect(dialog, &client);
   const int frameX = (window.right - window.left) - client.right;
   const int frameY = (window.bottom - window.top) - client.bottom;
-  int clientWidth = sideX + sideWidth + 8;
-  int clientHeight = corner.y + common::kGridHeight + 8;
-  if (y + 8 > clientHeight) clientHeight = y + 8;
-  SIZE size = {clientWidth + frameX, clientHeight + frameY};
+  SIZE size = {gridRight + left + frameX, bottom + top + frameY};
   POINT at = {window.left, window.top};
   MoveDialogBoxToPoint(&at, &size);
   MoveWindow(dialog, at.x, at.y, size.cx, size.cy, TRUE);
+  FillSymbolGridList(list.window, true);
 }
 
 void InitSymbolGrid(HWND dialog, const SymbolGridEntry* entries, int count, int currentId, int kind,

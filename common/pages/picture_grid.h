@@ -32,9 +32,14 @@ void SetPreviewViewOnDc(HDC dc, COLORREF colour, const RECT* rect, double x1, do
 // Gives the view back to the window (the scale only when above 0).
 void RestorePreviewView(const int32_t* savedRect, const double* savedWindow, double scale, int32_t mode);
 
-// Creates the 16 buttons at the corner of placeholder 31100, makes the dialog wide and high
-// enough and moves its other controls beside the grid.
-void CreateSymbolGridButtons(HWND dialog);
+// Lays out the grid from (left, top) in client coordinates: the 16 buttons, the scroll bar 31100
+// right of them (x + 440, 400 high) and the name line 31101 under them. Layout mode 0 puts the list
+// 31102 beside the grid and leaves the dialog's size; modes above 0 put it under the name line:
+// mode 2 with Cancel beside the name line and OK beside the list, the others with a row of three
+// equal cells under the list (1690 in mode 1 only, Cancel, OK); the dialog is then sized around
+// its controls and kept on the screen. The list (a list box in mode 0, a combo box otherwise) gets
+// the names of the grid's entries with the current one selected.
+void CreateSymbolGridButtons(HWND dialog, int mode, int left, int top);
 // The 16 owner-drawn buttons of 110 x 100 pixels in 4 rows of 4 from the corner (client
 // coordinates of the dialog), each button's rectangle into rects (16) when given.
 void CreateSymbolGridCellsAt(HWND dialog, POINT corner, RECT* rects);
@@ -69,6 +74,7 @@ constexpr int kGridNameText = 31101;
 constexpr int kGridCombo = 31102;
 constexpr int kGridCellWidth = 110;
 constexpr int kGridCellHeight = 100;
+constexpr int kGridExtraButton = 1690;  // the third button of layout mode 1
 
 struct SymbolGridCell {
   int entryId = -1;     // -1 none

@@ -183,8 +183,9 @@ ContentsGrid ArrangeTableColumns(bool automatic, int fixedColumns, double rowHei
   if (entries < 0) entries = 0;
   if (automatic) {
     const double r = rowHeight > 0 ? rowHeight : 1;
-    int rows = static_cast<int>(availableHeight / r);
-    if (rows < 1) rows = 1;
+    // The count is taken in the double and held to the entries before it becomes an int.
+    const double fit = availableHeight / r;
+    int rows = fit >= 1 ? static_cast<int>(std::min(fit, static_cast<double>(entries > 1 ? entries : 1))) : 1;
     if (rows < entries) {
       g.columns = (entries - 1) / rows + 1;
       g.rows = rows;

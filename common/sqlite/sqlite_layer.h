@@ -115,6 +115,17 @@ int RunSqlScriptFile(HWND owner, const char* installRoot, int slot, const char* 
 // expected one, 1 otherwise or on any error. *versionNumber gets the version read (0 when none).
 int CheckSqliteDatabaseVersion(HWND owner, const char* expectedKind, int* versionNumber, int slot,
                                const char* versionTable);
+// One value of the version table: the row of the key ("VERSIONNUMBER", a submodule's own key ...)
+// into *value. 0 when the row was read; 1 when there is none (nothing told) or the query failed:
+// "SQL Database submodul version query error: [001]" (the query cannot be made) or "[002]" (it
+// cannot be read), with the caller's place in the system log.
+int QuerySqliteVersionValue(HWND owner, const char* place, std::string* value, int slot, const char* versionTable,
+                            const char* key);
+// Runs one statement of the caller's own text (its rows, if any, are passed over): 0 when it ran to
+// its end; 1 after "SQL Execute One Query Line error: [001]" (it cannot be prepared) or "[002]" (it
+// failed while it ran). Values from outside belong in bound parameters (SqliteStatement), never in
+// the text.
+int ExecuteSqliteStatement(HWND owner, const char* place, int slot, const char* sql);
 int BeginSqliteTransaction(int slot);
 int CommitSqliteTransaction(int slot);
 int RollbackSqliteTransaction(int slot);

@@ -1,4 +1,5 @@
-// The database slots, opening, the version check, transactions, bound statements, the texts of
+// The database slots, opening, the version check, the version value and one-statement queries,
+// transactions, bound statements, the texts of
 // result codes, the text conversions and the failure reporter of the SQLite layer.
 #include <stdio.h>
 #include <string.h>
@@ -61,6 +62,25 @@ void ReportCheckFailure(HWND owner, int slot, const char* expectedKind, int code
   f.reportHead = reportHead.c_str();
   f.reportMessage =
       first ? "Error: SQL: Database version check error: [001]" : "Error: SQL: Database version check error: [002]";
+  f.detailData = f.logData;
+  sqlite::ReportSqlFailure(owner, slot, f);
+}
+
+// The failure of a query routine: "SQL <what>: [00n]" to the system log with the caller's place;
+// the text that begins "SQL: " in a box for an owner, else as a report line with the text that
+// begins "Error: SQL: " and the result code's text.
+void ReportQueryFailure(HWND owner, int slot, const char* what, const char* place, int code, const char* bracket) {
+  const std::string log = std::string("SQL ") + what + ": " + bracket;
+  const std::string head = std::string("SQL: ") + what + ": " + bracket;
+  const std::string error = "Error: " + head;
+  sqlite::SqlFailure f;
+  f.logText = log.c_str();
+  f.logData = place ? place : "";
+  f.code = code;
+  f.ownerMessage = error.c_str();
+  f.boxText = head.c_str();
+  f.reportHead = head.c_str();
+  f.reportMessage = error.c_str();
   f.detailData = f.logData;
   sqlite::ReportSqlFailure(owner, slot, f);
 }
@@ -278,6 +298,58 @@ int CheckSqliteDatabaseVersion(HWND owner, const char* expectedKind, int* versio
     return s.kind == (expectedKind ? expectedKind : "") ? 0 : 1;
   } catch (const std::exception&) {
     common::ReportCheckFailure(owner, slot, expectedKind, SQLITE_NO_SET_ERROR, "[002]");
+    return 1;
+  }
+}
+
+int QuerySqliteVersionValue(HWND owner, const char* place, std::string* value, int slot, const char* versionTable,
+                            const char* key) {
+  constexpr char kWhat[] = "Database submodul version query error";
+  if (value) value->clear();
+  SqlDatabaseSlot& s = SqlSlot(slot);
+  try {
+    const std::string sql = "SELECT VALUE FROM " + common::QuoteIdentifier(versionTable) + " WHERE NAME=?";
+    common::SqliteStatement statement(slot, sql.c_str());
+    if (!s.handle || !statement.ok()) {
+      common::ReportQueryFailure(owner, slot, kWhat, place, s.handle ? statement.prepareResult() : SQLITE_MISUSE,
+                                 "[001]");
+      return 1;
+    }
+    statement.BindText(1, key ? key : "");
+    const int rc = statement.Step();
+    if (rc == SQLITE_DONE) return 1;  // no row of that key: nothing to tell
+    if (rc != SQLITE_ROW) {
+      common::ReportQueryFailure(owner, slot, kWhat, place, rc, "[002]");
+      return 1;
+    }
+    if (value) *value = common::ColumnText(statement.get());
+    return 0;
+  } catch (const std::exception&) {
+    common::ReportQueryFailure(owner, slot, kWhat, place, SQLITE_NO_SET_ERROR, "[002]");
+    return 1;
+  }
+}
+
+int ExecuteSqliteStatement(HWND owner, const char* place, int slot, const char* sql) {
+  constexpr char kWhat[] = "Execute One Query Line error";
+  SqlDatabaseSlot& s = SqlSlot(slot);
+  try {
+    common::SqliteStatement statement(slot, sql ? sql : "");
+    if (!s.handle || !statement.ok()) {
+      common::ReportQueryFailure(owner, slot, kWhat, place, s.handle ? statement.prepareResult() : SQLITE_MISUSE,
+                                 "[001]");
+      return 1;
+    }
+    int rc;
+    while ((rc = statement.Step()) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) {
+      common::ReportQueryFailure(owner, slot, kWhat, place, rc, "[002]");
+      return 1;
+    }
+    return 0;
+  } catch (const std::exception&) {
+    common::ReportQueryFailure(owner, slot, kWhat, place, SQLITE_NO_SET_ERROR, "[002]");
     return 1;
   }
 }

@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <stdlib.h>
 #include <string.h>
 
 #include <string>
@@ -51,8 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (HANDLE h = GetClipboardData(format)) {
       const SIZE_T bytes = GlobalSize(h);
       if (const void* p = GlobalLock(h)) {
-        volatile uint8_t sum = 0;
+        SIZE_T sum = 0;
         for (SIZE_T i = 0; i < bytes; ++i) sum += static_cast<const uint8_t*>(p)[i];
+        if (sum > bytes * 255u) abort();
         GlobalUnlock(h);
       }
     }

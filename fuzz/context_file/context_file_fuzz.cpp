@@ -1,7 +1,8 @@
 // The device sheets' contents file "Context.Tmp" as the contents pages read it back: the input is
 // the file (lines without "Type:", fields longer than their limits, no CR LF at the end, bytes 0 to
 // 31 inside fields). The rows read keep every field within its limit and without control
-// characters, and the reader ends at the end of the input.
+// characters. The reader ends at the file's end or at its first byte 0 (ContextReader::Byte gives
+// 0 for the end), so an input without a byte 0 is read whole; one with a byte 0 may end there.
 #include <stdint.h>
 #include <stdlib.h>
 #include <string.h>
@@ -34,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       for (char c : row.fields[i])
         if (static_cast<unsigned char>(c) < 32) abort();
     }
-  if (reader.Byte() != 0) abort();  // the whole input was read
+  const bool holdsZero = size > 0 && memchr(data, 0, size) != nullptr;
+  if (!holdsZero && reader.Byte() != 0) abort();  // read whole, up to its end
   return 0;
 }
 

@@ -43,7 +43,7 @@ std::string Catalogue(int kind, int count, bool older = false) {
     record[21] = static_cast<char>(i / 2);
     snprintf(&record[23], 21, "Function %i", i);
     record[44] = static_cast<char>(i);
-    snprintf(&record[46], 11, "Item %i", i);
+    snprintf(&record[46], 11, "Item %hu", static_cast<unsigned short>(i));
     out += record;
   }
   return out;

@@ -73,7 +73,7 @@ void WriteSeeds(fuzz::Seeds& seeds) {
       r[21] = static_cast<char>(1 + i / 2);
       snprintf(&r[23], 21, "Type %i", i);
       r[44] = static_cast<char>(1 + i);
-      snprintf(&r[46], 11, "Item %i", i);
+      snprintf(&r[46], 11, "Item %hu", static_cast<unsigned short>(i));
       r[old ? 57 : 67] = static_cast<char>(1 + i);
       const int item = kind == 1 ? (old ? 177 : 207) : (old ? 59 : 69);
       const int counted = kind == 1 ? (old ? 198 : 228) : (old ? 80 : 90);

@@ -25,7 +25,6 @@
 namespace {
 
 constexpr int kUnit = 10;
-const char kStore[] = "C:\\ZarvoWin32\\Data\\Anyagok.Msf";
 const char kStateRelative[] = "ZarvoWin32/Data/Anyagok.Sta";
 const short kLevelSizes[] = {1, 64, 2048, 8192, 0};
 

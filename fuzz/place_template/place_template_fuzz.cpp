@@ -78,8 +78,8 @@ void WriteSeeds(fuzz::Seeds& seeds) {
   table[1].panel_kind = 4;
   table[1].planned_flag = 0;
   for (int k = 0; k < kMountingPlaceRails; ++k) {
-    snprintf(table[1].panel_names[k], 17, k % 5 ? "P%i" : "", k);
-    snprintf(table[1].rail_signs[k], 17, k % 3 ? "-X%i" : "", k);
+    if (k % 5) snprintf(table[1].panel_names[k], 17, "P%i", k); else table[1].panel_names[k][0] = 0;
+    if (k % 3) snprintf(table[1].rail_signs[k], 17, "-X%i", k); else table[1].rail_signs[k][0] = 0;
     table[1].strip_number_offsets[k] = static_cast<int16_t>(k * 100);
     snprintf(table[1].rail_descriptions[k], 33, "Funkci\xF3 %i", k);
   }

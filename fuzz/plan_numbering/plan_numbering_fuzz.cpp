@@ -11,7 +11,7 @@
 
 #include "common/base/combo_history.h"
 #include "fuzz_support.h"
-#include "numbering/plan_numbering.h"
+#include "libs/plannumbering/plan_numbering.h"
 #include "settings_project.h"
 
 namespace {
@@ -29,13 +29,13 @@ void Ends(const char* text, size_t size) {
   if (!memchr(text, 0, size)) __builtin_trap();
 }
 
-void Check(const docuvane::PlanNumberingSettings& s) {
+void Check(const plannumbering::PlanNumberingSettings& s) {
   Flag(s.IsCommonKind);
   Flag(s.IsCommonType);
   Flag(s.DeleteAllChange);
   Flag(s.DeleteLastChange);
   if (s.DeleteAllChange && s.DeleteLastChange) __builtin_trap();
-  for (int i = 0; i < docuvane::kNumberingKinds; ++i) {
+  for (int i = 0; i < plannumbering::kNumberingKinds; ++i) {
     Flag(s.IsPlansUnique[i]);
     Flag(s.IsPlansKind[i]);
     Flag(s.IsPlansType[i]);
@@ -50,15 +50,15 @@ void Check(const docuvane::PlanNumberingSettings& s) {
   Ends(s.CommonType, sizeof s.CommonType);
 }
 
-void CheckNumbers(const docuvane::PlanNumberingSettings& s) {
+void CheckNumbers(const plannumbering::PlanNumberingSettings& s) {
   const int sequence[] = {0, 1, 2, 7, 99, 1000000, 2147483647};
-  for (int k = 0; k < docuvane::kNumberingKinds; ++k)
+  for (int k = 0; k < plannumbering::kNumberingKinds; ++k)
     for (int n : sequence) {
-      char out[docuvane::kPlanNumberBytes + 8];
+      char out[plannumbering::kPlanNumberBytes + 8];
       memset(out, 'x', sizeof out);
-      const int numbered = docuvane::FormPlanNumber(out, s, k, n);
-      const size_t length = strnlen(out, docuvane::kPlanNumberBytes);
-      if (length > static_cast<size_t>(docuvane::kPlanNumberLimit)) __builtin_trap();
+      const int numbered = plannumbering::FormPlanNumber(out, s, k, n);
+      const size_t length = strnlen(out, plannumbering::kPlanNumberBytes);
+      if (length > static_cast<size_t>(plannumbering::kPlanNumberLimit)) __builtin_trap();
       if (!numbered && strcmp(out, " -") != 0) __builtin_trap();
     }
 }
@@ -68,8 +68,8 @@ void CheckHistories() {
   HWND parent = CreateWindowExA(0, "Static", "", WS_POPUP, 0, 0, 200, 100, nullptr, nullptr, nullptr, nullptr);
   CreateWindowExA(0, "ComboBox", "", WS_CHILD | CBS_DROPDOWN, 0, 0, 200, 100, parent,
                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(kCombo)), nullptr, nullptr);
-  for (const char* section : {docuvane::kKindHistorySection, docuvane::kTypeHistorySection}) {
-    const int count = LoadComboHistory(parent, kCombo, section, docuvane::kPlanNameHistoryFile);
+  for (const char* section : {plannumbering::kKindHistorySection, plannumbering::kTypeHistorySection}) {
+    const int count = LoadComboHistory(parent, kCombo, section, plannumbering::kPlanNameHistoryFile);
     const LRESULT rows = SendDlgItemMessageA(parent, kCombo, CB_GETCOUNT, 0, 0);
     if (count < 0 || rows != count) __builtin_trap();
   }
@@ -77,8 +77,8 @@ void CheckHistories() {
 }
 
 void Load() {
-  docuvane::Numbering().loaded = false;
-  docuvane::LoadPlanNumberingSettings();
+  plannumbering::Numbering().loaded = false;
+  plannumbering::LoadPlanNumberingSettings();
 }
 
 }  // namespace
@@ -90,14 +90,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!fuzz::WriteFile(kUserIni, data, userSize)) return 0;
   if (!fuzz::WriteFile(kHistories, feed ? feed + 1 : data, feed ? size - userSize - 1 : 0)) return 0;
   Load();
-  Check(docuvane::Numbering().live);
-  Check(docuvane::Numbering().stored);
-  CheckNumbers(docuvane::Numbering().live);
+  Check(plannumbering::Numbering().live);
+  Check(plannumbering::Numbering().stored);
+  CheckNumbers(plannumbering::Numbering().live);
   // Written and read again, the settings come back as they were.
-  const docuvane::PlanNumberingSettings before = docuvane::Numbering().live;
-  docuvane::SavePlanNumberingSettings();
+  const plannumbering::PlanNumberingSettings before = plannumbering::Numbering().live;
+  plannumbering::SavePlanNumberingSettings();
   Load();
-  if (!docuvane::SamePlanNumberingSettings(before, docuvane::Numbering().live)) __builtin_trap();
+  if (!plannumbering::SamePlanNumberingSettings(before, plannumbering::Numbering().live)) __builtin_trap();
   CheckHistories();
   return 0;
 }
@@ -107,18 +107,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 // common part of the most characters, with texts in both histories.
 void WriteSeeds(fuzz::Seeds& seeds) {
   Ready();
-  const char* const uniques[][docuvane::kNumberingKinds] = {
+  const char* const uniques[][plannumbering::kNumberingKinds] = {
       {"T 000", "E 101", "L 102", "K 201", "M 202", "M 401", "R 301", "S 351", "D 102", "C 102"},
       {"12AB", "ABC", "99999999", "E 007", "A12B", "0", "Z9", "00000001", "D", "7"},
   };
   for (int variant = 0; variant < 2; ++variant) {
     fuzz::RemoveFile(kUserIni);
     fuzz::RemoveFile(kHistories);
-    docuvane::NumberingState& n = docuvane::Numbering();
+    plannumbering::NumberingState& n = plannumbering::Numbering();
     n.loaded = false;
-    n.live = n.stored = docuvane::DefaultPlanNumberingSettings();
-    docuvane::PlanNumberingSettings& s = n.live;
-    for (int i = 0; i < docuvane::kNumberingKinds; ++i) {
+    n.live = n.stored = plannumbering::DefaultPlanNumberingSettings();
+    plannumbering::PlanNumberingSettings& s = n.live;
+    for (int i = 0; i < plannumbering::kNumberingKinds; ++i) {
       snprintf(s.PlansUnique[i], sizeof s.PlansUnique[i], "%s", uniques[variant][i]);
       s.IsPlansUnique[i] = variant == 0 ? (i < 8) : 1;
       s.IsPlansKind[i] = variant;
@@ -127,7 +127,7 @@ void WriteSeeds(fuzz::Seeds& seeds) {
     snprintf(s.CommonNumber, sizeof s.CommonNumber, "%s", variant ? "ABCDEFGHIJKLMNO" : "MINTA S ");
     snprintf(s.CommonKod, sizeof s.CommonKod, "%s", variant ? "KOD-24-CHARACTERS-LONG.." : "MINTA");
     s.DeleteAllChange = variant;
-    docuvane::SavePlanNumberingSettings();
+    plannumbering::SavePlanNumberingSettings();
     HWND parent = CreateWindowExA(0, "Static", "", WS_POPUP, 0, 0, 200, 100, nullptr, nullptr, nullptr, nullptr);
     CreateWindowExA(0, "ComboBox", "", WS_CHILD | CBS_DROPDOWN, 0, 0, 200, 100, parent,
                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(kCombo)), nullptr, nullptr);
@@ -135,8 +135,8 @@ void WriteSeeds(fuzz::Seeds& seeds) {
     for (const char* text : texts) {
       int changed = 0;
       SetDlgItemTextA(parent, kCombo, text);
-      AddComboTextToHistory(parent, kCombo, docuvane::kKindHistorySection, docuvane::kPlanNameHistoryFile, 73, &changed);
-      AddComboTextToHistory(parent, kCombo, docuvane::kTypeHistorySection, docuvane::kPlanNameHistoryFile, 73, &changed);
+      AddComboTextToHistory(parent, kCombo, plannumbering::kKindHistorySection, plannumbering::kPlanNameHistoryFile, 73, &changed);
+      AddComboTextToHistory(parent, kCombo, plannumbering::kTypeHistorySection, plannumbering::kPlanNameHistoryFile, 73, &changed);
     }
     DestroyWindow(parent);
     seeds.push_back({variant ? "every_kind_of_part.ini" : "defaults_changed.ini",

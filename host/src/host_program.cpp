@@ -13,6 +13,7 @@
 #include <streambuf>
 
 #include "index_page.h"
+#include "run_outputs.h"
 #include "run_story.h"
 #include "runner.h"
 #include "script.h"
@@ -203,10 +204,6 @@ void SayStartupTimes(const std::vector<ScriptRunner::StartupTimes>& startups, st
   out << line << std::endl;
 }
 
-bool IsPicture(const std::string& path, const std::vector<RunPicture>& pictures) {
-  return std::any_of(pictures.begin(), pictures.end(), [&path](const RunPicture& p) { return p.hostPath == path; });
-}
-
 }  // namespace
 
 int RunHost(const HostOptions& options, std::ostream& out, std::ostream& err) {
@@ -276,16 +273,18 @@ int RunHost(const HostOptions& options, std::ostream& out, std::ostream& err) {
   TeeBuffer errors(err.rdbuf(), traceFile.rdbuf());
   std::ostream traceErrors(&errors);
 
+  // What the drive root holds before the run: a document the run wrote is new or changed after it.
+  const std::string driveRoot = ZarvoGetDriveRoot();
+  const TreeStamps before = StampTree(driveRoot);
   RunStory runStory(text.str(), story ? &out : nullptr);
   int code;
-  std::vector<std::string> outputs, showcase;
+  std::vector<std::string> showcase;
   {
     ScriptRunner runner(story ? trace : out, story ? traceErrors : err);
     runner.SetActionObserver([&runStory](const Action& a) { runStory.OnAction(a); });
     code = runner.Run(script);
     runStory.Finish(code != kExitOk, runner.FirstFailure());
     if (story) SayStartupTimes(runner.Startups(), out);
-    outputs = runner.Outputs();
     showcase = runner.Showcase();
   }
   trace.flush();
@@ -316,19 +315,23 @@ int RunHost(const HostOptions& options, std::ostream& out, std::ostream& err) {
     for (size_t i = 0; i < showcase.size(); ++i) out << (i ? ", " : " ") << showcase[i];
     out << std::endl;
   }
-  for (const std::string& output : outputs)
-    if (!story || !IsPicture(output, pictures)) out << "output: " << output << std::endl;
+  std::string index;
+  std::vector<std::string> shownOnIndex;
   if (!pictures.empty()) {
-    const std::string index = IndexPagePath(pictures);
+    index = IndexPagePath(pictures);
     std::string error;
     if (WriteIndexPage(index, pictures, showcase, error)) {
+      for (const RunPicture& p : pictures) shownOnIndex.push_back(p.hostPath);
       out << "pictures: " << pictures.size() << " SVG files, each under its block's caption in " << index
           << std::endl;
     } else {
+      index.clear();
       err << "error: the index page of the pictures: " << error << std::endl;
       if (code == kExitOk) code = kExitScriptFailed;
     }
   }
+  for (const std::string& line : OutputLines(RunOutputs(driveRoot, before), driveRoot, shownOnIndex, index))
+    out << line << std::endl;
   if (story) out << "trace: " << tracePath << std::endl;
   out << "exit code " << code << std::endl;
   return code;

@@ -75,7 +75,8 @@ std::string IndexPageHtml(const std::string& indexPath, const std::vector<RunPic
     Section shown{"Showcase", {}};
     for (const std::string& path : showcase)
       for (const RunPicture& p : pictures)
-        if (p.hostPath == path) shown.pictures.push_back(&p);
+        if (p.hostPath == path && std::find(shown.pictures.begin(), shown.pictures.end(), &p) == shown.pictures.end())
+          shown.pictures.push_back(&p);
     if (!shown.pictures.empty()) sections.push_back(shown);
   }
   const size_t firstBlock = sections.size();

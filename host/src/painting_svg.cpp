@@ -16,7 +16,8 @@ using standin::gdi::DrawOp;
 
 std::string Colour(COLORREF c) {
   char b[8];
-  snprintf(b, sizeof b, "#%02x%02x%02x", c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+  snprintf(b, sizeof b, "#%02x%02x%02x", static_cast<unsigned>(c & 0xFF), static_cast<unsigned>((c >> 8) & 0xFF),
+           static_cast<unsigned>((c >> 16) & 0xFF));
   return b;
 }
 
@@ -157,8 +158,14 @@ std::string GdiElement(const Offset& o, const DrawOp& op) {
       const int cell = op.font.height > 0 ? static_cast<int>(op.font.height) : op.font.height < 0 ? static_cast<int>(-op.font.height * 5 / 4) : 16;
       std::string out;
       if (op.call == Call::ExtTextOut && (op.flags & ETO_OPAQUE)) out = RectElement(o, op.rect, Colour(op.bkColor), "none");
-      return out + "<text x=\"" + Num(op.points[0].x + o.x) + "\" y=\"" + Num(op.points[0].y + o.y + cell * 4 / 5) +
-             "\" font-size=\"" + Num(cell * 4 / 5) + "\" fill=\"" + Colour(op.textColor) + "\">" + XmlText(op.text) + "</text>";
+      // A font's escapement (tenths of a degree, counterclockwise on the device) turns the line
+      // about its reference point, the baseline with it.
+      const LONG x = op.points[0].x + o.x, y = op.points[0].y + o.y;
+      std::string turn;
+      if (op.font.escapement % 3600 != 0)
+        turn = " transform=\"rotate(" + Num(-op.font.escapement / 10.0) + " " + Num(x) + " " + Num(y) + ")\"";
+      return out + "<text x=\"" + Num(x) + "\" y=\"" + Num(y + cell * 4 / 5) + "\" font-size=\"" + Num(cell * 4 / 5) +
+             "\"" + turn + " fill=\"" + Colour(op.textColor) + "\">" + XmlText(op.text) + "</text>";
     }
     case Call::StretchDIBits:
       if (!op.image.empty()) return DibImage(o, op);

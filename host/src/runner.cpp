@@ -281,10 +281,21 @@ void RestMouseOn(HWND dialog, int id) {
 // before is forgotten first, as rows drawn outside a paint add to a window's painting) and the
 // drawing library's items drawn meanwhile. The first window's client area is the picture's origin,
 // the others lie where they are on the screen.
-std::vector<PaintedWindow> PaintAnew(const std::vector<HWND>& windows) {
+// With childrenAsDrawn each window's visible children follow it as that painting left them (what a
+// dialog's WM_PAINT drew into a control's device context), not painted anew.
+std::vector<PaintedWindow> PaintAnew(const std::vector<HWND>& windows, bool childrenAsDrawn = false) {
   std::vector<PaintedWindow> out;
   POINT first{};
   standin::gdi::ClearPaintings();
+  const auto place = [&out, &first](HWND w, PaintedWindow& p) {
+    RECT client{};
+    GetClientRect(w, &client);
+    p.size = SIZE{client.right, client.bottom};
+    POINT at{0, 0};
+    ClientToScreen(w, &at);
+    if (out.empty()) first = at;
+    p.origin = POINT{at.x - first.x, at.y - first.y};
+  };
   for (HWND w : windows) {
     PaintedWindow p;
     const size_t before = drawcore::DisplayList().size();
@@ -296,14 +307,16 @@ std::vector<PaintedWindow> PaintAnew(const std::vector<HWND>& windows) {
     // A repaint during the painting (a preview the host draws) started the list anew.
     const size_t from = drawcore::DisplayListRedraws() != redraws ? 0 : std::min(before, items.size());
     p.items.assign(items.begin() + static_cast<std::ptrdiff_t>(from), items.end());
-    RECT client{};
-    GetClientRect(w, &client);
-    p.size = SIZE{client.right, client.bottom};
-    POINT at{0, 0};
-    ClientToScreen(w, &at);
-    if (out.empty()) first = at;
-    p.origin = POINT{at.x - first.x, at.y - first.y};
+    place(w, p);
     out.push_back(std::move(p));
+    if (!childrenAsDrawn) continue;
+    for (HWND child = GetWindow(w, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+      if (!IsWindowVisible(child)) continue;
+      PaintedWindow c;
+      c.painting = standin::gdi::WindowPainting(child);
+      place(child, c);
+      out.push_back(std::move(c));
+    }
   }
   return out;
 }
@@ -311,8 +324,8 @@ std::vector<PaintedWindow> PaintAnew(const std::vector<HWND>& windows) {
 // What windows paint written to the file of a Windows path: a picture for a ".svg" file, else the
 // texts one a line (those they write themselves, then those of the pictures the drawing library
 // draws into them). False when the file cannot be written.
-bool WritePainting(const std::vector<HWND>& windows, const std::string& path) {
-  const std::vector<PaintedWindow> painted = PaintAnew(windows);
+bool WritePainting(const std::vector<HWND>& windows, const std::string& path, bool childrenAsDrawn = false) {
+  const std::vector<PaintedWindow> painted = PaintAnew(windows, childrenAsDrawn);
   std::string out;
   std::string ending = path.size() > 4 ? path.substr(path.size() - 4) : std::string();
   std::transform(ending.begin(), ending.end(), ending.begin(), [](unsigned char c) { return static_cast<char>(tolower(c)); });
@@ -331,11 +344,14 @@ bool WritePainting(const std::vector<HWND>& windows, const std::string& path) {
   return static_cast<bool>(file);
 }
 
-// The texts a dialog's control paints (control 0: every visible popup the dialog owns), drawn anew,
-// or its picture (WritePainting).
+// The texts a dialog's control paints (control 0: every visible popup the dialog owns; -1: the
+// dialog's own window, what its WM_PAINT draws between its controls), drawn anew, or its picture
+// (WritePainting).
 void WritePaintedTexts(HWND dialog, int id, const std::string& path) {
   std::vector<HWND> windows;
-  if (id) {
+  if (id == -1) {
+    windows.push_back(dialog);
+  } else if (id) {
     if (HWND control = GetDlgItem(dialog, id)) windows.push_back(control);
   } else {
     for (HWND w = FindWindowExA(nullptr, nullptr, nullptr, nullptr); w; w = FindWindowExA(nullptr, w, nullptr, nullptr))
@@ -345,7 +361,7 @@ void WritePaintedTexts(HWND dialog, int id, const std::string& path) {
     ui::Unexpected("dialog paint: nothing to paint for control " + std::to_string(id));
     return;
   }
-  if (!WritePainting(windows, path)) ui::Unexpected("dialog paint: the painting cannot be written to " + path);
+  if (!WritePainting(windows, path, id == -1)) ui::Unexpected("dialog paint: the painting cannot be written to " + path);
 }
 
 // The texts a control shows: its own, then each row of a list box, combo box or list view (every
@@ -690,6 +706,7 @@ bool ScriptRunner::Play(const Action& a) {
       if (!(file << svg))
         return Fail(a.line, "the SVG of the printed page cannot be written to " + a.text);
       outputs_.push_back(hostPath);
+      if (a.name == "showcase") showcase_.push_back(hostPath);
       Say("  SVG of printed page " + std::to_string(a.answer) + " of \"" + document->name + "\": " + hostPath);
       return true;
     }

@@ -798,7 +798,14 @@ bool ParseLine(const std::string& line, int lineNumber, Action& out, std::string
       }
       return true;
     case ActionKind::PrintSvg:
-      if (!count(3, 3, "print-svg <job> <page> <path>")) return false;
+      if (!count(3, 4, "print-svg <job> <page> <path> [showcase]")) return false;
+      if (w.size() == 5) {
+        if (w[4].text != "showcase") {
+          error = "\"" + w[4].text + "\" is not in its place (print-svg <job> <page> <path> [showcase])";
+          return false;
+        }
+        out.name = "showcase";  // the printed page is one of the run's showcase pictures
+      }
       if (!ToInt(w[1].text, 0, 1000000, out.number) || !ToInt(w[2].text, 1, 100000, out.answer)) {
         error = "a job is 0 (the latest) or its number, a page 1 or more";
         return false;
@@ -978,6 +985,8 @@ bool ParseLine(const std::string& line, int lineNumber, Action& out, std::string
       out.number = v == "on" ? 1 : 0;
       return true;
     }
+    case ActionKind::Navigator:  // taken whole above, before the line is cut into words
+      break;
   }
   return false;
 }

@@ -9,7 +9,7 @@
 
   demo_run_check.py browser <state file>
       Loads that index page in headless Chromium and checks that it shows every caption and that
-      every picture loaded. Exits 77 (a skip) only when Chromium cannot start at all.
+      every picture loaded. Chromium that is missing or cannot start fails it, with what it printed.
 """
 
 import html.parser
@@ -20,8 +20,10 @@ import subprocess
 import sys
 import tempfile
 
-MAX_TERMINAL_LINES = 150
-SKIP = 77
+# The story up to the list of the run's outputs, and the whole terminal with that list: the main job
+# (scripts/main.sh) adds the set-up's and the build's line or two and stays under 250 lines.
+MAX_STORY_LINES = 150
+MAX_TERMINAL_LINES = 245
 MARKER = re.compile(r"^\s*#\s*-{4,}\s+(.*\S)\s+-{4,}\s*$")
 
 
@@ -71,12 +73,20 @@ def read_index(path):
 
 
 def svg_files(root):
+    return files_ending(root, (".svg",))
+
+
+def files_ending(root, endings):
     found = set()
     for folder, _, files in os.walk(root):
         for name in files:
-            if name.lower().endswith(".svg"):
+            if name.lower().endswith(endings):
                 found.add(os.path.relpath(os.path.join(folder, name), root))
     return found
+
+
+# The documents the run writes that the terminal's list of outputs names one by one.
+LISTED_DOCUMENTS = (".dxf", ".csv", ".xls", ".html", ".htm", ".dbf")
 
 
 def run(host, tree, script, state):
@@ -91,6 +101,9 @@ def run(host, tree, script, state):
     lines = terminal.splitlines()
     if len(lines) > MAX_TERMINAL_LINES:
         fail("the terminal got %d lines, more than %d" % (len(lines), MAX_TERMINAL_LINES))
+    story = next((i for i, line in enumerate(lines) if line.startswith("outputs of the run")), len(lines))
+    if story > MAX_STORY_LINES:
+        fail("the terminal got %d lines before the list of outputs, more than %d" % (story, MAX_STORY_LINES))
 
     def value(prefix):
         for line in lines:
@@ -130,9 +143,34 @@ def run(host, tree, script, state):
     for caption, src in figures:
         if caption not in captions:
             fail("%s is shown under \"%s\", which is no block of %s" % (src, caption, script))
-    print("checked: %d terminal lines, %d pictures on %s" % (len(lines), len(figures), index))
+    # The list of outputs names every document the run wrote (new under the drive root), each with
+    # its kind and size, and sums the pictures up with the index page.
+    start = [i for i, line in enumerate(lines) if line.startswith("outputs of the run (")]
+    if not start:
+        fail("the terminal lists no outputs of the run")
+    listed = set()
+    for line in lines[start[0] + 1:]:
+        if not line.startswith("  "):
+            break
+        listed.add(os.path.normpath(line.split("  ")[1]))
+    # (The recycle bin's copies of the files the system deleted are none of its documents.)
+    documents = {os.path.normpath(p) for p in files_ending(root, LISTED_DOCUMENTS) - files_ending(tree, LISTED_DOCUMENTS)
+                 if not p.lower().startswith(os.path.join("zarvowin32", "recyclebin", ""))}
+    for kind in (".dxf", ".csv", ".xls", ".html", ".dbf"):
+        if not any(p.lower().endswith(kind) for p in documents):
+            fail("the run wrote no %s file" % kind)
+    unlisted = sorted(documents - listed)
+    if unlisted:
+        fail("the list of outputs does not name %s" % ", ".join(unlisted))
+    if not any(re.match(r"^  \d+ pictures \(SVG, .*\), shown on the index page ", line) for line in lines):
+        fail("the list of outputs does not sum up the pictures with their index page")
+    print("checked: %d terminal lines, %d pictures on %s, %d documents listed" % (len(lines), len(figures), index,
+                                                                                   len(documents)))
     with open(state, "w", encoding="utf-8") as f:
-        f.write(index + "\n")
+        f.write(index + "\n" + root + "\n")
+    # The story, for the check of the files it names (demo_story_files.py).
+    with open(state + ".story", "w", encoding="utf-8") as f:
+        f.write(terminal)
 
 
 CHECK_SCRIPT = """<script>
@@ -140,7 +178,17 @@ window.addEventListener("load", function () {
   var images = document.images, failed = [];
   for (var i = 0; i < images.length; ++i)
     if (!images[i].complete || images[i].naturalWidth === 0) failed.push(images[i].getAttribute("src"));
-  document.title = "images " + images.length + " failed " + failed.length + ": " + failed.join(" ");
+  // The contents list: each link reaches a section of the page that holds pictures that loaded.
+  var links = document.querySelectorAll("nav a"), reached = 0, lost = [];
+  for (var j = 0; j < links.length; ++j) {
+    var target = document.getElementById(links[j].getAttribute("href").substring(1));
+    var shown = target ? target.querySelectorAll("img") : [];
+    var loaded = shown.length > 0;
+    for (var k = 0; k < shown.length; ++k) loaded = loaded && shown[k].complete && shown[k].naturalWidth > 0;
+    if (loaded) ++reached; else lost.push(links[j].getAttribute("href"));
+  }
+  document.title = "images " + images.length + " failed " + failed.length + ": " + failed.join(" ") +
+                   " | contents " + links.length + " reached " + reached + ": " + lost.join(" ");
 });
 </script>
 """
@@ -149,10 +197,9 @@ window.addEventListener("load", function () {
 def browser(state):
     chromium = shutil.which("chromium") or shutil.which("chromium-browser")
     if not chromium:
-        print("SKIP: no chromium on PATH (scripts/setup.sh installs the Debian package chromium)")
-        return SKIP
+        fail("no chromium on PATH (scripts/setup.sh installs the Debian package chromium)")
     with open(state, encoding="utf-8") as f:
-        index = f.read().strip()
+        index = f.read().splitlines()[0].strip()
     figures = read_index(index)
     # The page with a probe that names the pictures that did not load, beside the page itself so
     # that its relative links hold.
@@ -169,21 +216,20 @@ def browser(state):
         try:
             completed = subprocess.run(command, capture_output=True, text=True, timeout=120)
         except OSError as e:
-            print("SKIP: chromium cannot start: %s" % e)
-            return SKIP
+            fail("chromium cannot start: %s" % e)
         dom = completed.stdout
         if completed.returncode != 0 and "<html" not in dom:
             print(completed.stderr[-4000:])
-            print("SKIP: chromium cannot start (exit code %d)" % completed.returncode)
-            return SKIP
+            fail("chromium gave no page (exit code %d); what it printed is above" % completed.returncode)
     finally:
         os.remove(probe)
         shutil.rmtree(profile, ignore_errors=True)
     title = re.search(r"<title>([^<]*)</title>", dom)
     if not title:
         fail("chromium's page has no title: %s" % dom[:2000])
-    expected = "images %d failed 0: " % len(figures)
-    if title.group(1).strip() != expected.strip():
+    sections = page.count("<section id=")
+    expected = "images %d failed 0:  | contents %d reached %d: " % (len(figures), sections, sections)
+    if sections == 0 or title.group(1).strip() != expected.strip():
         fail("chromium says \"%s\", expected \"%s\"" % (title.group(1), expected))
     console = [line for line in completed.stderr.splitlines() if "CONSOLE" in line or "Failed to load" in line]
     if console:
@@ -192,7 +238,8 @@ def browser(state):
     for caption, _ in figures:
         if caption not in shown:
             fail("chromium's page does not show the caption \"%s\"" % caption)
-    print("checked in chromium: %d pictures loaded, every caption shown (%s)" % (len(figures), index))
+    print("checked in chromium: %d pictures loaded, every caption shown, %d contents links reach their pictures (%s)"
+          % (len(figures), sections, index))
     return 0
 
 

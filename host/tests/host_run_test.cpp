@@ -158,26 +158,38 @@ TEST_F(HostRun, ScriptChecksPassAndAnswersAreTaken) {
       "svg C:\\ZarvoWin32\\Tmp\\sheet.svg\n");
   ASSERT_EQ(code, host::kExitOk) << err_.str() << out_.str();
   EXPECT_TRUE(root_.Exists("ZarvoWin32/Tmp/sheet.svg"));
-  EXPECT_NE(out_.str().find("output: " + root_.Host("ZarvoWin32/Tmp/sheet.svg")), std::string::npos) << out_.str();
+  EXPECT_NE(out_.str().find("  1 picture (SVG, "), std::string::npos) << out_.str();
 }
 
 // The pictures a script marks as its showcase are named on one line before the other outputs, in
-// the script's order; a picture without the mark is only an output.
+// the script's order; a picture without the mark is only an output. The outputs are the documents
+// the run wrote: a document that stood in the drive root before and was left alone is none.
 TEST_F(HostRun, TheShowcasePicturesAreNamedFirstAmongTheOutputs) {
   const int code = Run(
       "svg C:\\ZarvoWin32\\Tmp\\plain.svg\n"
       "svg C:\\ZarvoWin32\\Tmp\\second.svg display showcase\n"
       "svg C:\\ZarvoWin32\\Tmp\\first.svg showcase\n");
   ASSERT_EQ(code, host::kExitOk) << err_.str() << out_.str();
-  const std::string text = out_.str();
+  std::string text = out_.str();
   const std::string line =
       "showcase: " + root_.Host("ZarvoWin32/Tmp/second.svg") + ", " + root_.Host("ZarvoWin32/Tmp/first.svg") + "\n";
   const size_t at = text.find(line);
   ASSERT_NE(at, std::string::npos) << text;
-  const size_t firstOutput = text.find("output: ");
+  const size_t firstOutput = text.find("outputs of the run (4 files under the drive root):\n");
   ASSERT_NE(firstOutput, std::string::npos) << text;
   EXPECT_LT(at, firstOutput) << text;
-  EXPECT_NE(text.find("output: " + root_.Host("ZarvoWin32/Tmp/plain.svg")), std::string::npos) << text;
+  EXPECT_NE(text.find("\n  3 pictures (SVG, "), std::string::npos) << text;
+  EXPECT_NE(text.find("), shown on the index page ZarvoWin32/Tmp/index.html\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\n  ZarvoWin32/Tmp/index.html  HTML page  "), std::string::npos) << text;
+
+  // A second run writes one picture; the other pictures, the index page's own earlier copy and a
+  // document that was there already are left alone and are no outputs of it.
+  root_.WriteFile("ZarvoWin32/Tmp/Old.Dxf", "0\nEOF\n");
+  ASSERT_EQ(Run("svg C:\\ZarvoWin32\\Tmp\\plain.svg\n"), host::kExitOk) << err_.str() << out_.str();
+  text = out_.str();
+  EXPECT_NE(text.find("\n  1 picture (SVG, "), std::string::npos) << text;
+  EXPECT_EQ(text.find("Old.Dxf"), std::string::npos) << text;
+  EXPECT_EQ(text.find("first.svg"), std::string::npos) << text;
 }
 
 TEST_F(HostRun, WindowStepsPlayOnAnOpenWindowAndSettleWaitsForTheSystemsThreads) {

@@ -37,4 +37,35 @@ TEST(PrintedPageSvg, ThePageAtThePrintersPixelSize) {
   standin::gdi::ClearPrintedDocuments();
 }
 
+// A text of a turned font stands turned on the picture: the font's escapement is counterclockwise
+// on the device, about the text's reference point.
+TEST(PrintedPageSvg, ATurnedFontsTextIsTurnedAboutItsPoint) {
+  standin::SetPrinters({{"Test PDF", 420, 297, 300, true}});
+  standin::gdi::ClearPrintedDocuments();
+  HDC printer = CreateDCA("winspool", "Test PDF", nullptr, nullptr);
+  ASSERT_NE(printer, nullptr);
+  DOCINFOA doc{sizeof(DOCINFOA), "Turned", nullptr, nullptr, 0};
+  ASSERT_GT(StartDocA(printer, &doc), 0);
+  StartPage(printer);
+  HFONT turned = CreateFontA(40, 0, 900, 900, 400, 0, 0, 0, 0, 0, 0, 0, 0, "Arial");
+  HGDIOBJ previous = SelectObject(printer, turned);
+  TextOutA(printer, 300, 500, "-K1", 3);
+  SelectObject(printer, previous);
+  DeleteObject(turned);
+  TextOutA(printer, 300, 700, "upright", 7);
+  EndPage(printer);
+  EndDoc(printer);
+  DeleteDC(printer);
+  const std::string svg = host::PrintedPageSvg(standin::gdi::PrintedDocuments().at(0), 1);
+  const size_t k1 = svg.find(">-K1<"), upright = svg.find(">upright<");
+  ASSERT_NE(k1, std::string::npos);
+  ASSERT_NE(upright, std::string::npos);
+  const std::string k1Element = svg.substr(svg.rfind("<text", k1), k1 - svg.rfind("<text", k1));
+  const std::string uprightElement = svg.substr(svg.rfind("<text", upright), upright - svg.rfind("<text", upright));
+  EXPECT_NE(k1Element.find("rotate(-90 300 500)"), std::string::npos) << k1Element;
+  EXPECT_EQ(uprightElement.find("rotate"), std::string::npos) << uprightElement;
+  standin::ResetPrinters();
+  standin::gdi::ClearPrintedDocuments();
+}
+
 }  // namespace

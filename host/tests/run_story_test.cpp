@@ -112,6 +112,16 @@ TEST(IndexPage, LinksEachPictureRelativelyUnderItsCaption) {
   EXPECT_NE(first, std::string::npos);
   EXPECT_EQ(shown.find("<img src=\"Star.svg\"", first + 1), std::string::npos) << "a showcase picture is shown once";
 
+  // A showcase path named twice, or one the run wrote no picture for, changes nothing more: each
+  // showcase picture once, in the showcase section only.
+  const std::string showcased =
+      host::IndexPageHtml("/run/Tmp/index.html", pictures, {"/run/Other/Far.svg", "/run/Tmp/none.svg", "/run/Other/Far.svg"});
+  EXPECT_NE(showcased.find("href=\"#s1\">Showcase</a> (1)"), std::string::npos) << showcased;
+  EXPECT_LT(showcased.find("Far.svg"), showcased.find("Sheet.svg"));
+  const size_t far = showcased.find("<img src=\"../Other/Far.svg\"");
+  ASSERT_NE(far, std::string::npos) << showcased;
+  EXPECT_EQ(showcased.find("<img src=\"../Other/Far.svg\"", far + 1), std::string::npos);
+
   struct Case {
     std::vector<const char*> pictures;
     const char* index;

@@ -137,6 +137,10 @@ TEST(ScriptParser, ReadsEveryActionKind) {
   EXPECT_EQ(a.number, 0) << "the latest job";
   EXPECT_EQ(a.answer, 1);
   EXPECT_EQ(a.text, "C:\\ZarvoWin32\\Tmp\\Page-1.svg");
+  EXPECT_TRUE(a.name.empty());
+  ASSERT_TRUE(host::ParseLine("print-svg 0 2 C:\\ZarvoWin32\\Tmp\\Page-2.svg showcase", 1, a, error)) << error;
+  EXPECT_EQ(a.name, "showcase") << "one of the run's showcase pictures";
+  EXPECT_EQ(a.answer, 2);
 }
 
 // The action table is what the parser knows, what --help lists and what the script reference
@@ -454,6 +458,7 @@ TEST(ScriptParser, RefusesBadLines) {
       {"print-svg 0 1", "usage: print-svg <job> <page> <path>"},
       {"print-svg 0 0 a.svg", "a page 1 or more"},
       {"print-svg -1 1 a.svg", "a job is 0 (the latest) or its number"},
+      {"print-svg 0 1 a.svg first", "is not in its place (print-svg <job> <page> <path> [showcase])"},
       {"printer Office 210 297 0", "its resolution (1 to 4800 dpi)"},
       {"printer Office a4 297 600", "its page in millimetres"},
       {"printer Office 210 297 600 first", "the last word of a printer is \"default\""},

@@ -21,7 +21,6 @@ enum Control { kPackerList = 1690, kNameField = 1152, kFolderField = 1088 };
 constexpr int kStartFailedMessage = 11;
 constexpr int kEntryChars = 72;
 constexpr int kNameChars = 20;
-const char kDefaultArchiveName[] = "StrovanData";
 
 struct ArchiveRunState {
   std::string section;

@@ -87,7 +87,7 @@ void Init(HWND dialog) {
 }  // namespace
 
 void WarnBusWireOrderInconsistent(HWND owner) {
-  if (IsBusWireOrderInconsistent() != 1) return;
+  if (!BusWireOrderCheck() || IsBusWireOrderInconsistent() != 1) return;
   char first[256] = {}, second[256] = {};
   LoadStringA(Resources(), kOrderMessage, first, sizeof first);
   LoadStringA(Resources(), kOrderHint, second, sizeof second);

@@ -14,7 +14,8 @@ namespace buswires {
 // Non-zero after OK with the chosen bus wire in *chosen; 0 after Cancel with *chosen and the
 // selection as before.
 int ShowKorvezetekValasztBox(HWND owner, int* chosen);
-// Message 444 and 442 in a stop box when the plan's bus-wire order is inconsistent.
+// Message 444 and 442 in a stop box when the plan's bus-wire order is inconsistent and the module
+// checks it (SetBusWireOrderCheck).
 void WarnBusWireOrderInconsistent(HWND owner);
 // The selection dialog's lists and group display shown anew (after the list dialog's OK).
 void RefreshBusWireSelectionDialog(HWND selectionDialog);

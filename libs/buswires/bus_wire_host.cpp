@@ -38,6 +38,16 @@ const char* BusWireHelpPath() { return BusWireHelpBuffer(); }
 
 void SetBusWireLineStyleSwitch(bool (*styleA)()) { BusWireLineStyleSwitch() = styleA; }
 
+namespace {
+bool& OrderCheck() {
+  static bool on = true;
+  return on;
+}
+}  // namespace
+
+void SetBusWireOrderCheck(bool on) { OrderCheck() = on; }
+bool BusWireOrderCheck() { return OrderCheck(); }
+
 bool BusWireLineStyleA() { return BusWireLineStyleSwitch() && BusWireLineStyleSwitch()(); }
 
 }  // namespace buswires

@@ -25,5 +25,10 @@ const char* BusWireHelpPath();
 // display switch, asked each time (null: style B).
 void SetBusWireLineStyleSwitch(bool (*styleA)());
 bool BusWireLineStyleA();
+// Whether the list and the selection warn of an inconsistent bus-wire order before they open
+// (messages 444 and 442): on unless the carrying module turns it off at its start, as the
+// single-line module does.
+void SetBusWireOrderCheck(bool on);
+bool BusWireOrderCheck();
 
 }  // namespace buswires

@@ -33,6 +33,7 @@ constexpr int kMarkFirstControl = 32102;  // + 5 x row: fill box, fill button, t
 constexpr int kMarkFirstShownBox = 32202;  // + 5 x row (cables; row 0 has no command)
 constexpr int kMarkHelpButton = 2082;
 constexpr int kMarkTextChars = 30;
+constexpr int kSampleExplanationString = 12019;
 constexpr double kSampleLeft = -2, kSampleRight = 122, kSampleBottom = -22, kSampleTop = 32;
 
 int FillBox(int row) { return kMarkFirstControl + 5 * row; }
@@ -164,7 +165,72 @@ void OnMarkTextChanged(HWND dialog, int row) {
   RepaintMarkSample(dialog);
 }
 
-// The sample table: the rows' fills, a small table in the table styles, the rows' mark texts.
+// The sample's explanation text: string 12019 of the module's resource library, loaded the first
+// time a sample is painted (at most 17 characters).
+const char* SampleExplanation() {
+  static char text[18] = {0};
+  static bool loaded = false;
+  if (!loaded) {
+    char buffer[64] = {0};
+    LoadStringA(common::Module().resources, kSampleExplanationString, buffer, sizeof buffer);
+    memcpy(text, buffer, strnlen(buffer, sizeof text - 1));
+    loaded = true;
+  }
+  return text;
+}
+
+// The device sample's right-hand columns: per row a 6 mm line picture at 82, 92, 102 and 112 in the
+// two picture styles by turns, and a pair of numbers (above and below the centre line) at some of
+// 85, 95, 105 and 115, as a contact's terminals stand there.
+void DeviceSampleRow(const ProjectSettingsRecord& r, int row, double c) {
+  const double pictures[] = {82, 92, 102, 112};
+  for (int k = 0; k < 4; ++k) {
+    const LineStyleData& style = k % 2 == 0 ? r.device_table_line_style_1 : r.device_table_line_style_2;
+    AddPolylinePoint(&style, pictures[k], c);
+    AddPolylinePoint(nullptr, pictures[k] + 6, c);
+    WritePolylineRecordAt(0, 0);
+  }
+  const TextStyleData& small = r.device_table_text_styles[7];
+  char text[8];
+  for (int k = 0; k < 4; ++k) {
+    if ((k + row) % 3 == 2) continue;  // not every column holds a pair
+    const double x = 85 + 10 * k;
+    snprintf(text, sizeof text, "%i", 10 * (k + 1) + 1 + row % 2 * 2);
+    WriteTextRecord(small, x, c + 2.5, 0, 0, text);
+    snprintf(text, sizeof text, "%i", 10 * (k + 1) + 2 + row % 2 * 2);
+    WriteTextRecord(small, x, c - 2.5, 0, 0, text);
+  }
+}
+
+// The cable sample's row: number, designation, both places, the core letter, the explanation, type
+// and construction, and three 4 mm core lines with their small numbers.
+void CableSampleRow(const ProjectSettingsRecord& r, int row, double c) {
+  char text[16];
+  snprintf(text, sizeof text, "%i", 101 + row);
+  WriteTextRecord(r.cable_table_number_text_style, 1, c, 0, 0, text);
+  snprintf(text, sizeof text, "-W%i", 1 + row);
+  WriteTextRecord(r.cable_table_designation_text_style, 8, c, 0, 0, text);
+  snprintf(text, sizeof text, "+A%i", 1 + row);
+  WriteTextRecord(r.cable_table_place_text_style, 30, c + 2.33, 0, 0, text);
+  snprintf(text, sizeof text, "+B%i", 1 + row);
+  WriteTextRecord(r.cable_table_place_text_style, 30, c - 2.33, 0, 0, text);
+  WriteTextRecord(r.cable_table_core_text_style, 49, c, 0, 0, "L");
+  WriteTextRecord(r.cable_table_comment_text_style, 77, c + 3.33, 0, 0, SampleExplanation());
+  WriteTextRecord(r.cable_table_type_text_style, 77, c - 3.33, 0, 0, "NYY-J");
+  WriteTextRecord(r.cable_table_type_text_style, 104, c - 3.33, 0, 0, "3x2.5");
+  const double cores[] = {60.5, 65.5, 70.5};
+  for (int k = 0; k < 3; ++k) {
+    AddPolylinePoint(&r.cable_table_connected_core_line_style, cores[k], c - 2);
+    AddPolylinePoint(nullptr, cores[k], c + 2);
+    WritePolylineRecordAt(0, 0);
+    snprintf(text, sizeof text, "%i", k + 1);
+    WriteTextRecord(r.cable_table_small_number_text_style, cores[k] + 2.25, c, 0, 0, text);
+  }
+}
+
+// The sample table: the rows' fills, a small table in the table styles, the rows' mark texts. The
+// example store is emptied first: each paint draws the sample anew (a row hidden since the last
+// paint is gone from it).
 void DrawMarkSample(HWND dialog) {
   MarkDialogState& m = MarkDialog();
   const ProjectSettingsRecord* r = common::Settings();
@@ -176,6 +242,7 @@ void DrawMarkSample(HWND dialog) {
   const double scaleX = s->scaleX, scaleY = s->scaleY;
   s->scaleX = s->scaleY = 1;
   const int store = DrawingDataAdress(0);
+  grafik_layers_clear();
   Sort_grafik_layers_clear();
   SetTranszform(0, nullptr, nullptr, nullptr);
   const DrawPoint viewMin = s->viewWindowMin, viewMax = s->viewWindowMax;
@@ -195,7 +262,8 @@ void DrawMarkSample(HWND dialog) {
     WritePolylineRecordAt(0, 0);
   };
   for (double y = -20; y <= 30; y += devices ? 50 : 10) line(0, y, 120, y);
-  const double deviceColumns[] = {0, 60, 75, 80, 120}, cableColumns[] = {0, 7, 29, 46, 52, 60, 65, 70, 75, 120};
+  const double deviceColumns[] = {0, 60, 75, 80, 90, 100, 110, 120};
+  const double cableColumns[] = {0, 7, 29, 46, 52, 60, 65, 70, 75, 120};
   if (devices) {
     for (double x : deviceColumns) line(x, -20, x, 30);
     for (double y = -10; y <= 20; y += 10) line(80, y, 120, y);
@@ -205,13 +273,14 @@ void DrawMarkSample(HWND dialog) {
   for (int row = 0; row < kMarkRows; ++row) {
     if (!RowShown(m.flags, row)) continue;
     const double c = 25 - 10 * row;
-    char text[16];
     if (devices) {
+      WriteTextRecord(r->device_table_explanation_text_style, 2, c + 2.5, 0, 0, SampleExplanation());
+      char text[16];
       snprintf(text, sizeof text, "-KS %i", row + 1);
       WriteTextRecord(r->device_table_text_styles[3], 62, c, 0, 0, text);
+      DeviceSampleRow(*r, row, c);
     } else {
-      snprintf(text, sizeof text, "%i", 101 + row);
-      WriteTextRecord(r->cable_table_number_text_style, 1, c, 0, 0, text);
+      CableSampleRow(*r, row, c);
     }
     if (m.flags.text[row]) {
       const std::string mark(RowText(l, row), strnlen(RowText(l, row), kMarkTextChars));

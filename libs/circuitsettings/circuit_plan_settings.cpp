@@ -120,7 +120,7 @@ int32_t* AramTervOptionWord(int slot) {
 
 int AramTervCurrentField() {
   const ProjectSettingsRecord* s = AramTervRecord();
-  return s && s->current_field >= 1 && s->current_field <= 255 ? s->current_field : 0;
+  return s && s->current_field >= 1 ? s->current_field : 0;
 }
 
 // The slot mode bytes of the current field into the slots (before) or back (after).

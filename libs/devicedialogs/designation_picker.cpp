@@ -502,6 +502,18 @@ extern "C" INT_PTR CALLBACK TervjelSorszamMegadDlg(HWND dialog, UINT message, WP
 // The item renamed within its group, moved within it, or moved to another code's group (made when
 // new). Each group and the code table are written as they change: an interrupted run leaves the
 // device in its old item or in both, never in none.
+void TakeRecordDesignation(const DeviceWorkRecord& w) {
+  DeviceDialogState& d = DeviceDialog();
+  memset(d.designationCode, 0, sizeof d.designationCode);
+  memcpy(d.designationCode, w.designationCode, strnlen(w.designationCode, 3));
+  memset(d.designation, 0, sizeof d.designation);
+  memcpy(d.designation, w.designation, strnlen(w.designation, sizeof w.designation));
+  const size_t code = strlen(d.designationCode);
+  memset(d.designationNumber, 0, sizeof d.designationNumber);
+  if (strncmp(d.designation, d.designationCode, code) == 0)
+    snprintf(d.designationNumber, sizeof d.designationNumber, "%s", d.designation + code);
+}
+
 void RefileDeviceDesignation() {
   DeviceDialogState& d = DeviceDialog();
   if (d.designationFirstChange) return;

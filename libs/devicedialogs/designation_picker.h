@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+#include "common/devices/device_records.h"
+
 namespace schemora {
 
 // The dialog's result (1 OK), 0 when cancelled or memory is short; the designation stays as it
@@ -28,6 +30,9 @@ void AssignDesignationNumberSlot(HWND dialog, int makeNumber);
 void ProposeDeviceDesignationNumber(HWND dialog, int propose);
 // The current code looked up in the code table (index and element, -1 when absent).
 void SelectPlanSignCode(HWND dialog);
+// The device record's code and designation taken into the dialogs' working designation, the
+// number being the designation after its code (empty when the designation does not start with it).
+void TakeRecordDesignation(const DeviceWorkRecord& record);
 // The device filed under its working designation: the record takes code and designation, the
 // group item is renamed or moved (to another code's group, made when the code is new and the code
 // table has room; without room system message 100 and the device stays where it was); the parts

@@ -399,7 +399,7 @@ void MaterialListInsertKey(HWND dialog) { PostMessageA(dialog, WM_COMMAND, kInse
 void MaterialListDoubleClick(HWND dialog) { PostMessageA(dialog, WM_COMMAND, kModify, 0); }
 
 void MaterialMenuCaptions(char captions[4][64]) {
-  static char words[4][14] = {"\xdaj....", "Besz\xfar\xe1s....", "M\xf3" "dos\xedt\xe1s....", "T\xf6rl\xe9s...."};
+  static char words[4][14] = {"\xdaj....", "Besz\xfar\xe1s....", "M\363dos\xedt\xe1s....", "T\xf6rl\xe9s...."};
   static char twice[9] = "Dupla...";
   static bool loaded = false;
   if (!loaded) {

@@ -35,9 +35,10 @@ bool Take(Field& field, Value value) {
   return true;
 }
 
-bool ConfirmSwitchOn() {
+// The write-back asks by the system-messages switch (+328), not by the confirmation switch (+324).
+bool MessagesSwitchOn() {
   const Ond* ond = DialogOnd();
-  return ond && ond->system_state && ond->system_state->confirm_questions != 0;
+  return ond && ond->system_state && ond->system_state->system_messages != 0;
 }
 
 }  // namespace
@@ -78,7 +79,7 @@ int ApplyDeviceDialogToRecord(HWND dialog, int ask) {
   if (plateWritten) changed = true;
   if (!changed && !d.subDevicesChanged && !d.symbolPartsEdited && !d.terminalPointsChanged) return 0;
 
-  if (ask && ConfirmSwitchOn()) {
+  if (ask && MessagesSwitchOn()) {
     char designation[18] = {};
     memcpy(designation, w.designation, sizeof w.designation);
     if (StrovanBoxQuestion(dialog, DialogResources(), kConfirmChangeMessage, designation, 32, 4) != IDYES) return 1;

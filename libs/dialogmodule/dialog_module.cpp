@@ -108,13 +108,6 @@ void OpenModuleHelpTopic(int topic) {
   if (Shell().helpPath[0]) HtmlHelpA(GetDesktopWindow(), Shell().helpPath, HH_HELP_CONTEXT, static_cast<DWORD_PTR>(topic));
 }
 
-void ReportNotBuilt(int id, const char* subject) {
-  char text[160];
-  snprintf(text, sizeof text, "%i: %s - not built yet", id, subject ? subject : "");
-  SetMessageText(text);
-  MessageLine(32000, common::Module().resources);
-}
-
 void ExitModule() {
   FreeModuleResourceLibrary();
   CloseModule();

@@ -62,7 +62,5 @@ void OpenModuleHelpTopic(int topic);
 void ExitModule();
 // The host main window.
 HWND HostMainWindow();
-// "<id>: <subject> - not built yet" on the message line: a command whose part comes later.
-void ReportNotBuilt(int id, const char* subject);
 
 }  // namespace dialogmodule

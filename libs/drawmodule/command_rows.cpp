@@ -79,16 +79,4 @@ CommandResult RunRow(const CommandEntry& e, const Command& c, int* moduleCommand
   return result;
 }
 
-void ReportNotBuilt(int id, const char* subject) {
-  char text[160];
-  snprintf(text, sizeof text, "%i: %s - not built yet", id, subject ? subject : "");
-  SetMessageText(text);
-  MessageLine(32000, common::Module().resources);
-}
-
-CommandResult NotBuiltYet(const Command& c) {
-  ReportNotBuilt(c.id, c.entry ? c.entry->subject : "");
-  return Consumed();
-}
-
 }  // namespace drawmodule

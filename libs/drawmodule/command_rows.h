@@ -65,7 +65,7 @@ struct CommandEntry {
   unsigned flags;
   int button;        // B: the button pressed (0: the command's own id)
   CommandHandler handler;
-  const char* subject;  // what the command does (the "not built yet" message names it)
+  const char* subject;  // what the command does (the script reference, docs/SCRIPTS.md, lists it)
 };
 
 // A menu item that runs as another command's row (a side-bar button's menu twin).
@@ -90,10 +90,5 @@ const CommandEntry* FindRow(const CommandRows& table, int id, int* canonical);
 // Runs the row's pre-steps and handler; moduleCommand (may be null) is the module's current
 // command that rows with kStepSetsModuleCommand set.
 CommandResult RunRow(const CommandEntry& entry, const Command& command, int* moduleCommand);
-
-// The handler of commands whose part is not built yet: says so on the message line (Drawcore
-// MessageLine 32000 with the text) and does nothing else.
-CommandResult NotBuiltYet(const Command& command);
-void ReportNotBuilt(int id, const char* subject);
 
 }  // namespace drawmodule

@@ -16,23 +16,14 @@
 namespace datora {
 namespace {
 
-const char* const kIecCodes[kIecTypeCodes] = {
-    "CBR", "DIS", "VTR", "CTR", "GEN", "CAP", "REA", "CON", "MOT", "EFN", "PSH", "BAT", "BSH", "CAB", "GIL",
-    "LIN", "RES", "RRC", "SAR", "TCF", "TCR", "FAN", "PMP", "SCR", "SMC", "PTR", "PTW", "AXN", "IFL"};
-const char* const kIecTexts[kIecTypeCodes] = {
-    "Circuit breaker", "Disconnector", "Voltage transformer", "Current transformer", "Generator",
-    "Capacitor bank", "Reactor", "Converter", "Motor", "Earth fault neutralizer", "Power shunt", "Battery",
-    "Bushing", "Power cable", "Gas insulated line", "Power overhead line", "Resistor",
-    "Rotating reactive component", "Surge arrester", "Thyristor controlled frequency converter",
-    "Thyristor controlled reactive component", "Fan", "Pump", "Semiconductor controlled rectifier",
-    "Synchronous machine", "Power transformer", "Transformer winding", "Auxiliary network", "Infeeding line"};
-
-// The single-line module's descriptions of the codes.
-struct IecSingleLineText {
+// The equipment class codes (IEC 61850 conducting-equipment types) in their stored order: a
+// device name's class is kept as its code, and the combo's position is the index below, so the
+// order is part of what every stored record and every caller relies on.
+struct IecClass {
   const char* code;
   const char* text;
 };
-const IecSingleLineText kIecSingleLineTexts[] = {
+const IecClass kIecClasses[kIecTypeCodes] = {
     {"CBR", "Circuit Breaker"},
     {"DIS", "Disconnector or earthing switch"},
     {"VTR", "Voltage Transformer"},
@@ -107,7 +98,7 @@ int CountAttributeUse(int unit, int deviceName, uint8_t labelUse[3], int16_t row
 }
 
 const char* IecTypeCode(int position) {
-  return position >= 1 && position <= kIecTypeCodes ? kIecCodes[position - 1] : "";
+  return position >= 1 && position <= kIecTypeCodes ? kIecClasses[position - 1].code : "";
 }
 
 int ReadNameIecType(int unit, int deviceName) {
@@ -116,30 +107,22 @@ int ReadNameIecType(int unit, int deviceName) {
   int length = 0;
   if (DataBaseSegmensRead(unit, kDeviceNames, deviceName, 6, text, sizeof text - 1, &length) < 0 || length <= 0) return 0;
   for (int i = 0; i < kIecTypeCodes; ++i) {
-    const std::string tagged = std::string("<Type>") + kIecCodes[i] + "</Type>";
+    const std::string tagged = std::string("<Type>") + kIecClasses[i].code + "</Type>";
     if (static_cast<size_t>(length) == tagged.size() && memcmp(text, tagged.data(), tagged.size()) == 0) return i + 1;
   }
   return 0;
 }
 
-std::string IecTypeEntry(int position, IecEntryForm form) {
+std::string IecTypeEntry(int position) {
   if (position < 1 || position > kIecTypeCodes) return std::string();
-  const char* code = kIecCodes[position - 1];
-  if (form == kIecEntrySingleLine) {
-    // A code without a description of its own keeps the editors' one.
-    const char* text = kIecTexts[position - 1];
-    for (const IecSingleLineText& t : kIecSingleLineTexts)
-      if (strcmp(t.code, code) == 0) text = t.text;
-    return std::string(code) + "  -" + text;
-  }
-  return std::string(code) + " - " + kIecTexts[position - 1];
+  return std::string(kIecClasses[position - 1].code) + "  -" + kIecClasses[position - 1].text;
 }
 
-int FillNameIecTypeCombo(HWND dialog, int combo, int unit, int deviceName, int enable, IecEntryForm form) {
+int FillNameIecTypeCombo(HWND dialog, int combo, int unit, int deviceName, int enable) {
   SendDlgItemMessageA(dialog, combo, CB_RESETCONTENT, 0, 0);
   SendDlgItemMessageA(dialog, combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("-"));
   for (int i = 0; i < kIecTypeCodes; ++i) {
-    const std::string line = IecTypeEntry(i + 1, form);
+    const std::string line = IecTypeEntry(i + 1);
     SendDlgItemMessageA(dialog, combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
   }
   const int position = ReadNameIecType(unit, deviceName);
@@ -156,7 +139,7 @@ int WriteNameIecType(int unit, int deviceName, int position) {
     DataBaseSetSegmens(unit, kDeviceNames, deviceName, kClassSegment);
   if (position < 1 || position > kIecTypeCodes) return DataBaseSegmensWrite(unit, kDeviceNames, deviceName, 6, "", 0);
   char text[32] = {0};
-  const int length = snprintf(text, sizeof text, "<%s>%s</%s>", "Type", kIecCodes[position - 1], "Type");
+  const int length = snprintf(text, sizeof text, "<%s>%s</%s>", "Type", kIecClasses[position - 1].code, "Type");
   return DataBaseSegmensWrite(unit, kDeviceNames, deviceName, 6, text, length);
 }
 

@@ -20,19 +20,15 @@ constexpr int kIecTypeCodes = 29;
 // counts are cleared first. 0, or -1 when memory is short.
 int CountAttributeUse(int unit, int deviceName, uint8_t labelUse[3], int16_t rowUse[DEVICE_DATA_ROWS]);
 
-// The IEC class codes ("CBR" .. "IFL", positions 1..29; "" outside) and a device name's stored
-// class: 0 none or not one of the codes.
+// The equipment class codes ("CBR", "DIS", ... "LTC" at 7, ... "IFL", positions 1..29; "" outside)
+// and a device name's stored class: 0 none or not one of the codes.
 const char* IecTypeCode(int position);
 int ReadNameIecType(int unit, int deviceName);
-// How the combo shows a class: the master-database editors' "CBR - Circuit breaker", the
-// single-line module's "CBR  -Circuit Breaker" (its own descriptions). Only the display differs.
-enum IecEntryForm { kIecEntryMasterData, kIecEntrySingleLine };
-// The combo's line of position 1..29 in the form.
-std::string IecTypeEntry(int position, IecEntryForm form);
+// The combo's line of position 1..29: the code, "  -" and the description ("CBR  -Circuit Breaker").
+std::string IecTypeEntry(int position);
 // Fills combo with "-" and the 29 class lines, selects the stored class and enables the combo
 // only when enable is non-zero; the stored position.
-int FillNameIecTypeCombo(HWND dialog, int combo, int unit, int deviceName, int enable,
-                         IecEntryForm form = kIecEntryMasterData);
+int FillNameIecTypeCombo(HWND dialog, int combo, int unit, int deviceName, int enable);
 // Writes the class of position (1..29), or an empty segment for any other position, the element
 // given at least 6 segments first.
 int WriteNameIecType(int unit, int deviceName, int position);

@@ -3,6 +3,7 @@
 #include <stdio.h>
 
 #include <drawcore.h>
+#include <htmlhelp.h>
 
 #include "common/base/module_state.h"
 
@@ -11,11 +12,10 @@ namespace datora {
 ApplDllVezMu* Host() { return common::Module().host; }
 HINSTANCE Resources() { return common::Module().resources; }
 
-void ReportNotBuilt(int id, const char* subject) {
-  char text[160];
-  snprintf(text, sizeof text, "%i: %s - not built yet", id, subject ? subject : "");
-  SetMessageText(text);
-  MessageLine(32000, Resources());
+void OpenDatabaseHelp(HWND dialog, int topic) {
+  char file[MAX_PATH] = {0};
+  SetSystemHelpName("Database", file, sizeof file);
+  HtmlHelpA(dialog, file, HH_HELP_CONTEXT, static_cast<DWORD_PTR>(topic));
 }
 
 void DrawRepeatingSpinButton(HWND dialog, const DRAWITEMSTRUCT* item, int upId) {

@@ -1,6 +1,6 @@
 // What the master-data dialogs take from the library that carries them (the master-database
 // module and the selection library): its host record and resource library as the module
-// framework keeps them, and the message-line answer of a service not built yet.
+// framework keeps them, and the database help both open.
 #pragma once
 
 #include <windows.h>
@@ -12,8 +12,8 @@ namespace datora {
 ApplDllVezMu* Host();
 HINSTANCE Resources();
 
-// "<id>: <subject> - not built yet" on the message line.
-void ReportNotBuilt(int id, const char* subject);
+// A topic of the database help ("Database" of the system's help files) over the dialog.
+void OpenDatabaseHelp(HWND dialog, int topic);
 
 // The dialogs' owner-drawn spin buttons: "+" for upId, "-" for the other, drawn pressed while held;
 // a held one repeats its click on the dialog's timer kSpinRepeatTimer, which the dialog passes to

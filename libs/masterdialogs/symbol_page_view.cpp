@@ -554,11 +554,7 @@ void InitPageView(HWND dialog) {
 }
 
 // F1 and the help button: the page view's topic of the database help.
-void ShowPageViewHelp(HWND dialog) {
-  char file[MAX_PATH] = {0};
-  SetSystemHelpName("Database", file, sizeof file);
-  HtmlHelpA(dialog, file, HH_HELP_CONTEXT, kHelpTopic);
-}
+void ShowPageViewHelp(HWND dialog) { OpenDatabaseHelp(dialog, kHelpTopic); }
 
 // The view options: the working copies the dialog edits.
 struct ViewOptions {

@@ -35,6 +35,7 @@ enum Control {
   kNumberUp = 1849, kNumberDown = 1850, kMatchCheck = 32135, kPageView = 32115,
   kShowGroups = 20001, kHideGroups = 20002, kInvertGroups = 20003, kHelpItem = 2082,
 };
+constexpr int kSelectHelpTopic = 117;  // of the database help
 constexpr int kColumns = 4;
 constexpr int kRows = 4;
 constexpr int kUngroupedRowText = 168;
@@ -719,7 +720,7 @@ INT_PTR Command(HWND dialog, int id, int code) {
       if (code == BN_CLICKED) StepNumber(dialog, -1);
       return TRUE;
     case kHelpItem:
-      ReportNotBuilt(kHelpItem, "help topic 117");
+      OpenDatabaseHelp(dialog, kSelectHelpTopic);
       return TRUE;
     default:
       return FALSE;
@@ -994,7 +995,7 @@ INT_PTR CALLBACK SzimbDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
       }
       return FALSE;
     case WM_HELP:
-      ReportNotBuilt(kHelpItem, "help topic 117");
+      OpenDatabaseHelp(dialog, kSelectHelpTopic);
       return TRUE;
     default:
       return FALSE;

@@ -1,6 +1,7 @@
 // The circuit sheet's grid on the page output.
 #include "libs/pageoutput/sheet_output.h"
 
+#include "libs/potentials/cell_sign_drawing.h"
 #include "libs/sheet/potential_seam.h"
 #include "libs/sheet/sheet_drawing.h"
 
@@ -24,9 +25,24 @@ void Symbol(int) { if (Hooks().symbol) Hooks().symbol(); }
 
 namespace schemora {
 
-// An output library has no potential model: no sign is drawn, no cell has one.
+namespace {
+
+// A printed or exported sheet shows the potential signs as the screen does: each from its row of
+// the project database, which the output library opens with the project; a row that cannot be
+// read goes into the report, not into a box over the print.
+void DrawOutputPotencialSign(int mode, int column, int row) {
+  potentials::DrawStoredCellPotencialSign(mode, column, row, nullptr);
+}
+
+}  // namespace
+
+// An output library draws the signs and changes none: no cell's potential is deleted or set.
 PotentialServices& Potentials() {
-  static PotentialServices services = NoPotentialServices();
+  static PotentialServices services = [] {
+    PotentialServices s = NoPotentialServices();
+    s.drawSign = DrawOutputPotencialSign;
+    return s;
+  }();
   return services;
 }
 

@@ -365,8 +365,13 @@ void CloseDefinition(HWND dialog);
 bool CommitOk(HWND dialog) {
   CommitAll(dialog);
   common::PlanDataState& p = Plan();
+  // A new element, or a kind byte brought to its stored form, is a change: the working copy then
+  // goes back into the table on the dialog's end.
   bool anyNew = false;
-  for (int i = 0; i < p.placeCount; ++i) anyNew = anyNew || p.places[i].list_element == -1;
+  for (int i = 0; i < p.placeCount; ++i) {
+    const uint8_t kind = p.places[i].panel_kind;
+    anyNew = anyNew || p.places[i].list_element == -1 || kind == 1 || kind == 3 || kind == 5;
+  }
   if (!CommitNewPlaceElements(p.places, p.placeCount, common::Stores().fieldUnit)) {
     // The elements made so far are gone again. The single-line build drops the dialog's changes
     // then, unless its places were stored already: then the dialog stays open as here.

@@ -36,7 +36,7 @@ const ColumnDefault kColumns[kRegistryColumns] = {
 
 const char* const kPlanTypeShortNames[kPlanTypes] = {
     "Tervjegyz\xe9k", "\xc1ramutas", "Elrendez\xe9si", "Szerel\xe9si",
-    "Egyvonalas",     "\xc1ltal\xe1nos", "K\xe1" "bellista", "Anyaglista"};
+    "Egyvonalas",     "\xc1ltal\xe1nos", "K\341bellista", "Anyaglista"};
 const char* const kPlanTypeNames[kPlanTypes] = {
     "Dokument\xe1" "ci\xf3 jegyz\xe9k", "\xc1ramutas tervek", "Elrendez\xe9si tervek", "Szerel\xe9si tervek",
     "Egyvonalas tervek", "\xc1ltal\xe1nos tervek", "K\xe1" "bellista tervek", "Anyaglista tervek"};
@@ -365,7 +365,7 @@ const RegistryTexts& LoadRegistryTexts() {
     Copy(t.madeOnLabel, sizeof t.madeOnLabel, "K\xe9sz\xfclt:...");
     const char* const labels[kPlanTypes] = {"Tervjegyz\xe9k:     ", "\xc1ramutas rajz:   ", "Elrendez\xe9si rajz:",
                                             "Szerel\xe9si rajz:  ",  "Egyvonalas rajz: ",  "\xc1ltal\xe1nos rajz:  ",
-                                            "K\xe1" "belterv rajz:  ", "Anyaglista rajz: "};
+                                            "K\341belterv rajz:  ", "Anyaglista rajz: "};
     for (int i = 0; i < kPlanTypes; ++i) Copy(t.kindLabels[i], sizeof t.kindLabels[i], labels[i]);
     struct Slot { char* text; int id, size; };
     const Slot slots[] = {{t.pagesWord, 5, 6},        {t.title, 125, 21}, {t.facilityLabel, 126, 21},

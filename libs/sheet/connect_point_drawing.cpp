@@ -214,7 +214,11 @@ void DrawTerminalNumberText(int mode, const TerminalTextArgs& t) {
   TerminalNumberText(t, text, sizeof text);
   const double angle = TerminalTextAngle(*s, t.vertical);
   double dx, dy;
-  TextOffset(*s, t, angle, s->terminal_text_offset_1, s->terminal_text_offset_2, s->terminal_side_offset_3,
+  // h1, the number's offset along its text, is the record's second text offset (+962, 1.5 by
+  // default) and h2 the first (+938, -1.5): the number starts past the terminal's point and the
+  // panel text ends before it, so that with the defaults "-X1" and ":1" stand on either side of the
+  // terminal, 3 apart, where the other reading laid both over the point and over each other.
+  TextOffset(*s, t, angle, s->terminal_text_offset_2, s->terminal_text_offset_1, s->terminal_side_offset_3,
              s->terminal_side_offset_4, &dx, &dy);
   DrawStyledText(mode, s->terminal_number_text_style, t.x + dx, t.y + dy, angle, kAlignFromPoint, text);
 }
@@ -229,7 +233,7 @@ void DrawTerminalPanelText(int mode, const TerminalTextArgs& t) {
     AppendLimited(text, sizeof text, record->panel_names[t.panelIndex], 16);
   const double angle = TerminalTextAngle(*s, t.vertical);
   double dx, dy;
-  TextOffset(*s, t, angle, s->terminal_text_offset_2, s->terminal_text_offset_1, s->terminal_side_offset_1,
+  TextOffset(*s, t, angle, s->terminal_text_offset_1, s->terminal_text_offset_2, s->terminal_side_offset_1,
              s->terminal_side_offset_2, &dx, &dy);
   DrawStyledText(mode, s->terminal_panel_text_style, t.x + dx, t.y + dy, angle, kAlignToPoint, text);
 }

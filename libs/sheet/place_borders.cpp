@@ -63,7 +63,20 @@ int CellKey(int c, int r, bool* flagged) {
 
 bool Printable(char c) { return static_cast<unsigned char>(c) > ' '; }
 
+bool& PlaceSignsDrawn() {
+  static bool drawn = false;
+  return drawn;
+}
+
 }  // namespace
+
+bool TakePlaceSignsDrawn() {
+  const bool drawn = PlaceSignsDrawn();
+  PlaceSignsDrawn() = false;
+  return drawn;
+}
+
+void ClearPlaceSignsDrawn() { PlaceSignsDrawn() = false; }
 
 void TakePageDefaultPlace() {
   LoadedPage& page = Loaded();
@@ -97,6 +110,7 @@ void DrawPlaceAreaBorders(int mode, int refresh) {
     }
     if (run.open) run.Close(c, kGridRows - 1);
   }
+  PlaceSignsDrawn() = true;
 }
 
 void DrawCellPlaceSign(int mode, int column, int rowTimes80, int row) {

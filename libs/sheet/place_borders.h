@@ -10,6 +10,12 @@ namespace schemora {
 void DrawPlaceAreaBorders(int mode, int refresh);
 // The place sign of the cell (only for part 254, while place signs are shown).
 void DrawCellPlaceSign(int mode, int column, int rowTimes80, int row);
+// The wire pass offers the element cells to the place-sign drawer too. A redraw that runs the
+// border pass before it draws each sign there already: the border pass marks it, and the next wire
+// pass takes the mark (true: skip the signs) and clears it. A drawing that runs the wire pass
+// alone clears the mark before it starts.
+bool TakePlaceSignsDrawn();
+void ClearPlaceSignsDrawn();
 // The page's default place, panel and field from cell (0, 0).
 void TakePageDefaultPlace();
 

@@ -5,6 +5,7 @@
 #include <hubrix/host_entry.h>
 
 #include "libs/sheet/cell_elements.h"
+#include "libs/sheet/place_borders.h"
 #include "libs/sheet/sheet_drawing.h"
 
 namespace schemora {
@@ -22,6 +23,7 @@ void RedrawCircuitSheetContent() {
   const int previous = DrawingDataAdress(0);
   DrawAllCellSymbols(kRedrawMode);
   DrawingDataAdress(1);
+  ClearPlaceSignsDrawn();  // no border pass before this one: the wires draw the signs
   if (CheckMouseState() == 0) DrawSheetWires(kRedrawMode);
   DrawingDataAdress(previous);
 }

@@ -246,10 +246,11 @@ void DrawSheetWires(int mode) {
   const ProjectSettingsRecord* s = Settings();
   if (!s || !Planes().usable()) return;
   const double r = TerminalRadius();
+  const bool signsDrawn = TakePlaceSignsDrawn();
   for (int row = 0; row < kGridRows; ++row) {
     RunWalker run{mode, r, true};
     for (int c = 0; c < kGridColumns; ++c) {
-      if (IsElementCell(c, row)) DrawCellPlaceSign(mode, c, row * kGridColumns, row);
+      if (!signsDrawn && IsElementCell(c, row)) DrawCellPlaceSign(mode, c, row * kGridColumns, row);
       const uint32_t kieg = CellWord(Plane::Kieg, c, row);
       double x, y;
       CellToPoint(c, row, &x, &y);

@@ -4274,3 +4274,20 @@ int MakeCommonPlans() {
 // After SchemoraMakeFacility: 0 done, 1 when a store could not be written.
 extern "C" __attribute__((visibility("default"))) int SchemoraMakeCommonPlans(void) { return MakeCommonPlans(); }
 // ---- End of the facility's common plans ----
+
+// ---- A second holder of the circuit module's library ----
+// The runs of a module closed and opened again while its library stays loaded: "Hold" takes one
+// more reference of "Schemora.Dll", so that the module's close does not unload it and its next
+// start finds the globals of the load before; "Release" gives that reference back (the module's
+// own close then unloads it as usual). 0 done, 1 when the library is not there.
+extern "C" __attribute__((visibility("default"))) int SchemoraHoldModuleLibrary(void) {
+  return LoadLibraryA("C:\\ZarvoWin32\\Strovan\\Schemora.Dll") ? 0 : 1;
+}
+extern "C" __attribute__((visibility("default"))) int SchemoraReleaseModuleLibrary(void) {
+  HMODULE module = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\Schemora.Dll");
+  if (!module) return 1;
+  FreeLibrary(module);
+  FreeLibrary(module);
+  return 0;
+}
+// ---- End of the second holder ----

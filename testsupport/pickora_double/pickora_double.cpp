@@ -64,16 +64,16 @@ extern "C" ZARVO_EXPORT int SetAnyag(HWND, int* group, int* material, char* grou
   char text[64] = {0};
   if (groupName) {
     GetPrivateProfileStringA("SetAnyag", "GroupName", "", text, sizeof text, kAnswers);
-    if (text[0]) snprintf(groupName, 41, "%s", text); else snprintf(groupName, 41, "Group %i", *group);
+    if (text[0]) snprintf(groupName, 41, "%.40s", text); else snprintf(groupName, 41, "Group %i", *group);
   }
   if (name) {
     GetPrivateProfileStringA("SetAnyag", "Name", "", text, sizeof text, kAnswers);
-    if (text[0]) snprintf(name, 41, "%s", text); else snprintf(name, 41, "Material %i", *material);
+    if (text[0]) snprintf(name, 41, "%.40s", text); else snprintf(name, 41, "Material %i", *material);
   }
   if (code) {
     GetPrivateProfileStringA("SetAnyag", "Code", "?", text, sizeof text, kAnswers);
     memset(code, 0, 15);
-    snprintf(code, 15, "%s", text);
+    snprintf(code, 15, "%.14s", text);
   }
   char store[260] = {0};
   GetPrivateProfileStringA("SetAnyag", "Store", "", store, sizeof store, kAnswers);

@@ -87,6 +87,30 @@ TEST_F(SmallRoutinesTest, BoundedTexts) {
   EXPECT_EQ(AppendStringLimited(nullptr, "x", 4), 0);
 }
 
+// A field takes the bytes strncpy writes and no others: the bytes behind the field stay.
+TEST_F(SmallRoutinesTest, ATextIntoAFixedFieldWritesTheFieldOnly) {
+  struct Case { const char* text; size_t width; const char* why; };
+  const Case cases[] = {
+      {"abc", 6, "a shorter text, zero-filled"},
+      {"abcdef", 6, "a text that fills the field: no terminator"},
+      {"abcdefgh", 6, "a longer text, cut"},
+      {"", 6, "an empty text"},
+      {"abc", 0, "a field of no bytes"},
+  };
+  for (const Case& c : cases) {
+    char got[10], expected[10];
+    memset(got, 'x', sizeof got);
+    memset(expected, 'x', sizeof expected);
+    strncpy(expected, c.text, c.width);
+    CopyTextToField(got, c.text, c.width);
+    EXPECT_EQ(std::string(got, sizeof got), std::string(expected, sizeof expected)) << c.why;
+  }
+  char field[4] = {'a', 'b', 'c', 'd'};
+  CopyTextToField(field, nullptr, sizeof field);
+  EXPECT_EQ(std::string(field, sizeof field), std::string(4, '\0')) << "a null text: an empty field";
+  CopyTextToField(nullptr, "abc", 4);
+}
+
 TEST_F(SmallRoutinesTest, NumberFormatterMarksHugeValues) {
   char out[64];
   qm_sprintf(out, "%.1f", 12.5);

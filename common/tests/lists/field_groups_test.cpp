@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <standin/call_log.h>
 #include <tabulon.h>
 
 #include "common/lists/field_groups.h"
@@ -465,6 +466,26 @@ TEST_F(FieldSelectionTest, SpinButtonsStopAtTheLimitsAndABadNumberKeepsTheDialog
   std::vector<hubrix_double::Call> boxes = hubrix_double::CallsOf("StrovanBoxQuestion");
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].numbers[2], 195);
+}
+
+// F1 opens the field selection's help topic 248, unless the module turned the help off.
+TEST_F(FieldSelectionTest, F1OpensTopic248UnlessTheModuleHasNoHelpThere) {
+  for (bool help : {true, false}) {
+    SCOPED_TRACE(help);
+    SetFieldSelectionHelp(help);
+    standin::ClearCallLog();
+    standin::ui::AnswerNextDialog("MezoKijelolBox", IDCANCEL,
+                                  {standin::ui::RunCode([](HWND d) { SendMessageA(d, WM_HELP, 0, 0); })});
+    EXPECT_EQ(SelectFieldDialog(mainWindow, 0, 1, 2), -1);
+    int shown = 0;
+    for (const std::string& call : standin::CallLog())
+      if (call.rfind("HtmlHelp ", 0) == 0) {
+        ++shown;
+        EXPECT_EQ(call.substr(call.size() - 19), "HH_HELP_CONTEXT 248") << call;
+      }
+    EXPECT_EQ(shown, help ? 1 : 0);
+  }
+  SetFieldSelectionHelp(true);
 }
 
 TEST_F(FieldSelectionTest, DoubleClickingARowOutsideTheNumberColumnChoosesIt) {

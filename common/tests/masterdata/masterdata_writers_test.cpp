@@ -357,7 +357,7 @@ TEST_F(MasterDataWritersTest, ADamagedNameCodeIndexLoadsAsEmpty) {
     ASSERT_NE(r.nameCodes, nullptr) << c.why;
     // Whatever was loaded, the room of one entry more is there and empty.
     EXPECT_EQ(r.nameCodes[r.nameCodeCount].element, 0) << c.why;
-    if (c.expectedCount > 0) EXPECT_EQ(r.nameCodes[2].element, 12) << c.why;
+    if (c.expectedCount > 0) { EXPECT_EQ(r.nameCodes[2].element, 12) << c.why; }
     FreeNameCodeIndex();
   }
 }

@@ -99,7 +99,7 @@ TEST(ExternalPageEntriesTest, AChosenPageGoesToItsKindsPlaceInThePlanState) {
     int16_t page = 0;
     memcpy(&page, record + c.offset, sizeof page);
     EXPECT_EQ(page, c.page) << c.kind;
-    if (c.kind == 3 || c.kind == 4) EXPECT_EQ(record[27], c.kind);
+    if (c.kind == 3 || c.kind == 4) { EXPECT_EQ(record[27], c.kind); }
     int16_t at8 = 0, at28 = 0;
     memcpy(&at8, record + 8, sizeof at8);
     memcpy(&at28, record + 28, sizeof at28);

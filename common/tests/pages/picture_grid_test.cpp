@@ -69,8 +69,16 @@ class PictureGridTest : public testsupport::ModuleFixture {
     return i;
   }
 
-  // A dialog with the placeholder, the name text, the combo and OK / Cancel.
-  HWND MakeDialog() {
+  // The rectangle of a control in the dialog's client coordinates.
+  RECT ClientRectOf(int id) {
+    RECT r = {0, 0, 0, 0};
+    GetWindowRect(GetDlgItem(dialog, id), &r);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+  }
+
+  // A dialog with the placeholder, the name text, the combo and OK / Cancel (and 1690 when asked).
+  HWND MakeDialog(bool withExtraButton = false) {
     standin::res::DialogTemplate t;
     t.name = "GridTest";
     t.style = WS_POPUP | WS_VISIBLE | WS_CAPTION;
@@ -80,6 +88,7 @@ class PictureGridTest : public testsupport::ModuleFixture {
                Item("STATIC", common::kGridNameText, 0, 50, 4, 60, 10),
                Item("COMBOBOX", common::kGridCombo, CBS_DROPDOWNLIST, 50, 20, 60, 60),
                Item("BUTTON", IDOK, 0, 50, 50, 30, 14), Item("BUTTON", IDCANCEL, 0, 84, 50, 30, 14)};
+    if (withExtraButton) t.items.push_back(Item("BUTTON", 1690, 0, 50, 66, 30, 14));
     dialog = standin::ui::CreateDialogFromTemplate(t, nullptr, mainWindow, GridDialogProc, 0);
     return dialog;
   }
@@ -115,11 +124,11 @@ class PictureGridTest : public testsupport::ModuleFixture {
   std::vector<SymbolGridEntry> entries;
 };
 
-TEST_F(PictureGridTest, TheButtonsFormAGridAtThePlaceholderAndTheDialogMakesRoom) {
+TEST_F(PictureGridTest, TheButtonsFormAGridAtTheGivenCornerWithTheScrollBarAndNameLine) {
   MakeDialog();
-  RECT p;
-  GetWindowRect(GetDlgItem(dialog, common::kGridPlaceholder), &p);
-  CreateSymbolGridButtons(dialog);
+  CreateSymbolGridButtons(dialog, 0, 10, 20);
+  POINT origin = {0, 0};
+  ClientToScreen(dialog, &origin);
   for (int n = 0; n < common::kGridCellCount; ++n) {
     HWND b = GetDlgItem(dialog, common::kGridFirstButton + n);
     ASSERT_NE(b, nullptr) << n;
@@ -127,20 +136,86 @@ TEST_F(PictureGridTest, TheButtonsFormAGridAtThePlaceholderAndTheDialogMakesRoom
     GetWindowRect(b, &r);
     EXPECT_EQ(r.right - r.left, 110);
     EXPECT_EQ(r.bottom - r.top, 100);
-    EXPECT_EQ(r.left, p.left + (n % 4) * 110) << n;
-    EXPECT_EQ(r.top, p.top + (n / 4) * 100) << n;
+    EXPECT_EQ(r.left - origin.x, 10 + (n % 4) * 110) << n;
+    EXPECT_EQ(r.top - origin.y, 20 + (n / 4) * 100) << n;
   }
-  RECT client, combo;
-  GetClientRect(dialog, &client);
-  EXPECT_GE(client.right, 440);
-  EXPECT_GE(client.bottom, 400);
-  GetWindowRect(GetDlgItem(dialog, common::kGridCombo), &combo);
-  EXPECT_GE(combo.left, p.left + 440) << "the other controls go beside the grid";
+  const RECT scroll = ClientRectOf(common::kGridPlaceholder);
+  EXPECT_EQ(scroll.left, 10 + 440);
+  EXPECT_EQ(scroll.top, 20);
+  EXPECT_EQ(scroll.bottom - scroll.top, 400);
+  EXPECT_GE(ClientRectOf(common::kGridNameText).top, 20 + 400) << "the name line under the grid";
+}
+
+// The layout modes: 0 the list beside the grid and the dialog as it was; 2 Cancel beside the name
+// line and OK beside the list; the others a row under the list (1690, Cancel, OK in mode 1,
+// Cancel and OK without 1690 in 3..7), the dialog sized around its controls.
+TEST_F(PictureGridTest, TheLayoutModesPlaceTheListAndTheButtons) {
+  for (int mode = 0; mode <= 7; ++mode) {
+    SCOPED_TRACE(mode);
+    if (dialog) DestroyWindow(dialog);
+    MakeDialog(true);
+    RECT before;
+    GetWindowRect(dialog, &before);
+    CreateSymbolGridButtons(dialog, mode, 6, 6);
+    RECT after;
+    GetWindowRect(dialog, &after);
+    const RECT grid = ClientRectOf(common::kGridPlaceholder);  // the scroll bar at the grid's right
+    const RECT name = ClientRectOf(common::kGridNameText), list = ClientRectOf(common::kGridCombo);
+    const RECT ok = ClientRectOf(IDOK), cancel = ClientRectOf(IDCANCEL), extra = ClientRectOf(1690);
+    const bool extraShown = IsWindowVisible(GetDlgItem(dialog, 1690)) != FALSE;
+    if (mode == 0) {
+      EXPECT_EQ(after.right - after.left, before.right - before.left) << "the size stays";
+      EXPECT_EQ(after.bottom - after.top, before.bottom - before.top);
+      EXPECT_GE(list.left, grid.right) << "the list beside the grid";
+      EXPECT_LT(list.top, 6 + 400);
+      continue;
+    }
+    EXPECT_GE(list.top, name.bottom) << "the list under the name line";
+    RECT client;
+    GetClientRect(dialog, &client);
+    EXPECT_GE(client.right, grid.right);
+    if (mode == 2) {
+      EXPECT_EQ(cancel.top, name.top) << "Cancel beside the name line";
+      EXPECT_GE(cancel.left, name.right);
+      EXPECT_EQ(ok.top, list.top) << "OK beside the list";
+      EXPECT_GE(ok.left, list.right);
+      EXPECT_FALSE(extraShown);
+      EXPECT_GE(client.bottom, ok.bottom);
+      continue;
+    }
+    EXPECT_GE(cancel.top, list.bottom) << "a row under the list";
+    EXPECT_EQ(ok.top, cancel.top);
+    EXPECT_GT(ok.left, cancel.left) << "Cancel, then OK";
+    // Three equal cells over the grid's width with its scroll bar.
+    const int cell = (grid.right - 6) / 3;
+    EXPECT_NEAR(cancel.left + (cancel.right - cancel.left) / 2, 6 + cell + cell / 2, 1) << "centred in cell 2";
+    EXPECT_NEAR(ok.left + (ok.right - ok.left) / 2, 6 + 2 * cell + cell / 2, 1) << "centred in cell 3";
+    EXPECT_EQ(extraShown, mode == 1);
+    if (mode == 1) {
+      EXPECT_EQ(extra.top, ok.top);
+      EXPECT_LT(extra.right, cancel.left) << "1690 left of Cancel";
+    }
+    EXPECT_GE(client.bottom, ok.bottom) << "the dialog around its controls";
+  }
+}
+
+// The list control gets the entries' names and the current one selected: a list box beside the
+// grid in mode 0, the combo under it otherwise.
+TEST_F(PictureGridTest, TheListHoldsTheEntriesWithTheCurrentOneSelected) {
+  MakeEntries(5);
+  InitSymbolGrid(nullptr, entries.data(), 5, 4, 0, Prepare, Draw);
+  MakeDialog();
+  CreateSymbolGridButtons(dialog, 1, 6, 6);
+  EXPECT_EQ(SendDlgItemMessageA(dialog, common::kGridCombo, CB_GETCOUNT, 0, 0), 5);
+  EXPECT_EQ(SendDlgItemMessageA(dialog, common::kGridCombo, CB_GETCURSEL, 0, 0), 3);
+  char text[64] = {0};
+  SendDlgItemMessageA(dialog, common::kGridCombo, CB_GETLBTEXT, 3, reinterpret_cast<LPARAM>(text));
+  EXPECT_STREQ(text, "Sym03");
 }
 
 TEST_F(PictureGridTest, AShortListFillsOneRowAndLeavesTheOtherCellsGrey) {
   MakeDialog();
-  CreateSymbolGridButtons(dialog);
+  CreateSymbolGridButtons(dialog, 1, 4, 4);
   MakeEntries(3);
   InitSymbolGrid(dialog, entries.data(), 3, 2, 0, Prepare, Draw);
   for (int n = 0; n < 16; ++n) EXPECT_EQ(SymbolGrid().cells[n].entryId, n < 3 ? n + 1 : -1) << n;
@@ -180,7 +255,7 @@ TEST_F(PictureGridTest, ScrollingMovesByRowsAndBeepsAtTheEnds) {
     EXPECT_EQ(common::SymbolGridScrollTarget(c.code, c.thumb), c.expected) << c.why;
   }
   MakeDialog();
-  CreateSymbolGridButtons(dialog);
+  CreateSymbolGridButtons(dialog, 1, 4, 4);
   InitSymbolGrid(dialog, entries.data(), 40, 40, 0, Prepare, Draw);
   EXPECT_EQ(SymbolGrid().first, 24) << "the current entry's row, moved up to a full page";
   OnSymbolGridScroll(SB_LINEDOWN, dialog);
@@ -218,7 +293,7 @@ TEST_F(PictureGridTest, TheScrollPositionFollowsTheFirstEntry) {
 
 TEST_F(PictureGridTest, ChoosingAButtonMakesItsEntryCurrentAndNamesItInTheCombo) {
   MakeDialog();
-  CreateSymbolGridButtons(dialog);
+  CreateSymbolGridButtons(dialog, 1, 4, 4);
   MakeEntries(6);
   for (const SymbolGridEntry& e : entries)
     SendDlgItemMessageA(dialog, common::kGridCombo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(e.name));
@@ -248,7 +323,7 @@ TEST_F(PictureGridTest, ChoosingAButtonMakesItsEntryCurrentAndNamesItInTheCombo)
 
 TEST_F(PictureGridTest, ANamedEntryBecomesCurrentAndVisible) {
   MakeDialog();
-  CreateSymbolGridButtons(dialog);
+  CreateSymbolGridButtons(dialog, 1, 4, 4);
   MakeEntries(40);
   InitSymbolGrid(dialog, entries.data(), 40, 1, 0, Prepare, Draw);
   EXPECT_EQ(SelectSymbolGridEntryByName("Sym33", dialog), 1);
@@ -261,7 +336,7 @@ TEST_F(PictureGridTest, ANamedEntryBecomesCurrentAndVisible) {
 
 TEST_F(PictureGridTest, SymbolsAreDrawnByTheCallersRoutinesAtTheGridsScale) {
   MakeDialog();
-  CreateSymbolGridButtons(dialog);
+  CreateSymbolGridButtons(dialog, 1, 4, 4);
   MakeEntries(2);
   entries[1].id = 32003;  // a colour entry
   host->drawing_size->drawingScale = 0.5;

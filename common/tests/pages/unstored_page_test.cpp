@@ -80,7 +80,7 @@ TEST_F(UnstoredPageTest, AFailedSaveKeepsTheCountReportsAndNoLaterPageExtendsPas
   const int next = kPagesBeforeTheFailure + 1;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    if (c.folderInPlace) ASSERT_TRUE(CreateDirectoryA(PagePath(next).c_str(), nullptr));
+    if (c.folderInPlace) { ASSERT_TRUE(CreateDirectoryA(PagePath(next).c_str(), nullptr)); }
     if (c.logicalFails) common::PageHooks().saveLogicalPage = FailingLogicalPageSaveOfUnstoredTest;
     hubrix_double::Reset();
 
@@ -98,7 +98,7 @@ TEST_F(UnstoredPageTest, AFailedSaveKeepsTheCountReportsAndNoLaterPageExtendsPas
     for (int page = 1; page <= kPagesBeforeTheFailure; ++page) EXPECT_EQ(PageText(page), "page " + std::to_string(page));
 
     // Once the page can be written its save extends the count, and the page after it then does too.
-    if (c.folderInPlace) ASSERT_TRUE(RemoveDirectoryA(PagePath(next).c_str()));
+    if (c.folderInPlace) { ASSERT_TRUE(RemoveDirectoryA(PagePath(next).c_str())); }
     EXPECT_EQ(WriteRunPage(next), 1);
     EXPECT_EQ(common::Pages().pageCount, next);
     EXPECT_EQ(WriteRunPage(next + 1), 1);

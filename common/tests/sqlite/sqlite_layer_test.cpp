@@ -217,6 +217,65 @@ TEST_F(SqliteLayerTest, AVersionTableThatCannotBeReadIsReported) {
   EXPECT_EQ(hubrix_double::CallsOf("SystemLogMap")[0].texts[1], "PROJECT");
 }
 
+// One value of a version table by its key: a submodule's own row read, a key without a row told
+// as none without a box, and a query that cannot be made (or read) reported with its place.
+TEST_F(SqliteLayerTest, TheVersionValueOfOneKey) {
+  CreateWith("CREATE TABLE PROJECT (NAME TEXT PRIMARY KEY, VALUE);\n"
+             "INSERT INTO PROJECT VALUES ('VERSIONNUMBER',4),('POTENTIALS','V1.20');");
+  struct Case { const char* key; int result; const char* value; };
+  const Case cases[] = {{"POTENTIALS", 0, "V1.20"}, {"VERSIONNUMBER", 0, "4"}, {"MISSING", 1, ""}};
+  for (const Case& c : cases) {
+    std::string value = "before";
+    EXPECT_EQ(QuerySqliteVersionValue(mainWindow, "Cables", &value, 0, "PROJECT", c.key), c.result) << c.key;
+    EXPECT_EQ(value, c.value) << c.key;
+  }
+  EXPECT_TRUE(Boxes().empty());
+
+  std::string value;
+  EXPECT_EQ(QuerySqliteVersionValue(mainWindow, "Cables", &value, 0, "NOTABLE", "POTENTIALS"), 1);
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"SQL: Database submodul version query error: [001]"});
+  ASSERT_FALSE(LogMessages().empty());
+  EXPECT_EQ(LogMessages()[0], "SQL Database submodul version query error: [001]");
+  EXPECT_EQ(hubrix_double::CallsOf("SystemLogMap")[0].texts[1], "Cables") << "the caller's place";
+}
+
+// One statement of the caller's text runs to its end; one that cannot be prepared is [001], one
+// that fails while it runs (a constraint) is [002], and neither leaves a change behind.
+TEST_F(SqliteLayerTest, OneStatementRunsOrIsReported) {
+  CreateWith("CREATE TABLE T (X INTEGER PRIMARY KEY);");
+  EXPECT_EQ(ExecuteSqliteStatement(mainWindow, "Update", 0, "INSERT INTO T VALUES (1)"), 0);
+  EXPECT_EQ(Query("SELECT COUNT(*) FROM T"), "1");
+  EXPECT_EQ(ExecuteSqliteStatement(mainWindow, "Update", 0, "SELECT X FROM T"), 0) << "its rows passed over";
+  EXPECT_TRUE(Boxes().empty());
+
+  EXPECT_EQ(ExecuteSqliteStatement(mainWindow, "Update", 0, "INSERT INTO NOTABLE VALUES (1)"), 1);
+  EXPECT_EQ(ExecuteSqliteStatement(mainWindow, "Update", 0, "INSERT INTO T VALUES (1)"), 1);
+  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"SQL: Execute One Query Line error: [001]",
+                                                  "SQL: Execute One Query Line error: [002]"}));
+  // Each: the short entry with the place, then the detailed one with the database and the code's text.
+  const std::vector<std::string> log = LogMessages();
+  ASSERT_EQ(log.size(), 4u);
+  EXPECT_EQ(log[0], "SQL Execute One Query Line error: [001]");
+  EXPECT_EQ(log[2], "SQL Execute One Query Line error: [002]");
+  EXPECT_NE(log[3].find("Error: SQL: Execute One Query Line error: [002]Abort due to constraint violation"),
+            std::string::npos)
+      << log[3];
+  EXPECT_EQ(Query("SELECT COUNT(*) FROM T"), "1");
+
+  // Without an owner the failure is a report line with the code's text.
+  CreateDirectoryA("C:\\Reports", nullptr);
+  settings.run_write_report = 1;
+  settings.report_new_file = 1;
+  ASSERT_EQ(OpenErrorReport(nullptr, REPORT_FOLDER_FULL_PATH_PLAIN, "C:\\Reports\\one.txt", "SQL"), 0);
+  EXPECT_EQ(ExecuteSqliteStatement(nullptr, "Update", 0, "INSERT INTO T VALUES (1)"), 1);
+  CloseErrorReport();
+  const std::string report = root->ReadFile("Reports/one.txt");
+  EXPECT_NE(report.find(":[ 301]: SQL: Execute One Query Line error: [002]"), std::string::npos) << report;
+  EXPECT_NE(report.find(":[ 301]: Error: SQL: Execute One Query Line error: [002]Abort due to constraint violation"),
+            std::string::npos)
+      << report;
+}
+
 TEST_F(SqliteLayerTest, ResultTexts) {
   struct Case {
     int code;

@@ -4,6 +4,7 @@
 
 #include <hubrix/qualified_owner.h>
 
+#include "common/base/small_routines.h"
 #include "core/core.h"
 #include "qualified_internal.h"
 #include "records/ond.h"
@@ -31,7 +32,7 @@ void OwnerCode(int which, char (&out)[kCodeWidth + 1]) {
   GetPrivateProfileStringA("Qualified", kOwnerCodes[which].key, kOwnerCodes[which].fallback, value, sizeof value,
                            HostIniPath());
   memset(out, 0, sizeof out);
-  strncpy(out, value, kCodeWidth);
+  CopyTextToField(out, value, kCodeWidth);
 }
 
 }  // namespace

@@ -330,7 +330,7 @@ void Match(Table& facility, const Table& certified, int maker, int version, bool
     }
 }
 
-// Builds the tables of the asked kinds that are not built yet; true when they are built.
+// Makes the tables of the asked kinds that are not made yet; true when they are all there.
 bool Build(int flags) {
   ConversionState& s = S();
   flags &= ~s.built;

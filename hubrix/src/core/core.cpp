@@ -40,7 +40,14 @@ void InstallationPath(const char* relative, char* out, int size) {
   if (!out || size <= 0) return;
   out[0] = 0;
   const char* root = Host() ? Host()->install_root : "";
-  snprintf(out, static_cast<size_t>(size), "%s%s", root, relative ? relative : "");
+  const char* rest = relative ? relative : "";
+  // Cut to size: as much of the root, then of the relative path, as the buffer holds.
+  const size_t room = static_cast<size_t>(size) - 1;
+  const size_t rootLength = strnlen(root, room);
+  const size_t restLength = strnlen(rest, room - rootLength);
+  memcpy(out, root, rootLength);
+  memcpy(out + rootLength, rest, restLength);
+  out[rootLength + restLength] = 0;
 }
 
 const char* HostIniPath() { return Host() ? Host()->settings_ini_path : ""; }

@@ -124,7 +124,7 @@ void LoadModule(int command) {
   bool otherModule = command != kUnloadCommand;
   UnloadModule(otherModule ? command : kCloseModuleCommand);
 
-  char file[MAX_PATH];
+  char file[sizeof host->install_root + 64];
   snprintf(file, sizeof file, "%sZarvoWin32\\Strovan\\%s.Dll", host->install_root,
            kModuleTable[command - kFirstModuleCommand]);
   HMODULE module = LoadLibraryA(file);

@@ -13,6 +13,7 @@
 #include <standin/debug_output.h>
 #include <windows.h>
 
+#include "common/base/small_routines.h"
 #include "core/core.h"
 #include "messages_internal.h"
 #include "records/ond.h"
@@ -40,7 +41,7 @@ int SystemLogMap(const char* message, const char* data) {
 
   const Ond& ond = hubrix::TheOnd();
   char code[7] = {0};
-  strncpy(code, ond.installation_code, 6);
+  CopyTextToField(code, ond.installation_code, 6);
   SYSTEMTIME now;
   GetSystemTime(&now);
   char stamp[64] = {0};

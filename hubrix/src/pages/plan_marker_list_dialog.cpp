@@ -115,7 +115,7 @@ const ListMenuTexts& MenuTexts() {
   if (loaded) return t;
   loaded = true;
   static const char* const builtIn[13] = {
-      "oszlop....", "Jel\xF6l\xE9s....", "Jel\xF6l\xE9s elnevez\xE9s m\xF3" "dos\xEDt\xE1sa........",
+      "oszlop....", "Jel\xF6l\xE9s....", "Jel\xF6l\xE9s elnevez\xE9s m\363dos\xEDt\xE1sa........",
       "K\xF6rvonal megjelen\xEDt\xE9s........", "BE...", "KI...", "kapcsol\xE1sa.....", "Van vonal....",
       "Vonal jelleg megv\xE1ltoztat\xE1sa.......", "Vonal....", "Kit\xF6lt\xE9s jelleg megv\xE1ltoztat\xE1sa........",
       "Kit\xF6lt\xE9s.....", "Jel\xF6l\xE9s t\xF6rl\xE9se a list\xE1r\xF3l......."};

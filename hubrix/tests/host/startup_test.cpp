@@ -85,7 +85,7 @@ TEST_F(StartupTest, AMissingOrForeignResourceLibraryIsNamedAndTheLibraryRefusesT
     EXPECT_NE(log.find(line), std::string::npos) << log;
     const std::vector<std::string> notes = standin::TakeDebugOutput();
     EXPECT_NE(std::find(notes.begin(), notes.end(), line), notes.end()) << c.problem;
-    if (c.present) EXPECT_EQ(root->ReadFile(resources), c.bytes) << "the file is left as it was";
+    if (c.present) { EXPECT_EQ(root->ReadFile(resources), c.bytes) << "the file is left as it was"; }
   }
   root->WriteFile(resources, original);
   library = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\Hubrix.Dll");

@@ -483,7 +483,7 @@ TEST_F(ModuleMenusTest, RunningCommandFloatMenuFollowsTheCommandsConditionBits) 
       EXPECT_EQ(ItemText(menu, PositionOf(menu, 1101)), "Utols\xf3 t\xf6rl\xe9se   ");
       EXPECT_EQ(ItemText(menu, PositionOf(menu, 1108)), "Eldob   ");
     }
-    if (c.index == 7) EXPECT_EQ(ItemText(menu, PositionOf(menu, 1108)), "Kil\xe9p\xe9s   ");
+    if (c.index == 7) { EXPECT_EQ(ItemText(menu, PositionOf(menu, 1108)), "Kil\xe9p\xe9s   "); }
   }
 
   // The line and fill switches: by the display settings, a set bit gives the KI text.

@@ -102,8 +102,8 @@ TEST_F(DataArchivesTest, TheCommandLineHasTheLayoutAndTheSafeForm) {
     std::string line, refusal;
     const bool built = archives::BuildDataArchiveCommand(c.choice, &line, &refusal);
     EXPECT_EQ(built, c.line != nullptr) << c.why;
-    if (c.line) EXPECT_EQ(line, c.line) << c.why;
-    if (!c.line) EXPECT_FALSE(refusal.empty()) << c.why;
+    if (c.line) { EXPECT_EQ(line, c.line) << c.why; }
+    if (!c.line) { EXPECT_FALSE(refusal.empty()) << c.why; }
   }
   archives::DataArchiveChoice noArrow = Choice("D:\\A\\", "S");
   noArrow.packerEntry = "pack a";

@@ -8,6 +8,7 @@
 
 #include "bus_wire_dialog_fixture.h"
 #include "libs/buswires/bus_wire_dialogs.h"
+#include "libs/buswires/bus_wire_host.h"
 #include "libs/buswires/bus_wire_list_dialog.h"
 
 namespace buswirestest {
@@ -120,6 +121,33 @@ TEST_F(BusWireList, OnlyTheButtonAsksAndCancelPutsTheTableBackByteForByte) {
   EXPECT_EQ(Order(0), 0);
   EXPECT_EQ(Order(1), 1);
   EXPECT_EQ(chosen, 1) << "OK: the current bus wire is the one the command draws";
+}
+
+// Two bus wires of one order in a group: the list and the selection warn first (444 and 442) where
+// the module checks the order, and open straight away where it does not (the single-line module).
+TEST_F(BusWireList, TheOrderWarningFollowsTheModulesSwitch) {
+  Group(1, "A", 1);
+  Wire(0, "W0", 1, 1);
+  Wire(1, "W1", 1, 1);
+  struct Case { bool check; size_t warnings; };
+  for (const Case& c : {Case{true, 2}, Case{false, 0}}) {
+    SCOPED_TRACE(c.check);
+    hubrix_double::Reset();
+    SetBusWireOrderCheck(c.check);
+    chosen = 0;
+    standin::ui::AnswerNextDialog("KorvezetekListaBox", IDCANCEL, {});
+    BusWireListCommand(&chosen);
+    standin::ui::AnswerNextDialog("KorvezetekValasztBox", IDCANCEL, {});
+    EXPECT_EQ(ShowKorvezetekValasztBox(mainWindow, &chosen), 0);
+    std::vector<std::string> warnings;
+    for (const hubrix_double::Call& call : hubrix_double::CallsOf("StrovanBoxQuestion"))
+      if (call.numbers[2] == -1) warnings.push_back(call.texts[0]);
+    EXPECT_EQ(warnings.size(), c.warnings);
+    for (const std::string& w : warnings) EXPECT_NE(w.find('\n'), std::string::npos) << "two texts, a line apart";
+    for (const standin::ui::Event& e : standin::ui::Events())
+      if (e.kind == standin::ui::StepKind::Dialog) EXPECT_TRUE(e.name == "KorvezetekListaBox" || e.name == "KorvezetekValasztBox");
+  }
+  SetBusWireOrderCheck(true);
 }
 
 TEST_F(BusWireList, ARenameToAnotherBusWiresNameIsRefusedAndItsOwnNameIsNoChange) {

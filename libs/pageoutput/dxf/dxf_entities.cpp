@@ -30,20 +30,28 @@ int Colour(int pen) { return Dxf().penMap[pen & 31]; }
 int LineType(int type) { return type >= 0 && type < kDxfLineTypes ? type : 0; }
 bool Writing() { return !Dxf().DxfCountOnly; }
 
-void WriteStyleLines(const LineStyleData& style) {
-  WriteDxfFormat("  6\r\nL%1i\r\n 62\r\n%i\r\n", LineType(style.LineStyle), Colour(style.LineColor));
+void WriteStyleLines(DxfOut& out, const LineStyleData& style) {
+  out.Put("  6\r\nL").Int(LineType(style.LineStyle)).Put("\r\n 62\r\n").Int(Colour(style.LineColor)).Put("\r\n");
 }
 
-void WriteWidths(double width) {
+void WriteWidths(DxfOut& out, double width) {
   if (!Dxf().DxfWithWidths) return;
-  WriteDxfNumber(" 40\r\n%16.14f\r\n", width);
-  WriteDxfNumber(" 41\r\n%16.14f\r\n", width);
+  out.Group(" 40", width).Group(" 41", width);
 }
 
-void WritePoint(const char* xGroup, const char* yGroup, const char* zLine, double x, double y) {
-  WriteDxfGroupNumber(xGroup, x);
-  WriteDxfGroupNumber(yGroup, y);
-  WriteDxfLine(zLine);
+// A point's groups: " 10", " 20" and " 30" with z 0 (`first` 1 gives 11, 21, 31 and so on).
+void WritePoint(DxfOut& out, int first, double x, double y) {
+  static const char kGroups[4][3][4] = {{" 10", " 20", " 30"}, {" 11", " 21", " 31"}, {" 12", " 22", " 32"},
+                                        {" 13", " 23", " 33"}};
+  const char (&g)[3][4] = kGroups[first];
+  out.Group(g[0], 3, x).Group(g[1], 3, y);
+  out.Bytes(g[2], 3).Put("\r\n0.0\r\n");
+}
+
+// A point's x and y groups alone (a hatch edge): " 10", " 20" (`first` 1: " 11", " 21").
+void WriteEdgePoint(DxfOut& out, int first, double x, double y) {
+  if (first) out.Group(" 11", x).Group(" 21", y);
+  else out.Group(" 10", x).Group(" 20", y);
 }
 
 bool Near(const DrawPoint& a, const DrawPoint& b, double within) {
@@ -132,13 +140,17 @@ PatternChoice ChoosePattern(DxfFillStyle& f) {
 // One line of a pattern definition: angle, base point, offset and its dashes, as fixed texts.
 void PatternLine(const char* angle, const char* baseX, const char* baseY, const char* offX, const char* offY,
                  std::initializer_list<const char*> dashes) {
-  WriteDxfFormat(" 53\r\n%s\r\n 43\r\n%s\r\n 44\r\n%s\r\n 45\r\n%s\r\n 46\r\n%s\r\n 79\r\n     %i\r\n", angle, baseX, baseY,
-                 offX, offY, static_cast<int>(dashes.size()));
-  for (const char* dash : dashes) WriteDxfFormat(" 49\r\n%s\r\n", dash);
+  DxfOut out;
+  out.Put(" 53\r\n").Text(angle).Put("\r\n 43\r\n").Text(baseX).Put("\r\n 44\r\n").Text(baseY);
+  out.Put("\r\n 45\r\n").Text(offX).Put("\r\n 46\r\n").Text(offY).Put("\r\n 79\r\n     ");
+  out.Int(static_cast<int>(dashes.size())).Put("\r\n");
+  for (const char* dash : dashes) out.Put(" 49\r\n").Text(dash).Put("\r\n");
 }
 
 void PatternHead(const char* angle, const char* scale, int lines) {
-  WriteDxfFormat(" 52\r\n%s\r\n 41\r\n%s\r\n 77\r\n     0\r\n 78\r\n     %i\r\n", angle, scale, lines);
+  DxfOut out;
+  out.Put(" 52\r\n").Text(angle).Put("\r\n 41\r\n").Text(scale).Put("\r\n 77\r\n     0\r\n 78\r\n     ");
+  out.Int(lines).Put("\r\n");
 }
 
 const char* AngleText(int degrees) {
@@ -219,13 +231,14 @@ int FillColour(const DxfFillStyle& f) { return f.kind == 3 ? 250 : Colour(f.pen)
 // A SOLID of three or four corners, in the DXF order 1, 2, last, 3.
 void WriteSolid(int kind, int colour, const DrawPoint& a, const DrawPoint& b, const DrawPoint& c, const DrawPoint& last) {
   DxfWriterState& w = Dxf();
-  WriteDxfFormat("  0\r\nSOLID\r\n  8\r\n%s\r\n", DxfLayerName(w.currentLayer));
-  if (w.DxfR14) WriteDxfFormat("  5\r\n%x\r\n100\r\nAcDbEntity\r\n100\r\nAcDbTrace\r\n", NextDxfHandle());
-  WritePoint(" 10", " 20", " 30\r\n0.0\r\n", X(a.x), Y(a.y));
-  WritePoint(" 11", " 21", " 31\r\n0.0\r\n", X(b.x), Y(b.y));
-  WritePoint(" 12", " 22", " 32\r\n0.0\r\n", X(last.x), Y(last.y));
-  WritePoint(" 13", " 23", " 33\r\n0.0\r\n", X(c.x), Y(c.y));
-  WriteDxfFormat("  6\r\nL%1i\r\n 62\r\n%i\r\n", LineType(kind), colour);
+  DxfOut out;
+  out.Put("  0\r\nSOLID\r\n  8\r\n").Text(DxfLayerName(w.currentLayer)).Put("\r\n");
+  if (w.DxfR14) out.Handle().Put("100\r\nAcDbEntity\r\n100\r\nAcDbTrace\r\n");
+  WritePoint(out, 0, X(a.x), Y(a.y));
+  WritePoint(out, 1, X(b.x), Y(b.y));
+  WritePoint(out, 2, X(last.x), Y(last.y));
+  WritePoint(out, 3, X(c.x), Y(c.y));
+  out.Put("  6\r\nL").Int(LineType(kind)).Put("\r\n 62\r\n").Int(colour).Put("\r\n");
   ++w.counts.solid;
 }
 
@@ -236,33 +249,47 @@ void WriteSolidFan(const DxfFillStyle& fill, int count, const DrawPoint* v) {
   for (int i = 1; i + 1 < count; ++i) WriteSolid(fill.kind, colour, v[0], v[i], v[i + 1], v[i + 1]);
 }
 
+// The HATCH's head up to its boundary path's edge count: layer, handle, colour, the pattern's name.
+PatternChoice WriteHatchHead(DxfOut& out, DxfFillStyle& fill, int edges) {
+  DxfWriterState& w = Dxf();
+  const PatternChoice p = ChoosePattern(fill);
+  out.Put("  0\r\nHATCH\r\n  8\r\n").Text(DxfLayerName(w.currentLayer)).Put("\r\n");
+  out.Handle().Put("100\r\nAcDbEntity\r\n100\r\nAcDbHatch\r\n");
+  out.Put("62\r\n").Int(FillColour(fill)).Put("\r\n");
+  out.Put(" 10\r\n0.0\r\n 20\r\n0.0\r\n 30\r\n0.0\r\n210\r\n0.0\r\n220\r\n0.0\r\n230\r\n1.0\r\n");
+  if (p.pattern == Pattern::Solid) out.Put("  2\r\nSOLID\r\n 70\r\n   1\r\n");
+  else out.Put("  2\r\n").Text(p.name).Put("\r\n 70\r\n   0\r\n");
+  out.Put(" 71\r\n   0\r\n 91\r\n   1\r\n 92\r\n   1\r\n 93\r\n   ").Int(edges).Put("\r\n");
+  return p;
+}
+
+// The HATCH after its edges: no source objects, the style, the pattern's definition, one seed point.
+void WriteHatchTail(DxfOut& out, const PatternChoice& p, int code) {
+  out.Put(" 97\r\n   0\r\n 75\r\n   0\r\n 76\r\n   1\r\n");
+  WritePatternDefinition(p, code);
+  out.Put(" 98\r\n   1\r\n 10\r\n0.0\r\n 20\r\n0.0\r\n");
+  ++Dxf().counts.hatch;
+}
+
 void WriteDxfHatch(DxfFillStyle& fill, int count, const DrawPoint* v) {
   DxfWriterState& w = Dxf();
   if (!w.DxfR14) {
     WriteSolidFan(fill, count, v);
     return;
   }
-  const PatternChoice p = ChoosePattern(fill);
-  WriteDxfFormat("  0\r\nHATCH\r\n  8\r\n%s\r\n", DxfLayerName(w.currentLayer));
-  WriteDxfFormat("  5\r\n%x\r\n100\r\nAcDbEntity\r\n100\r\nAcDbHatch\r\n", NextDxfHandle());
-  WriteDxfFormat("62\r\n%i\r\n", FillColour(fill));
-  WriteDxfLine(" 10\r\n0.0\r\n 20\r\n0.0\r\n 30\r\n0.0\r\n210\r\n0.0\r\n220\r\n0.0\r\n230\r\n1.0\r\n");
-  if (p.pattern == Pattern::Solid) WriteDxfLine("  2\r\nSOLID\r\n 70\r\n   1\r\n");
-  else WriteDxfFormat("  2\r\n%s\r\n 70\r\n   0\r\n", p.name);
   // The boundary's edges, closed from the last corner back to the first where the figure is open.
   const bool open = !Near(v[0], v[count - 1], 0.01);
-  WriteDxfFormat(" 71\r\n   0\r\n 91\r\n   1\r\n 92\r\n   1\r\n 93\r\n   %i\r\n", count - 1 + (open ? 1 : 0));
-  for (int k = 0; k < count - 1 + (open ? 1 : 0); ++k) {
+  const int edges = count - 1 + (open ? 1 : 0);
+  DxfOut out;
+  const PatternChoice p = WriteHatchHead(out, fill, edges);
+  for (int k = 0; k < edges; ++k) {
     const DrawPoint& from = v[k];
     const DrawPoint& to = v[(k + 1) % count];
-    WriteDxfLine(" 72\r\n   1\r\n");
-    WritePoint(" 10", " 20", "", X(from.x), Y(from.y));
-    WritePoint(" 11", " 21", "", X(to.x), Y(to.y));
+    out.Put(" 72\r\n   1\r\n");
+    WriteEdgePoint(out, 0, X(from.x), Y(from.y));
+    WriteEdgePoint(out, 1, X(to.x), Y(to.y));
   }
-  WriteDxfLine(" 97\r\n   0\r\n 75\r\n   0\r\n 76\r\n   1\r\n");
-  WritePatternDefinition(p, fill.code);
-  WriteDxfLine(" 98\r\n   1\r\n 10\r\n0.0\r\n 20\r\n0.0\r\n");
-  ++w.counts.hatch;
+  WriteHatchTail(out, p, fill.code);
 }
 
 }  // namespace
@@ -277,27 +304,29 @@ void WriteDxfPolyline(int hostLayer, const LineStyleData& style, const double* w
   }
   count = std::min<int>(count, DC_MAX_LINE_POINTS);
   const char* layer = DxfLayerName(hostLayer);
-  const int32_t handle = w.DxfNextPolylineHandle;
-  WriteDxfLine("  0\r\nPOLYLINE\r\n");
-  if (w.DxfR14) WriteDxfFormat("  5\r\n%x\r\n  100\r\nAcDbEntity\r\n", handle);
-  WriteDxfFormat("  8\r\n%s\r\n 66\r\n1\r\n", layer);
-  WriteStyleLines(style);
-  if (w.DxfR14) WriteDxfLine("  100\r\nAcDb2dPolyline\r\n");
-  WriteDxfLine(" 10\r\n0.0\r\n 20\r\n0.0\r\n 30\r\n0.0\r\n");
-  WriteWidths(widths ? widths[style.LineWidht & 7] : 0);
+  const size_t layerLength = strlen(layer);
+  const uint32_t handle = static_cast<uint32_t>(w.DxfNextPolylineHandle);
+  DxfOut out;
+  out.Put("  0\r\nPOLYLINE\r\n");
+  if (w.DxfR14) out.Put("  5\r\n").Hex(handle).Put("\r\n  100\r\nAcDbEntity\r\n");
+  out.Put("  8\r\n").Bytes(layer, layerLength).Put("\r\n 66\r\n1\r\n");
+  WriteStyleLines(out, style);
+  if (w.DxfR14) out.Put("  100\r\nAcDb2dPolyline\r\n");
+  out.Put(" 10\r\n0.0\r\n 20\r\n0.0\r\n 30\r\n0.0\r\n");
+  WriteWidths(out, widths ? widths[style.LineWidht & 7] : 0);
   for (int i = 0; i < count; ++i) {
-    WriteDxfLine("  0\r\nVERTEX\r\n");
-    if (w.DxfR14) WriteDxfFormat("  5\r\n%x\r\n  330\r\n%x\r\n  100\r\nAcDbEntity\r\n", NextDxfHandle(), handle);
-    WriteDxfFormat("  8\r\n%s\r\n", layer);
-    if (w.DxfR14) WriteDxfLine("  100\r\nAcDbVertex\r\n  100\r\nAcDb2dVertex\r\n");
-    WritePoint(" 10", " 20", " 30\r\n0.0\r\n", X(points[i].x), Y(points[i].y));
+    out.Put("  0\r\nVERTEX\r\n");
+    if (w.DxfR14) out.Handle().Put("  330\r\n").Hex(handle).Put("\r\n  100\r\nAcDbEntity\r\n");
+    out.Put("  8\r\n").Bytes(layer, layerLength).Put("\r\n");
+    if (w.DxfR14) out.Put("  100\r\nAcDbVertex\r\n  100\r\nAcDb2dVertex\r\n");
+    WritePoint(out, 0, X(points[i].x), Y(points[i].y));
   }
-  WriteDxfLine("  0\r\nSEQEND\r\n");
+  out.Put("  0\r\nSEQEND\r\n");
   if (w.DxfR14) {
-    WriteDxfFormat("  5\r\n%x\r\n  330\r\n%x\r\n  100\r\nAcDbEntity\r\n", NextDxfHandle(), handle);
+    out.Handle().Put("  330\r\n").Hex(handle).Put("\r\n  100\r\nAcDbEntity\r\n");
     w.DxfNextPolylineHandle += 4;
   }
-  WriteDxfFormat("  8\r\n%s\r\n", layer);
+  out.Put("  8\r\n").Bytes(layer, layerLength).Put("\r\n");
   ++w.counts.polyline;
 }
 
@@ -323,19 +352,21 @@ void WriteDxfArc(int hostLayer, const LineStyleData& style, const double* widths
     // Equal angles compare equal also where one of them is held in extended precision.
     if (a1 <= a0 + 1e-9) a1 += 360;
     const bool circle = fabs(a1 - a0 - 360) < 1;
-    WriteDxfFormat("  0\r\n%s\r\n  8\r\n%s\r\n", circle ? "CIRCLE" : "ARC", layer);
-    if (w.DxfR14) WriteDxfFormat("  100\r\nAcDbEntity\r\n  100\r\nAcDbCircle\r\n  5\r\n%x\r\n", NextDxfHandle());
-    if (w.DxfWithWidths) WriteDxfNumber(" 39\r\n%16.14f\r\n", width);
-    WriteStyleLines(style);
-    WritePoint(" 10", " 20", " 30\r\n0.0\r\n", cx, cy);
-    WriteDxfNumber(" 40\r\n%16.14f\r\n", r);
+    DxfOut out;
+    if (circle) out.Put("  0\r\nCIRCLE\r\n  8\r\n");
+    else out.Put("  0\r\nARC\r\n  8\r\n");
+    out.Text(layer).Put("\r\n");
+    if (w.DxfR14) out.Put("  100\r\nAcDbEntity\r\n  100\r\nAcDbCircle\r\n").Handle();
+    if (w.DxfWithWidths) out.Group(" 39", width);
+    WriteStyleLines(out, style);
+    WritePoint(out, 0, cx, cy);
+    out.Group(" 40", r);
     if (circle) {
       ++w.counts.circle;
       return;
     }
-    if (w.DxfR14) WriteDxfLine("100\r\nAcDbArc\r\n");
-    WriteDxfNumber(" 50\r\n%16.14f\r\n", a0);
-    WriteDxfNumber(" 51\r\n%16.14f\r\n", a1);
+    if (w.DxfR14) out.Put("100\r\nAcDbArc\r\n");
+    out.Group(" 50", a0).Group(" 51", a1);
     ++w.counts.arc;
     return;
   }
@@ -344,15 +375,15 @@ void WriteDxfArc(int hostLayer, const LineStyleData& style, const double* widths
   const double t0 = atan2((ys - cy) * wd / ht, xs - cx);
   double t1 = atan2((ye - cy) * wd / ht, xe - cx);
   if (t1 <= t0 + 1e-12) t1 += 6.28318;
-  WriteDxfFormat("  0\r\nPOLYLINE\r\n  8\r\n%s\r\n 66\r\n1\r\n", layer);
-  if (w.DxfR14) WriteDxfFormat("  100\r\nAcDbEntity\r\n100\r\nAcDb2dPolyline\r\n5\r\n%x\r\n", NextDxfHandle());
-  WriteWidths(width);
-  WriteStyleLines(style);
+  DxfOut out;
+  out.Put("  0\r\nPOLYLINE\r\n  8\r\n").Text(layer).Put("\r\n 66\r\n1\r\n");
+  if (w.DxfR14) out.Put("  100\r\nAcDbEntity\r\n100\r\nAcDb2dPolyline\r\n5\r\n").Hex(NextDxfHandle()).Put("\r\n");
+  WriteWidths(out, width);
+  WriteStyleLines(out, style);
   auto vertex = [&](double t) {
-    WriteDxfFormat("  0\r\nVERTEX\r\n  8\r\n%s\r\n", layer);
-    if (w.DxfR14)
-      WriteDxfFormat("  5\r\n%x\r\n100\r\nAcDbEntity\r\n100\r\nAcDbVertex\r\n100\r\nAcDb2dVertex\r\n", NextDxfHandle());
-    WritePoint(" 10", " 20", " 30\r\n0.0\r\n", cx + a * cos(t), cy + b * sin(t));
+    out.Put("  0\r\nVERTEX\r\n  8\r\n").Text(layer).Put("\r\n");
+    if (w.DxfR14) out.Handle().Put("100\r\nAcDbEntity\r\n100\r\nAcDbVertex\r\n100\r\nAcDb2dVertex\r\n");
+    WritePoint(out, 0, cx + a * cos(t), cy + b * sin(t));
   };
   for (int k = 0;; ++k) {
     const double t = t0 + k * kEllipseStep;
@@ -360,8 +391,8 @@ void WriteDxfArc(int hostLayer, const LineStyleData& style, const double* widths
     vertex(t);
   }
   vertex(t1);
-  WriteDxfFormat("  0\r\nSEQEND\r\n  8\r\n%s\r\n", layer);
-  if (w.DxfR14) WriteDxfFormat("  100\r\nAcDbEntity\r\n  5\r\n%x\r\n", NextDxfHandle());
+  out.Put("  0\r\nSEQEND\r\n  8\r\n").Text(layer).Put("\r\n");
+  if (w.DxfR14) out.Put("  100\r\nAcDbEntity\r\n").Handle();
   ++w.counts.polyline;
 }
 
@@ -384,12 +415,54 @@ void WriteDxfFilledArea(int hostLayer, DxfFillStyle& fill, int count, const Draw
   WriteSolid(fill.kind, FillColour(fill), points[0], points[1], points[2], points[count - 1]);
 }
 
+bool WriteDxfFilledCircle(int hostLayer, DxfFillStyle& fill, const DxfArcGeometry& arc) {
+  DxfWriterState& w = Dxf();
+  if (!Writing()) return false;
+  // A circle as the arc records tell one: a round box, the start and the end alike.
+  const double wd = fabs(arc.corner2.x - arc.corner1.x) * w.scale;
+  const double ht = fabs(arc.corner2.y - arc.corner1.y) * w.scale;
+  if (wd == 0 || ht == 0 || fabs((wd - ht) / (wd + ht)) > 0.005) return false;
+  const double cx = (arc.corner1.x + arc.corner2.x) / 2 * w.scale + w.offsetX;
+  const double cy = (arc.corner1.y + arc.corner2.y) / 2 * w.scale + w.offsetY;
+  const double a0 = atan2(Y(arc.start.y) - cy, X(arc.start.x) - cx) * 180 / 3.14159;
+  double a1 = atan2(Y(arc.end.y) - cy, X(arc.end.x) - cx) * 180 / 3.14159;
+  if (a1 <= a0 + 1e-9) a1 += 360;
+  if (fabs(a1 - a0 - 360) >= 1) return false;
+  SetDxfLayer(hostLayer);
+  const double r = (wd + ht) / 4;
+  DxfOut out;
+  if (!w.DxfR14) {
+    // Release 12 has no HATCH: the disc as a closed polyline of two half circles (bulge 1) whose
+    // width is the radius, round its middle circle of half the radius.
+    // Line type and colour as the triangles of a filled figure take them.
+    const char* layer = DxfLayerName(hostLayer);
+    out.Put("  0\r\nPOLYLINE\r\n  8\r\n").Text(layer).Put("\r\n 66\r\n1\r\n");
+    out.Put("  6\r\nL").Int(LineType(fill.kind)).Put("\r\n 62\r\n").Int(FillColour(fill)).Put("\r\n");
+    out.Put(" 10\r\n0.0\r\n 20\r\n0.0\r\n 30\r\n0.0\r\n 70\r\n1\r\n").Group(" 40", r).Group(" 41", r);
+    for (double x : {cx - r / 2, cx + r / 2}) {
+      out.Put("  0\r\nVERTEX\r\n  8\r\n").Text(layer).Put("\r\n");
+      WritePoint(out, 0, x, cy);
+      out.Put(" 42\r\n1.0\r\n");
+    }
+    out.Put("  0\r\nSEQEND\r\n  8\r\n").Text(layer).Put("\r\n");
+    ++w.counts.polyline;
+    return true;
+  }
+  // One circular arc edge, counter-clockwise all the way round.
+  const PatternChoice p = WriteHatchHead(out, fill, 1);
+  out.Put(" 72\r\n   2\r\n").Group(" 10", cx).Group(" 20", cy).Group(" 40", r);
+  out.Put(" 50\r\n0.0\r\n 51\r\n360.0\r\n 73\r\n   1\r\n");
+  WriteHatchTail(out, p, fill.code);
+  return true;
+}
+
 void WriteDxfPoint(int hostLayer, const DrawPoint& point) {
   DxfWriterState& w = Dxf();
   if (!Writing()) return;
-  WriteDxfFormat("  0\r\nPOINT\r\n  8\r\n%s\r\n", DxfLayerName(hostLayer));
-  if (w.DxfR14) WriteDxfFormat("  100\r\nAcDbEntity\r\n  100\r\nAcDbPoint\r\n  5\r\n%x\r\n", NextDxfHandle());
-  WritePoint(" 10", " 20", " 30\r\n0.0\r\n", X(point.x), Y(point.y));
+  DxfOut out;
+  out.Put("  0\r\nPOINT\r\n  8\r\n").Text(DxfLayerName(hostLayer)).Put("\r\n");
+  if (w.DxfR14) out.Put("  100\r\nAcDbEntity\r\n  100\r\nAcDbPoint\r\n").Handle();
+  WritePoint(out, 0, X(point.x), Y(point.y));
   ++w.counts.point;
 }
 
@@ -467,21 +540,21 @@ void WriteDxfText(int hostLayer, const TextStyleData& style, const DrawPoint& at
   const double x = px + dx * cos(theta) - dy * sin(theta);
   const double y = py + dx * sin(theta) + dy * cos(theta);
   const char* layer = DxfLayerName(hostLayer);
+  DxfOut out;
   if (w.DxfR14)
-    WriteDxfFormat("  0\r\nTEXT\r\n  5\r\n%x\r\n100\r\nAcDbEntity\r\n  8\r\n%s\r\n100\r\nAcDbText\r\n", NextDxfHandle(), layer);
+    out.Put("  0\r\nTEXT\r\n").Handle().Put("100\r\nAcDbEntity\r\n  8\r\n").Text(layer).Put("\r\n100\r\nAcDbText\r\n");
   else
-    WriteDxfFormat("  0\r\nTEXT\r\n  8\r\n%s\r\n", layer);
-  WritePoint(" 10", " 20", " 30\r\n0.0\r\n", x, y);
-  WriteDxfNumber(" 40\r\n%16.14f\r\n", hf - d);
-  WriteDxfFormat("  1\r\n%s\r\n", bytes);
-  WriteDxfNumber(" 50\r\n%16.14f\r\n", angle);
-  WriteDxfNumber(" 41\r\n%16.14f\r\n", hf != 0 ? cw / hf : 1.0);
-  WriteDxfFormat(" 72\r\n%i\r\n 62\r\n%i\r\n", 0, Colour(style.TextColor));
+    out.Put("  0\r\nTEXT\r\n  8\r\n").Text(layer).Put("\r\n");
+  WritePoint(out, 0, x, y);
+  out.Group(" 40", hf - d);
+  out.Put("  1\r\n").Text(bytes).Put("\r\n");
+  out.Group(" 50", angle).Group(" 41", hf != 0 ? cw / hf : 1.0);
+  out.Put(" 72\r\n0\r\n 62\r\n").Int(Colour(style.TextColor)).Put("\r\n");
   if (w.DxfR14) {
-    WritePoint(" 11", " 21", " 31\r\n0.0\r\n", x, y);
-    WriteDxfFormat("  7\r\nZarvoTextStyle-%i\r\n100\r\nAcDbText\r\n 73\r\n1\r\n", slot);
+    WritePoint(out, 1, x, y);
+    out.Put("  7\r\nZarvoTextStyle-").Int(slot).Put("\r\n100\r\nAcDbText\r\n 73\r\n1\r\n");
   } else {
-    WritePoint(" 11", " 21", " 31\r\n0.0\r\n", px, py);
+    WritePoint(out, 1, px, py);
   }
   ++w.counts.text;
 }

@@ -27,6 +27,11 @@ void WriteDxfPolyline(int hostLayer, const LineStyleData& style, const double* w
                       const DrawPoint* points);
 void WriteDxfArc(int hostLayer, const LineStyleData& style, const double* widths, const DxfArcGeometry& arc);
 void WriteDxfFilledArea(int hostLayer, DxfFillStyle& fill, int count, const DrawPoint* points);
+// A filled full circle (a dot: the arc geometry's box round, its start and end alike): in release
+// 14 a HATCH whose boundary is one circular arc edge, in release 12 (no HATCH there) a closed
+// polyline of two half circles as wide as the radius. False, writing nothing, for any other
+// figure: the caller writes the outline's polygon.
+bool WriteDxfFilledCircle(int hostLayer, DxfFillStyle& fill, const DxfArcGeometry& arc);
 void WriteDxfPoint(int hostLayer, const DrawPoint& point);
 void WriteDxfText(int hostLayer, const TextStyleData& style, const DrawPoint& at, int length, const char* text);
 

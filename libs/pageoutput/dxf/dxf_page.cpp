@@ -65,13 +65,26 @@ void ConvertFigure(int type) {
   }
 }
 
+// Whether a record of the type can give a polyline: the counting pass converts only these (the
+// others count nothing and are converted by the writing pass alone).
+bool Counted(int type) {
+  switch (type) {
+    case DC_REC_LINE:
+    case DC_REC_ARC:
+    case DC_REC_ELLIPSE:
+    case DC_REC_POINT:
+    case DC_REC_SYMBOL: return true;
+    default: return false;
+  }
+}
+
 // A walk of the sheet's records (filter 252) into ConvertDxfRecord.
 void WalkSheet() {
+  const bool counting = Dxf().DxfCountOnly != 0;
   set_draw_maszk(1);
   rewind_record();
   for (int type = next_record(DC_WALK_ALL, 1); type != 0; type = next_record(DC_WALK_ALL, 1)) {
-    if (!record_data_read(type)) continue;
-    ConvertDxfRecord(type);
+    if ((!counting || Counted(type)) && record_data_read(type)) ConvertDxfRecord(type);
     ShowDxfProgress();
   }
 }
@@ -172,7 +185,7 @@ void WriteDxfArcRecord() {
 
 void WriteDxfFilledRecord() {
   DrawingSettingsBlock* s = Settings();
-  if (!s) return;
+  if (!s || Dxf().DxfCountOnly) return;
   BrushStyleData& brush = s->elementFillStyle.brush;
   DxfFillStyle fill = {brush.BrushStyle, brush.BrushColor, brush.BrushType};
   WriteDxfFilledArea(Dxf().currentLayer, fill, std::min<int>(s->elementPointCount, DC_MAX_LINE_POINTS),
@@ -183,7 +196,16 @@ void WriteDxfFilledRecord() {
 
 void WriteDxfFilledArcRecord() {
   DrawingSettingsBlock* s = Settings();
-  if (!s) return;
+  if (!s || Dxf().DxfCountOnly) return;  // a fill counts nothing
+  // A dot: its circle as the hatch's one boundary edge.
+  BrushStyleData& brush = s->elementFillStyle.brush;
+  DxfFillStyle fill = {brush.BrushStyle, brush.BrushColor, brush.BrushType};
+  const DxfArcGeometry arc = {s->elementArc[0], s->elementArc[1], s->elementArc[2], s->elementArc[3]};
+  if (WriteDxfFilledCircle(Dxf().currentLayer, fill, arc)) {
+    brush.BrushStyle = fill.kind;
+    brush.BrushType = fill.code;
+    return;
+  }
   if (MadeLineFromArc(1, s->elementArcFillMode, 0) <= 0) return;
   // The outline closed where it came back open.
   const int n = s->elementPointCount;
@@ -217,7 +239,7 @@ void WriteDxfSymbolRecord() {
 
 void WriteDxfTextRecord() {
   DrawingSettingsBlock* s = Settings();
-  if (!s) return;
+  if (!s || Dxf().DxfCountOnly) return;  // a text counts nothing
   const TextStyleData style = s->elementTextStyle;
   const int length = std::min<int>(std::max<int>(s->elementTextLength, 0), DC_MAX_TEXT_LENGTH);
   double angle = style.TextDirection;

@@ -10,6 +10,7 @@
 #include <string.h>
 
 #include <algorithm>
+#include <charconv>
 #include <string>
 
 #include "common/base/atomic_file.h"
@@ -84,27 +85,23 @@ const Palette& ThePalette() {
 // The lines gathered since the last block into the file.
 void FlushDxfBlock(DxfWriterState& w) {
   if (w.blockFill && w.file && !w.failed && !w.file->Write(w.block, w.blockFill)) w.failed = true;
+  w.flushed += w.blockFill;
   w.blockFill = 0;
 }
 
+// The file position of what is written next.
+uint32_t WrittenSoFar(const DxfWriterState& w) { return w.flushed + w.blockFill; }
+
 // The template reader: 16384-byte blocks; a byte above 127 or the end of the file ends it.
-int ReadTemplateChar(DxfWriterState& w) {
-  if (w.readEnded) return -1;
-  if (w.readPosition >= w.readCount) {
-    DWORD got = 0;
-    if (!ReadFile(w.templateFile, w.readBuffer, sizeof w.readBuffer, &got, nullptr) || got == 0) {
-      w.readEnded = true;
-      return -1;
-    }
-    w.readCount = static_cast<int>(got);
-    w.readPosition = 0;
-  }
-  const uint8_t c = w.readBuffer[w.readPosition++];
-  if (c > 127) {
+bool RefillTemplate(DxfWriterState& w) {
+  DWORD got = 0;
+  if (w.readEnded || !ReadFile(w.templateFile, w.readBuffer, sizeof w.readBuffer, &got, nullptr) || got == 0) {
     w.readEnded = true;
-    return -1;
+    return false;
   }
-  return c;
+  w.readCount = static_cast<int>(got);
+  w.readPosition = 0;
+  return true;
 }
 
 void ResetTemplateReader(DxfWriterState& w) {
@@ -112,20 +109,73 @@ void ResetTemplateReader(DxfWriterState& w) {
   w.readEnded = false;
 }
 
-// One template line into `line` (at most 256 characters; CR and form feed dropped; the character
-// after the 256th is dropped and what follows becomes the next line). False at the end.
-bool ReadTemplateLine(DxfWriterState& w, char* line) {
+// The rest of the open template: 16384-byte reads up to its end or its first byte above 127.
+void ReadTemplateWhole(DxfWriterState& w, std::string& bytes) {
+  bytes.clear();
+  while (RefillTemplate(w)) {
+    const uint8_t* const block = w.readBuffer;
+    // Four bytes at a time while none of them is above 127.
+    int n = 0;
+    for (uint32_t word; n + 4 <= w.readCount && (memcpy(&word, block + n, 4), !(word & 0x80808080u));) n += 4;
+    while (n < w.readCount && block[n] <= 127) ++n;
+    bytes.append(reinterpret_cast<const char*>(block), static_cast<size_t>(n));
+    if (n < w.readCount) {
+      w.readEnded = true;
+      break;
+    }
+  }
+}
+
+// One template line from `at` into `line` (at most 256 characters; CR and form feed dropped; the
+// character after the 256th is dropped and what follows becomes the next line). False at the end.
+bool NextTemplateLine(const std::string& bytes, size_t& at, char* line) {
+  if (at >= bytes.size()) return false;
   int n = 0;
-  int c = ReadTemplateChar(w);
-  if (c < 0) return false;
-  for (; c >= 0; c = ReadTemplateChar(w)) {
-    if (c == '\n') break;
+  while (at < bytes.size()) {
+    const char c = bytes[at++];
     if (c == '\r' || c == '\f') continue;
-    if (n == kDxfTemplateLine) break;  // this character is dropped
-    line[n++] = static_cast<char>(c);
+    if (c == '\n' || n == kDxfTemplateLine) break;  // the 257th character is dropped
+    line[n++] = c;
   }
   line[n] = 0;
   return true;
+}
+
+DxfTemplatePieceKind PlaceholderKind(const char* line) {
+  using Kind = DxfTemplatePieceKind;
+  if (line[0] != '#') return Kind::Plain;
+  if (MatchTemplateKeyword(line, "#EXT_LIM")) return Kind::Extents;
+  if (MatchTemplateKeyword(line, "#LAYER_LIST")) return Kind::Layers;
+  if (MatchTemplateKeyword(line, "#FONTSYLE_LIST ")) return Kind::Styles;
+  if (MatchTemplateKeyword(line, "#HEADER_CLOSE")) return Kind::Close;
+  if (MatchTemplateKeyword(line, "#NYUJT ")) return Kind::Scaled;
+  if (MatchTemplateKeyword(line, "#VIEWPORTSET ")) return Kind::Viewport;
+  if (MatchTemplateKeyword(line, kHandseedLine)) return Kind::Handseed;
+  return Kind::Plain;
+}
+
+// The open template read whole and parsed into `parsed`, unless its bytes are those parsed last.
+// `placeholders` false: every line is plain (the end template).
+const std::vector<DxfTemplatePiece>& ReadTemplatePieces(DxfWriterState& w, DxfParsedTemplate& parsed,
+                                                        bool placeholders) {
+  ReadTemplateWhole(w, w.templateBytes);
+  if (w.templateBytes == parsed.bytes && !parsed.pieces.empty()) return parsed.pieces;
+  parsed.bytes.swap(w.templateBytes);
+  parsed.pieces.clear();
+  char line[kDxfTemplateLine + 1];
+  size_t at = 0;
+  while (NextTemplateLine(parsed.bytes, at, line)) {
+    const DxfTemplatePieceKind kind = placeholders ? PlaceholderKind(line) : DxfTemplatePieceKind::Plain;
+    if (kind == DxfTemplatePieceKind::Plain) {
+      if (parsed.pieces.empty() || parsed.pieces.back().kind != DxfTemplatePieceKind::Plain)
+        parsed.pieces.push_back({kind, std::string()});
+      parsed.pieces.back().text.append(line).append("\r\n");
+      continue;
+    }
+    parsed.pieces.push_back({kind, line});
+    if (kind == DxfTemplatePieceKind::Close) break;  // the rest of the template is not used
+  }
+  return parsed.pieces;
 }
 
 bool OpenTemplate(DxfWriterState& w, const char* path) {
@@ -367,56 +417,170 @@ void TrimDxfNumber(char* text) {
 
 namespace {
 
-// "%16.14f" of a value below 10000 with its trailing zeros removed, without printf: the value in
-// units of 1e-14 as an integer (the extended-precision product is within 0.06 of the exact one),
-// left to printf where that lies too near a half to round alike. False when not done.
-bool FormatFixedFast(double value, char* out) {
-  if (!(fabs(value) < 1e4)) return false;
-  const long double scaled = fabsl(static_cast<long double>(value)) * 1e14L;
-  const uint64_t whole = static_cast<uint64_t>(scaled);
-  const long double rest = scaled - static_cast<long double>(whole);
-  if (rest > 0.4L && rest < 0.6L) return false;
-  const uint64_t units = whole + (rest >= 0.5L ? 1 : 0);
-  // Below 1e18: the integer part and the two halves of the fraction each fit 32 bits.
-  const uint64_t high = units / 10000000ULL;
-  uint32_t low = static_cast<uint32_t>(units - high * 10000000ULL);
-  uint32_t integer = static_cast<uint32_t>(high / 10000000ULL);
-  uint32_t middle = static_cast<uint32_t>(high - static_cast<uint64_t>(integer) * 10000000ULL);
-  char* p = out;
-  if (signbit(value)) *p++ = '-';
-  char digits[16];
-  int n = 0;
-  do {
-    digits[n++] = static_cast<char>('0' + integer % 10);
-    integer /= 10;
-  } while (integer);
-  while (n) *p++ = digits[--n];
+// The decimal digit pairs "00" to "99".
+constexpr char kPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839404142434445464748495051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
+
+// The decimal digits of an unsigned value, without leading zeros, written from the last, two at a
+// time.
+inline char* PutDecimal(char* p, uint32_t value) {
+  int n = 1;
+  for (uint32_t v = value; v >= 10; v /= 10) ++n;
+  char* d = p + n;
+  while (value >= 100) {
+    const uint32_t pair = value % 100;
+    value /= 100;
+    d -= 2;
+    d[0] = kPairs[2 * pair];
+    d[1] = kPairs[2 * pair + 1];
+  }
+  if (value >= 10) {
+    d[-2] = kPairs[2 * value];
+    d[-1] = kPairs[2 * value + 1];
+  } else {
+    d[-1] = static_cast<char>('0' + value);
+  }
+  return p + n;
+}
+
+// The seven digits of a value below 10^7, leading zeros kept, in pairs.
+inline void PutSevenDigits(char* d, uint32_t value) {
+  const uint32_t first = value / 100000, rest = value % 100000;
+  const uint32_t second = rest / 1000, last = rest % 1000;
+  const uint32_t third = last / 10;
+  d[0] = kPairs[2 * first];
+  d[1] = kPairs[2 * first + 1];
+  d[2] = kPairs[2 * second];
+  d[3] = kPairs[2 * second + 1];
+  d[4] = kPairs[2 * third];
+  d[5] = kPairs[2 * third + 1];
+  d[6] = static_cast<char>('0' + last % 10);
+}
+
+// The 14 decimals of a fraction given as two runs of 7 digits, its trailing zeros dropped.
+char* PutDecimals(char* p, uint32_t high, uint32_t low) {
+  if (!high && !low) return p;
+  PutSevenDigits(p, high);
+  int last = 7;
+  if (low) {
+    PutSevenDigits(p + 7, low);
+    last = 14;
+  }
+  while (last > 0 && p[last - 1] == '0') --last;
+  return p + last;
+}
+
+// "%16.14f" of a finite value below 2^31 in magnitude, trimmed, exactly as printf rounds (to the
+// nearest, a tie to the even digit). The value is m * 2^e; its fraction f / 2^k becomes the 14
+// decimals round(f * 10^14 / 2^k), with 10^14 = 2^14 * 5^14: the product f * 5^14 is formed exactly
+// in three 32-bit limbs and shifted right by k - 14 with its remainder compared to the half. Null
+// for a value outside that range.
+char* FormatFixedExact(double value, char* p) {
+  uint64_t bits;
+  memcpy(&bits, &value, sizeof bits);
+  const int biased = static_cast<int>(bits >> 52) & 0x7FF;
+  // A whole number from 1 up to 2^31 (the usual coordinate), in 32-bit halves: the value is
+  // m * 2^-k with the 53-bit m (its leading one implied) and 22 <= k <= 52; whole when the low k
+  // bits of m are zero. Its digits and the point.
+  const int k = 1075 - biased;
+  if (k >= 22 && k <= 52) {
+    const uint32_t lo = static_cast<uint32_t>(bits), hi = (static_cast<uint32_t>(bits >> 32) & 0xFFFFFu) | 0x100000u;
+    const bool whole = k < 32 ? (lo << (32 - k)) == 0 : lo == 0 && (k == 32 || (hi << (64 - k)) == 0);
+    if (whole) {
+      if (bits >> 63) *p++ = '-';
+      p = PutDecimal(p, k < 32 ? (hi << (32 - k)) | (lo >> k) : hi >> (k - 32));
+      *p++ = '.';
+      return p;
+    }
+  }
+  if (biased == 0x7FF) return nullptr;
+  uint64_t m = bits & 0xFFFFFFFFFFFFFull;
+  if (biased) m |= 1ull << 52;
+  const int e = (biased ? biased : 1) - 1075;
+  uint32_t integer = 0, high = 0, low = 0;
+  if (m && e >= 0) {
+    if (e > 30 || (m >> (31 - e)) != 0) return nullptr;
+    integer = static_cast<uint32_t>(m << e);
+  } else if (m) {
+    const int k = -e;
+    uint64_t fraction = m;
+    if (k < 64) {
+      if ((m >> k) >> 31) return nullptr;
+      integer = static_cast<uint32_t>(m >> k);
+      fraction = m & ((1ull << k) - 1);
+    }
+    if (fraction) {
+      uint64_t digits = 0;
+      if (k <= 14) {
+        digits = fraction * 6103515625ull << (14 - k);  // exact: below 10^14
+      } else {
+        // 5^14 = 2^32 + 0x6BCC41E9: the product's limbs p2 p1 p0 (below 2^86).
+        const uint32_t fl = static_cast<uint32_t>(fraction), fh = static_cast<uint32_t>(fraction >> 32);
+        const uint64_t lo = static_cast<uint64_t>(fl) * 0x6BCC41E9u;
+        const uint64_t mid = static_cast<uint64_t>(fh) * 0x6BCC41E9u;
+        const uint32_t p0 = static_cast<uint32_t>(lo);
+        uint64_t t = (lo >> 32) + static_cast<uint32_t>(mid) + fl;
+        const uint32_t p1 = static_cast<uint32_t>(t);
+        t = (t >> 32) + (mid >> 32) + fh;
+        const uint64_t hi = (t << 32) | p1;  // the product is hi * 2^32 + p0
+        const int s = k - 14;
+        bool up = false;
+        if (s < 32) {
+          digits = (hi << (32 - s)) | (p0 >> s);
+          const uint32_t rest = p0 & ((1u << s) - 1), half = 1u << (s - 1);
+          up = rest > half || (rest == half && (digits & 1));
+        } else if (s == 32) {
+          digits = hi;
+          up = p0 > 0x80000000u || (p0 == 0x80000000u && (digits & 1));
+        } else if (s < 96) {
+          const int r = s - 32;
+          digits = hi >> r;
+          const uint64_t rest = hi & ((1ull << r) - 1), half = 1ull << (r - 1);
+          up = rest > half || (rest == half && (p0 != 0 || (digits & 1)));
+        }
+        if (up) ++digits;
+      }
+      if (digits >= 100000000000000ull) {
+        ++integer;
+        digits -= 100000000000000ull;
+      }
+      // The two runs of 7 digits: the quotient by 10^7 through a double (exact operands, off by
+      // one at most), then set right by the remainder.
+      uint32_t q = static_cast<uint32_t>(static_cast<double>(digits) / 1e7);
+      int64_t r = static_cast<int64_t>(digits) - static_cast<int64_t>(static_cast<uint64_t>(q) * 10000000u);
+      while (r < 0) --q, r += 10000000;
+      while (r >= 10000000) ++q, r -= 10000000;
+      high = q;
+      low = static_cast<uint32_t>(r);
+    }
+  }
+  if (bits >> 63) *p++ = '-';
+  p = PutDecimal(p, integer);
   *p++ = '.';
-  char decimals[14];
-  for (int i = 13; i >= 7; --i) {
-    decimals[i] = static_cast<char>('0' + low % 10);
-    low /= 10;
-  }
-  for (int i = 6; i >= 0; --i) {
-    decimals[i] = static_cast<char>('0' + middle % 10);
-    middle /= 10;
-  }
-  int last = 14;
-  while (last > 0 && decimals[last - 1] == '0') --last;
-  memcpy(p, decimals, static_cast<size_t>(last));
-  p[last] = 0;
-  return true;
+  return PutDecimals(p, high, low);
 }
 
 }  // namespace
+
+char* FormatDxfValue(double value, char* out) {
+  if (char* end = FormatFixedExact(value, out)) return end;
+  if (isnan(value) || fabs(value) >= 1e20) return nullptr;
+  // Larger values: the shortest exact text of the fixed format, then the same trimming.
+  const std::to_chars_result r = std::to_chars(out, out + 39, value, std::chars_format::fixed, 14);
+  if (r.ec != std::errc()) return nullptr;
+  char* end = r.ptr;
+  while (end[-1] == '0') --end;
+  return end;
+}
 
 void FormatDxfNumber(char* out, const char* format, double value) {
   // The usual case, a group line and the value line: formatted here, the same text as printf's.
   const char* conversion = strstr(format, "%16.14f");
   if (conversion && !strchr(conversion + 7, '%') && !memchr(format, '%', static_cast<size_t>(conversion - format))) {
     char digits[40];
-    if (FormatFixedFast(value, digits)) {
-      const size_t head = static_cast<size_t>(conversion - format), number = strlen(digits), tail = strlen(conversion + 7);
+    if (const char* end = FormatDxfValue(value, digits)) {
+      const size_t head = static_cast<size_t>(conversion - format), number = static_cast<size_t>(end - digits),
+                   tail = strlen(conversion + 7);
       if (head + number + tail < 512) {
         memcpy(out, format, head);
         memcpy(out + head, digits, number);
@@ -461,7 +625,8 @@ void BeginDxfOutput(const char* templateFolder, const char* outputPath, double v
   w.valueFactor = valueFactor;
   w.counts = DxfEntityCounts{};
   w.failed = false;
-  w.written = 0;
+  w.flushed = 0;
+  w.blockFill = 0;
   w.handseedPosition = 0;
   w.handseedLength = 0;
   w.currentLayer = 0;
@@ -520,9 +685,13 @@ void BuildDxfColourMap() {
   const int32_t* colours = s ? s->colourTable : z ? z->colours : nullptr;
   for (int i = 0; i < 32; ++i) {
     const int32_t c = colours ? colours[i] : 0;
-    // The pen colours are Windows colours: red in the lowest byte.
+    // The pen colours are Windows colours: red in the lowest byte. A colour the pen had for the
+    // file before keeps its index (the palette does not change).
+    if (w.penMapValid && w.penColours[i] == c) continue;
     w.penMap[i] = DxfColourIndex(c & 255, (c >> 8) & 255, (c >> 16) & 255);
+    w.penColours[i] = c;
   }
+  w.penMapValid = true;
   ReadFontMap(w);
 }
 
@@ -537,7 +706,7 @@ int WriteDxfHeader() {
   w.DxfNextHandle = kDxfHandleBase + 4 * w.DxfCountedObjects;
   w.handseedPosition = 0;
   w.handseedLength = 0;
-  w.written = 0;
+  w.flushed = 0;
   w.blockFill = 0;
   w.failed = false;
   w.counts = DxfEntityCounts{};
@@ -552,21 +721,22 @@ int WriteDxfHeader() {
     CloseTemplate(w);
     return 0;
   }
-  char line[kDxfTemplateLine + 1];
-  while (ReadTemplateLine(w, line)) {
-    if (MatchTemplateKeyword(line, "#EXT_LIM")) WriteExtents(w);
-    else if (MatchTemplateKeyword(line, "#LAYER_LIST")) WriteLayers(w);
-    else if (MatchTemplateKeyword(line, "#FONTSYLE_LIST ")) {
-      if (w.DxfR14) WriteStyles(w);
-    } else if (MatchTemplateKeyword(line, "#HEADER_CLOSE")) break;
-    else if (MatchTemplateKeyword(line, "#NYUJT ")) WriteScaledValue(w, line);
-    else if (MatchTemplateKeyword(line, "#VIEWPORTSET ")) WriteViewport();
-    else if (MatchTemplateKeyword(line, kHandseedLine)) {
-      w.handseedPosition = w.written;
-      WriteDxfFormat("%s\r\n", line);
-      w.handseedLength = static_cast<int>(w.written - w.handseedPosition) - 2;
-    } else {
-      WriteDxfFormat("%s\r\n", line);
+  for (const DxfTemplatePiece& piece : ReadTemplatePieces(w, w.headerTemplate, true)) {
+    switch (piece.kind) {
+      case DxfTemplatePieceKind::Plain: DxfOut().Bytes(piece.text.data(), piece.text.size()); break;
+      case DxfTemplatePieceKind::Extents: WriteExtents(w); break;
+      case DxfTemplatePieceKind::Layers: WriteLayers(w); break;
+      case DxfTemplatePieceKind::Styles:
+        if (w.DxfR14) WriteStyles(w);
+        break;
+      case DxfTemplatePieceKind::Scaled: WriteScaledValue(w, piece.text.c_str()); break;
+      case DxfTemplatePieceKind::Viewport: WriteViewport(); break;
+      case DxfTemplatePieceKind::Handseed:
+        w.handseedPosition = WrittenSoFar(w);
+        DxfOut().Text(piece.text.c_str()).Put("\r\n");
+        w.handseedLength = static_cast<int>(WrittenSoFar(w) - w.handseedPosition) - 2;
+        break;
+      case DxfTemplatePieceKind::Close: break;
     }
   }
   CloseTemplate(w);
@@ -584,6 +754,12 @@ void PatchDxfHandseed() {
   snprintf(seed, sizeof seed, "%lx\r\n 999\r\n", static_cast<unsigned long>(w.DxfNextHandle + 1));
   // The seed overwrites the start of the placeholder; its rest stays as the comment's value.
   if (static_cast<int>(strlen(seed)) > w.handseedLength) return;
+  // Still in the block: patched there, before the block goes to the file.
+  const uint32_t blockStart = w.flushed;
+  if (w.handseedPosition >= blockStart) {
+    memcpy(w.block + (w.handseedPosition - blockStart), seed, strlen(seed));
+    return;
+  }
   FlushDxfBlock(w);
   HANDLE h = w.file->handle();
   if (SetFilePointer(h, static_cast<LONG>(w.handseedPosition), nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER ||
@@ -604,8 +780,8 @@ int WriteDxfEnd() {
       AbandonDxfOutput();
       return 0;
     }
-    char line[kDxfTemplateLine + 1];
-    while (ReadTemplateLine(w, line)) WriteDxfFormat("%s\r\n", line);
+    for (const DxfTemplatePiece& piece : ReadTemplatePieces(w, w.endTemplate, false))
+      DxfOut().Bytes(piece.text.data(), piece.text.size());
     CloseTemplate(w);
   } else {
     WriteDxfLine("  0\r\nENDSEC\r\n  0\r\nEOF\r\n");
@@ -624,13 +800,108 @@ void AbandonDxfOutput() {
 }
 
 void WriteDxfLine(const char* text) {
-  DxfWriterState& w = Dxf();
-  if (!w.file || w.failed || !text) return;
-  const size_t n = strnlen(text, kDxfLineBuffer);
-  if (w.blockFill + n > sizeof w.block) FlushDxfBlock(w);
-  memcpy(w.block + w.blockFill, text, n);
-  w.blockFill += static_cast<uint32_t>(n);
-  w.written += static_cast<uint32_t>(n);
+  if (text) DxfOut().Bytes(text, strnlen(text, kDxfLineBuffer));
+}
+
+DxfOut& DxfOut::Spill(const char* text, size_t length) {
+  DxfWriterState& w = w_;
+  if (!w.file || w.failed) return *this;
+  FlushDxfBlock(w);
+  if (length > sizeof w.block) {
+    // Longer than the block itself: straight into the file.
+    if (!w.failed && !w.file->Write(text, length)) w.failed = true;
+    w.flushed += static_cast<uint32_t>(length);
+    return *this;
+  }
+  memcpy(w.block, text, length);
+  w.blockFill = static_cast<uint32_t>(length);
+  return *this;
+}
+
+namespace {
+
+// Lower-case hexadecimal digits of a value ("%x") at p; the end.
+char* PutHex(char* p, uint32_t value) {
+  int n = 1;
+  for (uint32_t v = value >> 4; v; v >>= 4) ++n;
+  for (int i = n - 1; i >= 0; --i, value >>= 4) p[i] = "0123456789abcdef"[value & 15];
+  return p + n;
+}
+
+}  // namespace
+
+DxfOut& DxfOut::Hex(uint32_t value) {
+  char digits[8];
+  return Bytes(digits, static_cast<size_t>(PutHex(digits, value) - digits));
+}
+
+DxfOut& DxfOut::Handle() {
+  DxfWriterState& w = w_;
+  const uint32_t handle = static_cast<uint32_t>(w.DxfNextHandle++);
+  if (w.blockFill + 16 > sizeof w.block || !w.file || w.failed) return Put("  5\r\n").Hex(handle).Put("\r\n");
+  // In place: the group line, the digits, the line end.
+  char* p = w.block + w.blockFill;
+  memcpy(p, "  5\r\n", 5);
+  p = PutHex(p + 5, handle);
+  p[0] = '\r';
+  p[1] = '\n';
+  w.blockFill = static_cast<uint32_t>(p + 2 - w.block);
+  return *this;
+}
+
+DxfOut& DxfOut::Int(int32_t value, int width) {
+  char text[24];
+  char* end = text + sizeof text;
+  char* p = end;
+  uint32_t magnitude = value < 0 ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);
+  do {
+    *--p = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude);
+  if (value < 0) *--p = '-';
+  while (end - p < width && p > text) *--p = ' ';
+  return Bytes(p, static_cast<size_t>(end - p));
+}
+
+DxfOut& DxfOut::Number(double value) {
+  DxfWriterState& w = w_;
+  if (w.blockFill + 40 <= sizeof w.block && w.file && !w.failed) {
+    // Formatted in place.
+    const char* end = FormatFixedExact(value, w.block + w.blockFill);
+    if (!end) end = FormatDxfValue(value, w.block + w.blockFill);
+    if (end) {
+      w.blockFill = static_cast<uint32_t>(end - w.block);
+      return *this;
+    }
+  }
+  char text[512];
+  const char* end = FormatDxfValue(value, text);
+  if (!end) {
+    FormatDxfNumber(text, "%16.14f", value);  // "1****", or printf's text of a value that is none
+    end = text + strlen(text);
+  }
+  return Bytes(text, static_cast<size_t>(end - text));
+}
+
+DxfOut& DxfOut::Group(const char* group, size_t length, double value) {
+  DxfWriterState& w = w_;
+  if (length <= 8 && w.blockFill + 64 <= sizeof w.block && w.file && !w.failed) {
+    // The group line, the value and its line end formatted in place at once.
+    char* p = w.block + w.blockFill;
+    for (size_t i = 0; i < length; ++i) p[i] = group[i];
+    p += length;
+    *p++ = '\r';
+    *p++ = '\n';
+    char* end = FormatFixedExact(value, p);
+    if (!end) end = FormatDxfValue(value, p);
+    if (end) {
+      end[0] = '\r';
+      end[1] = '\n';
+      w.blockFill = static_cast<uint32_t>(end + 2 - w.block);
+      return *this;
+    }
+  }
+  return Bytes(group, length).Put("\r\n").Number(value).Put("\r\n");
 }
 
 namespace {
@@ -699,20 +970,7 @@ void WriteDxfFormat(const char* format, ...) {
 }
 
 void WriteDxfGroupNumber(const char* group, double value) {
-  DxfWriterState& w = Dxf();
-  char digits[40];
-  if (!FormatFixedFast(value, digits)) {
-    char format[32];
-    snprintf(format, sizeof format, "%s\r\n%%16.14f\r\n", group);
-    WriteDxfNumber(format, value);
-    return;
-  }
-  const size_t head = strnlen(group, 16), number = strlen(digits);
-  memcpy(w.line, group, head);
-  memcpy(w.line + head, "\r\n", 2);
-  memcpy(w.line + head + 2, digits, number);
-  memcpy(w.line + head + 2 + number, "\r\n", 3);
-  WriteDxfLine(w.line);
+  DxfOut().Bytes(group, strnlen(group, 16)).Put("\r\n").Number(value).Put("\r\n");
 }
 
 void WriteDxfNumber(const char* format, double value) {

@@ -1,5 +1,5 @@
-// The DXF writer: one ASCII DXF file of release 12 or 14 at a time, streamed through one line
-// buffer. The caller begins the output, registers the sheet's layers, counts the polylines it
+// The DXF writer: one ASCII DXF file of release 12 or 14 at a time, gathered in one large output
+// block. The caller begins the output, registers the sheet's layers, counts the polylines it
 // will write (so that their handles can be reserved below the others), builds the colour and font
 // maps, runs the header template, writes the entities (dxf_entities.h), patches the handle seed
 // and ends the file with the end template. The file is written whole or not at all: it goes to
@@ -11,8 +11,11 @@
 #pragma once
 
 #include <stdint.h>
+#include <string.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <windows.h>
 
@@ -26,7 +29,7 @@ namespace pageoutput {
 
 enum {
   kDxfLineBuffer = 5120,
-  kDxfOutputBlock = 65536,
+  kDxfOutputBlock = 1 << 20,
   kDxfTemplateBlock = 16384,
   kDxfTemplateLine = 256,
   kDxfLayerEntries = 256,
@@ -73,6 +76,20 @@ struct DxfEntityCounts {
   int polyline, circle, arc, solid, hatch, point, text;
 };
 
+// A template's lines as the writer expands them: runs of plain lines joined with their line ends,
+// and the placeholder lines (their text kept for those that read it).
+enum class DxfTemplatePieceKind : uint8_t { Plain, Extents, Layers, Styles, Scaled, Viewport, Handseed, Close };
+struct DxfTemplatePiece {
+  DxfTemplatePieceKind kind;
+  std::string text;
+};
+// A template as read (up to its end or its first byte above 127) and the pieces parsed from those
+// bytes; a file whose template has the same bytes takes the pieces as they are.
+struct DxfParsedTemplate {
+  std::string bytes;
+  std::vector<DxfTemplatePiece> pieces;
+};
+
 struct DxfWriterState {
   int32_t DxfR14 = 1;
   int32_t DxfWithWidths = 1;
@@ -87,6 +104,8 @@ struct DxfWriterState {
   int layerCount = 1;                 // the next free entry
   uint8_t layerMap[256] = {};         // host layer -> entry (0 = not registered)
   int32_t penMap[32] = {};            // host pen -> colour index
+  int32_t penColours[32] = {};        // the colours the pen map was built from
+  bool penMapValid = false;
   double widths[8] = {0.1, 0.2, 0.4, 0.6, 0.8, 1.0, 1.5, 2.0};
   DxfFontSlot fontSlots[kDxfFontSlots] = {};
   DxfFontMapEntry fontMap[kDxfFontMapEntries] = {};
@@ -99,9 +118,10 @@ struct DxfWriterState {
   DxfEntityCounts counts = {};
   // The output: the temporary beside the target, its length so far, and the first failure.
   std::unique_ptr<common::AtomicFile> file;
-  uint32_t written = 0;
+  uint32_t flushed = 0;  // the bytes in the file before the block
   bool failed = false;
-  // What is written goes to the file in blocks: the lines since the last block.
+  // What is written goes to the file in blocks: the lines since the last block (a page's file is
+  // mostly one block, its handle seed patched in place before it goes).
   char block[kDxfOutputBlock] = {};
   uint32_t blockFill = 0;
   char line[kDxfLineBuffer] = {};
@@ -113,6 +133,8 @@ struct DxfWriterState {
   uint8_t readBuffer[kDxfTemplateBlock] = {};
   int readCount = 0, readPosition = 0;
   bool readEnded = false;
+  std::string templateBytes;                   // the template being read
+  DxfParsedTemplate headerTemplate, endTemplate;  // the last ones parsed
   // The file-name dialog's current file and folder.
   char fileName[129] = "Brinvexo.Dxf";
   char folder[MAX_PATH] = {};
@@ -132,6 +154,10 @@ int DxfColourIndex(int red, int green, int blue);
 
 // Numbers: the value formatted with "%16.14f" and its trailing zeros removed ("2.", "0.5").
 void TrimDxfNumber(char* text);
+// The trimmed "%16.14f" text of a value into `out` (at least 40 characters), without printf and
+// its locale, byte for byte as printf rounds; the end of the text. Null for a value that has
+// another text (not a number, or a magnitude of 1e20 and more: "1****").
+char* FormatDxfValue(double value, char* out);
 // The text of a number format (a group line and "%16.14f", or the value alone) for the value.
 void FormatDxfNumber(char* out, const char* format, double value);
 bool MatchTemplateKeyword(const char* line, const char* keyword);
@@ -162,6 +188,44 @@ void WriteDxfNumber(const char* format, double value);
 void WriteDxfGroupNumber(const char* group, double value);
 // The next general handle (release 14).
 int32_t NextDxfHandle();
+
+// The record text written straight into the output block, piece by piece, without a format:
+//   DxfOut().Put("  0\r\nPOINT\r\n  8\r\n").Text(layer).Put("\r\n").Group(" 10", x);
+// Nothing is written while no file is open or after a failed write, as with WriteDxfLine.
+class DxfOut {
+ public:
+  DxfOut() : w_(Dxf()) {}
+  template <size_t N>
+  DxfOut& Put(const char (&literal)[N]) {
+    return Bytes(literal, N - 1);
+  }
+  DxfOut& Text(const char* text) { return text ? Bytes(text, strlen(text)) : *this; }
+  DxfOut& Bytes(const char* text, size_t length) {
+    DxfWriterState& w = w_;
+    if (w.blockFill + length > sizeof w.block || !w.file || w.failed) return Spill(text, length);
+    memcpy(w.block + w.blockFill, text, length);
+    w.blockFill += static_cast<uint32_t>(length);
+    return *this;
+  }
+  DxfOut& Hex(uint32_t value);
+  // Decimal, right-aligned in `width` characters ("%3i").
+  DxfOut& Int(int32_t value, int width = 0);
+  // The value's number text alone ("%16.14f" trimmed).
+  DxfOut& Number(double value);
+  // A group line and its value line: " 10\r\n2.\r\n".
+  template <size_t N>
+  DxfOut& Group(const char (&group)[N], double value) {
+    return Group(group, N - 1, value);
+  }
+  DxfOut& Group(const char* group, size_t length, double value);
+  // A general handle line: "  5\r\n2064\r\n".
+  DxfOut& Handle();
+
+ private:
+  // A text that does not fit the block: the block goes to the file first.
+  DxfOut& Spill(const char* text, size_t length);
+  DxfWriterState& w_;
+};
 
 // The font file of an installed face (HKLM "Software\Microsoft\Windows NT\CurrentVersion\Fonts");
 // 1 found, 0 not ("Arial.ttf" given back).

@@ -140,7 +140,7 @@ TEST_F(PackedBitmapTest, ABitmapTallerThanTheLargestBlockPrintsInBandsThatJoin) 
   int rows = 0;
   for (size_t i = 0; i < ops.size(); ++i) {
     rows += ops[i].source.bottom - ops[i].source.top;
-    if (i > 0) EXPECT_EQ(ops[i].rect.bottom, ops[i - 1].rect.top) << "no gap or overlap above band " << i - 1;
+    if (i > 0) { EXPECT_EQ(ops[i].rect.bottom, ops[i - 1].rect.top) << "no gap or overlap above band " << i - 1; }
   }
   EXPECT_EQ(rows, 100);
   EXPECT_EQ(ops[3].size.cy, 10) << "the header's height is the band's rows for the call";

@@ -120,8 +120,8 @@ TEST_F(PagePrintTest, FillsTakeTheirBrushAndRasterOperation) {
     EXPECT_EQ(polygons[0].brush.style, c.brush) << c.why;
     EXPECT_EQ(polygons[0].rop2, c.rop) << c.why;
     EXPECT_EQ(polygons[0].pen.style & 0xF, static_cast<UINT>(PS_NULL)) << c.why;
-    if (c.kind == 3) EXPECT_EQ(polygons[0].brush.color, RGB(255, 255, 255));
-    if (c.kind == 1) EXPECT_EQ(polygons[0].brush.hatch, static_cast<ULONG_PTR>(GetHatchStyle(37)));
+    if (c.kind == 3) { EXPECT_EQ(polygons[0].brush.color, RGB(255, 255, 255)); }
+    if (c.kind == 1) { EXPECT_EQ(polygons[0].brush.hatch, static_cast<ULONG_PTR>(GetHatchStyle(37))); }
     if (c.kind == 2) {
       EXPECT_EQ(polygons[0].brush.hatch, reinterpret_cast<ULONG_PTR>(GetPatternBitmap(37))) << c.why;
       EXPECT_EQ(polygons[0].textColor, static_cast<COLORREF>(0x020202)) << "the pattern's ink is the fill colour";
@@ -156,7 +156,7 @@ TEST_F(PagePrintTest, WithoutCleaningEveryOutlineIsFilledAsItComes) {
       const std::vector<DrawOp> polygons = Only(Printed([] { pageoutput::OutputFilledPolygon(); }), Call::Polygon);
       const size_t expected = cleaning ? c.cleaned : c.asItComes;
       ASSERT_EQ(polygons.size(), expected ? 1u : 0u) << c.why << (cleaning ? " (cleaned)" : "");
-      if (expected) EXPECT_EQ(polygons[0].points.size(), expected) << c.why << (cleaning ? " (cleaned)" : "");
+      if (expected) { EXPECT_EQ(polygons[0].points.size(), expected) << c.why << (cleaning ? " (cleaned)" : ""); }
     }
   }
 
@@ -269,7 +269,7 @@ TEST_F(PagePrintTest, TranslatedTextsFollowTheOptionBits) {
     for (size_t i = 0; i < texts.size(); ++i) {
       EXPECT_EQ(texts[i].text, c.texts[i]) << c.why;
       // Each line two text heights (10 mm) below the one before.
-      if (i > 0) EXPECT_NEAR(texts[i].points[0].y - texts[i - 1].points[0].y, 10 / (297.0 / 3508), 2) << c.why;
+      if (i > 0) { EXPECT_NEAR(texts[i].points[0].y - texts[i - 1].points[0].y, 10 / (297.0 / 3508), 2) << c.why; }
     }
   }
   *translationOn = 0;

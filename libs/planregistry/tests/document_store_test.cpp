@@ -232,8 +232,8 @@ TEST_F(DocumentStoreTest, ADamagedListIsTakenUpToItsFirstBadEntryAndReportedOnce
     EXPECT_EQ(damaged, !whole) << c.why;
     const std::vector<hubrix_double::Call> log = hubrix_double::CallsOf("SystemLogMap");
     ASSERT_EQ(log.size(), whole ? 0u : 1u) << c.why;
-    if (!whole) EXPECT_NE(log[0].texts[0].find("File refused: C:\\Projects\\Proj.All\\MEZO_1\\Document.Dat (a damaged document list)"),
-                          std::string::npos) << log[0].texts[0];
+    if (!whole) { EXPECT_NE(log[0].texts[0].find("File refused: C:\\Projects\\Proj.All\\MEZO_1\\Document.Dat (a damaged document list)"),
+                          std::string::npos) << log[0].texts[0]; }
     EXPECT_EQ(common::PlanStampLocation().element, c.listed.empty() ? 1 : c.listed[0]) << c.why;
     CloseDocumentStoreUnit();
   }

@@ -234,7 +234,7 @@ TEST_F(RegistryLinesTest, AFormFeedComesBeforeEveryPageButTheFirst) {
     const std::string text = Read("Projects/Demo.All/Registry.Txt");
     EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), formFeed ? 2 : 0);
     EXPECT_NE(text[0], '\f');
-    if (formFeed) EXPECT_NE(text.find("\f\r\n\r\n"), std::string::npos) << "the form feed before a header's first line";
+    if (formFeed) { EXPECT_NE(text.find("\f\r\n\r\n"), std::string::npos) << "the form feed before a header's first line"; }
   }
 }
 

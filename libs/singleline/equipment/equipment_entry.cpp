@@ -28,6 +28,7 @@
 #include "libs/singleline/equipment/label_templates.h"
 #include "libs/singleline/equipment/single_line_devices.h"
 #include "libs/singleline/frame/linova_state.h"
+#include "libs/singleline/places/place_entry.h"
 #include "libs/devicedialogs/designation_entry.h"
 #include "libs/devicedialogs/designation_picker.h"
 #include "libs/devicedialogs/device_identity_texts.h"
@@ -311,9 +312,15 @@ bool EntryDialogCommand(HWND dialog, int id, int code) {
       }
       UpdateTypelessButton(dialog, e.partEnabled);
       return true;
-    case kPlaceButton:
-      if (!locked) drawmodule::ReportNotBuilt(id, "mounting place choice \"SzerhelyMegadBox\"");
+    case kPlaceButton: {
+      // The chosen place and panel are where the device is filed; its code's devices listed anew.
+      schemora::PlaceAndPanel chosen;
+      if (locked || !ChooseSinglMountingPlace(dialog, &chosen)) return true;
+      d.cellPlace = static_cast<int16_t>(chosen.place);
+      d.cellPanel = static_cast<int16_t>(chosen.panel);
+      RefreshEquipmentDevice(dialog);
       return true;
+    }
     case kSaveTemplate:
     case kChooseTemplate:
       OpenLabelTemplateDialog(dialog, id == kChooseTemplate ? kTemplateChoosing : kTemplateSaving);

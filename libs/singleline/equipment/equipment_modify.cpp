@@ -15,6 +15,8 @@
 #include "common/devices/device_model.h"
 #include "common/devices/device_status.h"
 #include "common/pages/page_manager.h"
+#include "common/project/place_designation.h"
+#include "common/project/plan_data_segments.h"
 #include "common/project/project_store.h"
 #include "libs/singleline/drawing/drawing_kit.h"
 #include "libs/singleline/drawing/equipment_positions.h"
@@ -23,6 +25,10 @@
 #include "libs/singleline/equipment/label_templates.h"
 #include "libs/singleline/equipment/single_line_devices.h"
 #include "libs/singleline/frame/linova_state.h"
+#include "libs/places/place_dialogs.h"
+#include "libs/singleline/places/place_entry.h"
+#include "libs/devicedialogs/designation_groups.h"
+#include "libs/devicedialogs/designation_picker.h"
 #include "libs/devicedialogs/device_identity_texts.h"
 #include "libs/devicedialogs/device_questions.h"
 #include "libs/devicedialogs/device_record_ops.h"
@@ -31,6 +37,7 @@
 #include "libs/drawmodule/command_rows.h"
 #include "libs/drawmodule/icon_buttons.h"
 #include "libs/recordgroups/record_groups.h"
+#include "records/plan_state_record.h"
 #include "records/project_settings_record.h"
 #include "libs/singleline/symbols/symbol_graphics.h"
 #include "libs/singleline/symbols/symbol_placement.h"
@@ -40,6 +47,7 @@ namespace {
 
 constexpr int kModifyAngleCombo = 10324, kModifyAngleDown = 10325, kModifyAngleUp = 10326, kModifyMeasure = 10327;
 constexpr int kModifyBackToAngle = 23001, kModifyDetach = 10411, kModifyDesignation = 10404;
+constexpr int kModifyPlaceText = 1656;
 constexpr int kModifyPlace = 10209, kModifyNameCombo = 10409, kModifyStateCombo = 10410, kModifyLabelTable = 10505;
 constexpr int kModifyHelp = 2082, kModifyHelpTopic = 102;
 constexpr int kModifyTypeButton = 1635, kModifyNameAdd = 2071, kModifyNameDelete = 2072;
@@ -97,9 +105,19 @@ void TakeModifyComboAngle(HWND dialog, bool chosenRow) {
   ModifyAngleChanged(dialog, stored, chosenRow);
 }
 
+bool IdentityFree() {
+  return !common::IsDevicePlacedInParts() && !common::IsDeviceIdentityLocked(common::CurrentDevice());
+}
+
+void ShowModifyPlace(HWND dialog, int place, int panel) {
+  char text[64] = {0};
+  MakePlaceDesignation(0, place, panel, text);
+  SetDlgItemTextA(dialog, kModifyPlaceText, text);
+}
+
 // The identity controls: only while no part is placed and the identity is not locked.
 void EnableModifyIdentity(HWND dialog) {
-  const bool free = !common::IsDevicePlacedInParts() && !common::IsDeviceIdentityLocked(common::CurrentDevice());
+  const bool free = IdentityFree();
   for (int id : {kModifyPlace, kModifyTypeButton, kModifyDesignation, kModifyNameCombo, kModifyNameAdd, kModifyNameDelete})
     EnableWindow(GetDlgItem(dialog, id), free ? TRUE : FALSE);
   UpdateTypelessButton(dialog, true);
@@ -120,6 +138,7 @@ void InitModifyDialog(HWND dialog) {
   EnableWindow(GetDlgItem(dialog, 1516), w.typeReference > 0 ? TRUE : FALSE);
   ShowSinglDeviceHeading(dialog);
   SetDlgItemTextA(dialog, 22053, EquipmentPlacedText(w).c_str());
+  ShowModifyPlace(dialog, w.placeNumber, w.panelNumber);
   CheckEquipmentSymbolControls(dialog);
   RECT measure{0, 0, 0, 0};
   if (HWND m = GetDlgItem(dialog, kModifyMeasure)) {
@@ -184,9 +203,23 @@ bool ModifyCommand(HWND dialog, int id, int code) {
       if (schemora::ShowFeliratiTablaBox(dialog) == 1) m.labelPlateEdited = true;
       return true;
     case kModifyDesignation:
-      if (!common::IsDevicePlacedInParts() && !common::IsDeviceIdentityLocked(common::CurrentDevice()))
-        drawmodule::ReportNotBuilt(id, "device designation dialog \"KeszulekTervBox\"");
+      if (!IdentityFree()) return true;
+      // The picker works on the dialog state; the device is filed under it on OK.
+      if (schemora::ShowKeszulekTervBox(dialog) == 1) {
+        ShowSinglDeviceHeading(dialog);
+        InvalidateRect(GetDlgItem(dialog, kLabelSampleControl), nullptr, FALSE);
+      }
       return true;
+    case kModifyPlace: {
+      if (!IdentityFree()) return true;
+      schemora::PlaceAndPanel chosen;
+      if (!ChooseSinglMountingPlace(dialog, &chosen)) return true;
+      m.placeChosen = true;
+      m.place = chosen.place;
+      m.panel = chosen.panel;
+      ShowModifyPlace(dialog, m.place, m.panel);
+      return true;
+    }
     case kModifyHelp: {
       char path[MAX_PATH] = {0};
       SetSystemHelpName("CoverPage", path, sizeof path);
@@ -231,6 +264,30 @@ bool TakeChanged(T* field, const T& value) {
   return true;
 }
 
+// A place or panel chosen in the dialog that differs from the record's: the record takes it, the
+// panel gets its default name when it has none, and the device's item in its code's group is
+// moved there too.
+void TakeChosenPlace(DeviceWorkRecord& w) {
+  const EquipmentModifyState& m = EquipmentModify();
+  if (!m.placeChosen || (w.placeNumber == m.place && w.panelNumber == m.panel)) return;
+  w.placeNumber = static_cast<int16_t>(m.place);
+  w.panelNumber = static_cast<int16_t>(m.panel);
+  common::SetDefaultPanelName(common::PlaceAt(m.place), m.panel);
+  const int unit = common::Stores().fieldUnit;
+  if (ReadGroupIndexTable(unit) < 0) return;
+  int index = -1;
+  char code[sizeof w.designationCode + 1] = {0};
+  memcpy(code, w.designationCode, sizeof w.designationCode);
+  const int element = schemora::FindPlanSignCode(code, &index);
+  if (element <= 0 || ReadDeviceGroupItems(unit, element) < 0) return;
+  const int item = schemora::FindDeviceInTypeList(m.device);
+  if (item < 0) return;
+  DesignationGroupItem& entry = common::Devices().group[item];
+  entry.place = static_cast<int16_t>(m.place);
+  entry.panel = static_cast<int16_t>(m.panel);
+  WriteDeviceGroupItems(unit, element);
+}
+
 // What the dialog changed copied into the device record; true when anything did.
 bool ApplyModifiedFields(bool labelChanged) {
   const EquipmentEntryState& e = EquipmentEntry();
@@ -239,6 +296,9 @@ bool ApplyModifiedFields(bool labelChanged) {
   // The label table dialog works on the dialog state's blocks; they go into the record only after
   // that dialog's OK (a type choice may have given the record another attribute block meanwhile).
   if (EquipmentModify().labelPlateEdited) schemora::StoreLabelPlateBlocks(w);
+  // A designation picked in the dialog: the record and its code's group take it.
+  schemora::RefileDeviceDesignation();
+  TakeChosenPlace(w);
   // The type choice and the typeless settings work on the record itself.
   bool changed = d.recordChanged != 0 || memcmp(&w, &RecordAsRead(), sizeof w) != 0;
   if (labelChanged) {
@@ -289,9 +349,10 @@ bool LoadModifiedDevice(int device) {
   memcpy(d.typeName, w.typeName, sizeof d.typeName - 1);
   memset(d.nominalText, 0, sizeof d.nominalText);
   memcpy(d.nominalText, w.nominalText, sizeof d.nominalText - 1);
-  snprintf(d.designation, sizeof d.designation, "%.*s", static_cast<int>(sizeof w.designation), w.designation);
-  snprintf(d.designationCode, sizeof d.designationCode, "%.*s", static_cast<int>(sizeof w.designationCode),
-           w.designationCode);
+  schemora::TakeRecordDesignation(w);
+  // The device's group item keeps the device's place and panel when it is filed anew.
+  d.cellPlace = w.placeNumber;
+  d.cellPanel = w.panelNumber;
   schemora::LoadLabelPlateBlocks(w);
   d.recordChanged = d.symbolPartsChanged = d.boxPartsChanged = 0;
   return true;
@@ -393,6 +454,20 @@ int RedrawPickedEquipmentFromStore() {
 
 int ModifyEquipmentDialog(int highlight) {
   if (!TakePickedEquipment()) return 0;
+  // A place chosen in the dialog is the device's; the module's current place and panel are put
+  // back when the dialog is done.
+  struct KeptPlace {
+    common::PlanDataState& p = common::PlanData();
+    int position = p.currentPlacePosition, slot = p.panelMode, number = p.currentPlaceNumber;
+    PlanStateRecord* state = PlanState();
+    int16_t statePlace = state ? state->place_number : 0;
+    uint8_t statePanel = state ? state->place_panel : 0;
+    ~KeptPlace() {
+      p.currentPlacePosition = position, p.panelMode = slot, p.currentPlaceNumber = number;
+      schemora::SetCurrentPlaceSlot(slot);
+      if (state) state->place_number = statePlace, state->place_panel = statePanel;
+    }
+  } kept;
   EquipmentModifyState& m = EquipmentModify();
   EquipmentEntryState& e = EquipmentEntry();
   CurrentSymbolState& c = CurrentSymbol();

@@ -17,6 +17,9 @@ struct EquipmentModifyState {
   int orientation = -1;       // 0 for 0 degrees, 1 for 270, 2 for 180, 3 for 90, -1 any other
   bool detach = false;
   bool labelPlateEdited = false;  // the label table dialog ended with OK
+  // The place and panel chosen with 10209 (a table position and a page panel), taken on OK.
+  bool placeChosen = false;
+  int place = 0, panel = 0;
 };
 EquipmentModifyState& EquipmentModify();
 

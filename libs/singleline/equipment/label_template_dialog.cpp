@@ -214,7 +214,7 @@ void DrawTemplateListItem(const DRAWITEMSTRUCT* item) {
     // In saving mode the current template's row shows the settings it is about to take.
     const LabelTemplateItem& shown = s.mode == kTemplateSaving && row == t.current ? s.current : t.items[row];
     char text[96];
-    snprintf(text, sizeof text, "%s: %c", s.word, LabelTemplateLetter(row));
+    snprintf(text, sizeof text, "%.*s: %c", static_cast<int>(sizeof s.word - 1), s.word, LabelTemplateLetter(row));
     TextOutA(dc, r.left + 4, r.top + 4, text, static_cast<int>(strlen(text)));
     TEXTMETRICA metrics{};
     GetTextMetricsA(dc, &metrics);

@@ -13,8 +13,10 @@
 
 #include "common/base/memory_blocks.h"
 #include "common/base/module_state.h"
+#include "common/base/small_routines.h"
 #include "common/entry/module_hooks.h"
 #include "common/entry/module_open.h"
+#include "common/fieldfiles/cable_file.h"
 #include "common/masterdata/data_system_state.h"
 #include "common/masterdata/masterdata_files.h"
 #include "common/pages/page_hooks.h"
@@ -78,7 +80,7 @@ void StartModuleWithResources() {
   const singleline::Build& build = singleline::TheBuild();
   if (!drawmodule::LoadModuleResources(build.resources, build.windowHelp, m.helpPath, sizeof m.helpPath)) return;
   if (build.dialogHelp) SetSystemHelpName(build.dialogHelp, m.dialogHelpPath, sizeof m.dialogHelpPath);
-  else strncpy(m.dialogHelpPath, m.helpPath, sizeof m.dialogHelpPath - 1);
+  else CopyTextToField(m.dialogHelpPath, m.helpPath, sizeof m.dialogHelpPath - 1);
   buswires::SetBusWireHelpPath(m.dialogHelpPath);
   m.started = 1;
   if (OpenSingleLineModule() != 0) {
@@ -100,6 +102,11 @@ int OpenSingleLineModule() {
   if (DataBaseStart(MainWindow(), Host() ? Host()->language_code : "", folder.c_str()) < 0) return 1;
   LoadModuleTexts();
   if (!ZarvoMemLock(&m.blocks.fieldDescriptions, drawmodule::kFieldDescriptionBytes)) return 1;
+  // The check of the default cable type before a cable record is filled only follows a
+  // construction it finds: a maker's database that cannot be opened, or a type the database no
+  // longer holds, leaves the project's default cable type as it is.
+  common::CableFile().defaultCheck = common::DefaultCableCheckHooks();
+  common::CableFile().defaultCheck.followOnly = true;
   const int opened = OpenModuleFieldData();
   m.projectOpenedAtStart = common::Stores().projectOpen ? 1 : 0;
   if (opened != 0) return 1;

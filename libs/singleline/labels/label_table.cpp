@@ -96,9 +96,9 @@ struct LabelFieldWriter {
   }
 };
 
-double LabelBounded(double value, double fallback, double least) {
+double LabelBounded(double value, double fallback, double least, double most = 1e9) {
   if (!(value > 0) || !isfinite(value)) return fallback;
-  return value < least ? least : value;
+  return value < least ? least : value > most ? most : value;
 }
 
 double LabelScale() {
@@ -136,8 +136,8 @@ LabelSettings ReadLabelSettings(LabelKind kind, const SystemStateBlock& block) {
   s.blockCount = std::min(kLabelMaxBlocks, std::max(1, static_cast<int>(s.blockCount)));
   s.textWidth = LabelBounded(s.textWidth, 60.0, kLabelMinWidth);
   s.nameWidth = LabelBounded(s.nameWidth, 20.0, kLabelMinWidth);
-  s.headerHeight = LabelBounded(s.headerHeight, 5.0, kLabelMinHeight);
-  s.rowHeight = LabelBounded(s.rowHeight, 4.0, kLabelMinHeight);
+  s.headerHeight = LabelBounded(s.headerHeight, 5.0, kLabelMinHeight, kLabelMaxHeight);
+  s.rowHeight = LabelBounded(s.rowHeight, 4.0, kLabelMinHeight, kLabelMaxHeight);
   return s;
 }
 

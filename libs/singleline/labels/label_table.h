@@ -40,10 +40,12 @@ struct LabelSettings {
 
 constexpr int kLabelMaxBlocks = 5;
 constexpr double kLabelMinWidth = 5.0, kLabelMinHeight = 1.0;
+// The header and row heights are held to 1..200 mm, as the other tables of the state block hold theirs.
+constexpr double kLabelMaxHeight = 200.0;
 
 // The kind's settings of the block, brought into their bounds: a block count outside 1..5 (a
 // damaged or foreign state file) is clamped, a width or height of 0 or less (or not a number)
-// takes its default, one below its bound the bound.
+// takes its default, one below its bound or above 200 mm the bound.
 LabelSettings ReadLabelSettings(LabelKind kind, const SystemStateBlock& block);
 // The settings into the kind's part of the block; the block is marked changed (first byte 1).
 void WriteLabelSettings(LabelKind kind, const LabelSettings& settings, SystemStateBlock* block);

@@ -3,6 +3,7 @@
 
 #include "common/base/module_state.h"
 #include "common/project/plan_data_segments.h"
+#include "libs/places/place_choice.h"
 #include "libs/places/place_dialogs.h"
 #include "libs/places/place_order.h"
 #include "libs/singleline/places/place_delete_list.h"
@@ -62,6 +63,26 @@ void SinglPlaceEntryCommand() {
   if (PlanStateRecord* state = common::Module().planState)
     schemora::WritePlanStatePlace(*state, p.placeCount > 0 ? p.currentPlacePosition : 1,
                                   schemora::PagePanelOfSlot(place ? place->panel_kind : 0, p.panelMode));
+}
+
+int ChooseSinglMountingPlace(HWND owner, schemora::PlaceAndPanel* chosen) {
+  common::PlanDataState& p = common::PlanData();
+  const int keptPosition = p.currentPlacePosition, keptSlot = p.panelMode;
+  const MountingPlaceRecord* place = EntryCurrentPlace();
+  schemora::PlaceAndPanel current{p.currentPlacePosition,
+                                  schemora::PagePanelOfSlot(place ? place->panel_kind : 0, p.panelMode)};
+  if (!schemora::ChooseMountingPlace(owner, current)) {
+    p.currentPlacePosition = keptPosition;
+    p.panelMode = keptSlot;
+    schemora::SetCurrentPlaceSlot(keptSlot);
+    BuildSzerhelyIndex();
+    return 0;
+  }
+  p.panelMode = schemora::CurrentPlaceSlot();
+  place = EntryCurrentPlace();
+  p.currentPlaceNumber = place ? place->place_number : 0;
+  if (chosen) *chosen = current;
+  return 1;
 }
 
 }  // namespace linova

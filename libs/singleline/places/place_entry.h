@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include "libs/places/place_choice.h"
+
 namespace linova {
 
 constexpr int kPlaceDeleteListButton = 1615;
@@ -20,5 +22,11 @@ int OpenSinglPlaceEntryDialog(HWND owner);
 
 // Command 10014: the module's current place and panel into the dialog and the chosen ones back.
 void SinglPlaceEntryCommand();
+
+// The place choice of the equipment dialogs on the module's current place and panel: 1 when a
+// place was chosen, which is then the module's and the plan state's current place (its table
+// position and page panel in `chosen`); 0 when cancelled or there is no place, the module's place
+// and panel then as they were.
+int ChooseSinglMountingPlace(HWND owner, schemora::PlaceAndPanel* chosen);
 
 }  // namespace linova

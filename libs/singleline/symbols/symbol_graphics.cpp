@@ -80,6 +80,8 @@ bool WholeRecords(const char* records, int bytes) {
     int16_t length = 0;
     memcpy(&length, records + at, sizeof length);
     if (length < DC_RECORD_HEADER_BYTES || at + length > bytes) return false;
+    // A record of the end type stops every walk there: the records behind it would be lost.
+    if (static_cast<uint8_t>(records[at + offsetof(DrawRecordHeader, type)]) == DC_REC_END) return false;
     at += length;
   }
   return at == bytes;

@@ -47,7 +47,7 @@ inline int PutDeviceChildren(int unit, int level, int owner, const char* tag, in
                               static_cast<int>(tagBytes + children.size() * static_cast<size_t>(itemSize)));
 }
 
-inline bool MakeListDeviceStore(int unit, const std::string& folder) {
+inline bool MakeListDeviceStore(int unit, const std::string& folder, const char* firstBoxText = "Tapfeszultseg") {
   const std::string path = folder + "Keszulek.Msf";
   DeleteFileA(path.c_str());
   const short levels[] = {16, 16, 16, 16, 16, 0};
@@ -67,8 +67,8 @@ inline bool MakeListDeviceStore(int unit, const std::string& folder) {
   ok = ok && DataBaseSegmensWrite(unit, 2, 6, 4, code, sizeof code) >= 0;
   char attributes[79] = {0};
   strcpy(attributes, "Attribute_V10.0");
-  strcpy(attributes + 16, "Aram");
-  strcpy(attributes + 37, "Feszultseg");
+  strcpy(attributes + 16, "\xc1ram");
+  strcpy(attributes + 37, "Fesz\xfclts\xe9g");
   strcpy(attributes + 58, "?");
   ok = ok && DataBaseSegmensWrite(unit, 2, 6, 3, attributes, sizeof attributes) >= 0;
   const char* codes[] = {"RL-09", "RL-12", "RL-18"};
@@ -113,7 +113,7 @@ inline bool MakeListDeviceStore(int unit, const std::string& folder) {
   box.count = 2;
   memcpy(box.tag, "V10.0", 6);
   strcpy(box.items[0].name, "1");
-  strcpy(box.items[0].text, "Tapfeszultseg");
+  snprintf(box.items[0].text, sizeof box.items[0].text, "%s", firstBoxText);
   strcpy(box.items[1].name, "2");
   strcpy(box.items[1].text, "Visszajelzes");
   ok = ok && DataBaseSegmensWrite(unit, 3, 1, 3, &box, 8 + 2 * static_cast<int>(sizeof(BoxConnectPoint))) >= 0;

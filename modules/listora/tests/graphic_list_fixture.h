@@ -23,6 +23,7 @@ struct ListPageRecords {
   std::vector<std::string> texts;
   std::vector<DrawPoint> textPoints;
   std::vector<double> arcRadii;
+  std::vector<std::vector<DrawPoint>> polylines;  // the points of each line record
   int lines = 0;
   int symbols = 0;
   bool Has(const std::string& text) const {
@@ -69,6 +70,8 @@ class GraphicListFixture : public ListoraFixture {
         r.arcRadii.push_back((s->elementArc[1].x - s->elementArc[0].x) / 2);
       } else if (type == DC_REC_LINE) {
         ++r.lines;
+        const int count = std::max(0, std::min<int>(s->elementPointCount, DC_MAX_LINE_POINTS));
+        r.polylines.emplace_back(s->elementPoints, s->elementPoints + count);
       } else if (type == DC_REC_SYMBOL) {
         ++r.symbols;
       }

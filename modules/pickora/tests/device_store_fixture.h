@@ -84,7 +84,7 @@ inline void WriteDeviceStore(int unit, const std::string& folder, const DeviceSt
     BoxConnectPointList& boxes = common::BoxConnectPoints();
     memset(&boxes, 0, sizeof boxes);
     boxes.count = static_cast<int16_t>(contents.typeBoxes[t]);
-    for (int b = 0; b < contents.typeBoxes[t]; ++b) snprintf(boxes.items[b].name, sizeof boxes.items[b].name, "X%i", b + 1);
+    for (int b = 0; b < contents.typeBoxes[t]; ++b) snprintf(boxes.items[b].name, sizeof boxes.items[b].name, "X%hu", static_cast<unsigned short>(b + 1));
     ASSERT_GE(WriteDeviceBoxConnectPoints(unit, type, 0), 0);
     std::vector<datora::NominalEntry> entries(contents.nominals[t].size() + 1);
     memset(entries.data(), 0, entries.size() * sizeof entries[0]);

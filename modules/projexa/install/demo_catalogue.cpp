@@ -14,6 +14,11 @@
 //                    "M3"; Push button (S) "PB-NC" (stop) and "PB-NO" (start)
 //   cable types      NYY 4x2.5 with the cores BN, BK, GY and GNYE
 //   terminal types   group "Series", type "ST 2.5" with its code "ST2.5"
+//   title blocks     the circuit pages' frame "AramElso_1.Emb" (first page) and "Aram_2.Emb" (the
+//                    pages after it): the A3 sheet's border, the column strip 1..16 along the top
+//                    and the row strip A..J down the left (the zones of the cross references:
+//                    five grid columns and five grid rows each) and the title block's cells with
+//                    their captions at the bottom right; the stamp fields are the user's to place
 #include <stdio.h>
 #include <string.h>
 
@@ -31,6 +36,7 @@
 #include "common/masterdata/masterdata_writers.h"
 #include "common/masterdata/symbol_frames.h"
 #include "common/masterdata/symbol_records.h"
+#include "common/titleblock/emblem_pages.h"
 #include "modules/projexa/install/data_set.h"
 
 namespace {
@@ -39,6 +45,7 @@ constexpr int kUnit = 9;
 const char kCatalogue[] = "C:\\ZarvoWin32\\Demo\\Catalogue\\";
 const char kData[] = "C:\\ZarvoWin32\\Data\\";
 const char* const kStores[] = {"Radadevo.Msf", "Keszulek.Msf", "Kabelek.Msf", "Sorkapoc.Msf"};
+const char* const kTitleBlocks[] = {"AramElso_1.Emb", "Aram_2.Emb"};
 
 // ---- Circuit symbols ----
 
@@ -337,6 +344,97 @@ bool TerminalStore(const std::string& folder) {
   return DataBaseUnitClose(kUnit) >= 0 && ok;
 }
 
+// ---- The circuit pages' title block ----
+
+// The grid's zones: a cross reference names the zone of five columns (1..16) and of five rows
+// (A..J) of the 80 x 50 cells of 5 mm; the strips put their borders halfway between cells.
+constexpr double kCell = 5.0;
+constexpr double kZone = 5 * kCell;
+constexpr double kAreaLeft = -kCell / 2, kAreaRight = 80 * kCell - kCell / 2;
+constexpr double kAreaBottom = -kCell / 2, kAreaTop = 50 * kCell - kCell / 2;
+constexpr double kSheetLeft = -8, kSheetRight = 402, kSheetBottom = -32, kSheetTop = 255;
+constexpr double kBlockLeft = 222;
+
+void TitleBlockLine(std::initializer_list<DrawPoint> points, int width) {
+  const LineStyleData style = {0, 0, width};
+  const std::vector<DrawPoint> line(points);
+  SetLine(&style, static_cast<int>(line.size()), line.data());
+  record_write(DC_REC_LINE);
+}
+
+void TitleBlockText(const char* text, double x, double y, double height) {
+  TextStyleData style;
+  memset(&style, 0, sizeof style);
+  style.TextHeigth = height;
+  style.TextWidht = height * 0.6;
+  const DrawPoint at = {x, y};
+  SetText(&style, static_cast<int>(strlen(text)), &at, text);
+  record_write(DC_REC_TEXT);
+}
+
+void TitleBlockBox(double x1, double y1, double x2, double y2, int width) {
+  TitleBlockLine({{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}, {x1, y1}}, width);
+}
+
+void DrawTitleBlockTemplate() {
+  TitleBlockBox(kSheetLeft, kSheetBottom, kSheetRight, kSheetTop, 3);
+  TitleBlockBox(kAreaLeft, kAreaBottom, kAreaRight, kAreaTop, 2);
+  char label[8];
+  for (int zone = 0; zone < 16; ++zone) {
+    const double left = kAreaLeft + zone * kZone;
+    if (zone > 0) TitleBlockLine({{left, kAreaTop}, {left, kSheetTop}}, 1);
+    snprintf(label, sizeof label, "%i", zone + 1);
+    TitleBlockText(label, left + kZone / 2 - 1.1 * strlen(label), kAreaTop + 2.2, 3.5);
+  }
+  for (int zone = 0; zone < 10; ++zone) {
+    const double top = kAreaTop - zone * kZone;
+    if (zone > 0) TitleBlockLine({{kSheetLeft, top}, {kAreaLeft, top}}, 1);
+    snprintf(label, sizeof label, "%c", 'A' + zone);
+    TitleBlockText(label, kSheetLeft + 1.6, top - kZone / 2 - 1.75, 3.5);
+  }
+  // The title block: the facility over the whole width, then plan number and plan name, then page,
+  // date and designer; each cell's caption small at its top left.
+  TitleBlockBox(kBlockLeft, kSheetBottom, kSheetRight, kAreaBottom, 2);
+  const double row1 = kAreaBottom - 10, row2 = row1 - 10;
+  TitleBlockLine({{kBlockLeft, row1}, {kSheetRight, row1}}, 1);
+  TitleBlockLine({{kBlockLeft, row2}, {kSheetRight, row2}}, 1);
+  TitleBlockLine({{272, row1}, {272, row2}}, 1);
+  TitleBlockLine({{262, row2}, {262, kSheetBottom}}, 1);
+  TitleBlockLine({{312, row2}, {312, kSheetBottom}}, 1);
+  TitleBlockText("L\xe9tes\xedtm\xe9ny", kBlockLeft + 1, kAreaBottom - 3, 1.8);
+  TitleBlockText("Tervsz\xe1m", kBlockLeft + 1, row1 - 3, 1.8);
+  TitleBlockText("Terv", 273, row1 - 3, 1.8);
+  TitleBlockText("Lap", kBlockLeft + 1, row2 - 3, 1.8);
+  TitleBlockText("D\xe1tum", 263, row2 - 3, 1.8);
+  TitleBlockText("Tervez\xf5", 313, row2 - 3, 1.8);
+  TitleBlockText("/", 239, row2 - 8, 3.5);  // page "n / total"
+}
+
+// The frame written from the drawing library's store 1 with A3 settings at 1:1; the host's current
+// drawing is kept.
+bool TitleBlockStore(const std::string& folder) {
+  bool ok = true;
+  for (const char* file : kTitleBlocks) {
+    const int previous = DrawingDataAdress(1);
+    grafik_layers_clear();
+    DrawTitleBlockTemplate();
+    DrawingSizeBlock settings;
+    memset(&settings, 0, sizeof settings);
+    settings.sheetWidth = 420;
+    settings.sheetHeight = 297;
+    settings.drawingScale = 1.0;
+    settings.scaleValue59 = 1.0;
+    memcpy(settings.scaleText, "M=1:1   ", 9);
+    for (int i = 0; i < 8; ++i) settings.lineWidths[i] = 0.18 + 0.17 * i;
+    for (int i = 0; i < 254; ++i) settings.layerStates[i] = 1;
+    strcpy(settings.fonts[0], "Arial");
+    ok = ok && SaveStrovanTervlap(common::kEmblemSignature, folder.c_str(), file, &settings) == 1;
+    grafik_layers_clear();
+    DrawingDataAdress(previous);
+  }
+  return ok;
+}
+
 }  // namespace
 
 // The catalogue's four stores into the demo's catalogue folder of the installation: 0 written, 1
@@ -345,7 +443,10 @@ extern "C" __attribute__((visibility("default"))) int ProjexaWriteDemoCatalogue(
   for (const char* folder : {"C:\\ZarvoWin32", "C:\\ZarvoWin32\\Demo", "C:\\ZarvoWin32\\Demo\\Catalogue"})
     CreateDirectoryA(folder, nullptr);
   const std::string folder = kCatalogue;
-  return SymbolStore(folder) && DeviceStore(folder) && CableStore(folder) && TerminalStore(folder) ? 0 : 1;
+  return SymbolStore(folder) && DeviceStore(folder) && CableStore(folder) && TerminalStore(folder) &&
+                 TitleBlockStore(folder)
+             ? 0
+             : 1;
 }
 
 // The catalogue's stores copied over those of the data folder (which must exist): 0 taken, 1 when
@@ -353,5 +454,7 @@ extern "C" __attribute__((visibility("default"))) int ProjexaWriteDemoCatalogue(
 extern "C" __attribute__((visibility("default"))) int ProjexaTakeDemoCatalogue(void) {
   for (const char* store : kStores)
     if (!CopyFileA((std::string(kCatalogue) + store).c_str(), (std::string(kData) + store).c_str(), FALSE)) return 1;
+  for (const char* file : kTitleBlocks)
+    if (!CopyFileA((std::string(kCatalogue) + file).c_str(), (std::string(kData) + file).c_str(), FALSE)) return 1;
   return 0;
 }

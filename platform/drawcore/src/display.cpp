@@ -608,8 +608,53 @@ WIN32_API INT_PTR BlkRtgParositDlg(HWND dialog, UINT message, WPARAM wParam, LPA
   return FALSE;
 }
 
+namespace {
+
+// The example window (the current view window) mapped onto the control's client area, centred and
+// with its proportions kept, while an example is painted; the view as it was comes back after.
+class ExampleView {
+ public:
+  ExampleView(HWND dialog, int control) : s_(Settings()) {
+    memcpy(rect_, s_.viewRect, sizeof rect_);
+    min_ = s_.viewWindowMin;
+    max_ = s_.viewWindowMax;
+    unitsPerPixel_ = s_.unitsPerPixel;
+    magnification_ = s_.magnification;
+    HWND item = dialog ? GetDlgItem(dialog, control) : nullptr;
+    RECT client{};
+    const double w = max_.x - min_.x, h = max_.y - min_.y;
+    if (!item || !GetClientRect(item, &client) || client.right <= 0 || client.bottom <= 0 || !(w > 0) || !(h > 0)) return;
+    const double perPixel = fmax(w / client.right, h / client.bottom);
+    if (!std::isfinite(perPixel) || !(perPixel > 0)) return;
+    const double cx = (min_.x + max_.x) / 2, cy = (min_.y + max_.y) / 2;
+    s_.viewWindowMin = {cx - perPixel * client.right / 2, cy - perPixel * client.bottom / 2};
+    s_.viewWindowMax = {cx + perPixel * client.right / 2, cy + perPixel * client.bottom / 2};
+    const int32_t rect[4] = {0, 0, static_cast<int32_t>(client.right), static_cast<int32_t>(client.bottom)};
+    memcpy(s_.viewRect, rect, sizeof rect);
+    s_.unitsPerPixel = perPixel;
+    s_.magnification = 1 / perPixel;
+  }
+  ~ExampleView() {
+    memcpy(s_.viewRect, rect_, sizeof rect_);
+    s_.viewWindowMin = min_;
+    s_.viewWindowMax = max_;
+    s_.unitsPerPixel = unitsPerPixel_;
+    s_.magnification = magnification_;
+  }
+  ExampleView(const ExampleView&) = delete;
+  ExampleView& operator=(const ExampleView&) = delete;
+
+ private:
+  DrawingSettingsBlock& s_;
+  int32_t rect_[4];
+  DrawPoint min_, max_;
+  double unitsPerPixel_, magnification_;
+};
+
+}  // namespace
+
 WIN32_API void ExamplePaint(HWND dialog, int control, COLORREF colour) {
-  (void)dialog;
+  const ExampleView view(dialog, control);
   ForEachPasteElement([&](Element& e) {
     if (!IsDrawable(e.type)) return;
     DisplayItem d = DisplayItemOf(e, 0);

@@ -15,6 +15,10 @@
 namespace drawcore {
 namespace {
 
+// The advance of a monospaced face's characters, in its height (the common sans monospace faces).
+constexpr double kMonospaceAdvance = 0.602;
+
+
 struct Frame {
   double left, top, width, height;
 };
@@ -106,14 +110,33 @@ std::string SvgElement(const Frame& f, const DisplayItem& d) {
       const DrawPoint p = d.points[0];
       const double h = d.height > 0 ? d.height : 2.5;
       const int pos = d.textPosition < 0 ? 0 : d.textPosition;
-      // The vertical alignment as a shift of the baseline (every renderer honours dy), and the
-      // text as wide as the host measures it (its character width times its length).
+      // The vertical alignment as a shift of the baseline (every renderer honours dy). The text is
+      // as wide as the host measures it (its character width times its length, data-width): it is
+      // set in a monospaced face whose characters are 0.602 of the height wide, scaled along the
+      // text's own direction to the host's character width, so that a renderer draws it as wide
+      // whether or not it honours textLength (given as the face's own width, which the scale takes
+      // to the host's).
       const char* baseline = pos / 3 % 3 == 0 ? "" : (pos / 3 % 3 == 1 ? " dy=\"0.35em\"" : " dy=\"0.8em\"");
-      const std::string length =
-          d.width > 0 ? " textLength=\"" + Num(d.width * (double)d.text.size()) + "\" lengthAdjust=\"spacingAndGlyphs\"" : "";
-      return "<text x=\"" + Num(p.x) + "\" y=\"" + Num(f.top - p.y) + "\" font-size=\"" + Num(h) + "\" text-anchor=\"" +
-             kAnchor[pos % 3] + "\"" + baseline + length + " transform=\"rotate(" + Num(-d.angle) + " " + Pt(f, p) + ")\" " +
-             fill + ">" + XmlText(d.text, SvgSlotCodePage(d.font)) + "</text>";
+      const double n = (double)d.text.size();
+      const double scale = d.width > 0 ? d.width / (kMonospaceAdvance * h) : 1.0;
+      const std::string length = d.width > 0 ? " data-width=\"" + Num(d.width * n) + "\" textLength=\"" +
+                                                   Num(kMonospaceAdvance * h * n) +
+                                                   "\" lengthAdjust=\"spacingAndGlyphs\" font-family=\"monospace\""
+                                             : "";
+      // Blanks at either end or side by side are kept: they are part of the width the host
+      // measures, and a renderer that dropped them would stretch the other characters over it.
+      const bool blanks = d.text.front() == ' ' || d.text.back() == ' ' || d.text.find("  ") != std::string::npos;
+      const std::string at = Pt(f, p);
+      const std::string text = std::string("<text") + (blanks ? " xml:space=\"preserve\"" : "") + " x=\"" + Num(p.x) +
+                               "\" y=\"" + Num(f.top - p.y) + "\" font-size=\"" + Num(h) + "\" text-anchor=\"" +
+                               kAnchor[pos % 3] + "\"" + baseline + length + " transform=\"rotate(" + Num(-d.angle) + " " +
+                               at + ")\" " + fill + ">" + XmlText(d.text, SvgSlotCodePage(d.font)) + "</text>";
+      if (d.width <= 0) return text;
+      // The scale along the text's direction: turned back, scaled about the anchor, turned again.
+      const std::string anchor = Num(p.x) + "," + Num(f.top - p.y);
+      return "<g transform=\"rotate(" + Num(-d.angle) + " " + at + ") translate(" + anchor + ") scale(" + Num(scale) +
+             ",1) translate(" + Num(-p.x) + "," + Num(-(f.top - p.y)) + ") rotate(" + Num(d.angle) + " " + at + ")\">" +
+             text + "</g>";
     }
     case DisplayOp::Symbol: {
       if (d.points.empty()) return "";

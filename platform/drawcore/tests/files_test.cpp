@@ -294,6 +294,22 @@ TEST_F(DrawcoreFiles, ASheetWithALineAndATextIsAValidSvg) {
   EXPECT_EQ(drawcore::SvgText(DC_SVG_SHEET).find("<path"), std::string::npos) << "not a record of the sheet";
 }
 
+// A text's blanks at its ends and side by side count in its width as the host measures it: the
+// picture keeps them, so that its other characters are not stretched over their room.
+TEST_F(DrawcoreFiles, ATextsBlanksAreKeptInThePicture) {
+  struct Case { const char* text; bool kept; };
+  const Case kCases[] = {{"1   ", true}, {"  A", true}, {"A  B", true}, {"A B", false}, {"AB", false}};
+  double y = 10;
+  for (const Case& c : kCases) ASSERT_TRUE(WriteText(c.text, {10, y += 10}, 7)) << c.text;
+  const std::string svg = drawcore::SvgText(DC_SVG_SHEET);
+  for (const Case& c : kCases) {
+    const size_t end = svg.find(std::string(">") + c.text + "</text>");
+    ASSERT_NE(end, std::string::npos) << c.text << "\n" << svg;
+    const size_t start = svg.rfind("<text", end);
+    EXPECT_EQ(svg.substr(start, end - start).find("xml:space=\"preserve\"") != std::string::npos, c.kept) << c.text;
+  }
+}
+
 // The same bytes read in the code page of the font slot their style names: the slot's character
 // set 204 is Cyrillic, 161 Greek, 238 (and any other) the installation's Windows-1250; a style
 // naming a slot without a face is drawn in slot 0.
@@ -383,8 +399,6 @@ std::vector<uint8_t> WriteGroupHeadWithItems(DrawingSettingsBlock& s) {
   return std::vector<uint8_t>(head, head + at);
 }
 
-}  // namespace
-
 TEST_F(DrawcoreFiles, AGroupHeadKeepsEveryCallerByteAndItsItemsThroughASaveAndLoad) {
   const std::vector<uint8_t> written = WriteGroupHeadWithItems(settings());
   EXPECT_EQ(get_record_bytes(DC_REC_GROUP_HEAD), static_cast<int>(written.size())) << "the items count";
@@ -404,3 +418,5 @@ TEST_F(DrawcoreFiles, AGroupHeadKeepsEveryCallerByteAndItsItemsThroughASaveAndLo
   const std::vector<uint8_t> read(settings().groupHead, settings().groupHead + written.size());
   EXPECT_EQ(read, written) << "head, caller bytes and items verbatim";
 }
+
+}  // namespace

@@ -354,3 +354,33 @@ TEST_F(DrawcoreTest, TheSystemInitialisationResetsTheDrawingSettingsAndKeepsTheS
 }
 
 }  // namespace
+
+// An example is painted into its control: the view window is mapped onto the control's client
+// area (centred, its proportions kept) while it paints, so every point lands inside the control;
+// the sheet's view comes back after.
+TEST_F(DrawcoreTest, AnExampleIsPaintedInsideItsControl) {
+  HWND dialog = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 400, 400, nullptr, nullptr, nullptr, nullptr);
+  HWND control = CreateWindowExA(0, "STATIC", "", WS_CHILD, 10, 10, 165, 179, dialog,
+                                 reinterpret_cast<HMENU>(static_cast<intptr_t>(1673)), nullptr, nullptr);
+  ASSERT_NE(control, nullptr);
+  const DrawingSettingsBlock before = settings();
+  DrawingDataAdress(0);
+  ASSERT_TRUE(WriteLine({{-10, -10}, {10, 10}}));
+  ASSERT_TRUE(WriteLine({{-10, 10}, {10, -10}}));
+  settings().viewWindowMin = DrawPoint{-10, -10};
+  settings().viewWindowMax = DrawPoint{10, 10};
+  ExamplePaint(dialog, 1673, 0);
+  int points = 0;
+  for (const drawcore::DisplayItem& i : drawcore::DisplayList()) {
+    if (i.control != 1673) continue;
+    for (const POINT& p : i.screen) {
+      ++points;
+      EXPECT_TRUE(p.x >= 0 && p.x <= 165 && p.y >= 0 && p.y <= 179) << p.x << ", " << p.y;
+    }
+  }
+  EXPECT_EQ(points, 4);
+  EXPECT_EQ(memcmp(settings().viewRect, before.viewRect, sizeof before.viewRect), 0) << "the sheet's view is back";
+  EXPECT_EQ(settings().unitsPerPixel, before.unitsPerPixel);
+  DrawingDataAdress(1);
+  DestroyWindow(dialog);
+}

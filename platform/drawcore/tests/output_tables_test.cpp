@@ -12,7 +12,7 @@ TEST_F(DrawcoreTest, PenAndHatchTablesAnswerEveryNumber) {
   const Case kCases[] = {{0, PS_SOLID, HS_HORIZONTAL}, {5, PS_DASHDOTDOT, HS_DIAGCROSS},
                          {63, PS_SOLID, HS_BDIAGONAL}, {-1, PS_SOLID, HS_BDIAGONAL}};
   for (const Case& c : kCases) {
-    if (c.number < DC_PEN_STYLES) EXPECT_EQ(GetLineStylePen(c.number), c.pen) << c.number;
+    if (c.number < DC_PEN_STYLES) { EXPECT_EQ(GetLineStylePen(c.number), c.pen) << c.number; }
     EXPECT_EQ(GetHatchStyle(c.number), c.hatch) << c.number;
   }
   EXPECT_EQ(GetLineStylePen(DC_PEN_STYLES), PS_SOLID) << "past the table";

@@ -58,7 +58,7 @@ void FillFontLists(HWND dialog, const CHOOSEFONTA& cf) {
   }
   const int height = lf.lfHeight < 0 ? -lf.lfHeight : lf.lfHeight;
   const int points = cf.iPointSize > 0 ? cf.iPointSize / 10 : (height * 72 + 48) / 96;
-  char text[8];
+  char text[12];
   snprintf(text, sizeof text, "%i", points);
   SendDlgItemMessageA(dialog, kSizeList, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text));
 }

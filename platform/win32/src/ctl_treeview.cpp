@@ -77,14 +77,6 @@ std::vector<Node*> VisibleList(TreeState* s) {
   return v;
 }
 
-// Pre-order (as listed when every item is expanded).
-void All(Node* from, std::vector<Node*>* out) {
-  for (Node* c : from->children) {
-    out->push_back(c);
-    All(c, out);
-  }
-}
-
 int IndexIn(const std::vector<Node*>& v, Node* n) {
   auto it = std::find(v.begin(), v.end(), n);
   return it == v.end() ? -1 : static_cast<int>(it - v.begin());

@@ -3,6 +3,7 @@
 
 #include <stdio.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <string>
@@ -20,14 +21,10 @@ inline int RunCheckScript(const std::string& command, std::string* output) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// The Python interpreter that can import the module (the system's first, where Debian installs the
-// readers), or "" when none can.
-inline std::string PythonWithModule(const char* module) {
-  for (const char* python : {"/usr/bin/python3", "python3"}) {
-    const std::string probe = std::string(python) + " -c 'import " + module + "' >/dev/null 2>&1";
-    if (system(probe.c_str()) == 0) return python;
-  }
-  return "";
+// Whether a reader wrote the file (a regular file at the host path).
+inline bool CheckScriptFileExists(const std::string& hostPath) {
+  struct stat st;
+  return stat(hostPath.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 }  // namespace testsupport

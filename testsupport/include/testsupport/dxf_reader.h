@@ -1,28 +1,17 @@
 // The DXF reader of the tests: scripts/dxf_check.py (python3-ezdxf) over a file the system wrote,
 // loaded and audited, its entities counted against the file's own records and the texts named
-// found. Exit code 0 = as expected, 2 = the reader is not installed (the case skips itself), any
-// other = the reader disagrees (printed).
+// found. Exit code 0 = as expected, any other = the reader disagrees, or it is missing or broken on
+// the machine (printed: the set-up's message, testsupport/outside_readers.h).
 #pragma once
-
-#include <stdio.h>
-#include <stdlib.h>
 
 #include <initializer_list>
 #include <string>
 
 #include <testsupport/check_script.h>
+#include <testsupport/outside_readers.h>
 #include <testsupport/scratch.h>
 
 namespace testsupport {
-
-// The interpreter that has the DXF reader, or "" when none has.
-inline std::string DxfReaderPython() {
-  for (const char* python : {"/usr/bin/python3", "python3"}) {
-    const std::string probe = std::string(python) + " -c 'import ezdxf' >/dev/null 2>&1";
-    if (system(probe.c_str()) == 0) return python;
-  }
-  return "";
-}
 
 // How often an entity's record ("  0" and the entity's name) stands in the file's text.
 inline int DxfRecordCount(const std::string& file, const char* entity) {
@@ -38,8 +27,8 @@ inline int DxfRecordCount(const std::string& file, const char* entity) {
 inline int CheckDxfWithReader(const std::string& hostPath, const std::string& file,
                               std::initializer_list<const char*> entities, std::initializer_list<const char*> texts,
                               std::string* output, const std::string& extra = "") {
-  const std::string python = DxfReaderPython();
-  if (python.empty()) return 2;
+  const std::string python = ReaderPython(output);
+  if (python.empty()) return 1;
   std::string counts = "{";
   for (const char* entity : entities) {
     if (counts.size() > 1) counts += ", ";
@@ -49,7 +38,8 @@ inline int CheckDxfWithReader(const std::string& hostPath, const std::string& fi
   std::string command = python + " '" + SourceDir() + "/scripts/dxf_check.py' '" + hostPath + "' '" + counts + "'";
   for (const char* text : texts) command += " --text '" + std::string(text) + "'";
   if (!extra.empty()) command += " " + extra;
-  return RunCheckScript(command, output);
+  const int rc = RunCheckScript(command, output);
+  return rc == 2 ? 1 : rc;
 }
 
 }  // namespace testsupport

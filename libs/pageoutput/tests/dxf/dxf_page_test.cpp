@@ -72,7 +72,7 @@ TEST_F(DxfPageTest, ThePageWithItsLayersWidthsAndBothPasses) {
   EXPECT_NE(e.find(" 10\r\n100.\r\n 20\r\n50.\r\n"), std::string::npos) << "the page's own records at scale 1";
   std::string output;
   const int rc = dxftest::CheckWithReader(TargetHostPath(), dxftest::CountsJson(Dxf().counts), "", &output);
-  if (rc != 2) EXPECT_EQ(rc, 0) << output;
+  if (rc != 2) { EXPECT_EQ(rc, 0) << output; }
 }
 
 TEST_F(DxfPageTest, AFilledArcIsClosedOnlyWhereItComesBackOpen) {
@@ -81,8 +81,7 @@ TEST_F(DxfPageTest, AFilledArcIsClosedOnlyWhereItComesBackOpen) {
   DrawingSettingsBlock* s = host->drawing_settings;
   struct Case { int closing; bool appended; const char* why; };
   for (const Case& c : {Case{0, true, "open: the first point appended"}, Case{1, false, "closed within 0.1"}}) {
-    BeginDxfOutput("\\ZarvoWin32\\", dxftest::kTarget, 1);
-    Dxf().DxfCountOnly = 1;
+    BeginDxfOutput("\\ZarvoWin32\\", dxftest::kTarget, 1);  // no file open: nothing is written
     SetArc(&line, half);
     s->elementArcFillMode = c.closing;
     ASSERT_GT(MadeLineFromArc(1, c.closing, 0), 0);
@@ -94,7 +93,6 @@ TEST_F(DxfPageTest, AFilledArcIsClosedOnlyWhereItComesBackOpen) {
     const DrawPoint first = s->elementPoints[0], last = s->elementPoints[s->elementPointCount - 1];
     EXPECT_NEAR(first.x, last.x, 0.1) << c.why;
     EXPECT_NEAR(first.y, last.y, 0.1) << c.why;
-    Dxf().DxfCountOnly = 0;
   }
 }
 
@@ -144,6 +142,56 @@ TEST_F(DxfPageTest, TheStoreWalkTakesEachRecordIntoTheSheet) {
   const std::string e = Entities(Write([&] { DxfPasteRedraw(0, 0, DC_WALK_ALL); }));
   SetTranszform(0, nullptr, nullptr, nullptr);
   EXPECT_NE(e.find(" 10\r\n110.\r\n 20\r\n50.\r\n"), std::string::npos) << e;
+}
+
+// A filled dot (a connection point's circle, a sheet record's full filled arc) is one compact
+// entity, not its outline's polygon of 255 edges (or, in release 12, 254 triangles): in release 14
+// a HATCH whose boundary is a single circular edge, in release 12 a closed polyline of two half
+// circles as wide as the radius. A filled arc that is no full circle keeps its polygon.
+TEST_F(DxfPageTest, AFilledDotIsOneCompactEntityInBothReleases) {
+  const LineStyleData line = {0, 1, 0};
+  DrawingSettingsBlock* s = host->drawing_settings;
+  s->elementFillStyle.brush.BrushStyle = 0;
+  s->elementFillStyle.brush.BrushColor = 1;
+  struct Case { DrawPoint arc[4]; bool dot; const char* why; };
+  const Case kCases[] = {
+      {{{99.25, 50.75}, {100.75, 49.25}, {100.75, 50}, {100.75, 50}}, true, "a dot of 0.75 mm"},
+      {{{90, 60}, {110, 40}, {110, 50}, {110, 50}}, true, "a filled circle of 10 mm"},
+      {{{90, 60}, {110, 40}, {110, 50}, {90, 50}}, false, "a half circle: its outline"},
+  };
+  for (bool r14 : {true, false}) {
+    for (const Case& c : kCases) {
+      const std::string why = std::string(r14 ? "R14, " : "R12, ") + c.why;
+      ResetDxfWriter();
+      auto draw = [&] {
+        SetArc(&line, c.arc);
+        s->elementArcFillMode = 1;
+        WriteDxfFilledArcRecord();
+      };
+      const std::string e = Entities(Write(draw, r14, [] { RegisterDxfLayer(1, "points", 0, 1); }));
+      std::string counts;
+      if (r14) {
+        EXPECT_EQ(CountOf(e, "  0\r\nHATCH\r\n"), 1) << why;
+        EXPECT_EQ(e.find(" 93\r\n   1\r\n 72\r\n   2\r\n 10\r\n") != std::string::npos, c.dot) << why << "\n" << e;
+        if (c.dot) EXPECT_NE(e.find(" 50\r\n0.0\r\n 51\r\n360.0\r\n 73\r\n   1\r\n"), std::string::npos) << why;
+        counts = "{\"HATCH\": 1}";
+      } else if (c.dot) {
+        EXPECT_EQ(CountOf(e, "  0\r\nPOLYLINE\r\n"), 1) << why;
+        EXPECT_EQ(CountOf(e, " 42\r\n1.0\r\n"), 2) << why << "\n" << e;
+        EXPECT_EQ(CountOf(e, "  0\r\nSOLID\r\n"), 0) << why;
+        counts = "{\"POLYLINE\": 1, \"SOLID\": 0}";
+      } else {
+        EXPECT_GT(CountOf(e, "  0\r\nSOLID\r\n"), 2) << why;
+        counts = "{\"POLYLINE\": 0}";
+      }
+      if (c.dot) EXPECT_LT(e.size(), 2000u) << why;
+      if (&c != &kCases[0]) continue;  // the reader reads the dot of each release
+      std::string output;
+      const int rc = dxftest::CheckWithReader(TargetHostPath(), counts, "", &output);
+      if (rc == 2) GTEST_SKIP() << "the DXF reader (python3-ezdxf) is not installed";
+      EXPECT_EQ(rc, 0) << why << ": " << output;
+    }
+  }
 }
 
 // A symbol placement written through the shape walk: its polyline, filled circle and arc as DXF

@@ -13,7 +13,9 @@
 #include <vector>
 
 #include <drawcore.h>
+#include <testsupport/check_script.h>
 #include <testsupport/module_fixture.h>
+#include <testsupport/outside_readers.h>
 #include <testsupport/scratch.h>
 
 #include "libs/pageoutput/dxf/dxf_entities.h"
@@ -54,29 +56,16 @@ inline std::string Entities(const std::string& file) {
   return file.substr(from + 10, to - from - 10);
 }
 
-// The interpreter that has the DXF reader, or "" when none has.
-inline std::string ReaderPython() {
-  for (const char* python : {"/usr/bin/python3", "python3"}) {
-    const std::string probe = std::string(python) + " -c 'import ezdxf' >/dev/null 2>&1";
-    if (system(probe.c_str()) == 0) return python;
-  }
-  return "";
-}
-
-// scripts/dxf_check.py over a file: its exit code and what it printed.
+// scripts/dxf_check.py over a file: its exit code and what it printed (a reader missing or broken
+// on the machine: 1, with the set-up's message, testsupport/outside_readers.h).
 inline int CheckWithReader(const std::string& hostPath, const std::string& counts, const std::string& options,
                            std::string* output) {
-  const std::string python = ReaderPython();
-  if (python.empty()) return 2;
-  const std::string command = python + " '" + testsupport::SourceDir() + "/scripts/dxf_check.py' '" + hostPath + "' '" +
-                              counts + "' " + options + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return -1;
-  char buffer[512];
-  output->clear();
-  while (fgets(buffer, sizeof buffer, pipe)) *output += buffer;
-  const int status = pclose(pipe);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  const std::string python = testsupport::ReaderPython(output);
+  if (python.empty()) return 1;
+  const int rc = testsupport::RunCheckScript(
+      python + " '" + testsupport::SourceDir() + "/scripts/dxf_check.py' '" + hostPath + "' '" + counts + "' " + options,
+      output);
+  return rc == 2 ? 1 : rc;
 }
 
 inline std::string CountsJson(const pageoutput::DxfEntityCounts& c) {

@@ -5,8 +5,12 @@
 
 #include <math.h>
 
+#include <functional>
+
 #include <standin/fault.h>
 #include <testsupport/kill_rounds.h>
+
+#include "common/base/small_routines.h"
 
 namespace {
 
@@ -28,20 +32,49 @@ TEST(DxfNumbers, TrailingZerosGoThePointStays) {
   }
 }
 
-// The number lines are formatted without printf where that gives the same text: a spread of values
-// against printf's own, trimmed.
+// The number lines are formatted without printf: families of values against printf's own text,
+// trimmed. Ties at the 14th decimal (odd multiples of 2^-15 and below) must round to the even digit
+// as printf does; values from a random bit pattern reach every exponent.
 TEST(DxfNumbers, TheQuickFormatWritesWhatPrintfWrites) {
   uint32_t seed = 12345;
   auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
-  for (int i = 0; i < 200000; ++i) {
-    const double magnitude = pow(10.0, static_cast<int>(next() % 9) - 4);
-    double value = (static_cast<double>(next()) / 4294967296.0 - 0.5) * magnitude;
-    if (i % 7 == 0) value = static_cast<int>(next() % 20000) / 8.0 - 1000;  // exact binary fractions
+  auto uniform = [&] { return static_cast<double>(next()) / 4294967296.0; };
+  struct Family { const char* name; std::function<double()> value; };
+  const Family kFamilies[] = {
+      {"spread over 1e-4 .. 1e4", [&] { return (uniform() - 0.5) * pow(10.0, static_cast<int>(next() % 9) - 4); }},
+      {"exact eighths", [&] { return static_cast<int>(next() % 20000) / 8.0 - 1000; }},
+      {"ties: odd multiples of 2^-15 .. 2^-20",
+       [&] { return ldexp(static_cast<double>((next() % 100000) * 2 + 1), -15 - static_cast<int>(next() % 6)); }},
+      {"sheet millimetres", [&] { return static_cast<int>(next() % 420000) / 1000.0; }},
+      {"near a half of the last decimal", [&] { return (static_cast<int>(next() % 100000) + 0.5) * 1e-14; }},
+      {"large, up to 1e20", [&] { return (uniform() + 0.01) * pow(10.0, static_cast<int>(next() % 21)); }},
+      {"any bit pattern of a magnitude 2^-70 .. 2^66", [&] {
+         uint64_t bits = (static_cast<uint64_t>(next()) << 32) | next();
+         bits = (bits & 0x800FFFFFFFFFFFFFull) | (static_cast<uint64_t>(1023 - 70 + next() % 137) << 52);
+         double v;
+         memcpy(&v, &bits, sizeof v);
+         return v;
+       }},
+  };
+  for (const Family& family : kFamilies) {
+    for (int i = 0; i < 100000; ++i) {
+      const double value = family.value();
+      char quick[512], slow[512];
+      FormatDxfNumber(quick, " 10\r\n%16.14f\r\n", value);
+      qm_sprintf(slow, " 10\r\n%16.14f\r\n", value);
+      if (strcmp(slow, "1****") == 0) strcpy(slow, " 10\r\n1****\r\n");
+      TrimDxfNumber(slow);
+      ASSERT_STREQ(quick, slow) << family.name << ": " << value;
+    }
+  }
+  for (double value : {0.0, -0.0, 1e-300, -5e-324, 0.5e-14, 2147483647.9999999, 2147483648.0, 4294967296.5,
+                       99999999999999.99, 1e20, -1e20, HUGE_VAL, static_cast<double>(NAN)}) {
     char quick[512], slow[512];
-    FormatDxfNumber(quick, " 10\r\n%16.14f\r\n", value);
-    snprintf(slow, sizeof slow, " 10\r\n%16.14f\r\n", value);
+    FormatDxfNumber(quick, "%16.14f\r\n", value);
+    qm_sprintf(slow, "%16.14f\r\n", value);
+    if (strcmp(slow, "1****") == 0) strcpy(slow, "1****\r\n");
     TrimDxfNumber(slow);
-    ASSERT_STREQ(quick, slow) << value;
+    EXPECT_STREQ(quick, slow) << value;
   }
 }
 

@@ -53,13 +53,6 @@ constexpr int kCheckProgressStep = 10;
 
 bool CheckRunStopped() { return !common::PageRunMayGoOn(); }
 
-// A check that arrives with later work: one uncounted line in the report.
-void WriteCheckNotBuilt(const char* subject) {
-  char line[160];
-  snprintf(line, sizeof line, "not built yet: %s", subject);
-  WriteErrorReportLine(REPORT_CONTINUATION, line);
-}
-
 void AdvanceCheckProgress() { StepPageProgressBar(kCheckProgressStep); }
 
 }  // namespace
@@ -177,20 +170,16 @@ void RunSelectedChecks() {
   struct WholePlanCheck {
     int32_t bit;
     void (*run)();
-    const char* subject;  // a check still to come: named in the report
   };
   const WholePlanCheck kDataBaseChecks[] = {
-      {kCheckDeviceDataBase, CheckPlanDevices, nullptr},
-      {kCheckCableDataBase, CheckPlanCables, nullptr},
-      {kCheckTerminalDataBase, CheckTerminalDataBaseVersions, nullptr},
-      {kCheckCabinetDataBase, CheckCabinetSymbolVersions, nullptr},
+      {kCheckDeviceDataBase, CheckPlanDevices},
+      {kCheckCableDataBase, CheckPlanCables},
+      {kCheckTerminalDataBase, CheckTerminalDataBaseVersions},
+      {kCheckCabinetDataBase, CheckCabinetSymbolVersions},
   };
   for (const WholePlanCheck& check : kDataBaseChecks) {
     if (!(mask & check.bit)) continue;
-    if (check.run)
-      check.run();
-    else
-      WriteCheckNotBuilt(check.subject);
+    check.run();
     if (CheckRunStopped()) return;
     AdvanceCheckProgress();
   }

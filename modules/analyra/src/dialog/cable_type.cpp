@@ -71,4 +71,12 @@ int CallPickoraSetKabelTipus(HWND dialog) {
   return 1;
 }
 
+void ShowCableMakerData(HWND dialog) {
+  ProjectSettingsRecord* s = common::Module().settings;
+  if (!s) return;
+  ManufacturerRef maker{};
+  memcpy(&maker, MakerReference(*s), kMakerReferenceBytes);
+  GetQualifiedDataBase_Property(dialog, maker, kCableMakerKind, 4103);
+}
+
 }  // namespace analyra

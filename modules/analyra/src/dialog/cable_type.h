@@ -28,6 +28,8 @@ struct PickedCableType {
 void TakePickedCableType(ProjectSettingsRecord& s, const PickedCableType& picked);
 // The selection library's cable type picker (scope 34) over the dialog; 1 when a type was taken.
 int CallPickoraSetKabelTipus(HWND dialog);
+// 4103: the central library's maker data of the field cable type's maker (certified kind 6).
+void ShowCableMakerData(HWND dialog);
 
 // The main dialog's current core (item 1802 and the buttons beside it) and the maker, type and
 // construction names of the field cable type (items 4102, 4103, 1211, 1215).

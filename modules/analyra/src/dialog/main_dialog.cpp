@@ -29,7 +29,6 @@
 #include "records/ond.h"
 #include "records/project_settings_record.h"
 #include "shell/analysis_module.h"
-#include "shell/later_parts.h"
 
 namespace analyra {
 
@@ -236,8 +235,10 @@ INT_PTR Command(HWND dialog, int id) {
     case 1819:
       StartCheckRun();
       return 0;
+    case 4103:
+      ShowCableMakerData(dialog);
+      return 0;
     default:
-      LaterDialogCommand(dialog, id);
       return 0;
   }
 }

@@ -34,7 +34,6 @@
 #include "run/analysis_report.h"
 #include "run/analysis_steps.h"
 #include "shell/analysis_module.h"
-#include "shell/later_parts.h"
 
 namespace analyra {
 
@@ -70,26 +69,6 @@ std::string CentralText(int id, const char* builtIn) {
   snprintf(text, sizeof text, "%s", builtIn);
   VrSysString(id, text, sizeof text);
   return text;
-}
-
-const char* StepSubject(int step) {
-  switch (step) {
-    case 1: return "cables";
-    case 2: return "page and field connections";
-    case 3: return "bus-wire references";
-    case 4: return "screw connection points";
-    case 5: return "mounting places";
-    case 6: return "bus wires";
-    case 7: return "junction points";
-    case 8: return "terminal strips";
-    case 9: return "device references";
-    case 10: return "cable references";
-    case 11: return "cable signs";
-    case 12: return "devices per mounting place";
-    case 13: return "optical connections";
-    case 22: return "glands and cabinets per mounting place";
-    default: return "";
-  }
 }
 
 const int kSteps[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 22};
@@ -254,13 +233,6 @@ int RunAnalysisSteps(int) {
 
   common::PageRun().total = AnalysisProgressTotal(*record, run.stepCode, P, N);
   common::PageRun().counter = 0;
-  // A selected step that is not built yet says so once and runs nothing.
-  for (int k : kSteps)
-    if (S[k] && !Step(k).Built()) {
-      const std::string line = "Step " + std::to_string(k) + " (" + StepSubject(k) + "): not built yet";
-      WriteErrorReportLine(REPORT_CONTINUATION, line.c_str());
-    }
-
   if (S[1]) Reset(1);
   if (Stopped()) return 1;
   if (S[2]) Reset(2);
@@ -366,8 +338,8 @@ int RunAnalysisSteps(int) {
       if (stop()) break;
       if (S[9]) PageWork(9, page, kPass4);
       if (stop()) break;
-      // Step 11 places the reference texts along with step 10's work; while it is not built, step 10
-      // still runs alone.
+      // Step 11 places the reference texts along with step 10's work; without it, step 10 runs
+      // alone.
       if (S[11] && Step(11).Built()) PageWork(11, page, kPass4);
       else if (S[10]) PageWork(10, page, kPass4);
       if (stop()) break;

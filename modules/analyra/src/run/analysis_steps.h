@@ -1,7 +1,7 @@
 // The step functions of the analysis run, filled by the steps as they come: for each step (1 to 13
 // and 22) its reset, its work on a loaded page in a pass and its end step, and the actions several
-// steps share. An entry left empty is a step not built yet: the driver writes one line saying so
-// into the report and runs nothing of it.
+// steps share. An entry left empty has nothing to do: the driver runs the passes it is selected for
+// and nothing of it.
 #pragma once
 
 namespace analyra {

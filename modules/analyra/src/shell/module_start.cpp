@@ -4,6 +4,7 @@
 #include "builds/analysis_builds.h"
 #include "common/entry/module_hooks.h"
 #include "libs/dialogmodule/dialog_module.h"
+#include "shell/analysis_drawings.h"
 #include "shell/analysis_module.h"
 
 namespace analyra {
@@ -17,6 +18,7 @@ namespace {
 
 int StartAnalysisModule() {
   Module() = AnalysisModule();
+  SetAnalysisDrawings();
   UseAnalysisPlaceholderTexts();
   return OpenAnalysisModule();
 }

@@ -264,7 +264,7 @@ class BusWirePropagation {
     return 0;
   }
 
-  void Propagate(const TerminalRef& c, int bus, int cAppearance, const TerminalRef& target, int targetAppearance,
+  void Propagate(const TerminalRef& c, int /*bus*/, int cAppearance, const TerminalRef& target, int targetAppearance,
                  std::vector<TerminalRef>& visited) {
     if (!common::PageRunMayGoOn()) return;
     const int g = Slot(c).BusWire(0);

@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "common/base/small_routines.h"
 #include "common/fieldfiles/list_file_records.h"
 
 namespace analyra {
@@ -71,7 +72,7 @@ class TerminalSlot {
   void SetLabel(int e, const char* text) {
     char* field = reinterpret_cast<char*>(b_ + Entry(e) + 44);
     memset(field, 0, kSlotLabelRoom);
-    strncpy(field, text, kSlotLabelRoom - 1);
+    CopyTextToField(field, text, kSlotLabelRoom - 1);
   }
   const char* TargetText(int e) const { return reinterpret_cast<const char*>(b_ + Entry(e) + 49); }
   int BridgePage(int e, int side) const { return I16(Entry(e) + 131 + 2 * (side - 1)); }
@@ -116,7 +117,7 @@ class TerminalSlot {
   void SetTargetText(int e, const char* text) {
     char* field = reinterpret_cast<char*>(b_ + Entry(e) + 49);
     memset(field, 0, kSlotTargetRoom);
-    strncpy(field, text, kSlotTargetRoom - 1);
+    CopyTextToField(field, text, kSlotTargetRoom - 1);
   }
   std::string TargetString(int e) const {
     return std::string(TargetText(e), strnlen(TargetText(e), kSlotTargetRoom - 1));

@@ -12,6 +12,13 @@
 // are described, and the same save: target, at 512 pages the indexed passes and merge at least 30
 // times faster than the reference's (each run's time less its save, which is the same code and
 // about as long in both), with the same POT_* rows (the reference fails when a table differs).
+//
+// PotentialSave is the save alone (SavePotentialData) of the lists a 512-page run leaves (the page
+// passes and the net stages, untimed): the nets, points and wires rewritten, the potentials
+// compared, in one transaction. PotentialSavePlainSqlite writes the same rows into the same tables
+// (the same schema and indexes) as plain SQLite: one transaction, one prepared single-row INSERT a
+// table, each row bound and stepped. Target: the save at most 3 times the plain baseline; the
+// baseline fails when its POT_* rows differ from the save's.
 #include <benchmark/benchmark.h>
 
 #include <drawcore.h>
@@ -21,12 +28,15 @@
 
 #include <string>
 
+#include "common/sqlite/sqlite_layer.h"
 #include "generated_field.h"
 #include "modules/analyra/tests/potentials/generated_signs.h"
 #include "modules/analyra/tests/potentials/literal_merge.h"
 #include "potentials/connection_walk.h"
 #include "potentials/merge_stages.h"
+#include "potentials/potential_lists.h"
 #include "potentials/potential_merge.h"
+#include "potentials/potential_save.h"
 
 namespace {
 
@@ -73,8 +83,9 @@ void PotentialMerge(benchmark::State& state) {
 // the text clashes among them) and the save of the nets, points and wires into the project
 // database in one transaction, as the analysis run does it after its driver.
 // One numbering of the generated field (timed but for the page generation); the points of the run.
-int NumberGeneratedField(benchmark::State* state, MergeField& field, int pages,
-                         const analyra::MergeComparisonStages& stages = analyra::MergeComparisonStages()) {
+// The page passes of a run over the generated field (timed but for the page generation and the
+// signs, when a state is given).
+void RunPagePasses(benchmark::State* state, MergeField& field, int pages) {
   analyra::StartPotentialLists();
   for (int page = 1; page <= pages; ++page) {
     if (state) state->PauseTiming();
@@ -87,6 +98,11 @@ int NumberGeneratedField(benchmark::State* state, MergeField& field, int pages,
     analyra::AddGeneratedSigns(page, first);
     if (state) state->ResumeTiming();
   }
+}
+
+int NumberGeneratedField(benchmark::State* state, MergeField& field, int pages,
+                         const analyra::MergeComparisonStages& stages = analyra::MergeComparisonStages()) {
+  RunPagePasses(state, field, pages);
   const int points = analyra::RunLists().points.Count();
   analyra::MergePotentialNumbers(stages);
   return points;
@@ -126,10 +142,96 @@ void PotentialMergeReference(benchmark::State& state) {
   field.Close();
 }
 
+// The field opened for a numbering with the potential model on, and the lists of a run as its save
+// finds them: the page passes and the net stages.
+void FillRunLists(MergeField& field, int pages) {
+  field.OpenWithNumbering();
+  field.Settings().mode_word |= 0x1;
+  RunPagePasses(nullptr, field, pages);
+  analyra::RunNetStages();
+}
+
+double SavedRows(MergeField& field) {
+  return static_cast<double>(field.Count("POT_EQUAL") + field.Count("POT_WIRE_POINT") + field.Count("POT_WIRE"));
+}
+
+void PotentialSave(benchmark::State& state) {
+  MergeField field;
+  FillRunLists(field, static_cast<int>(state.range(0)));
+  for (auto _ : state)
+    if (analyra::SavePotentialData() != 0) state.SkipWithError("the save failed");
+  state.counters["rows"] = SavedRows(field);
+  analyra::ClearListsAtRunEnd();
+  field.Close();
+}
+
+// The plain baseline: the run's nets, points and wires as rows of their tables, emptied first (and
+// their numbering restarted) in the same transaction.
+bool SavePlainly() {
+  sqlite3* db = common::SqlSlot(0).handle;
+  auto exec = [&](const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; };
+  if (!exec("BEGIN")) return false;
+  bool ok = exec("DELETE FROM POT_EQUAL") && exec("DELETE FROM POT_WIRE_POINT") && exec("DELETE FROM POT_WIRE") &&
+            exec("DELETE FROM sqlite_sequence WHERE name IN ('POT_EQUAL','POT_WIRE_POINT','POT_WIRE')");
+  const analyra::PotentialRunLists& l = analyra::RunLists();
+  auto insert = [&](const char* sql, int count, auto bind) {
+    sqlite3_stmt* st = nullptr;
+    if (!ok || sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) return ok = false;
+    for (int i = 0; i < count && ok; ++i) {
+      sqlite3_bind_int(st, 1, i + 1);
+      bind(st, i);
+      ok = sqlite3_step(st) == SQLITE_DONE && sqlite3_reset(st) == SQLITE_OK;
+    }
+    sqlite3_finalize(st);
+    return ok;
+  };
+  insert("INSERT INTO POT_EQUAL(ID,NAME,STATE,MAIN_GROUP_ID) VALUES (?,?,0,?)", l.nets.Count(),
+         [&](sqlite3_stmt* st, int i) {
+           const analyra::EqualNetRecord& n = l.nets[i];
+           sqlite3_bind_text(st, 2, n.name, static_cast<int>(strnlen(n.name, sizeof n.name)), SQLITE_STATIC);
+           sqlite3_bind_int(st, 3, n.nameState);
+         });
+  insert("INSERT INTO POT_WIRE_POINT(ID,STATE,PLANTYPE,PLANID,POS_FIELD,POS_PAGE,POS_X,POS_Y,POS_DIR,POT_EQUAL_ID) "
+         "VALUES (?,0,'',0,?,?,?,?,0.0,?)",
+         l.points.Count(), [&](sqlite3_stmt* st, int i) {
+           const analyra::PotentialPoint& p = l.points[i];
+           sqlite3_bind_int(st, 2, p.field);
+           sqlite3_bind_int(st, 3, p.page);
+           sqlite3_bind_double(st, 4, p.x);
+           sqlite3_bind_double(st, 5, p.y);
+           sqlite3_bind_int(st, 6, p.net + 1);
+         });
+  insert("INSERT INTO POT_WIRE(ID,NAME,STATE,FIRST_POINT_ID,END_POINT_ID) VALUES (?,?,0,?,?)", l.connections.Count(),
+         [&](sqlite3_stmt* st, int i) {
+           const analyra::PotentialConnection& c = l.connections[i];
+           sqlite3_bind_text(st, 2, c.kind, static_cast<int>(strnlen(c.kind, sizeof c.kind)), SQLITE_STATIC);
+           sqlite3_bind_int(st, 3, c.first + 1);
+           sqlite3_bind_int(st, 4, c.end + 1);
+         });
+  if (ok && exec("COMMIT")) return true;
+  exec("ROLLBACK");
+  return false;
+}
+
+void PotentialSavePlainSqlite(benchmark::State& state) {
+  MergeField field;
+  FillRunLists(field, static_cast<int>(state.range(0)));
+  if (analyra::SavePotentialData() != 0) state.SkipWithError("the save failed");
+  const std::string saved = MergeField::AllRows();
+  for (auto _ : state)
+    if (!SavePlainly()) state.SkipWithError("the plain save failed");
+  if (MergeField::AllRows() != saved) state.SkipWithError("the plain baseline's POT_* rows differ from the save's");
+  state.counters["rows"] = SavedRows(field);
+  analyra::ClearListsAtRunEnd();
+  field.Close();
+}
+
 BENCHMARK(PotentialMerge)->Arg(testsupport::BenchmarkSize(64, 2))->Apply(testsupport::SmokeRun)->Unit(benchmark::kMillisecond);
 BENCHMARK(PotentialMerge)->Arg(testsupport::BenchmarkSize(512, 4))->Apply(testsupport::SmokeRun)->Unit(benchmark::kMillisecond);
 BENCHMARK(PotentialMergeAndSave)->Arg(testsupport::BenchmarkSize(64, 2))->Apply(testsupport::SmokeRun)->Unit(benchmark::kMillisecond);
 BENCHMARK(PotentialMergeAndSave)->Arg(testsupport::BenchmarkSize(512, 4))->Apply(testsupport::SmokeRun)->Unit(benchmark::kMillisecond);
 BENCHMARK(PotentialMergeReference)->Arg(testsupport::BenchmarkSize(512, 4))->Apply(testsupport::SmokeRun)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(PotentialSave)->Arg(testsupport::BenchmarkSize(512, 4))->Apply(testsupport::SmokeRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(PotentialSavePlainSqlite)->Arg(testsupport::BenchmarkSize(512, 4))->Apply(testsupport::SmokeRun)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -119,7 +119,7 @@ TEST_F(CableReferences, AWireThroughAFurtherMarkOfTheCoreRecordsNothingAndOfAnot
     EXPECT_EQ(core.mark_column, 18);
     const auto lines = Report();
     EXPECT_EQ(Messages(lines, kMessageOtherSequence), c.mismatches);
-    if (c.mismatches) EXPECT_EQ(CountLines(lines, ";  1/1 (a) <---> 1/1 (b)"), 1);
+    if (c.mismatches) { EXPECT_EQ(CountLines(lines, ";  1/1 (a) <---> 1/1 (b)"), 1); }
   }
 }
 

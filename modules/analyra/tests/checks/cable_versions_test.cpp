@@ -147,7 +147,7 @@ TEST_F(CableVersionsTest, EachDifferenceGivesItsFindingAndLeavesTheCoresAlone) {
     EXPECT_EQ(ond->error_count, 1) << "one finding, or the core names";
     for (int finding : {684, 685, 686, 687, 688, 689, 742, 773})
       EXPECT_EQ(CountLines(lines, Text(finding)), finding == c.finding ? 1 : 0) << finding;
-    if (c.databaseLine) EXPECT_EQ(CountLines(lines, c.databaseLine), 1);
+    if (c.databaseLine) { EXPECT_EQ(CountLines(lines, c.databaseLine), 1); }
     if (c.finding == 773) {
       EXPECT_EQ(CountLines(lines, Text(2006) + ": 5"), 1);
       EXPECT_EQ(CountLines(lines, Text(2007) + ": 4"), 1);

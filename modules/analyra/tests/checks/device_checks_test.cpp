@@ -363,7 +363,7 @@ TEST_F(DevicePlacementsTest, AFailedWriteNeverLeavesAGroupItemNamingADeletedDevi
     RunPlacements();
     tabulon::testing::FailWrite(Unit(), 0);
     for (const DesignationGroupItem& item : GroupItems())
-      if (item.device > 0) EXPECT_TRUE(DeviceExists(item.device)) << item.device;
+      if (item.device > 0) { EXPECT_TRUE(DeviceExists(item.device)) << item.device; }
   }
 }
 

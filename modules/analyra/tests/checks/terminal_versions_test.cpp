@@ -107,9 +107,9 @@ TEST_F(TerminalVersionsTest, TheProjectsDatabaseNamesTheTypesAndPartsTheEntriesR
     const std::vector<std::string> lines = Run();
     EXPECT_EQ(ond->error_count, c.finding ? 1 : 0);
     for (int finding : {691, 692, 693, 743}) EXPECT_EQ(CountLines(lines, Text(finding)), finding == c.finding ? 1 : 0) << finding;
-    if (c.finding == 692) EXPECT_EQ(CountLines(lines, ": UK 5"), 1) << "the database's name";
-    if (c.finding == 693) EXPECT_EQ(CountLines(lines, ": UK 5 / K-1"), 1) << "both names of the database";
-    if (c.finding) EXPECT_EQ(CountLines(lines, "Adatb\xe1zis: [<L\xe9tes\xedtm\xe9ny>]"), 1);
+    if (c.finding == 692) { EXPECT_EQ(CountLines(lines, ": UK 5"), 1) << "the database's name"; }
+    if (c.finding == 693) { EXPECT_EQ(CountLines(lines, ": UK 5 / K-1"), 1) << "both names of the database"; }
+    if (c.finding) { EXPECT_EQ(CountLines(lines, "Adatb\xe1zis: [<L\xe9tes\xedtm\xe9ny>]"), 1); }
   }
   EXPECT_EQ(hubrix_double::CountOf("GetQualifiedDataBase_Manufacturer_ListaNumber"), 0) << "no maker slot marked";
 }

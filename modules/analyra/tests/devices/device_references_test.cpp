@@ -309,7 +309,7 @@ TEST_P(DuplicateNames, CountOnlyAsTheCheckModeSays) {
   EXPECT_EQ(ReportDuplicateTerminalNames_Analyra(0, [](int, const char* line) { got.push_back(line); }, 12), 0)
       << "report mode answers 0";
   EXPECT_EQ(static_cast<int>(got.size()), k.lines);
-  if (k.lines == 1) EXPECT_EQ(got[0], k.firstConnected ? "[1][1] :X1 <---> :X1 [1][2]" : "[1][2] :X1 <---> :X1 [1][1]");
+  if (k.lines == 1) { EXPECT_EQ(got[0], k.firstConnected ? "[1][1] :X1 <---> :X1 [1][2]" : "[1][2] :X1 <---> :X1 [1][1]"); }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, DuplicateNames,

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include <hubrix/qualified.h>
 #include <testsupport/dialog_module_fixture.h>
 
 #include "dialog/analysis_dialog_fixture.h"
@@ -150,6 +151,25 @@ TEST_F(AnalysisDialogTest, AboutShowsTheVersionAndOkClosesTheModule) {
   const std::vector<hubrix_double::Call> view = hubrix_double::CallsOf("SetPlansWiewCommand");
   ASSERT_EQ(view.size(), 1u);
   EXPECT_EQ(view[0].numbers.at(0), 21002);
+}
+
+// 4103 shows the central library's data of the field cable type's maker: the maker reference of
+// the record (name and version, 33 bytes from the maker name on), in the cable database (kind 6).
+TEST_F(AnalysisDialogTest, TheMakerDataButtonShowsTheCableMakersData) {
+  ManufacturerRef maker{};
+  strcpy(maker.name, "KABELGYAR");
+  maker.version = 7;
+  memcpy(settings.default_cable_maker_name, &maker, sizeof maker);
+  settings.default_cable_type_index = 3;
+  ond->field_store_writable = 1;
+  Open();
+  EXPECT_TRUE(Enabled(4103));
+  hubrix_double::Reset();
+  Press(4103);
+  const std::vector<hubrix_double::Call> shown = hubrix_double::CallsOf("GetQualifiedDataBase_Property");
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].numbers, (std::vector<long long>{6, 4103, 7}));
+  EXPECT_EQ(shown[0].texts, std::vector<std::string>{"KABELGYAR"});
 }
 
 }  // namespace

@@ -189,10 +189,11 @@ TEST(AnalyraInTheHost, AFullRunWritesItsReportIntoTheFieldFolder) {
   // and the cable references (615).
   EXPECT_FALSE(has("Step 5 (mounting places): not built yet")) << "the mounting places list is built\n" << text;
   for (const std::string& l : lines)
-    if (std::regex_search(l, std::regex("\\[ *[0-9]+\\]: ")))
+    if (std::regex_search(l, std::regex("\\[ *[0-9]+\\]: "))) {
       EXPECT_TRUE(l.find("[ 710]") != std::string::npos || l.find("[ 614]") != std::string::npos ||
                   l.find("[ 615]") != std::string::npos)
           << l;
+    }
   EXPECT_TRUE(has("[ 710]")) << text;
   EXPECT_FALSE(std::filesystem::exists(report + ".~tmp"));
 

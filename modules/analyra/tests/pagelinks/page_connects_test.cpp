@@ -226,7 +226,7 @@ TEST_F(PageConnects, ASecondIdenticalRunChangesNothing) {
   WiredElement(30, 5, "L1");
   WiredElement(10, 20, "L2", 17);
   WiredElement(30, 20, "L2", 17);
-  auto run = [this] {
+  auto run = [] {
     ASSERT_EQ(ResetPageWorkFiles(3), -1);
     ResetPageConnectList();
     AnalysePageConnections(1);

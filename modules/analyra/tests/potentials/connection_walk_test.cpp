@@ -163,7 +163,7 @@ TEST_F(ConnectionWalkTest, APageConnectionLinksItsCellToTheTargetPoint) {
     Kieg(30, 20) |= c.kieg;
     AnalyzePagePotentials();
     EXPECT_EQ(Connections(), c.expected) << c.what;
-    if (!c.expected.empty()) EXPECT_EQ(RunLists().points[1].field, c.kieg ? 128 : 1) << c.what;
+    if (!c.expected.empty()) { EXPECT_EQ(RunLists().points[1].field, c.kieg ? 128 : 1) << c.what; }
   }
 }
 

@@ -100,7 +100,7 @@ TEST_F(SignPassTest, FaultsOfOneSignAreReportedAndTheRecordKept) {
     EXPECT_EQ(CountLines(lines, ":[" + std::to_string(c.message) + "]:"), 1) << c.why;
     EXPECT_STREQ(RunLists().signs[0].name, c.name) << c.why;
     EXPECT_EQ(RunLists().signs[0].state, c.state) << c.why;
-    if (!c.withWire) EXPECT_EQ(RunLists().signs[0].equalId, -1) << c.why;
+    if (!c.withWire) { EXPECT_EQ(RunLists().signs[0].equalId, -1) << c.why; }
   }
   settings.mode_word = 1;
 }

@@ -180,22 +180,16 @@ TEST_F(AnalysisReportTest, TheSummaryListsTheSelectedStepsInItsOrder) {
   EXPECT_EQ(check[2], blanks + "Ellenorzes.");
 }
 
-TEST_F(AnalysisReportTest, ASelectedStepNotBuiltYetWritesOneUncountedLine) {
+// A selected step with nothing to do in the table still has its passes run as the selection
+// names them (the grids of pass 2 are saved as loaded), and the report counts nothing.
+TEST_F(AnalysisReportTest, ASelectedStepWithoutWorkStillHasItsPassesRun) {
   settings.run_write_report = 1;
   settings.report_new_file = 1;
   settings.full_run_cables = settings.full_run_mounting_places = 1;
   const std::string path = "C:\\Report.txt";
   ASSERT_EQ(OpenErrorReport(nullptr, REPORT_FOLDER_FULL_PATH_PLAIN, path.c_str(), "Title"), 0);
-  // The passes still run as the selection names them (the grids of pass 2 are saved as loaded).
   EXPECT_EQ(Drive(-1), "G1 G2 G3 G1 SG1 G2 SG2 G3 SG3");
-  EXPECT_EQ(CloseErrorReport(), 0) << "the lines are not counted";
-  std::ifstream in(root->Host("Report.txt"), std::ios::binary);
-  const std::string text((std::istreambuf_iterator<char>(in)), {});
-  for (const char* line : {"Step 1 (cables): not built yet", "Step 5 (mounting places): not built yet"}) {
-    const size_t at = text.find(line);
-    EXPECT_NE(at, std::string::npos) << line << "\n" << text;
-    EXPECT_EQ(text.find(line, at + 1), std::string::npos) << "once: " << line;
-  }
+  EXPECT_EQ(CloseErrorReport(), 0) << "nothing counted";
 }
 
 // The worker run on the test's thread, its progress window the fixture's main window.

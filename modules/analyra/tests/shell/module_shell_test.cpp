@@ -16,6 +16,7 @@
 
 #include "common/entry/analysis_state_block.h"
 #include "records/appl_dll_vez_mu.h"
+#include "potentials/connection_walk.h"
 #include "shell/analysis_module.h"
 #include "testsupport/kill_rounds.h"
 
@@ -83,6 +84,22 @@ TEST_F(AnalysisShellTest, AFailedOpeningClosesWhatItOpenedAndTheHostGetsItsProce
   EXPECT_EQ(prohibit, (std::vector<long long>{1, 0}));
   for (void* block : Module().workBlocks) EXPECT_EQ(block, nullptr) << "every block given back";
   EXPECT_FALSE(Module().databaseStarted);
+}
+
+// The start gives every drawing hook of the passes the module's drawing: with the display switch
+// on, the passes show what they take.
+TEST_F(AnalysisShellTest, TheStartGivesThePassesTheirDrawings) {
+  analyra::Drawings() = analyra::PassDrawings();
+  Enter();
+  const analyra::PassDrawings& d = analyra::Drawings();
+  EXPECT_NE(d.connectElement, nullptr);
+  EXPECT_NE(d.connectPoint, nullptr);
+  EXPECT_NE(d.cellSymbol, nullptr);
+  EXPECT_NE(d.signAtCell, nullptr);
+  EXPECT_NE(d.cableMark, nullptr);
+  EXPECT_NE(d.cellAndPartner, nullptr);
+  EXPECT_NE(d.wireRun, nullptr);
+  analyra::Drawings() = analyra::PassDrawings();
 }
 
 TEST_F(AnalysisShellTest, AnotherModuleCommandClosesTheModule) {

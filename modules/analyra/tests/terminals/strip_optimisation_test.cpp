@@ -170,7 +170,7 @@ TEST_F(StripOptimisation, AKilledRunLeavesEachListAsBeforeTheRunOrAsAfterIt) {
   const std::string after = StoredStrip();
   ASSERT_FALSE(after.empty());
   ASSERT_NE(after, before);
-  int sawBefore = 0, sawAfter = 0;
+  int sawBefore = 0;
   for (useconds_t pause : {0u, 500u, 2000u, 5000u, 10000u, 20000u, 40000u, 80000u}) {
     ASSERT_TRUE(CopyFileA(Path("Conection.Old").c_str(), Path("Conection.Inf").c_str(), FALSE));
     ASSERT_TRUE(CopyFileA(Path("ConectPoint.Old").c_str(), Path("ConectPoint.Inf").c_str(), FALSE));
@@ -187,7 +187,6 @@ TEST_F(StripOptimisation, AKilledRunLeavesEachListAsBeforeTheRunOrAsAfterIt) {
     const std::string stored = StoredStrip();
     EXPECT_TRUE(stored == before || stored == after) << pause << ": " << stored.size() << " bytes, before " << before.size() << ", after " << after.size();
     sawBefore += stored == before;
-    sawAfter += stored == after;
     EXPECT_TRUE(WireListReadable()) << pause;
   }
   EXPECT_GT(sawBefore, 0) << "some kill fell inside the run";

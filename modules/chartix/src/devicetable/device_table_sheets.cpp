@@ -179,7 +179,14 @@ void WriteSheetFieldTexts() {
     const TextStyleData style = d->elementTextStyle;
     const DrawPoint at = d->elementTextPoint;
     SetWriteGrafikType(0);
-    WriteTableText(style, at.x, at.y, style.TextDirection, text.c_str());
+    if (!text.empty()) {
+      WriteTableText(style, at.x, at.y, style.TextDirection, text.c_str());
+      return;
+    }
+    // An empty content is a text of its own too (the field text without a field sign).
+    SetWriteLayer(kSheetTableLayer);
+    SetText(&style, 0, &at, "");
+    if (record_write(DC_REC_TEXT) && common::PageRunLiveRedraw()) TextDraw(1);
   };
   std::string field;
   if (s->field_sign) field = std::string(1, s->field_sign) + FixedText(fields.field_ids[c.fieldIndex], 17);

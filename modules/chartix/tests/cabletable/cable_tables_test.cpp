@@ -18,6 +18,7 @@
 #include <drawcore/testing.h>
 #include <drawcore/texts.h>
 #include <standin/codepage.h>
+#include <testsupport/kept_pictures.h>
 #include <testsupport/scratch.h>
 
 #include "cabletable/cable_tables.h"
@@ -113,8 +114,7 @@ TEST_F(CableTablesTest, ARowShowsTheCableAndItsConnectedCoresPageAndZone) {
   Run();
   const std::vector<CableSheetRecord> sheet = Sheet(1);
   // The sheet as a picture under <build>/test-results/ for a developer to look at.
-  std::ofstream(testsupport::InstallationDir() + "/../test-results/CableTable1.svg", std::ios::binary)
-      << drawcore::SvgText(DC_SVG_SHEET);
+  testsupport::KeepPicture("CableTable1.svg", drawcore::SvgText(DC_SVG_SHEET));
   EXPECT_EQ(TextOf(sheet, 5.7, 233), "W1");
   EXPECT_EQ(TextOf(sheet, -6.3, 233), "1") << "the number of entry 0 with the default offset 1";
   EXPECT_TRUE(LineAt(sheet, 60.5, 233, 66.5)) << "the first core line";
@@ -227,8 +227,7 @@ TEST_F(CableTablesTest, UnderGostTheCablesFormTheListWithTheirCoreMarkings) {
   Run();
   host->system_flags &= ~0x10000;
   const std::vector<CableSheetRecord> sheet = Sheet(1);
-  std::ofstream(testsupport::InstallationDir() + "/../test-results/GostCableList1.svg", std::ios::binary)
-      << drawcore::SvgText(DC_SVG_SHEET);
+  testsupport::KeepPicture("GostCableList1.svg", drawcore::SvgText(DC_SVG_SHEET));
   const double left = -8, headMiddle = 255 - 7.5, row0 = 240 - 2;
   struct Head { double x, y; const char* utf8; };
   const Head kHeads[] = {
@@ -274,8 +273,8 @@ TEST_F(CableTablesTest, CoreMarkingsWrapInTheirColumnAndTheRowGrowsWithThem) {
     marks[0].notFound = c.connected > 0;
     const std::vector<chartix::GostMarkItem> items = chartix::LayoutCoreMarks();
     ASSERT_EQ(items.size(), static_cast<size_t>(c.connected)) << c.why;
-    if (c.connected >= 1) EXPECT_EQ(items[0].text, c.connected > 1 ? "{1}," : "{1}") << c.why;
-    if (c.gap) EXPECT_EQ(items[1].text, "L2") << c.why;
+    if (c.connected >= 1) { EXPECT_EQ(items[0].text, c.connected > 1 ? "{1}," : "{1}") << c.why; }
+    if (c.gap) { EXPECT_EQ(items[1].text, "L2") << c.why; }
     const int lines = items.empty() ? 1 : items.back().line + 1;
     if (c.lines > 0) EXPECT_EQ(lines, c.lines) << c.why;
     else EXPECT_GT(lines, 2) << c.why;

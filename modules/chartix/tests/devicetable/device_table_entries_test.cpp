@@ -200,7 +200,7 @@ TEST_F(DeviceTableEntriesTest, WideDevicesGetFurtherBlocksEachWithItsHeader) {
     const std::vector<recordgroups::PageRecord> sheet = Write({Device("F1", c.parts, c.points)});
     EXPECT_EQ(CountDesignations(sheet, Designation("F1")), c.blocks) << c.why;
     // The second block's header follows the first one's line: its device line 50 mm further down.
-    if (c.blocks == 2) EXPECT_NE(TextAt(sheet, chartix::kDesignationX, 245 - 60 - 50 - 5), nullptr) << c.why;
+    if (c.blocks == 2) { EXPECT_NE(TextAt(sheet, chartix::kDesignationX, 245 - 60 - 50 - 5), nullptr) << c.why; }
   }
 }
 

@@ -194,6 +194,17 @@ TEST_F(DeviceTableSheetsTest, TheTitleBlockPlaceholdersGetTheFieldAndItsGroup) {
   const ChartSheetRecord* group = TextAt(sheet, 340, 20);
   ASSERT_NE(group, nullptr);
   EXPECT_EQ(group->text, "Second group");
+
+  // Without a field sign the field's text is written empty.
+  settings.field_sign = 0;
+  const size_t again = CurrentSheet().size();
+  chartix::WriteSheetFieldTexts();
+  const std::vector<ChartSheetRecord> unsigned_ = CurrentSheet();
+  ASSERT_EQ(unsigned_.size(), again + 2);
+  bool empty = false;
+  for (size_t i = again; i < unsigned_.size(); ++i)
+    empty = empty || (unsigned_[i].type == 5 && unsigned_[i].text.empty() && unsigned_[i].layer == 3);
+  EXPECT_TRUE(empty) << "an empty field text on layer 3";
 }
 
 TEST_F(DeviceTableSheetsTest, TheCursorStartsASheetOnlyWhenTheEntryNoLongerFits) {

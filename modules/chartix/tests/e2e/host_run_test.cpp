@@ -20,7 +20,9 @@
 #include "host_program.h"
 #include "runner.h"
 #include "testsupport/host_script.h"
+#include "testsupport/kept_pictures.h"
 #include "testsupport/scratch.h"
+#include "testsupport/svg_text_extents.h"
 
 namespace {
 
@@ -112,7 +114,8 @@ TEST_F(ChartixInTheHost, TheDeviceTablesStandOnTheFirstSheet) {
       << err.str() << out.str();
   const std::string picture = ReadAll(root.Host("ZarvoWin32/Tmp/DeviceTable1.svg"));
   ASSERT_FALSE(picture.empty()) << out.str();
-  std::ofstream(testsupport::InstallationDir() + "/../test-results/DeviceTable1.svg", std::ios::binary) << picture;
+  testsupport::KeepPicture("DeviceTable1.svg", picture);
+  for (const std::string& fault : testsupport::SvgTextsCrossingLines(picture)) ADD_FAILURE() << fault;
   // The picture's y runs downwards from the sheet's top: 260 - y.
   struct Case { const char* at; const char* text; const char* why; };
   const Case kCases[] = {
@@ -175,7 +178,8 @@ TEST_F(ChartixInTheHost, TheCableTablesStandOnTheFirstCableSheet) {
       << err.str() << out.str();
   const std::string picture = ReadAll(root.Host("ZarvoWin32/Tmp/CableTable1.svg"));
   ASSERT_FALSE(picture.empty()) << out.str();
-  std::ofstream(testsupport::InstallationDir() + "/../test-results/CableTable1.svg", std::ios::binary) << picture;
+  testsupport::KeepPicture("CableTableInTheHost1.svg", picture);
+  for (const std::string& fault : testsupport::SvgTextsCrossingLines(picture)) ADD_FAILURE() << fault;
   const std::string records = ReadAll(root.Host("ZarvoWin32/Tmp/CableRecords.txt"));
   const char* const kRecords[] = {
       "5 0 3 5.7,233 W1\n",       // row 0: the designation
@@ -220,8 +224,7 @@ TEST_F(ChartixInTheHost, ALongEntryGoesOnOnTheSecondDeviceSheet) {
                 "dialog StrovanBox answer ok\n"),
             host::kExitOk)
       << err.str() << out.str();
-  std::ofstream(testsupport::InstallationDir() + "/../test-results/DeviceTable2.svg", std::ios::binary)
-      << ReadAll(root.Host("ZarvoWin32/Tmp/DeviceTable2.svg"));
+  testsupport::KeepPicture("DeviceTable2.svg", ReadAll(root.Host("ZarvoWin32/Tmp/DeviceTable2.svg")));
   const std::string first = ReadAll(root.Host("ZarvoWin32/Tmp/Sheet1.txt"));
   const std::string second = ReadAll(root.Host("ZarvoWin32/Tmp/Sheet2.txt"));
   EXPECT_NE(first.find("5 0 3 175,182.5 33\n"), std::string::npos) << "the breakers' quantity: " << first;
@@ -263,7 +266,7 @@ TEST_F(ChartixInTheHost, UnderGostTheRunWritesTheElementAndCableLists) {
             host::kExitOk)
       << err.str() << out.str();
   const std::string list = ReadAll(root.Host("ZarvoWin32/Tmp/GostList1.svg"));
-  std::ofstream(testsupport::InstallationDir() + "/../test-results/GostHostList1.svg", std::ios::binary) << list;
+  testsupport::KeepPicture("GostHostList1.svg", list);
   // The host's fonts are Cyrillic under GOST: the picture reads the heads as Russian words.
   EXPECT_NE(list.find(">Наименование</text>"), std::string::npos) << list;
   const std::string elements = ReadAll(root.Host("ZarvoWin32/Tmp/GostRecords.txt"));
@@ -306,7 +309,7 @@ TEST_F(ChartixInTheHost, UnderGostTheRunWritesTheElementAndCableLists) {
             host::kExitOk)
       << err.str() << out.str();
   const std::string picture = ReadAll(root.Host("ZarvoWin32/Tmp/GostCableList1.svg"));
-  std::ofstream(testsupport::InstallationDir() + "/../test-results/GostHostCableList1.svg", std::ios::binary) << picture;
+  testsupport::KeepPicture("GostHostCableList1.svg", picture);
   EXPECT_NE(picture.find(">Марка</text>"), std::string::npos) << "the cable head in Russian";
   EXPECT_NE(ReadAll(root.Host("ZarvoWin32/Tmp/GostCableRecords.txt")).find("5 0 3 138,238 {1}\n"), std::string::npos);
   // "{1}" in colour 2 of the host's pen table, as the picture draws it.

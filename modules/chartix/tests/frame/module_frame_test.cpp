@@ -9,11 +9,14 @@
 
 #include "chart_fixture.h"
 #include "common/base/whole_file.h"
+#include "common/fieldfiles/cable_file.h"
 #include "common/entry/analysis_state_block.h"
 #include "common/pages/page_manager.h"
 #include "common/project/project_store.h"
 #include "common/titleblock/emblem_pages.h"
 #include "records/appl_dll_vez_mu.h"
+#include "testsupport/default_cable.h"
+#include "testsupport/hubrix_double/hubrix_double.h"
 
 namespace chartixtest {
 namespace {
@@ -55,6 +58,24 @@ TEST_F(ChartFrame, TheStartShowsTheRememberedSeriesWithTheModulesToolbarsAndMenu
   EXPECT_EQ(chartix::State().blocks.symbolParts, nullptr);
   EXPECT_FALSE(common::DeviceRoutines().duplicateCheckByAnswer) << "the variants end with the module";
   EXPECT_EQ(FirstNumbers("SetMainGrafikFunkction").back(), 0) << "last called with 0";
+}
+
+// The cable pass fills each cable record from the project's default cable type: a maker's
+// database that cannot be opened is reported and changes nothing of that type.
+TEST_F(ChartFrame, TheDefaultCableTypeSurvivesAMakersDatabaseThatCannotBeOpened) {
+  Enter();
+  testsupport::ChooseMakersDefaultCable(settings);
+  settings.cable_core_count = 4;
+  hubrix_double::SetResult("OpenQualifiedDataBase_Manufacturer", 5);
+  common::FillCableRecordFromDefaults();
+  ASSERT_EQ(hubrix_double::CallsOf("OpenQualifiedDataBase_Manufacturer").size(), 1u) << "the check ran";
+  EXPECT_EQ(settings.default_cable_type_index, 4);
+  EXPECT_EQ(settings.default_cable_construction_index, 6);
+  EXPECT_STREQ(settings.default_cable_type_name, "NYY");
+  EXPECT_STREQ(settings.default_cable_construction_name, "4x2.5");
+  EXPECT_STREQ(settings.default_cable_maker_name, "Maker");
+  EXPECT_EQ(settings.cable_core_count, 4);
+  EXPECT_EQ(common::CableFile().record.record.type_index, 4) << "the record is filled with the kept default";
 }
 
 TEST_F(ChartFrame, TheCircuitSymbolStoreMustCarryAKnownSignature) {
@@ -171,7 +192,7 @@ TEST_F(ChartFrame, TheExitWritesTheStateBlockOnlyWhenChangedWithTheAnalysisBytes
   Close();
   EXPECT_EQ(FileText(kStateFile), before);
   for (const hubrix_double::Call& c : hubrix_double::CallsOf("SaveDataState"))
-    if (!c.texts.empty() && c.texts[0].find("ElemzesSys.Sta") != std::string::npos) EXPECT_FALSE(c.wrote) << "unchanged";
+    if (!c.texts.empty() && c.texts[0].find("ElemzesSys.Sta") != std::string::npos) { EXPECT_FALSE(c.wrote) << "unchanged"; }
 
   chartix::State() = chartix::ModuleState();
   host->window_proc_slot = testsupport::RecordingHostProc;

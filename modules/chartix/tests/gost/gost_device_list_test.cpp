@@ -15,6 +15,7 @@
 #include <drawcore/records.h>
 #include <drawcore/testing.h>
 #include <drawcore/texts.h>
+#include <testsupport/kept_pictures.h>
 #include <testsupport/scratch.h>
 #include <standin/codepage.h>
 #include <tabulon.h>
@@ -113,8 +114,7 @@ TEST_F(GostDeviceListTest, TheHeadsStandCentredInTheirColumnsAsWindows1251Texts)
   Run({Typed("F1"), Typed("F2"), Typed("F3"), Typeless("X1", 1), Typed("K1", 2), Typed("K2", 2)});
   const std::vector<GostSheetRecord> sheet = Sheet(1);
   // The sheet as a picture under <build>/test-results/ for a developer to look at.
-  std::ofstream(testsupport::InstallationDir() + "/../test-results/GostList1.svg", std::ios::binary)
-      << drawcore::SvgText(DC_SVG_SHEET);
+  testsupport::KeepPicture("GostList1.svg", drawcore::SvgText(DC_SVG_SHEET));
   struct Case { double x, y; const char* utf8; };
   const Case kCases[] = {
       {kLeft + 10, kHeadMiddle + 2.5, "Поз."},

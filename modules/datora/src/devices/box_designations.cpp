@@ -7,12 +7,13 @@
 #include <hubrix/messages.h>
 #include <tabulon.h>
 
+#include "common/base/small_routines.h"
 #include "common/entry/module_about.h"
 #include "common/masterdata/masterdata_writers.h"
 #include "common/masterdata/symbol_graphics.h"
 #include "devices/device_lists.h"
 #include "devices/symbol_tool_steps.h"
-#include "editors/store_data.h"
+#include "shell/store_data.h"
 #include "libs/dialogmodule/dialog_module.h"
 #include "libs/masterdialogs/dialog_host.h"
 #include "shell/datora_state.h"
@@ -43,12 +44,12 @@ int Count() {
 
 void SetCurrent(const char* code) {
   memset(E().current, 0, sizeof E().current);
-  strncpy(E().current, code && code[0] ? code : "?", kCodeChars);
+  CopyTextToField(E().current, code && code[0] ? code : "?", kCodeChars);
 }
 
 void PutCode(char* entry, const char* code) {
   memset(entry, 0, 4);
-  strncpy(entry, code, kCodeChars);
+  CopyTextToField(entry, code, kCodeChars);
 }
 
 // The order dialog of the circuit symbols' designation codes on the box list: the chosen code moved
@@ -76,7 +77,7 @@ void RefreshBoxDesignationDialog(HWND dialog) {
 // "UjDobozTervBox" pre-filled with the current code: the accepted code, or an empty text.
 std::string AskCode(HWND dialog) {
   char code[8] = {0};
-  strncpy(code, E().current, kCodeChars);
+  CopyTextToField(code, E().current, kCodeChars);
   if (DialogBoxParamA(Resources(), "UjDobozTervBox", dialog, NewBoxDesignationDlg, reinterpret_cast<LPARAM>(code)) != IDOK)
     return std::string();
   return code;

@@ -11,6 +11,7 @@
 
 #include "common/base/combo_history.h"
 #include "common/base/dialog_placement.h"
+#include "common/base/small_routines.h"
 #include "common/base/user_ini.h"
 #include "common/lists/list_control.h"
 #include "common/lists/list_editors.h"
@@ -57,12 +58,12 @@ ListControlDesc& Desc() {
 
 void PutName(BoxConnectPoint& p, const char* name) {
   memset(p.name, 0, sizeof p.name);
-  strncpy(p.name, name ? name : "", kBoxPointNameChars);
+  CopyTextToField(p.name, name ? name : "", kBoxPointNameChars);
 }
 
 void PutText(BoxConnectPoint& p, const char* text) {
   memset(p.text, 0, sizeof p.text);
-  strncpy(p.text, text && text[0] == '?' ? "?" : text ? text : "", kBoxPointTextChars);
+  CopyTextToField(p.text, text && text[0] == '?' ? "?" : text ? text : "", kBoxPointTextChars);
 }
 
 std::string SlotName(int index) {

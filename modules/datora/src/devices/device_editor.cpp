@@ -37,7 +37,7 @@
 #include "devices/device_type_take_over.h"
 #include "devices/type_copy.h"
 #include "editors/editor_pattern.h"
-#include "editors/store_data.h"
+#include "shell/store_data.h"
 #include "libs/datascope/data_scope.h"
 #include "libs/datascope/scope_combo.h"
 #include "libs/dialogmodule/dialog_module.h"
@@ -418,8 +418,9 @@ INT_PTR RunCommand(HWND dialog, int id, int code) {
       ShowModuleAbout(dialog, Resources(), kModuleVersion);
       return 1;
     case kQualificationButton:
+      // The qualification registers itself at load; a build without it only beeps.
       if (!DeviceQualificationEntry()) {
-        ReportNotBuilt(kQualificationButton, "device qualification");
+        MessageBeep(0);
         return 1;
       }
       StorePendingEdits(dialog);

@@ -1,7 +1,7 @@
 // The device editor "KeszulekBox" on the open device store: its start and end (the work blocks,
 // the remembered selection in "Keszulek.Sta", the search window's remembered state in
 // "Qualified.Ini", the host's drawing values it holds for its lifetime), its dialog procedure
-// and the dispatch of its commands; the commands of later parts report "not built yet".
+// and the dispatch of its commands.
 #pragma once
 
 #include <windows.h>

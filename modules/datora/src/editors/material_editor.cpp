@@ -17,7 +17,7 @@
 #include "common/masterdata/name_lists.h"
 #include "common/titleblock/material_picker.h"
 #include "editors/material_properties.h"
-#include "editors/store_data.h"
+#include "shell/store_data.h"
 #include "libs/datascope/data_scope.h"
 #include "libs/datascope/scope_combo.h"
 #include "records/ond.h"

@@ -41,7 +41,6 @@ constexpr int kRevokeButton = 1615;
 constexpr int kAssignButton = 1616;
 constexpr int kSettingsButton = 32135;
 constexpr int kFirstFilter = 32101;
-constexpr int kFilterGroup = 32110;
 constexpr int kHelpButton = 2082;
 constexpr int kPlaceholderItem = 32000;
 constexpr int kFirstLine = 15;

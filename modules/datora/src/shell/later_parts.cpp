@@ -1,4 +1,4 @@
-// The main dialog's later parts while they are missing (see later_parts.h).
+// The main dialog's archive and refresh commands and the kind editors (see later_parts.h).
 #include "shell/later_parts.h"
 
 #include "common/masterdata/masterdata_files.h"
@@ -10,13 +10,6 @@
 #include "shell/editor_steps.h"
 
 namespace datora {
-
-namespace {
-
-const char* const kEditorSubjects[] = {"device editor", "cable editor", "terminal editor", "", "box-device editor"};
-const int kEditorButtons[] = {1106, 1107, 1108, 1109, 1112};
-
-}  // namespace
 
 bool RunLaterCommand(HWND dialog, int id) {
   // The archives of the scope (libs/archives), the load only where the scope may be edited.
@@ -59,12 +52,7 @@ void RunKindEditor(HWND owner, int kind) {
     OpenTerminalEditor(owner);
     return;
   }
-  if (kind == 10) {
-    EditBoxDesignationList(owner, common::MasterData().currentUnit);
-    return;
-  }
-  ReportNotBuilt(kEditorButtons[kind - 6], kEditorSubjects[kind - 6]);
+  if (kind == 10) EditBoxDesignationList(owner, common::MasterData().currentUnit);
 }
-
 
 }  // namespace datora

@@ -1,15 +1,15 @@
-// The commands of the main dialog whose parts are not built yet: each puts "<id>: <subject> - not
-// built yet" on the message line and does nothing else.
+// The main dialog's commands that open the archives and the data refresh, and the editor of each
+// store kind 6..10.
 #pragma once
 
 #include <windows.h>
 
 namespace datora {
 
-// True when the command is one of them (its text was shown).
+// True when the command is one of them (it ran).
 bool RunLaterCommand(HWND dialog, int id);
-// The editor of a store kind 6..10 once its store is open: the material editor, the others when
-// their parts come.
+// The editor of a store kind 6..10 once its store is open (device, cable, terminal, material and
+// box designation editors).
 void RunKindEditor(HWND dialog, int kind);
 
 }  // namespace datora

@@ -41,6 +41,6 @@ void CloseDatoraModule() {
 // module's resource library, help name, opening, close step and main dialog.
 void StartModule() {
   static const dialogmodule::Binding binding = {"\\ZarvoWin32\\Strovan\\Datora", "Database",
-                                                datora::OpenDatoraModule, datora::CloseDatoraModule, ApplDlgProc, 0};
+                                                datora::OpenDatoraModule, datora::CloseDatoraModule, ApplDlgProc, 0, nullptr};
   dialogmodule::LoadModuleResourceLibrary(binding);
 }

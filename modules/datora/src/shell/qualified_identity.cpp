@@ -18,6 +18,7 @@
 
 #include "common/base/user_ini.h"
 #include "common/masterdata/masterdata_files.h"
+#include "shell/store_data.h"
 #include "libs/datascope/data_scope.h"
 #include "records/ond.h"
 #include "shell/datora_state.h"
@@ -316,7 +317,7 @@ INT_PTR CALLBACK IdentityDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARA
             MessageBeep(0);
             return 0;
           }
-          ReportNotBuilt(kStoreDataButton, "store data dialog");
+          StoreDataDlg(dialog, IdentityStoreName(s.kind, s.makerName));
           return 0;
         case kNewDataBaseButton:
           if (s.rights != kOwner || s.creating) {
@@ -395,6 +396,14 @@ IdentityState& Identity() {
 }
 
 bool IsStandardKind(int kind) { return (kind >= 1 && kind <= 3) || kind == 12; }
+
+std::string IdentityStoreName(int kind, const char* makerName) {
+  if (kind == 12) return std::string(kStandardMaker) + "-Optical";
+  const StoreKind* entry = FindStoreKind(kind);
+  const std::string base = entry ? entry->baseName : "";
+  if ((kind >= 1 && kind <= 3) || kind == 10) return std::string(kStandardMaker) + "-" + base;
+  return std::string(makerName ? makerName : "") + "-" + base;
+}
 
 std::string QualifiedFileName(HWND owner, int kind, const char* makerName) {
   char name[MAX_PATH] = {0};

@@ -64,6 +64,9 @@ IdentityState& Identity();
 
 // True for the standard databases of the system's maker (kinds 1 to 3 and 12).
 bool IsStandardKind(int kind);
+// The database name the store data button (1237) shows: "Zarvo-Standard-" and the kind's store base
+// name for kinds 1..3 and 10, "Zarvo-Standard-Optical" for kind 12, else the maker, "-" and the base.
+std::string IdentityStoreName(int kind, const char* makerName);
 // The kind's database file: manufacturers folder + maker name + "-" + kind word + ".Msf".
 std::string QualifiedFileName(HWND owner, int kind, const char* makerName);
 // The default identity of a new database of the kind.

@@ -29,6 +29,7 @@
 #include "records/ond.h"
 #include "shell/editor_steps.h"
 #include "shell/datora_state.h"
+#include "shell/store_data.h"
 #include "shell/later_parts.h"
 #include "shell/master_stores.h"
 #include "shell/module_shell.h"
@@ -593,7 +594,11 @@ LRESULT Command(HWND window, WPARAM wParam, LPARAM lParam) {
       EnabledToolBarAll();
       UpdateSymbolEditorToolbar();
       return 0;
-    case 20112: ReportNotBuilt(20112, "symbol store data"); return 0;
+    case 20112:
+      // The identity of the qualified or maker database in the qualified scope, else the store data.
+      DestroyRunningCommand();
+      ShowStoreData(window);
+      return 0;
     case 3205:
       // The qualification of the store's kind, after the question about the symbol's changes.
       if (AskSaveChanges(3) != IDCANCEL) SymbolQualificationCommand(window, e.kind, e.unit);

@@ -27,7 +27,7 @@
 #include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/name_lists.h"
 #include "editors/editor_pattern.h"
-#include "editors/store_data.h"
+#include "shell/store_data.h"
 #include "libs/datascope/data_scope.h"
 #include "libs/datascope/scope_combo.h"
 #include "libs/masterdialogs/catalogue_link.h"

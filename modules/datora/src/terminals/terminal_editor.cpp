@@ -20,7 +20,7 @@
 #include "common/masterdata/name_lists.h"
 #include "editors/editor_pattern.h"
 #include "editors/optical_pickers.h"
-#include "editors/store_data.h"
+#include "shell/store_data.h"
 #include "libs/datascope/data_scope.h"
 #include "libs/datascope/scope_combo.h"
 #include "libs/dialogmodule/dialog_module.h"

@@ -44,7 +44,7 @@ class EditSignInTest : public DatoraFixture {
     ASSERT_EQ(DataBaseUnitNewOpen(kUnit, kEditSignInDeviceStore, levels), 0);
     ASSERT_GE(DataBaseSetSegmens(kUnit, 0, 1, segments), 0);
     ASSERT_GE(DataBaseNameWrite(kUnit, 0, 1, "AparatDataBase for Brinvexo STROVAN V9.3"), 0);
-    if (!record.empty()) ASSERT_GE(DataBaseSegmensWrite(kUnit, 0, 1, 5, record.data(), static_cast<int>(record.size())), 0);
+    if (!record.empty()) { ASSERT_GE(DataBaseSegmensWrite(kUnit, 0, 1, 5, record.data(), static_cast<int>(record.size())), 0); }
     DataBaseUnitClose(kUnit);
   }
   static std::string EmptyRecord() {

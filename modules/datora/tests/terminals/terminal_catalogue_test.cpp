@@ -824,7 +824,7 @@ TEST_F(TerminalCatalogueTest, AnArticleListsAtMostFiveHundredTwelveAssignedTermi
     uint8_t item[415];
     const datora::ItemInfoSource source = datora::AccessoryHoverSource(kTerminalCatalogueUnit, 1, "W", position, row, false, item);
     EXPECT_EQ(source.assigned.size(), c.listed) << c.counted << " " << c.stored;
-    if (!source.assigned.empty()) EXPECT_EQ(source.assigned.back(), "WDU 2.5 [TS 32]");
+    if (!source.assigned.empty()) { EXPECT_EQ(source.assigned.back(), "WDU 2.5 [TS 32]"); }
   }
 }
 

@@ -64,8 +64,9 @@ class TerminalPictureTest : public DatoraFixture {
   static void Element(int element, int segments, const std::string& picture = std::string()) {
     ASSERT_GE(DataBaseNameWrite(kTerminalPictureUnit, 3, element, "C"), 0);
     ASSERT_GE(DataBaseSetSegmens(kTerminalPictureUnit, 3, element, segments), 0);
-    if (!picture.empty())
+    if (!picture.empty()) {
       ASSERT_GE(DataBaseSegmensWrite(kTerminalPictureUnit, 3, element, 6, picture.data(), static_cast<int>(picture.size())), 0);
+    }
   }
   static bool Exists(const std::string& windowsPath) {
     return GetFileAttributesA(windowsPath.c_str()) != INVALID_FILE_ATTRIBUTES;

@@ -111,7 +111,7 @@ class TerminalTakeOverTest : public DatoraFixture {
         item[117] = c.lifecycle;
         ASSERT_GE(DataBaseSegmensWrite(kTerminalTakeOverSourceUnit, 3, c.element, 4, item, sizeof item), 0);
       }
-      if (c.picture) ASSERT_GE(DataBaseSegmensWrite(kTerminalTakeOverSourceUnit, 3, c.element, 6, "JPEG", 4), 0);
+      if (c.picture) { ASSERT_GE(DataBaseSegmensWrite(kTerminalTakeOverSourceUnit, 3, c.element, 6, "JPEG", 4), 0); }
     }
     ASSERT_GE(DataNameListKI_Version(kTerminalTakeOverSourceUnit, 2, sizeof(datora::TerminalListItem), &list, 1,
                                      static_cast<int>(codes.size()), datora::kTerminalCodeTag,

@@ -29,7 +29,7 @@ constexpr char kSection[] = "DXF_Files";
 const char* const kStandardPlanNames[8] = {"Tervjegyz\xe9k", "\xc1ramut", "Elrendez\xe9s", "Szerel\xe9s",
                                            "Egyvonal",     "M\xfbszaki", "K\xe1" "bel", "Anyag"};
 
-void Copy(char* out, size_t size, const char* text) { snprintf(out, size, "%s", text ? text : ""); }
+void Copy(char* out, size_t size, const char* text) { snprintf(out, size, "%.*s", static_cast<int>(size - 1), text ? text : ""); }
 
 // "%3i" with a blank in the first two places as "_": 7 -> "__7", 12 -> "_12".
 std::string FieldNumber(int field) {

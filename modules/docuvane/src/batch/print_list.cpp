@@ -65,7 +65,8 @@ void AddPrintListRow(const BatchPage& page) {
   row[1] = field;
   const char* plan = common::PlanStamp().plan_name;
   row[2].assign(plan, strnlen(plan, sizeof common::PlanStamp().plan_name));
-  snprintf(text, sizeof text, "%5i./%i %s", page.page, common::Pages().pageCount, State().texts.page);
+  snprintf(text, sizeof text, "%5i./%i %.*s", page.page, common::Pages().pageCount,
+           static_cast<int>(sizeof State().texts.page - 1), State().texts.page);
   row[3] = text;
   row[4] = page.label;
   row[5] = page.extra;

@@ -6,14 +6,14 @@
 #include "libs/pageselection/page_selections.h"
 #include "libs/pageselection/registry_page_choice.h"
 #include "libs/planregistry/registry_dialog.h"
-#include "numbering/plan_numbering.h"
+#include "libs/plannumbering/plan_numbering.h"
 
 namespace docuvane {
 
 using namespace pageselection;
 namespace {
 
-void NumberRegistryPlans(HWND dialog) { PlanNumberingCommand(dialog, 1); }
+void NumberRegistryPlans(HWND dialog) { plannumbering::PlanNumberingCommand(dialog, 1); }
 
 }  // namespace
 

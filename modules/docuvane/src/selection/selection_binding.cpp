@@ -4,7 +4,7 @@
 #include "core/docuvane_state.h"
 #include "libs/dialogmodule/dialog_module.h"
 #include "libs/pageselection/selection_host.h"
-#include "numbering/plan_numbering.h"
+#include "libs/plannumbering/plan_numbering.h"
 
 namespace docuvane {
 
@@ -12,7 +12,7 @@ void BindPageSelectionEditors() {
   pageselection::PageSelectionHost host;
   host.shownField = &State().ShownFieldNumber;
   host.fieldDescriptions = &State().fieldDescriptions;
-  host.numberPlans = PlanNumberingCommand;
+  host.numberPlans = plannumbering::PlanNumberingCommand;
   host.openHelpTopic = dialogmodule::OpenModuleHelpTopic;
   host.closeFieldStore = CloseFieldStore;
   pageselection::SetPageSelectionHost(host);

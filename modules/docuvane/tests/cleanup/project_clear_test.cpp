@@ -351,7 +351,7 @@ TEST_F(ProjectClearTest, MarkingRules) {
     EXPECT_FALSE(files[IndexOf("Muszaki.Dat", "MEZO_1\\")].Flags & docuvane::kFileMarkedForDelete)
         << "a part of a plan kind not in use follows its setting";
     for (const docuvane::ProjectFileRecord& r : files)
-      if (r.Flags & docuvane::kFileNeeded) EXPECT_FALSE(r.Flags & docuvane::kFileMarkedForDelete) << r.Name;
+      if (r.Flags & docuvane::kFileNeeded) { EXPECT_FALSE(r.Flags & docuvane::kFileMarkedForDelete) << r.Name; }
     EXPECT_TRUE(IsOn(d, 32122));
     PressOn(d, 32122);
     // A row picked in the list (a click into its first column) flips its mark; the row is found

@@ -3,9 +3,12 @@
 // writes the same entities with fprintf of their group codes, the header template copied as it is:
 // once into the file as fopen leaves it, once beside it and renamed over it as the export writes.
 //
-// Target: the export at least half as fast as the plain writer (the record walk, the two passes,
-// the number trimming and the handles cost less than the writing itself). The flush and rename
-// of the whole-or-nothing commit are a cost of their own that the second plain run shows.
+// Target: the export at most as slow as the plain writer that also writes beside and renames
+// (`ExportThroughTheWriter/512` at most 1.0 times `WritePlainly/512/1`): the record walk, the
+// counting pass, the templates, the number trimming and the handles cost no more than printf's
+// formatting saves, though the writer's file is the larger (release 14's subclass markers and
+// handles). The flush and rename of the whole-or-nothing commit are a cost of their own that the
+// two plain runs show.
 #include <benchmark/benchmark.h>
 
 #include <math.h>

@@ -262,6 +262,60 @@ void DocuvaneDxfInTheHost::WriteAndRead(int release) {
 TEST_F(DocuvaneDxfInTheHost, TheCurrentPageIsWrittenAsDxfOfRelease14) { WriteAndRead(14); }
 TEST_F(DocuvaneDxfInTheHost, TheCurrentPageIsWrittenAsDxfOfRelease12) { WriteAndRead(12); }
 
+// The TEXT values of a DXF file's entities, in their order.
+std::vector<std::string> DxfTexts(const std::string& file) {
+  std::vector<std::string> texts;
+  const size_t entities = file.find("ENTITIES\r\n");
+  for (size_t at = file.find("  0\r\nTEXT\r\n", entities); entities != std::string::npos && at != std::string::npos;
+       at = file.find("  0\r\nTEXT\r\n", at + 1)) {
+    const size_t group = file.find("\r\n  1\r\n", at);
+    if (group == std::string::npos) break;
+    const size_t from = group + 7, to = file.find("\r\n", from);
+    texts.push_back(file.substr(from, to - from));
+  }
+  return texts;
+}
+
+// A chosen cover page (plan kind 1, the cover facility's title page) goes into the DXF run and the
+// print run alike: its file holds the texts its printed page shows.
+TEST_F(DocuvaneDxfInTheHost, AChosenCoverPageIsWrittenAsItsPrintedPageShowsIt) {
+  root.WriteFile("test.script", "clock 2024-02-12 10:00:00\n"
+                                "strict on\n"
+                                "start\n"
+                                "call SchemoraFacility.Dll SchemoraMakeDocumentFacility = 0\n"
+                                "call SchemoraFacility.Dll SchemoraMakeCoverFacility = 0\n"
+                                "stop\n"
+                                "start\n"
+                                "printer \"Test PDF\" 420 297 300 default\n"
+                                "dialog ApplDialogBoxLog click 23002 click 29003 click 32101 click 29006 click 1010 answer ok\n"
+                                "dialog MezoTervBox click 29031 answer ok\n"
+                                "dialog DXFFileMadeBox select 1006 1 answer ok\n"
+                                "dialog DXFFilesBox settle\n"
+                                "dialog NyomtatasBox settle\n"
+                                "command 32102\n"
+                                "expect-file C:\\ZarvoWin32\\Tmp\\Demo\\Mezo__1\\\xc3\x81ramut-1.Dxf\n"
+                                "dialog StrovanBox answer ok\n");
+  ASSERT_EQ(Run(), host::kExitOk) << err.str() << out.str();
+  const std::vector<standin::gdi::PrintedDocument> docs = standin::gdi::PrintedDocuments();
+  ASSERT_EQ(docs.size(), 1u);
+  ASSERT_FALSE(docs[0].pages.empty());
+  std::vector<std::string> printed;
+  for (const standin::gdi::DrawOp& op : docs[0].pages[0].ops)
+    if (!op.text.empty()) printed.push_back(op.text);
+  // The title block's fields (drawing number, plan name, the facility's name, the page) and the
+  // page's own texts.
+  const std::vector<std::string> expected = {"E 100",         "Demo cover pages", "Nincs elnevezve...", "1",
+                                             "Demo facility", "Title page",       "Field 1: Demo field"};
+  EXPECT_EQ(printed, expected) << "the printed cover page";
+  const std::string path = root.Host("ZarvoWin32/Tmp/Demo/Mezo__1/\xc3\x81ramut-1.Dxf");
+  EXPECT_EQ(DxfTexts(ReadAll(path)), expected) << "the cover page's DXF file";
+  const std::string python = DxfReader();
+  if (python.empty()) GTEST_SKIP() << "the DXF reader (python3-ezdxf) is not installed: the file was not read back";
+  const std::string command =
+      DxfCheckCommand(python, path, "--text 'Demo facility' --text 'Title page' --text 'Field 1: Demo field'");
+  EXPECT_EQ(system((command + " >&2").c_str()), 0) << command;
+}
+
 // The print run (1010) of the current page with one job for all: the page is still its own job,
 // titled with its status text, and the progress dialog went its way by itself (the worker ended it).
 // Its place, moved by nobody, stays in "Print.Sta" as it was.

@@ -440,8 +440,8 @@ TEST_F(FieldDialogsTest, NumberingFromThePlansDialogWritesTheCircuitPlansNumber)
   DataBaseSegmensRead(9, 0, 5, 1, &stamp, sizeof stamp, &length);
   DataBaseUnitClose(9);
   EXPECT_STREQ(stamp.drawing_number, "MINTA S E 101");
-  EXPECT_EQ(docuvane::Numbering().RegistryWorkerBusy.load(), 0);
-  EXPECT_EQ(docuvane::Numbering().numberedPlans.load(), 3) << "single-line, circuit and technical plan 1";
+  EXPECT_EQ(plannumbering::Numbering().RegistryWorkerBusy.load(), 0);
+  EXPECT_EQ(plannumbering::Numbering().numberedPlans.load(), 3) << "single-line, circuit and technical plan 1";
 }
 
 // The facility field numbers in "PlanRootBox"; a kind text added to its history stays in
@@ -465,7 +465,7 @@ TEST_F(FieldDialogsTest, TheFacilityFieldsNumberingDialogKeepsItsHistory) {
   GetPrivateProfileStringA("TervFajta", "Modul0", "", text, sizeof text,
                            "C:\\ZarvoWin32\\UserSettings\\TervNevLista.ini");
   EXPECT_STREQ(text, "Kapcsolo terv");
-  EXPECT_STREQ(docuvane::Numbering().live.CommonNumber, "MINTA S ") << "Cancel drops the edit copy";
+  EXPECT_STREQ(plannumbering::Numbering().live.CommonNumber, "MINTA S ") << "Cancel drops the edit copy";
 }
 
 }  // namespace

@@ -17,7 +17,7 @@
 #include "libs/pageoutput/page_selection.h"
 #include "libs/pageselection/field_dialogs.h"
 #include "libs/pageselection/page_selections.h"
-#include "numbering/plan_numbering.h"
+#include "libs/plannumbering/plan_numbering.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/project_settings_record.h"
 
@@ -46,8 +46,8 @@ class FieldsFixture : public DocuvaneFixture {
     DocuvaneFixture::TearDown();
   }
   static void ResetNumbering() {
-    docuvane::NumberingState& n = docuvane::Numbering();
-    n.live = n.edit = n.stored = docuvane::DefaultPlanNumberingSettings();
+    plannumbering::NumberingState& n = plannumbering::Numbering();
+    n.live = n.edit = n.stored = plannumbering::DefaultPlanNumberingSettings();
     n.loaded = false;
     n.RegistryStop = 0;
     n.RegistryWorkerBusy = 0;

@@ -15,7 +15,7 @@
 #include "common/project/project_store.h"
 #include "core/docuvane_state.h"
 #include "common/titleblock/stamp_data.h"
-#include "numbering/plan_numbering.h"
+#include "libs/plannumbering/plan_numbering.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/project_settings_record.h"
 #include "selection/selection_fixture.h"
@@ -23,8 +23,8 @@
 namespace docuvanetest {
 namespace {
 
-using docuvane::Numbering;
-using docuvane::PlanNumberingSettings;
+using plannumbering::Numbering;
+using plannumbering::PlanNumberingSettings;
 
 class PlanNumberingTest : public SelectionFixture {
  protected:
@@ -37,8 +37,8 @@ class PlanNumberingTest : public SelectionFixture {
     SelectionFixture::TearDown();
   }
   static void ResetNumbering() {
-    docuvane::NumberingState& n = Numbering();
-    n.live = n.edit = n.stored = docuvane::DefaultPlanNumberingSettings();
+    plannumbering::NumberingState& n = Numbering();
+    n.live = n.edit = n.stored = plannumbering::DefaultPlanNumberingSettings();
     n.loaded = false;
     n.PlanNumberingOpenField = 0;
     n.RegistryStop = 0;
@@ -62,7 +62,7 @@ class PlanNumberingTest : public SelectionFixture {
     return stamp;
   }
   static PlanNumberingSettings Only(std::initializer_list<int> kinds) {
-    PlanNumberingSettings s = docuvane::DefaultPlanNumberingSettings();
+    PlanNumberingSettings s = plannumbering::DefaultPlanNumberingSettings();
     for (int& on : s.IsPlansUnique) on = 0;
     for (int k : kinds) s.IsPlansUnique[k] = 1;
     return s;
@@ -88,28 +88,28 @@ TEST_F(PlanNumberingTest, TheUniquePartIsCountedOnFromItsLastDigitRun) {
       {"E 101", 0, "MINTA S E 101", "sequence 0 is the pattern"},
       {"E 99", 2, "MINTA S E 100", "the run grows a digit"},
   };
-  PlanNumberingSettings s = docuvane::DefaultPlanNumberingSettings();
+  PlanNumberingSettings s = plannumbering::DefaultPlanNumberingSettings();
   for (const Case& c : kCases) {
     strcpy(s.PlansUnique[1], c.unique);
-    char out[docuvane::kPlanNumberBytes];
-    EXPECT_EQ(docuvane::FormPlanNumber(out, s, 1, c.n), 1) << c.why;
+    char out[plannumbering::kPlanNumberBytes];
+    EXPECT_EQ(plannumbering::FormPlanNumber(out, s, 1, c.n), 1) << c.why;
     EXPECT_STREQ(out, c.expected) << c.why;
   }
   s.IsPlansUnique[1] = 0;
-  char out[docuvane::kPlanNumberBytes];
-  EXPECT_EQ(docuvane::FormPlanNumber(out, s, 1, 1), 0);
+  char out[plannumbering::kPlanNumberBytes];
+  EXPECT_EQ(plannumbering::FormPlanNumber(out, s, 1, 1), 0);
   EXPECT_STREQ(out, " -") << "a kind not numbered";
-  EXPECT_EQ(docuvane::FormPlanNumber(out, s, 10, 1), 0) << "no such kind index";
+  EXPECT_EQ(plannumbering::FormPlanNumber(out, s, 10, 1), 0) << "no such kind index";
 }
 
 TEST_F(PlanNumberingTest, ANumberOverTwentyFourCharactersEndsInAStar) {
-  PlanNumberingSettings s = docuvane::DefaultPlanNumberingSettings();
+  PlanNumberingSettings s = plannumbering::DefaultPlanNumberingSettings();
   strcpy(s.CommonNumber, "ABCDEFGHIJKLMNO");  // 15 characters, the most the setting holds
   strcpy(s.PlansUnique[1], "99999999");
-  char out[docuvane::kPlanNumberBytes];
-  docuvane::FormPlanNumber(out, s, 1, 2);
+  char out[plannumbering::kPlanNumberBytes];
+  plannumbering::FormPlanNumber(out, s, 1, 2);
   EXPECT_STREQ(out, "ABCDEFGHIJKLMNO100000000") << "24 characters stay whole";
-  docuvane::FormPlanNumber(out, s, 1, 900000002);
+  plannumbering::FormPlanNumber(out, s, 1, 900000002);
   EXPECT_EQ(strlen(out), 24u);
   EXPECT_STREQ(out, "ABCDEFGHIJKLMNO10000000*") << "25 characters: cut with a star last";
 }
@@ -118,7 +118,7 @@ TEST_F(PlanNumberingTest, DeletingAllChangesSavesThePlanEvenWhenNothingElseChang
   SetPageListKind1To4(2);
   LoadPlanStampData();
   PlanStampData& stamp = common::PlanStamp();
-  const PlanNumberingSettings s = docuvane::DefaultPlanNumberingSettings();
+  const PlanNumberingSettings s = plannumbering::DefaultPlanNumberingSettings();
   // The texts numbering would write are there already.
   strcpy(stamp.drawing_number, "MINTA S L 102");
   strcpy(stamp.drawing_code, s.CommonKod);
@@ -131,7 +131,7 @@ TEST_F(PlanNumberingTest, DeletingAllChangesSavesThePlanEvenWhenNothingElseChang
   PlanNumberingSettings deleting = s;
   deleting.DeleteAllChange = 1;
   int counter = 0;
-  EXPECT_TRUE(docuvane::NumberPlan(deleting, 2, counter, nullptr));
+  EXPECT_TRUE(plannumbering::NumberPlan(deleting, 2, counter, nullptr));
   EXPECT_EQ(counter, 1);
   const PlanStampData stored = StampOf(5);
   EXPECT_EQ(stored.change_count, 0);
@@ -146,10 +146,10 @@ TEST_F(PlanNumberingTest, DeletingTheLastChangeTakesOneEntry) {
   stamp.change_count = 3;
   for (int i = 0; i < 3; ++i) strcpy(stamp.changes[i].mark, i == 2 ? "c" : "a");
   ASSERT_EQ(SavePlanStampData(), 1);
-  PlanNumberingSettings s = docuvane::DefaultPlanNumberingSettings();
+  PlanNumberingSettings s = plannumbering::DefaultPlanNumberingSettings();
   s.DeleteLastChange = 1;
   int counter = 0;
-  docuvane::NumberPlan(s, 2, counter, nullptr);
+  plannumbering::NumberPlan(s, 2, counter, nullptr);
   const PlanStampData stored = StampOf(5);
   EXPECT_EQ(stored.change_count, 2);
   EXPECT_EQ(stored.changes[2].mark[0], 0);
@@ -166,7 +166,7 @@ TEST_F(PlanNumberingTest, ARunNumbersTheFieldsPlansAndResetsAListWithoutPages) {
   LoadPlanStampData();
   strcpy(common::PlanStamp().drawing_number, "OLD 1");
   ASSERT_EQ(SavePlanStampData(), 1);
-  EXPECT_EQ(docuvane::RunPlanNumbering(nullptr), 1);
+  EXPECT_EQ(plannumbering::RunPlanNumbering(nullptr), 1);
   const PlanStampData circuit = StampOf(5);
   EXPECT_STREQ(circuit.drawing_number, "MINTA S E 101");
   EXPECT_STREQ(circuit.drawing_code, "MINTA");
@@ -183,7 +183,7 @@ TEST_F(PlanNumberingTest, TheFacilityFieldNumbersNoCircuitLayoutOrMountingPlans)
   settings.current_field = 255;
   Numbering().live = Only({1, 2, 6, 7});
   const std::string circuit = StoredStamp(5);
-  EXPECT_EQ(docuvane::RunPlanNumbering(nullptr), 1) << "only the single-line plan";
+  EXPECT_EQ(plannumbering::RunPlanNumbering(nullptr), 1) << "only the single-line plan";
   EXPECT_EQ(StoredStamp(5), circuit);
   EXPECT_STREQ(StampOf(6).drawing_number, "MINTA S E 101");
   EXPECT_EQ(Numbering().live.IsPlansUnique[2], 1) << "the switches keep their values";
@@ -198,7 +198,7 @@ TEST_F(PlanNumberingTest, AStopAfterThePlanLeavesTheNextOneAsItWas) {
   strcpy(common::PlanStamp().drawing_number, "KEPT");
   ASSERT_EQ(SavePlanStampData(), 1);
   const std::string before = StoredStamp(5);
-  const int numbered = docuvane::RunPlanNumbering(nullptr, [](int) { Numbering().RegistryStop = 1; });
+  const int numbered = plannumbering::RunPlanNumbering(nullptr, [](int) { Numbering().RegistryStop = 1; });
   EXPECT_EQ(numbered, 1);
   EXPECT_STREQ(StampOf(6).drawing_number, "MINTA S E 101");
   EXPECT_EQ(StoredStamp(5), before) << "plan 2 of 2 untouched";
@@ -213,7 +213,7 @@ TEST_F(PlanNumberingTest, ARunThatOpensTheFieldItselfClosesItAgain) {
   ond->project_version_code = 39;
   Numbering().live = Only({2, 3});
   Numbering().PlanNumberingOpenField = 1;
-  EXPECT_EQ(docuvane::RunPlanNumbering(nullptr), 1);
+  EXPECT_EQ(plannumbering::RunPlanNumbering(nullptr), 1);
   EXPECT_FALSE(common::Stores().fieldOpen) << "the run closed what it opened";
   EXPECT_FALSE(common::TechnicalPlans().open);
   DataBaseUnitClose(0);
@@ -224,17 +224,17 @@ TEST_F(PlanNumberingTest, ARunThatOpensTheFieldItselfClosesItAgain) {
 }
 
 TEST_F(PlanNumberingTest, TheSettingsWriteAllTenIndexesAndReadTheirOwnBack) {
-  docuvane::LoadPlanNumberingSettings();
+  plannumbering::LoadPlanNumberingSettings();
   PlanNumberingSettings& live = Numbering().live;
-  for (int i = 0; i < docuvane::kNumberingKinds; ++i) live.IsPlansUnique[i] = i < 8 ? 0 : 1;  // each differs
+  for (int i = 0; i < plannumbering::kNumberingKinds; ++i) live.IsPlansUnique[i] = i < 8 ? 0 : 1;  // each differs
   strcpy(live.CommonKod, "KOD-1");
   live.DeleteAllChange = 1;
   live.DeleteLastChange = 1;
-  docuvane::SavePlanNumberingSettings();
+  plannumbering::SavePlanNumberingSettings();
   EXPECT_EQ(live.DeleteLastChange, 0) << "delete all clears delete last";
   const char* file = common::UserIniPath();
   char key[32], value[32];
-  for (int i = 1; i <= docuvane::kNumberingKinds; ++i) {
+  for (int i = 1; i <= plannumbering::kNumberingKinds; ++i) {
     snprintf(key, sizeof key, "IsPlansUnique-%i", i);
     GetPrivateProfileStringA("PlanNumbering", key, "missing", value, sizeof value, file);
     EXPECT_STREQ(value, i <= 8 ? "0" : "1") << key;
@@ -242,13 +242,13 @@ TEST_F(PlanNumberingTest, TheSettingsWriteAllTenIndexesAndReadTheirOwnBack) {
   GetPrivateProfileStringA("PlanNumbering", "CommonKod", "", value, sizeof value, file);
   EXPECT_STREQ(value, "KOD-1");
   Numbering().loaded = false;
-  docuvane::LoadPlanNumberingSettings();
+  plannumbering::LoadPlanNumberingSettings();
   EXPECT_STREQ(Numbering().live.CommonKod, "KOD-1");
   EXPECT_EQ(Numbering().live.IsPlansUnique[9], 0) << "outside GOST the indexes 8 and 9 are not read";
   EXPECT_EQ(Numbering().live.IsPlansUnique[2], 0);
   Numbering().loaded = false;
   host->system_flags |= 0x10000;
-  docuvane::LoadPlanNumberingSettings();
+  plannumbering::LoadPlanNumberingSettings();
   EXPECT_EQ(Numbering().live.IsPlansUnique[9], 1) << "GOST reads all ten";
   host->system_flags &= ~0x10000;
 }

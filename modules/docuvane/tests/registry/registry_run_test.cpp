@@ -216,7 +216,7 @@ TEST_F(RegistryRunTest, AStoppedRunSaysSoAndLeavesItsFile) {
     const std::string written = ProjectFile(c.file);
     ASSERT_FALSE(written.empty());
     EXPECT_EQ(written.find("Brinvexo STROVAN V10.1") != std::string::npos, c.finished) << "the footer";
-    if (!c.finished) EXPECT_EQ(written.find("</html>"), std::string::npos);
+    if (!c.finished) { EXPECT_EQ(written.find("</html>"), std::string::npos); }
   }
 }
 

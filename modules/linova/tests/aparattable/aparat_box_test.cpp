@@ -102,6 +102,25 @@ TEST_F(AparatBoxDialog, TheTabsAreTitledByTheStrings800To805AndOpenTheirPages) {
   EXPECT_EQ(linova::CreateMainAparatPage(nullptr, 6), nullptr);
 }
 
+// The OK button's tips of the seven placement modes are the module's (380 + mode): the device
+// dialogs the module carries give 386 another text, which the module's own script settles.
+TEST_F(AparatBoxDialog, TheOkTipsOfThePlacementModesAreTheModules) {
+  const char* const kTips[] = {
+      "\xdaj t\xe1" "bl\xe1zatok elhelyez\xe9se, a megl\xe9v\xf5k friss\xedt\xe9se",
+      "Minden t\xe1" "bl\xe1zat \xe1thelyez\xe9se",
+      "A megl\xe9v\xf5 t\xe1" "bl\xe1zatok friss\xedt\xe9se",
+      "Csak az \xfaj t\xe1" "bl\xe1zatok elhelyez\xe9se",
+      "Az aktu\xe1lis csoport t\xe1" "bl\xe1zat\xe1nak \xe1thelyez\xe9se",
+      "Az aktu\xe1lis csoport t\xe1" "bl\xe1zat\xe1nak friss\xedt\xe9se",
+      "Az aktu\xe1lis csoport t\xe1" "bl\xe1zata m\xe9g egyszer",
+  };
+  for (int mode = 0; mode < 7; ++mode) {
+    char text[128] = {0};
+    EXPECT_GT(LoadStringA(linova::Resources(), static_cast<UINT>(380 + mode), text, sizeof text), 0) << mode;
+    EXPECT_STREQ(text, kTips[mode]) << "mode " << mode;
+  }
+}
+
 // Page A's buttons show their icons: the renaming button the module's own, the two buttons that
 // exchange the group's settings with the common ones the host's (its installed resource library).
 TEST_F(AparatBoxDialog, PageAsButtonsShowTheirIconsFromTheModuleAndTheHost) {

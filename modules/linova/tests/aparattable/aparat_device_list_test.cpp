@@ -255,7 +255,7 @@ TEST_F(AparatDeviceList, ARenamedGroupShowsItsNameAndAnEmptyOneADash) {
     EXPECT_EQ(comboItem, std::string("C  ") + c.shown);
     EXPECT_EQ(linova::AparatGroupShownName(2), c.shown);
     EXPECT_STREQ(linova::AparatTables().working.title, c.typed) << "the working title follows";
-    if (c.typed[0] == 0) EXPECT_EQ(offered, "Feeders") << "the name before";
+    if (c.typed[0] == 0) { EXPECT_EQ(offered, "Feeders") << "the name before"; }
   }
   snprintf(linova::AparatTables().working.title, sizeof linova::AparatTables().working.title, "Main title");
   std::string offered;

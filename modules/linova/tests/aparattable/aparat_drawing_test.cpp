@@ -218,7 +218,7 @@ TEST_F(AparatDrawing, ATableThePasteStoreCannotHoldIsSaidToBeCut) {
     for (linova::MainAparatRow& r : linova::AparatRows().rows) snprintf(r.type, sizeof r.type, "B16 type text");
     Draw();
     EXPECT_EQ(linova::LastAparatTableLayout().cut, c.cut);
-    if (c.cut) EXPECT_NE(drawcore::CurrentMessageLine().find("4090"), std::string::npos) << drawcore::CurrentMessageLine();
+    if (c.cut) { EXPECT_NE(drawcore::CurrentMessageLine().find("4090"), std::string::npos) << drawcore::CurrentMessageLine(); }
   }
 }
 

@@ -209,6 +209,28 @@ TEST_F(BusWireLine, TheChangeRewritesOnlyTheGraphicTypeAndRefusesAPlainLine) {
 
 // 10034 in this module: the field's bus-wire list with the stamp import; Cancel puts the table back
 // byte for byte, a stamp of another head is refused with message 23003.
+// This module opens the bus-wire list and the selection without the order check: two bus wires of
+// one order in a group give no warning (the circuit module warns with 444 and 442 first).
+TEST_F(BusWireLine, TheListAndTheSelectionOpenWithoutTheOrderWarning) {
+  BusWireTable& t = common::PlanData().busWires;
+  t.group_order[0] = 1;
+  memcpy(t.group_names[0], "A", 1);
+  t.wire_group[0] = t.wire_group[kPenSlot] = 1;
+  t.wire_order[0] = t.wire_order[kPenSlot] = 1;
+  ASSERT_EQ(IsBusWireOrderInconsistent(), 1);
+  hubrix_double::Reset();
+  hubrix_double::SetHostRecord(host);
+  standin::ui::AnswerNextDialog("KorvezetekListaBox", IDCANCEL, {});
+  EXPECT_EQ(Command(10034), 0);
+  standin::ui::AnswerNextDialog("KorvezetekValasztBox", IDCANCEL, {});
+  EXPECT_EQ(Command(13606), 0);
+  int dialogs = 0;
+  for (const standin::ui::Event& e : standin::ui::Events())
+    dialogs += e.kind == standin::ui::StepKind::Dialog && (e.name == "KorvezetekListaBox" || e.name == "KorvezetekValasztBox");
+  EXPECT_EQ(dialogs, 2);
+  for (const hubrix_double::Call& c : hubrix_double::CallsOf("StrovanBoxQuestion")) EXPECT_NE(c.numbers[2], -1);
+}
+
 TEST_F(BusWireLine, TheListImportsAStampAndCancelPutsTheTableBack) {
   CreateDirectoryA("C:\\ZarvoWin32\\Template", nullptr);
   const std::string stamp = "C:\\ZarvoWin32\\Template\\Feed.Bus";

@@ -11,6 +11,7 @@
 
 #include <drawcore.h>
 #include <drawcore/testing.h>
+#include <standin/call_log.h>
 #include <standin/ui_script.h>
 #include <standin/user_internal.h>
 #include <windows.h>
@@ -109,6 +110,20 @@ TEST_F(FieldLabels, TheKeyHeldAtTheStartChoosesFrameAndLabelFramesOnlyOrTheLabel
     EXPECT_EQ(FieldDialogs() - dialogsBefore, c.dialogs);
     EXPECT_FALSE(DrawcoreIsCommandRunning());
   }
+}
+
+// F1 in this module's field selection does nothing: no help opens, the dialog stays.
+TEST_F(FieldLabels, F1InTheFieldSelectionOpensNoHelp) {
+  standin::ClearCallLog();
+  bool open = false;
+  standin::ui::AnswerNextDialog("MezoKijelolBox", IDCANCEL, {standin::ui::RunCode([&open](HWND d) {
+                                  SendMessageA(d, WM_HELP, 0, 0);
+                                  open = IsWindow(d) != FALSE;
+                                })});
+  EXPECT_EQ(Command(13612), 0);
+  EXPECT_TRUE(open);
+  EXPECT_EQ(FieldDialogs(), 1);
+  for (const std::string& call : standin::CallLog()) EXPECT_NE(call.rfind("HtmlHelp ", 0), 0u) << call;
 }
 
 // A style changed during the command reaches the frame slot (and marks the project settings

@@ -14,6 +14,8 @@
 #include <tabulon.h>
 
 #include "common/devices/device_records.h"
+#include "testsupport/kept_pictures.h"
+#include "testsupport/svg_text_extents.h"
 
 #include "linova_host_fixture.h"
 
@@ -56,6 +58,7 @@ TEST_F(AparatTableInTheHost, ThreeAssignedDevicesArePlacedAsOneTableGroup) {
                 "command 1003\n"
                 "call Linova.Dll LinovaAparatTables C:\\ZarvoWin32\\Tmp\\Tables.txt = 1\n"
                 "call Linova.Dll LinovaPageRecords C:\\ZarvoWin32\\Tmp\\Records.txt\n"
+                "svg C:\\ZarvoWin32\\Tmp\\MainAparatTable.svg display\n"
                 "command 31999\n"
                 "dialog StrovanBox answer ok\n"),
             host::kExitOk)
@@ -68,6 +71,11 @@ TEST_F(AparatTableInTheHost, ThreeAssignedDevicesArePlacedAsOneTableGroup) {
   const std::string records = AparatRunReadAll(root.Host("ZarvoWin32/Tmp/Records.txt"));
   for (const char* row : {" -Q1\n", " -Q2\n", " -Q3\n", " Breaker 1\n", " Breaker 3\n"})
     EXPECT_NE(records.find(row), std::string::npos) << row << "\n" << records;
+  // The page as drawn: no text of the table crosses one of its lines or the sheet's edge.
+  const std::string picture = AparatRunReadAll(root.Host("ZarvoWin32/Tmp/MainAparatTable.svg"));
+  ASSERT_NE(picture.find("Breaker 1"), std::string::npos) << picture;
+  testsupport::KeepPicture("MainAparatTable.svg", picture);
+  for (const std::string& fault : testsupport::SvgTextsCrossingLines(picture)) ADD_FAILURE() << fault;
 
   ASSERT_GE(DataBaseUnitOpen(31, "C:\\ZarvoWin32\\Projects\\Demo.All\\MEZO_1\\Mezo.Dat", 0), 0);
   for (int device = 1; device <= 3; ++device) {

@@ -14,6 +14,7 @@
 
 #include "linova_host_fixture.h"
 #include "testsupport/host_script.h"
+#include "testsupport/kept_pictures.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ TEST_F(LinovaInTheHost, ADrawnPageIsShownAgainByTheNextLoad) {
   // The repainted page for a developer to look at (the picture test turns it into a PNG).
   const std::string picture = ReadAll(root.Host("ZarvoWin32/Tmp/SingleLine.svg"));
   ASSERT_FALSE(picture.empty());
-  std::ofstream(testsupport::InstallationDir() + "/../test-results/SingleLine.svg", std::ios::binary) << picture;
+  testsupport::KeepPicture("SingleLine.svg", picture);
 }
 
 // A bus-wire line on page 1 of the demo facility: "PEN-SIN-001" chosen in "KorvezetekValasztBox",
@@ -122,7 +123,7 @@ TEST_F(LinovaInTheHost, ABusWireLineKeepsItsBusWireAndShowsItsLabel) {
   const std::string picture = ReadAll(root.Host("ZarvoWin32/Tmp/BusWireLine.svg"));
   EXPECT_NE(picture.find(">PEN-SIN-00<"), std::string::npos) << "the label, ten characters";
   EXPECT_EQ(picture.find("PEN-SIN-001"), std::string::npos);
-  std::ofstream(testsupport::InstallationDir() + "/../test-results/BusWireLine.svg", std::ios::binary) << picture;
+  testsupport::KeepPicture("BusWireLine.svg", picture);
 }
 
 // A field frame with its label on page 1: field 1 chosen in "MezoKijelolBox", two corners and the
@@ -192,7 +193,7 @@ TEST_F(LinovaInTheHost, APlacedSymbolMovedToPageTwoIsOneGroupThere) {
   EXPECT_NE(answers.find("Frees=1"), std::string::npos) << "the library freed after the choice\n" << answers;
   const std::string picture = ReadAll(root.Host("ZarvoWin32/Tmp/SingleLineSymbol.svg"));
   ASSERT_FALSE(picture.empty());
-  std::ofstream(testsupport::InstallationDir() + "/../test-results/SingleLineSymbol.svg", std::ios::binary) << picture;
+  testsupport::KeepPicture("SingleLineSymbol.svg", picture);
 }
 
 TEST_F(LinovaInTheHost, TheCircuitModulesCommandClosesItAndLoadsTheCircuitModule) {

@@ -33,6 +33,7 @@
 #include "equipment/stored_devices.h"
 #include "frame/frame_fixture.h"
 #include "frame/page_groups.h"
+#include "libs/devicedialogs/designation_groups.h"
 #include "libs/devicedialogs/device_work_state.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/plan_state_record.h"
@@ -259,6 +260,37 @@ TEST_F(EquipmentEntryDialog, TheCurrentPanelGetsItsDefaultNameWhenTheEquipmentIs
   EXPECT_STREQ(common::PlaceAt(1)->panel_names[1], "B");
   ASSERT_EQ(LoadSzerhelyRecords(), 2);
   EXPECT_STREQ(common::PlaceAt(1)->panel_names[1], "B") << "and saved";
+}
+
+// 10209: the chosen place is where the new device is filed and the module's current place; a
+// cancelled choice leaves the device where it would have been and the current place as it was.
+TEST_F(EquipmentEntryDialog, TheChosenMountingPlaceIsTheDevicesPlace) {
+  StoreTwoPlaces(Unit());
+  plan.place_number = 1;
+  plan.place_panel = 0;
+  struct Case {
+    INT_PTR choice;
+    int place, current;
+    const char* why;
+  } cases[] = {
+      {IDOK, 2, 2, "the second place chosen"},
+      {IDCANCEL, 0, 1, "the choice cancelled"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    common::PlanData().currentPlacePosition = 1;
+    plan.place_number = 1;
+    const DeviceWorkRecord w = EnterNewQ(
+        {RunCode([&](HWND) { standin::ui::AnswerNextDialog("SzerhelyKivBox", c.choice, {PickRow(10201, 1)}); }),
+         ClickOn(10209)});
+    EXPECT_EQ(standin::ui::Pending(), 0u) << "the place choice was opened";
+    EXPECT_EQ(w.placeNumber, c.place);
+    EXPECT_EQ(common::PlanData().currentPlacePosition, c.current);
+    EXPECT_EQ(plan.place_number, c.current);
+    const int item = schemora::FindDeviceInTypeList(schemora::DeviceDialog().device);
+    ASSERT_GE(item, 0);
+    EXPECT_EQ(common::Devices().group[item].place, c.place) << "the code's list files the device there";
+  }
 }
 
 }  // namespace

@@ -26,7 +26,7 @@
 #include "common/project/project_paths.h"
 #include "libs/singleline/drawing/equipment_positions.h"
 #include "equipment/equipment_dialog_fixture.h"
-#include "equipment/list_row_drag.h"
+#include <testsupport/list_row_drag.h>
 #include "libs/singleline/equipment/equipment_list.h"
 #include "libs/singleline/equipment/equipment_model.h"
 #include "libs/singleline/equipment/equipment_refresh.h"
@@ -43,6 +43,8 @@
 
 namespace linovatest {
 namespace {
+
+using testsupport::DragListRow;
 
 using standin::ui::ClickOn;
 using standin::ui::PickRow;
@@ -217,7 +219,7 @@ TEST_F(EquipmentListDialog, ACodeChangeAfterAReorderAsksWhetherToKeepTheOrder) {
     linova::ShowEquipmentListDialog();
     EXPECT_EQ(hubrix_double::CallsOf("StrovanBoxQuestion").size() - asked, c.messages ? 1u : 0u);
     EXPECT_EQ(codeAfter, c.stays ? 'Q' : 'K');
-    if (c.stays) EXPECT_NE(firstRow.find("Q2"), std::string::npos) << "the changed order is kept: " << firstRow;
+    if (c.stays) { EXPECT_NE(firstRow.find("Q2"), std::string::npos) << "the changed order is kept: " << firstRow; }
     EXPECT_EQ(StoredOrder(), c.stored);
     // Back to Q1, Q2 for the next case.
     if (StoredOrder().front() != "Q1") {

@@ -28,6 +28,7 @@
 #include "equipment/stored_devices.h"
 #include "frame/frame_fixture.h"
 #include "frame/page_groups.h"
+#include "libs/devicedialogs/designation_groups.h"
 #include "libs/devicedialogs/device_work_state.h"
 #include "libs/devicedialogs/label_plate_dialog.h"
 #include "libs/devicedialogs/label_plate_drawing.h"
@@ -39,6 +40,7 @@ namespace linovatest {
 namespace {
 
 using standin::ui::ClickOn;
+using standin::ui::PickRow;
 using standin::ui::RunCode;
 using standin::ui::TypeText;
 
@@ -194,6 +196,64 @@ TEST_F(EquipmentModifyDialog, TheLabelTableDialogsPlateIsStoredWithTheModifyDial
     DrawingDataAdress(1);
     while (linova::IdentifySingleLineElement(100, 50) == linova::kEquipmentElement) DbEDelFromDraw(251);
   }
+}
+
+// 10404: the designation picker's new number is filed with the modify dialog's OK (the record and
+// the code's list); a cancelled picker leaves the designation.
+TEST_F(EquipmentModifyDialog, ThePickedDesignationIsFiledWithOk) {
+  struct Case {
+    INT_PTR picker;
+    const char* designation;
+  } cases[] = {{IDOK, "Q7"}, {IDCANCEL, "Q1"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.designation);
+    const int device = PickedQ1(1);
+    standin::ui::AnswerNextDialog("EgyvonalasModositBox", IDOK, {ClickOn(10404)});
+    standin::ui::AnswerNextDialog("KeszulekTervBox", c.picker, {ClickOn(10404)});
+    standin::ui::AnswerNextDialog("TervjelSorszamBox", IDOK, {TypeText(10404, "7")});
+    EXPECT_EQ(linova::ModifyEquipmentDialog(0), 1);
+    EXPECT_EQ(standin::ui::Pending(), 0u) << "the picker was opened";
+    EXPECT_STREQ(Record(device).designation, c.designation);
+    ReadGroupIndexTable(Unit());
+    int index = -1;
+    const int element = schemora::FindPlanSignCode("Q", &index);
+    ASSERT_GT(element, 0);
+    ASSERT_GE(ReadDeviceGroupItems(Unit(), element), 0);
+    const int item = schemora::FindDeviceInTypeList(device);
+    ASSERT_GE(item, 0);
+    EXPECT_STREQ(common::Devices().group[item].designation, c.designation);
+    DrawingDataAdress(1);
+    while (linova::IdentifySingleLineElement(100, 50) == linova::kEquipmentElement) DbEDelFromDraw(251);
+  }
+}
+
+// 10209: the chosen place is the device's with OK (its record and its item in the code's list);
+// the module's current place is as before the dialog.
+TEST_F(EquipmentModifyDialog, TheChosenPlaceIsTheDevicesAndTheModulesPlaceStays) {
+  StoreTwoPlaces(Unit());
+  plan.place_number = 1;
+  const int device = PickedQ1(1);
+  ASSERT_EQ(Record(device).placeNumber, 0);
+  std::string shown;
+  standin::ui::AnswerNextDialog("EgyvonalasModositBox", IDOK, {ClickOn(10209), RunCode([&](HWND d) {
+                                                                  char text[64] = {0};
+                                                                  GetDlgItemTextA(d, 1656, text, sizeof text);
+                                                                  shown = text;
+                                                                })});
+  standin::ui::AnswerNextDialog("SzerhelyKivBox", IDOK, {PickRow(10201, 1)});
+  EXPECT_EQ(linova::ModifyEquipmentDialog(0), 1);
+  EXPECT_EQ(standin::ui::Pending(), 0u) << "the place choice was opened";
+  EXPECT_NE(shown.find("P2"), std::string::npos) << shown;
+  const DeviceWorkRecord w = Record(device);
+  EXPECT_EQ(w.placeNumber, 2);
+  ReadGroupIndexTable(Unit());
+  int index = -1;
+  ASSERT_GE(ReadDeviceGroupItems(Unit(), schemora::FindPlanSignCode("Q", &index)), 0);
+  const int item = schemora::FindDeviceInTypeList(device);
+  ASSERT_GE(item, 0);
+  EXPECT_EQ(common::Devices().group[item].place, 2);
+  EXPECT_EQ(common::PlanData().currentPlacePosition, 1);
+  EXPECT_EQ(plan.place_number, 1);
 }
 
 TEST_F(EquipmentModifyDialog, AGroupWithoutADeviceBeepsAndOpensNothing) {

@@ -269,7 +269,7 @@ TEST_F(EquipmentRefresh, ATemplateIsAppliedAgainOnlyWhenItsNumberNamesOne) {
     const DeviceWorkRecord w = Record(q);
     EXPECT_EQ(w.equipmentPlacement[3], c.offsetX);
     EXPECT_EQ(Findings(Report(), 313).size(), c.findings);
-    if (c.findings) EXPECT_NE(Findings(Report(), 313)[0].find("[A]"), std::string::npos) << Report();
+    if (c.findings) { EXPECT_NE(Findings(Report(), 313)[0].find("[A]"), std::string::npos) << Report(); }
   }
 }
 

@@ -16,13 +16,15 @@
 #include <windows.h>
 
 #include "equipment/equipment_dialog_fixture.h"
-#include "equipment/list_row_drag.h"
+#include <testsupport/list_row_drag.h>
 #include "libs/singleline/equipment/equipment_entry.h"
 #include "libs/singleline/equipment/label_template_dialog.h"
 #include "libs/singleline/equipment/label_templates.h"
 
 namespace linovatest {
 namespace {
+
+using testsupport::DragListRow;
 
 using standin::ui::ClickOn;
 using standin::ui::PickRow;
@@ -95,8 +97,8 @@ TEST(LabelTemplateEditing, EachEditFollowsItsRuleOnTheDialogCopy) {
       case kMove: result = linova::MoveCurrentTemplate(&t, c.row); break;
     }
     EXPECT_EQ(result, c.result);
-    if (c.count < 26) EXPECT_EQ(Order(t), c.order);
-    if (c.count == 26) EXPECT_EQ(t.count, 26);
+    if (c.count < 26) { EXPECT_EQ(Order(t), c.order); }
+    if (c.count == 26) { EXPECT_EQ(t.count, 26); }
     EXPECT_EQ(t.current, c.currentAfter);
     // A freed item is all zero, so that the table compares equal to one written anew.
     const linova::LabelTemplateItem zero{};
@@ -202,7 +204,7 @@ TEST_F(LabelTemplateDialog, SavingEditsTheCopyAndOkWritesIt) {
     std::vector<int> order = Order(t);
     ASSERT_EQ(order.size(), c.order.size());
     for (size_t i = 0; i < order.size(); ++i)
-      if (static_cast<int>(i) != t.current) EXPECT_EQ(order[i], c.order[i]) << "row " << i;
+      if (static_cast<int>(i) != t.current) { EXPECT_EQ(order[i], c.order[i]) << "row " << i; }
     EXPECT_EQ(memcmp(&linova::LabelTemplates().working, &t, sizeof t), 0) << "the file's table is the working copy";
   }
 }

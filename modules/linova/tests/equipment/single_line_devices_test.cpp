@@ -249,7 +249,7 @@ TEST_F(SinglDevices, AFailedStoreLeavesNoElementGroupOrEntryBehind) {
         ASSERT_GE(ReadDeviceGroupItems(Unit(), m.codes[i].groupElement), 0);
         const std::vector<DesignationGroupItem> items(m.group, m.group + m.groupCount);
         for (const DesignationGroupItem& item : items)
-          if (item.device > 0) EXPECT_GE(ReadDeviceWorkRecord(Unit(), item.device, 0, 0), 0) << item.designation;
+          if (item.device > 0) { EXPECT_GE(ReadDeviceWorkRecord(Unit(), item.device, 0, 0), 0) << item.designation; }
       }
       if (stored) break;
       EXPECT_EQ(DeviceDialog().device, schemora::kDeviceBeingEntered);

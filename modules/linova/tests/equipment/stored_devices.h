@@ -1,12 +1,14 @@
 // Single-line devices stored for the tests as the equipment entry stores them: a new device of code
-// "Q" with its number, its symbol (7, "QF") and its placement on a page.
+// "Q" with its number, its symbol (7, "QF") and its placement on a page; two mounting places.
 #pragma once
 
 #include <stdio.h>
+#include <string.h>
 
 #include <gtest/gtest.h>
 
 #include "common/devices/device_model.h"
+#include "common/project/plan_data_segments.h"
 #include "common/project/project_store.h"
 #include "libs/singleline/equipment/single_line_devices.h"
 #include "libs/devicedialogs/device_work_state.h"
@@ -30,6 +32,26 @@ inline int StoreSingleLineDevice(int number, int page, double x, double y, const
   d.entry.values47[1] = y;
   if (linova::StoreSinglPlacedDevice(0, 0, 0, 0, 1, "QF") != 1) return 0;
   return d.device;
+}
+
+// Two numbered places stored in the field and loaded as the module's table, the first current.
+inline void StoreTwoPlaces(int unit) {
+  FreeSzerhelyRecords();
+  MountingPlaceHeader header{};
+  header.count = 2;
+  memcpy(header.version, "V10.0", 5);
+  ASSERT_GE(DataBaseSegmensWrite(unit, 0, 2, 1, &header, sizeof header), 0);
+  MountingPlaceRecord records[2] = {};
+  for (int i = 0; i < 2; ++i) {
+    records[i].field_number = 1;
+    records[i].planned_flag = 1;
+    records[i].place_number = i + 1;
+    snprintf(records[i].designation, sizeof records[i].designation, "P%d", i + 1);
+  }
+  ASSERT_GE(DataBaseSegmensWrite(unit, 0, 2, 2, records, sizeof records), 0);
+  ASSERT_EQ(LoadSzerhelyRecords(), 2);
+  ASSERT_EQ(common::PlanData().placeCount, 2);
+  common::PlanData().currentPlacePosition = 1;
 }
 
 }  // namespace linovatest

@@ -3,14 +3,19 @@
 // single-line pages (plan kind 6) current with the remembered page, the host's slots and flags; a
 // missing resource library or a failing store open posts 21002, and the close that follows leaves
 // nothing behind.
+#include <string.h>
+
 #include <tabulon.h>
+#include <testsupport/default_cable.h>
 
 #include "libs/singleline/frame/element_callbacks.h"
+#include "common/fieldfiles/cable_file.h"
 #include "common/project/project_store.h"
 #include "common/titleblock/emblem_pages.h"
 #include "frame_fixture.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/plan_state_record.h"
+#include "testsupport/hubrix_double/hubrix_double.h"
 
 namespace linovatest {
 namespace {
@@ -34,6 +39,26 @@ class ModuleFrame : public FrameFixture {
     EXPECT_EQ(linova::State().blocks.fieldDescriptions, nullptr) << why;
   }
 };
+
+// The check of the default cable type that runs before a cable record is filled: in this module
+// a maker's database that cannot be opened is reported and leaves the project's default cable
+// type as it is (it is not reset to "no type"), the check staying open for a later record.
+TEST_F(ModuleFrame, TheDefaultCableTypeSurvivesAMakersDatabaseThatCannotBeOpened) {
+  Enter();
+  testsupport::ChooseMakersDefaultCable(settings);
+  settings.cable_core_count = 4;
+  hubrix_double::SetResult("OpenQualifiedDataBase_Manufacturer", 5);
+  common::FillCableRecordFromDefaults();
+  ASSERT_EQ(hubrix_double::CallsOf("OpenQualifiedDataBase_Manufacturer").size(), 1u) << "the check ran";
+  EXPECT_EQ(settings.default_cable_type_index, 4);
+  EXPECT_EQ(settings.default_cable_construction_index, 6);
+  EXPECT_STREQ(settings.default_cable_type_name, "NYY");
+  EXPECT_STREQ(settings.default_cable_construction_name, "4x2.5");
+  EXPECT_STREQ(settings.default_cable_maker_name, "Maker");
+  EXPECT_EQ(settings.cable_core_count, 4);
+  EXPECT_EQ(common::CableFile().record.record.type_index, 4) << "the record is filled with the kept default";
+  EXPECT_STREQ(common::CableFile().record.record.type_name, "NYY");
+}
 
 TEST_F(ModuleFrame, TheStartShowsTheSingleLinePagesWithTheModulesToolbarsAndMenu) {
   plan.page_of_kind_6 = 0;

@@ -6,6 +6,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,9 @@ TEST_F(LabelTables, RowsAreSetOutInBlocks) {
       {1, 1, 7, 12, 3, 3, "automatic: 3 rows fit, so 3 blocks"},
       {1, 1, 40, 12, 5, 8, "automatic: at most 5 blocks, the rows then 40 / 5"},
       {1, 1, 0, 240, 1, 0, "no rows: the header alone"},
+      {1, 1, 7, -1e223, 5, 2, "no room at all (a huge header): one row a block, at most 5 blocks"},
+      {1, 1, 7, 1e223, 1, 7, "room beyond the int range: all rows in one block"},
+      {1, 1, 7, std::nan(""), 5, 2, "room that is no number: one row a block"},
   };
   for (const Case& c : cases) {
     linova::LabelSettings s;
@@ -169,19 +173,21 @@ TEST_F(LabelTables, BusWiresWithoutTextAreListedOnlyWithTheAllSetting) {
 }
 
 // A damaged or foreign state file: the block count is clamped to 1..5, a row height or width of 0
-// or less takes its default, for both kinds.
+// or less takes its default, a height above 200 mm is 200, for both kinds.
 TEST_F(LabelTables, DamagedStoredSettingsAreBroughtIntoTheirBounds) {
   struct Case {
     int16_t count;
-    double width, height;
+    double width, height, header;
     int expectCount;
-    double expectWidth, expectHeight;
+    double expectWidth, expectHeight, expectHeader;
   };
   const Case cases[] = {
-      {0, 0, 0, 1, 60, 4},
-      {-7, -5, -1, 1, 60, 4},
-      {300, 2, 0.5, 5, 5, 1},
-      {3, 80, 6, 3, 80, 6},
+      {0, 0, 0, 0, 1, 60, 4, 5},
+      {-7, -5, -1, -1, 1, 60, 4, 5},
+      {300, 2, 0.5, 0.5, 5, 5, 1, 1},
+      {3, 80, 6, 7, 3, 80, 6, 7},
+      {3, 80, 1e223, 1e223, 3, 80, 200, 200},
+      {3, 80, 200.5, 201, 3, 80, 200, 200},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.count);
@@ -191,13 +197,17 @@ TEST_F(LabelTables, DamagedStoredSettingsAreBroughtIntoTheirBounds) {
     memcpy(&block.bus_label_row_height, &c.height, sizeof c.height);
     memcpy(&block.location_block_count, &c.count, sizeof c.count);
     memcpy(&block.location_row_height, &c.height, sizeof c.height);
+    memcpy(&block.bus_label_header_height, &c.header, sizeof c.header);
+    memcpy(&block.location_header_height, &c.header, sizeof c.header);
     const linova::LabelSettings b = linova::ReadLabelSettings(linova::LabelKind::BusWires, block);
     EXPECT_EQ(b.blockCount, c.expectCount);
     EXPECT_DOUBLE_EQ(b.textWidth, c.expectWidth);
     EXPECT_DOUBLE_EQ(b.rowHeight, c.expectHeight);
+    EXPECT_DOUBLE_EQ(b.headerHeight, c.expectHeader);
     const linova::LabelSettings l = linova::ReadLabelSettings(linova::LabelKind::Locations, block);
     EXPECT_EQ(l.blockCount, c.expectCount);
     EXPECT_DOUBLE_EQ(l.rowHeight, c.expectHeight);
+    EXPECT_DOUBLE_EQ(l.headerHeight, c.expectHeader);
   }
 }
 

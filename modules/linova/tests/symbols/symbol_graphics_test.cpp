@@ -215,6 +215,27 @@ TEST_F(SymbolGraphics, ADrawingLongerThanTheBufferIsRefusedNotCut) {
   EXPECT_NE(refused.find("(symbol 9: a damaged drawing)"), std::string::npos) << refused;
 }
 
+// A record of the end type inside the drawing would end every walk there, and a group built from
+// it would lose its head: the drawing is refused like one that does not chain to its end.
+TEST_F(SymbolGraphics, ADrawingWithARecordOfTheEndTypeIsRefused) {
+  std::string image = testsupport::BreakerSymbolImage();
+  ASSERT_GT(image.size(), 40u);
+  // The second record's type byte.
+  int16_t first = 0;
+  memcpy(&first, image.data() + DC_STORE_PREFIX_BYTES, sizeof first);
+  const size_t second = DC_STORE_PREFIX_BYTES + static_cast<size_t>(first);
+  ASSERT_LT(second + DC_RECORD_HEADER_BYTES, image.size());
+  image[second + offsetof(DrawRecordHeader, type)] = DC_REC_END;
+  SingleLineStore({{7, image}, {8, testsupport::BreakerSymbolImage()}});
+  Choose(5, 7);
+  EXPECT_FALSE(linova::LoadCurrentSymbolGraphics());
+  EXPECT_TRUE(PasteRecords().empty()) << "nothing loaded";
+  ASSERT_EQ(hubrix_double::CallsOf("SystemLogMap").size(), 1u);
+  EXPECT_NE(hubrix_double::CallsOf("SystemLogMap")[0].texts[0].find("(symbol 7: a damaged drawing)"), std::string::npos);
+  Choose(5, 8);
+  EXPECT_TRUE(linova::LoadCurrentSymbolGraphics()) << "the whole breaker loads";
+}
+
 TEST_F(SymbolGraphics, TheBreakerMirroredInXInTheSingleLineColour) {
   SingleLineStore({{7, testsupport::BreakerSymbolImage()}});
   Choose(5, 7, "QF");
@@ -283,7 +304,7 @@ TEST_F(SymbolGraphics, TheBoxAndTheLengthWord) {
   EXPECT_NEAR(DoubleAt(head, 64 + 24), -10, 1e-9);
   EXPECT_TRUE(MirrorCalls().empty()) << "flags 0 touch nothing";
   for (const Record& r : PasteRecords())
-    if (r.type == DC_REC_LINE) EXPECT_EQ(r.element.elementLineStyle.LineColor, 1) << "LineSet 0: own colours";
+    if (r.type == DC_REC_LINE) { EXPECT_EQ(r.element.elementLineStyle.LineColor, 1) << "LineSet 0: own colours"; }
 
   Choose(5, 9);
   ASSERT_TRUE(linova::LoadCurrentSymbolGraphics());

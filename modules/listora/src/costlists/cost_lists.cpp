@@ -332,7 +332,7 @@ const CostListKind kCostLists[] = {
      &ListState::cableCostFormFeed, WalkCables, CableCostEntry},
     {"Sorkapoc", "SorkapocsKoltseg.Txt", 173, "Sorkapocs k\xf6lts\xe9g lista k\xe9sz\xedt\xe9s", 181,
      "Sorkapocs k\xf6lts\xe9g lista f\xe1jl megnyit\xe1si hiba:", 90, nullptr, &ListState::terminalCostLines,
-     &ListState::terminalCostFormFeed, WalkTerminals, TerminalCostEntry},
+     &ListState::terminalCostFormFeed, WalkTerminalDatabaseUnit, TerminalCostEntry},
     {"Anyagok", "EgyebKoltseg.Txt", 174, "Anyag k\xf6lts\xe9g lista k\xe9sz\xedt\xe9s", 182,
      "Anyag k\xf6lts\xe9g lista f\xe1jl megnyit\xe1si hiba:", 93, nullptr, &ListState::costLines,
      &ListState::costFormFeed, WalkMaterials, MaterialCostEntry},

@@ -4,6 +4,8 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <cmath>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,7 +32,7 @@ namespace listora {
 namespace {
 
 constexpr int kDbfWriteFailedString = 203;
-constexpr int kDbfFieldTooSmallString = 204;
+constexpr int kDbfFieldTooSmallString = 224;  // the link check reports by 204
 constexpr int kLinkedItemGroups = 12;
 constexpr int kMakerNameBytes = 24;
 constexpr int kMakerRefBytes = 33;
@@ -109,23 +111,44 @@ void PutDbfPlain(const char* name, const char* text) {
   if (field >= 0) Dbf().table->SetPlain(field, text);
 }
 
-// "%i" of a number; one that does not fit its field is written as "***" and named in the run's
-// error report (never cut to its first digits).
-void PutDbfNumber(const char* name, int value, const char* element) {
+// A number's text into its field; a text that does not fit the field, or a number that is none
+// (NaN, infinite), is written as "***" and named in the run's error report (never cut to its
+// first digits).
+void PutDbfNumberText(const char* name, const char* text, bool number, const char* element) {
   const int field = DbfField(name);
   if (field < 0) return;
-  char text[32];
-  snprintf(text, sizeof text, "%i", value);
-  if (strlen(text) > (*Dbf().fields)[static_cast<size_t>(field)].width) {
+  if (!number || strlen(text) > (*Dbf().fields)[static_cast<size_t>(field)].width) {
     Dbf().table->SetPlain(field, "***");
     WriteErrorReportLine(kDbfFieldTooSmallString,
                          DbfString(kDbfFieldTooSmallString, "A sz\xe1m nem f\xe9r el a dBASE mez\xf5" "ben:").c_str());
     char line[160];
-    snprintf(line, sizeof line, "        --- > %s: %s = %s", element ? element : "", name, text);
+    snprintf(line, sizeof line, "        --- > %.40s: %s = %.40s", element ? element : "", name, text);
     WriteErrorReportLine(REPORT_CONTINUATION, line);
     return;
   }
   Dbf().table->SetPlain(field, text);
+}
+
+// "%i" of a number.
+void PutDbfNumber(const char* name, int value, const char* element) {
+  char text[32];
+  snprintf(text, sizeof text, "%i", value);
+  PutDbfNumberText(name, text, true, element);
+}
+
+// A stored double in its field: truncated toward zero to a whole number (`whole`), or in the
+// format given. The conversion stays in the double, so that a price beyond the int range keeps its
+// digits.
+void PutDbfDouble(const char* name, double value, bool whole, const char* format, const char* element) {
+  char text[400];
+  const bool number = std::isfinite(value);
+  if (!number)
+    snprintf(text, sizeof text, "%f", value);
+  else if (whole)
+    snprintf(text, sizeof text, "%.0f", std::trunc(value) + 0.0);  // + 0.0: no "-0"
+  else
+    snprintf(text, sizeof text, format, value);
+  PutDbfNumberText(name, text, number, element);
 }
 
 // The creation and modification fields of an element ("-" for an unchanged one, "?" unreadable).
@@ -268,11 +291,9 @@ bool CloseDbfTable() {
 void FillDbfCostFields(bool withItems, int unit, int level, int element, int segment) {
   ReadCostData(unit, level, element, segment);
   const CostDataRecord& cost = common::ElementRecords().cost;
-  char text[64];
-  snprintf(text, sizeof text, "%i", static_cast<int>(cost.values[0]));
-  PutDbfPlain("ANYAGAR", text);
-  snprintf(text, sizeof text, "%10.2f", cost.values[1]);
-  PutDbfPlain("SZERELES", text);
+  const std::string owner = std::to_string(element);
+  PutDbfDouble("ANYAGAR", cost.values[0], true, nullptr, owner.c_str());
+  PutDbfDouble("SZERELES", cost.values[1], false, "%10.2f", owner.c_str());
   PutDbfText("DIMENZIO", cost.quantityUnit, sizeof cost.quantityUnit);
   PutDbfText("GYARTO", cost.text798, sizeof cost.text798);
   static const char* const kSources[] = {"K", "B", "E"};
@@ -281,9 +302,8 @@ void FillDbfCostFields(bool withItems, int unit, int level, int element, int seg
   for (int i = 0; i < kLinkedItemGroups && cost.lineValues[i] > 0; ++i) {
     char name[16];
     const char* form = i < 9 ? "%s_%i" : "%s%i";
-    snprintf(text, sizeof text, "%7.2f", cost.lineValues[i]);
     snprintf(name, sizeof name, form, "DARAB", i + 1);
-    PutDbfPlain(name, text);
+    PutDbfDouble(name, cost.lineValues[i], false, "%7.2f", cost.lineTexts[i]);
     snprintf(name, sizeof name, form, "GYARTO", i + 1);
     PutDbfText(name, reinterpret_cast<const char*>(cost.reserved_1656) + i * kMakerRefBytes, kMakerNameBytes);
     snprintf(name, sizeof name, form, "CIKKSZAM", i + 1);

@@ -20,6 +20,7 @@
 #include "cells/cell_layout.h"
 #include "cells/list_page_frame.h"
 #include "common/base/drawing_records.h"
+#include "common/base/module_state.h"
 #include "common/masterdata/connect_points.h"
 #include "common/masterdata/element_records.h"
 #include "common/masterdata/symbol_graphics.h"
@@ -31,6 +32,7 @@
 #include "graphiclists/graphic_lists.h"
 #include "libs/datascope/data_scope.h"
 #include "libs/listmakers/data_list_makers.h"
+#include "records/project_settings_record.h"
 #include "store/data_list_kinds.h"
 #include "store/list_state.h"
 #include "symbolsheets/symbol_sheets.h"
@@ -51,7 +53,7 @@ constexpr double kNameStep = 5, kNameLift = 1.5, kSeparator = 15, kSeparatorLeft
 constexpr double kSingleLineSlot = 40, kSingleLineBox = 35, kSingleLinePicture = 17.5;
 constexpr double kCharWidth = 1.4;  // the width of the section texts (styles 8 and 9)
 constexpr double kArrangementFoot = 10;
-constexpr double kLongTextLength = 32, kLongTextLines = 1.33, kLongTextHeight = 1.2, kLongTextWidth = 0.6;
+constexpr double kLongTextLength = 32, kLongTextLines = 1.33;
 const LineStyleData kSheetLine = {0, 1, 0};
 const LineStyleData kSheetThinLine = {0, 7, 0};
 const char kNoFrameName[] = "Nincs...  ";
@@ -243,14 +245,15 @@ void DrawHeader(const SheetData& s, const KeszulekListSettings& k, const SheetGe
     y -= 4;
     DrawListText(3, x0 + 63, y, GetDeviceTerminalProperty(s.unit, s.type) ? ListText(40) : ListText(41));
   }
-  // The nominal-data table.
+  // The nominal-data table: 110 wide from its first column (120 with the identifier's column), a
+  // heading row 7 high, a row 5 high for each nominal record with its texts on the row's middle.
   const double top = y - 4;
   const double columns[5] = {6, 34, 62, 90, 116};
   const int count = k.identifierShown ? 5 : 4;
   const double width = g.headerWidth;
   const double height = 7 + 5.0 * s.nominals.size();
-  Box(x0 + 6, top, width - 6, height, kSheetThinLine);
-  Line(x0 + 6, top - 7, x0 + width, top - 7, kSheetThinLine);
+  Box(x0 + columns[0], top, width, height, kSheetThinLine);
+  Line(x0 + columns[0], top - 7, x0 + columns[0] + width, top - 7, kSheetThinLine);
   for (int c = 1; c < count; ++c) Line(x0 + columns[c], top, x0 + columns[c], top - height, kSheetThinLine);
   for (int a = 0; a < 3; ++a) DrawListText(11, x0 + columns[a] + 1, top - 5, FieldText(in.attributes[a], sizeof in.attributes[a]).c_str());
   DrawListText(11, x0 + columns[3] + 1, top - 5, ListText(42));
@@ -260,10 +263,10 @@ void DrawHeader(const SheetData& s, const KeszulekListSettings& k, const SheetGe
     DataBaseNameRead(s.unit, 4, nominal, name, 63);
     char values[3][21] = {{0}};
     SplitNominalValues(name, values[0], values[1], values[2]);
-    for (int a = 0; a < 3; ++a) DrawListText(10, x0 + columns[a] + 1, row - 3.5, FieldText(values[a], sizeof values[a]).c_str());
+    for (int a = 0; a < 3; ++a) DrawListText(10, x0 + columns[a] + 1, row - 2.5, FieldText(values[a], sizeof values[a]).c_str());
     ReadArticleCode(s.unit, 4, nominal);
-    DrawListText(11, x0 + columns[3] + 1, row - 3.5, FieldText(common::ElementRecords().code, sizeof common::ElementRecords().code).c_str());
-    if (k.identifierShown) DrawListText(3, x0 + columns[4] + 1, row - 3.5, FormatNumber("%-4i", nominal).c_str());
+    DrawListText(11, x0 + columns[3] + 1, row - 2.5, FieldText(common::ElementRecords().code, sizeof common::ElementRecords().code).c_str());
+    if (k.identifierShown) DrawListText(3, x0 + columns[4] + 1, row - 2.5, FormatNumber("%-4i", nominal).c_str());
     row -= 5;
   }
 }
@@ -288,27 +291,37 @@ void DrawPartRow(const SheetData& s, const KeszulekListSettings& k, const Symbol
       if (j > 0) Line(nx - kSeparatorLeft, y - kPartBox, nx - kSeparatorLeft, y - kPartBox + kSeparator, kSheetThinLine);
       DrawListText(8, nx, y - kPartBox + kNameLift, FieldText(p.points[static_cast<size_t>(order[j])].c_str(), 10, 9).c_str());
     }
-    // Names and numbers in the lower box, centred on the part.
+    // Names and numbers in the lower box, centred on the part: the numbers' band under the box,
+    // the names' band under it. The texts are turned by 90 degrees and run upwards from their
+    // band's foot.
     const double centre = left + partWidth / 2;
-    const double below = y - kPartBox - 1;
+    const double numbersFoot = y - kPartBox - 6 * kCharWidth + 1;
+    const double namesFoot = y - rowHeight + 1;
     double tx = centre - (k.symbolName && k.frameName ? 1.5 : 0);
-    if (k.symbolName) DrawListText(8, tx, below - 6 * kCharWidth, p.name.c_str());
-    if (k.frameName) DrawListText(8, tx + (k.symbolName ? 3 : 0), below - 6 * kCharWidth, p.frameName.c_str());
-    if (k.symbolNumber && p.symbol > 0) DrawListText(8, tx, below, FormatNumber("%-4i", p.symbol).c_str());
+    if (k.symbolName) DrawListText(8, tx, namesFoot, p.name.c_str());
+    if (k.frameName) DrawListText(8, tx + (k.symbolName ? 3 : 0), namesFoot, p.frameName.c_str());
+    if (k.symbolNumber && p.symbol > 0) DrawListText(8, tx, numbersFoot, FormatNumber("%-4i", p.symbol).c_str());
     if (k.frameNumber && p.frame > 0) {
       const int shown = p.symbol > kCertifiedBase ? p.frame + kCertifiedBase : p.frame;
-      DrawListText(8, tx + (k.symbolNumber ? 3 : 0), below, FormatNumber("%-4i", shown).c_str());
+      DrawListText(8, tx + (k.symbolNumber ? 3 : 0), numbersFoot, FormatNumber("%-4i", shown).c_str());
     }
     left += partWidth;
   }
 }
 
 // A long text turned by 90 degrees above the dividing line, in at most two lines 1.33 apart, each
-// at most 32 long.
+// at most 32 long as drawn: in the project's box point text style (its size, colour and face),
+// anchored as the point names are.
 void DrawVerticalText(double x, double y, const std::string& text) {
   TextStyleData style = ListTextStyle(8);
-  style.TextHeigth = kLongTextHeight;
-  style.TextWidht = kLongTextWidth;
+  if (const ProjectSettingsRecord* settings = common::Module().settings) {
+    const TextStyleData& own = settings->box_point_text_style;
+    const int32_t position = style.TextPosition;
+    const double direction = style.TextDirection;
+    style = own;
+    style.TextPosition = position;
+    style.TextDirection = direction;
+  }
   const std::vector<std::string> parts = SplitLongText(text, kLongTextLength, [&style](const std::string& part) {
     return TxtBefHosszUserKiszamol(part.c_str(), &style);
   });
@@ -358,8 +371,9 @@ void DrawSingleLineRow(const SheetData& s, const KeszulekListSettings& k, const 
                                  ? ElementName(unit, 1, number, k.singleLineNameLength)
                                  : std::string("??");
     if (g.singleLineHorizontal) {
-      DrawMarkText(9, slot + kSingleLineSlot / 2, y - kSingleLineBox - 2.5, name);
-      if (k.singleLineNumber) DrawListText(9, slot + kSingleLineSlot / 2, y - kSingleLineBox - 5.5, FormatNumber("%-4i", stored).c_str());
+      // A line of 3 for the name and, under it, one for the number, each text on its middle.
+      DrawMarkText(9, slot + kSingleLineSlot / 2, y - kSingleLineBox - 1.5, name);
+      if (k.singleLineNumber) DrawListText(9, slot + kSingleLineSlot / 2, y - kSingleLineBox - 4.5, FormatNumber("%-4i", stored).c_str());
     } else {
       DrawMarkText(8, slot + kSingleLineSlot / 2, y - g.singleLineRow + 1, name);
       if (k.singleLineNumber) DrawListText(8, slot + kSingleLineSlot / 2 + 3, y - g.singleLineRow + 1, FormatNumber("%-4i", stored).c_str());

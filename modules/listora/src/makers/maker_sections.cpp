@@ -59,6 +59,13 @@ void WriteMakerSectionTitle(int kind, const char* title) {
   WriteListTextLine((std::string(title) + name).c_str());
 }
 
+void WriteCostSectionTitle(const char* title) {
+  const listmakers::DataListMakerState& m = listmakers::DataListMakers();
+  const std::string name(m.maker.name, strnlen(m.maker.name, sizeof m.maker.name));
+  WriteCostTextLine("");
+  WriteCentredCostLine((std::string(title) + name).c_str());
+}
+
 void CollectMakerSectionLists(int unit) {
   if (AccessoryCatalogue().empty()) LoadAccessoryCatalogue(unit, 2);
   bool collected = false;
@@ -76,9 +83,18 @@ void WalkTerminalMakerSections(int unit, RecordOperation entry) {
     return;
   }
   if (entry == TerminalCostEntry) {
+    // The cost list's sections under their title lines; the accessories begin a page of their own
+    // where the list is paged.
+    WriteCostSectionTitle(kTerminalDataTitle);
     WalkTerminals(unit, entry);
-    if (AccessoryCatalogue().empty()) LoadAccessoryCatalogue(unit, 2);
+    CollectMakerSectionLists(unit);
+    if (!ListRunGoesOn()) return;
+    if (CostList().pageLength < kNoPaging) WriteCostPageFoot();
+    WriteCostSectionTitle(kAccessoryTitle);
     WriteAccessoryCatalogue(2, unit);
+    if (!ListRunGoesOn()) return;
+    WriteCostSectionTitle(kFunctionTitle);
+    WriteFunctionLists(2);
     return;
   }
   if (entry != WriteTerminalListLine) {

@@ -45,7 +45,6 @@ constexpr int kFirstReportLine = 153;
 constexpr int kReportTitle = 154;
 constexpr int kNotWrittenText = 203;
 constexpr int kTerminalCostKind = 14;
-constexpr int kMaterialCountText = 186;
 const char kProgressTemplate[] = "Elemzes";
 
 DrawingSettingsBlock* Drawing() {

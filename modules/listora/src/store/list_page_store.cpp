@@ -301,7 +301,8 @@ void LeaveListPageView(void) {
 }
 
 void RedrawListPageView(HDC) {
-  // The plan registry's stamp texts are not built yet: the framework's texts, alike on every page.
+  // The title-block texts of the page shown: its number of the list's pages, the field, the place and
+  // the list kind's stamp record with its latest change, as the page texts are for every plan.
   PrepareStampTexts();
   common::EmblemMemory& e = common::Emblem();
   common::OutputPageRecords(0, e.memory ? &e.descriptor : nullptr, nullptr, record_wiew);

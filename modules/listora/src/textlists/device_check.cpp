@@ -22,8 +22,7 @@
 namespace listora {
 namespace {
 
-// The dBase lists use string 204 for their field overflow: the link conflicts have their own message.
-constexpr int kLinkMessage = 224;
+constexpr int kLinkMessage = 204;
 constexpr int kTypeNameMessage = 205;
 constexpr int kTableFullMessage = 222;
 constexpr int kTableFullLine = 223;

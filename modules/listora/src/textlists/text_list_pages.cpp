@@ -8,6 +8,7 @@
 
 #include "common/base/module_state.h"
 #include "common/report/error_report.h"
+#include "common/titleblock/company_sign.h"
 #include "records/appl_dll_vez_mu.h"
 #include "base/listora_module.h"
 #include "store/list_page_store.h"
@@ -98,10 +99,14 @@ int ListLineWidth(int kind) {
   return width > kLineBytes ? kLineBytes : static_cast<int>(width);
 }
 
-int LoadListCompanyLines() {
-  // The company sign reader of the title blocks is not built yet: no company lines.
-  memset(TextList().company, 0, sizeof TextList().company);
-  return -1;
+void LoadListCompanyLines() {
+  // "Cegjel.dat" of the scope's data folder; a missing one is made with the held (empty) texts.
+  common::LoadCompanySignFile(Store().listFolder);
+  const common::CompanySignTexts& sign = common::CompanySign();
+  char (&company)[3][22] = TextList().company;
+  memset(company, 0, sizeof company);
+  const char* const lines[3] = {sign.company, sign.town, sign.street};
+  for (int i = 0; i < 3; ++i) memcpy(company[i], lines[i], strnlen(lines[i], sizeof company[i] - 1));
 }
 
 bool OpenTextListFile(const std::string& path) {

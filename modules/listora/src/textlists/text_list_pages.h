@@ -23,7 +23,7 @@ struct TextListRun {
   int formFeed = 0;
   int kind = 0;
   std::string database;  // the master database's file name without ".Msf"
-  char company[3][21] = {{0}};
+  char company[3][22] = {{0}};  // each at most 21 characters
   std::unique_ptr<common::AtomicFile> file;
   std::string path;
   bool failed = false;   // a write failed: nothing more is written and the list is not kept
@@ -33,9 +33,9 @@ TextListRun& TextList();
 // The line width of a list kind from the current lengths of its heading texts (at most 512).
 int ListLineWidth(int kind);
 
-// The three company lines of the page feet, from the company sign of the list folder; while its
-// reader is not built they stay empty (-1: not built yet).
-int LoadListCompanyLines();
+// The three company lines of the page feet (name, town, street), from the company sign "Cegjel.dat"
+// of the scope's data folder (common/titleblock/company_sign).
+void LoadListCompanyLines();
 
 // Opens the list file (its temporary beside it) for a run; false when it cannot be made, with the
 // failure in the run's error report.

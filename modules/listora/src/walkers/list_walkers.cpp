@@ -381,18 +381,22 @@ TerminalMakerWalk& TerminalMakerSectionWalk() {
   return walk;
 }
 
+void WalkTerminalDatabaseUnit(int unit, RecordOperation entry) {
+  int makerKind = 0;
+  if (CurrentScope() == datascope::kScopeQualified && TerminalMakerSectionWalk() &&
+      GetTerminalManufacturerNumber(unit, &makerKind) > 0) {
+    // The sections of a terminal maker's database (its terminals, accessories and functions).
+    TerminalMakerSectionWalk()(unit, entry);
+  } else {
+    WalkTerminals(unit, entry);
+  }
+}
+
 void WalkTerminalDataBase(RecordOperation entry) {
   WalkState().recordCount = 0;
   const int unit = OpenListDatabase(kTerminalDatabase);
   if (unit < 0) return;
-  int makerKind = 0;
-  if (CurrentScope() == datascope::kScopeQualified && GetTerminalManufacturerNumber(unit, &makerKind) > 0) {
-    // The sections of a terminal maker's database (its terminals, accessories and functions).
-    if (TerminalMakerSectionWalk()) TerminalMakerSectionWalk()(unit, entry);
-    else WalkTerminals(unit, entry);
-  } else {
-    WalkTerminals(unit, entry);
-  }
+  WalkTerminalDatabaseUnit(unit, entry);
   CloseListDatabase(unit);
 }
 

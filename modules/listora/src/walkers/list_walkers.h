@@ -87,6 +87,8 @@ void WalkDeviceDataBase(listora::RecordOperation entry);
 using TerminalMakerWalk = void (*)(int unit, listora::RecordOperation entry);
 TerminalMakerWalk& TerminalMakerSectionWalk();
 void WalkTerminalDataBase(listora::RecordOperation entry);
+// The same on a terminal database open as the unit.
+void WalkTerminalDatabaseUnit(int unit, listora::RecordOperation entry);
 void WalkTerminalGroups(listora::RecordOperation entry);
 // The symbol list of a symbol database (kinds 1 frames ... 5 cabinets), each index in list order;
 // null: the list loaded and counted only.

@@ -20,6 +20,8 @@
 #include "testsupport/dbf_reader.h"
 #include "testsupport/dxf_reader.h"
 #include "testsupport/host_script.h"
+#include "testsupport/kept_pictures.h"
+#include "testsupport/svg_text_extents.h"
 
 namespace {
 
@@ -251,7 +253,7 @@ TEST(ListoraInTheHost, ARunFromTheHubWritesTheListsIntoTheScopesListFolder) {
   const std::string report = ReadAll(list + "DataListError.txt");
   EXPECT_NE(report.find("       Keret lista"), std::string::npos) << "the frame list is built" << report;
   size_t conflicts = 0;
-  for (size_t at = report.find(":[ 224]: "); at != std::string::npos; at = report.find(":[ 224]: ", at + 1)) ++conflicts;
+  for (size_t at = report.find(":[ 204]: "); at != std::string::npos; at = report.find(":[ 204]: ", at + 1)) ++conflicts;
   EXPECT_EQ(conflicts, 2u) << "the group under two main groups, both orders";
 
   const std::string devices = ReadAll(list + "KeszulekElem.Txt");
@@ -378,6 +380,7 @@ TEST(ListoraInTheHost, TheDeviceSheetsAndTheirContentsAreListPages) {
             "command 13751\n"
             "dialog DataListsGrafSet select 16001 5 answer ok\n"
             "command 13752\n"
+            "svg C:\\ZarvoWin32\\Tmp\\DeviceSheets.svg display\n"
             "dialog DataListsGrafSet select 16001 4 answer ok\n"
             "command 13752\n"
             "dialog DxfNevBeall answer ok\n"
@@ -404,8 +407,13 @@ TEST(ListoraInTheHost, TheDeviceSheetsAndTheirContentsAreListPages) {
                            "Adathoz:", "K\xe9sz\xfcl\xe9k tartalomjegyz\xe9k:......   "})
     EXPECT_NE(sheets.find(text), std::string::npos) << text;
   EXPECT_LT(sheets.find("A1"), sheets.find("X9")) << "the point names in sorted order";
+  // The first sheet as drawn: no text crosses a line of its tables or reaches beyond the sheet.
+  const std::string picture = ReadAll(root.Host("ZarvoWin32/Tmp/DeviceSheets.svg"));
+  ASSERT_FALSE(picture.empty());
+  testsupport::KeepPicture("DeviceSheets.svg", picture);
+  for (const std::string& fault : testsupport::SvgTextsCrossingLines(picture)) ADD_FAILURE() << fault;
   const std::string contents = ReadAll(root.Host("ZarvoWin32/Tmp/Context.Tmp"));
-  EXPECT_EQ(contents.rfind("Type:# Fogyasztok# Vezerles# Rele# K# Aram# Feszultseg# ?# R1# 1.\r\n", 0), 0u) << contents;
+  EXPECT_EQ(contents.rfind("Type:# Fogyasztok# Vezerles# Rele# K# \xc1ram# Fesz\xfclts\xe9g# ?# R1# 1.\r\n", 0), 0u) << contents;
   EXPECT_NE(contents.find("Type:# # # # # # # # A\x7f" "B# " + std::to_string(pages - 1) + ".\r\n"), std::string::npos)
       << contents;
   const std::string last = ReadAll(root.Host("ZarvoWin32/Data/List/AdatLista_6_" + std::to_string(pages) + ".Grf"));

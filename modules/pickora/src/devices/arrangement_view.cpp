@@ -18,6 +18,7 @@
 #include "frame/library_state.h"
 #include "libs/masterdialogs/device_records.h"
 #include "libs/masterdialogs/dialog_host.h"
+#include "libs/masterdialogs/nominal_view.h"
 
 namespace pickora {
 namespace {
@@ -170,6 +171,30 @@ void InitArrangementView(HWND dialog) {
   FrameView();
 }
 
+// The name of arrangement symbol n from the store the view reads its symbols from.
+std::string ViewSymbolName(int symbol) {
+  const ArrangementViewState& v = V();
+  if (v.symbolQualified && v.symbolUnit < kFirstQualifiedUnit) return datora::kNoArrangementStoreName;
+  char name[40] = {0};
+  if (DataBaseNameRead(v.symbolUnit >= 0 ? v.symbolUnit : kArrangementUnit, 1, symbol, name, 37) < 0) return std::string();
+  name[36] = 0;
+  return name;
+}
+
+// 32109: the nominal data view of the picker's device type, its current nominal datum selected.
+void ShowChoiceNominalData(HWND dialog) {
+  const ArrangementChoice& c = *V().choice;
+  datora::NominalViewSource source;
+  source.unit = c.unit;
+  source.deviceType = c.type;
+  source.currentNominal = c.nominal;
+  for (int i = 0; i < 3; ++i) source.valueNames[i] = c.headers[i];
+  source.entries = c.nominals;
+  source.count = c.nominalCount;
+  source.symbolName = ViewSymbolName;
+  datora::ShowNominalDataView(dialog, source);
+}
+
 INT_PTR CALLBACK ArrangementViewProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG:
@@ -190,7 +215,7 @@ INT_PTR CALLBACK ArrangementViewProc(HWND dialog, UINT message, WPARAM wParam, L
           EndDialog(dialog, LOWORD(wParam) == IDOK ? 1 : 0);
           return TRUE;
         case kNominalView:
-          datora::ReportNotBuilt(kNominalView, "nominal data view");
+          ShowChoiceNominalData(dialog);
           return TRUE;
       }
       return FALSE;

@@ -10,6 +10,8 @@
 
 #include <windows.h>
 
+#include "libs/masterdialogs/device_records.h"
+
 namespace pickora {
 
 constexpr int kArrangementUnit = 6;
@@ -23,6 +25,8 @@ struct ArrangementChoice {
   const char* typeName = "";
   const char* headers[3] = {"", "", ""};
   const char* values[3] = {"", "", ""};
+  const datora::NominalEntry* nominals = nullptr;  // the type's nominal data (32109 lists them)
+  int nominalCount = 0;
   bool qualified = false;       // the picker shows a maker's database
   const char* maker = "";
   std::string folder;           // the device store's folder (the local arrangement store lies beside it)

@@ -91,7 +91,7 @@ const char* BoxCell(int row, int column) {
 }
 
 const char* AttributeCell(int row, int column) {
-  static char number[8];
+  static char number[12];
   if (row < 0 || row >= D().rows) return "";
   if (column == 1) return D().names[row];
   snprintf(number, sizeof number, "%i.", row + 1);
@@ -272,7 +272,7 @@ void ShowExtendedDataBox(HWND owner, const DetailChoice& choice) {
   ReadNameExtendedAttributeNames(choice.unit, choice.deviceName, d.names);
   ReadNominalExtendedData(choice.unit, choice.nominal, d.values);
   d.rows = ExtendedRowCount(d.names, d.values);
-  char name[16];
+  char name[24];
   snprintf(name, sizeof name, "SetBov%iBox", headers);
   DialogBoxParamA(Resources(), name, owner, ExtendedDataDialogProc, 0);
   d.choice = nullptr;

@@ -334,6 +334,8 @@ void ShowRowArrangement(HWND dialog) {
     c.headers[i] = f.headers[i];
     c.values[i] = r.values[i];
   }
+  c.nominals = Nominals() ? Nominals()->entries : nullptr;
+  c.nominalCount = f.nominalCount;
   c.qualified = s.qualified;
   c.maker = s.label;
   c.folder = s.folder;

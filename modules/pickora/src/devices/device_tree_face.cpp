@@ -390,6 +390,8 @@ ArrangementChoice TreeArrangement() {
     c.headers[i] = Face().headers[i];
     c.values[i] = R().values[i];
   }
+  c.nominals = Nominals() ? Nominals()->entries : nullptr;
+  c.nominalCount = Face().counts[4];
   const QualifiedKindState* k = KindState(kDeviceMakerKind);
   c.qualified = k && k->qualified == 1;
   c.maker = Scope().currentMaker;

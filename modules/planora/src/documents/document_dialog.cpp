@@ -16,6 +16,7 @@
 
 #include "common/base/combo_history.h"
 #include "common/base/memory_blocks.h"
+#include "common/base/small_routines.h"
 #include "common/base/user_ini.h"
 #include "common/lists/list_control.h"
 #include "common/lists/list_editors.h"
@@ -271,7 +272,7 @@ void OnDocumentListClick(HWND dialog) {
     OpenDocumentFile(dialog);
   } else if (column == 1 && editable) {
     char name[31] = {0};
-    strncpy(name, Current()->name, sizeof name - 1);
+    CopyTextToField(name, Current()->name, sizeof name - 1);
     ListControlTextEdit(dialog, Dialog().list, &MainDesc(), 1, name, 30, kNameBox, &key, 1, nullptr);
     NameChanged(name);
   } else if (column == 2 && editable) {

@@ -44,13 +44,13 @@ void LoadModuleString(int id, char* text, int size) {
   char loaded[256] = {0};
   if (Resources() && LoadStringA(Resources(), static_cast<UINT>(id), loaded, size) > 0) {
     memset(text, 0, static_cast<size_t>(size));
-    strncpy(text, loaded, static_cast<size_t>(size - 1));
+    CopyTextToField(text, loaded, static_cast<size_t>(size - 1));
   }
 }
 
 void CopyText(char* to, size_t size, const char* from) {
   memset(to, 0, size);
-  strncpy(to, from, size - 1);
+  CopyTextToField(to, from, size - 1);
 }
 
 // The default value of a key under HKEY_LOCAL_MACHINE "Software\Classes\"; empty when missing.

@@ -1,7 +1,5 @@
-// Services of later parts that the plan registry module's frame already calls. Until a part lands
-// its service has nothing to do (nothing of it was allocated, read or changed), or, for a command,
-// it says "not built yet" on the message line. The part that lands replaces its entry in
-// later_parts.cpp.
+// Services of the registry engine that the plan registry module's frame calls through its own
+// names (later_parts.cpp).
 #pragma once
 
 #include <windows.h>
@@ -12,8 +10,5 @@ namespace planora {
 
 // Empties the registry entry list (the registry collection's list).
 void ResetHighlightMarkerList();
-// The plan numbering of the open field (29401 of "RajzjegyzekBox"), which the documentation module
-// carries.
-void NumberRegistryPlans(HWND dialog);
 
 }  // namespace planora

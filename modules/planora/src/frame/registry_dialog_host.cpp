@@ -14,6 +14,7 @@
 #include "libs/pageselection/page_selections.h"
 #include "libs/pageselection/registry_page_choice.h"
 #include "libs/planregistry/registry_dialog.h"
+#include "libs/plannumbering/plan_numbering.h"
 #include "selection_editors.h"
 
 namespace planora {
@@ -70,7 +71,7 @@ void BindRegistryDialog() {
   host.loadPageSelections = pageselection::LoadPageSelections;
   host.pageChoice = pageselection::RegistryPageChoiceOf;
   host.choosePages = ChooseRegistryPages;
-  host.numberPlans = NumberRegistryPlans;
+  host.numberPlans = [](HWND dialog) { plannumbering::PlanNumberingCommand(dialog, 1); };
   planregistry::SetRegistryDialogHost(host);
 }
 

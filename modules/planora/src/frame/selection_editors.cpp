@@ -8,6 +8,7 @@
 #include "common/project/project_store.h"
 #include "libs/pageselection/field_dialogs.h"
 #include "libs/pageselection/selection_host.h"
+#include "libs/plannumbering/plan_numbering.h"
 #include "module_frame.h"
 #include "planora_state.h"
 #include "records/project_settings_record.h"
@@ -38,7 +39,7 @@ void BindPageSelectionEditors() {
   host.fieldDescriptions = &e.fieldDescriptions;
   host.openHelpTopic = OpenSelectionHelpTopic;
   host.closeFieldStore = CloseFieldStore;
-  // The plan numbering is the documentation module's: 29401 of the plans dialog does nothing here.
+  host.numberPlans = plannumbering::PlanNumberingCommand;
   pageselection::SetPageSelectionHost(host);
 }
 

@@ -31,7 +31,7 @@ bool ExchangeRegistryTemplateFile(HWND owner, int command) {
   GenerationUserSettings& g = GenerationSettings();
   char file[MAX_PATH] = {0};
   char folder[MAX_PATH] = {0};
-  snprintf(file, sizeof file, "%s", g.templateName);
+  snprintf(file, sizeof file, "%.*s", static_cast<int>(sizeof g.templateName - 1), g.templateName);
   snprintf(folder, sizeof folder, "%s", RegistryTemplateFolder().c_str());
   const std::string filter = common::FileDialogFilter(TemplateString(kTemplateFilterString, kTemplateFilterDefault).c_str());
   const std::string title = TemplateString(kTemplateTitleString, kTemplateTitleDefault);

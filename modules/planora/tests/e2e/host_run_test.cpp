@@ -59,9 +59,12 @@ std::vector<SvgText> SvgTexts(const std::string& svg) {
     t.x = number(element, "x");
     t.y = number(element, "y");
     t.size = number(element, "font-size");
-    // The drawn length: the text's length in its own units, scaled along its line.
+    // The drawn length: as wide as the host measures the text (data-width), else its length in its
+    // own units scaled along its line.
     const size_t scale = element.find("scale(");
-    t.length = number(element, "textLength") * (scale == std::string::npos ? 1.0 : atof(element.c_str() + scale + 6));
+    t.length = element.find(" data-width=\"") != std::string::npos
+                   ? number(element, "data-width")
+                   : number(element, "textLength") * (scale == std::string::npos ? 1.0 : atof(element.c_str() + scale + 6));
     const size_t anchor = element.find("text-anchor=\"");
     if (anchor != std::string::npos) t.anchor = element.substr(anchor + 13, element.find('"', anchor + 13) - anchor - 13);
     t.text = svg.substr(close + 1, end - close - 1);

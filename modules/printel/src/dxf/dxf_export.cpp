@@ -61,7 +61,7 @@ void Export(HWND dialog) {
   DxfExportSettings& s = DxfSettings();
   s.versionId = ChosenDxfVersion(GetDlgItem(dialog, kDxfVersionCombo));
   char target[2 * kDxfTextSize] = {0};
-  snprintf(target, sizeof target, "%s%s", s.folder, s.file);
+  snprintf(target, sizeof target, "%.*s%.*s", kDxfTextSize - 1, s.folder, kDxfTextSize - 1, s.file);
   if (WritePageDxfFile(dialog, target, s)) SaveDxfExportSettings(Call().iniPath);
 }
 

@@ -121,7 +121,4 @@ void SetText(char (&slot)[N], const char* text) {
   for (; i < N; ++i) slot[i] = 0;
 }
 
-// Shows "<id>: <subject> - not built yet" on the host's message line and nothing else.
-using dialogmodule::ReportNotBuilt;
-
 }  // namespace projexa

@@ -15,7 +15,7 @@
 #include "common/project/project_paths.h"
 #include "common/project/project_store.h"
 #include "facility/open_facility.h"
-#include "core/later_parts.h"
+#include "core/field_page_search.h"
 #include "records/ond.h"
 #include "records/system_state_block.h"
 #include "core/projexa_state.h"

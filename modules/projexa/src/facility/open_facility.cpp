@@ -16,7 +16,6 @@
 #include "records/ond.h"
 #include "records/project_settings_record.h"
 #include "records/system_state_block.h"
-#include "core/later_parts.h"
 #include "facility/fields.h"
 #include "core/projexa_state.h"
 

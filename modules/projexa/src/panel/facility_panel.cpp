@@ -11,8 +11,7 @@
 #include "facility/open_facility.h"
 #include "records/ond.h"
 #include "records/system_state_block.h"
-#include "core/later_parts.h"
-#include "planlist/field_plan_open.h"
+#include "core/field_page_search.h"
 #include "core/projexa_state.h"
 #include "storedata/store_data.h"
 

@@ -8,6 +8,7 @@
 #include "common/pages/comparison_marks.h"
 #include "common/project/project_paths.h"
 #include "common/project/project_store.h"
+#include "core/field_page_search.h"
 #include "core/projexa_state.h"
 #include "facility/open_facility.h"
 #include "libs/planlist/field_plan_list.h"

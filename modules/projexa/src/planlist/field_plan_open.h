@@ -10,9 +10,5 @@ namespace projexa {
 // 1 when a page was chosen and the project manager was closed for it, else 0.
 int FieldPlanListDlg(HWND mainDialog);
 
-// 1 when a field folder of the facility of that name in the comparison folder holds page files;
-// marks the fields found in planlist::PlanList().pageFiles. Every value changed for the search is
-// put back.
-int FindFieldPageFiles(const char* name, int stopAtFirst, int versionCode);
 
 }  // namespace projexa

@@ -21,7 +21,6 @@
 #include "pruning/amputation_run.h"
 #include "records/appl_dll_vez_mu.h"
 #include "core/dialog_support.h"
-#include "core/later_parts.h"
 #include "planlist/field_plan_open.h"
 #include "archive/facility_archive.h"
 #include "datapaths/data_paths.h"
@@ -171,7 +170,6 @@ INT_PTR Command(HWND dialog, int id, int code) {
       FieldPlanListDlg(dialog);
       return 0;
     default:
-      RunLaterCommand(dialog, id);
       return 0;
   }
 }

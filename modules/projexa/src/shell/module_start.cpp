@@ -11,6 +11,7 @@
 #include <tabulon.h>
 
 #include "common/base/memory_blocks.h"
+#include "common/fieldfiles/cable_file.h"
 #include "common/project/designation_tools.h"
 #include "common/project/project_store.h"
 #include "common/entry/module_hooks.h"
@@ -51,6 +52,10 @@ int InitProjexaModule() {
   SetProjectPagesProhibid(1);
   // No title-block output here: loading a page's stamp data only reads the record.
   common::SetStampLoadBindsTexts(false);
+  // The cable records this module reads (the pruning's cable types) are taken as stored: the check
+  // of the default cable type against the cable database is not run here.
+  common::CableFile().defaultCheck = common::DefaultCableCheckHooks();
+  common::CableFile().defaultCheck.checkOnFill = false;
   if (!ZarvoMemLock(&s.descriptionsBlock, kDescriptionsBytes)) return 1;
 
   ModuleTexts& t = s.texts;

@@ -121,7 +121,7 @@ TEST(ProjexaInTheHost, ANewFacilityWithFieldsIsCreatedAndTheCircuitModuleOpensIt
     for (const char* base : {"Radadevo", "Egyvonal", "Elrendez", "Szekreny", "Keszulek", "Sorkapoc", "Kabelek",
                              "Anyagok", "Keretek"}) {
       const std::string path = root.Host(std::string(folder) + base + ".Sta");
-      if (Exists(path)) EXPECT_FALSE(root.ReadFile(std::string(folder) + base + ".Sta").empty()) << path;
+      if (Exists(path)) { EXPECT_FALSE(root.ReadFile(std::string(folder) + base + ".Sta").empty()) << path; }
     }
 }
 

@@ -19,6 +19,7 @@
 #include "core/projexa_state.h"
 #include "hubrix_double.h"
 #include "libs/planlist/field_plan_list.h"
+#include "core/field_page_search.h"
 #include "planlist/field_plan_open.h"
 #include "projexa_fixture.h"
 #include "records/ond.h"

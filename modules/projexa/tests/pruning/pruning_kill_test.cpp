@@ -68,7 +68,7 @@ class PruningKillTest : public ProjexaFixture {
     for (int c : listed) EXPECT_EQ(DataBaseCheck(kPruningKillUnit, 2, c), 0) << "the list names the deleted construct " << c;
     DataBaseUnitClose(kPruningKillUnit);
     const std::string state = Bytes(std::string(kAll) + "Kabelek.Sta");
-    if (!state.empty()) EXPECT_EQ(state.size(), 55u);
+    if (!state.empty()) { EXPECT_EQ(state.size(), 55u); }
   }
 };
 

@@ -16,6 +16,7 @@
 #include <standin/ui_script.h>
 #include <drawcore.h>
 #include <tabulon.h>
+#include <testsupport/default_cable.h>
 
 #include "common/devices/device_model.h"
 #include "common/fieldfiles/cable_file.h"
@@ -33,6 +34,7 @@
 #include "libs/sheet/cell_bits.h"
 #include "lists/cable_list.h"
 #include "projexa_fixture.h"
+#include "testsupport/hubrix_double/hubrix_double.h"
 #include "pruning_lists.h"
 #include "pruning/amputation_run.h"
 #include "pruning/field_usage.h"
@@ -495,12 +497,6 @@ TEST_F(PruningRunTest, WithCablesOffNoMaterialIsPruned) {
   EXPECT_EQ(Bytes(std::string(kPruningRunAll) + "Anyagok.Msf"), before);
 }
 
-int Beeps() {
-  int n = 0;
-  for (const std::string& e : standin::CallLog()) n += e.rfind("MessageBeep", 0) == 0;
-  return n;
-}
-
 class PruningCommandTest : public PruningRunTest {
  protected:
   void SetUp() override {
@@ -553,6 +549,23 @@ TEST_F(PruningCommandTest, OkAfterTheQuestionRunsThePruningInTheProgressDialog) 
   EXPECT_EQ(Listed(31, 1, 1, "CableConstruct_V10.0", 21, 31), std::vector<int>{3});
   DataBaseUnitClose(31);
   EXPECT_FALSE(common::PageRunBusy());
+}
+
+// The pruning reads every cable record of the field's places; this module takes them as stored
+// and runs no check of the default cable type against the cable database (a check would open the
+// maker's database, mark the check started and reset a default it cannot find).
+TEST_F(PruningCommandTest, TheCablesAreReadWithoutTheDefaultCableCheck) {
+  Enter();
+  hubrix_double::SetResult("OpenQualifiedDataBase_Manufacturer", 5);
+  // The facility's settings as the options dialog finds them loaded.
+  Prune(IDOK, {standin::ui::RunCode([&](HWND) { testsupport::ChooseMakersDefaultCable(settings); })}, true);
+  ASSERT_EQ(DataBaseUnitOpen(31, (std::string(kPruningRunAll) + "Kabelek.Msf").c_str(), 0), 0);
+  EXPECT_EQ(Listed(31, 1, 1, "CableConstruct_V10.0", 21, 31), std::vector<int>{3}) << "the cable was read";
+  DataBaseUnitClose(31);
+  EXPECT_TRUE(hubrix_double::CallsOf("OpenQualifiedDataBase_Manufacturer").empty());
+  EXPECT_EQ(settings.cable_type_check_state, 0);
+  EXPECT_EQ(settings.default_cable_type_index, 4);
+  EXPECT_STREQ(settings.default_cable_type_name, "NYY");
 }
 
 TEST_F(PruningCommandTest, AnUnreadableListFileIsNamedAndNothingIsPruned) {

@@ -193,7 +193,12 @@ int PrepareBlockCellsForSave(int lastColumn, int lastRow) {
         } else if (part != kPartCableMark) {
           int number, cellPart, box;
           if (IsAnchorCell(c, r, &number, &cellPart, &box)) {
-            if (cellPart > 0 && !box) ReadDeviceWorkRecord(common::kFieldStoreUnit, number, 1, 0);
+            if (cellPart > 0 && !box) {
+              // A device the store does not hold reads no part table: it has no symbols, and none
+              // of the device read before it are taken for its own.
+              memset(&common::CurrentParts(), 0, sizeof common::CurrentParts());
+              ReadDeviceWorkRecord(common::kFieldStoreUnit, number, 1, 0);
+            }
             CollectBlockSymbol(c, r, number, cellPart, box);
             // The block keeps a device part as its symbol and a box part as an untyped box; its
             // raster point names the device and part, which the plan it goes to gives new numbers.

@@ -9,6 +9,7 @@
 
 #include "blocks/block_data.h"
 #include "blocks/block_state.h"
+#include "common/base/small_routines.h"
 #include "common/devices/device_model.h"
 #include "common/masterdata/element_records.h"
 #include "common/xml/xml_file.h"
@@ -185,7 +186,7 @@ int WriteDevice(const BlockDeviceEntry& e) {
   AppendOnly(attributes, sizeof attributes, w.useMode);
   if (xml::BeginEmpty("Data", attributes) != 0) return 1;
   char text[64] = {0};
-  strncpy(text, w.designationCode, 3);
+  CopyTextToField(text, w.designationCode, 3);
   if (WriteText("Sign", "", text) != 0) return 1;
   MakerName(w.typeSource, text);
   char nominal[64] = {0};
@@ -272,7 +273,7 @@ void ReadText(char* target, size_t size) {
   int present = 0;
   xml::ReadXmlText(text, &present, sizeof text);
   memset(target, 0, size);
-  strncpy(target, text, size - 1);
+  CopyTextToField(target, text, size - 1);
 }
 void ReadPartSet(const char* attributes, DeviceTextBlock& t) {
   t.positionCode = static_cast<int16_t>(Int(attributes, "K", 20, 0, 24));

@@ -11,6 +11,7 @@
 
 #include "blocks/block_data.h"
 #include "blocks/block_state.h"
+#include "common/base/small_routines.h"
 #include "common/devices/device_model.h"
 #include "common/project/project_store.h"
 #include "frame/circuit_state.h"
@@ -65,7 +66,7 @@ int LowestFreeNumber(const char* prefix) {
 void SetDesignation(BlockDeviceEntry& e, const char* text) {
   for (DeviceWorkRecord& w : e.work) {
     memset(w.designation, 0, sizeof w.designation);
-    strncpy(w.designation, text, sizeof w.designation - 1);
+    CopyTextToField(w.designation, text, sizeof w.designation - 1);
   }
 }
 
@@ -156,7 +157,7 @@ int NumberBlockDevicesOfPrefix(int start, int final) {
     item.place = e.work[0].placeNumber;
     item.panel = e.work[0].panelNumber;
     memset(item.designation, 0, sizeof item.designation);
-    strncpy(item.designation, designation, sizeof item.designation - 1);
+    CopyTextToField(item.designation, designation, sizeof item.designation - 1);
     e.numbered |= 1;
     numbered = true;
   }

@@ -8,6 +8,7 @@
 
 #include "blocks/block_data.h"
 #include "blocks/block_state.h"
+#include "common/base/small_routines.h"
 #include "common/devices/device_model.h"
 #include "common/masterdata/symbol_graphics.h"
 #include "common/xml/xml_file.h"
@@ -163,7 +164,7 @@ int ReadBlockSymbols() {
       xml::ReadXmlText(text, &present, sizeof text);
       char* target = inFrame ? entry->frameName : entry->name;
       memset(target, 0, 36);
-      strncpy(target, text, 35);
+      CopyTextToField(target, text, 35);
     } else if (strcmp(name, "Frame") == 0) {
       int32_t v = 0;
       if (xml::GetXmlIntAttribute(attributes, "N", &v, 0, 1, kBlockSymbols)) entry->frameNumber = static_cast<int16_t>(v);

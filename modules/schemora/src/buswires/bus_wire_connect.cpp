@@ -248,7 +248,7 @@ void LoadOrSaveBusWireDirections(int load) {
   ApplDllVezMu* host = Host();
   if (!host || !host->settings_ini_path[0]) return;
   char path[MAX_PATH] = {};
-  snprintf(path, sizeof path, "%.*s", static_cast<int>(sizeof host->settings_ini_path), host->settings_ini_path);
+  snprintf(path, sizeof path, "%.*s", static_cast<int>(sizeof path - 1), host->settings_ini_path);
   BusWireConnectState& b = BusWireConnect();
   struct Key { const char* name; int* flag; int* loaded; };
   const Key keys[2] = {{"Vertical", &b.vertical, &b.loadedVertical}, {"Horizontal", &b.horizontal, &b.loadedHorizontal}};
@@ -437,7 +437,6 @@ void KorVezetekNevRubber(int flags) {
 }
 
 void UjKorVezetekNev(void) {
-  BusWireConnectState& b = BusWireConnect();
   DrawPoint point{};
   PointAnswer kind = PointAnswer::Other;
   const int code = ReadPointAnswer(&point, &kind);

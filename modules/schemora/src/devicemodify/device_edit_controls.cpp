@@ -14,6 +14,7 @@
 #include "devices/device_modify_dialog.h"
 #include "libs/devicedialogs/device_record_ops.h"
 #include "libs/devicedialogs/device_work_state.h"
+#include "libs/devicedialogs/label_plate_dialog.h"
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
 #include "devices/panel_position_dialog.h"
@@ -135,10 +136,16 @@ int HandleDeviceEditCommand(HWND dialog, int id, int code, bool device, void (*c
     case kEditStripButton:
       if (ShowSzerelesSorkapocsKeszBox(dialog) == 1) changed(dialog);
       return 1;
-    case kEditLabelTable:
-      ReportNotBuilt(kEditLabelTable, "label table \"ShowFeliratiTablaBox\"");
+    case kEditLabelTable: {
+      // The label table works on the name as typed, and what it leaves is written back with it.
+      char name[kEditNameChars + 1] = {};
+      GetDlgItemTextA(dialog, kEditNameCombo, name, sizeof name);
+      memset(d.name, 0, sizeof d.name);
+      memcpy(d.name, name, strnlen(name, kEditNameChars));
+      ShowFeliratiTablaBox(dialog);
       changed(dialog);
       return 1;
+    }
     case kEditNameCombo: {
       char text[kEditNameChars + 1] = {};
       if (code == CBN_EDITCHANGE) {

@@ -10,6 +10,7 @@
 #include <hubrix/messages.h>
 #include <tabulon.h>
 
+#include "common/base/small_routines.h"
 #include "common/devices/device_model.h"
 #include "common/lists/list_editors.h"
 #include "common/project/project_store.h"
@@ -20,6 +21,7 @@
 #include "libs/devicedialogs/device_record_ops.h"
 #include "libs/devicedialogs/device_work_state.h"
 #include "libs/devicedialogs/nominal_data.h"
+#include "libs/devicedialogs/plan_sign_list.h"
 #include "device_edit_controls.h"
 #include "device_parts_append.h"
 #include "frame/circuit_state.h"
@@ -52,14 +54,19 @@ DialogState& S() {
 }
 
 constexpr int kDesignationButton = 10404;
+constexpr int kRenameHelpTopic = 251;
 
 int Unit() { return common::Stores().fieldUnit; }
 
 int RowCount() { return S().list ? static_cast<int>(ListView_GetItemCount(S().list)) : 0; }
 
-// A row dropped on another: the move of the device in its group belongs to the device dialogs.
-void EndRowDrag() {
-  if (ListControlDragEnd() >= 0) ReportNotBuilt(kPlanDeviceList, "moving a device in its group \"MoveDeviceInGroup\"");
+void RefreshRow(int row);
+void ShowEditsInRow(HWND dialog);
+
+// A row dropped on another: the current device moves there in its code's group.
+void EndRowDrag(HWND dialog) {
+  const int target = ListControlDragEnd();
+  if (target >= 0) MoveDeviceInGroup(dialog, target);
 }
 
 bool RowDragAllowed() {
@@ -151,6 +158,28 @@ void LoadCode(HWND dialog) {
   if (d.codeIndex >= 0) SendDlgItemMessageA(dialog, kPlanCodeList, LB_SETCURSEL, static_cast<WPARAM>(d.codeIndex), 0);
 }
 
+// After the code was renamed: the rename read every device of the code into the current device
+// and has refilled the lists, so the code in hand takes the new text and the current row's device
+// is read and shown again from its record.
+void ShowRenamedCode(HWND dialog) {
+  PlanDeviceSession& s = PlanDevices();
+  DeviceDialogState& d = DeviceDialog();
+  memset(s.code, 0, sizeof s.code);
+  memcpy(s.code, d.designationCode, strnlen(d.designationCode, 3));
+  const int row = s.currentRow;
+  S().devices.item_count = RowCount();
+  for (int r = 0; r < RowCount() && r < DESIGNATION_GROUP_ITEMS; ++r) RefreshRow(r);
+  s.currentRow = -1;
+  d.currentListEntry = -1;
+  d.device = kNoDevice;
+  if (row < 0 || row >= RowCount()) {
+    ShowDeviceInEditControls(dialog, -1);
+    return;
+  }
+  ListControlSetSingleSelection(S().list, &S().devices, row, 1);
+  DevicePlanRowSelected(dialog, row);
+}
+
 // The edits of the current device taken into it (question 127 with ask); 1 when declined.
 int TakeEdits(HWND dialog, int ask) { return DeviceDialog().device > 0 ? ApplyDeviceDialogToRecord(dialog, ask) : 0; }
 
@@ -232,7 +261,7 @@ void OnCommand(HWND dialog, int id, int code) {
       TakeEdits(dialog, 1);
       RefreshRow(PlanDevices().currentRow);
       ShowEditsInRow(dialog);
-      ReportNotBuilt(kDesignationButton, "designation modify dialog \"ShowTervModositBox\"");
+      if (ShowTervModositBox(dialog, kRenameHelpTopic) == 1) ShowRenamedCode(dialog);
       return;
     case kEditAppendParts:
       AppendDeviceParts(dialog, 1);
@@ -272,6 +301,33 @@ void ChoosePlanDeviceCode(HWND dialog, int index) {
   memset(s.code, 0, sizeof s.code);
   memcpy(s.code, m.codes[index].code, 3);
   LoadCode(dialog);
+}
+
+void MoveDeviceInGroup(HWND dialog, int target) {
+  PlanDeviceSession& s = PlanDevices();
+  DeviceDialogState& d = DeviceDialog();
+  const int rows = std::min(RowCount(), DESIGNATION_GROUP_ITEMS);
+  const int from = s.currentRow >= 0 && s.currentRow < rows ? d.rowSlots[s.currentRow] : -1;
+  const int to = target >= 0 && target < rows ? d.rowSlots[target] : -1;
+  if (from < 0 || to < 0 || from >= d.deviceListCount || to >= d.deviceListCount) {
+    MessageBeep(0);
+    return;
+  }
+  if (from == to) return;
+  // The group's items between the two rows shift by one; the unlisted free items among them go
+  // with them, so the rows keep their order otherwise.
+  DesignationGroupItem scratch;
+  MoveRecordInArray(d.deviceList, static_cast<int>(sizeof scratch), from + 1, to + 1, &scratch);
+  d.currentListEntry = to;
+  s.groupChanged = 1;
+  if (!dialog) return;
+  FillDeviceListView(dialog);
+  S().devices.item_count = RowCount();
+  for (int row = 0; row < RowCount() && row < DESIGNATION_GROUP_ITEMS; ++row) RefreshRow(row);
+  s.currentRow = d.currentRow;
+  S().devices.current_item = s.currentRow;
+  if (s.currentRow >= 0) ListControlSetSingleSelection(S().list, &S().devices, s.currentRow, 1);
+  ShowEditsInRow(dialog);
 }
 
 void DevicePlanRowSelected(HWND dialog, LPARAM item) {
@@ -401,7 +457,7 @@ INT_PTR CALLBACK PlanDeviceModifyDlgProc(HWND dialog, UINT message, WPARAM wPara
       return FALSE;
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
-      if (IsListControlDragActive()) EndRowDrag();
+      if (IsListControlDragActive()) EndRowDrag(dialog);
       return FALSE;
     case WM_DRAWITEM: {
       const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);

@@ -36,6 +36,10 @@ void DevicePlanCellClicked(HWND dialog);
 // in-place edit, 0 nothing.
 constexpr int kPlanEditName = -1, kPlanEditState = -2;
 int DevicePlanCellAction(int column);
+// The current device moved to `target` (a row of the list) in its code's group, the list filled
+// again and the group marked changed (written on OK or with another code); a beep when either row
+// holds no device.
+void MoveDeviceInGroup(HWND dialog, int target);
 // Code i of the plan's code table chosen in list 10402.
 void ChoosePlanDeviceCode(HWND dialog, int index);
 ListControlDesc& PlanDeviceListDesc();

@@ -309,11 +309,7 @@ void TakeListedCode(HWND dialog, int id) {
 void EnterDesignation(HWND dialog, int id) {
   const BoxDesignationServices& services = BoxDesignation();
   int (*enter)(HWND, int) = id == kCodeButton ? services.enterCode : services.enterNumber;
-  if (!enter) {
-    ReportNotBuilt(id, id == kCodeButton ? "designation code \"TervjelMegadBox\"" : "designation number \"TervjelSorszamBox\"");
-    return;
-  }
-  if (enter(dialog, id)) RefreshBoxDeviceState(dialog);
+  if (enter && enter(dialog, id)) RefreshBoxDeviceState(dialog);
 }
 
 void ListedDeviceChosen(HWND dialog, LPARAM row) { SelectBoxDeviceListEntry(dialog, static_cast<int>(row)); }

@@ -19,8 +19,8 @@ int RunBoxDeviceDialog();
 void MarkSelectedTerminals(HWND list);
 
 // The designation and device-list code the box dialog shares with the new-device dialog, which
-// registers it at the module start; until then the designation controls stay empty and the code
-// and number buttons say "not built yet". Tests point it at doubles.
+// registers it at the module start; without it the designation controls stay empty and the code
+// and number buttons do nothing. Tests point it at doubles.
 struct BoxDesignationServices {
   void (*fillPlanCodes)(HWND dialog) = nullptr;                         // list box 10402
   void (*fillTypeCodes)(HWND dialog, uint8_t (&codes)[50]) = nullptr;  // list box 10401

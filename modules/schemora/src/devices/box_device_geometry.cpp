@@ -200,12 +200,28 @@ int OpenBoxDeviceDialog() {
 }
 
 int OpenBoxDeviceDialogForUntypedBox(int column, int row, int highlight) {
+  if (CellPart(column, row) != 0) return 0;
+  return OpenBoxDeviceDialogForBoxWithoutDevice(column, row, highlight);
+}
+
+int OpenBoxDeviceDialogForBoxWithoutDevice(int column, int row, int highlight) {
   int left, bottom, right, top;
   if (!IsElementCell(column, row) || !(LeirOf(column, row) & kLeirBox) || !(HaloOf(column, row) & kHaloOrigin) ||
-      CellDevice(column, row) != 0 || CellPart(column, row) != 0)
+      CellDevice(column, row) != 0)
     return 0;
-  if (GetSymbolCellExtent(0, 0, column, row, &left, &bottom, &right, &top)) return 0;
-  BuildUntypedBoxTerminals(0, 0, left, bottom, right, top);
+  // A part number without a device names no part of anything: the box is entered as the first
+  // box part of the device the dialog gives it, as an untyped box is.
+  const int part = CellPart(column, row);
+  if (GetSymbolCellExtent(0, part, column, row, &left, &bottom, &right, &top)) return 0;
+  BuildUntypedBoxTerminals(0, part, left, bottom, right, top);
+  if (part > 0 && part < DEVICE_BOX_PARTS) {
+    DeviceBoxTable& table = common::CurrentBoxes();
+    table.boxes[0].width = table.boxes[part].width;
+    table.boxes[0].height = table.boxes[part].height;
+    table.boxes[part].width = table.boxes[part].height = 0;
+    for (int i = 0; i < common::CurrentDevice().terminalPointCount && i < DEVICE_TERMINAL_POINTS; ++i)
+      table.points[i].ownerBox = 1;
+  }
   BoxCommandState& s = BoxCommand();
   int panel = 0;
   s.place = GetCellPlaceNumber(CellIndex(0, row), column, nullptr, &panel);

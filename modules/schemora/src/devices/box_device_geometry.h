@@ -79,6 +79,9 @@ int OpenBoxDeviceDialog();
 // The untyped box whose origin is the cell becomes a box device: 0 when the cell is no such
 // origin, the dialog was cancelled or the terminal sequence started; else the dialog's result.
 int OpenBoxDeviceDialogForUntypedBox(int column, int row, int highlight);
+// The same for the origin of any box without device; a box whose cells still carry a part number
+// is entered as the first box part (its terminal points those of its flagged cells).
+int OpenBoxDeviceDialogForBoxWithoutDevice(int column, int row, int highlight);
 // Resets the current device's records and rebuilds the terminal points of the box from its
 // flagged border cells: the bottom and top edges column by column, then the left and right
 // sides row by row.

@@ -43,13 +43,8 @@ constexpr int32_t kMenuSequence = 0x100, kMenuSequenceStop = 0x10000;
 constexpr int32_t kMenuPointBefore = 0x8000, kMenuPointAfter = 0x4000;
 constexpr int kAlignCentre = 4;
 
-int NotBuiltStore(int, int, int, int, int) {
-  ReportNotBuilt(1000, "device store with the box part placed");
-  return 0;
-}
-
 BoxStoreServices& Store() {
-  static BoxStoreServices services = {NotBuiltStore};
+  static BoxStoreServices services;
   return services;
 }
 
@@ -195,7 +190,7 @@ void FinishBox() {
     part = 0;
   } else if (s.outcome == kBoxOutcomeConfirmed) {
     if (mode == kBoxNew || mode == kBoxFromUntyped) {
-      if (!Store().saveDeviceRecordAndParts(s.originColumn, s.originRow, 0, 1, 0)) {
+      if (!Store().saveDeviceRecordAndParts || !Store().saveDeviceRecordAndParts(s.originColumn, s.originRow, 0, 1, 0)) {
         EraseBoxSequenceDrawing();
         RestartModeCommand(mode);
         return;
@@ -225,7 +220,7 @@ void FinishBox() {
 }  // namespace
 
 BoxStoreServices& BoxStore() { return Store(); }
-void ResetBoxStore() { Store() = BoxStoreServices{NotBuiltStore}; }
+void ResetBoxStore() { Store() = BoxStoreServices(); }
 
 int TryBoxTerminalPosition(double x, double y, int index) {
   int16_t side = 0, position = 0;

@@ -69,10 +69,10 @@ void RedrawBoxSequenceMarks();
 void BoxTerminalSequenceCommand(int kind);
 
 // The store of the current device with its box part placed at the origin cell (column, row),
-// the device dialogs' store registered at module start: 1 stored, 0 refused or failed. Until it
-// is registered it says "not built yet" and refuses; tests point it at a double.
+// the device dialogs' store registered at module start: 1 stored, 0 refused or failed; none
+// registered stores nothing. Tests point it at a double.
 struct BoxStoreServices {
-  int (*saveDeviceRecordAndParts)(int column, int row, int symbolFlag, int boxFlag, int fullFlag);
+  int (*saveDeviceRecordAndParts)(int column, int row, int symbolFlag, int boxFlag, int fullFlag) = nullptr;
 };
 BoxStoreServices& BoxStore();
 void ResetBoxStore();

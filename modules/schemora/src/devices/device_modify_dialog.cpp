@@ -61,14 +61,7 @@ constexpr int kNameChars = 30;
 const char kHistoryFile[] = "TerminalsName.Ini";
 const char kHistorySection[] = "AparatNames";
 
-// The buttons whose editors come later: each says so on the message line.
-struct LaterButton {
-  int id;
-  const char* subject;
-};
 constexpr int kProjectTypeChange = 1640;
-const LaterButton kLater[] = {
-};
 
 struct DialogExtras {
   ToolTipSet tips{};
@@ -174,11 +167,6 @@ void End(HWND dialog, int result, int code) {
 
 void OnCommand(HWND dialog, int id, int code) {
   DeviceDialogState& d = DeviceDialog();
-  for (const LaterButton& b : kLater)
-    if (b.id == id) {
-      ReportNotBuilt(id, b.subject);
-      return;
-    }
   switch (id) {
     case kProjectTypeChange:
       // Accepted with the list kept: this dialog closes and the change runs after it.
@@ -428,14 +416,7 @@ void ReadModifyDialogFields(HWND dialog) {
   memcpy(d.name, w.deviceName, strnlen(w.deviceName, 30));
   memcpy(d.typeName, w.typeName, sizeof d.typeName);
   memcpy(d.nominalText, w.nominalText, sizeof d.nominalText);
-  memset(d.designationCode, 0, sizeof d.designationCode);
-  memcpy(d.designationCode, w.designationCode, strnlen(w.designationCode, 3));
-  memset(d.designation, 0, sizeof d.designation);
-  memcpy(d.designation, w.designation, strnlen(w.designation, sizeof w.designation));
-  const size_t code = strlen(d.designationCode);
-  memset(d.designationNumber, 0, sizeof d.designationNumber);
-  if (strncmp(d.designation, d.designationCode, code) == 0)
-    snprintf(d.designationNumber, sizeof d.designationNumber, "%s", d.designation + code);
+  TakeRecordDesignation(w);
   d.options = w.value_5861;
   d.options1501 = w.value_14269;
   d.panelPosition = w.panelPosition;

@@ -1,6 +1,6 @@
 // The device modify dialog "KeszulekModositBox" over a placed part of a device: its state, name,
 // switches and the part's options changed and written back (only what changed), or the part taken
-// off the plan; the buttons of the editors that come later say "not built yet".
+// off the plan.
 #pragma once
 
 #include <stdint.h>

@@ -490,7 +490,7 @@ int BuildDeviceSymbolGridEntries(int current) {
     LoadSymbolFrame(g.symbolUnit, d.symbol);
     const int connections = std::min(Clamp(common::FrameWorkRecord().connectPointCount, DEVICE_PART_TERMINALS), 6);
     char name[9] = {};
-    snprintf(name, sizeof name, "%s", d.symbolName);
+    snprintf(name, sizeof name, "%.8s", d.symbolName);
     std::string caption = name;
     for (int k = 0; k < connections; ++k) caption += "," + std::to_string((current + 1) * 10 + k);
     StoreCaption(entry, caption);

@@ -21,7 +21,6 @@
 #include "libs/devicedialogs/device_work_state.h"
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
-#include "frame/later_parts.h"
 #include "records/appl_dll_vez_mu.h"
 #include "libs/devicedialogs/sub_device_structure.h"
 
@@ -136,10 +135,7 @@ int SymbolPartFollowUp(HWND dialog) {
   d.symbolPartsChanged = d.boxPartsChanged = 0;
   d.device = kDeviceBeingEntered;
   d.entry.takenEntry = d.entry.takenDevice = -1;
-  if (!PartMoveDialogs().deviceEntry) {
-    ReportNotBuilt(1627, "device entry \"KeszulekMegadBox\"");
-    return 0;
-  }
+  if (!PartMoveDialogs().deviceEntry) return 0;
   return DialogBoxParamA(Resources(), "KeszulekMegadBox", dialog, PartMoveDialogs().deviceEntry, 0) ? 1 : 0;
 }
 
@@ -248,7 +244,6 @@ void ExchangeDevicePartMoveSettings(int read) {
   }
 }
 
-void LoadStoreDevicePartMoveSettings(int load) { ExchangeDevicePartMoveSettings(load); }
 
 std::string TypeWithNominalValues(const char* typeName, const char* nominalText) {
   std::string out = typeName ? typeName : "";

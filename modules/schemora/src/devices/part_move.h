@@ -7,6 +7,7 @@
 #include <string>
 
 #include <windows.h>
+#include "frame/feature_steps.h"
 
 namespace schemora {
 
@@ -21,11 +22,9 @@ struct DevicePartMoveSettings {
   int readDelete = -1;
 };
 DevicePartMoveSettings& PartMoveSettings();
-// Read 1 reads "Mode" and "Delete" (module start); read 0 writes the changed ones (module close).
-void ExchangeDevicePartMoveSettings(int read);
 
 // The device entry dialog "KeszulekMegadBox" that names the target of a symbol part moved alone;
-// the new-device code registers it at the module start (until then the move says "not built yet").
+// the new-device code registers it at the module start (without it the move is refused).
 struct PartMoveServices {
   DLGPROC deviceEntry = nullptr;
 };

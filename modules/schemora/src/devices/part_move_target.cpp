@@ -144,11 +144,7 @@ void InitDialog(HWND dialog) {
 void EnterDesignation(HWND dialog, int id) {
   const BoxDesignationServices& services = BoxDesignation();
   int (*enter)(HWND, int) = id == kCodeButton ? services.enterCode : services.enterNumber;
-  if (!enter) {
-    ReportNotBuilt(id, id == kCodeButton ? "designation code \"TervjelMegadBox\"" : "designation number \"TervjelSorszamBox\"");
-    return;
-  }
-  if (enter(dialog, id)) Refresh(dialog);
+  if (enter && enter(dialog, id)) Refresh(dialog);
 }
 
 void PlanCodeChosen(HWND dialog) {

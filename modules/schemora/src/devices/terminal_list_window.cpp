@@ -245,10 +245,7 @@ SymbolListWindowServices& SymbolListServices() {
 
 int ToggleSzimbolListaBox(HWND owner) {
   const SymbolListWindowServices& s = SymbolListServices();
-  if (!s.toggle) {
-    ReportNotBuilt(31102, "symbol list \"ToggleSzimbolListaBox\"");
-    return 0;
-  }
+  if (!s.toggle) return 0;
   W().deviceDialog = owner;
   return s.toggle(owner);
 }

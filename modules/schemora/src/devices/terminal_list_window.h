@@ -68,8 +68,8 @@ struct SymbolListWindowServices {
   void (*refresh)() = nullptr;  // the open window's grid built again for the current device
 };
 SymbolListWindowServices& SymbolListServices();
-// Opens the symbol list window beside owner, or closes it when it is open; "not built yet" on the
-// message line while no window is registered.
+// Opens the symbol list window beside owner, or closes it when it is open; nothing (0) while no
+// window is registered (the module start registers it).
 int ToggleSzimbolListaBox(HWND owner);
 // Closes the symbol list window when it is open; the device dialog's height becomes the list
 // windows' height first.

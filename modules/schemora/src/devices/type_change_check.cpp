@@ -31,6 +31,7 @@
 #include "part_picture.h"
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
+#include "frame/feature_steps.h"
 #include "grid/grid_point_input.h"
 #include "type_change_matching.h"
 #include "type_change_rows.h"
@@ -58,7 +59,7 @@ int Clamp(int value, int limit) { return std::min(std::max(value, 0), limit); }
 
 ListControlDesc Descriptor(const char* section, int control) {
   ListControlDesc d{};
-  snprintf(d.section, sizeof d.section, "%s", section);
+  snprintf(d.section, sizeof d.section, "%.*s", static_cast<int>(sizeof d.section - 1), section);
   d.column_count = 10;
   d.current_item = -1;
   d.first_title_id = kListTitles;
@@ -149,10 +150,10 @@ ManufacturerRef OldMaker() {
   return maker;
 }
 
-int OpenOptions() {
-  // The type-change options dialog comes with the module settings.
-  ReportNotBuilt(kOptionsButton, "type change options \"ShowDeviceTypeChangeModeBox\"");
-  return 0;
+// The type-change options beside their button; non-zero when they were changed.
+int OpenOptions(HWND dialog, int button) {
+  SetDialogAnchor(GetDlgItem(dialog, button));
+  return ShowDeviceTypeChangeModeBox(dialog);
 }
 
 // "[M] %i." above the plain numbers, "%i. ---> [M] %i." with a certified equivalent, else "%i.".
@@ -726,7 +727,7 @@ void ComparisonCommand(HWND dialog, int id) {
       else MessageBeep(0);
       break;
     case kComparisonOptions:
-      if (OpenOptions()) EndDialog(dialog, 4);
+      if (OpenOptions(dialog, kComparisonOptions)) EndDialog(dialog, 4);
       break;
     default:
       break;
@@ -816,7 +817,7 @@ INT_PTR CALLBACK CheckDeviceTypeChangeBoxProc(HWND dialog, UINT message, WPARAM 
           TypeChangeSkipFlag() = IsDlgButtonChecked(dialog, kSkipQuestion) == BST_CHECKED;
           return TRUE;
         case kOptionsButton:
-          if (OpenOptions()) EndDialog(dialog, 7);
+          if (OpenOptions(dialog, kOptionsButton)) EndDialog(dialog, 7);
           return TRUE;
         case kHelpButton:
           OpenDeviceHelp(dialog, kQuestionTopic);

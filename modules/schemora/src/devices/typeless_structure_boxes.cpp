@@ -136,10 +136,7 @@ int ShowDobozFelepitBox(HWND owner) {
 
 int ShowSzimbolFelepitBox(HWND owner) {
   const SymbolStructureBoxRun run = SymbolStructureBoxRunner();
-  if (!run) {
-    ReportNotBuilt(1662, "symbol structure \"SzimbolFelepitBox\"");
-    return 0;
-  }
+  if (!run) return 0;
   // The box edits the working parts; the device's own parts are only lent to its check on OK. Both
   // are put back on Cancel.
   std::unique_ptr<DevicePartRecord[]> work(new (std::nothrow) DevicePartRecord[DEVICE_SYMBOL_PARTS]);

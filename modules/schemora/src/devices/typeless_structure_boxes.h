@@ -17,7 +17,7 @@ namespace schemora {
 ListControlDesc& NoTypeSymbolListDesc();
 
 // Runs "SzimbolFelepitBox" over owner and gives its result: set by the typeless device dialog that
-// owns the box's procedure; while none is set the symbol structure says "not built yet".
+// owns the box's procedure; while none is set the symbol structure opens nothing (0).
 using SymbolStructureBoxRun = INT_PTR (*)(HWND owner);
 SymbolStructureBoxRun& SymbolStructureBoxRunner();
 

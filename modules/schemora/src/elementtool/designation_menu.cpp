@@ -23,7 +23,8 @@
 #include "pageconnect/page_connect_element.h"
 #include "pointing/modify_by_pointing.h"
 #include "pointing/pointed_cells.h"
-#include "pointing/pointing_later_parts.h"
+#include "devicemodify/symbol_exchange.h"
+#include "pointing/pointed_editors.h"
 #include "potentials/potential_commands.h"
 #include "potentials/potential_context.h"
 #include "libs/sheet/sheet_host.h"
@@ -271,13 +272,6 @@ int NameBusWireRuns(int record) {
   Done();
   if (record) Record(record);
   return 1;
-}
-
-// The symbol exchange of one plain symbol at its cell is a command of its own (16008) that asks
-// for the symbol on the sheet; started at a given cell it is not built yet.
-int RunSymbolCommandAtCell(int, int) {
-  ReportNotBuilt(16008, "symbol exchange at a designated symbol");
-  return 0;
 }
 
 int PotentialSignAtLast(const std::vector<Element>& all) {
@@ -551,7 +545,9 @@ int RunDesignationCommand(int command, int extra) {
       if (!FindFirst(kKindSymbol, &value, 1)) return 0;
       CellOf(value, &c, &r);
       const PointedSymbol s = FindPointedSymbol(c, r);
-      if (s.found && s.part == 0 && !(LeirOf(s.column, s.row) & kLeirBox) && RunSymbolCommandAtCell(s.column, s.row)) {
+      // The symbol exchange of command 16008, started at the designated symbol's origin.
+      if (s.found && s.part == 0 && !(LeirOf(s.column, s.row) & kLeirBox) &&
+          ExchangeSymbolAtCell(s.column, s.row, s.number, 0)) {
         SetEnabledToolBar(0);
         Record(16008);
       }

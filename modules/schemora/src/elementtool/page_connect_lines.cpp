@@ -84,7 +84,7 @@ void FillPageConnectAttributes(HWND list, ListControlDesc& desc, int c, int r) {
   PlacedConnectText placed[2];
   ReadCellConnectTextPlacements(c, r, placed);
   for (int i = 0; i < 2; ++i) {
-    snprintf(s.texts[i], sizeof s.texts[i], "%s", placed[i].text);
+    snprintf(s.texts[i], sizeof s.texts[i], "%.*s", static_cast<int>(sizeof s.texts[i] - 1), placed[i].text);
     ShownText(kShownFirstConnectText + i) = {placed[i].text[0] != 0, placed[i].text, placed[i].style, placed[i].dx,
                                              placed[i].dy};
   }

@@ -16,7 +16,6 @@ namespace schemora {
 namespace {
 
 using P = PreSteps;
-#define NB NotBuiltYet
 
 // Command 10124: the handler re-enables the buttons itself, or leaves its area command running.
 CommandResult ContactMirror(const Command&) {
@@ -476,7 +475,6 @@ const CommandEntry kTable[] = {
     {10122, 10122, P::B, 0, 0, CircuitPlanSettings, "module settings \"SetAramTervBox\""},
     {10123, 10123, P::Own, 0, 0, SheetGraphicsSettings, "sheet graphics settings \"SetTervGrafBox\""},
 };
-#undef NB
 
 constexpr int kRowCount = sizeof kTable / sizeof kTable[0];
 

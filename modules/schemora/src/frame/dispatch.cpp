@@ -14,7 +14,6 @@
 #include "feature_steps.h"
 #include "frame_commands.h"
 #include "libs/drawmodule/module_window.h"
-#include "later_parts.h"
 #include "module_frame.h"
 #include "records/appl_dll_vez_mu.h"
 

@@ -11,6 +11,11 @@
 
 namespace schemora {
 
+// newdevice/: the device dialogs' working state (the placement turn among it), the part choice and
+// the multi-part settings as a fresh load of the module has them, the init's first step: a module
+// library that stayed loaded since its last close (another holder kept it) would otherwise start
+// with the turn and choice its last placement left, and lay out a row the other way round.
+void StartDevicePlacementState();
 // grid/: 1 while the host shows the cursor position (its display word is set and bit 0 of its
 // flags is set): the echo then stays hooked for the module's lifetime.
 int HostPositionDisplayOn();
@@ -21,6 +26,9 @@ void HookSheetRedraw(int on);
 // elementtool/: the module request callback into the host record's element callback slot and the
 // designation float menu builder into Ond's slot (the exit clears both).
 void InstallElementToolCallbacks();
+// The device part move's settings (devices/part_move.cpp): read 1 reads "Mode" and "Delete" (module
+// start); read 0 writes the changed ones (module close).
+void ExchangeDevicePartMoveSettings(int read);
 
 // The plan wire table of the current field (libs/sheet), read at the init and after every change
 // of the current field.

@@ -14,7 +14,7 @@
 #include "common/pages/page_manager.h"
 #include "host_fields.h"
 #include "feature_steps.h"
-#include "later_parts.h"
+#include "libs/drawmodule/module_window.h"
 #include "module_frame.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/project_settings_record.h"
@@ -44,7 +44,7 @@ void OpenModuleHelp() { drawmodule::OpenModuleHelp(CircuitBinding()); }
 bool CloseOnRequest() { return drawmodule::CloseOnRequest(CircuitBinding()); }
 
 CommandResult CloseCommand(const Command& c) {
-  if (CloseOnRequest()) SetPlansWiewCommand(c.id);
+  if (CloseOnRequest()) drawmodule::SetPlansWiewCommand(c.id);
   return Consumed();
 }
 

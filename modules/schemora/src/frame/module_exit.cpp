@@ -13,7 +13,6 @@
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_settings.h"
 #include "feature_steps.h"
-#include "later_parts.h"
 #include "libs/elementtool/element_tool_frame.h"
 #include "module_frame.h"
 #include "records/appl_dll_vez_mu.h"
@@ -49,7 +48,7 @@ void ExitCircuitModule() {
   FreeSourceTables();
   ExchangeBlockSettings(0);
   LoadOrSaveBusWireDirections(0);
-  LoadStoreDevicePartMoveSettings(0);
+  ExchangeDevicePartMoveSettings(0);
   WriteBoxPictureSettings();
   CloseAllQualifiedDataBase(MainWindow());
   FreeFacilityTables();
@@ -70,7 +69,6 @@ void ExitCircuitModule() {
   RemoveModuleMenu();
   SetSTROVAModulGrid(kModuleGridSlot);
   FreePasteStoreMemory();
-  StoreBoxPictureSettings();
   ChangeSTROVANToolBar(0, 0);
   CheckSTROVANMenu(0, 1, -1);
   SetMainGrafikFunkction(nullptr);

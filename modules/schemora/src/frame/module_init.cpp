@@ -30,7 +30,6 @@
 #include "common/titleblock/stamp_data.h"
 #include "dispatch.h"
 #include "feature_steps.h"
-#include "later_parts.h"
 #include "libs/drawmodule/module_start.h"
 #include "module_frame.h"
 #include "records/appl_dll_vez_mu.h"
@@ -144,6 +143,7 @@ int OpenCircuitSymbolStore() {
 
 int InitCircuitModule() {
   ModuleFrame& f = Frame();
+  StartDevicePlacementState();
   AddToolbars();
   BuildModuleMenu();
   GetSTROVAModulGrid(kModuleGridSlot);
@@ -169,7 +169,6 @@ int InitCircuitModule() {
   TakeCurrentFieldId();
   ReadFieldPageNumberOffsets(common::Stores().projectUnit);
   SetFieldPageNumberOffset(common::Stores().projectUnit, common::Pages().pageOffset);
-  LoadBoxPictureSettings();
   ReadUserSettings();
   // The host repaints the sheet through the module's redraw, asks the module about the elements
   // under the pointer through its request callback and lets it fill the designation's float menu.
@@ -182,7 +181,7 @@ int InitCircuitModule() {
   drawmodule::SetTranslationButtons();
   ExchangeBlockSettings(1);
   LoadOrSaveBusWireDirections(1);
-  LoadStoreDevicePartMoveSettings(1);
+  ExchangeDevicePartMoveSettings(1);
   ReadBoxPictureSettings();
   InstallBoxDeviceStore();
   InstallSymbolListWindow();

@@ -9,7 +9,6 @@
 #include "common/pages/page_hooks.h"
 #include "feature_steps.h"
 #include "libs/buswires/bus_wire_host.h"
-#include "later_parts.h"
 #include "libs/drawmodule/module_menu.h"
 #include "libs/drawmodule/module_start.h"
 #include "libs/sheet/logical_page.h"

@@ -121,6 +121,8 @@ void StartGridPointInput(DrawRubberProc rubber, int promptId, HINSTANCE instance
   ProcessItem(Point, rubber, promptId, instance, mode);
 }
 
+void ResetGridPointInput() { Saved() = SavedPointInput(); }
+
 void PointToGridCell(double x, double y, int* column, int* row) {
   // The sheet's grid: left edge 0, bottom edge 0, 5-unit cells, 80 columns from column 0 and 50
   // rows counted from the top.

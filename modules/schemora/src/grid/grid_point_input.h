@@ -19,6 +19,9 @@ namespace schemora {
 // Saves the host's point-input settings, sets the grid input (option 200 with the flag) and
 // appends Drawcore's Point step with the rubber band and the prompt.
 void StartGridPointInput(DrawRubberProc rubber, int promptId, HINSTANCE instance, int mode, int flag);
+// The save area emptied, as the module's load has it: a re-point after it, without a start, keeps
+// the host's settings.
+void ResetGridPointInput();
 
 // The echo texts: the zone/row text of the grid position (at least 27 bytes), and the description
 // of the cell's element (at least 256 bytes).

@@ -2,8 +2,10 @@
 #include "multi_part_placement.h"
 
 #include "common/devices/device_model.h"
+#include "frame/feature_steps.h"
 #include "libs/devicedialogs/device_work_state.h"
 #include "multi_part_selection.h"
+#include "multi_part_settings.h"
 #include "new_device_dialog.h"
 #include "part_placement.h"
 
@@ -38,6 +40,12 @@ void PlaceNextSelectedPart() {
   SetNextPartSequence(count > 1 ? PlaceNextSelectedPart : nullptr);
   PreparePartRubberImage();
   StartDevicePartPlacement(1);
+}
+
+void StartDevicePlacementState() {
+  ResetDeviceDialogState();
+  ClearPartSelection();
+  ForgetMultiPartSettings();
 }
 
 }  // namespace schemora

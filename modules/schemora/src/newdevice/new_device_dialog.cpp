@@ -74,14 +74,6 @@ const char kHistorySection[] = "AparatNames";
 const char kPositions[] = "Dialog-Positions";
 constexpr int kSymbolPictureButton = 20118, kSymbolFunctionsButton = 1625;
 
-// The buttons whose dialogs come with later work.
-struct LaterButton {
-  int id;
-  const char* subject;
-};
-const LaterButton kLater[] = {
-};
-
 // Kept for the module's load, per dialog: its saved point and its first rectangle.
 struct DialogMemory {
   bool read = false;
@@ -327,11 +319,6 @@ void ChooseTypeFromMaster(HWND dialog) {
 
 void OnCommand(HWND dialog, int id, int code) {
   DeviceDialogState& d = DeviceDialog();
-  for (const LaterButton& b : kLater)
-    if (b.id == id) {
-      ReportNotBuilt(id, b.subject);
-      return;
-    }
   if (OnNewDeviceGridCommand(dialog, id, EntryDialog())) {
     if (!EntryDialog()) RefreshGroupPlacementCheck(dialog);
     UpdateNewDeviceDlgButtons(dialog);

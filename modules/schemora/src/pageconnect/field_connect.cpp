@@ -100,7 +100,7 @@ void LoadOpenedFieldData(int previousVariant) {
   }
 }
 
-void SetText(char* out, size_t size, const char* text) { snprintf(out, size, "%s", text ? text : ""); }
+void SetText(char* out, size_t size, const char* text) { snprintf(out, size, "%.*s", static_cast<int>(size - 1), text ? text : ""); }
 
 // The element's cell as a plain field connection to the field: only the field in LOG_Wire.
 void StoreFieldOnly(int column, int row, int field) {

@@ -4,6 +4,7 @@
 #include <hubrix/messages.h>
 
 #include "common/project/plan_data_segments.h"
+#include "libs/places/place_choice.h"
 #include "libs/places/place_dialogs.h"
 #include "libs/places/place_order.h"
 #include "libs/sheet/logical_page.h"
@@ -14,16 +15,10 @@ namespace schemora {
 
 namespace {
 
-constexpr int kNoPlaceToChooseMessage = 58;
-
 // The page's current place and panel become the dialogs' current place and slot.
 void TakePagePlaceIntoDialogs() {
-  common::PlanDataState& p = common::PlanData();
   const sheet::LoadedPage& page = sheet::Loaded();
-  p.currentPlacePosition = ClampCurrentPlace(page.currentPlaceNumber, p.placeCount);
-  const MountingPlaceRecord* place = p.placeCount > 0 ? common::PlaceAt(p.currentPlacePosition) : nullptr;
-  SetCurrentPlaceSlot(SlotOfPagePanel(place ? place->panel_kind : 0, page.currentPlacePanel));
-  BuildSzerhelyIndex();
+  TakePlaceIntoDialogs(PlaceAndPanel{page.currentPlaceNumber, page.currentPlacePanel});
 }
 
 void WritePagePlaceToPlanState() {
@@ -45,20 +40,12 @@ void MountingPlaceCommand() {
 }
 
 int ChooseMountingPlace(HWND owner) {
-  common::PlanDataState& p = common::PlanData();
   sheet::LoadedPage& page = sheet::Loaded();
-  TakePagePlaceIntoDialogs();
-  const INT_PTR result = RunPlaceChoiceDialog(owner);
-  if (result != 1) return 0;
-  const MountingPlaceRecord* place = p.placeCount > 0 ? common::PlaceAt(p.currentPlacePosition) : nullptr;
-  if (p.placeCount < 1 || p.currentPlacePosition < 1 || p.currentPlacePosition > 255 || !place) {
-    StrovanBoxQuestion(owner, Resources(), kNoPlaceToChooseMessage, "", 16, 0);
-    return 0;
-  }
-  page.currentPlaceNumber = p.currentPlacePosition;
-  page.currentPlacePanel = PagePanelOfSlot(place->panel_kind, CurrentPlaceSlot());
-  WritePagePlaceToPlanState();
-  return static_cast<int>(result);
+  PlaceAndPanel current{page.currentPlaceNumber, page.currentPlacePanel};
+  if (!schemora::ChooseMountingPlace(owner, current)) return 0;
+  page.currentPlaceNumber = current.place;
+  page.currentPlacePanel = current.panel;
+  return 1;
 }
 
 }  // namespace schemora

@@ -27,7 +27,7 @@
 #include "places/place_areas.h"
 #include "libs/places/place_dialogs.h"
 #include "places/place_page_choice.h"
-#include "pointing/pointing_later_parts.h"
+#include "pointing/pointed_editors.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/project_settings_record.h"
 #include "wires/grid_snapping.h"

@@ -9,6 +9,7 @@
 
 #include "common/base/memory_blocks.h"
 #include "common/base/module_state.h"
+#include "common/base/small_routines.h"
 #include "common/pages/page_manager.h"
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_paths.h"
@@ -98,7 +99,7 @@ int AppendCopyOnePage(HWND owner, const char* facility, int field, int page) {
   const char* open = m.ond->system_state->project_name;
   s.otherFacility = facility && facility[0] && strncmp(facility, open, sizeof m.ond->system_state->project_name) != 0;
   memset(s.sourceFacilityName, 0, sizeof s.sourceFacilityName);
-  strncpy(s.sourceFacilityName, s.otherFacility ? facility : open, sizeof s.sourceFacilityName - 1);
+  CopyTextToField(s.sourceFacilityName, s.otherFacility ? facility : open, sizeof s.sourceFacilityName - 1);
   s.sourceField = static_cast<uint8_t>(field);
   memset(s.pageSelected, 0, sizeof s.pageSelected);
   s.pageSelected[page - 1] = 1;

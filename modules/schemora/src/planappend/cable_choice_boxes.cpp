@@ -40,7 +40,7 @@ struct CableChoiceBox {
   int32_t defaults[kListMaxColumns] = {};
   bool measured = false;
   HWND list = nullptr;
-  std::vector<int> rows;  // each row's item data as the row painter reads it
+  std::vector<int> rows = {};  // each row's item data as the row painter reads it
   bool okOn = false;
 };
 

@@ -89,7 +89,7 @@ void LoadScanSourcePage(int page) {
 
 int AppendSourcePageOffset() {
   const PlanAppendState& s = PlanAppend();
-  if (s.sourceField < 1 || s.sourceField > 255) return 0;
+  if (s.sourceField < 1) return 0;
   // The tables keep each field's first page number (1 for a field that starts at page 1).
   const int first = s.otherFacility && s.sourcePageOffsets ? s.sourcePageOffsets[s.sourceField - 1]
                                                            : common::Stores().pageOffsets.first_page[s.sourceField - 1];

@@ -22,7 +22,8 @@
 #include "libs/sheet/symbol_cells.h"
 #include "libs/sheet/logical_page.h"
 #include "pointing/pointed_cells.h"
-#include "pointing/pointing_later_parts.h"
+#include "pointing/pointed_editors.h"
+#include "terminals/links_box.h"
 #include "potentials/cell_potentials.h"
 #include "potentials/potential_commands.h"
 #include "records/project_settings_record.h"
@@ -104,7 +105,7 @@ void DeleteByPointingStep() {
     RemoveBoxTerminalPoint(c, r);
   } else if (IsSymbolPartCell(c, r)) {
     DeleteSymbolAtCell(c, r);
-  } else if (!DeleteTerminalLineAtPoint(p.x, p.y)) {
+  } else if (!DeleteLinkAtPoint(p.x, p.y)) {
     MessageBeep(0);
   }
   StartDeleteByPointing();

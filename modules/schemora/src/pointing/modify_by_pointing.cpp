@@ -22,7 +22,8 @@
 #include "pageconnect/page_connect_element.h"
 #include "pageconnect/page_link.h"
 #include "pointing/pointed_cells.h"
-#include "pointing/pointing_later_parts.h"
+#include "pointing/pointed_editors.h"
+#include "wires/wire_line_commands.h"
 #include "potentials/cell_potentials.h"
 #include "potentials/potential_commands.h"
 #include "records/appl_dll_vez_mu.h"
@@ -159,7 +160,8 @@ void ModifyByPointingStep() {
       ModifyDeviceAtCell(s.column, s.row, s.number, s.part, s.box, 1);
     }
   } else if (WireLineAtPoint(p)) {
-    if (ChangeWireLineTypeAtPoint(p.x, p.y)) {
+    // The line found is the current record.
+    if (ChangeWireLineTypeAtPoint()) {
       EnabledToolBarAll();
       return;
     }

@@ -32,98 +32,11 @@ void CopyBounded(char* field, size_t width, const std::string& text) {
   field[n] = 0;
 }
 
-bool VerticalWireThrough(int c, int r) {
-  return r < kGridRows - 1 && (KiegOf(c, r) & 1) && r > 0 && (KiegOf(c, r - 1) & 1);
-}
-bool HorizontalWireThrough(int c, int r) {
-  return c > 0 && c < kGridColumns - 1 && (KiegOf(c - 1, r) & 2) && (KiegOf(c, r) & 2);
-}
-
-// The placement of a cell's sign. With fixUp the automatic case changes the direction code on the
-// way (as the stored placement will say) and marks the result automatic.
-void Derive(int c, int r, int* directionCode, int placeCode, bool fixUp, int* kind, double* angle, bool* automatic) {
-  int& D = *directionCode;
-  const int P = placeCode;
-  *automatic = false;
-  if (D != 0 && (!(D & 3) || (D & 12))) {
-    if (D & 4) {
-      *kind = (P & 2) ? kSignRight : kSignLeft;
-      *angle = (D & 2) ? 90 : 0;
-    } else {
-      *kind = (P & 8) ? kSignBelow : kSignAbove;
-      *angle = (D & 1) ? 0 : 90;
-    }
-    return;
-  }
-  if (c == 0) {
-    *kind = kSignLeft;
-    *angle = 0;
-    return;
-  }
-  *automatic = fixUp;
-  int k = kSignLeft;
-  double a = 0;
-  bool last = false;
-  if (HorizontalWireThrough(c, r)) {
-    k = (P & 8) ? kSignBelow : kSignAbove;
-    if (fixUp) D |= 8 | 1;
-  }
-  if (r < kGridRows - 1 && (KiegOf(c, r) & 1)) {
-    if (VerticalWireThrough(c, r)) {
-      k = (P & 2) ? kSignRight : kSignLeft;
-      if (fixUp) {
-        if (D == 0) {
-          D |= 2 | 4;
-          a = 90;
-        } else {
-          D |= 1 | 4;
-        }
-      } else if (D == 0) {
-        a = 90;
-      }
-    }
-    if (KiegOf(c - 1, r) & 2) {
-      k = kSignRight;
-      last = true;
-    }
-  } else if (r < kGridRows - 1) {
-    a = 0;
-  }
-  if (!last && r > 0 && (KiegOf(c, r - 1) & 1) && (KiegOf(c - 1, r) & 2)) k = kSignRight;
-  *kind = k;
-  *angle = (D & 2) ? 90 : a;
-}
-
-PotencialSignSettings ProjectSignSettings() {
-  const ProjectSettingsRecord* s = Settings();
-  PotencialSignSettings out;
-  if (s)
-    memcpy(&out, &s->potencial_sign_settings, sizeof out);
-  else
-    memset(&out, 0, sizeof out);
-  return out;
-}
-
 }  // namespace
 
 PotencialSignRecord& WorkingSignRecord() {
   static PotencialSignRecord record = {};
   return record;
-}
-
-void DerivePotencialSignPlacement(int column, int row, const PotencialSignRecord& record, int* kind, double* angle) {
-  int D = record.directionCode;
-  bool automatic = false;
-  Derive(column, row, &D, record.placeCode, false, kind, angle, &automatic);
-}
-
-void DrawPotencialSignAtCell(int mode, int column, int row, PotencialSignRecord record) {
-  int kind = kSignLeft;
-  double angle = 0;
-  DerivePotencialSignPlacement(column, row, record, &kind, &angle);
-  double x, y;
-  CellToPoint(column, row, &x, &y);
-  DrawPotencialSign(mode, x, y, record, ProjectSignSettings(), angle, kind);
 }
 
 void DrawCellPotencialSign(int mode, int column, int row) {
@@ -151,11 +64,11 @@ void DrawCellPotencialAlongWire(int mode, int column, int row) {
   int kind = kSignLeft;
   double angle = 0;
   bool automatic = false;
-  Derive(column, row, &D, record.placeCode, true, &kind, &angle, &automatic);
+  potentials::DeriveCellSignPlacement(column, row, &D, record.placeCode, true, &kind, &angle, &automatic);
   double x, y;
   CellToPoint(column, row, &x, &y);
   set_draw_maszk(1);
-  DrawPotencialSign(mode, x, y, record, ProjectSignSettings(), angle, kind);
+  DrawPotencialSign(mode, x, y, record, potentials::ProjectSignSettings(), angle, kind);
   set_draw_maszk(0);
   if (loaded != 0) return;  // no row to write the placement to
   int newDirection = (angle > 45 && angle < 135) ? 2 : 1;

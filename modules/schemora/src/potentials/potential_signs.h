@@ -13,6 +13,7 @@
 
 #include <windows.h>
 
+#include "libs/potentials/cell_sign_drawing.h"
 #include "libs/potentials/potential_sign_drawing.h"
 #include "potentials/potential_model.h"
 #include "records/project_settings_record.h"
@@ -30,10 +31,10 @@ using potentials::kSignBelow;
 using potentials::kSignLeft;
 using potentials::kSignRight;
 using potentials::SignPlacement;
-// The kind and angle of a cell's sign from the record's codes and the wires at the cell.
-void DerivePotencialSignPlacement(int column, int row, const PotencialSignRecord& record, int* kind, double* angle);
-// Derives the placement and draws the sign at the cell point with the project's settings.
-void DrawPotencialSignAtCell(int mode, int column, int row, PotencialSignRecord record);
+// The placement of a cell's sign and its drawing at the cell point (libs/potentials/, which the page
+// output draws printed signs with too).
+using potentials::DerivePotencialSignPlacement;
+using potentials::DrawPotencialSignAtCell;
 // The sign of a sheet cell (the potential of its LOG_Term word, or "???" without one).
 void DrawCellPotencialSign(int mode, int column, int row);
 // Redraws the sign of a cell and stores the placement it used (one UPDATE when it changed).

@@ -23,8 +23,8 @@
 #include "common/project/project_store.h"
 #include "frame/feature_steps.h"
 #include "frame/module_frame.h"
-#include "frame/later_parts.h"
 #include "libs/devicedialogs/device_work_state.h"
+#include "libs/drawmodule/module_window.h"
 #include "libs/sheet/sheet_host.h"
 #include "pageconnect/field_connect.h"
 #include "records/appl_dll_vez_mu.h"
@@ -152,7 +152,7 @@ void AskForDeviceSearch(int id, const std::string& extra) {
 void CloseForOtherPlans() {
   CloseCircuitModule();
   CloseModule();
-  SetPlansWiewCommand(kPlansViewCommand);
+  drawmodule::SetPlansWiewCommand(kPlansViewCommand);
 }
 
 // Another facility: its project store probed read-only, then the module closes and the facility

@@ -14,6 +14,7 @@
 #include <hubrix/tooltips.h>
 
 #include "common/base/combo_history.h"
+#include "common/base/small_routines.h"
 #include "common/lists/list_editors.h"
 #include "common/project/plan_data_segments.h"
 #include "frame/circuit_state.h"
@@ -308,7 +309,7 @@ void OnCommand(HWND dialog, int id, int code) {
         char text[8] = {};
         GetDlgItemTextA(dialog, kTermTextEdit, text, sizeof text);
         memset(f.termText, 0, sizeof f.termText);
-        strncpy(f.termText, text, 4);
+        CopyTextToField(f.termText, text, 4);
         ++d.refreshing;
         CheckDlgButton(dialog, kTermTextClear, f.termText[0] ? BST_CHECKED : BST_UNCHECKED);
         --d.refreshing;
@@ -496,7 +497,7 @@ int ApplyTerminalModify() {
   // 1. The designation text.
   if (m.attributesChanged || strcmp(m.text, m.startText) != 0) {
     WriteTerminalTextRecord(c, r, m.text, kTerminalTextGraphic, m.dx, m.dy, m.layer, &m.attributes);
-    strncpy(LastDesignationText(), m.text, kDesignationChars);
+    CopyTextToField(LastDesignationText(), m.text, kDesignationChars);
   }
   // 2. Junction and screw points carry none of a terminal's fields.
   if (f.type < 2) {
@@ -596,7 +597,7 @@ int ModifyCellTerminal(int column, int row, int highlight) {
     DrawCells(1);
     SetDrawLight();
   }
-  memset(&ExampleLines(), 0, sizeof(TerminalExampleLines));
+  ExampleLines() = TerminalExampleLines();
   CollectWireLinesAtCell(column, row, column, row, kCollectedLines, &ExampleLines().wireCount[0], ExampleLines().wires[0]);
   CollectLinkLinesAtCell(column, row, column, row, kCollectedLines, &ExampleLines().linkCount[0], ExampleLines().links[0]);
   int pc = column, pr = row;

@@ -5,6 +5,7 @@
 
 #include <drawcore.h>
 
+#include "common/base/small_routines.h"
 #include "frame/circuit_state.h"
 #include "records/appl_dll_vez_mu.h"
 
@@ -40,7 +41,7 @@ const char* TerminalNameLayerName() {
   if (!loaded) {
     char text[64] = {};
     if (Resources()) LoadStringA(Resources(), kLayerNameMessage, text, sizeof text);
-    strncpy(name, text[0] ? text : "Sorkapocs nevek...", kLayerNameChars);
+    CopyTextToField(name, text[0] ? text : "Sorkapocs nevek...", kLayerNameChars);
     loaded = true;
   }
   return name;
@@ -92,7 +93,7 @@ void FillLayerModeComboItems(HWND dialog, int layer) {
     for (int i = 0; i < 3; ++i) {
       char text[64] = {};
       if (host && host->resource_instance) LoadStringA(host->resource_instance, static_cast<UINT>(ids[i]), text, sizeof text);
-      strncpy(texts[i], text[0] ? text : fallbacks[i], kModeTextChars);
+      CopyTextToField(texts[i], text[0] ? text : fallbacks[i], kModeTextChars);
     }
     loaded = true;
   }

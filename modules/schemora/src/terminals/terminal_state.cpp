@@ -38,7 +38,6 @@ namespace {
 
 constexpr int kPlaces = 256;
 constexpr uint32_t kLeirTypeBits = 0x1Fu << 3;
-constexpr uint32_t kLeirNumberBits = 0x3FFu << 8;
 constexpr uint32_t kLeirStripBits = 0x3Fu << 18;
 constexpr uint32_t kLeirDesignationBits = 0xFu << 24;
 constexpr uint32_t kLeirPairBits = 3u << 29;

@@ -15,6 +15,7 @@
 
 #include "common/base/combo_history.h"
 #include "common/base/drawing_records.h"
+#include "common/base/small_routines.h"
 #include "frame/circuit_state.h"
 #include "libs/sheet/cell_bits.h"
 #include "libs/sheet/connect_point_drawing.h"
@@ -69,7 +70,7 @@ const char* DirectionText(int vertical) {
     for (int i = 0; i < 2; ++i) {
       char text[64] = {};
       VrSysString(238 + i, text, sizeof text);
-      strncpy(texts[i], text[0] ? text : fallbacks[i], sizeof texts[i] - 1);
+      CopyTextToField(texts[i], text[0] ? text : fallbacks[i], sizeof texts[i] - 1);
     }
     loaded = true;
   }

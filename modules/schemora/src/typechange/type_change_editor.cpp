@@ -17,6 +17,7 @@
 #include <hubrix/tooltips.h>
 #include <tabulon.h>
 
+#include "common/base/dialog_placement.h"
 #include "common/devices/device_model.h"
 #include "common/lists/list_control.h"
 #include "common/masterdata/connect_points.h"
@@ -31,6 +32,7 @@
 #include "devices/type_change_matching.h"
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
+#include "frame/feature_steps.h"
 #include "typechange/type_change_data.h"
 #include "typechange/type_change_dialog.h"
 
@@ -78,13 +80,6 @@ struct EditorState {
 EditorState& E() {
   static EditorState state;
   return state;
-}
-
-// The type-change options dialog comes with the module settings.
-int ShowDeviceTypeChangeModeBox(HWND owner) {
-  (void)owner;
-  ReportNotBuilt(kOptions, "type change options \"ShowDeviceTypeChangeModeBox\"");
-  return 0;
 }
 
 void ReadSymbolName(int symbol, char out[37]) {
@@ -405,7 +400,9 @@ INT_PTR CALLBACK MultiDeviceTypeChangeBoxProc(HWND dialog, UINT message, WPARAM 
         case kTargetProperties: GetQualifiedDataBase_Property(dialog, TypeChange().target.maker, kMakerKind, 0); break;
         case kRedirect: Redirect(dialog); break;
         case kOptions:
-          if (ShowDeviceTypeChangeModeBox(GetDlgItem(dialog, kOptions))) EndDialog(dialog, kOptionsChanged);
+          // The options beside their button; changed options match the entries again.
+          SetDialogAnchor(GetDlgItem(dialog, kOptions));
+          if (ShowDeviceTypeChangeModeBox(dialog)) EndDialog(dialog, kOptionsChanged);
           break;
         default: return FALSE;
       }

@@ -21,7 +21,7 @@ struct ReportLine {
   enum Kind { kHeading, kSubHeading, kEntry, kSeparator, kTooMany, kEllipsis };
   Kind kind;
   std::string text;    // the device name line, heading text or marker text
-  std::string detail;  // an entry's description (check list) or result text (error list)
+  std::string detail = "";  // an entry's description (check list) or result text (error list)
   COLORREF colour = RGB(0, 0, 0);
   COLORREF detailColour = RGB(0, 0, 0);
 };

@@ -302,6 +302,18 @@ TEST_F(BlockFileTest, RasterPointsRoundTripAndKeepPlainSymbols) {
   EXPECT_EQ(t.points[1].box, 1);
 }
 
+// Device 7 is not in the field's store: its part keeps no symbol, also when the device read
+// before it left its parts behind (a symbol without a frame here, which the save would refuse).
+TEST_F(BlockFileTest, ADevicePartOutsideTheStoreTakesNoSymbolOfTheDeviceReadBefore) {
+  const DevicePartTable kept = common::CurrentParts();
+  common::CurrentParts().parts[0].symbolNumber = 3;
+  Size(5, 3);
+  DevicePart(2, 1, 7, 1);
+  EXPECT_EQ(Save("stale.Lbk"), 0);
+  EXPECT_EQ(Messages(), std::vector<int>{});
+  common::CurrentParts() = kept;
+}
+
 TEST_F(BlockFileTest, RefusesAPlainSymbolWithoutItsFrame) {
   Size(3, 3);
   DevicePart(1, 1, 12, 0);  // a plain symbol the symbol database does not hold
@@ -428,7 +440,7 @@ TEST_F(BlockFileTest, RefusesABlockOfMoreThan128DevicesAndWritesNothing) {
   hubrix_double::Reset();
   fill(128);
   EXPECT_EQ(Save("many.Lbk"), 0);
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(Messages(), std::vector<int>{});
   schemora::FreeBlockDataRecords();
   ASSERT_EQ(Load("many.Lbk"), 0);
   EXPECT_EQ(schemora::BlockData().raster->count, 128);

@@ -163,7 +163,7 @@ TEST_F(CableAreaSearchTest, TheSequenceLinesMarkTheOccurringSequencesAndItsChoic
   NumberToLetterCode(27, 1, code, sizeof code);
   EXPECT_EQ(lines[27], std::string(code) + "\t-> Van......");
   for (int i = 0; i < 62; ++i) {
-    if (i != 0 && i != 27) EXPECT_EQ(lines[i].find("Van"), std::string::npos) << i;
+    if (i != 0 && i != 27) { EXPECT_EQ(lines[i].find("Van"), std::string::npos) << i; }
   }
   EXPECT_EQ(CableMarkSearch().MarkSearchKind, kMarkSequence);
   EXPECT_EQ(FramedCells(), (std::vector<int>{1110, 1210}));

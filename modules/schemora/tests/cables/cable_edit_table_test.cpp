@@ -63,7 +63,7 @@ TEST_F(CableEditTableTest, RowsFollowTheFieldsAndTheirCablesAndLeaveForeignFiles
   for (int i = 0; i < 5; ++i) {
     EXPECT_EQ(Row(i).RowKind, expected[i].kind) << i;
     EXPECT_EQ(Row(i).FieldIndex, expected[i].field) << i;
-    if (expected[i].cable >= 0) EXPECT_EQ(Row(i).CableIndex, expected[i].cable) << i;
+    if (expected[i].cable >= 0) { EXPECT_EQ(Row(i).CableIndex, expected[i].cable) << i; }
   }
   EXPECT_STREQ(Row(1).WorkImage.record.field_id, "K-1");
   EXPECT_EQ(Row(1).EndsSwapped, 1) << "entry 0 runs from place 2 to place 1";

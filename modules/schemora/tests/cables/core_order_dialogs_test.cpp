@@ -137,8 +137,8 @@ TEST_F(CoreOrderDialogTest, TheQuestionsAnswersRenumberDropOrReturn) {
     standin::ui::AnswerNextDialog("QuestionForKabelErBox", c.answer);
     EXPECT_EQ(OpenCoreOrderDialog(MainWindow(), 0), c.result) << c.why;
     EXPECT_EQ(CableWork().RenumberCores, c.renumber) << c.why;
-    if (c.answer == 2) EXPECT_EQ(CableWork().KeepCoreOrder, 0) << c.why;
-    if (c.answer == 7) EXPECT_TRUE(back) << c.why;
+    if (c.answer == 2) { EXPECT_EQ(CableWork().KeepCoreOrder, 0) << c.why; }
+    if (c.answer == 7) { EXPECT_TRUE(back) << c.why; }
   }
 }
 

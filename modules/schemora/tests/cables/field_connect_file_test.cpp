@@ -172,7 +172,7 @@ TEST_F(FieldConnectFileTest, CountsAndCoreBlocksTheFileCannotHoldEndTheReading) 
     ASSERT_EQ(LoadFieldConnectCables(nullptr), 0);
     ASSERT_EQ(FieldConnectListState().count, c.entries);
     for (const FieldConnectCable& e : FieldConnectListState().entries)
-      if (e.Kind == 1) EXPECT_EQ(e.StartPlaceNo, -1);
+      if (e.Kind == 1) { EXPECT_EQ(e.StartPlaceNo, -1); }
   }
 }
 

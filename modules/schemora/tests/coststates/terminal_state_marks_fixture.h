@@ -16,8 +16,8 @@ namespace schemoratest {
 using namespace schemora;
 
 struct TerminalCell {
-  int page, column, row, number;  // number: the terminal's 1-based position
-  int shown;                      // the state the cell shows
+  int page, column, row, number = 0;  // number: the terminal's 1-based position
+  int shown = 0;                      // the state the cell shows
 };
 
 class TerminalStateMarks : public StripWorkFixture {

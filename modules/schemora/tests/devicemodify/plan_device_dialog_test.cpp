@@ -9,10 +9,12 @@
 
 #include <commctrl.h>
 #include <standin/ui_script.h>
+#include <testsupport/list_row_drag.h>
 #include <testsupport/scratch.h>
 
 #include "../devices/device_store_fixture.h"
 #include "devicemodify/plan_device_dialog.h"
+#include "libs/devicedialogs/label_plate_dialog.h"
 #include "records/system_state_block.h"
 
 namespace schemoratest {
@@ -21,6 +23,7 @@ namespace {
 using namespace schemora;
 using standin::ui::AnswerNextDialog;
 using standin::ui::RunCode;
+using standin::ui::TypeText;
 
 class PlanDeviceDialog : public DeviceStoreFixture {
  protected:
@@ -138,6 +141,76 @@ TEST_F(PlanDeviceDialog, OkTakesTheEditsOfTheCurrentDevice) {
   ReadDeviceWorkRecord(Unit(), 5, 1, 1);
   EXPECT_STREQ(common::CurrentDevice().deviceName, "Fan");
   EXPECT_EQ(common::CurrentDevice().flags[0], 1);
+}
+
+// 10404 renames the code in hand: every device of the code takes the new code, the dialog goes on
+// with the new code and the same device, and what it writes afterwards is that device's record
+// (the rename reads each device of the code into the current device).
+TEST_F(PlanDeviceDialog, TheDesignationButtonRenamesTheCodeAndKeepsTheDeviceInHand) {
+  std::string code, rowDevice;
+  int device = 0;
+  AnswerNextDialog("KeszTervModBox", IDOK, {RunCode([&](HWND d) {
+                     DevicePlanRowSelected(d, 1);
+                     ASSERT_EQ(DeviceDialog().device, 6);
+                     Rename(d, "Fan");
+                     SendMessageA(d, WM_COMMAND, 10404, 0);
+                     code = PlanDevices().code;
+                     device = DeviceDialog().device;
+                     rowDevice = common::CurrentDevice().designation;
+                     Rename(d, "Fan 2");
+                   })});
+  AnswerNextDialog("TervModositBox", IDOK, {TypeText(1511, "M")});
+  OpenPlanDeviceModifyDialog();
+  EXPECT_EQ(standin::ui::Pending(), 0u) << "the rename dialog was opened";
+  EXPECT_EQ(code, "M");
+  EXPECT_EQ(device, 6);
+  EXPECT_EQ(rowDevice, "M2") << "the device in hand read again after the rename";
+  EXPECT_EQ(StoredName(6), "Fan 2");
+  EXPECT_STREQ(common::CurrentDevice().designation, "M2");
+  EXPECT_STREQ(common::CurrentDevice().designationCode, "M");
+  EXPECT_EQ(StoredName(5), "");
+  EXPECT_STREQ(common::CurrentDevice().designation, "M1") << "the other device of the code renamed too";
+  EXPECT_EQ(GroupOf("M"), (std::vector<int>{5, 6}));
+  EXPECT_EQ(CodeIndex("K"), -1);
+}
+
+// 10505: the label table opened on the typed name; what it leaves is taken into the device.
+TEST_F(PlanDeviceDialog, TheLabelTableIsTakenIntoTheDevice) {
+  AnswerNextDialog("KeszTervModBox", IDOK, {RunCode([&](HWND d) {
+                     SetDlgItemTextA(d, 10409, "Pump");
+                     SendMessageA(d, WM_COMMAND, 10505, 0);
+                   })});
+  AnswerNextDialog("Felirati_Tabla_Box", IDOK, {standin::ui::ClickOn(32101)});
+  OpenPlanDeviceModifyDialog();
+  EXPECT_EQ(standin::ui::Pending(), 0u) << "the label table was opened";
+  EXPECT_EQ(StoredName(5), "Pump");
+  const LabelPlateRecord& plate = *reinterpret_cast<const LabelPlateRecord*>(common::CurrentDevice().block_13498);
+  EXPECT_EQ(plate.plateFlags & 1, 1) << "the label plate switched on in the table";
+  EXPECT_DOUBLE_EQ(plate.width, 100.0);
+}
+
+// A row of the device list dragged onto another: with the plan writable the device takes that
+// place in its code's group, stored with OK; without, nothing moves.
+TEST_F(PlanDeviceDialog, ADraggedDeviceTakesTheRowItIsDroppedOn) {
+  struct Case {
+    int writable;
+    std::vector<int> group;
+  } cases[] = {{0, {5, 6}}, {1, {6, 5}}};
+  for (const Case& c : cases) {
+    host->plan_writable = c.writable;
+    PlanDevices() = PlanDeviceSession();
+    strcpy(PlanDevices().code, "K");
+    int device = 0;
+    std::string firstRow;
+    AnswerNextDialog("KeszTervModBox", IDOK, {testsupport::DragListRow(kPlanDeviceList, 0, 1), RunCode([&](HWND d) {
+                                                device = DeviceDialog().device;
+                                                firstRow = Cell(d, 0, 0) + Cell(d, 0, 1) + Cell(d, 0, 2) + Cell(d, 0, 3);
+                                              })});
+    OpenPlanDeviceModifyDialog();
+    EXPECT_EQ(GroupOf("K"), c.group) << c.writable;
+    EXPECT_EQ(device, 5) << "the dragged device stays the one in hand";
+    EXPECT_NE(firstRow.find(c.writable ? "K2" : "K1"), std::string::npos) << firstRow;
+  }
 }
 
 TEST_F(PlanDeviceDialog, OpensOnTheCodeInHandOrThePlansFirstCode) {

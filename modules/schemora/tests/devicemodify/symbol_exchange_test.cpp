@@ -7,6 +7,7 @@
 #include <sstream>
 #include <thread>
 
+#include <standin/threads.h>
 #include <standin/ui_script.h>
 #include <tabulon.h>
 
@@ -14,6 +15,8 @@
 #include "../mirror/mirror_fixture.h"
 #include "common/pages/page_runs.h"
 #include "devicemodify/symbol_exchange.h"
+#include "elementtool/designation_menu.h"
+#include "elementtool/element_kinds.h"
 #include "libs/sheet/cell_bits.h"
 #include "records/ond.h"
 #include "cells/symbol_cell_marks.h"
@@ -154,6 +157,8 @@ std::string SymbolExchangeBuiltFile(const std::string& path) {
   return bytes.str();
 }
 
+// The picked symbol takes the place of the old one, from command 16008 and from the designation
+// float menu's item for a designated plain symbol (31714, which records 16008 as its command).
 TEST_F(SymbolExchangeTest, ThePickedSymbolTakesThePlaceOfTheClickedOne) {
   // The selection library lists the two symbols of the store.
   root->WriteFile("ZarvoWin32/Strovan/Pickora.dll", SymbolExchangeBuiltFile("ZarvoWin32/Strovan/Pickora.Dll"));
@@ -170,15 +175,29 @@ TEST_F(SymbolExchangeTest, ThePickedSymbolTakesThePlaceOfTheClickedOne) {
   DataBaseSetSegmens(common::kCircuitSymbolUnit, 0, 1, 4);
   ASSERT_GE(DataBaseJellemzoWrite(common::kCircuitSymbolUnit, 0, 1, &count, 1), 0);
   ASSERT_GE(DataBaseSegmensWrite(common::kCircuitSymbolUnit, 0, 1, 1, list, sizeof list), 0);
-  Place(kCoil, 20, 20, 1);
-  standin::ui::AnswerNextDialog("SzimbolSelectBox", 0, {standin::ui::ClickOn(31001)});
-  hubrix_double::SetResult("StrovanBoxQuestion", IDCANCEL);
-  EXPECT_EQ(ExchangeSymbolAtCell(20, 20, kCoil, 1), 1);
-  EXPECT_EQ(At(20, 20).number, kContact);
-  EXPECT_EQ(At(20, 20).rotation, 1);
-  ASSERT_EQ(hubrix_double::CallsOf("StrovanBoxQuestion").size(), 1u);
-  EXPECT_EQ(hubrix_double::CallsOf("StrovanBoxQuestion")[0].numbers[2], kExchangeAllQuestion);
-  EXPECT_FALSE(common::PageRunBusy()) << "cancelled: no run over the pages";
+  for (const bool fromMenu : {false, true}) {
+    SCOPED_TRACE(fromMenu ? "designation menu" : "command");
+    const int column = fromMenu ? 50 : 20;
+    hubrix_double::Reset();
+    Place(kCoil, column, 20, 1);
+    standin::ui::AnswerNextDialog("SzimbolSelectBox", 0, {standin::ui::ClickOn(31001)});
+    hubrix_double::SetResult("StrovanBoxQuestion", IDCANCEL);
+    if (fromMenu) {
+      host->last_command = 0;
+      DesignationElemListaReset();
+      DesignationElemListaAdd(kKindSymbol, PackCellPosition(column, 20), 0);
+      EXPECT_EQ(RunDesignationCommand(31714, 0), 1);
+      EXPECT_EQ(host->last_command, kExchangeSymbolCommand);
+      DesignationElemListaReset();
+    } else {
+      EXPECT_EQ(ExchangeSymbolAtCell(column, 20, kCoil, 1), 1);
+    }
+    EXPECT_EQ(At(column, 20).number, kContact);
+    EXPECT_EQ(At(column, 20).rotation, 1);
+    ASSERT_EQ(hubrix_double::CallsOf("StrovanBoxQuestion").size(), 1u);
+    EXPECT_EQ(hubrix_double::CallsOf("StrovanBoxQuestion")[0].numbers[2], kExchangeAllQuestion);
+    EXPECT_FALSE(common::PageRunBusy()) << "cancelled: no run over the pages";
+  }
 }
 
 // The run over the pages of the frame's facility, with the two symbols' frames in its symbol store.
@@ -236,7 +255,11 @@ class SymbolExchangeRun : public FrameFixture {
   std::string Run(int showPages) {
     SymbolExchange().grafika = showPages;
     std::string closing;
+    // The worker waits until the box has had its turn: a run with nothing to exchange could
+    // otherwise end the box before the script reads it.
+    standin::ThreadStartHold hold;
     standin::ui::AnswerNextDialog("TukorGeneralasBox", 0, {RunCode([&](HWND d) {
+                                    hold.Release();
                                     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
                                     while (common::PageRunBusy() && std::chrono::steady_clock::now() < until) {
                                       MSG m;

@@ -256,6 +256,34 @@ TEST_F(BoxPlacing, AnUntypedBoxBecomesABoxDeviceThroughTheDialog) {
   EXPECT_TRUE(Messages().empty());
 }
 
+// Modify by pointing on a box without device opens the box device dialog on it, also when its
+// cells still carry a part number: its flagged cells become the first box part's points, and a
+// confirmed dialog starts the terminal sequence.
+TEST_F(BoxPlacing, PointingAtABoxWithoutDeviceEntersItsDevice) {
+  for (const int part : {0, 3}) {
+    SCOPED_TRACE(part);
+    g_dialogCalls = 0;
+    g_sequenceModes.clear();
+    ClearDevice();
+    MarkBoxDeviceCells(0, part, 10, 13, X(10), Y(13), X(16), Y(9));
+    Halo(12, 9) |= kHaloConnectPoint;
+    g_dialogResult = 1;
+    g_dialogOutcome = kBoxOutcomeConfirmed;
+    Command(10101);
+    Click(13, 11);
+    EXPECT_EQ(g_dialogCalls, 1) << "the box device dialog";
+    EXPECT_EQ(g_sequenceModes, std::vector<int>{kBoxFromUntyped});
+    ASSERT_EQ(common::CurrentDevice().terminalPointCount, 1);
+    EXPECT_EQ(common::CurrentBoxes().points[0].ownerBox, 1);
+    EXPECT_EQ(common::CurrentBoxes().points[0].side, 10);
+    EXPECT_EQ(common::CurrentBoxes().boxes[0].width, 30);
+    EXPECT_EQ(BoxCommand().originColumn, 10);
+    EXPECT_EQ(BoxCommand().originRow, 13);
+    DrawcoreQueueKey(27);
+    DrawcoreRunScript();
+  }
+}
+
 TEST_F(BoxPlacing, CellStatesAndBusWiresOfAnArea) {
   MarkBoxDeviceCells(4, 1, 10, 13, X(10), Y(13), X(16), Y(9));
   Halo(10, 11) |= kHaloConnectPoint;

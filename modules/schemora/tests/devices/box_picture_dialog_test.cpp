@@ -241,7 +241,7 @@ TEST_F(BoxPictureDialog, ThePointerOverTheDialogOrItsFrameTakesTheFocusBack) {
       ShowBoxPictureSettingsDialog(MainWindow());
       ASSERT_NE(before, nullptr);
       EXPECT_TRUE(inDialog) << "the focus is on a control of the dialog";
-      if (from == kControl) EXPECT_EQ(after, control) << "a control keeps the focus";
+      if (from == kControl) { EXPECT_EQ(after, control) << "a control keeps the focus"; }
     }
   }
 }

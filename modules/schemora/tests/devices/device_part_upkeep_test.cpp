@@ -130,8 +130,9 @@ TEST_F(DevicePartUpkeep, AShiftMovesTheAnchorByTurnAndStaysOnTheGrid) {
     EXPECT_EQ(p.value_2517, 0) << c.why;
     EXPECT_EQ(host->logical_page_state, 2) << c.why;
     EXPECT_EQ(sheet::CellWord(sheet::Plane::Halo, c.toColumn, c.toRow) & 0x20000, 0x20000u) << c.why;
-    if (c.toColumn != c.column || c.toRow != c.row)
+    if (c.toColumn != c.column || c.toRow != c.row) {
       EXPECT_EQ(sheet::CellWord(sheet::Plane::Halo, c.column, c.row) & 0x20000, 0u) << c.why;
+    }
   }
 }
 

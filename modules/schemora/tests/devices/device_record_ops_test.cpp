@@ -97,14 +97,14 @@ class RecordOps : public DeviceStoreFixture {
 };
 
 TEST_F(RecordOps, NothingChangedWritesAndAsksNothing) {
-  system.confirm_questions = 1;
+  system.system_messages = 1;
   EXPECT_EQ(ApplyDeviceDialogToRecord(nullptr, 1), 0);
   EXPECT_EQ(SegmentWrites(), 0);
   EXPECT_TRUE(hubrix_double::CallsOf("StrovanBoxQuestion").empty());
 }
 
 TEST_F(RecordOps, ADeclinedConfirmationLeavesTheRecordUnwritten) {
-  system.confirm_questions = 1;
+  system.system_messages = 1;
   strcpy(DeviceDialog().name, "Main contactor");
   hubrix_double::SetResult("StrovanBoxQuestion", IDNO);
   EXPECT_EQ(ApplyDeviceDialogToRecord(nullptr, 1), 1);
@@ -121,8 +121,32 @@ TEST_F(RecordOps, ADeclinedConfirmationLeavesTheRecordUnwritten) {
   EXPECT_EQ(common::CurrentDevice().flags[3], 3);
 }
 
+// The write-back asks by the system-messages switch alone; the confirmation switch does not count.
+TEST_F(RecordOps, TheQuestionFollowsTheMessagesSwitch) {
+  struct Case { int32_t confirm, messages; bool asks; };
+  const Case kCases[] = {{1, 0, false}, {0, 1, true}, {1, 1, true}, {0, 0, false}};
+  int state = 0;
+  for (const Case& c : kCases) {
+    system.confirm_questions = c.confirm;
+    system.system_messages = c.messages;
+    hubrix_double::Reset();
+    hubrix_double::SetResult("StrovanBoxQuestion", IDNO);
+    tabulon::testing::ClearCallLog();
+    DeviceDialog().state = static_cast<uint8_t>(++state % 4);  // a change each time
+    const int result = ApplyDeviceDialogToRecord(nullptr, 1);
+    const std::string why = "confirm " + std::to_string(c.confirm) + ", messages " + std::to_string(c.messages);
+    EXPECT_EQ(hubrix_double::CallsOf("StrovanBoxQuestion").size(), c.asks ? 1u : 0u) << why;
+    EXPECT_EQ(result, c.asks ? 1 : 0) << why;
+    EXPECT_EQ(SegmentWrites() > 0, !c.asks) << why << ": without the question the change is stored";
+    if (!c.asks) {
+      ReadDeviceWorkRecord(Unit(), 5, 1, 1);
+      EXPECT_EQ(common::CurrentDevice().flags[3], state % 4) << why;
+    }
+  }
+}
+
 TEST_F(RecordOps, OnlyTheMarkedTablesAreWrittenWithTheRecord) {
-  system.confirm_questions = 0;
+  system.system_messages = 0;
   DeviceDialog().cableable = 1;
   DeviceDialog().symbolPartsEdited = 1;
   common::CurrentParts().parts[1].state = 0;  // the part table as edited

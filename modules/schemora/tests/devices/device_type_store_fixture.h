@@ -73,14 +73,14 @@ class DeviceTypeStoreFixture : public DeviceStoreFixture {
         snprintf(item.name, sizeof item.name, "%s part %zu", t.name, i + 1);
         item.symbol_number = static_cast<int16_t>(t.symbols[i]);
         item.pointCount = 2;
-        snprintf(item.points[0].name, sizeof item.points[0].name, "A%zu", i + 1);
-        snprintf(item.points[1].name, sizeof item.points[1].name, "B%zu", i + 1);
+        snprintf(item.points[0].name, sizeof item.points[0].name, "A%hu", static_cast<unsigned short>(i + 1));
+        snprintf(item.points[1].name, sizeof item.points[1].name, "B%hu", static_cast<unsigned short>(i + 1));
       }
       ASSERT_GE(WriteDeviceSymbolConnectPoints(kPickedStoreUnit, t.element, 0), 0);
       BoxConnectPointList& boxes = common::BoxConnectPoints();
       memset(&boxes, 0, sizeof boxes);
       boxes.count = static_cast<int16_t>(t.points);
-      for (int j = 0; j < t.points; ++j) snprintf(boxes.items[j].name, sizeof boxes.items[j].name, "X%i", j + 1);
+      for (int j = 0; j < t.points; ++j) snprintf(boxes.items[j].name, sizeof boxes.items[j].name, "X%hu", static_cast<unsigned short>(j + 1));
       ASSERT_GE(WriteDeviceBoxConnectPoints(kPickedStoreUnit, t.element, 0), 0);
       uint8_t options[DEVICE_TYPE_OPTIONS_BYTES] = {};
       options[6] = t.dual ? 1 : 0;

@@ -83,7 +83,7 @@ TEST(LabelPlateSizes, StepsThatWouldBreakALimitOrTheRuleAreRefused) {
     r.*LabelPlateSizeOf(c.field).value = c.value;
     double stepped = -1;
     EXPECT_EQ(StepLabelPlateSize(r, c.field, c.up, &stepped), c.allowed) << c.field << " " << c.value;
-    if (c.allowed) EXPECT_DOUBLE_EQ(stepped, c.stepped);
+    if (c.allowed) { EXPECT_DOUBLE_EQ(stepped, c.stepped); }
   }
 }
 

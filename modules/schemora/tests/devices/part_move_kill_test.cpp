@@ -115,7 +115,7 @@ TEST_F(PartMoveKillTest, AKilledMoveLeavesEveryMovedPartPlacedInADevice) {
     ASSERT_TRUE(Reopen());
     std::set<int> columns;
     EXPECT_TRUE(PlacedColumns(kTarget, &columns)) << "the target reads";
-    if (Exists(kSource)) EXPECT_TRUE(PlacedColumns(kSource, &columns)) << "a source that is there reads";
+    if (Exists(kSource)) { EXPECT_TRUE(PlacedColumns(kSource, &columns)) << "a source that is there reads"; }
     for (int c : kMovedColumns) EXPECT_EQ(columns.count(c), 1u) << "the part of column " << c << " is lost";
   }
 }

@@ -73,7 +73,7 @@ TEST_F(PartSymbolFrames, TheFrameLandsInThePartAsTheTableSaysAndNothingElseChang
     EXPECT_EQ(common::CurrentParts().parts[1].terminalCount, points);
     moved[10] = moved[11] = true;
     for (size_t i = 0; i < sizeof(DevicePartRecord); ++i)
-      if (!moved[i]) EXPECT_EQ(part[i], old[i]) << "byte " << i;
+      if (!moved[i]) { EXPECT_EQ(part[i], old[i]) << "byte " << i; }
     EXPECT_EQ(memcmp(&common::CurrentParts().parts[2], &neighbour, sizeof neighbour), 0);
   }
 }

@@ -258,9 +258,9 @@ TEST_F(AppendTypesList, TheSelectedSubDevicesPointsAreListedWithTheirBoxParts) {
   FillSubDeviceTerminalList(list);
   const std::vector<std::string> rows = ListRowTexts(list, 5);
   FreeDevicePartBackups();
-  char full[2][32] = {}, place[40] = "";
-  ComposeTerminalName(full[0], "S1", "A1");
-  ComposeTerminalName(full[1], "S1", "A2");
+  char full[2][32] = {}, place[40] = "", first[] = "A1", second[] = "A2";
+  ComposeTerminalName(full[0], "S1", first);
+  ComposeTerminalName(full[1], "S1", second);
   FormatGridPositionText(4 + common::Pages().pageOffset, 42, 6, place);  // the right side, 10 below the row
   EXPECT_EQ(rows, (std::vector<std::string>{std::string(full[0]) + "|L1|Supply|( 2)|" + place,
                                             std::string(full[1]) + "|N|||"}));

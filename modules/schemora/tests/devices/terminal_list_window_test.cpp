@@ -164,10 +164,14 @@ TEST_F(TerminalLists, TheWindowTogglesBesideTheDeviceDialog) {
   DestroyWindow(owner);
 }
 
-TEST_F(TerminalLists, TheSymbolListToggleSaysNotBuiltWithoutItsWindow) {
+TEST_F(TerminalLists, TheSymbolListToggleGoesToTheRegisteredWindowOrOpensNothing) {
+  static int toggled = 0;
   SymbolListServices() = SymbolListWindowServices();
-  EXPECT_EQ(ToggleSzimbolListaBox(nullptr), 0);
-  EXPECT_NE(drawcore::CurrentMessageLine().find("not built yet"), std::string::npos);
+  EXPECT_EQ(ToggleSzimbolListaBox(nullptr), 0) << "none registered";
+  SymbolListServices().toggle = [](HWND) { return ++toggled; };
+  EXPECT_EQ(ToggleSzimbolListaBox(nullptr), 1);
+  EXPECT_EQ(toggled, 1);
+  SymbolListServices() = SymbolListWindowServices();
 }
 
 }  // namespace

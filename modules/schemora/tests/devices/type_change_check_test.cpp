@@ -13,6 +13,7 @@
 #include "common/base/user_ini.h"
 #include "common/devices/device_model.h"
 #include "common/masterdata/connect_points.h"
+#include "libs/circuitsettings/type_change_options.h"
 #include "libs/devicedialogs/device_type_change.h"
 #include "devices/type_change_questions.h"
 #include "devices/type_change_check.h"
@@ -50,6 +51,7 @@ class TypeChangeCheck : public DeviceStoreFixture {
   }
   void TearDown() override {
     ForgetDeviceTypeChangeSettings();
+    circuitsettings::ForgetDeviceTypeChangeMode();
     DeviceStoreFixture::TearDown();
   }
   static void Skip(const char* look, const char* check) {
@@ -217,6 +219,42 @@ TEST_F(TypeChangeCheck, EachSidesPartIsPicturedInItsColumnFromTheRowsTop) {
     if (c.pictures > 1) {
       EXPECT_EQ(pictured[1], left8) << "the new part in column 8";
     }
+  }
+}
+
+// The options button of either dialog opens the type change options beside it; options accepted
+// there end the dialog with the options-changed mark, so that the parts are matched again, and
+// cancelled options leave the dialog open and the flags as they were.
+TEST_F(TypeChangeCheck, TheOptionsButtonsEditTheMatchingFlags) {
+  struct Case {
+    const char* dialog;
+    int button;
+    INT_PTR optionsAnswer;
+    int changed;
+  } cases[] = {
+      {"CheckDeviceTypeChangeBox", 32103, IDOK, 1},
+      {"CheckDeviceTypeChangeBox", 32103, IDCANCEL, 0},
+      {"DeviceTypeChangeBox", 32123, IDOK, 1},
+      {"DeviceTypeChangeBox", 32123, IDCANCEL, 0},
+  };
+  for (const Case& c : cases) {
+    const std::string why = std::string(c.dialog) + (c.optionsAnswer == IDOK ? " accepted" : " cancelled");
+    WritePrivateProfileStringA("DeviceTypeChange", "FrameSame", "-", common::UserIniPath());
+    circuitsettings::ForgetDeviceTypeChangeMode();
+    ASSERT_EQ(circuitsettings::LoadDeviceTypeChangeMode(), 15 & ~circuitsettings::kMatchFrameSame);
+    standin::ui::ClearEvents();
+    const bool comparison = strcmp(c.dialog, "DeviceTypeChangeBox") == 0;
+    if (comparison) AnswerNextDialog("CheckDeviceTypeChangeBox", IDOK);
+    AnswerNextDialog(c.dialog, IDCANCEL, {ClickOn(c.button)});
+    AnswerNextDialog("SetDeviceTypeChangeModeBox", c.optionsAnswer, {ClickOn(32103)});
+    EXPECT_EQ(CheckDeviceTypeChange(MainWindow(), kCheckMode), 1) << why;
+    EXPECT_EQ(TypeChangeMarks().optionsChanged, c.changed) << why;
+    EXPECT_EQ(circuitsettings::LoadDeviceTypeChangeMode(), c.changed ? 15 : 15 & ~circuitsettings::kMatchFrameSame) << why;
+    std::vector<std::string> shown = {"CheckDeviceTypeChangeBox"};
+    if (comparison) shown.push_back("DeviceTypeChangeBox");
+    shown.push_back("SetDeviceTypeChangeModeBox");
+    EXPECT_EQ(Shown(), shown) << why;
+    standin::ui::ClearQueue();
   }
 }
 

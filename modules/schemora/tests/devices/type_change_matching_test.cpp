@@ -176,7 +176,7 @@ TEST_F(TypeChangeMatching, RedirectMendsThePairingsItBreaks) {
     EXPECT_EQ(RedirectTypeChangePart(c.a, c.x, rows), c.changed) << c.why;
     EXPECT_EQ(OldToNew(), c.after) << c.why;
     for (int i = 0; i < 3; ++i)
-      if (c.after[i] >= 0) EXPECT_EQ(m.newToOld[c.after[i]], i) << c.why;
+      if (c.after[i] >= 0) { EXPECT_EQ(m.newToOld[c.after[i]], i) << c.why; }
   }
 }
 

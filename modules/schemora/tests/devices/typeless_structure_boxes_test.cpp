@@ -139,7 +139,7 @@ TEST_F(TypelessStructure, TheBoxStructureStartsAtTheBoxPartsFirstPointAndCancelP
 }
 
 TEST_F(TypelessStructure, TheSymbolStructureIsPutBackByteForByteOnCancel) {
-  EXPECT_EQ(ShowSzimbolFelepitBox(nullptr), 0) << "no box procedure yet: not built";
+  EXPECT_EQ(ShowSzimbolFelepitBox(nullptr), 0) << "no box procedure: nothing opens";
   static INT_PTR answer = 0;
   static int row = -1;
   SymbolStructureBoxRunner() = [](HWND) -> INT_PTR {

@@ -37,11 +37,11 @@ const char kStates[] =
     "escape\n"
     "dialog AparatKoltsegKodDlgBox settle place 40 30 select 1651 0 select 10410 3 click 1828 paint 1651 "
     "C:\\ZarvoWin32\\Tmp\\DeviceStates.svg click 1 click 2\n"
-    "dialog QuestionForBarBox paint 32102 C:\\ZarvoWin32\\Tmp\\DeviceStateSummary.svg click 1\n"
+    "dialog QuestionForBarBox paint -1 C:\\ZarvoWin32\\Tmp\\DeviceStateSummary.svg click 1\n"
     "command 13763\n"
     "dialog KabelKoltsegKodDlgBox settle select 1651 1 select 10410 3 click 1828 paint 1651 "
     "C:\\ZarvoWin32\\Tmp\\CableStates.svg click 1 click 2\n"
-    "dialog QuestionForBarBox paint 32102 C:\\ZarvoWin32\\Tmp\\CableStateSummary.svg click 1\n"
+    "dialog QuestionForBarBox paint -1 C:\\ZarvoWin32\\Tmp\\CableStateSummary.svg click 1\n"
     "command 13764\n"
     "command 31999\n"
     "call SchemoraFacility.Dll SchemoraDumpDevice 1 = 0\n"
@@ -74,7 +74,14 @@ TEST_F(ConstructionStatesInTheHost, TheChosenStatesReachTheDeviceAndCableRecords
   // and its word 20 pixels further (and 2 in from its cell's edge).
   EXPECT_NE(svg.find("<rect x=\"66\" y=\"20\" width=\"18\""), std::string::npos) << svg;
   EXPECT_NE(svg.find("<text x=\"88\" y=\"32\""), std::string::npos) << svg;
-  EXPECT_FALSE(ReadAll(root.Host("ZarvoWin32/Tmp/CableStateSummary.svg")).empty());
+  // The summaries: what the box's own painting writes into its area 32102 (the dialog painted with
+  // its controls as that painting left them): the new state and the count of changes.
+  for (const char* picture : {"DeviceStateSummary.svg", "CableStateSummary.svg"}) {
+    std::string summary;
+    for (const std::string& t : SvgTexts(ReadAll(root.Host(std::string("ZarvoWin32/Tmp/") + picture)))) summary += t + "|";
+    EXPECT_NE(summary.find("Bontand"), std::string::npos) << picture << ": " << summary;
+    EXPECT_NE(summary.find("sok sz\xc3\xa1ma: 1"), std::string::npos) << picture << ": " << summary;
+  }
 }
 
 }  // namespace

@@ -156,7 +156,8 @@ TEST_F(MotorStarterInTheHost, TheDemoDrawsTheStarterOnTwoPagesAndTheReloadKeepsT
     for (const char* text : p.texts) EXPECT_GE(Count(texts, text), 1u) << p.page << ": " << text;
   }
   // The terminals -X1:1 to -X1:4 sit in the vertical wires, their designation on the wire's side:
-  // each number turned upright 2.5 left of its wire, clear of the terminal's mark.
+  // each number turned upright 2.5 left of its wire, starting 1.5 above the terminal's point, the
+  // strip's "-X1" ending 1.5 below it.
   const std::string power = ReadAll(root.Host("ZarvoWin32/Tmp/StarterPower.svg"));
   // Each bus wire's name twice on the power page: its label and its potential sign, the sign
   // on the wire with its frame's right side 2 left of the label's cell, its name in the middle of the
@@ -175,7 +176,7 @@ TEST_F(MotorStarterInTheHost, TheDemoDrawsTheStarterOnTwoPagesAndTheReloadKeepsT
   for (int terminal = 1; terminal <= 4; ++terminal) {
     const double x = 100 + 10 * (terminal - 1) - 2.5;
     char placed[96];
-    snprintf(placed, sizeof placed, "transform=\"rotate(-90 %g,181.5)\" fill=\"#ff0000\">:%d</text>", x, terminal);
+    snprintf(placed, sizeof placed, "transform=\"rotate(-90 %g,178.5)\" fill=\"#ff0000\">:%d</text>", x, terminal);
     EXPECT_NE(power.find(placed), std::string::npos) << "terminal " << terminal;
   }
   // The coil, the auxiliary contact and the contact mirror each name -K1; the mirror lists the three
@@ -197,13 +198,27 @@ TEST_F(MotorStarterInTheHost, TheDemoDrawsTheStarterOnTwoPagesAndTheReloadKeepsT
   };
   EXPECT_EQ(StoredDevices("C:\\ZarvoWin32\\Projects\\Starter.All\\MEZO_1\\Mezo.Dat"), expected);
 
-  // The signs' potentials in the project database: one each, with the name the user typed, of the
-  // unique kind, at its bus wire's label on page 1 of field 1.
+  // The signs' potentials in the project database: one each, the bus wires' with the name the user
+  // typed, of the unique kind, at the bus wire's label on page 1 of field 1; then the numbered ones
+  // (main group 2) in the order they were placed, each the next number: the motor's three feeders
+  // on page 1, the control circuit's two wires on page 2.
   EXPECT_EQ(QueryRows(root.Host("ZarvoWin32/Projects/Starter.All/Starter.sqlite"),
                       "SELECT NAME, MAIN_GROUP_ID, POS_FIELD, POS_PAGE, CAST(POS_X AS INTEGER), CAST(POS_Y AS INTEGER) "
                       "FROM POT_POTENTIAL ORDER BY ID"),
             (std::vector<std::string>{"L1 4 1 1 30 225", "L2 4 1 1 30 215", "L3 4 1 1 30 205", "N 4 1 1 30 195",
-                                      "PE 4 1 1 30 185"}));
+                                      "PE 4 1 1 30 185", "0 2 1 1 100 60", "1 2 1 1 110 60", "2 2 1 1 120 60",
+                                      "3 2 1 2 100 175", "4 2 1 2 100 150"}));
+  // The pages stand in the place "SZ1": its designation once at the top left, no "????"; each
+  // terminal shows its strip -X1 (the place's first panel) beside its number.
+  EXPECT_EQ(Count(powerTexts, "+SZ1"), 1u);
+  EXPECT_EQ(Count(powerTexts, "????"), 0u);
+  EXPECT_EQ(Count(powerTexts, "-X1"), 4u);
+  for (int terminal = 1; terminal <= 4; ++terminal) {
+    char strip[96];
+    snprintf(strip, sizeof strip, "transform=\"rotate(-90 %g,181.5)\" fill=\"#ff0000\">-X1</text>",
+             100 + 10 * (terminal - 1) - 2.5);
+    EXPECT_NE(power.find(strip), std::string::npos) << "the strip of terminal " << terminal;
+  }
 
   // The two elements of the page connection, each the other's target.
   const std::string file = ReadAll(root.Host("ZarvoWin32/Projects/Starter.All/MEZO_1/PageWire.Inf"));

@@ -34,6 +34,21 @@ int GraphicBytes(const std::vector<std::string>& lines, const std::string& start
   return -1;
 }
 
+// M2's three contacts chosen in order (31000, then 31001 and 31002 with Control held) and placed
+// in row mode as one row at the click (100, 200): parts 1, 2 and 3 from cell (20, 9) to the right.
+const char kThreeContactRow[] =
+    "dialog NewKeszulekMegadBox select 10402 \"M\" select 10408 1 click 31000 hold ctrl click 31001 click 31002 release "
+    "click 2102\n"
+    "dialog MultiDevicePartPlacingBox click 32102 click 1\n"
+    "command 13027\n"
+    "click 100 200\n"
+    "dialog SzimbolPozicioBox click 1\n"
+    "dialog NewKeszulekMegadBox click 2\n"
+    "click 100 200\n"
+    "call Schemora.Dll SchemoraCellWord 1 20 9 = 0x402\n"
+    "call Schemora.Dll SchemoraCellWord 1 22 9 = 0x404\n"
+    "call Schemora.Dll SchemoraCellWord 1 24 9 = 0x406\n";
+
 class NewDeviceInTheHost : public HostRun {};
 
 TEST_F(NewDeviceInTheHost, BothPartsOfM1ArePlacedStoredAndMarkedOnTheirPages) {
@@ -170,18 +185,7 @@ TEST_F(NewDeviceInTheHost, TwoPartsOfM1ArePlacedInOneRow) {
 // the exchange by pointing: the two cells swap their part numbers.
 TEST_F(NewDeviceInTheHost, ThreeContactsArePlacedInOneFramedRowAndExchangedByPointing) {
   const int result = Run(
-      std::string(kThreeContactPageRun) +
-      "dialog NewKeszulekMegadBox select 10402 \"M\" select 10408 1 click 31000 hold ctrl click 31001 click 31002 release "
-      "click 2102\n"
-      "dialog MultiDevicePartPlacingBox click 32102 click 1\n"
-      "command 13027\n"
-      "click 100 200\n"
-      "dialog SzimbolPozicioBox click 1\n"
-      "dialog NewKeszulekMegadBox click 2\n"
-      "click 100 200\n"
-      "call Schemora.Dll SchemoraCellWord 1 20 9 = 0x402\n"
-      "call Schemora.Dll SchemoraCellWord 1 22 9 = 0x404\n"
-      "call Schemora.Dll SchemoraCellWord 1 24 9 = 0x406\n"
+      std::string(kThreeContactPageRun) + kThreeContactRow +
       "svg C:\\ZarvoWin32\\Tmp\\ThreeContacts.svg display\n"
       "command 10112\n"
       "click 100 200\n"
@@ -203,6 +207,32 @@ TEST_F(NewDeviceInTheHost, ThreeContactsArePlacedInOneFramedRowAndExchangedByPoi
   const std::string svg = ReadAll(root.Host("ZarvoWin32/Tmp/ThreeContacts.svg"));
   EXPECT_EQ(Count(SvgTexts(svg), "-M2"), 1u) << "the first part's label only";
   EXPECT_NE(svg.find("points=\"95,65 95,55 125,55 125,65 95,65\""), std::string::npos) << "the frame around the row";
+}
+
+// The same row after the module was closed and started again while its library stayed loaded
+// (the facility library holds a second reference meanwhile, as any second holder would): the new
+// start gives the placement turn and part choice of a fresh load, not those the earlier load's last
+// placement left (M1's part turned up, which laid the row out upwards from part 3).
+TEST_F(NewDeviceInTheHost, TheRowOfAModuleStartedAgainInItsKeptLibraryRunsRightWithPartOneFirst) {
+  const int result = Run(std::string(kThreeContactPageRun) +
+                         "dialog NewKeszulekMegadBox select 10402 \"M\" select 10408 0 click 1\n"
+                         "command 13027\n"
+                         "click 100 125\n"
+                         "dialog SzimbolPozicioBox click 20011 click 1\n"
+                         "dialog NewKeszulekMegadBox click 2\n"
+                         "click 100 125\n"
+                         "call Schemora.Dll SchemoraCellWord 1 20 24 = 0x202\n"
+                         "call SchemoraFacility.Dll SchemoraHoldModuleLibrary = 0\n"
+                         "command 1003\n"
+                         "command 31999\n"
+                         "command 32106\n"
+                         "call Schemora.Dll SchemoraModuleReady = 1\n"
+                         "call SchemoraFacility.Dll SchemoraReleaseModuleLibrary = 0\n" +
+                         kThreeContactRow +
+                         "command 1003\n"
+                         "command 31999\n"
+                         "dialog StrovanBox answer ok\n");
+  EXPECT_EQ(result, host::kExitOk) << err.str() << out.str();
 }
 
 // A framed row placed after another keeps the first one's frame: the preview of the second row,

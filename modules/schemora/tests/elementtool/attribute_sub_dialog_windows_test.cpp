@@ -285,6 +285,8 @@ TEST_F(AttributeSubDialogWindows, TheDefaultWidthsItemPutsBackTheWidthsOfTheFirs
 
 TEST_F(AttributeSubDialogWindows, PartsWithoutSymbolAtTheEndAreLeftOutUnlessTheDeviceIsTyped) {
   DeviceWorkRecord& work = common::CurrentDevice();
+  const DeviceWorkRecord keptWork = work;
+  const DevicePartTable keptParts = common::CurrentParts();
   memset(&work, 0, sizeof work);
   memset(&common::CurrentParts(), 0, sizeof common::CurrentParts());
   work.symbolPartCount = 4;
@@ -300,7 +302,8 @@ TEST_F(AttributeSubDialogWindows, PartsWithoutSymbolAtTheEndAreLeftOutUnlessTheD
     EXPECT_EQ(ListView_GetItemCount(SubList()), c.rows) << c.typeReference;
     EXPECT_EQ(SubDialogDescriptor(SubDialogList::kBoxPoints).item_count, 0) << "the other list's count";
   }
-  memset(&work, 0, sizeof work);
+  work = keptWork;
+  common::CurrentParts() = keptParts;
 }
 
 // The cores of cable 2 of field 1: the second one chosen and located frames the marks of the cable

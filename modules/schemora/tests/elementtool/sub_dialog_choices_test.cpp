@@ -307,7 +307,7 @@ TEST_F(SubDialogChoicesTest, AContextCommandMakesItsSlotCurrent) {
     TerminalSlot slot;
     EXPECT_EQ(TerminalSlotForCommand(*TerminalViewRecord(c.terminal), c.command, &slot), c.named)
         << c.terminal << "/" << c.command;
-    if (c.named) EXPECT_TRUE(slot == c.slot) << c.terminal << "/" << c.command;
+    if (c.named) { EXPECT_TRUE(slot == c.slot) << c.terminal << "/" << c.command; }
   }
   // The same page on another slot of the same level, or of another level of a multi-level terminal.
   EXPECT_TRUE(TerminalSlotSharesPage(*TerminalViewRecord(0), {0, 1}));

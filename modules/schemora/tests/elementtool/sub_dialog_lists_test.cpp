@@ -155,21 +155,32 @@ TEST_F(SubDialogListsTest, TheTextsOffsetInTheDrawingsUnit) {
   TextOffsetShown() = SubDialogTextOffset();
 }
 
+// The locate button of each kind's sub-dialog reads the module's text of its kind; a kind
+// without one reads "???". The button starts disabled.
 TEST_F(SubDialogListsTest, TheLocateButtonsCaption) {
   struct Case {
     int kind, id;
-  } cases[] = {{kKindCableMark, 4822}, {kKindFieldCableMark, 4822}, {kKindConnectPoint, 4823},
-               {kKindDeviceSymbol, 4824}, {kKindPotentialSign, 1125}, {kKindSymbol, 0}, {kKindWire, 0}};
-  for (const Case& k : cases) EXPECT_EQ(SubDialogOkCaptionId(k.kind), k.id) << k.kind;
-  DestroyWindow(button_);
-  ElementTool().kind = kKindSymbol;
-  CreateSubDialogOkButton(dialog_, 0);
-  HWND button = GetDlgItem(dialog_, IDOK);
-  ASSERT_TRUE(button);
-  char caption[80] = {};
-  GetWindowTextA(button, caption, sizeof caption);
-  EXPECT_STREQ(caption, "???");
-  EXPECT_FALSE(IsWindowEnabled(button));
+    const char* caption;
+  } cases[] = {{kKindCableMark, 4822, "Ugr\xe1s a k\xe1" "beljelhez"},
+               {kKindFieldCableMark, 4822, "Ugr\xe1s a k\xe1" "beljelhez"},
+               {kKindConnectPoint, 4823, "Ugr\xe1s a csatlakoz\xe1si ponthoz"},
+               {kKindDeviceSymbol, 4824, "Ugr\xe1s a k\xe9sz\xfcl\xe9khez"},
+               {kKindPotentialSign, 1125, "Ugr\xe1s a potenci\xe1lhoz"},
+               {kKindSymbol, 0, "???"},
+               {kKindWire, 0, "???"}};
+  ASSERT_NE(Resources(), nullptr);
+  for (const Case& k : cases) {
+    EXPECT_EQ(SubDialogOkCaptionId(k.kind), k.id) << k.kind;
+    if (HWND old = GetDlgItem(dialog_, IDOK)) DestroyWindow(old);
+    ElementTool().kind = k.kind;
+    CreateSubDialogOkButton(dialog_, 0);
+    HWND button = GetDlgItem(dialog_, IDOK);
+    ASSERT_TRUE(button) << k.kind;
+    char caption[80] = {};
+    GetWindowTextA(button, caption, sizeof caption);
+    EXPECT_STREQ(caption, k.caption) << k.kind;
+    EXPECT_FALSE(IsWindowEnabled(button)) << k.kind;
+  }
 }
 
 }  // namespace

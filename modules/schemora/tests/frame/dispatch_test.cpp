@@ -1,7 +1,6 @@
 // The circuit module's window procedure: the module switch and the close commands, the guard of an
 // open system message box, the commands that wait for the module init, the running-command
-// options, the menu twins of the side-bar buttons and the rows of later parts, which say that they
-// are not built yet and do nothing else.
+// options and the menu twins of the side-bar buttons.
 #include <drawcore/testing.h>
 #include <standin/ui_script.h>
 

@@ -18,6 +18,7 @@
 #include "frame/circuit_state.h"
 #include "frame/host_fields.h"
 #include "frame/module_frame.h"
+#include "libs/sheet/logical_page.h"
 
 namespace schemoratest {
 
@@ -55,10 +56,15 @@ class FrameFixture : public testsupport::DrawingModuleFixture {
       s->style = static_cast<uint8_t>(slot % 3);
     }
     standin::ClearCallLog();
+    // The loaded page's place and panel as the module's load has them; the cases set them, and
+    // every page they load or save does.
+    keptLoadedPage = sheet::Loaded();
+    sheet::Loaded() = sheet::LoadedPage();
   }
 
   void TearDown() override {
     if (entered && schemora::Frame().sideBarInstalled) Close();
+    sheet::Loaded() = keptLoadedPage;
     ZarvoClockRun();
     DrawingModuleFixture::TearDown();
   }
@@ -89,6 +95,9 @@ class FrameFixture : public testsupport::DrawingModuleFixture {
     hubrix_double::Reset();
     hubrix_double::SetHostRecord(host);
   }
+
+ private:
+  sheet::LoadedPage keptLoadedPage;
 };
 
 }  // namespace schemoratest

@@ -110,7 +110,7 @@ TEST_F(ConnectPoints, ATwoCellTerminalDrawsItsSymbolBetweenItsCells) {
 TEST_F(ConnectPoints, TerminalTextsAndTheirSide) {
   settings.terminal_side_offset_3 = 1.0;  // s1 of the number text
   settings.terminal_side_offset_4 = 2.0;  // s2
-  settings.terminal_text_offset_1 = 0.5;  // h1
+  settings.terminal_text_offset_2 = 0.5;  // h1
   // Number 0 with zero numbers hidden: no texts at all.
   Terminal(10, 10, 0);
   DrawCellConnectPoint(3, 10, 10, 0);
@@ -130,6 +130,34 @@ TEST_F(ConnectPoints, TerminalTextsAndTheirSide) {
     ASSERT_TRUE(t);
     EXPECT_DOUBLE_EQ(t->points[0].x, 100 + 0.5);
     EXPECT_DOUBLE_EQ(t->points[0].y, (49 - row) * 5 + (row == 30 ? 1.0 : 2.0)) << "row " << row;
+  }
+}
+
+// With the record's default offsets the number and the panel text of a terminal that shows both
+// stand on either side of its point, apart, upright and turned: the number from 1.5 past the point
+// on, the panel text up to 1.5 before it.
+TEST_F(ConnectPoints, ANumberAndItsPanelTextStandOnEitherSideOfTheTerminal) {
+  settings.terminal_text_offset_1 = -1.5;
+  settings.terminal_text_offset_2 = 1.5;
+  settings.terminal_side_offset_1 = settings.terminal_side_offset_3 = -2.5;
+  settings.terminal_side_offset_2 = settings.terminal_side_offset_4 = 2.5;
+  for (const bool vertical : {false, true}) {
+    drawcore::ClearDisplayList();
+    Terminal(20, 10, 1);
+    Leir(20, 10) |= (1u << 2) | (vertical ? 1u << 24 : 0u);  // both sides; vertical
+    DrawCellConnectPoint(3, 20, 10, 0);
+    const auto number = TextItem(":1");
+    const auto panel = TextItem("-");
+    ASSERT_TRUE(number) << vertical;
+    ASSERT_TRUE(panel) << vertical;
+    const double x = 100, y = 195;
+    if (vertical) {
+      EXPECT_DOUBLE_EQ(number->points[0].y, y + 1.5) << "the number starts past the point";
+      EXPECT_DOUBLE_EQ(panel->points[0].y, y - 1.5) << "the panel text ends before it";
+    } else {
+      EXPECT_DOUBLE_EQ(number->points[0].x, x + 1.5);
+      EXPECT_DOUBLE_EQ(panel->points[0].x, x - 1.5);
+    }
   }
 }
 

@@ -13,7 +13,19 @@ namespace {
 using namespace schemora;
 using namespace sheet;
 
-using GridPointInput = testsupport::SheetFixture;
+// The module's save area of the point input starts and ends empty: a grid command of an earlier
+// case leaves its last start's values in it.
+class GridPointInput : public testsupport::SheetFixture {
+ protected:
+  void SetUp() override {
+    testsupport::SheetFixture::SetUp();
+    ResetGridPointInput();
+  }
+  void TearDown() override {
+    ResetGridPointInput();
+    testsupport::SheetFixture::TearDown();
+  }
+};
 
 TEST_F(GridPointInput, StartSetsGridInputAndRePointPutsTheSettingsBack) {
   DrawingSettingsBlock* s = host->drawing_settings;

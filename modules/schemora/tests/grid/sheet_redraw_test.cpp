@@ -194,6 +194,34 @@ TEST_F(SheetRedraw, APlaceSignOfAnotherFieldsPlaceHasAFieldLine) {
   EXPECT_FALSE(TextItem("=ME012"));
 }
 
+// A place sign stands once on the sheet: the redraw's border pass draws it and the wire pass after
+// it leaves it; the wire pass alone (the content redraw of a module that shows the sheet) still
+// draws it, also after a border pass of a place command that was not followed by wires.
+TEST_F(SheetRedraw, APlaceSignIsDrawnOnceByARedrawAndByTheWiresAlone) {
+  GivePlaces(1);
+  strcpy(placeBlock[0].designation, "SZ1");
+  Element(0, 0, sheet::kPartPlaceSign);
+  auto signs = [&] {
+    size_t n = 0;
+    for (const std::string& t : Texts()) n += t == "+SZ1";
+    return n;
+  };
+  HookSheetRedraw(1);
+  WindowRedraw();
+  EXPECT_EQ(signs(), 1u) << "the border pass and the wire pass of one redraw";
+  HookSheetRedraw(0);
+
+  drawcore::ClearDisplayList();
+  DrawPlaceAreaBorders(3, 0);  // a place command redraws the borders alone
+  EXPECT_EQ(signs(), 1u);
+  drawcore::ClearDisplayList();
+  RedrawCircuitSheetContent();
+  EXPECT_EQ(signs(), 1u) << "the wires alone draw the sign";
+  drawcore::ClearDisplayList();
+  DrawSheetWires(3);
+  EXPECT_EQ(signs(), 1u) << "the mark was taken by the wire pass before";
+}
+
 TEST_F(SheetRedraw, ConnectionTextsAndArrows) {
   const double d = 2.0;
   struct Case {

@@ -11,6 +11,7 @@
 #include <standin/ui_script.h>
 #include <tabulon.h>
 #include <tabulon_testing.h>
+#include <testsupport/list_row_drag.h>
 
 #include "../devices/editor_steps.h"
 #include "common/lists/list_control.h"
@@ -154,6 +155,20 @@ TEST_F(PlaceDialogs, OkStoresANewPaneledPlaceWithItsElementAndPlaceholders) {
   EXPECT_EQ(a.place_number, 1);
   EXPECT_EQ(common::PlanData().places[1].place_number, 2);
   EXPECT_STREQ(a.name, "Nincs elnevezve...");
+}
+
+// OK brings every switchable kind byte to its stored form, and stores it, though nothing else was
+// changed in the dialog.
+TEST_F(PlaceDialogs, OkStoresTheKindBytesInTheirStoredFormWithoutAnotherChange) {
+  StorePlaces(4);
+  const uint8_t before[4] = {1, 3, 5, 2};
+  for (int i = 0; i < 4; ++i) common::PlanData().places[i].panel_kind = before[i];
+  SaveSzerhelyRecords(-1);
+  Define({}, IDOK);
+  const uint8_t stored[4] = {0, 2, 4, 2};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(common::PlanData().places[i].panel_kind, stored[i]) << "in the table, place " << i;
+  ASSERT_EQ(ReloadPlaces(), 4);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(common::PlanData().places[i].panel_kind, stored[i]) << "in the field store, place " << i;
 }
 
 TEST_F(PlaceDialogs, TheDesignationAndFirstNumberCommits) {
@@ -436,21 +451,7 @@ TEST_F(PlaceDialogs, TheListsCellsAreEditedInPlaceAndTheEditWalksDownTheRows) {
 }
 
 TEST_F(PlaceDialogs, ADraggedPlaceMovesToTheRowItIsDroppedOnWhileTheFieldStoreMayBeWritten) {
-  const auto drag = [](HWND d) {
-    HWND list = GetDlgItem(d, 10201);
-    NMLISTVIEW begin{};
-    begin.hdr.hwndFrom = list;
-    begin.hdr.idFrom = 10201;
-    begin.hdr.code = LVN_BEGINDRAG;
-    SendMessageA(d, WM_NOTIFY, 10201, reinterpret_cast<LPARAM>(&begin));
-    RECT row{};
-    row.left = LVIR_BOUNDS;
-    SendMessageA(list, LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&row));
-    POINT at = {row.left + 10, (row.top + row.bottom) / 2};
-    MapWindowPoints(list, d, &at, 1);
-    SendMessageA(d, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(at.x, at.y));
-    SendMessageA(d, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
-  };
+  const standin::ui::ControlAction drag = testsupport::DragListRow(10201, 0, 0);
   struct Case {
     int writable;
     int numberOfC;
@@ -462,10 +463,10 @@ TEST_F(PlaceDialogs, ADraggedPlaceMovesToTheRowItIsDroppedOnWhileTheFieldStoreMa
       ond->field_store_writable = c.writable;
       if (inOrderDialog) {
         AnswerNextDialog("SzerhelyMegadBox", IDOK, {ClickOn(10215)});
-        AnswerNextDialog("SzerhelyRendezBox", IDOK, {RunCode(drag)});
+        AnswerNextDialog("SzerhelyRendezBox", IDOK, {drag});
         RunMountingPlaceDialog(MainWindow());
       } else {
-        Define({RunCode(drag)}, IDOK);
+        Define({drag}, IDOK);
       }
       EXPECT_EQ(common::PlanData().places[2].place_number, c.numberOfC) << c.writable << inOrderDialog;
       EXPECT_EQ(common::PlanData().places[0].place_number, c.writable ? 2 : 1) << c.writable << inOrderDialog;

@@ -10,6 +10,7 @@
 
 #include <drawcore.h>
 #include <gtest/gtest.h>
+#include <standin/threads.h>
 #include <standin/ui_script.h>
 
 #include "append_pages_fixture.h"
@@ -176,14 +177,20 @@ TEST_F(AppendDialogTest, TheProgressBoxShowsAndKeepsTheStoredMessageSwitch) {
   };
   common::EnsureUserSettingsFolder();
   MakePages(2);
+  PlanAppend().sourceField = 1;  // the open field copies its own page 1
   for (const Case& c : kCases) {
+    const int pagesBefore = common::Pages().pageCount;
     AppendSettings() = PlanAppendSettingsState();  // a new module load
     WritePrivateProfileStringA("CopyPages", "Uzenet", c.stored, common::UserIniPath());
     Select({1});
+    // The box read and set before the copy's worker starts: a copy of one page could otherwise
+    // end the box before the script's turn.
+    standin::ThreadStartHold hold;
     UINT shown = 99;
     std::vector<standin::ui::ControlAction> actions{
         standin::ui::RunCode([&](HWND box) { shown = IsDlgButtonChecked(box, 1811); })};
     if (c.flip) actions.push_back(standin::ui::ClickOn(1811));
+    actions.push_back(standin::ui::RunCode([&](HWND) { hold.Release(); }));
     actions.push_back(AfterTheWorkerEnded());
     standin::ui::AnswerNextDialog(kAppendProgressTemplate, 0, actions);
     StartAppendCopy(nullptr);
@@ -191,6 +198,7 @@ TEST_F(AppendDialogTest, TheProgressBoxShowsAndKeepsTheStoredMessageSwitch) {
     GetPrivateProfileStringA("CopyPages", "Uzenet", "<none>", written, sizeof written, common::UserIniPath());
     EXPECT_EQ(shown, c.shown) << c.stored << " flip " << c.flip;
     EXPECT_STREQ(written, c.written) << c.stored << " flip " << c.flip;
+    EXPECT_EQ(common::Pages().pageCount, pagesBefore + 1) << "the page was copied behind the box";
   }
 }
 

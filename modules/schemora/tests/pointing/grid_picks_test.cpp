@@ -31,15 +31,6 @@ class GridPicks : public ConnectCommandFixture {
       }
     Halo(left, bottom) |= 1u << 17;
   }
-  // Whether a "not built yet" line named the service since the last call.
-  bool Reported(const std::string& service) {
-    bool found = false;
-    const std::vector<drawcore::MessageLineEntry> log = drawcore::MessageLog();
-    for (size_t i = seen; i < log.size(); ++i) found |= log[i].text.find(service) != std::string::npos;
-    seen = log.size();
-    return found;
-  }
-  size_t seen = 0;
 };
 
 TEST_F(GridPicks, DeleteByPointingTakesTheMarkNotTheSymbolAndBeepsOnlyWhenNothingIsThere) {
@@ -65,7 +56,6 @@ TEST_F(GridPicks, DeleteByPointingTakesTheMarkNotTheSymbolAndBeepsOnlyWhenNothin
   const int beeps = Beeps();
   Click(60, 40);
   EXPECT_EQ(Beeps(), beeps + 1) << "nothing, no terminal line either";
-  EXPECT_TRUE(Reported("DeleteTerminalLineAtPoint")) << "the terminal lines were asked before the beep";
   EXPECT_TRUE(DrawcoreIsCommandRunning());
 }
 

@@ -181,6 +181,20 @@ TEST_F(LinkedTerminal, TheLinkDeleteCommandPicksTerminalsAndPolylines) {
   EXPECT_TRUE(DrawcoreIsCommandRunning());
 }
 
+// Delete by pointing on a link's polyline between its terminals deletes that link (the rail from
+// all three terminals, its line), and leaves the jumper of the same terminal.
+TEST_F(LinkedTerminal, DeleteByPointingTakesTheLinkUnderThePoint) {
+  Command(10103);
+  standin::ui::AnswerNextBox(IDYES, "#365");
+  Click(11, 9);
+  EXPECT_TRUE(Asked(365));
+  EXPECT_EQ(LinesOf(30005), 0);
+  EXPECT_EQ(LinesOf(28001), 1);
+  EXPECT_EQ(Wire(10, 9), kJumper1);
+  EXPECT_EQ(Wire(12, 9), 0u);
+  EXPECT_TRUE(DrawcoreIsCommandRunning()) << "the command goes on";
+}
+
 TEST_F(TerminalLinks, ReversingATwoCellTerminalMovesItsJumperChainToTheOtherSide) {
   // The two-cell terminal (10, 9)-(11, 9) and a chain of three jumpers: 1 on the first sides of it
   // and (20, 9), 2 on the second sides of (20, 9) and (22, 9), 3 on the first sides of (22, 9)

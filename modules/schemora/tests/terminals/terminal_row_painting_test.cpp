@@ -138,7 +138,7 @@ TEST_F(TerminalRowPainting, TheTwoCellSymbolIsTurnedAcrossTheRowOrAPlainLineWith
     }
     EXPECT_EQ(symbols, c.symbols);
     EXPECT_EQ(lines, c.lines);
-    if (c.symbols) EXPECT_DOUBLE_EQ(angle, c.angle);
+    if (c.symbols) { EXPECT_DOUBLE_EQ(angle, c.angle); }
   }
   SelectObject(dc, kept);
   DeleteObject(bitmap);

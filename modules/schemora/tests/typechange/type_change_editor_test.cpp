@@ -17,6 +17,7 @@
 #include "common/masterdata/element_records.h"
 #include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/masterdata_writers.h"
+#include "libs/circuitsettings/type_change_options.h"
 #include "devices/device_store_fixture.h"
 #include "libs/devicedialogs/device_type_change.h"
 #include "libs/devicedialogs/device_work_state.h"
@@ -79,6 +80,7 @@ class TypeChangeEditorTest : public DeviceStoreFixture {
     standin::ui::ClearQueue();
     ClearTypeChangeSession();
     ClearTypeChangeRun();
+    circuitsettings::ForgetDeviceTypeChangeMode();
     TypeChangeRunState().symbols.reset();
     TypeChangeRunState().box.reset();
     common::ResetDataFolder();
@@ -179,13 +181,16 @@ TEST_F(TypeChangeEditorTest, ChangedOptionsMatchEveryEntryAgainAndOpenTheEditorA
   s.list[0].sourceOfTarget[0] = -1;
   s.list[0].sourceOfTarget[1] = 0;
   std::string first, second;
-  AnswerNextDialog("MultiDeviceTypeChangeBox", 0, {RunCode([&](HWND d) {
-                     first = TypeChangeRow(0).match;
-                     EndDialog(d, 2);  // what the options button gives when they were changed
-                   })});
+  // The options button, and in the options the connection flag turned off.
+  AnswerNextDialog("MultiDeviceTypeChangeBox", IDCANCEL,
+                   {RunCode([&](HWND) { first = TypeChangeRow(0).match; }), ClickOn(32123)});
+  AnswerNextDialog("SetDeviceTypeChangeModeBox", IDOK, {ClickOn(32101)});
   AnswerNextDialog("MultiDeviceTypeChangeBox", IDCANCEL, {RunCode([&](HWND) { second = TypeChangeRow(0).match; })});
   EXPECT_EQ(EditDevicePartMapping(MainWindow(), 0), 1);
   EXPECT_EQ(Opened("MultiDeviceTypeChangeBox"), 2);
+  EXPECT_EQ(Opened("SetDeviceTypeChangeModeBox"), 1);
+  EXPECT_EQ(circuitsettings::LoadDeviceTypeChangeMode() & circuitsettings::kMatchConnects, 0)
+      << "the options are stored before the entries are matched again";
   EXPECT_EQ(first, "(1)->[2]");
   EXPECT_EQ(second, "(1)->[1]") << "the new automatic mapping";
   EXPECT_EQ(s.list[0].targetOfSource[0], 0);

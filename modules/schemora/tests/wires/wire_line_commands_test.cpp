@@ -193,6 +193,22 @@ TEST_F(WireLineCommands, APickWithoutAWireSaysSoAndOkGoesOnWhileCancelEnds) {
   Escape();
 }
 
+// Modify by pointing on a drawn wire line opens the wire type choice; the line is written again
+// with the chosen type on its layer, and the pointing goes on.
+TEST_F(WireLineCommands, ModifyByPointingRetypesTheDrawnLineUnderThePoint) {
+  DrawnLine(1, 1, {X(10), Y(30)}, {X(30), Y(30)});
+  ASSERT_EQ(Lines().size(), 1u);
+  Command(10101);
+  ChooseType(2);
+  Click(X(20) + 1.0, Y(30));
+  const std::vector<LineRecord> lines = Lines();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].type, 2) << "Blue";
+  EXPECT_EQ(lines[0].layer, 1);
+  EXPECT_TRUE(DrawcoreIsCommandRunning());
+  Escape();
+}
+
 TEST_F(WireLineCommands, TheLinesInsideAWindowTakeTheChosenTypeAndLayer) {
   DrawnLine(1, 1, {50, 100}, {80, 100});
   DrawnLine(2, 1, {50, 110}, {80, 110});

@@ -14,6 +14,7 @@
 #include <tabulon.h>
 
 #include "common/base/dialog_placement.h"
+#include "common/base/small_routines.h"
 #include "common/base/version_text.h"
 #include "common/lists/field_groups.h"
 #include "common/lists/list_control.h"
@@ -85,7 +86,7 @@ char* ProjectNameSlot() {
 void SetProjectName(const char* name) {
   if (char* slot = ProjectNameSlot()) {
     memset(slot, 0, 33);
-    strncpy(slot, name, 32);
+    CopyTextToField(slot, name, 32);
   }
 }
 
@@ -319,7 +320,7 @@ int ChooseBreakDownProject(HWND owner, char* blockName) {
   if (settings) *settings = keptSettings;
   if (result == 1 && blockName) {
     memset(blockName, 0, 33);
-    strncpy(blockName, chosen, 32);
+    CopyTextToField(blockName, chosen, 32);
   }
   if (system) SetProjectName(c.openProject);
   return result == 1 ? 1 : 0;

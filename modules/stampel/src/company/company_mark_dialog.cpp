@@ -10,6 +10,7 @@
 #include <hubrix/messages.h>
 
 #include "base/stampel_module.h"
+#include "common/base/small_routines.h"
 #include "common/titleblock/company_sign.h"
 #include "records/appl_dll_vez_mu.h"
 
@@ -42,7 +43,7 @@ INT_PTR TakeCompanyMark(HWND dialog) {
     GetDlgItemTextA(dialog, line.edit, text, kLineLimit + 1);
     if (strcmp(text, line.held) == 0) continue;
     memset(line.held, 0, 22);
-    strncpy(line.held, text, kLineLimit);
+    CopyTextToField(line.held, text, kLineLimit);
     changed = true;
   }
   if (!changed) return 1;

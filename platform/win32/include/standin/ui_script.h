@@ -122,7 +122,7 @@ struct Event {
   INT_PTR answer = 0;
   bool scripted = false;  // false: the default answer was taken
   bool modeless = false;  // a modeless dialog: logged when created, answered only by a step named for it
-  std::string shown;      // a dialog that took its default answer: the texts it showed, " / " between
+  std::string shown = "";  // a dialog that took its default answer: the texts it showed, " / " between
 };
 ZARVO_EXPORT void Record(const Event& event);
 // A modal dialog is logged when it is shown (so nested dialogs keep their order) and its

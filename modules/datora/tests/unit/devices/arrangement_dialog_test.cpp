@@ -287,7 +287,7 @@ class ArrangementEditorTest : public ArrangementDialogTest {
   int RunEditor(int button, int answer, std::function<void(HWND)> step, int box = 0) {
     EditorStep() = std::move(step);
     AnswerNextDialog("ElrendezesMegadasBox", answer,
-                     {RunCode([button](HWND) { SetTimer(nullptr, 0, 1, RunEditorStep); }), ClickOn(button)});
+                     {RunCode([](HWND) { SetTimer(nullptr, 0, 1, RunEditorStep); }), ClickOn(button)});
     if (box) AnswerNextBox(box);
     return datora::ArrangementPictureCommand(mainWindow);
   }

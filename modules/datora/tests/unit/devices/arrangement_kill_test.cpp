@@ -77,7 +77,7 @@ class ArrangementKillTest : public DevicesFixture {
     int16_t nominal = 0;
     length = 0;
     DataBaseSegmensRead(kReadUnit, 4, 2, 6, &nominal, sizeof nominal, &length);
-    if (length) EXPECT_TRUE(nominal > 5000 && nominal <= 7048) << nominal;
+    if (length) { EXPECT_TRUE(nominal > 5000 && nominal <= 7048) << nominal; }
     DataBaseUnitClose(kReadUnit);
   }
 };

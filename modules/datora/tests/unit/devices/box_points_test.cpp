@@ -58,7 +58,7 @@ class BoxPointsTest : public DevicesFixture {
     BoxConnectPointList& box = common::BoxConnectPoints();
     memset(&box, 0, sizeof box);
     for (int i = 0; i < count; ++i) {
-      snprintf(box.items[i].name, sizeof box.items[i].name, "P%i", i + 1);
+      snprintf(box.items[i].name, sizeof box.items[i].name, "P%hu", static_cast<unsigned short>(i + 1));
       snprintf(box.items[i].text, sizeof box.items[i].text, "Expl %i", i + 1);
     }
     box.count = static_cast<int16_t>(count);

@@ -21,7 +21,7 @@ bool StoreRound(int round) {
   memset(&rows, 0, sizeof rows);
   rows.count = datora::kTemplateRows;
   for (int i = 0; i < rows.count; ++i) {
-    snprintf(rows.rows[i].name, sizeof rows.rows[i].name, "X%i", i + 1);
+    snprintf(rows.rows[i].name, sizeof rows.rows[i].name, "X%hu", static_cast<unsigned short>(i + 1));
     snprintf(rows.rows[i].text, sizeof rows.rows[i].text, "round %i; point %i", round, i + 1);
   }
   return datora::WriteBoxTemplateFile(kPath, rows, "kill");

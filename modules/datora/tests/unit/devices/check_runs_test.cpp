@@ -219,7 +219,7 @@ class GraphicsRefreshTest : public CheckRunsTest {
       }
       const int type = static_cast<int>(i) + 1;
       ASSERT_GE(WriteDeviceSymbolConnectPoints(kDeviceUnit, type, 0), 0);
-      if (types[i].strip) ASSERT_GE(SetDeviceTerminalProperty(kDeviceUnit, type, 1), 0);
+      if (types[i].strip) { ASSERT_GE(SetDeviceTerminalProperty(kDeviceUnit, type, 1), 0); }
     }
     DataBaseUnitClose(kDeviceUnit);
   }

@@ -56,7 +56,7 @@ class DeviceStructureTest : public DevicesFixture {
     BoxConnectPointList& box = common::BoxConnectPoints();
     memset(&box, 0, sizeof box);
     for (const std::string& name : names) strcpy(box.items[box.count++].name, name.c_str());
-    if (store) ASSERT_GE(WriteDeviceBoxConnectPoints(kDeviceUnit, kType, 0), 0);
+    if (store) { ASSERT_GE(WriteDeviceBoxConnectPoints(kDeviceUnit, kType, 0), 0); }
   }
   static void MarkDouble() {
     uint8_t record[DEVICE_TYPE_OPTIONS_BYTES] = {0};

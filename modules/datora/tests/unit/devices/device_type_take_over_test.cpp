@@ -389,8 +389,8 @@ TEST(TakenOverNominalList, OldEntriesStayFirstAndNewOnesFollowWhileThereIsRoom) 
     int count = -1;
     EXPECT_EQ(datora::MergeTakenOverNominals(kept, c.kept, added, c.added, &out, &count), c.left) << c.kept;
     EXPECT_EQ(count, c.count);
-    if (c.kept > 0) EXPECT_EQ(out.entries[0].element, 1000);
-    if (c.count > c.kept) EXPECT_EQ(out.entries[c.kept].element, 1);
+    if (c.kept > 0) { EXPECT_EQ(out.entries[0].element, 1000); }
+    if (c.count > c.kept) { EXPECT_EQ(out.entries[c.kept].element, 1); }
   }
 }
 

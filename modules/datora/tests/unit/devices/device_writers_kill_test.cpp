@@ -210,7 +210,7 @@ TEST_F(DeviceWritersKillTest, AKilledBoxPointWriteLeavesOneRoundsWholeRecord) {
 bool WriteDesignationRound(int round) {
   ElementIntList list = {};
   list.count = static_cast<int16_t>(1 + round % 10);
-  for (int k = 0; k < list.count; ++k) snprintf(list.entries[k], sizeof list.entries[k], "%c%02i", 'A' + k, round % 100);
+  for (int k = 0; k < list.count; ++k) snprintf(list.entries[k], sizeof list.entries[k], "%c%02u", 'A' + k, static_cast<unsigned>(round) % 100u);
   return datora::StoreBoxDesignationList(kDeviceWritersKillSymbolUnit, list) >= 0;
 }
 

@@ -94,7 +94,28 @@ TEST_F(ExtendedDataTest, StoredTextsAreReadRowByRow) {
   EXPECT_STREQ(values[0], "") << "cleared for an element below 1";
 }
 
-TEST_F(ExtendedDataTest, TheClassIsStoredTaggedAndShownInTheModulesForm) {
+// The 29 classes in their stored order: a stored code's position is what the combo selects and
+// what a record written by another program reads back as.
+TEST(EquipmentClasses, TheCodesAndTheirLinesInTheirOrder) {
+  const char* const lines[datora::kIecTypeCodes] = {
+      "CBR  -Circuit Breaker", "DIS  -Disconnector or earthing switch", "VTR  -Voltage Transformer",
+      "CTR  -Current Transformer", "PTW  -Power Transformer Winding", "PTR  -Power Transformer Implicits",
+      "LTC  -Load Tap Changer Part of winding", "GEN  -Generator", "CAP  -Capacitor bank", "REA  -Reactor",
+      "CON  -Converter", "MOT  -Motor", "FAN  -Fan", "EFN  -Earth Fault Neutralizer", "PSH  -Power Shunt",
+      "AXN  -Auxiliary Network", "BAT  -Battery", "BSH  -Bushing ", "CAB  -Power cable",
+      "GIL  -Gas Insulated Line", "LIN  -Power overhead line", "RES  -Neutral resistor",
+      "RRC  -Rotating reactive component", "SAR  -Surge arrestor", "SCR  -Semiconductor controlled rectifier",
+      "SMC  -Synchronous Machine", "TCF  -Thyristor controlled frequency converter",
+      "TCR  -Thyristor controlled reactive component", "IFL  -Infeeding line"};
+  for (int i = 1; i <= datora::kIecTypeCodes; ++i) {
+    EXPECT_EQ(datora::IecTypeEntry(i), lines[i - 1]) << i;
+    EXPECT_EQ(std::string(datora::IecTypeCode(i)), std::string(lines[i - 1], 3)) << i;
+  }
+  EXPECT_EQ(datora::IecTypeEntry(0), "");
+  EXPECT_EQ(datora::IecTypeEntry(30), "");
+}
+
+TEST_F(ExtendedDataTest, TheClassIsStoredTaggedAndShownInTheCombo) {
   HWND dialog = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 300, 200, mainWindow, nullptr, nullptr, nullptr);
   constexpr int kCombo = 32110;
   CreateWindowExA(0, "COMBOBOX", "", WS_CHILD | CBS_DROPDOWNLIST, 0, 0, 200, 100, dialog,
@@ -109,19 +130,22 @@ TEST_F(ExtendedDataTest, TheClassIsStoredTaggedAndShownInTheModulesForm) {
   ASSERT_GE(datora::WriteNameIecType(kStoreUnit, 2, 1), 0);
   EXPECT_GE(Segments(datora::kDeviceNames, 2), 6);
   EXPECT_EQ(Segment(datora::kDeviceNames, 2, 6), "<Type>CBR</Type>");
-  EXPECT_EQ(datora::FillNameIecTypeCombo(dialog, kCombo, kStoreUnit, 2, 1, datora::kIecEntrySingleLine), 1);
+  EXPECT_EQ(datora::FillNameIecTypeCombo(dialog, kCombo, kStoreUnit, 2, 1), 1);
   EXPECT_EQ(entry(1), "CBR  -Circuit Breaker");
   EXPECT_EQ(selected(), 1);
-  EXPECT_EQ(datora::FillNameIecTypeCombo(dialog, kCombo, kStoreUnit, 2, 0), 1);
-  EXPECT_EQ(entry(1), "CBR - Circuit breaker") << "the editors' form stays";
   EXPECT_EQ(SendDlgItemMessageA(dialog, kCombo, CB_GETCOUNT, 0, 0), 1 + datora::kIecTypeCodes);
+  // A record that names the load tap changer selects its line, the seventh.
+  Store(datora::kDeviceNames, 2, 6, "<Type>LTC</Type>");
+  EXPECT_EQ(datora::FillNameIecTypeCombo(dialog, kCombo, kStoreUnit, 2, 0), 7);
+  EXPECT_EQ(entry(selected()), "LTC  -Load Tap Changer Part of winding");
+  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, kCombo)));
 
   for (int index : {0, 30}) {
     SCOPED_TRACE(index);
     ASSERT_GE(datora::WriteNameIecType(kStoreUnit, 2, index), 0);
     EXPECT_EQ(Segment(datora::kDeviceNames, 2, 6), "");
     EXPECT_EQ(datora::ReadNameIecType(kStoreUnit, 2), 0);
-    EXPECT_EQ(datora::FillNameIecTypeCombo(dialog, kCombo, kStoreUnit, 2, 1, datora::kIecEntrySingleLine), 0);
+    EXPECT_EQ(datora::FillNameIecTypeCombo(dialog, kCombo, kStoreUnit, 2, 1), 0);
     EXPECT_EQ(selected(), 0) << "the no-class entry";
   }
   Store(datora::kDeviceNames, 2, 6, "<Type>cbr</Type>");

@@ -25,8 +25,9 @@ NominalEntry NominalViewEntry(int element, const char* text) {
 
 std::vector<NominalViewRow> Rows(const char (*names)[kDeviceLabelBytes], const std::vector<NominalEntry>& entries,
                                  int typeReference, const std::map<int, int>& references) {
+  const char* const valueNames[3] = {names[0], names[1], names[2]};
   return datora::BuildNominalViewRows(
-      names, entries.data(), static_cast<int>(entries.size()), 2, typeReference, "TypeSym",
+      valueNames, entries.data(), static_cast<int>(entries.size()), 2, typeReference, "TypeSym",
       [&](int element) {
         auto it = references.find(element);
         return it == references.end() ? -1 : it->second;

@@ -15,7 +15,7 @@
 #include <testsupport/benchmark.h>
 #include <testsupport/scratch.h>
 
-#include "editors/store_data.h"
+#include "shell/store_data.h"
 
 // The file's own names, apart from those of the other benchmarks it is compiled with.
 namespace store_compress_bench {

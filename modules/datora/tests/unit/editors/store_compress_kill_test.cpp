@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "editors/store_data.h"
+#include "shell/store_data.h"
 #include "editors_fixture.h"
 #include "testsupport/kill_rounds.h"
 

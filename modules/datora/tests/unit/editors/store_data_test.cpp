@@ -9,7 +9,7 @@
 #include <standin/fault.h>
 
 #include "common/project/store_compression.h"
-#include "editors/store_data.h"
+#include "shell/store_data.h"
 #include "editors_fixture.h"
 
 namespace datoratest {

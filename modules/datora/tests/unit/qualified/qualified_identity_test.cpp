@@ -137,7 +137,7 @@ TEST_F(QualifiedIdentityTest, MakerNamesNeedOneToTwentyThreeAllowedCharacters) {
     EXPECT_EQ(datora::CheckMakerName(mainWindow, c.name.c_str()), c.good) << "'" << c.name << "'";
     const std::vector<std::string> texts = BoxTexts();
     ASSERT_EQ(texts.size(), c.good ? 0u : 1u) << c.name;
-    if (!c.good) EXPECT_EQ(texts[0].rfind("A '" + c.name + "' f\xe1jln\xe9v nem megengedett", 0), 0u) << texts[0];
+    if (!c.good) { EXPECT_EQ(texts[0].rfind("A '" + c.name + "' f\xe1jln\xe9v nem megengedett", 0), 0u) << texts[0]; }
   }
 }
 
@@ -199,6 +199,38 @@ TEST_F(QualifiedIdentityTest, AViewerSeesTheIdentityReadOnly) {
   EXPECT_EQ(datora::QualifiedDataBaseIdentityDlg(mainWindow), 0) << "an identity that does not read shows nothing";
 }
 
+// 1237 shows the store data of the identity's database under its qualified name: the standard
+// databases (circuit, box device and single-line symbols) under "Zarvo-Standard", the optical data
+// as "Zarvo-Standard-Optical", a maker's database under the maker's name.
+TEST_F(QualifiedIdentityTest, TheStoreDataButtonShowsTheDatabaseUnderItsQualifiedName) {
+  struct Case { int kind; const char* maker; const char* name; };
+  const Case cases[] = {{1, "", "Zarvo-Standard-Radadevo"}, {3, "", "Zarvo-Standard-Egyvonal"},
+                        {10, "", "Zarvo-Standard-Radadevo"}, {12, "", "Zarvo-Standard-Optical"},
+                        {7, "Acme", "Acme-Kabelek"},        {4, "Acme", "Acme-Elrendez"}};
+  for (const Case& c : cases) EXPECT_EQ(datora::IdentityStoreName(c.kind, c.maker), c.name) << c.kind;
+
+  OpenCableStore();
+  datora::SetScope(datascope::kScopeQualified, false);
+  strcpy(datora::State().scopeFolder, "C:\\ZarvoWin32\\Gyarto\\");
+  ond->edit_permission = 1;
+  hubrix_double::SetResult("LoadQualifiedDataBase_ManufacturerData", 0);
+  std::string path, title;
+  standin::ui::AnswerNextDialog("QualifiedDataBaseBox", IDOK, {RunCode([&](HWND dialog) {
+    strcpy(datora::Identity().makerName, "ACME");  // the maker of the identity the dialog shows
+    standin::ui::AnswerNextDialog("SzimbolDataBox", 2, {RunCode([&](HWND d) {
+      char shown[MAX_PATH] = {0};
+      GetDlgItemTextA(d, 20208, shown, sizeof shown);
+      path = shown;
+      GetDlgItemTextA(d, 20207, shown, sizeof shown);
+      title = shown;
+    })});
+    SendMessageA(dialog, WM_COMMAND, 1237, 0);
+  })});
+  datora::QualifiedDataBaseIdentityDlg(mainWindow);
+  EXPECT_EQ(path, "C:\\ZarvoWin32\\Gyarto\\ACME-Kabelek.Msf");
+  EXPECT_NE(title.find(" - ACME - "), std::string::npos) << title;
+}
+
 TEST_F(QualifiedIdentityTest, LogosAreCheckedBeforeTheyAreStoredWhole) {
   OpenCableStore();
   root->WriteFile("Logo/wide.bmp", Bitmap(120, 18));
@@ -232,8 +264,8 @@ TEST_F(QualifiedIdentityTest, LogosAreCheckedBeforeTheyAreStoredWhole) {
     EXPECT_EQ(datora::LoadIdentityLogo(mainWindow, kQualifiedIdentityUnit, c.file, true), c.result) << c.file;
     const std::vector<hubrix_double::Call> boxes = hubrix_double::CallsOf("StrovanBoxQuestion");
     ASSERT_EQ(boxes.size(), (c.answer || c.message) ? 1u : 0u) << c.file;
-    if (c.answer) EXPECT_NE(boxes[0].texts[0].find("nem 104x18 k\xe9ppont"), std::string::npos);
-    if (c.message) EXPECT_EQ(boxes[0].numbers[2], c.message) << c.file;
+    if (c.answer) { EXPECT_NE(boxes[0].texts[0].find("nem 104x18 k\xe9ppont"), std::string::npos); }
+    if (c.message) { EXPECT_EQ(boxes[0].numbers[2], c.message) << c.file; }
     if (c.result == 0) {
       const std::string stored = Segment(datora::kLogoSegment);
       std::string relative = c.file + 3;

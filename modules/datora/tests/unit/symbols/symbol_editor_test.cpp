@@ -31,6 +31,7 @@ namespace datoratest {
 namespace {
 
 using standin::ui::TypeText;
+using standin::ui::RunCode;
 
 class SymbolEditorTest : public SymbolEditorFixture {
  public:
@@ -202,6 +203,33 @@ TEST_F(SymbolEditorTest, CabinetSymbolsGetTheirCodeAndCostAndTheDeleteMovesTheCu
   DataBaseJellemzoRead(30, 0, 1, &count, 1);
   EXPECT_EQ(count, 0);
   DataBaseUnitClose(30);
+}
+
+// 20112 shows the data of the store the editor works on ("SzimbolDataBox": its file and kind); the
+// frames are kept in the circuit symbol store, whatever their editor's state file is called.
+TEST_F(SymbolEditorTest, TheStoreDataButtonShowsTheOpenStoresData) {
+  const short levels[] = {2, 2048, 1024, 0};
+  ASSERT_GE(CreateMasterDataFile(3, "C:\\ZarvoWin32\\Data\\", "Radadevo", levels, common::kCircuitSymbolSignature), 0);
+  DataBaseUnitClose(3);
+  CabinetStoreWithSixElements();
+  struct Case { int kind; const char* path; };
+  for (const Case& c : {Case{5, "C:\\ZarvoWin32\\Data\\Szekreny.Msf"}, Case{1, "C:\\ZarvoWin32\\Data\\Radadevo.Msf"}}) {
+    SCOPED_TRACE(c.kind);
+    std::string path, title;
+    RunEditor(c.kind, {[&] {
+                         standin::ui::AnswerNextDialog("SzimbolDataBox", 2, {RunCode([&](HWND d) {
+                                                         char text[MAX_PATH] = {0};
+                                                         GetDlgItemTextA(d, 20208, text, sizeof text);
+                                                         path = text;
+                                                         GetDlgItemTextA(d, 20207, text, sizeof text);
+                                                         title = text;
+                                                       })});
+                         Command(20112);
+                         Command(21002);
+                       }});
+    EXPECT_EQ(path, c.path);
+    if (c.kind == 5) EXPECT_EQ(title, "Szekr\xe9ny szimb\xf3lumok");
+  }
 }
 
 TEST_F(SymbolEditorTest, ANewCabinetSymbolSevenIsCodedAndCosted) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <drawcore/testing.h>
+#include <standin/call_log.h>
 
 #include "common/masterdata/masterdata_files.h"
 #include "datora_fixture.h"
@@ -77,6 +78,22 @@ TEST_F(SymbolSelectTest, CancelChoosesNothingAndOkTheCurrentSymbol) {
   choice.number = 7;
   standin::ui::AnswerNextDialog("SzimbolSelectBox", IDOK);
   EXPECT_EQ(SelectSymbolDlg(mainWindow, 0), 7);
+}
+
+// The help button and F1 open topic 117 of the database help; the dialog stays open.
+TEST_F(SymbolSelectTest, F1AndTheHelpButtonOpenTheSelectionsTopicOfTheDatabaseHelp) {
+  standin::ClearCallLog();
+  standin::ui::AnswerNextDialog("SzimbolSelectBox", IDCANCEL,
+                                {ClickOn(2082), RunCode([](HWND d) { SendMessageA(d, WM_HELP, 0, 0); })});
+  EXPECT_EQ(SelectSymbolDlg(mainWindow, 0), -1);
+  std::vector<std::string> help;
+  for (const std::string& call : standin::CallLog())
+    if (call.rfind("HtmlHelp ", 0) == 0) help.push_back(call);
+  ASSERT_EQ(help.size(), 2u);
+  for (const std::string& call : help) {
+    EXPECT_NE(call.find("Database"), std::string::npos) << call;
+    EXPECT_EQ(call.substr(call.size() - 19), "HH_HELP_CONTEXT 117") << call;
+  }
 }
 
 TEST_F(SymbolSelectTest, ALockedGroupShowsOnlyItsMembersRefusesChangesAndIsUndoneAfterOk) {

@@ -15,6 +15,7 @@
 #include "common/masterdata/element_records.h"
 #include "common/masterdata/name_lists.h"
 #include "common/report/error_report.h"
+#include "common/titleblock/company_sign.h"
 #include "costlists/cost_lists.h"
 #include "master_data_stores.h"
 #include "records/appl_dll_vez_mu.h"
@@ -111,6 +112,24 @@ TEST_F(CostLists, AnElementWithoutCommentPriceAndTimePrintsThreeLines) {
   EXPECT_EQ(lines[8], "    " + Padded("K\xe9sz\xfclt:........ 2026. m\xe1rcius... 15.", 60)) << "the local date";
   EXPECT_EQ(lines[9], "    " + Padded(std::string(33, ' ') + "-1.-", 60));
   EXPECT_EQ(lines[10], "    " + Padded("Brinvexo STROVAN V10.1", 60));
+}
+
+// The cost list's foot carries the company sign of the data folder, each text centred on column 64
+// (the four-blank margin and 60).
+TEST_F(CostLists, TheFootCarriesTheCompanySignOfTheDataFolder) {
+  common::ResetCompanySign();
+  std::string sign(63, '\0');
+  const char* const texts[3] = {"Tervezo Iroda", "1111 Budapest", "Fo utca 21."};
+  for (int i = 0; i < 3; ++i) sign.replace(static_cast<size_t>(21 * i), strlen(texts[i]), texts[i]);
+  root->WriteFile("ZarvoWin32/Data/Cegjel.dat", sign);
+  MaterialStore(1, [](CostDataRecord&, int) {});
+  ASSERT_EQ(ListoraWriteCostList(unit, "Anyagok"), 0);
+  const std::vector<std::string> lines = Lines();
+  ASSERT_EQ(lines.size(), 4u + 3 + 4);
+  EXPECT_EQ(lines[8], "    " + Padded("K\xe9sz\xfclt:........ 2026. m\xe1rcius... 15.", 60 - 6) + texts[0]);
+  EXPECT_EQ(lines[9], "    " + Padded(std::string(33, ' ') + "-1.-", 60 - 6) + texts[1]);
+  EXPECT_EQ(lines[10], "    " + Padded("Brinvexo STROVAN V10.1", 60 - 5) + texts[2]);
+  common::ResetCompanySign();
 }
 
 TEST_F(CostLists, TheCommentIsBrokenIntoItsLines) {

@@ -7,6 +7,9 @@
 #include <stdint.h>
 #include <string.h>
 
+#include <cmath>
+#include <iterator>
+
 #include <string>
 #include <vector>
 
@@ -252,6 +255,54 @@ TEST_F(DbaseElementLists, TheSourceLettersFollowTheStoredValues) {
     EXPECT_EQ(Field(b, listora::MaterialDbfFields(), i, "FRISSITES"), kCases[i].letter) << int(kCases[i].source);
     EXPECT_EQ(Field(b, listora::MaterialDbfFields(), i, "SZERELES"), "      0.00");
   }
+}
+
+// The price is truncated toward zero in the double: a price beyond the int range keeps its
+// digits while the ten characters hold them; one they cannot hold, and one that is no number, is
+// written "***" and named in the run's report. The mounting time and an item's quantity alike.
+TEST_F(DbaseElementLists, ThePriceIsTruncatedInTheDoubleAndRefusedWhereTheFieldCannotHoldIt) {
+  const double nan = std::nan(""), inf = HUGE_VAL;
+  struct Case { double price, hours, quantity; const char *anyagar, *szereles, *darab; };
+  const Case kCases[] = {
+      {12.75, 0.5, 2, "12        ", "      0.50", "   2.00 "},
+      {-12.75, 0, 2, "-12       ", "      0.00", "   2.00 "},
+      {-0.5, 0, 2, "0         ", "      0.00", "   2.00 "},
+      {2147483648.0, 0, 2, "2147483648", "      0.00", "   2.00 "},
+      {3000000000.9, 0, 2, "3000000000", "      0.00", "   2.00 "},
+      {9999999999.5, 0, 2, "9999999999", "      0.00", "   2.00 "},
+      {10000000000.0, 0, 2, "***       ", "      0.00", "   2.00 "},
+      {-1000000000.0, 0, 2, "***       ", "      0.00", "   2.00 "},
+      {nan, nan, nan, "***       ", "***       ", "        "},  // a NaN quantity ends the items
+      {inf, 1e12, 1e9, "***       ", "***       ", "***     "},
+  };
+  NewStore("Keszulek");
+  for (size_t i = 0; i < std::size(kCases); ++i)
+    Cost(2 + static_cast<int>(i) / 5, static_cast<int>(i) % 5 + 1, kCases[i].price, kCases[i].hours, 0, "",
+         {kCases[i].quantity});
+  OpenListReport();
+  ASSERT_TRUE(listora::OpenDbfTable("KeszulekElem.Dbf", listora::DeviceDbfFields(), nullptr, "open"));
+  for (size_t i = 0; i < std::size(kCases); ++i) {
+    listora::CurrentDbfTable()->BeginRecord();
+    listora::FillDbfCostFields(true, unit, 2 + static_cast<int>(i) / 5, static_cast<int>(i) % 5 + 1, 3);
+    ASSERT_TRUE(listora::CurrentDbfTable()->WriteRecord());
+  }
+  ASSERT_TRUE(listora::CloseDbfTable());
+  CloseErrorReport();
+  const std::string b = FileBytes(kDeviceTable);
+  const std::vector<dbase::FieldLayout>& f = listora::DeviceDbfFields();
+  int refused = 0;
+  for (size_t i = 0; i < std::size(kCases); ++i) {
+    const Case& c = kCases[i];
+    const int r = static_cast<int>(i);
+    EXPECT_EQ(Field(b, f, r, "ANYAGAR"), c.anyagar) << c.price;
+    EXPECT_EQ(Field(b, f, r, "SZERELES"), c.szereles) << c.hours;
+    EXPECT_EQ(Field(b, f, r, "DARAB_1"), c.darab) << c.quantity;
+    for (const char* field : {c.anyagar, c.szereles, c.darab}) refused += strncmp(field, "***", 3) == 0;
+  }
+  const std::string report = FileBytes(kListReport);
+  int named = 0;
+  for (size_t at = report.find(":[ 224]: "); at != std::string::npos; at = report.find(":[ 224]: ", at + 1)) ++named;
+  EXPECT_EQ(named, refused) << report;
 }
 
 TEST_F(DbaseElementLists, TheCabinetTableHasOneRecordPerSymbolOfItsStore) {

@@ -154,7 +154,7 @@ TEST_F(DeviceSheets, ASheetShowsTheDeviceItsNominalTableAndItsSections) {
   MakeDeviceSheetList();
   ASSERT_GE(common::Pages().pageCount, 1);
   const ListPageRecords r = AllPageRecords();
-  for (const char* text : {"R1", "A#B", "Rele", "K", "Aram", "Feszultseg", "9 A", "230 V", "RL-09", "RL-12", "RL-18",
+  for (const char* text : {"R1", "A#B", "Rele", "K", "\xc1ram", "Fesz\xfclts\xe9g", "9 A", "230 V", "RL-09", "RL-12", "RL-18",
                            "Megszakito", "??", "Kapcsolo", "1", "2"})
     EXPECT_TRUE(r.Has(text)) << text;
   EXPECT_TRUE(r.HasPrefix("K\xe9sz\xfcl\xe9k:"));
@@ -180,6 +180,62 @@ TEST_F(DeviceSheets, ASheetShowsTheDeviceItsNominalTableAndItsSections) {
   EXPECT_EQ(shared, 1) << "two records under one picture";
   EXPECT_EQ(own, 1);
   EXPECT_TRUE(r.Has("9 A\t230 V\t") || r.Has("9 A\t230 V")) << "the first shared row";
+}
+
+// A box point's long text is drawn and measured in the project's box point text style: at its
+// width of 1.25 a text of 49 characters is longer than 32 and takes two lines; a narrower style
+// keeps it on one.
+TEST_F(DeviceSheets, ALongBoxPointTextIsBrokenByItsWidthInTheBoxPointStyle) {
+  const std::string text = "Tapfeszultseg 24 V DC a vezerlo aramkorok szamara";
+  ASSERT_TRUE(MakeListDeviceStore(GetFirstFreeUnit(), "C:\\ZarvoWin32\\Data\\", text.c_str()));
+  listora::State().keszulekCells.longConnectionTexts = 1;
+  struct Case { double width; size_t lines; };
+  for (const Case c : {Case{1.25, 2}, Case{0.5, 1}}) {
+    SCOPED_TRACE(c.width);
+    settings.box_point_text_style.TextWidht = c.width;
+    settings.box_point_text_style.TextHeigth = 3;
+    MakeDeviceSheetList();
+    const ListPageRecords r = AllPageRecords();
+    std::vector<std::string> parts;
+    for (const std::string& t : r.texts)
+      if (!t.empty() && text.find(t) != std::string::npos && t.size() > 8) parts.push_back(t);
+    ASSERT_EQ(parts.size(), c.lines);
+    std::string joined;
+    for (const std::string& p : parts) joined += (joined.empty() ? "" : " ") + p;
+    EXPECT_EQ(joined, text);
+  }
+}
+
+// The nominal table is 110 wide from its first column, 120 with the identifier's column, so that
+// the article code's column is 26 wide either way; each record's texts stand on the middle of its
+// 5-high row under the 7-high heading row.
+TEST_F(DeviceSheets, TheNominalTableHasItsColumnsWidthsAndItsRowsTextsOnTheirMiddles) {
+  for (const int identifier : {1, 0}) {
+    SCOPED_TRACE(identifier);
+    listora::State().keszulekCells.identifierShown = identifier;
+    MakeDeviceSheetList();
+    const ListPageRecords r = PageRecords(1);
+    // The table's frame: the closed rectangle whose top-left corner is left of "9 A" and above it.
+    size_t value = r.texts.size();
+    for (size_t i = 0; i < r.texts.size() && value == r.texts.size(); ++i)
+      if (r.texts[i] == "9 A") value = i;
+    ASSERT_LT(value, r.texts.size());
+    const DrawPoint at = r.textPoints[value];
+    double left = 0, right = 0, top = 0;
+    bool found = false;
+    for (const std::vector<DrawPoint>& p : r.polylines) {
+      if (p.size() != 5) continue;
+      double x0 = p[0].x, x1 = p[0].x, y1 = p[0].y;
+      for (const DrawPoint& q : p) x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), y1 = std::max(y1, q.y);
+      if (x0 < at.x && at.x - x0 < 2 && y1 > at.y && y1 - at.y < 12) {
+        left = x0, right = x1, top = y1;
+        found = true;
+      }
+    }
+    ASSERT_TRUE(found);
+    EXPECT_DOUBLE_EQ(right - left, identifier ? 120 : 110);
+    EXPECT_DOUBLE_EQ(top - at.y, 7 + 2.5) << "the first record's texts on its row's middle";
+  }
 }
 
 TEST_F(DeviceSheets, OneSheetPerPageStartsEveryTypeOnAPageOfItsOwn) {
@@ -209,7 +265,7 @@ TEST_F(DeviceSheets, TheContentsListEveryTypeWithItsPageOnPagesOfTheirOwn) {
   const std::string file = FileBytes("C:\\ZarvoWin32\\Tmp\\Context.Tmp");
   const int last = PageOf("A#B");
   ASSERT_GT(last, 1);
-  const std::string lines = "Type:# Fogyasztok# Vezerles# Rele# K# Aram# Feszultseg# ?# R1# 1.\r\n"
+  const std::string lines = "Type:# Fogyasztok# Vezerles# Rele# K# \xc1ram# Fesz\xfclts\xe9g# ?# R1# 1.\r\n"
                             "Type:# # # # # # # # A\x7f" "B# " + std::to_string(last) + ".\r\n";
   EXPECT_EQ(file, lines) << "the second type of the device names only itself";
   const int pages = common::Pages().pageCount;

@@ -236,34 +236,43 @@ TEST_F(MakerSections, TheCostListTakesEachArticleAsAnItem) {
   EXPECT_EQ(list.find("Hidak"), std::string::npos) << "no text lines in the cost list";
 }
 
-TEST_F(MakerSections, AMakersTerminalListCarriesItsThreeSectionsUnderTheirTitles) {
-  MakeAccessoryStore(1, 1);
-  // The terminals: group 1 "Sorkapcsok" under element 1 of level 0, its type 1 "UK 5 N" with
-  // clamping layout 2, and the type's terminal 1 "UK 5 N BU".
-  std::string groups = NameEntries({{1, "Sorkapcsok"}});
-  ASSERT_GE(DataNameListKI(kMakerAccessoryUnit, 0, 23, groups.data(), 1, 1), 0);
-  std::string types = NameEntries({{1, "UK 5 N"}});
-  ASSERT_GE(DataNameListKI(kMakerAccessoryUnit, 1, 23, types.data(), 1, 1), 0);
-  std::string terminals = std::string("Terminal_KOD_V9.10", 19) + NameEntries({{1, "UK 5 N BU"}});
-  ASSERT_GE(DataNameListKI_Version(kMakerAccessoryUnit, 2, 23, &terminals[0], 1, 1, "Terminal_KOD_V9.10", 19), 0);
-  // The walker names the group and the type by their elements.
-  ASSERT_GE(DataBaseNameWrite(kMakerAccessoryUnit, 1, 1, "Sorkapcsok"), 0);
-  ASSERT_GE(DataBaseNameWrite(kMakerAccessoryUnit, 2, 1, "UK 5 N"), 0);
-  uint8_t type[listora::kMakerTypeRecordBytes] = {0};
-  type[90] = 2;
-  ASSERT_GE(DataBaseSegmensWrite(kMakerAccessoryUnit, 2, 1, 3, type, sizeof type), 0);
-  // One short-circuit bar in the function store of element 3.
-  std::string functions(10 + 544, '\0');
-  const int16_t kind = 1, count = 1;
-  memcpy(&functions[0], &kind, 2);
-  memcpy(&functions[2], &count, 2);
-  memcpy(&functions[4], "V9.10", 6);
-  memcpy(&functions[10], "Sorkapcsok", 10);
-  functions[10 + 21] = 1;
-  memcpy(&functions[10 + 207], "FBS 2-5", 7);
-  functions[10 + 228] = 1;
-  ASSERT_GE(DataBaseSegmensWrite(kMakerAccessoryUnit, 0, 3, 1, functions.data(), static_cast<int>(functions.size())), 0);
-  strcpy(listmakers::DataListMakers().maker.name, "Brava");
+// A maker "Brava" with one accessory, the terminal group "Sorkapcsok", its type "UK 5 N" and the
+// type's terminal, and one short-circuit bar in the function store of element 3.
+class MakerSectionsWithTerminals : public MakerSections {
+ protected:
+  void MakeMakerTerminals() {
+    MakeAccessoryStore(1, 1);
+    // The terminals: group 1 "Sorkapcsok" under element 1 of level 0, its type 1 "UK 5 N" with
+    // clamping layout 2, and the type's terminal 1 "UK 5 N BU".
+    std::string groups = NameEntries({{1, "Sorkapcsok"}});
+    ASSERT_GE(DataNameListKI(kMakerAccessoryUnit, 0, 23, groups.data(), 1, 1), 0);
+    std::string types = NameEntries({{1, "UK 5 N"}});
+    ASSERT_GE(DataNameListKI(kMakerAccessoryUnit, 1, 23, types.data(), 1, 1), 0);
+    std::string terminals = std::string("Terminal_KOD_V9.10", 19) + NameEntries({{1, "UK 5 N BU"}});
+    ASSERT_GE(DataNameListKI_Version(kMakerAccessoryUnit, 2, 23, &terminals[0], 1, 1, "Terminal_KOD_V9.10", 19), 0);
+    // The walker names the group and the type by their elements.
+    ASSERT_GE(DataBaseNameWrite(kMakerAccessoryUnit, 1, 1, "Sorkapcsok"), 0);
+    ASSERT_GE(DataBaseNameWrite(kMakerAccessoryUnit, 2, 1, "UK 5 N"), 0);
+    uint8_t type[listora::kMakerTypeRecordBytes] = {0};
+    type[90] = 2;
+    ASSERT_GE(DataBaseSegmensWrite(kMakerAccessoryUnit, 2, 1, 3, type, sizeof type), 0);
+    // One short-circuit bar in the function store of element 3.
+    std::string functions(10 + 544, '\0');
+    const int16_t kind = 1, count = 1;
+    memcpy(&functions[0], &kind, 2);
+    memcpy(&functions[2], &count, 2);
+    memcpy(&functions[4], "V9.10", 6);
+    memcpy(&functions[10], "Sorkapcsok", 10);
+    functions[10 + 21] = 1;
+    memcpy(&functions[10 + 207], "FBS 2-5", 7);
+    functions[10 + 228] = 1;
+    ASSERT_GE(DataBaseSegmensWrite(kMakerAccessoryUnit, 0, 3, 1, functions.data(), static_cast<int>(functions.size())), 0);
+    strcpy(listmakers::DataListMakers().maker.name, "Brava");
+  }
+};
+
+TEST_F(MakerSectionsWithTerminals, AMakersTerminalListCarriesItsThreeSectionsUnderTheirTitles) {
+  MakeMakerTerminals();
 
   listora::WalkTerminalMakerSections(kMakerAccessoryUnit, nullptr);
   EXPECT_EQ(listora::AccessoryCatalogue().size(), 1u) << "collected in the counting pass";
@@ -291,6 +300,37 @@ TEST_F(MakerSections, AMakersTerminalListCarriesItsThreeSectionsUnderTheirTitles
   EXPECT_GT(at("UK 5 N BU"), type2);
   EXPECT_GT(at("FBS 2-5"), accessories);
   EXPECT_GT(at("Funkci\xf3 lista: R\xf6vidz\xe1r"), functionsAt);
+}
+
+// The maker's terminal cost list: its sections under their title lines, the accessories on a new
+// page where the list is paged (a page foot and head between them), on the same page where not.
+TEST_F(MakerSectionsWithTerminals, TheMakersCostListHasItsSectionTitlesAndTheAccessoriesOnANewPage) {
+  MakeMakerTerminals();
+  char code[ARTICLE_CODE_BYTES] = "ART-FBS";
+  DataBaseSegmensWrite(kMakerAccessoryUnit, 3, 3, 1, code, sizeof code);
+  for (int length : {60, 256}) {
+    SCOPED_TRACE(length);
+    listora::ClearAccessoryCatalogue();
+    listora::WalkTerminalMakerSections(kMakerAccessoryUnit, nullptr);
+    const char* path = "C:\\ZarvoWin32\\Data\\List\\SorkapocsKoltseg.Txt";
+    ASSERT_TRUE(listora::OpenTextListFile(path));
+    listora::CostList() = listora::CostListRun();
+    listora::CostList().pageLength = length;
+    listora::CostList().title1 = "Sorkapocs";
+    BeginCostList();
+    listora::WalkTerminalMakerSections(kMakerAccessoryUnit, TerminalCostEntry);
+    WriteCostPageFoot();
+    ASSERT_TRUE(listora::CloseTextListFile());
+    const std::string list = FileBytes(path);
+    const size_t terminals = list.find("Gy\xe1rt\xf3: Brava"), accessories = list.find("Gy\xe1rt\xf3 tartoz\xe9kok: Brava"),
+                 functions = list.find("Gy\xe1rt\xf3 funkci\xf3k: Brava"), article = list.find("ART-FBS");
+    ASSERT_NE(terminals, std::string::npos) << list;
+    ASSERT_NE(accessories, std::string::npos) << list;
+    EXPECT_GT(article, accessories) << "the accessory under its title";
+    EXPECT_GT(functions, article);
+    const size_t firstFoot = list.find("-1.-", terminals);
+    EXPECT_EQ(firstFoot < accessories, length < 256) << "the first page's foot between the sections: " << list;
+  }
 }
 
 }  // namespace

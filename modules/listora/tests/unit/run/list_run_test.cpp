@@ -150,6 +150,8 @@ TEST_F(ListRunTest, AListThatIsNotPutInPlaceKeepsItsEarlierFileAndIsNamed) {
   List(0, 1, "CableType_V10.0", 31, {{2, "NYY"}});
   DataBaseUnitClose(unit);
   root->WriteFile("ZarvoWin32/Data/List/KabelElem.Txt", "the earlier list");
+  // The company sign is there already: the list's rename is the run's first.
+  root->WriteFile("ZarvoWin32/Data/Cegjel.dat", std::string(63, '\0'));
   standin::ResetFileFaults();
   standin::FailNthFileCall(standin::FileCall::Move, 1);
   Run(9);

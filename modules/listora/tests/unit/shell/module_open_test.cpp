@@ -142,5 +142,32 @@ TEST_F(ModuleOpen, TheStateIsWrittenOnlyWhenThePageChanged) {
   EXPECT_EQ(common::Module().planState->current_page, 5) << "the next start opens on the kept page";
 }
 
+// The module's resource library carries the framework's strings behind its own: where the two
+// give one id, the module's text is the one loaded (the device dBase list's report title, the
+// list kind names), and the framework's other strings are still there.
+TEST_F(ModuleOpen, TheModulesStringsWinOverTheFrameworksOfTheSameId) {
+  const HMODULE library = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\DataListsHunRc.dll");
+  ASSERT_NE(library, nullptr);
+  struct Case { UINT id; const char* text; };
+  const Case kCases[] = {
+      {195, "K\xe9sz\xfcl\xe9k dBASE lista k\xe9sz\xedt\xe9s"},
+      {301, "Keret lista"},
+      {302, "Szimb\xf3lum lista"},
+      {303, "Egyvonalas lista"},
+      {304, "Elrendez\xe9si lista"},
+      {305, "Szekr\xe9ny lista"},
+      {306, "K\xe9sz\xfcl\xe9k lista"},
+      {307, "K\xe1""bel lista"},
+      {310, "Szekr\xe9ny k\xf6lts\xe9g lista"},
+      {3, "Nincs"},  // the framework's, which the module does not give
+  };
+  for (const Case& c : kCases) {
+    char text[128] = {0};
+    EXPECT_GT(LoadStringA(library, c.id, text, sizeof text), 0) << c.id;
+    EXPECT_STREQ(text, c.text) << c.id;
+  }
+  FreeLibrary(library);
+}
+
 }  // namespace
 }  // namespace listoratest

@@ -2,8 +2,12 @@
 // 2048 with its scratch page, and the page counts kept in the list kind's element of the store.
 #include <listora/testing.h>
 
+#include "common/pages/page_manager.h"
 #include "common/pages/page_titles.h"
 #include "common/titleblock/emblem_pages.h"
+#include "common/titleblock/stamp_data.h"
+#include "common/titleblock/stamp_fields.h"
+#include "common/titleblock/title_block_texts.h"
 #include "listora_fixture.h"
 
 namespace listoratest {
@@ -103,6 +107,31 @@ TEST_F(ListPages, ThePageToolReloadsTheTitleBlockOnlyAcrossPageOne) {
     EXPECT_EQ(plan.current_page, step.to);
     EXPECT_EQ(common::Emblem().loaded, step.reloads);
   }
+}
+
+// Each list page's redraw shows that page's title-block texts: its number of the list's pages and
+// the list kind's own stamp record.
+TEST_F(ListPages, EachPageShowsItsOwnTitleBlockTexts) {
+  WriteScopeChoice(0);
+  Enter();
+  PlanStampData* record = LoadListTitleBlock();
+  ASSERT_NE(record, nullptr);
+  strcpy(record->drawing_number, "R-000004");
+  ASSERT_EQ(SaveListTitleBlock(), 1);
+  common::Pages().pageCount = common::Pages().totalPages = 3;
+  ASSERT_NE(host->page_redraw_callback, nullptr);
+  HDC dc = GetDC(mainWindow);
+  for (int page : {2, 3}) {
+    SCOPED_TRACE(page);
+    EXPECT_EQ(Command(8805, MAKELPARAM(0, page)), 0);
+    common::Pages().totalPages = 3;
+    host->page_redraw_callback(dc);
+    const common::TitleBlockPageTexts& t = common::TitleBlockPageBuffers();
+    EXPECT_STREQ(t.pageNumber, std::to_string(page).c_str());
+    EXPECT_STREQ(t.pageTotal, "3");
+    EXPECT_STREQ(common::TitleBlockFieldText(common::kSfDrawingNumber), "R-000004");
+  }
+  ReleaseDC(mainWindow, dc);
 }
 
 TEST_F(ListPages, ThePrintSelectionIsNoPageMarkTable) {

@@ -95,13 +95,15 @@ TEST_F(DeviceCheck, EachPassReportsEveryOrderedPairOnce) {
     EXPECT_EQ(Check(c.rows, &lines, &report), c.conflicts) << c.what;
     if (!c.heading) {
       EXPECT_TRUE(lines.empty() || (lines.size() == 1 && lines[0].empty())) << c.what << ": nothing appended";
-      EXPECT_EQ(Count(report, ":[ 224]: ") + Count(report, ":[ 205]: "), 0) << c.what;
+      EXPECT_EQ(Count(report, ":[ 204]: ") + Count(report, ":[ 205]: "), 0) << c.what;
       continue;
     }
     ASSERT_GE(lines.size(), 7u) << c.what;
     EXPECT_EQ(lines[0], c.heading) << c.what << ": once, before the first conflict";
     EXPECT_EQ(static_cast<int>(lines.size()), 1 + 3 * c.conflicts) << c.what;
-    EXPECT_EQ(Count(report, ":[ 224]: ") + Count(report, ":[ 205]: "), c.conflicts) << c.what;
+    EXPECT_EQ(Count(report, ":[ 204]: ") + Count(report, ":[ 205]: "), c.conflicts) << c.what;
+    if (Count(report, ":[ 204]: "))
+      EXPECT_EQ(Count(report, ":[ 204]: Elem t\xf6" "bb helyre kapcsolva!"), Count(report, ":[ 204]: ")) << c.what;
     // Every conflict line goes into the report too.
     for (size_t i = 1; i < lines.size(); ++i) EXPECT_NE(report.find(lines[i]), std::string::npos) << c.what << lines[i];
   }

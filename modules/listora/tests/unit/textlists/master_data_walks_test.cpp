@@ -11,6 +11,7 @@
 #include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/masterdata_writers.h"
 #include "common/masterdata/name_lists.h"
+#include "common/titleblock/company_sign.h"
 #include "libs/masterdialogs/terminal_records.h"
 #include "master_data_stores.h"
 
@@ -99,6 +100,37 @@ TEST_F(MasterDataWalks, MaterialsByGroupMaterialAndName) {
   EXPECT_EQ(At(lines[0], 227, 8), "-[    5]");
   EXPECT_EQ(At(lines[1], 1, 11), "Empty group");
   EXPECT_EQ(At(lines[1], 42, 97), "") << "and nothing after its name";
+}
+
+// The page foot carries the company sign "Cegjel.dat" of the scope's data folder: each of its three
+// texts ends its foot line at column line width - 10 + half its length (the material list: 220). A
+// folder without the file gets one with the (empty) texts held.
+TEST_F(MasterDataWalks, TheFootCarriesTheCompanySignOfTheDataFolder) {
+  common::ResetCompanySign();
+  std::string sign(63, '\0');
+  const char* const texts[3] = {"Tervezo Iroda Kft.", "1111 Budapest", "Fo utca 21."};
+  for (int i = 0; i < 3; ++i) sign.replace(static_cast<size_t>(21 * i), strlen(texts[i]), texts[i]);
+  root->WriteFile("ZarvoWin32/Data/Cegjel.dat", sign);
+  NewStore("Anyagok");
+  List(0, 1, "Material_V10.0", 47, {{1, "Cable ducts"}});
+  ASSERT_EQ(Written("Anyagok", "EgyebElem.Txt").size(), 1u);
+  std::vector<std::string> lines = CrLfLines(FileBytes("C:\\ZarvoWin32\\Data\\List\\EgyebElem.Txt"));
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+  ASSERT_GE(lines.size(), 3u);
+  for (int i = 0; i < 3; ++i) {
+    const std::string& line = lines[lines.size() - 3 + static_cast<size_t>(i)];
+    const size_t column = 220 - 10 - strlen(texts[i]) / 2;
+    EXPECT_EQ(At(line, column, 40), texts[i]) << "foot line " << i + 1 << ": " << line;
+  }
+
+  common::ResetCompanySign();
+  DeleteFileA("C:\\ZarvoWin32\\Data\\Cegjel.dat");
+  ASSERT_EQ(Written("Anyagok", "EgyebElem.Txt").size(), 1u);
+  EXPECT_EQ(FileBytes("C:\\ZarvoWin32\\Data\\Cegjel.dat"), std::string(63, '\0')) << "made with the empty texts";
+  lines = CrLfLines(FileBytes("C:\\ZarvoWin32\\Data\\List\\EgyebElem.Txt"));
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+  ASSERT_GE(lines.size(), 1u);
+  EXPECT_EQ(lines.back().find_last_not_of(' '), strlen("Brinvexo STROVAN V10.1") - 1) << "no company line";
 }
 
 TEST_F(MasterDataWalks, AnEmptyDatabaseGivesAnEmptyListAndAnUnknownOneNone) {

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include <commctrl.h>
 #include <drawcore.h>
 #include <hubrix_double.h>
 #include <tabulon.h>
@@ -135,6 +136,58 @@ TEST_F(ArrangementViewTest, TheHostsViewComesBackAndAStoreThatDoesNotOpenShowsNo
   DataBaseSetErrorMapping(nullptr);
   for (const standin::ui::Event& e : standin::ui::Events()) EXPECT_NE(e.name, "ElrendezesWiewBox");
   EXPECT_EQ(host->drawing_size->drawingScale, 0.5) << "given back on that path too";
+}
+
+// 32109 opens the nominal data view of the picker's type: its nominal data as rows (the current one
+// selected), the values under the headers in use, and the picture each would show.
+TEST_F(ArrangementViewTest, TheNominalDataButtonListsTheTypesNominalData) {
+  datora::NominalEntry nominals[2] = {};
+  nominals[0].element = 1;
+  strcpy(nominals[0].text, "230V\t10A");
+  nominals[1].element = 4;
+  strcpy(nominals[1].text, "400V\t16A");
+  pickora::ArrangementChoice choice = Choice(4);
+  choice.nominals = nominals;
+  choice.nominalCount = 2;
+  int rows = -1, selected = -1;
+  std::string titles[2], firstValue, secondColumn, picture;
+  standin::ui::AnswerNextDialog("ElrendezesWiewBox", IDOK, {RunCode([&](HWND d) {
+    standin::ui::AnswerNextDialog("NominalDataWiewBox", IDOK, {RunCode([&](HWND view) {
+      HWND list = GetDlgItem(view, 1651);
+      rows = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+      selected = static_cast<int>(SendMessageA(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+      for (int c = 0; c < 2; ++c) {
+        char text[64] = {0};
+        LVCOLUMNA column = {};
+        column.mask = LVCF_TEXT;
+        column.pszText = text;
+        column.cchTextMax = sizeof text;
+        SendMessageA(list, LVM_GETCOLUMNA, static_cast<WPARAM>(c), reinterpret_cast<LPARAM>(&column));
+        titles[c] = text;
+      }
+      auto cell = [list](int row, int column) {
+        char text[160] = {0};
+        LVITEMA item = {};
+        item.iSubItem = column;
+        item.pszText = text;
+        item.cchTextMax = sizeof text;
+        SendMessageA(list, LVM_GETITEMTEXTA, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+        return std::string(text);
+      };
+      firstValue = cell(1, 0);
+      secondColumn = cell(1, 1);
+      picture = cell(1, 3);
+    })});
+    SendMessageA(d, WM_COMMAND, 32109, 0);
+  })});
+  pickora::ShowArrangementView(mainWindow, 10000, "-K1", true, choice);
+  EXPECT_EQ(rows, 2);
+  EXPECT_EQ(selected, 1) << "the picker's nominal datum";
+  EXPECT_EQ(titles[0], "U");
+  EXPECT_EQ(titles[1], "-") << "a header not in use";
+  EXPECT_EQ(firstValue, "400V");
+  EXPECT_EQ(secondColumn, "") << "nothing under a header not in use";
+  EXPECT_FALSE(picture.empty());
 }
 
 }  // namespace

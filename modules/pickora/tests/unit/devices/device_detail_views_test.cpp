@@ -180,7 +180,7 @@ TEST_F(DetailViewsTest, TheIecComboShowsTheNamesStoredClassAndCannotBeChanged) {
   DataBaseUnitClose(12);
   ASSERT_GE(DataBaseUnitOpen(12, "C:\\Store\\Keszulek.Msf", 1), 0);
   struct Case { const char* stored; int position; const char* why; };
-  const Case cases[] = {{"<Type>MOT</Type>", 9, "a stored class"}, {"<Type>XYZ</Type>", 0, "not one of the codes"},
+  const Case cases[] = {{"<Type>MOT</Type>", 12, "a stored class, the twelfth"}, {"<Type>XYZ</Type>", 0, "not one of the codes"},
                         {"", 0, "none stored"}};
   host->system_flags = 0x400;
   for (const Case& c : cases) {
@@ -196,14 +196,14 @@ TEST_F(DetailViewsTest, TheIecComboShowsTheNamesStoredClassAndCannotBeChanged) {
                                     chosen = static_cast<int>(SendDlgItemMessageA(d, 32110, CB_GETCURSEL, 0, 0));
                                     enabled = IsWindowEnabled(GetDlgItem(d, 32110)) != 0;
                                     char text[128] = {0};
-                                    SendDlgItemMessageA(d, 32110, CB_GETLBTEXT, 9, reinterpret_cast<LPARAM>(text));
+                                    SendDlgItemMessageA(d, 32110, CB_GETLBTEXT, 12, reinterpret_cast<LPARAM>(text));
                                     line = text;
                                   })});
     pickora::ShowDeviceAttributesDialog(mainWindow, choice);
     EXPECT_EQ(count, 30) << c.why;
     EXPECT_EQ(chosen, c.position) << c.why;
     EXPECT_FALSE(enabled) << c.why;
-    EXPECT_EQ(line, "MOT - Motor") << c.why;
+    EXPECT_EQ(line, "MOT  -Motor") << c.why;
   }
   host->system_flags = 0;
 }

@@ -155,8 +155,9 @@ class DevicePickerStoreTest : public PickoraFixture {
     for (size_t i = 0; i < entries.size(); ++i) {
       r.nameCodes[i].element = static_cast<int16_t>(entries[i].first);
       strncpy(r.nameCodes[i].code, entries[i].second, 3);
-      if (entries[i].first > 0)
+      if (entries[i].first > 0) {
         ASSERT_GE(DataBaseNameWrite(kDevicePickerStateUnit, 2, entries[i].first, ("D" + std::to_string(entries[i].first)).c_str()), 0);
+      }
     }
     r.nameCodeCount = static_cast<int>(entries.size());
     ASSERT_GE(WriteNameCodeIndex(kDevicePickerStateUnit), 0);

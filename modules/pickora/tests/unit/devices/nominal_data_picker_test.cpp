@@ -134,7 +134,7 @@ TEST_F(NominalDataPickerTest, AMakersBoxShowsItsLogoAndPropertiesAndALocalOneNei
     for (const auto& logo : logos) EXPECT_EQ(logo.numbers[2], c.slot) << c.why;
     const auto properties = hubrix_double::CallsOf("GetQualifiedDataBase_Property");
     EXPECT_EQ(properties.size(), c.properties) << c.why;
-    if (!properties.empty()) EXPECT_EQ(properties[0].texts[0], "ACME") << c.why;
+    if (!properties.empty()) { EXPECT_EQ(properties[0].texts[0], "ACME") << c.why; }
   }
 }
 

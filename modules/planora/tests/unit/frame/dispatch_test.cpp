@@ -12,6 +12,8 @@
 
 #include "common/pages/page_runs.h"
 #include "frame_fixture.h"
+#include "common/titleblock/stamp_data.h"
+#include "libs/plannumbering/plan_numbering.h"
 #include "testsupport/printel_double/printel_call.h"
 #include "records/plan_state_record.h"
 
@@ -149,13 +151,21 @@ TEST_F(Dispatch, TheAboutBoxShowsTheModulesVersion) {
 
 // 13755 runs the registry engine's dialog from the module's resource library: a text registry of
 // the field is written behind its progress window, 32103 opens the page differences of the
-// dialog's field, the plan numbering (which the documentation module carries) says it is not
-// there, and the registry page is shown again afterwards.
+// dialog's field, 29401 numbers the field's plans with the field opened by the numbering itself
+// (the circuit plan takes the common part typed and its own part), and the registry page is shown
+// again afterwards.
 TEST_F(Dispatch, ThePlanRegistryDialogWritesTheRegistryAndPutsTheRegistryPageBack) {
+  // Field 1's circuit plan (the second of the circuit series) has two pages: the numbering gives
+  // it a number.
+  ASSERT_GE(DataBaseUnitOpen(9, (FieldFolder(1) + "\\Mezo.Dat").c_str(), 1), 0);
+  DataBaseSetSegmens(9, 0, 5, 2);
+  const int16_t circuitPages[5] = {1, 2, 0, 0, 0};
+  ASSERT_EQ(DataBaseSegmensWrite(9, 0, 5, 2, circuitPages, sizeof circuitPages), 0);
+  DataBaseUnitClose(9);
   EnterForCommands();
   plan.current_page = 1;
   std::string shownName;
-  std::vector<std::string> notBuilt;
+  int numberingOpenField = -1;
   standin::ui::AnswerNextDialog(
       "RajzjegyzekBox", IDCANCEL,
       {standin::ui::ClickOn(32104), standin::ui::TypeText(29012, "Reg1"), standin::ui::ClickOn(29015),
@@ -164,8 +174,14 @@ TEST_F(Dispatch, ThePlanRegistryDialogWritesTheRegistryAndPutsTheRegistryPageBac
          GetDlgItemTextA(dialog, 32107, text, sizeof text);
          shownName = text;
        }),
-       standin::ui::ClickOn(32102), standin::ui::ClickOn(32103), standin::ui::ClickOn(29401),
-       standin::ui::RunCode([this, &notBuilt](HWND) { notBuilt.push_back(MessageLine()); })});
+       standin::ui::ClickOn(32102), standin::ui::ClickOn(32103), standin::ui::RunCode([&numberingOpenField](HWND) {
+         standin::ui::AnswerNextDialog("PlanNumberBox", IDOK,
+                                       {standin::ui::TypeText(12001, "REG "), standin::ui::RunCode([&](HWND) {
+                                          numberingOpenField = plannumbering::Numbering().PlanNumberingOpenField;
+                                        })});
+         standin::ui::AnswerNextDialog("PlanNumberGenBox", 0, {});
+       }),
+       standin::ui::ClickOn(29401)});
   standin::ui::AnswerNextDialog("RajzjegyzekGenBox", 0, {});
   int differencesScope = -1;
   standin::ui::AnswerNextDialog("MezoTervBox", IDCANCEL, {standin::ui::RunCode([this, &differencesScope](HWND) {
@@ -182,7 +198,16 @@ TEST_F(Dispatch, ThePlanRegistryDialogWritesTheRegistryAndPutsTheRegistryPageBac
   EXPECT_EQ(relative.substr(relative.size() - 8), "Reg1.Txt");
   ASSERT_TRUE(root->Exists(relative)) << shownName;
   EXPECT_NE(root->ReadFile(relative).find("Main field"), std::string::npos) << "the field's heading";
-  EXPECT_EQ(notBuilt, (std::vector<std::string>{"29401: plan numbering - not built yet"}));
+  EXPECT_EQ(numberingOpenField, 1) << "the numbering opens the dialog's field itself";
+  EXPECT_GE(plannumbering::Numbering().numberedPlans.load(), 1);
+  EXPECT_EQ(plannumbering::Numbering().RegistryWorkerBusy.load(), 0);
+  PlanStampData stamp;
+  memset(&stamp, 0, sizeof stamp);
+  int length = 0;
+  ASSERT_GE(DataBaseUnitOpen(9, (FieldFolder(1) + "\\Mezo.Dat").c_str(), 0), 0);
+  DataBaseSegmensRead(9, 0, 5, 1, &stamp, sizeof stamp, &length);
+  DataBaseUnitClose(9);
+  EXPECT_STREQ(stamp.drawing_number, "REG L 102") << "the circuit plan's number: the common part typed, its own part";
   EXPECT_TRUE(common::Stores().fieldOpen) << "the field store opened again";
   EXPECT_EQ(plan.plan_kind, 16);
   EXPECT_EQ(plan.current_page, 1);

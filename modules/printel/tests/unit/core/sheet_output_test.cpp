@@ -5,7 +5,9 @@
 
 #include <string.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "common/project/plan_data_records.h"
@@ -73,6 +75,29 @@ TEST_F(SheetOutputTest, TheWiresAreDrawnOnlyWithTheStripsAndTheBusWiresOfTheCall
     printel::DrawPlaceAreaBordersIfPresent(0, 1);
     EXPECT_EQ(Lines() > 0, c.drawn) << c.strips << c.busWires << c.planes;
     sheet::Planes().kieg = kiegPlane.data();
+  }
+}
+
+// A printed sheet shows the potential signs of its wires as the screen does, while the project's
+// potential model is in use; a cell whose sign names no potential row shows "???".
+TEST_F(SheetOutputTest, ThePotentialSignsOfThePrintedSheetAreDrawnWhileTheModelIsInUse) {
+  static std::vector<std::string> texts;
+  pageoutput::SheetOutputHooks hooks{};
+  hooks.line = [] { ++Lines(); };
+  hooks.text = [] {
+    const DrawingSettingsBlock* d = static_cast<ApplDllVezMu*>(common::Module().host)->drawing_settings;
+    texts.emplace_back(d->elementText, static_cast<size_t>(d->elementTextLength));
+  };
+  pageoutput::InstallSheetHooks(hooks);
+  printel::PageData& page = printel::State().page;
+  page.strips = &stripTable;
+  page.busWires = &busTable;
+  kiegPlane[20 * kGridColumns + 15] |= 1u << 5;  // a sign on the wire, without a potential row
+  for (const bool inUse : {true, false}) {
+    settings.mode_word = inUse ? 0x1 : 0;
+    texts.clear();
+    printel::DrawSheetWiresIfPresent(0);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "???"), inUse ? 1 : 0) << "model in use: " << inUse;
   }
 }
 

@@ -257,5 +257,30 @@ TEST_F(ScopeGraphicsTest, ThePlateViewAndTheDefaultsMarkTheRecordChanged) {
   EXPECT_TRUE(wrote) << "the defaults are a change";
 }
 
+// Each sample is drawn into its own control: every point of what it draws lies inside the
+// control's client area, not where the sheet's view would put it.
+TEST_F(ScopeGraphicsTest, EachSampleIsDrawnInsideItsControl) {
+  std::vector<std::string> outside;
+  int drawn = 0;
+  Graphics(IDCANCEL, {RunCode([&](HWND d) {
+             for (int id : {15201, 15211, 15221, 15235}) {
+               HWND control = GetDlgItem(d, id);
+               RECT client{};
+               ASSERT_TRUE(control && GetClientRect(control, &client)) << id;
+               InvalidateRect(control, nullptr, TRUE);
+               UpdateWindow(control);
+               for (const drawcore::DisplayItem& i : drawcore::DisplayList()) {
+                 if (i.control != id) continue;
+                 ++drawn;
+                 for (const POINT& p : i.screen)
+                   if (p.x < client.left - 1 || p.x > client.right + 1 || p.y < client.top - 1 || p.y > client.bottom + 1)
+                     outside.push_back(std::to_string(id) + ": (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")");
+               }
+             }
+           })});
+  EXPECT_GT(drawn, 0) << "the samples drew";
+  EXPECT_TRUE(outside.empty()) << outside.size() << " points outside, the first " << (outside.empty() ? "" : outside.front());
+}
+
 }  // namespace
 }  // namespace setvanetest

@@ -102,7 +102,7 @@ TEST_F(TranslationSetUpTest, WithoutAChangeOnlyTheFontCheckRuns) {
     EXPECT_EQ(StoredBlock(&stored), c.written);
     EXPECT_EQ(display.use_fonts, c.translated);
     EXPECT_EQ(BoxTexts().size(), c.written ? 1u : 0u);
-    if (c.written) EXPECT_EQ(stored.use_fonts, 1);
+    if (c.written) { EXPECT_EQ(stored.use_fonts, 1); }
   }
 }
 

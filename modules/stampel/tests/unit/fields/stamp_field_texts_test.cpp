@@ -50,7 +50,7 @@ TEST_F(StampFieldTextsTest, CaptionsAndPlaceholdersFollowTheirColumns) {
   }
   EXPECT_EQ(std::string(t.captionLabel), "Pecs\xe9t felirat:.....");
   EXPECT_EQ(std::string(t.pageKindName[0]), "\xc1ram\xfatterv els\xf5 lap form\xe1tuma.");
-  EXPECT_EQ(std::string(t.pageKindName[19]), "Regiszter tov\xe1" "bbi lapok form\xe1tuma.");
+  EXPECT_EQ(std::string(t.pageKindName[19]), "Tervjegyz\xe9k,k\xe1" "bellista,anyaglista tervlapok 2. lap form\xe1tuma.");
 }
 
 }  // namespace

@@ -130,6 +130,42 @@ TEST_F(EmblemSwitching, AKindOutsideTheOfferedOnesIsKindOne) {
   EXPECT_EQ(host->plan_writable, 0) << "no single-line emblem in the folder";
 }
 
+// Every page kind's name as the page's marker: the circuit diagram's four pages first, then the
+// single-line, mounting, layout, general technical and database list pages, each a first and a
+// further page, and the register and list pages; kinds 17..20 name the register pages again.
+TEST_F(EmblemSwitching, EachPageKindIsNamedInItsOrder) {
+  Ready(false);
+  struct Case {
+    int kind;
+    const char* name;
+  };
+  const Case cases[] = {
+      {1, "\xc1ram\xfatterv els\xf5 lap form\xe1tuma."},
+      {2, "\xc1ram\xfatterv logikai lap form\xe1tuma."},
+      {3, "\xc1ram\xfatterv k\xe9sz\xfcl\xe9kt\xe1" "bl\xe1zat lap form\xe1tuma."},
+      {4, "\xc1ram\xfatterv k\xe1" "belt\xe1" "bl\xe1zat lap form\xe1tuma."},
+      {5, "Egyvonalasterv els\xf5 lap form\xe1tuma."},
+      {6, "Egyvonalasterv m\xe1sodik \xe9s minden tov\xe1" "bbi lap form\xe1tuma."},
+      {7, "Szerel\xe9sterv els\xf5 lap form\xe1tuma."},
+      {8, "Szerel\xe9sterv m\xe1sodik \xe9s minden tov\xe1" "bbi lap form\xe1tuma."},
+      {9, "Elrendez\xe9sterv els\xf5 lap form\xe1tuma."},
+      {10, "Elrendez\xe9sterv m\xe1sodik \xe9s minden tov\xe1" "bbi lap form\xe1tuma."},
+      {11, "\xc1ltal\xe1nos m\xfbszakiterv els\xf5 lap form\xe1tuma."},
+      {12, "\xc1ltal\xe1nos m\xfbszakiterv m\xe1sodik \xe9s minden tov\xe1" "bbi lap form\xe1tuma."},
+      {13, "Adatb\xe1zis lista els\xf5 lap form\xe1tuma."},
+      {14, "Adatb\xe1zis lista m\xe1sodik \xe9s minden tov\xe1" "bbi lap form\xe1tuma."},
+      {15, "Tervjegyz\xe9k,k\xe1" "bellista,anyaglista tervlapok els\xf5 lap form\xe1tuma."},
+      {16, "Tervjegyz\xe9k,k\xe1" "bellista,anyaglista tervlapok 2. lap form\xe1tuma."},
+  };
+  for (const Case& c : cases) {
+    SwitchEmblemPage(c.kind);
+    EXPECT_EQ(std::string(ond->page_titles, static_cast<size_t>(ond->page_title_length)), c.name) << c.kind;
+    EXPECT_STREQ(stampel::FieldTexts().pageKindName[c.kind - 1], c.name) << c.kind;
+  }
+  for (int kind = 17; kind <= 20; ++kind)
+    EXPECT_STREQ(stampel::FieldTexts().pageKindName[kind - 1], cases[14 + (kind - 17) % 2].name) << kind;
+}
+
 // The page-title text that the host shows as the page's marker: the kind's name as its one line,
 // whatever the titles and page marks of a plan held before.
 TEST_F(EmblemSwitching, ThePlanMarkerTextIsTheKindsName) {

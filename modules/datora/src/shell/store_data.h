@@ -28,6 +28,9 @@ std::string StoreKindTitle(const StoreDataContext& store);
 int FillDatabaseData(HWND dialog, const StoreDataContext& store);
 // "SzimbolDataBox" on the store of the current kind (every editor's button 1237 outside scope 3).
 int SymbolDataDlg(HWND owner);
+// "SzimbolDataBox" on the store of the current kind under another base name (the identity dialog's
+// database: "Zarvo-Standard-Aramutas", "<maker>-Kapcsolo" ...).
+int StoreDataDlg(HWND owner, const std::string& baseName);
 // An editor's store data button: the identity of the qualified database in the qualified scope,
 // else "SzimbolDataBox".
 int ShowStoreData(HWND owner);

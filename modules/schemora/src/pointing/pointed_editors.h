@@ -1,8 +1,7 @@
-// What the pointing and grid pick commands call of editors that are not built yet: the device
-// editors, the device placement's marks, the
-// terminal line delete, and the retyping of a drawn wire line. Each says "not built yet" on the
-// message line, changes nothing and answers as a cancelled editor does (0; for the terminal line
-// delete: no line found). The part that lands replaces its entry in pointing_later_parts.cpp.
+// The editors that the pointing and grid pick commands open at a cell, in the form those commands
+// call them: the box device data of a box without device, the exchange and removal of a box
+// terminal point, the device assignment of a symbol without device, and the mounting place marks
+// (places/place_sheet_commands.cpp). Each answers 0 when it was cancelled or found nothing.
 #pragma once
 
 namespace schemora {
@@ -19,9 +18,5 @@ int AssignDeviceToSymbol(int column, int row, int symbol, int highlight);
 void PlaceIdentifierMark(int column, int row);
 void DeletePlaceIdentifierMark(int column, int row);
 void RotatePlaceNameMark(int column, int row);
-// Terminal strips: the terminal connection line at a point (1 when one was found and deleted).
-int DeleteTerminalLineAtPoint(double x, double y);
-// Drawn wire lines: the wire type of the line at the point changed; non-zero ends the command.
-int ChangeWireLineTypeAtPoint(double x, double y);
 
 }  // namespace schemora

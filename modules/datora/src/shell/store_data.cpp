@@ -1,5 +1,5 @@
 // The store data dialog and the compression of a master store (see store_data.h).
-#include "editors/store_data.h"
+#include "shell/store_data.h"
 
 #include <stdio.h>
 #include <string.h>
@@ -60,10 +60,11 @@ void SetCompactCapacities(int unit, int kind) {
   for (const Capacity* c = table; c && c->size; ++c) SetDataNewHiearc(unit, c->level, c->size);
 }
 
-INT_PTR CALLBACK DataDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+// lParam: the store to show, or null for the store of the current kind.
+INT_PTR CALLBACK DataDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG:
-      FillDatabaseData(dialog, CurrentStoreData());
+      FillDatabaseData(dialog, lParam ? *reinterpret_cast<const StoreDataContext*>(lParam) : CurrentStoreData());
       return 1;
     case WM_COMMAND:
       if (LOWORD(wParam) == kCompressButton) {
@@ -88,12 +89,17 @@ StoreDataContext CurrentStoreData() {
   store.unit = common::MasterData().currentUnit;
   store.folder = FieldText(State().scopeFolder, sizeof State().scopeFolder);
   store.qualifiedScope = Scope() == datascope::kScopeQualified;
-  // The editor's state file lies beside its store under the same name.
-  std::string base = LastStateFilePath();
-  if (base.compare(0, store.folder.size(), store.folder) == 0) base.erase(0, store.folder.size());
-  if (base.size() > 4 && base.compare(base.size() - 4, 4, ".Sta") == 0) base.resize(base.size() - 4);
-  if (base.empty())
-    if (const StoreKind* entry = FindStoreKind(store.kind)) base = entry->baseName;
+  // The kind's store; in the qualified scope the editor's state file lies beside the maker's store
+  // under the same name ("<maker>-<base>.Sta"), which names the maker. Outside it the state file may
+  // be another kind's or carry another name (the frames' "Keretek.Sta" beside "Radadevo.Msf").
+  const StoreKind* entry = FindStoreKind(store.kind);
+  std::string base = entry ? entry->baseName : "";
+  if (store.qualifiedScope) {
+    std::string state = LastStateFilePath();
+    if (state.compare(0, store.folder.size(), store.folder) == 0) state.erase(0, store.folder.size());
+    if (state.size() > 4 && state.compare(state.size() - 4, 4, ".Sta") == 0) state.resize(state.size() - 4);
+    if (!state.empty()) base = state;
+  }
   store.baseName = base;
   const size_t dash = base.find('-');
   if (store.qualifiedScope && dash != std::string::npos) store.makerName = base.substr(0, dash);
@@ -143,6 +149,15 @@ int FillDatabaseData(HWND dialog, const StoreDataContext& store) {
 
 int SymbolDataDlg(HWND owner) {
   return static_cast<int>(DialogBoxParamA(Resources(), "SzimbolDataBox", owner, DataDlgProc, 0));
+}
+
+int StoreDataDlg(HWND owner, const std::string& baseName) {
+  StoreDataContext store = CurrentStoreData();
+  store.baseName = baseName;
+  const size_t dash = baseName.rfind('-');
+  store.makerName = store.qualifiedScope && dash != std::string::npos ? baseName.substr(0, dash) : std::string();
+  return static_cast<int>(DialogBoxParamA(Resources(), "SzimbolDataBox", owner, DataDlgProc,
+                                          reinterpret_cast<LPARAM>(&store)));
 }
 
 int ShowStoreData(HWND owner) {

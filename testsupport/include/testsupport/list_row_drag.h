@@ -8,7 +8,7 @@
 #include <standin/ui_script.h>
 #include <windows.h>
 
-namespace linovatest {
+namespace testsupport {
 
 // toRow -1: dropped outside the list.
 inline standin::ui::ControlAction DragListRow(int listControl, int row, int toRow) {
@@ -36,4 +36,4 @@ inline standin::ui::ControlAction DragListRow(int listControl, int row, int toRo
   });
 }
 
-}  // namespace linovatest
+}  // namespace testsupport

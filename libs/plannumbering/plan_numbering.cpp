@@ -1,4 +1,4 @@
-#include "numbering/plan_numbering.h"
+#include "libs/plannumbering/plan_numbering.h"
 
 #include <ctype.h>
 #include <stddef.h>
@@ -10,6 +10,7 @@
 
 #include <tabulon.h>
 
+#include "common/base/module_state.h"
 #include "common/base/user_ini.h"
 #include "common/pages/page_manager.h"
 #include "common/pages/page_source.h"
@@ -18,13 +19,13 @@
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_store.h"
 #include "common/titleblock/stamp_data.h"
-#include "core/docuvane_state.h"
 #include "libs/pageselection/page_selections.h"
+#include "libs/pageselection/selection_host.h"
 #include "libs/planregistry/plans_lists_settings.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/project_settings_record.h"
 
-namespace docuvane {
+namespace plannumbering {
 
 using namespace pageselection;
 
@@ -91,7 +92,7 @@ NumberingState& Numbering() {
 }
 
 bool NumberingGostMode() {
-  const ApplDllVezMu* host = Host();
+  const ApplDllVezMu* host = common::Module().host;
   return host && (host->system_flags & kGostFlag) != 0;
 }
 
@@ -258,7 +259,7 @@ int RunPlanNumbering(HWND progress, const std::function<void(int)>& afterPlan) {
   NumberingState& n = Numbering();
   n.numberedPlans = 0;
   PlanNumberingSettings s = n.live;
-  const ProjectSettingsRecord* settings = Settings();
+  const ProjectSettingsRecord* settings = common::Module().settings;
   const int field = settings ? settings->current_field : 0;
   if (field == kCommonPlansField) s.IsPlansUnique[2] = s.IsPlansUnique[6] = s.IsPlansUnique[7] = 0;
   const bool gost = NumberingGostMode();
@@ -339,8 +340,9 @@ int RunPlanNumbering(HWND progress, const std::function<void(int)>& afterPlan) {
       }
     }
   } while (false);
-  if (fieldOpened) CloseFieldStore();
+  // The field store the run opened is closed the carrying module's way (its own store state).
+  if (fieldOpened) pageselection::CloseFieldStore();
   return n.numberedPlans;
 }
 
-}  // namespace docuvane
+}  // namespace plannumbering

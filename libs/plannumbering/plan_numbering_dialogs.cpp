@@ -7,13 +7,13 @@
 
 #include "common/base/combo_history.h"
 #include "common/pages/page_runs.h"
-#include "core/docuvane_state.h"
-#include "libs/dialogmodule/dialog_module.h"
+#include "common/base/module_state.h"
 #include "libs/pageselection/dialog_tips.h"
-#include "numbering/plan_numbering.h"
+#include "libs/pageselection/selection_host.h"
+#include "libs/plannumbering/plan_numbering.h"
 #include "records/project_settings_record.h"
 
-namespace docuvane {
+namespace plannumbering {
 
 using namespace pageselection;
 
@@ -111,7 +111,7 @@ void InitNumberingDialog(HWND dialog) {
   LoadHistories(dialog);
   ShowCommon(dialog);
   ShowRows(dialog);
-  SetModulRc(Resources());
+  SetModulRc(common::Module().resources);
   RegisterDialogTips(g_numberingTips, dialog,
                      {{kKindHistoryDelete, 15002}, {kTypeHistoryDelete, 15002}, {kKindHistoryAdd, 15001},
                       {kTypeHistoryAdd, 15001}});
@@ -141,7 +141,7 @@ void ChangeHistory(HWND dialog, int combo, const char* section, bool add) {
 }
 
 void RunNumbering(HWND dialog) {
-  DialogBoxParamA(Resources(), "PlanNumberGenBox", dialog, PlanNumberingProgressDlgProc, 0);
+  DialogBoxParamA(common::Module().resources, "PlanNumberGenBox", dialog, PlanNumberingProgressDlgProc, 0);
 }
 
 INT_PTR RowCommand(HWND dialog, int id, int code) {
@@ -194,7 +194,7 @@ INT_PTR NumberingCommand(HWND dialog, int id, int code) {
       EndDialog(dialog, 0);
       return TRUE;
     case 2082:
-      dialogmodule::OpenModuleHelpTopic(209);
+      OpenSelectionHelp(209);  // the carrying module's help file
       return TRUE;
     case kCommonNumber:
       if (code == EN_CHANGE && !g_showing) {
@@ -329,7 +329,7 @@ INT_PTR CALLBACK PlanNumberingDlgProc(HWND dialog, UINT message, WPARAM wParam, 
     case WM_COMMAND:
       return NumberingCommand(dialog, LOWORD(wParam), HIWORD(wParam));
     case WM_HELP:
-      dialogmodule::OpenModuleHelpTopic(209);
+      OpenSelectionHelp(209);  // the carrying module's help file
       return TRUE;
     default:
       return FALSE;
@@ -338,9 +338,9 @@ INT_PTR CALLBACK PlanNumberingDlgProc(HWND dialog, UINT message, WPARAM wParam, 
 
 int PlanNumberingCommand(HWND parent, int openField) {
   Numbering().PlanNumberingOpenField = openField;
-  const ProjectSettingsRecord* settings = Settings();
+  const ProjectSettingsRecord* settings = common::Module().settings;
   const char* name = settings && settings->current_field == 255 ? "PlanRootBox" : "PlanNumberBox";
-  return DialogBoxParamA(Resources(), name, parent, PlanNumberingDlgProc, 0) == 1 ? 1 : 0;
+  return DialogBoxParamA(common::Module().resources, name, parent, PlanNumberingDlgProc, 0) == 1 ? 1 : 0;
 }
 
-}  // namespace docuvane
+}  // namespace plannumbering

@@ -1,6 +1,5 @@
-// The editors of later parts as they are while those parts are missing (see
-// pointing_later_parts.h).
-#include "pointing/pointing_later_parts.h"
+// The editors the pointing commands open at a cell (see pointed_editors.h).
+#include "pointing/pointed_editors.h"
 
 #include <windows.h>
 
@@ -15,11 +14,8 @@
 namespace schemora {
 
 int EditBoxSymbolData(int column, int row, int highlight) {
-  // An untyped box becomes a box device; a box device's own data editor is not built yet.
-  if (CellDevice(column, row) == 0 && CellPart(column, row) == 0)
-    return OpenBoxDeviceDialogForUntypedBox(column, row, highlight);
-  ReportNotBuilt(10107, "box device data \"EditBoxSymbolData\"");
-  return 0;
+  // A box without device becomes a box device through the box device dialog.
+  return OpenBoxDeviceDialogForBoxWithoutDevice(column, row, highlight);
 }
 int ExchangeBoxTerminal(int column, int row, int) {
   int originColumn, originRow, box, device, part;
@@ -34,14 +30,4 @@ int RemoveBoxDeviceTerminal(int column, int row, int device) {
 int AssignDeviceToSymbol(int column, int row, int symbol, int highlight) {
   return AssignDeviceToPlacedSymbol(column, row, symbol, highlight);
 }
-int DeleteTerminalLineAtPoint(double, double) {
-  ReportNotBuilt(13036, "terminal line delete \"DeleteTerminalLineAtPoint\"");
-  return 0;
-}
-int ChangeWireLineTypeAtPoint(double, double) {
-  ReportNotBuilt(13030, "wire line type change \"ChangeWireLineTypeAtPoint\"");
-  MessageBeep(0);
-  return 0;
-}
-
 }  // namespace schemora

@@ -16,7 +16,7 @@
 
 #include <windows.h>
 
-namespace docuvane {
+namespace plannumbering {
 
 constexpr int kNumberingKinds = 10;
 constexpr int kNumberingKindsPlain = 8;   // outside GOST mode
@@ -99,4 +99,4 @@ INT_PTR CALLBACK PlanNumberingDlgProc(HWND dialog, UINT message, WPARAM wParam, 
 INT_PTR CALLBACK PlanNumberingProgressDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 void StartPlanNumberingThread(HWND progress);
 
-}  // namespace docuvane
+}  // namespace plannumbering

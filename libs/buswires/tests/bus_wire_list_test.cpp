@@ -145,7 +145,9 @@ TEST_F(BusWireList, TheOrderWarningFollowsTheModulesSwitch) {
     EXPECT_EQ(warnings.size(), c.warnings);
     for (const std::string& w : warnings) EXPECT_NE(w.find('\n'), std::string::npos) << "two texts, a line apart";
     for (const standin::ui::Event& e : standin::ui::Events())
-      if (e.kind == standin::ui::StepKind::Dialog) EXPECT_TRUE(e.name == "KorvezetekListaBox" || e.name == "KorvezetekValasztBox");
+      if (e.kind == standin::ui::StepKind::Dialog) {
+        EXPECT_TRUE(e.name == "KorvezetekListaBox" || e.name == "KorvezetekValasztBox");
+      }
   }
   SetBusWireOrderCheck(true);
 }

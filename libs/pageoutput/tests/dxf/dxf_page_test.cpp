@@ -173,7 +173,9 @@ TEST_F(DxfPageTest, AFilledDotIsOneCompactEntityInBothReleases) {
       if (r14) {
         EXPECT_EQ(CountOf(e, "  0\r\nHATCH\r\n"), 1) << why;
         EXPECT_EQ(e.find(" 93\r\n   1\r\n 72\r\n   2\r\n 10\r\n") != std::string::npos, c.dot) << why << "\n" << e;
-        if (c.dot) EXPECT_NE(e.find(" 50\r\n0.0\r\n 51\r\n360.0\r\n 73\r\n   1\r\n"), std::string::npos) << why;
+        if (c.dot) {
+          EXPECT_NE(e.find(" 50\r\n0.0\r\n 51\r\n360.0\r\n 73\r\n   1\r\n"), std::string::npos) << why;
+        }
         counts = "{\"HATCH\": 1}";
       } else if (c.dot) {
         EXPECT_EQ(CountOf(e, "  0\r\nPOLYLINE\r\n"), 1) << why;
@@ -184,7 +186,9 @@ TEST_F(DxfPageTest, AFilledDotIsOneCompactEntityInBothReleases) {
         EXPECT_GT(CountOf(e, "  0\r\nSOLID\r\n"), 2) << why;
         counts = "{\"POLYLINE\": 0}";
       }
-      if (c.dot) EXPECT_LT(e.size(), 2000u) << why;
+      if (c.dot) {
+        EXPECT_LT(e.size(), 2000u) << why;
+      }
       if (&c != &kCases[0]) continue;  // the reader reads the dot of each release
       std::string output;
       const int rc = dxftest::CheckWithReader(TargetHostPath(), counts, "", &output);

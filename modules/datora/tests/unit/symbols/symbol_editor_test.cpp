@@ -228,7 +228,9 @@ TEST_F(SymbolEditorTest, TheStoreDataButtonShowsTheOpenStoresData) {
                          Command(21002);
                        }});
     EXPECT_EQ(path, c.path);
-    if (c.kind == 5) EXPECT_EQ(title, "Szekr\xe9ny szimb\xf3lumok");
+    if (c.kind == 5) {
+      EXPECT_EQ(title, "Szekr\xe9ny szimb\xf3lumok");
+    }
   }
 }
 

@@ -102,8 +102,9 @@ TEST_F(DeviceCheck, EachPassReportsEveryOrderedPairOnce) {
     EXPECT_EQ(lines[0], c.heading) << c.what << ": once, before the first conflict";
     EXPECT_EQ(static_cast<int>(lines.size()), 1 + 3 * c.conflicts) << c.what;
     EXPECT_EQ(Count(report, ":[ 204]: ") + Count(report, ":[ 205]: "), c.conflicts) << c.what;
-    if (Count(report, ":[ 204]: "))
+    if (Count(report, ":[ 204]: ")) {
       EXPECT_EQ(Count(report, ":[ 204]: Elem t\xf6" "bb helyre kapcsolva!"), Count(report, ":[ 204]: ")) << c.what;
+    }
     // Every conflict line goes into the report too.
     for (size_t i = 1; i < lines.size(); ++i) EXPECT_NE(report.find(lines[i]), std::string::npos) << c.what << lines[i];
   }

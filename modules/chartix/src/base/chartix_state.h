@@ -11,6 +11,7 @@
 
 #include "common/entry/analysis_state_block.h"
 
+#include "libs/drawmodule/module_records.h"
 #include "libs/drawmodule/work_blocks.h"
 
 struct ApplDllVezMu;
@@ -44,12 +45,13 @@ struct ModuleState {
 };
 ModuleState& State();
 
-ApplDllVezMu* Host();
-Ond* TheOnd();
-ProjectSettingsRecord* Settings();
-PlanStateRecord* PlanState();
-HWND MainWindow();
-HINSTANCE Resources();
+// The module's records, as the drawing modules' frame reaches them.
+using drawmodule::Host;
+using drawmodule::MainWindow;
+using drawmodule::PlanState;
+using drawmodule::Resources;
+using drawmodule::Settings;
+using drawmodule::TheOnd;
 bool GostStandard();
 // The host's custom sheet format (bit 0 of byte 6 of its sheet-format block): true when it is on,
 // with the left border strip's width (byte 26) and the following sheets' title-block height (byte

@@ -16,7 +16,6 @@
 #include "common/base/small_routines.h"
 #include "common/entry/module_hooks.h"
 #include "common/entry/module_open.h"
-#include "common/fieldfiles/cable_file.h"
 #include "common/masterdata/data_system_state.h"
 #include "common/masterdata/masterdata_files.h"
 #include "common/pages/page_hooks.h"
@@ -102,11 +101,7 @@ int OpenSingleLineModule() {
   if (DataBaseStart(MainWindow(), Host() ? Host()->language_code : "", folder.c_str()) < 0) return 1;
   LoadModuleTexts();
   if (!ZarvoMemLock(&m.blocks.fieldDescriptions, drawmodule::kFieldDescriptionBytes)) return 1;
-  // The check of the default cable type before a cable record is filled only follows a
-  // construction it finds: a maker's database that cannot be opened, or a type the database no
-  // longer holds, leaves the project's default cable type as it is.
-  common::CableFile().defaultCheck = common::DefaultCableCheckHooks();
-  common::CableFile().defaultCheck.followOnly = true;
+  drawmodule::FollowFoundDefaultCableOnly();
   const int opened = OpenModuleFieldData();
   m.projectOpenedAtStart = common::Stores().projectOpen ? 1 : 0;
   if (opened != 0) return 1;

@@ -17,7 +17,6 @@
 #include "common/base/memory_blocks.h"
 #include "common/base/module_state.h"
 #include "common/devices/device_model.h"
-#include "common/fieldfiles/cable_file.h"
 #include "common/entry/analysis_state_block.h"
 #include "common/entry/module_hooks.h"
 #include "common/entry/module_open.h"
@@ -99,11 +98,7 @@ int OpenChartModule() {
   LoadModuleTexts();
   const std::string folder = common::HostInstallRoot() + "ZarvoWin32\\";
   if (DataBaseStart(MainWindow(), Host() ? Host()->language_code : "", folder.c_str()) < 0) return 1;
-  // The check of the default cable type before the cable pass fills a record only follows a
-  // construction it finds, as the single-line module's does: a maker's database that cannot be
-  // opened, or a type it no longer holds, leaves the project's default cable type as it is.
-  common::CableFile().defaultCheck = common::DefaultCableCheckHooks();
-  common::CableFile().defaultCheck.followOnly = true;
+  drawmodule::FollowFoundDefaultCableOnly();
   if (!ZarvoMemLock(&m.blocks.fieldDescriptions, drawmodule::kFieldDescriptionBytes)) return 1;
   InsertChartMenu();
   GetSTROVAModulGrid(kModuleGridSlot);

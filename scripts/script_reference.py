@@ -10,7 +10,8 @@ What it reads, so that the reference says what the code does:
 - the subsystem menu: the central library's table of module names (hubrix/src/host/launcher.cpp) with
   the menu texts of its resource script;
 - every drawing module's command table (the `CommandEntry` rows of the module's folder and of the
-  libraries it carries), each row with what it does and its menu text where the module's menus have one;
+  libraries it carries, with the shared rows of libs/drawmodule/common_rows.cpp that its table extends),
+  each row with what it does and its menu text where the module's menus have one;
 - every dialog template of the installed resource scripts (hubrix/, common/, modules/, libs/, platform/,
   host/ res folders): its name, caption, the controls a script steps on (id, kind, text) and its buttons.
 """
@@ -181,18 +182,44 @@ def module_carries(root, module):
 ROW = re.compile(r'\{\s*(\d+)\s*,\s*(\d+)\s*,\s*P::\w+\s*,[^{}]*?,\s*(\w+)\s*,\s*' + STRING + r'\s*\}', re.S)
 
 
-def command_rows(root, folders):
-    rows = []
+def module_sources(root, folders):
     for folder in folders:
         for base, dirs, files in os.walk(os.path.join(root, folder)):
             dirs[:] = sorted(d for d in dirs if d != "tests")
             for name in sorted(files):
-                if not name.endswith(".cpp"):
-                    continue
-                source = read(root, os.path.join(base, name))
-                for table in re.finditer(r'CommandEntry\s+k\w+\[\]\s*=\s*\{(.*?)\n\};', source, re.S):
-                    for m in ROW.finditer(table.group(1)):
-                        rows.append((int(m.group(1)), int(m.group(2)), unescape(m.group(4))))
+                if name.endswith(".cpp"):
+                    yield read(root, os.path.join(base, name))
+
+
+def table_rows(source):
+    tables = {}
+    for table in re.finditer(r'CommandEntry\s+(k\w+)\[\]\s*=\s*\{(.*?)\n\};', source, re.S):
+        tables[table.group(1)] = [(int(m.group(1)), int(m.group(2)), unescape(m.group(4)))
+                                  for m in ROW.finditer(table.group(2))]
+    return tables
+
+
+# The shared rows of the drawing modules (libs/drawmodule/common_rows.cpp) that a module's table
+# extends, by the function that gives them.
+SHARED_ROWS = [("PageAndMarkerRows", ["kPlanMarkerRows", "kPageServiceRows", "kModuleRows"]),
+               ("PageServiceRows", ["kPageServiceRows", "kModuleRows"])]
+
+
+def command_rows(root, folders):
+    rows = []
+    extended = []
+    for source in module_sources(root, folders):
+        for table in table_rows(source).values():
+            rows += table
+        for function, tables in SHARED_ROWS:
+            if not extended and re.search(r'\b%s\(\)' % function, source):
+                extended = tables
+    if extended:
+        shared = table_rows(read(root, "libs/drawmodule/common_rows.cpp"))
+        for name in extended:
+            for first, last, subject in shared.get(name, []):
+                if not any(f <= last and first <= l for f, l, _ in rows):  # the module's own row wins
+                    rows.append((first, last, subject))
     return rows
 
 

@@ -38,15 +38,8 @@ const char kFolder[] = "ZarvoWin32/Projects/Fuzz.All";
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  tabulon::testing::Reset();
-  DataBaseSetErrorMapping(Quiet);
-  Attach();
-  const std::vector<std::string> p = Split(data, size, kParts);
-  const short levels[] = {256, 255, 255, 0};
-  if (!MakeStore(std::string(kFolder) + "/Fuzz.Let", levels, p[0])) return 0;
-  Segment(1, 1, 1, p[1]);
-  Segment(1, 1, 3, p[2]);
-  Segment(1, 1, 4, p[3]);
+  const std::vector<std::string> p = Begin(data, size, kParts);
+  if (!OpenProjectStore(kFolder, p)) return 0;
   Segment(2, 1, 1, p[4]);
   DataBaseUnitClose(kUnit);
   const short fieldLevels[] = {256, 255, 255, 255, 513, 0};

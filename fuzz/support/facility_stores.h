@@ -11,6 +11,7 @@
 
 #include <drawcore/testing.h>
 #include <tabulon.h>
+#include <tabulon_testing.h>
 
 #include "common/base/module_state.h"
 #include "common/project/project_records.h"
@@ -122,5 +123,25 @@ inline void Segment(int level, int element, int segment, const std::string& byte
 }
 
 inline void Quiet(int, const char*) {}
+
+// An input's start: the record database reset and quiet, the records attached, the input cut into
+// that many parts.
+inline std::vector<std::string> Begin(const uint8_t* data, size_t size, int parts) {
+  tabulon::testing::Reset();
+  DataBaseSetErrorMapping(Quiet);
+  Attach();
+  return Split(data, size, parts);
+}
+
+// The project store "<folder>/Fuzz.Let" made from the first four parts (its signature, header,
+// field table and field descriptions) and left open as unit kUnit; false when it cannot be made.
+inline bool OpenProjectStore(const std::string& folder, const std::vector<std::string>& p) {
+  const short levels[] = {256, 255, 255, 0};
+  if (!MakeStore(folder + "/Fuzz.Let", levels, p[0])) return false;
+  Segment(1, 1, 1, p[1]);
+  Segment(1, 1, 3, p[2]);
+  Segment(1, 1, 4, p[3]);
+  return true;
+}
 
 }  // namespace fuzzfacility

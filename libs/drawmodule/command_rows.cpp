@@ -34,7 +34,7 @@ const CommandEntry* FindRow(const CommandRows& table, int id, int* canonical) {
   if (canonical) *canonical = id;
   for (int i = 0; i < table.rowCount; ++i)
     if (id >= table.rows[i].first && id <= table.rows[i].last) return &table.rows[i];
-  return nullptr;
+  return table.extends ? FindRow(*table.extends, id, canonical) : nullptr;
 }
 
 CommandResult RunRow(const CommandEntry& e, const Command& c, int* moduleCommand) {

@@ -35,6 +35,7 @@ enum : unsigned {
 };
 
 struct CommandEntry;
+struct Binding;
 
 // One command as the dispatcher hands it to its handler.
 struct Command {
@@ -44,6 +45,7 @@ struct Command {
   WPARAM wParam;
   LPARAM lParam;
   const CommandEntry* entry;
+  const Binding* binding = nullptr;  // the module whose window procedure dispatched it
 };
 
 // A handler's answer: the window procedure's result, or (toHost) the command also goes to the
@@ -71,15 +73,18 @@ struct CommandTwin {
   int menu, command;
 };
 
-// A module's table: its rows and the twins of its menu items.
+// A module's table: its rows and the twins of its menu items, and the shared rows it extends (its
+// own row of an id wins; null: none).
 struct CommandRows {
   const CommandEntry* rows;
   int rowCount;
   const CommandTwin* twins;
   int twinCount;
+  const CommandRows* extends = nullptr;
 };
 
-// The row of an id (a twin gives its command's row); null when the module does not handle it.
+// The row of an id (a twin gives its command's row), in the table or else in the rows it extends;
+// null when the module does not handle it.
 // *canonical gets the id the row runs as.
 const CommandEntry* FindRow(const CommandRows& table, int id, int* canonical);
 // Runs the row's pre-steps and handler; moduleCommand (may be null) is the module's current

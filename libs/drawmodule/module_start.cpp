@@ -8,6 +8,7 @@
 #include <drawcore.h>
 
 #include "common/base/module_state.h"
+#include "common/fieldfiles/cable_file.h"
 #include "records/appl_dll_vez_mu.h"
 
 namespace drawmodule {
@@ -25,6 +26,11 @@ void SetTranslationButtons() {
   const int off = !translation || *translation == 0 ? 1 : 0;
   DisabledToolBar(654, off);
   DisabledToolBar(657, off);
+}
+
+void FollowFoundDefaultCableOnly() {
+  common::CableFile().defaultCheck = common::DefaultCableCheckHooks();
+  common::CableFile().defaultCheck.followOnly = true;
 }
 
 void PostModuleClose() {

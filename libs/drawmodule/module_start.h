@@ -14,5 +14,9 @@ bool LoadModuleResources(const char* base, const char* helpName, char* helpPath,
 void SetTranslationButtons();
 // Posts command 21002 to the host main window: the module closes.
 void PostModuleClose();
+// The check of the default cable type before a cable record is filled follows only a construction
+// it finds: a maker's database that cannot be opened, or a type the database no longer holds,
+// leaves the project's default cable type as it is.
+void FollowFoundDefaultCableOnly();
 
 }  // namespace drawmodule

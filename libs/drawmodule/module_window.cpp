@@ -10,6 +10,7 @@
 #include "common/entry/module_entry.h"
 #include "common/pages/page_runs.h"
 #include "host_fields.h"
+#include "module_records.h"
 #include "records/appl_dll_vez_mu.h"
 
 namespace drawmodule {
@@ -19,8 +20,6 @@ constexpr int kFirstModuleCommand = 32100;
 constexpr int kLastModuleCommand = 32120;
 constexpr int kUnloadModuleCommand = 31999;
 constexpr int kPageRunMessage = 2;
-
-ApplDllVezMu* Host() { return common::Module().host; }
 
 // The central library's export of that name, while it has one.
 FARPROC CentralService(const char* name) {
@@ -83,7 +82,7 @@ LRESULT DispatchCommand(const Binding& binding, HWND window, UINT message, WPARA
   int canonical = id;
   const CommandEntry* entry = FindRow(binding.table, id, &canonical);
   if (!entry) return CallHostWindowProc(window, message, wParam, lParam);
-  Command command{canonical, window, message, wParam, lParam, entry};
+  Command command{canonical, window, message, wParam, lParam, entry, &binding};
   CommandResult result = RunRow(*entry, command, binding.moduleCommand);
   if (result.toHost) return CallHostWindowProc(window, message, wParam, lParam);
   return result.value;

@@ -18,32 +18,15 @@
 #include "common/pages/technical_plan_store.h"
 #include "common/project/project_store.h"
 
+#include "technical_plan_fixture.h"
+
 namespace commontest {
 namespace {
 
 constexpr int kKillAfter = 6;  // rounds finished before the kill
 
-class TechnicalPlanStoreKillTest : public testsupport::ModuleFixture {
+class TechnicalPlanStoreKillTest : public TechnicalPlanFixture {
  protected:
-  void SetUp() override {
-    ModuleFixture::SetUp();
-    MakeProject("ProjectData for Brinvexo STROVAN V100L");
-    settings.current_field = 1;
-    ond->project_version_code = 39;
-    common::TechnicalPlans() = common::TechnicalPlanState();
-    common::SetTechnicalPlanUnit(common::kTechnicalPlanUnit);
-  }
-  void TearDown() override {
-    DataBaseUnitClose(common::kTechnicalPlanUnit);
-    if (common::Stores().projectOpen) DataBaseUnitClose(common::kProjectStoreUnit);
-    ModuleFixture::TearDown();
-  }
-  std::string StorePath(const char* extension = ".Dat") { return FieldFolder(1) + "\\Muszaki" + extension; }
-  std::string Signature() {
-    char name[65] = {0};
-    DataBaseNameRead(common::kTechnicalPlanUnit, 0, 1, name, 64);
-    return name;
-  }
   // Runs the round in a child again and again, kills it once it has finished some rounds and gives
   // back how many it reported; -1 when the child stopped on its own.
   int KillWhileWriting(const std::function<bool(int)>& round) {

@@ -20,30 +20,13 @@
 #include "common/titleblock/stamp_data.h"
 #include "records/plan_state_record.h"
 
+#include "technical_plan_fixture.h"
+
 namespace commontest {
 namespace {
 
-class TechnicalPlanStoreTest : public testsupport::ModuleFixture {
+class TechnicalPlanStoreTest : public TechnicalPlanFixture {
  protected:
-  void SetUp() override {
-    ModuleFixture::SetUp();
-    MakeProject("ProjectData for Brinvexo STROVAN V100L");
-    settings.current_field = 1;
-    ond->project_version_code = 39;
-    common::TechnicalPlans() = common::TechnicalPlanState();
-    common::SetTechnicalPlanUnit(common::kTechnicalPlanUnit);
-  }
-  void TearDown() override {
-    DataBaseUnitClose(common::kTechnicalPlanUnit);
-    if (common::Stores().projectOpen) DataBaseUnitClose(common::kProjectStoreUnit);
-    ModuleFixture::TearDown();
-  }
-  std::string StorePath(const char* extension = ".Dat") { return FieldFolder(1) + "\\Muszaki" + extension; }
-  std::string Signature() {
-    char name[65] = {0};
-    DataBaseNameRead(common::kTechnicalPlanUnit, 0, 1, name, 64);
-    return name;
-  }
   // A store of the older layout with two plans in its list.
   void MakeOldStore() {
     const short levels[] = {1, 16, 0};

@@ -19,6 +19,7 @@
 #include "libs/singleline/labels/label_commands.h"
 #include "libs/singleline/wiretable/wire_table.h"
 #include "libs/buswires/bus_wire_list_dialog.h"
+#include "libs/drawmodule/common_rows.h"
 #include "libs/drawmodule/module_window.h"
 #include "libs/drawmodule/page_rows.h"
 #include "libs/singleline/build.h"
@@ -43,11 +44,6 @@ constexpr unsigned kZero = drawmodule::kStepDesignationClearZero;
 constexpr int kFieldSheet = 4;
 constexpr int kFacilitySheet = 8;
 constexpr uint8_t kNoField = 255;
-
-CommandResult CloseCommand(const Command& c) {
-  if (drawmodule::CloseOnRequest(LinovaBinding())) drawmodule::SetPlansWiewCommand(c.id);
-  return Consumed();
-}
 
 CommandResult HelpCommand(const Command&) {
   if (singleline::TheBuild().helpCommandOpensHelp) drawmodule::OpenModuleHelp(LinovaBinding());
@@ -206,30 +202,14 @@ CommandResult DesignationListCommand(const Command&) {
 }
 
 const CommandEntry kTable[] = {
-    {101, 101, P::Own, 0, 0, CloseCommand, "close the module"},
-    {21002, 21002, P::Own, 0, 0, CloseCommand, "close the module"},
-    {21004, 21004, P::Own, 0, 0, CloseCommand, "close the module"},
     {103, 103, P::D, 0, 0, HelpCommand, "module help"},
     {325, 325, P::A, kZero, 0, BlockMoveCommand, "block move between pages"},
-    {655, 657, P::T, kStepPressButton, 0, PageTextCommand, "page text replace, search and translation"},
-    {658, 658, P::D, 0, 0, SearchResultCommand, "page text search result"},
-    {1001, 1001, P::T, 0, 0, NewPageCommand, "new page"},
-    {1003, 1003, P::B, 0, 0, SavePageCommand, "save the page"},
     {1007, 1007, P::T, kStepNoDesignationClear, 0, DrawingSizeCommand, "drawing size"},
-    {1010, 1010, P::B, 0, 0, PrintPagesCmd, "print the page"},
     {2051, 2051, P::D, 0, 0, LogViewerCommand, "log viewer position"},
-    {8801, 8801, P::Own, 0, 0, GoToPageCommand, "go to page"},
-    {8805, 8805, P::Own, 0, 0, TreePageCommand, "go to page of the page tree"},
     {10014, 10014, P::B, 0, 0, LocationEntryCommand, "location entry"},
     {10034, 10034, P::B, 0, 0, BusWireListCommand, "bus-wire list \"KorvezetekListaBox\""},
     {10108, 10108, P::A, kZero, 0, BusWireChangeCommand, "change the bus wire of a line"},
     {10554, 10554, P::A, kZero, 0, WireTableCmd, "single-line wire table"},
-    {13003, 13003, P::T, kStepPressButton, 0, PageSelectCommand, "page selection \"LapKijelolBox\""},
-    {13004, 13005, P::T, kStepPressButton, 0, AdjacentPageCommand, "previous and next page"},
-    {13007, 13007, P::B, 0, 0, StampDialogCommand, "stamp dialog \"PecsetDialogBox\""},
-    {13008, 13008, P::A, 0, 0, TextStringCommand, "text dialog \"SetTextStringBox\""},
-    {13009, 13009, P::Own, 0, 0, ContextTextSelectCommand, "context text selection"},
-    {13010, 13010, P::A, 0, 0, ContentsTableCommand, "contents dialog \"TartalomBox\""},
     {13014, 13014, P::A, kZero, 0, SingleLineSymbolCommand, "single-line symbol placement"},
     {13601, 13601, P::A, kZero, 0, EquipmentPlaceCommand, "new single-line equipment"},
     {13602, 13602, P::A, kZero, 0, EquipmentModifyCommand, "modify single-line equipment"},
@@ -243,11 +223,7 @@ const CommandEntry kTable[] = {
     {13611, 13611, P::A, kZero, 0, MainAparatTableCmd, "main apparatus table \"MainAparatBox\""},
     {13612, 13613, P::A, kZero, 0, FieldLabelCommand, "field frame and field border"},
     {13614, 13614, P::A, kZero, 0, PointMarkCommand, "point mark"},
-    {13801, 13801, P::C, 0, 0, ExportDxfCommand, "DXF export of the page"},
     {22029, 22029, P::B, 0, 0, DesignationListCommand, "plan device list \"TervListaModBox\""},
-    {31724, 31729, P::D, 0, 0, PlanMarkerCommand, "plan marker commands"},
-    {31730, 31730, P::Own, 0, 0, MarkerRefreshCommand, "plan marker refresh \"MarkerGeneralRefreshBox\""},
-    {31731, 31736, P::D, 0, 0, PlanMarkerCommand, "plan marker commands"},
     {32121, 32121, P::D, 0, 0, AboutCommand, "About box"},
 };
 constexpr int kRowCount = sizeof kTable / sizeof kTable[0];
@@ -261,7 +237,8 @@ void UpdateMenu(int) { UpdateSingleLineMenu(); }
 
 const drawmodule::Binding& LinovaBinding() {
   static const drawmodule::Binding binding = {
-      {kTable, kRowCount, nullptr, 0}, ReleaseModuleOnClose, UpdateMenu, MenuBar, ModuleMenu, HelpPath, nullptr, false};
+      {kTable, kRowCount, nullptr, 0, &drawmodule::PageAndMarkerRows()},
+      ReleaseModuleOnClose, UpdateMenu, MenuBar, ModuleMenu, HelpPath, nullptr, false};
   return binding;
 }
 

@@ -59,13 +59,6 @@ ModuleState& State() {
   return state;
 }
 
-ApplDllVezMu* Host() { return common::Module().host; }
-Ond* TheOnd() { return common::Module().ond; }
-ProjectSettingsRecord* Settings() { return common::Module().settings; }
-PlanStateRecord* PlanState() { return common::Module().planState; }
-HWND MainWindow() { return Host() ? Host()->main_window : nullptr; }
-HINSTANCE Resources() { return common::Module().resources; }
-
 void LoadModuleTexts() {
   Texts().Load();
   ModuleState& m = State();

@@ -7,6 +7,9 @@
 
 #include <windows.h>
 
+#include "libs/drawmodule/module_records.h"
+#include "libs/drawmodule/work_blocks.h"
+
 struct ApplDllVezMu;
 struct Ond;
 struct ProjectSettingsRecord;
@@ -14,15 +17,8 @@ struct PlanStateRecord;
 
 namespace linova {
 
-// The module's memory blocks, held while it is loaded (zero-filled at start, freed at exit).
-struct ModuleBlocks {
-  void* fieldDescriptions = nullptr;  // 27036 bytes
-  void* designationCodes = nullptr;   // 1542: 257 entries of 6 bytes
-  void* codeDevices = nullptr;        // 7453: 257 entries of 29 bytes
-  void* deviceWork = nullptr;         // 14609: the device work record
-  void* symbolParts = nullptr;        // 631414: the device's symbol-part table
-  void* terminalPoints = nullptr;     // 149850: its terminal-point table
-};
+// The module's memory blocks, held while it is loaded.
+using ModuleBlocks = drawmodule::DeviceWorkBlocks;
 
 struct ModuleState {
   char helpPath[MAX_PATH] = {0};        // the window help
@@ -38,12 +34,13 @@ struct ModuleState {
 };
 ModuleState& State();
 
-ApplDllVezMu* Host();
-Ond* TheOnd();
-ProjectSettingsRecord* Settings();
-PlanStateRecord* PlanState();
-HWND MainWindow();
-HINSTANCE Resources();
+// The module's records, as the drawing modules' frame reaches them.
+using drawmodule::Host;
+using drawmodule::MainWindow;
+using drawmodule::PlanState;
+using drawmodule::Resources;
+using drawmodule::Settings;
+using drawmodule::TheOnd;
 
 // The module's 30 texts (equipment, place and list names), filled at start over their built-in
 // defaults, then strings 3, 4 and 5 of the resource library.

@@ -16,7 +16,6 @@
 #include "common/base/small_routines.h"
 #include "common/entry/module_hooks.h"
 #include "common/entry/module_open.h"
-#include "common/fieldfiles/cable_file.h"
 #include "common/masterdata/data_system_state.h"
 #include "common/masterdata/masterdata_files.h"
 #include "common/pages/page_hooks.h"
@@ -35,6 +34,7 @@
 #include "libs/drawmodule/module_close.h"
 #include "libs/drawmodule/module_menu.h"
 #include "libs/drawmodule/module_start.h"
+#include "libs/drawmodule/work_blocks.h"
 #include "libs/singleline/build.h"
 #include "element_callbacks.h"
 #include "linova_state.h"
@@ -54,30 +54,9 @@ constexpr int kMenuBarPosition = 1;
 constexpr int kSingleLineSymbols = 1;
 constexpr int kMaxPages = 512;
 
-constexpr DWORD kFieldDescriptionBytes = 27036;
-constexpr DWORD kDesignationCodeBytes = 1542;
-constexpr DWORD kCodeDeviceBytes = 7453;
-constexpr DWORD kDeviceWorkBytes = 14609;
-constexpr DWORD kSymbolPartBytes = 631414;
-constexpr DWORD kTerminalPointBytes = 149850;
-
 QualifiedVersions& PlanVersions() {
   static QualifiedVersions versions;
   return versions;
-}
-
-bool AllocWorkBlocks() {
-  ModuleBlocks& b = State().blocks;
-  return ZarvoMemLock(&b.designationCodes, kDesignationCodeBytes) && ZarvoMemLock(&b.codeDevices, kCodeDeviceBytes) &&
-         ZarvoMemLock(&b.deviceWork, kDeviceWorkBytes) && ZarvoMemLock(&b.symbolParts, kSymbolPartBytes) &&
-         ZarvoMemLock(&b.terminalPoints, kTerminalPointBytes);
-}
-
-void FreeBlocks() {
-  ModuleBlocks& b = State().blocks;
-  for (void** block : {&b.fieldDescriptions, &b.designationCodes, &b.codeDevices, &b.deviceWork, &b.symbolParts,
-                       &b.terminalPoints})
-    ZarvoMemFree(block);
 }
 
 void InstallHostCallbacks(bool on) {
@@ -121,12 +100,8 @@ int OpenSingleLineModule() {
   const std::string folder = common::HostInstallRoot() + "ZarvoWin32\\";
   if (DataBaseStart(MainWindow(), Host() ? Host()->language_code : "", folder.c_str()) < 0) return 1;
   LoadModuleTexts();
-  if (!ZarvoMemLock(&m.blocks.fieldDescriptions, kFieldDescriptionBytes)) return 1;
-  // The check of the default cable type before a cable record is filled only follows a
-  // construction it finds: a maker's database that cannot be opened, or a type the database no
-  // longer holds, leaves the project's default cable type as it is.
-  common::CableFile().defaultCheck = common::DefaultCableCheckHooks();
-  common::CableFile().defaultCheck.followOnly = true;
+  if (!ZarvoMemLock(&m.blocks.fieldDescriptions, drawmodule::kFieldDescriptionBytes)) return 1;
+  drawmodule::FollowFoundDefaultCableOnly();
   const int opened = OpenModuleFieldData();
   m.projectOpenedAtStart = common::Stores().projectOpen ? 1 : 0;
   if (opened != 0) return 1;
@@ -179,7 +154,7 @@ int StartSingleLineData() {
   if (LoadSzerhelyRecords() == -1) return 1;
   LoadDataBaseState(common::MasterDataFolder(), &common::DataSystemState());
   if (OpenQualifiedDataBase_Symbol(MainWindow(), kSingleLineSymbols) < 0) return 1;
-  if (!AllocWorkBlocks()) return 1;
+  if (!drawmodule::LockDeviceWorkBlocks(State().blocks)) return 1;
   TakeSingleLinePageState();
   const ProjectSettingsRecord* settings = Settings();
   State().currentFieldIndex = settings ? settings->current_field - 1 : -1;
@@ -226,7 +201,7 @@ void CloseSingleLineModule() {
   m.projectOpenedAtStart = 0;
   WriteSymbolLineSettings();
   FreeEmblemMemory();
-  FreeBlocks();
+  drawmodule::FreeDeviceWorkBlocks(State().blocks);
   RemoveSingleLineMenu();
   SetSTROVAModulGrid(build.gridSlot);
   ChangeSTROVANToolBar(0, 0);

@@ -10,6 +10,7 @@
 
 #include "standin/resources.h"
 #include "standin/ui_script.h"
+#include "test_dialogs.h"
 
 namespace {
 
@@ -37,29 +38,16 @@ INT_PTR CALLBACK LoggingProc(HWND, UINT msg, WPARAM wParam, LPARAM lParam) {
   return TRUE;
 }
 
-DialogItem Edit(int id, DWORD style, int y) {
-  DialogItem it;
-  it.className = "EDIT";
-  it.id = id;
-  it.style = style | WS_CHILD | WS_VISIBLE | WS_TABSTOP;
-  it.y = y;
-  it.cx = 80;
-  it.cy = 12;
-  return it;
-}
+DialogItem Edit(int id, DWORD style, int y) { return win32test::ChildItem("EDIT", id, style, y, 80, 12); }
 
 struct Edits : ::testing::Test {
   std::vector<std::string> log;
   HWND dlg = nullptr;
   void SetUp() override {
-    DialogTemplate t;
-    t.name = "Edits";
-    t.style = WS_POPUP | WS_VISIBLE;
-    t.cx = 200;
-    t.cy = 120;
-    t.items = {Edit(10, ES_AUTOHSCROLL, 0), Edit(11, ES_NUMBER, 15), Edit(12, ES_READONLY, 30),
-               Edit(13, ES_MULTILINE | ES_WANTRETURN, 45), Edit(14, ES_PASSWORD, 90)};
-    dlg = standin::ui::CreateDialogFromTemplate(t, nullptr, nullptr, LoggingProc, 0);
+    dlg = win32test::MakeTestDialog("Edits", 200, 120,
+                                    {Edit(10, ES_AUTOHSCROLL, 0), Edit(11, ES_NUMBER, 15), Edit(12, ES_READONLY, 30),
+                                     Edit(13, ES_MULTILINE | ES_WANTRETURN, 45), Edit(14, ES_PASSWORD, 90)},
+                                    LoggingProc);
     ASSERT_TRUE(dlg);
     gCtlEditLog = &log;
   }

@@ -11,6 +11,7 @@
 
 #include "standin/resources.h"
 #include "standin/ui_script.h"
+#include "test_dialogs.h"
 
 namespace {
 
@@ -26,28 +27,19 @@ INT_PTR CALLBACK CtlListsLoggingProc(HWND, UINT msg, WPARAM wParam, LPARAM) {
 }
 
 DialogItem Control(const char* cls, int id, DWORD style, int y) {
-  DialogItem it;
-  it.className = cls;
-  it.id = id;
-  it.style = style | WS_CHILD | WS_VISIBLE | WS_TABSTOP;
-  it.y = y;
-  it.cx = 100;
-  it.cy = 60;
-  return it;
+  return win32test::ChildItem(cls, id, style, y, 100, 60);
 }
 
 struct Lists : ::testing::Test {
   std::vector<std::string> log;
   HWND dlg = nullptr;
   void SetUp() override {
-    DialogTemplate t;
-    t.name = "Lists";
-    t.style = WS_POPUP | WS_VISIBLE;
-    t.cx = 300;
-    t.cy = 300;
-    t.items = {Control("COMBOBOX", 20, CBS_DROPDOWN | CBS_SORT, 0), Control("COMBOBOX", 21, CBS_DROPDOWNLIST, 70),
-               Control("LISTBOX", 30, LBS_NOTIFY | LBS_SORT, 140), Control("LISTBOX", 31, LBS_NOTIFY | LBS_EXTENDEDSEL, 210)};
-    dlg = standin::ui::CreateDialogFromTemplate(t, nullptr, nullptr, CtlListsLoggingProc, 0);
+    dlg = win32test::MakeTestDialog("Lists", 300, 300,
+                                    {Control("COMBOBOX", 20, CBS_DROPDOWN | CBS_SORT, 0),
+                                     Control("COMBOBOX", 21, CBS_DROPDOWNLIST, 70),
+                                     Control("LISTBOX", 30, LBS_NOTIFY | LBS_SORT, 140),
+                                     Control("LISTBOX", 31, LBS_NOTIFY | LBS_EXTENDEDSEL, 210)},
+                                    CtlListsLoggingProc);
     ASSERT_TRUE(dlg);
     gCtlListsLog = &log;
   }

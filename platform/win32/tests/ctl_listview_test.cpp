@@ -14,6 +14,7 @@
 
 #include "standin/resources.h"
 #include "standin/ui_script.h"
+#include "test_dialogs.h"
 
 namespace {
 
@@ -73,19 +74,10 @@ struct ListViews : ::testing::Test {
   std::vector<std::string> log;
   HWND dlg = nullptr, list = nullptr;
   void Make(DWORD style) {
-    DialogTemplate t;
-    t.name = "ListViews";
-    t.style = WS_POPUP | WS_VISIBLE;
-    t.cx = 300;
-    t.cy = 200;
-    DialogItem it;
-    it.className = WC_LISTVIEWA;
-    it.id = kList;
-    it.style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_REPORT | style;
-    it.cx = 200;
-    it.cy = 102;  // 166 pixels: a 20-pixel header and 9 rows of 16, and a part of one more
-    t.items = {it};
-    dlg = standin::ui::CreateDialogFromTemplate(t, nullptr, nullptr, ListProc, 0);
+    // 102 high: 166 pixels, a 20-pixel header and 9 rows of 16, and a part of one more.
+    dlg = win32test::MakeTestDialog("ListViews", 300, 200,
+                                    {win32test::ChildItem(WC_LISTVIEWA, kList, LVS_REPORT | style, 0, 200, 102)},
+                                    ListProc);
     list = GetDlgItem(dlg, kList);
     gCtlListviewLog = &log;
   }

@@ -5,6 +5,8 @@
 
 #include <string.h>
 
+#include <gtest/gtest.h>
+
 #include "records/project_settings_record.h"
 
 namespace testsupport {
@@ -16,6 +18,16 @@ inline void ChooseMakersDefaultCable(ProjectSettingsRecord& s) {
   strcpy(s.default_cable_type_name, "NYY");
   strcpy(s.default_cable_construction_name, "4x2.5");
   strcpy(s.default_cable_maker_name, "Maker");
+}
+
+// The settings still name that default cable type (after a check that could not open the maker's
+// database).
+inline void ExpectMakersDefaultCableKept(const ProjectSettingsRecord& s) {
+  EXPECT_EQ(s.default_cable_type_index, 4);
+  EXPECT_EQ(s.default_cable_construction_index, 6);
+  EXPECT_STREQ(s.default_cable_type_name, "NYY");
+  EXPECT_STREQ(s.default_cable_construction_name, "4x2.5");
+  EXPECT_STREQ(s.default_cable_maker_name, "Maker");
 }
 
 }  // namespace testsupport

@@ -51,4 +51,15 @@ inline ::testing::AssertionResult RunHostScript(ScratchRoot& root, const std::st
   return RunHostScript(static_cast<const ScratchRoot&>(root), trace);
 }
 
+// A script's opening on the demo facility: the clock, strict mode, a first session in which the
+// facility library makes the facility and the further calls run, and the session the script goes
+// on with.
+inline std::string AfterTheDemoFacility(const std::string& calls = "") {
+  return "clock 2024-02-12 10:00:00\n"
+         "strict on\n"
+         "start\n"
+         "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n" +
+         calls + "stop\nstart\n";
+}
+
 }  // namespace testsupport

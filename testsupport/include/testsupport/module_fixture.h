@@ -6,6 +6,7 @@
 
 #include <string.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -166,6 +167,40 @@ class ModuleFixture : public ::testing::Test {
     for (const standin::ui::Event& e : standin::ui::Events())
       if (e.kind == standin::ui::StepKind::Box) out.push_back(e);
     return out;
+  }
+
+  // Records of another version or size that a library's SetTorzsMain refuses, with the text of
+  // the box it shows.
+  struct RefusedRecords {
+    const char* hostVersion;
+    int hostSize;
+    const char* ondVersion;
+    int ondSize;
+    const char* text;
+  };
+  // Each case's records set and the binding called: it gives 0 and shows one box of the case's text
+  // with the system error caption, and `more` checks the rest of the case. Afterwards the good
+  // records are set again (version "V9.11" and the size the host record had, "V10.0" and Ond's).
+  void ExpectRecordsRefused(int (*bind)(ApplDllVezMu*, Ond*), const std::vector<RefusedRecords>& cases,
+                            const std::function<void(const RefusedRecords&)>& more = nullptr) {
+    const int goodHostSize = host->record_size;
+    for (const RefusedRecords& c : cases) {
+      standin::ui::ClearEvents();
+      strcpy(host->version, c.hostVersion);
+      host->record_size = c.hostSize;
+      strcpy(ond->version, c.ondVersion);
+      ond->record_size = c.ondSize;
+      EXPECT_EQ(bind(host, ond), 0) << c.text;
+      const std::vector<standin::ui::Event> boxes = Boxes();
+      ASSERT_EQ(boxes.size(), 1u) << c.text;
+      EXPECT_EQ(boxes[0].name, c.text);
+      EXPECT_EQ(boxes[0].caption, "Brinvexo STROVAN V9.00 system ERROR:");
+      if (more) more(c);
+    }
+    strcpy(host->version, "V9.11");
+    host->record_size = goodHostSize;
+    strcpy(ond->version, "V10.0");
+    ond->record_size = sizeof(Ond);
   }
 
   std::unique_ptr<testsupport::ScratchRoot> root;

@@ -11,6 +11,9 @@
 
 #include "common/entry/analysis_state_block.h"
 
+#include "libs/drawmodule/module_records.h"
+#include "libs/drawmodule/work_blocks.h"
+
 struct ApplDllVezMu;
 struct Ond;
 struct ProjectSettingsRecord;
@@ -23,15 +26,8 @@ constexpr int kCableTables = 4;   // ... of the cable-table sheets
 constexpr int kModuleCommand = 32107;
 constexpr char kVersionText[] = "V10.1.231121";
 
-// The module's memory blocks, held while it is loaded (zero-filled at start, freed at exit).
-struct ModuleBlocks {
-  void* pageTitles = nullptr;         // 27036 bytes: the field description and page-title block
-  void* designationCodes = nullptr;   // 1542: 257 entries of 6 bytes
-  void* codeDevices = nullptr;        // 7453: 257 entries of 29 bytes
-  void* deviceWork = nullptr;         // 14609: the device work record
-  void* symbolParts = nullptr;        // 631414: the device's symbol-part table
-  void* terminalPoints = nullptr;     // 149850: its terminal-point table
-};
+// The module's memory blocks, held while it is loaded.
+using ModuleBlocks = drawmodule::DeviceWorkBlocks;
 
 struct ModuleState {
   char helpPath[MAX_PATH] = {0};  // the window help "CircuitTable"
@@ -49,12 +45,13 @@ struct ModuleState {
 };
 ModuleState& State();
 
-ApplDllVezMu* Host();
-Ond* TheOnd();
-ProjectSettingsRecord* Settings();
-PlanStateRecord* PlanState();
-HWND MainWindow();
-HINSTANCE Resources();
+// The module's records, as the drawing modules' frame reaches them.
+using drawmodule::Host;
+using drawmodule::MainWindow;
+using drawmodule::PlanState;
+using drawmodule::Resources;
+using drawmodule::Settings;
+using drawmodule::TheOnd;
 bool GostStandard();
 // The host's custom sheet format (bit 0 of byte 6 of its sheet-format block): true when it is on,
 // with the left border strip's width (byte 26) and the following sheets' title-block height (byte

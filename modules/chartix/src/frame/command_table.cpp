@@ -11,6 +11,7 @@
 #include "common/entry/module_hooks.h"
 #include "common/pages/page_manager.h"
 #include "common/titleblock/emblem_pages.h"
+#include "libs/drawmodule/common_rows.h"
 #include "libs/drawmodule/module_window.h"
 #include "libs/drawmodule/page_rows.h"
 #include "module_frame.h"
@@ -28,16 +29,6 @@ using namespace drawmodule;  // the page-service handlers
 
 constexpr int kSheetRedraw = 4;
 constexpr int kSwitchButton = 13502;
-
-CommandResult CloseCommand(const Command& c) {
-  if (drawmodule::CloseOnRequest(ChartixBinding())) drawmodule::SetPlansWiewCommand(c.id);
-  return Consumed();
-}
-
-CommandResult HelpCommand(const Command&) {
-  drawmodule::OpenModuleHelp(ChartixBinding());
-  return Consumed();
-}
 
 CommandResult AboutCommand(const Command& c) {
   ShowModuleAbout(c.window);
@@ -103,31 +94,11 @@ CommandResult TreePageOfSeriesCommand(const Command& c) {
 }
 
 const CommandEntry kChartTable[] = {
-    {101, 101, P::Own, 0, 0, CloseCommand, "close the module"},
-    {21002, 21002, P::Own, 0, 0, CloseCommand, "close the module"},
-    {21004, 21004, P::Own, 0, 0, CloseCommand, "close the module"},
-    {103, 103, P::D, 0, 0, HelpCommand, "module help"},
-    {655, 657, P::T, kStepPressButton, 0, PageTextCommand, "page text replace, search and translation"},
-    {658, 658, P::D, 0, 0, SearchResultCommand, "page text search result"},
-    {1001, 1001, P::T, 0, 0, NewPageCommand, "new page"},
-    {1003, 1003, P::B, 0, 0, SavePageCommand, "save the page"},
     {1007, 1007, P::T, kStepNoDesignationClear, 0, RedrawSheetCommand, "redraw the sheet"},
-    {1010, 1010, P::B, 0, 0, PrintPagesCmd, "print the page"},
-    {8801, 8801, P::Own, 0, 0, GoToPageCommand, "go to page"},
     {8805, 8805, P::Own, 0, 0, TreePageOfSeriesCommand, "go to page of the page tree"},
-    {13003, 13003, P::T, kStepPressButton, 0, PageSelectCommand, "page selection \"LapKijelolBox\""},
-    {13004, 13005, P::T, kStepPressButton, 0, AdjacentPageCommand, "previous and next page"},
-    {13007, 13007, P::B, 0, 0, StampDialogCommand, "stamp dialog \"PecsetDialogBox\""},
-    {13008, 13008, P::A, 0, 0, TextStringCommand, "text dialog \"SetTextStringBox\""},
-    {13009, 13009, P::Own, 0, 0, ContextTextSelectCommand, "context text selection"},
-    {13010, 13010, P::A, 0, 0, ContentsTableCommand, "contents dialog \"TartalomBox\""},
     {13501, 13501, P::B, 0, 0, ChartDialogCommand, "chart dialog \"AramTablaBox\""},
     {13502, 13502, P::T, kStepPressButton, 0, SwitchKindCommand, "switch between the table series"},
     {13503, 13503, P::Own, 0, 0, ChooseKindCommand, "table series \"AramTablaKijelolBox\""},
-    {13801, 13801, P::C, 0, 0, ExportDxfCommand, "DXF export of the page"},
-    {31724, 31729, P::D, 0, 0, PlanMarkerCommand, "plan marker commands"},
-    {31730, 31730, P::Own, 0, 0, MarkerRefreshCommand, "plan marker refresh \"MarkerGeneralRefreshBox\""},
-    {31731, 31736, P::D, 0, 0, PlanMarkerCommand, "plan marker commands"},
     {32121, 32121, P::D, 0, 0, AboutCommand, "About box"},
 };
 constexpr int kChartRowCount = sizeof kChartTable / sizeof kChartTable[0];
@@ -141,8 +112,8 @@ void UpdateMenu(int) { UpdateChartMenu(); }
 
 const drawmodule::Binding& ChartixBinding() {
   static const drawmodule::Binding binding = {
-      {kChartTable, kChartRowCount, nullptr, 0}, ReleaseModuleOnClose, UpdateMenu, MenuBar, ModuleMenu, HelpPath,
-      nullptr, false};
+      {kChartTable, kChartRowCount, nullptr, 0, &drawmodule::PageAndMarkerRows()},
+      ReleaseModuleOnClose, UpdateMenu, MenuBar, ModuleMenu, HelpPath, nullptr, false};
   return binding;
 }
 

@@ -17,7 +17,6 @@
 #include "common/base/memory_blocks.h"
 #include "common/base/module_state.h"
 #include "common/devices/device_model.h"
-#include "common/fieldfiles/cable_file.h"
 #include "common/entry/analysis_state_block.h"
 #include "common/entry/module_hooks.h"
 #include "common/entry/module_open.h"
@@ -36,6 +35,7 @@
 #include "libs/drawmodule/module_close.h"
 #include "libs/drawmodule/module_menu.h"
 #include "libs/drawmodule/module_start.h"
+#include "libs/drawmodule/work_blocks.h"
 #include "module_frame.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/plan_state_record.h"
@@ -57,30 +57,9 @@ constexpr int kStopIcon = 16;
 constexpr int kChartDialogButton = 13501;
 constexpr int kSwitchButton = 13502;
 
-constexpr DWORD kPageTitleBytes = 27036;
-constexpr DWORD kDesignationCodeBytes = 1542;
-constexpr DWORD kCodeDeviceBytes = 7453;
-constexpr DWORD kDeviceWorkBytes = 14609;
-constexpr DWORD kSymbolPartBytes = 631414;
-constexpr DWORD kTerminalPointBytes = 149850;
-
 QualifiedVersions& ChartPlanVersions() {
   static QualifiedVersions versions;
   return versions;
-}
-
-bool AllocChartWorkBlocks() {
-  ModuleBlocks& b = State().blocks;
-  return ZarvoMemLock(&b.designationCodes, kDesignationCodeBytes) && ZarvoMemLock(&b.codeDevices, kCodeDeviceBytes) &&
-         ZarvoMemLock(&b.deviceWork, kDeviceWorkBytes) && ZarvoMemLock(&b.symbolParts, kSymbolPartBytes) &&
-         ZarvoMemLock(&b.terminalPoints, kTerminalPointBytes);
-}
-
-void FreeChartBlocks() {
-  ModuleBlocks& b = State().blocks;
-  for (void** block : {&b.pageTitles, &b.designationCodes, &b.codeDevices, &b.deviceWork, &b.symbolParts,
-                       &b.terminalPoints})
-    ZarvoMemFree(block);
 }
 
 // The current field's name from the record's table into its current-field text.
@@ -119,12 +98,8 @@ int OpenChartModule() {
   LoadModuleTexts();
   const std::string folder = common::HostInstallRoot() + "ZarvoWin32\\";
   if (DataBaseStart(MainWindow(), Host() ? Host()->language_code : "", folder.c_str()) < 0) return 1;
-  // The check of the default cable type before the cable pass fills a record only follows a
-  // construction it finds, as the single-line module's does: a maker's database that cannot be
-  // opened, or a type it no longer holds, leaves the project's default cable type as it is.
-  common::CableFile().defaultCheck = common::DefaultCableCheckHooks();
-  common::CableFile().defaultCheck.followOnly = true;
-  if (!ZarvoMemLock(&m.blocks.pageTitles, kPageTitleBytes)) return 1;
+  drawmodule::FollowFoundDefaultCableOnly();
+  if (!ZarvoMemLock(&m.blocks.fieldDescriptions, drawmodule::kFieldDescriptionBytes)) return 1;
   InsertChartMenu();
   GetSTROVAModulGrid(kModuleGridSlot);
   const int opened = OpenModuleFieldData();
@@ -178,7 +153,7 @@ int StartLogicalSymbolData() {
     StrovanBoxQuestion(MainWindow(), Resources(), kForeignStoreMessage, path.c_str(), kStopIcon, 0);
     return 1;
   }
-  if (!AllocChartWorkBlocks()) return 1;
+  if (!drawmodule::LockDeviceWorkBlocks(State().blocks)) return 1;
   SetChartDeviceVariants(true);
   const PlanStateRecord* plan = PlanState();
   SelectChartTableKind(plan ? plan->chart_kind : kDeviceTables);
@@ -257,7 +232,7 @@ void CloseChartModule() {
   RemoveChartMenu();
   SetSTROVAModulGrid(kModuleGridSlot);
   FreeEmblemMemory();
-  FreeChartBlocks();
+  drawmodule::FreeDeviceWorkBlocks(State().blocks);
   ChangeSTROVANToolBar(0, 0);
   CheckSTROVANMenu(0, 1, -1);
   SetChartDeviceVariants(false);

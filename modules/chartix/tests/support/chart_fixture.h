@@ -90,23 +90,12 @@ class ChartFixture : public testsupport::DrawingModuleFixture {
  public:
   void SetUp() override {
     DrawingModuleFixture::SetUp();
-    root->CopyInstallation();
-    SYSTEMTIME day = {2024, 3, 0, 14, 9, 0, 0, 0};
-    ZarvoClockSet(&day);
-    MakeProject("ProjectData for Brinvexo STROVAN V100L");
-    WriteFieldHeader(1, 2, "ME001", "Main field");
-    DataBaseUnitClose(common::kProjectStoreUnit);
-    common::Stores().projectOpen = false;
-    settings.current_field = 1;
+    SetUpModuleOnProject(chartix::kModuleCommand);
+    // The device tables' sheets (plan and table kind 3), their first page.
     plan.plan_kind = 3;
     plan.chart_kind = 3;
     plan.current_page = 1;
     plan.page_of_kind_3 = 1;
-    SetUpDrawingModule(chartix::kModuleCommand);
-    HMENU bar = CreateMenu();
-    AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(CreatePopupMenu()), "File");
-    AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(CreatePopupMenu()), "Help");
-    SetMenu(mainWindow, bar);
     chartix::State() = chartix::ModuleState();
     ResetChartRun();
     hubrix_double::SetResult("OpenQualifiedDataBase_Symbol", 0);
@@ -179,11 +168,6 @@ class ChartFixture : public testsupport::DrawingModuleFixture {
   }
   bool Loaded() { return host->window_proc_slot != testsupport::RecordingHostProc; }
 
-  std::vector<long long> FirstNumbers(const char* name) {
-    std::vector<long long> out;
-    for (const hubrix_double::Call& c : hubrix_double::CallsOf(name)) out.push_back(c.numbers.empty() ? 0 : c.numbers[0]);
-    return out;
-  }
 
   std::string Report() { return FileText("C:\\Projects\\Proj.All\\MEZO_1\\Tables.txt"); }
   // The message lines of the report with that code (":[ 802]: "; the summary lines not counted).

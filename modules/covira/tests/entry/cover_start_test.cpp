@@ -33,23 +33,9 @@ class CoverStart : public testsupport::DrawingModuleFixture {
  protected:
   void SetUp() override {
     DrawingModuleFixture::SetUp();
-    root->CopyInstallation();
-    SYSTEMTIME day = {2024, 3, 0, 14, 9, 0, 0, 0};
-    ZarvoClockSet(&day);
-    MakeProject("ProjectData for Brinvexo STROVAN V100L");
-    WriteFieldHeader(1, 2, "ME001", "Main field");
-    DataBaseUnitClose(common::kProjectStoreUnit);
-    common::Stores().projectOpen = false;
-    settings.current_field = 1;
     // The plan state names a circuit page: the module opens its own remembered cover page.
-    plan.plan_kind = 2;
-    plan.current_page = 4;
+    SetUpModuleOnProject(32105);
     plan.page_of_kind_1 = 0;
-    SetUpDrawingModule(32105);
-    HMENU bar = CreateMenu();
-    AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(CreatePopupMenu()), "File");
-    AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(CreatePopupMenu()), "Help");
-    SetMenu(mainWindow, bar);
     hubrix_double::SetResult("OpenQualifiedDataBase_Symbol", 0);
     standin::ClearCallLog();
   }
@@ -63,10 +49,6 @@ class CoverStart : public testsupport::DrawingModuleFixture {
     for (const std::string& e : standin::CallLog())
       if (e.rfind("HtmlHelp", 0) == 0) help.push_back(e);
     return help;
-  }
-  std::string MessageLine() {
-    std::vector<drawcore::MessageLineEntry> log = drawcore::MessageLog();
-    return log.empty() ? std::string() : log.back().text;
   }
 };
 

@@ -25,6 +25,7 @@
 
 #include "host_program.h"
 #include "runner.h"
+#include "testsupport/host_script.h"
 #include "testsupport/scratch.h"
 
 namespace {
@@ -35,6 +36,22 @@ std::string ReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
+
+// A script's opening on the workspace: the clock, strict mode, and the device editor opened on the
+// workspace's store (created after the message that there is none).
+const char kWorkspaceDeviceEditor[] =
+    "clock 2024-02-12 10:00:00\n"
+    "strict on\n"
+    "start\n"
+    "dialog ApplDialogBox select 1111 \"WorkSpace...\" click 1106 answer ok\n"
+    "dialog StrovanBox answer ok\n";
+// The device editor's buttons that make a group, a sub-group and a kind with the labels "In" and
+// "Pólus", and the names the three are given.
+const char kDeviceTree[] = "click 1603 click 1303 click 1623 text 1628 \"In\" text 1629 \"P\xc3\xb3lus\" ";
+const char kDeviceTreeNames[] =
+    "dialog SetSzimbolNameBox text 20108 \"Kapcsol\xc3\xb3k\" answer ok\n"
+    "dialog SetSzimbolNameBox text 20108 \"Megszak\xc3\xadt\xc3\xb3k\" answer ok\n"
+    "dialog SetSzimbolNameBox text 20108 \"Kismegszak\xc3\xadt\xc3\xb3\" answer ok\n";
 
 TEST(DatoraInTheHost, TheScopeChosenInTheMainDialogSurvivesToTheNextRun) {
   const std::string strovan = testsupport::InstallationDir() + "/ZarvoWin32/Strovan/";
@@ -76,11 +93,7 @@ TEST(DatoraInTheHost, TheScopeChosenInTheMainDialogSurvivesToTheNextRun) {
                  "dialog StrovanBox answer ok\n"
                  "command 32117\n"
                  "stop\n");
-  host::HostOptions options;
-  options.root = root.path();
-  options.scriptPath = root.Host("test.script");
-  std::ostringstream out, err;
-  ASSERT_EQ(host::RunHost(options, out, err), host::kExitOk) << err.str() << out.str();
+  ASSERT_TRUE(testsupport::RunHostScript(root));
   // The maker's cable database was the open scope's store.
   const std::string state = ReadAll(root.Host("ZarvoWin32/Strovan/Tabulon.Sta"));
   ASSERT_EQ(state.size(), 14u);
@@ -152,9 +165,8 @@ std::string StoredSegment(int unit, int level, int element, int number) {
 
 // The installation with an empty workspace data folder and a signed-in user without password.
 void PrepareWorkspaceRun(testsupport::ScratchRoot& root) {
-  root.CopyInstallation();
+  testsupport::PrepareHostInstallation(root);
   std::filesystem::create_directories(root.Host("ZarvoWin32/Data"));
-  root.WriteFile("ZarvoWin32/Zarvo.ini", "[system]\nStandard=*\n[User]\nName=Kiss Anna\nPassword=No\n");
 }
 
 // The material editor in the host: a group, sub-group and material made in a new workspace store,
@@ -189,22 +201,12 @@ TEST(DatoraInTheHost, TheMaterialEditorKeepsWhatWasTyped) {
                  // The shut-down asks whether to keep the facility's open project: yes.
                  "dialog StrovanBox answer ok\n"
                  "stop\n");
-  host::HostOptions options;
-  options.root = root.path();
-  options.scriptPath = root.Host("test.script");
-  std::ostringstream out, err;
-  ASSERT_EQ(host::RunHost(options, out, err), host::kExitOk) << err.str() << out.str();
+  ASSERT_TRUE(testsupport::RunHostScript(root));
   EXPECT_FALSE(Exists(root.Host("ZarvoWin32/Data/Anyagok.Tmp"))) << "the compression left no copy";
   EXPECT_FALSE(Exists(root.Host("ZarvoWin32/Data/Anyagok.Old")));
 
   ASSERT_GE(DataBaseUnitOpen(30, "C:\\ZarvoWin32\\Data\\Anyagok.Msf", 0), 0);
-  auto segment = [](int level, int element, int number) {
-    std::vector<char> buffer(4096);
-    int length = 0;
-    if (DataBaseSegmensRead(30, level, element, number, buffer.data(), static_cast<int>(buffer.size()), &length) < 0)
-      return std::string();
-    return std::string(buffer.data(), static_cast<size_t>(length));
-  };
+  const auto segment = [](int level, int element, int number) { return StoredSegment(30, level, element, number); };
   char name[64] = {0};
   DataBaseNameRead(30, 1, 1, name, sizeof name);
   EXPECT_STREQ(name, "K\xe1""belsaruk");
@@ -241,16 +243,9 @@ TEST(DatoraInTheHost, TheDeviceEditorBuildsItsTreeAndKeepsItsSelection) {
   testsupport::ScratchRoot root;
   PrepareWorkspaceRun(root);
   root.WriteFile("test.script",
-                 "clock 2024-02-12 10:00:00\n"
-                 "strict on\n"
-                 "start\n"
-                 "dialog ApplDialogBox select 1111 \"WorkSpace...\" click 1106 answer ok\n"
-                 "dialog StrovanBox answer ok\n"
-                 "dialog KeszulekBox click 1603 click 1303 click 1623 text 1628 \"In\" text 1629 \"P\xc3\xb3lus\" "
-                 "click 1634 answer ok\n"
-                 "dialog SetSzimbolNameBox text 20108 \"Kapcsol\xc3\xb3k\" answer ok\n"
-                 "dialog SetSzimbolNameBox text 20108 \"Megszak\xc3\xadt\xc3\xb3k\" answer ok\n"
-                 "dialog SetSzimbolNameBox text 20108 \"Kismegszak\xc3\xadt\xc3\xb3\" answer ok\n"
+                 std::string(kWorkspaceDeviceEditor) + "dialog KeszulekBox " + kDeviceTree +
+                 "click 1634 answer ok\n" +
+                 kDeviceTreeNames +
                  "dialog SetSzimbolNameBox text 20108 \"B16\" answer ok\n"
                  "command 32117\n"
                  "expect-file C:\\ZarvoWin32\\Data\\Keszulek.Sta\n"
@@ -261,20 +256,10 @@ TEST(DatoraInTheHost, TheDeviceEditorBuildsItsTreeAndKeepsItsSelection) {
                  "dialog IEC_BovitettJellemzoBox text 1614 \"Gy\xc3\xa1rt\xc3\xb3\" answer ok\n"
                  "command 32117\n"
                  "stop\n");
-  host::HostOptions options;
-  options.root = root.path();
-  options.scriptPath = root.Host("test.script");
-  std::ostringstream out, err;
-  ASSERT_EQ(host::RunHost(options, out, err), host::kExitOk) << err.str() << out.str();
+  ASSERT_TRUE(testsupport::RunHostScript(root));
 
   ASSERT_GE(DataBaseUnitOpen(30, "C:\\ZarvoWin32\\Data\\Keszulek.Msf", 0), 0);
-  auto segment = [](int level, int element, int number) {
-    std::vector<char> buffer(8192);
-    int length = 0;
-    if (DataBaseSegmensRead(30, level, element, number, buffer.data(), static_cast<int>(buffer.size()), &length) < 0)
-      return std::string();
-    return std::string(buffer.data(), static_cast<size_t>(length));
-  };
+  const auto segment = [](int level, int element, int number) { return StoredSegment(30, level, element, number); };
   auto name = [](int level, int element) {
     char text[64] = {0};
     DataBaseNameRead(30, level, element, text, sizeof text);
@@ -317,16 +302,9 @@ TEST(DatoraInTheHost, TheDeviceEditorEntersANominalDatumWithItsCostAndChecksTheS
   testsupport::ScratchRoot root;
   PrepareWorkspaceRun(root);
   root.WriteFile("test.script",
-                 "clock 2024-02-12 10:00:00\n"
-                 "strict on\n"
-                 "start\n"
-                 "dialog ApplDialogBox select 1111 \"WorkSpace...\" click 1106 answer ok\n"
-                 "dialog StrovanBox answer ok\n"
-                 "dialog KeszulekBox click 1603 click 1303 click 1623 text 1628 \"In\" text 1629 \"P\xc3\xb3lus\" "
-                 "click 1634 answer ok\n"
-                 "dialog SetSzimbolNameBox text 20108 \"Kapcsol\xc3\xb3k\" answer ok\n"
-                 "dialog SetSzimbolNameBox text 20108 \"Megszak\xc3\xadt\xc3\xb3k\" answer ok\n"
-                 "dialog SetSzimbolNameBox text 20108 \"Kismegszak\xc3\xadt\xc3\xb3\" answer ok\n"
+                 std::string(kWorkspaceDeviceEditor) + "dialog KeszulekBox " + kDeviceTree +
+                 "click 1634 answer ok\n" +
+                 kDeviceTreeNames +
                  "dialog SetSzimbolNameBox text 20108 \"B16\" answer ok\n"
                  "command 32117\n"
                  "stop\n"
@@ -340,20 +318,10 @@ TEST(DatoraInTheHost, TheDeviceEditorEntersANominalDatumWithItsCostAndChecksTheS
                  "dialog ThreadBox\n"
                  "command 32117\n"
                  "stop\n");
-  host::HostOptions options;
-  options.root = root.path();
-  options.scriptPath = root.Host("test.script");
-  std::ostringstream out, err;
-  ASSERT_EQ(host::RunHost(options, out, err), host::kExitOk) << err.str() << out.str();
+  ASSERT_TRUE(testsupport::RunHostScript(root));
 
   ASSERT_GE(DataBaseUnitOpen(30, "C:\\ZarvoWin32\\Data\\Keszulek.Msf", 0), 0);
-  auto segment = [](int level, int element, int number) {
-    std::vector<char> buffer(8192);
-    int length = 0;
-    if (DataBaseSegmensRead(30, level, element, number, buffer.data(), static_cast<int>(buffer.size()), &length) < 0)
-      return std::string();
-    return std::string(buffer.data(), static_cast<size_t>(length));
-  };
+  const auto segment = [](int level, int element, int number) { return StoredSegment(30, level, element, number); };
   char name[64] = {0};
   DataBaseNameRead(30, 4, 1, name, sizeof name);
   EXPECT_STREQ(name, "16A\t1P");
@@ -388,16 +356,9 @@ TEST(DatoraInTheHost, TheBoxPointsAreStoredAsATemplateAndTheTypeIsCopied) {
   testsupport::ScratchRoot root;
   PrepareWorkspaceRun(root);
   root.WriteFile("test.script",
-                 "clock 2024-02-12 10:00:00\n"
-                 "strict on\n"
-                 "start\n"
-                 "dialog ApplDialogBox select 1111 \"WorkSpace...\" click 1106 answer ok\n"
-                 "dialog StrovanBox answer ok\n"
-                 "dialog KeszulekBox click 1603 click 1303 click 1623 text 1628 \"In\" text 1629 \"P\xc3\xb3lus\" "
-                 "click 1634 click 1657 click 1663 click 1639 answer ok\n"
-                 "dialog SetSzimbolNameBox text 20108 \"Kapcsol\xc3\xb3k\" answer ok\n"
-                 "dialog SetSzimbolNameBox text 20108 \"Megszak\xc3\xadt\xc3\xb3k\" answer ok\n"
-                 "dialog SetSzimbolNameBox text 20108 \"Kismegszak\xc3\xadt\xc3\xb3\" answer ok\n"
+                 std::string(kWorkspaceDeviceEditor) + "dialog KeszulekBox " + kDeviceTree +
+                 "click 1634 click 1657 click 1663 click 1639 answer ok\n" +
+                 kDeviceTreeNames +
                  "dialog SetSzimbolNameBox text 20108 \"B16\" answer ok\n"
                  "dialog SetAdat2Box text 1665 \"16A\" text 1666 \"1P\" answer ok\n"
                  "dialog DobozFelepitBox click 1515 click 1515 click 32110 answer ok\n"
@@ -408,11 +369,7 @@ TEST(DatoraInTheHost, TheBoxPointsAreStoredAsATemplateAndTheTypeIsCopied) {
                  "command 32117\n"
                  "expect-file C:\\ZarvoWin32\\Template\\DeviceConnects\\Box.Csv\n"
                  "stop\n");
-  host::HostOptions options;
-  options.root = root.path();
-  options.scriptPath = root.Host("test.script");
-  std::ostringstream out, err;
-  ASSERT_EQ(host::RunHost(options, out, err), host::kExitOk) << err.str() << out.str();
+  ASSERT_TRUE(testsupport::RunHostScript(root));
 
   EXPECT_EQ(ReadAll(root.Host("ZarvoWin32/Template/DeviceConnects/Box.Csv")),
             "Kapocspont;Magyar\xe1zat\r\nX1;Bet\xe1p\r\nX2;Kimenet\r\n");
@@ -445,12 +402,8 @@ TEST(DatoraInTheHost, ATypeOfTheCentralStoreIsTakenOverWithItsDataAndBoxPoints) 
   testsupport::ScratchRoot root;
   PrepareWorkspaceRun(root);
   std::filesystem::create_directories(root.Host("ZarvoWin32/Central"));
-  const std::string tree =
-      "click 1603 click 1303 click 1623 text 1628 \"In\" text 1629 \"P\xc3\xb3lus\" ";
-  const std::string names =
-      "dialog SetSzimbolNameBox text 20108 \"Kapcsol\xc3\xb3k\" answer ok\n"
-      "dialog SetSzimbolNameBox text 20108 \"Megszak\xc3\xadt\xc3\xb3k\" answer ok\n"
-      "dialog SetSzimbolNameBox text 20108 \"Kismegszak\xc3\xadt\xc3\xb3\" answer ok\n";
+  const std::string tree = kDeviceTree;
+  const std::string names = kDeviceTreeNames;
   // The selection library's double in the installation, answering type 1 of the central store;
   // the first run does not load it.
   const std::string strovan = root.Host("ZarvoWin32/Strovan/");
@@ -474,11 +427,7 @@ TEST(DatoraInTheHost, ATypeOfTheCentralStoreIsTakenOverWithItsDataAndBoxPoints) 
                  "dialog StrovanBox answer ok\n"
                  "dialog KeszulekBox " + tree + "click 1640 answer ok\n" + names +
                  "command 32117\nstop\n");
-  host::HostOptions options;
-  options.root = root.path();
-  options.scriptPath = root.Host("test.script");
-  std::ostringstream out, err;
-  ASSERT_EQ(host::RunHost(options, out, err), host::kExitOk) << err.str() << out.str();
+  ASSERT_TRUE(testsupport::RunHostScript(root));
 
   ASSERT_GE(DataBaseUnitOpen(30, "C:\\ZarvoWin32\\Data\\Keszulek.Msf", 0), 0);
   const auto segment = [](int level, int element, int number) { return StoredSegment(30, level, element, number); };

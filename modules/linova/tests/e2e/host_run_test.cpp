@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "linova_host_fixture.h"
+#include "testsupport/host_script.h"
 #include "testsupport/kept_pictures.h"
 
 namespace {
@@ -36,12 +37,7 @@ class LinovaInTheHost : public linova_e2e::LinovaHostRun {
 };
 
 TEST_F(LinovaInTheHost, TheLauncherLoadsTheModuleOnTheSingleLinePages) {
-  ASSERT_EQ(Run("clock 2024-02-12 10:00:00\n"
-                "strict on\n"
-                "start\n"
-                "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-                "stop\n"
-                "start\n"
+  ASSERT_EQ(Run(testsupport::AfterTheDemoFacility() +
                 "command 32110\n"
                 "command 32110\n"
                 "dialog AboutBox answer ok\n"
@@ -63,12 +59,7 @@ TEST_F(LinovaInTheHost, TheLauncherLoadsTheModuleOnTheSingleLinePages) {
 // A connection line on page 2, the page saved; the module loaded again shows page 2 with the
 // line, as its testing export lists it.
 TEST_F(LinovaInTheHost, ADrawnPageIsShownAgainByTheNextLoad) {
-  ASSERT_EQ(Run("clock 2024-02-12 10:00:00\n"
-                "strict on\n"
-                "start\n"
-                "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-                "stop\n"
-                "start\n"
+  ASSERT_EQ(Run(testsupport::AfterTheDemoFacility() +
                 "command 32110\n"
                 "command 13605\n"
                 "click 20 20\n"
@@ -110,13 +101,8 @@ TEST_F(LinovaInTheHost, ADrawnPageIsShownAgainByTheNextLoad) {
 // the second click snapped to the first's height; after a reload the page holds the line with
 // graphic type 14001 + the bus wire's slot, and the repainted page shows its label cut to ten.
 TEST_F(LinovaInTheHost, ABusWireLineKeepsItsBusWireAndShowsItsLabel) {
-  ASSERT_EQ(Run("clock 2024-02-12 10:00:00\n"
-                "strict on\n"
-                "start\n"
-                "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-                "call SchemoraFacility.Dll SchemoraMakeSingleLineBusWires = 0\n"
-                "stop\n"
-                "start\n"
+  ASSERT_EQ(Run(testsupport::AfterTheDemoFacility(
+                    "call SchemoraFacility.Dll SchemoraMakeSingleLineBusWires = 0\n") +
                 "command 32110\n"
                 "dialog KorvezetekValasztBox select 1651 2 select 10034 0 answer ok\n"
                 "command 13606\n"
@@ -144,12 +130,7 @@ TEST_F(LinovaInTheHost, ABusWireLineKeepsItsBusWireAndShowsItsLabel) {
 // label's click, the next field choice cancelled; after a reload the page holds the closed
 // rectangle and the text "=" + the field's name.
 TEST_F(LinovaInTheHost, AFieldFrameAndItsLabelAreThereAfterAReload) {
-  ASSERT_EQ(Run("clock 2024-02-12 10:00:00\n"
-                "strict on\n"
-                "start\n"
-                "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-                "stop\n"
-                "start\n"
+  ASSERT_EQ(Run(testsupport::AfterTheDemoFacility() +
                 "command 32110\n"
                 "dialog MezoKijelolBox answer ok\n"
                 "command 13612\n"
@@ -178,12 +159,7 @@ TEST_F(LinovaInTheHost, APlacedSymbolMovedToPageTwoIsOneGroupThere) {
   root.WriteFile("ZarvoWin32/Strovan/Pickora.Dll",
                  ReadAll(testsupport::InstallationDir() + "/../lib/libPickoraDouble.so"));
   root.WriteFile("PickoraAnswer.ini", "[SetSzimbol]\nChosen=1\nNumber=7\nName=QF\n");
-  ASSERT_EQ(Run("clock 2024-02-12 10:00:00\n"
-                "strict on\n"
-                "start\n"
-                "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-                "stop\n"
-                "start\n"
+  ASSERT_EQ(Run(testsupport::AfterTheDemoFacility() +
                 "command 32110\n"
                 "command 13014\n"
                 "dialog SzimbolPozicioBox click 20011 click 1\n"
@@ -221,12 +197,7 @@ TEST_F(LinovaInTheHost, APlacedSymbolMovedToPageTwoIsOneGroupThere) {
 }
 
 TEST_F(LinovaInTheHost, TheCircuitModulesCommandClosesItAndLoadsTheCircuitModule) {
-  ASSERT_EQ(Run("clock 2024-02-12 10:00:00\n"
-                "strict on\n"
-                "start\n"
-                "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-                "stop\n"
-                "start\n"
+  ASSERT_EQ(Run(testsupport::AfterTheDemoFacility() +
                 "command 32110\n"
                 "command 32106\n"
                 "command 31999\n"

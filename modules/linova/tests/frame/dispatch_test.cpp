@@ -23,36 +23,11 @@
 namespace linovatest {
 namespace {
 
-class Dispatch : public FrameFixture {
- protected:
-  std::string MessageLine() {
-    std::vector<drawcore::MessageLineEntry> log = drawcore::MessageLog();
-    return log.empty() ? std::string() : log.back().text;
-  }
-};
+class Dispatch : public FrameFixture {};
 
 TEST_F(Dispatch, CommandsByTheirRows) {
   EnterForCommands();
-  struct Case {
-    WPARAM id;
-    LRESULT result;
-    bool toHost;
-    bool loaded;
-    const char* why;
-  };
-  const Case kCases[] = {
-      {13006, 77, true, true, "13006 is the host's"},
-      {4711, 77, true, true, "an id without a row"},
-      {MAKEWPARAM(32106, 1), 77, true, true, "a module id with a high word is no module switch"},
-      {32110, 0, false, true, "the module's own id does nothing"},
-      {32106, 0, false, false, "another module's id closes the module"},
-  };
-  for (const Case& c : kCases) {
-    standin::ClearCallLog();
-    EXPECT_EQ(Command(c.id), c.result) << c.why;
-    EXPECT_EQ(Logged("host command"), c.toHost) << c.why;
-    EXPECT_EQ(Loaded(), c.loaded) << c.why;
-  }
+  ExpectRouted(CommonRoutedCommands(32110));
   EXPECT_EQ(linova::State().started, 0) << "closed once";
   EXPECT_FALSE(common::Stores().fieldOpen);
   EXPECT_EQ(hubrix_double::CountOf("SetMainGrafikFunkction"), 1) << "one exit";

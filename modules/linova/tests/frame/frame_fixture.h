@@ -26,22 +26,7 @@ class FrameFixture : public testsupport::DrawingModuleFixture {
  public:
   void SetUp() override {
     DrawingModuleFixture::SetUp();
-    root->CopyInstallation();
-    SYSTEMTIME day = {2024, 3, 0, 14, 9, 0, 0, 0};
-    ZarvoClockSet(&day);
-    MakeProject("ProjectData for Brinvexo STROVAN V100L");
-    WriteFieldHeader(1, 2, "ME001", "Main field");
-    DataBaseUnitClose(common::kProjectStoreUnit);
-    common::Stores().projectOpen = false;
-    settings.current_field = 1;
-    plan.plan_kind = 2;
-    plan.current_page = 4;
-    SetUpDrawingModule(32110);
-    // The host's menu bar: the file menu at position 0, the help menu behind it.
-    HMENU bar = CreateMenu();
-    AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(CreatePopupMenu()), "File");
-    AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(CreatePopupMenu()), "Help");
-    SetMenu(mainWindow, bar);
+    SetUpModuleOnProject(32110);
     linova::State() = linova::ModuleState();
     // The single-line symbol databases open.
     hubrix_double::SetResult("OpenQualifiedDataBase_Symbol", 0);
@@ -64,14 +49,6 @@ class FrameFixture : public testsupport::DrawingModuleFixture {
     standin::ClearCallLog();
   }
   bool Loaded() { return host->window_proc_slot != HostMainProc; }
-
-  // The numbers of the first argument of each recorded call of the central library by that name.
-  std::vector<long long> FirstNumbers(const char* name) {
-    std::vector<long long> out;
-    for (const hubrix_double::Call& c : hubrix_double::CallsOf(name))
-      out.push_back(c.numbers.empty() ? 0 : c.numbers[0]);
-    return out;
-  }
 };
 
 }  // namespace linovatest

@@ -50,11 +50,7 @@ TEST_F(ModuleFrame, TheDefaultCableTypeSurvivesAMakersDatabaseThatCannotBeOpened
   hubrix_double::SetResult("OpenQualifiedDataBase_Manufacturer", 5);
   common::FillCableRecordFromDefaults();
   ASSERT_EQ(hubrix_double::CallsOf("OpenQualifiedDataBase_Manufacturer").size(), 1u) << "the check ran";
-  EXPECT_EQ(settings.default_cable_type_index, 4);
-  EXPECT_EQ(settings.default_cable_construction_index, 6);
-  EXPECT_STREQ(settings.default_cable_type_name, "NYY");
-  EXPECT_STREQ(settings.default_cable_construction_name, "4x2.5");
-  EXPECT_STREQ(settings.default_cable_maker_name, "Maker");
+  testsupport::ExpectMakersDefaultCableKept(settings);
   EXPECT_EQ(settings.cable_core_count, 4);
   EXPECT_EQ(common::CableFile().record.record.type_index, 4) << "the record is filled with the kept default";
   EXPECT_STREQ(common::CableFile().record.record.type_name, "NYY");

@@ -7,6 +7,7 @@
 #include "common/entry/module_entry.h"
 #include "common/entry/module_hooks.h"
 #include "common/pages/page_manager.h"
+#include "libs/drawmodule/common_rows.h"
 #include "libs/drawmodule/module_window.h"
 #include "libs/drawmodule/page_rows.h"
 #include "records/appl_dll_vez_mu.h"
@@ -42,14 +43,6 @@ void CloseLists() {
   common::Module().resources = nullptr;
 }
 
-CommandResult CloseCommand(const Command& c) {
-  if (CloseOnRequest(ListsBinding())) SetPlansWiewCommand(c.id);
-  return Consumed();
-}
-CommandResult HelpCommand(const Command&) {
-  OpenModuleHelp(ListsBinding());
-  return Consumed();
-}
 CommandResult AboutCommand(const Command& c) {
   BoxAbout(c.window, Resources(), kAboutTitle, kListsModuleVersion);
   return Consumed();
@@ -81,32 +74,18 @@ CommandResult ListDialog(const Command& c) {
 }
 
 const CommandEntry kTable[] = {
-    {101, 101, P::Own, 0, 0, CloseCommand, "close the module"},
-    {21002, 21002, P::Own, 0, 0, CloseCommand, "close the module"},
-    {21004, 21004, P::Own, 0, 0, CloseCommand, "close the module"},
-    {103, 103, P::D, 0, 0, HelpCommand, "module help"},
-    {655, 657, P::T, kStepPressButton, 0, PageTextCommand, "page text replace, search and translation"},
-    {658, 658, P::D, 0, 0, SearchResultCommand, "page text search result"},
-    {1001, 1001, P::T, 0, 0, NewPageCommand, "new page"},
     {1003, 1003, P::B, 0, 0, SaveListPage, "save the page"},
     {1007, 1007, P::T, kStepNoDesignationClear, 0, RedrawCommand, "redraw the sheet"},
-    {1010, 1010, P::B, 0, 0, PrintPagesCmd, "print the page"},
-    {8801, 8801, P::Own, 0, 0, GoToPageCommand, "go to page"},
     {8805, 8805, P::Own, 0, 0, TreePageCommand, "page change of the page tool"},
     {13003, 13003, P::T, kStepPressButton, 0, PageSelectCommand, "page choice \"LapKijelolBox\""},
-    {13004, 13005, P::T, kStepPressButton, 0, AdjacentPageCommand, "previous and next page"},
-    {13007, 13007, P::B, 0, 0, StampDialogCommand, "stamp dialog \"PecsetDialogBox\""},
-    {13008, 13008, P::A, 0, 0, TextStringCommand, "text dialog \"SetTextStringBox\""},
-    {13009, 13009, P::Own, 0, 0, ContextTextSelectCommand, "context text selection"},
-    {13010, 13010, P::A, 0, 0, ContentsTableCommand, "contents dialog \"TartalomBox\""},
     {13751, 13751, P::Own, 0, 0, ListDialog, "lists main dialog \"DataListsGeneral\""},
     {13752, 13752, P::Own, 0, 0, ListDialog, "graphic list settings \"DataListsGrafSet\""},
     {13753, 13753, P::Own, 0, 0, ListDialog, "printing of list pages \"ListaNyomtatSet\""},
     {13754, 13754, P::Own, 0, 0, ListDialog, "text list viewer \"DataListsTextWiew\""},
-    {13801, 13801, P::C, 0, 0, ExportDxfCommand, "DXF export of the page"},
     {32121, 32121, P::D, 0, 0, AboutCommand, "About box"},
 };
-const CommandRows kRows = {kTable, static_cast<int>(sizeof kTable / sizeof kTable[0]), nullptr, 0};
+const CommandRows kRows = {kTable, static_cast<int>(sizeof kTable / sizeof kTable[0]), nullptr, 0,
+                          &drawmodule::PageServiceRows()};
 
 HMENU MenuBar() { return Shell().menuBar; }
 HMENU ModulePopup() { return Shell().popup; }

@@ -142,13 +142,7 @@ void PrepareLocalSlot(int index) {
     ReinsertCableRows(slot);
     return;
   }
-  const int unit = OpenLocalListStore(index, datora::kCableDataKind, datora::kCableBaseName, common::kCableSignature);
-  if (unit < 0) return;
-  s.unit = unit;
-  s.conversionLevel = Scope().scopeLevels[index];
-  Put(s.label, sizeof s.label, kLocalSlotLabels[index]);
-  s.callerMark = F().startScope == kLocalSlotScopes[index];
-  s.rememberedMark = Scope().rememberedQualified != 1 && s.callerMark;
+  if (!OpenLocalScopeSlot(s, index, F().startScope, datora::kCableDataKind, datora::kCableBaseName, common::kCableSignature)) return;
   LoadCableScopeState(slot, LocalScopeFolder(index), nullptr);
   F().job.slots.push_back(slot);
 }
@@ -162,26 +156,17 @@ void PrepareMakerSlot(HWND dialog, const MakerListEntry& e) {
     ReinsertCableRows(e.slot);
     return;
   }
-  const int unit = OpenMakerListStore(dialog, e.makerSlot);
-  if (unit < 0) return;
-  s.unit = unit;
-  s.conversionLevel = kMakerStoreLevel;
-  Put(s.label, sizeof s.label, e.name);
-  s.callerMark = MakerCallerMark(F().startScope, e.name);
-  s.rememberedMark = MakerRememberedMark(e.name);
+  if (!OpenMakerScopeSlot(s, dialog, e, F().startScope)) return;
   LoadCableScopeState(e.slot, ManufacturersFolder(), e.name);
   F().job.slots.push_back(e.slot);
 }
 
 DWORD WINAPI FillCableListThread(void* argument) {
   FillJob* job = static_cast<FillJob*>(argument);
-  for (int slot : job->slots) {
+  return FillQueuedListSlots(job->dialog, job->slots, kSlotFilled, kFillEnded, [job](int slot) {
     const CableScopeSlot& s = CableSlots()[slot];
-    if (!BuildScopeCableRows(s.unit, slot, s.conversionLevel, job->types, job->constructions)) break;
-    PostMessageA(job->dialog, kSlotFilled, static_cast<WPARAM>(slot), 0);
-  }
-  PostMessageA(job->dialog, kFillEnded, 0, 0);  // the dialog's thread ends the fill
-  return 0;
+    return BuildScopeCableRows(s.unit, slot, s.conversionLevel, job->types, job->constructions);
+  });
 }
 
 void ShowCoreCount(HWND dialog) {
@@ -425,6 +410,7 @@ INT_PTR CALLBACK CableListDlgProc(HWND dialog, UINT message, WPARAM wParam, LPAR
   CableListFace& f = F();
   INT_PTR answer = 0;
   if (PickerDialogMessage(dialog, message, wParam, lParam, Look(), &answer)) return answer;
+  if (ListFaceScopeComboMessage(message, lParam)) return TRUE;
   switch (message) {
     case WM_INITDIALOG: {
       InitListFaceDialog(dialog, Look(), kCableMakerKind);
@@ -445,17 +431,9 @@ INT_PTR CALLBACK CableListDlgProc(HWND dialog, UINT message, WPARAM wParam, LPAR
       FillAtFirstDrawing(f.fill, f.rows, RowDesc());
       return TRUE;
     }
-    case WM_MEASUREITEM:
-      if (MEASUREITEMSTRUCT* m = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam))
-        m->itemHeight = m->CtlID == static_cast<UINT>(datascope::kScopeCombo) ? 20 : 13;
-      return TRUE;
     case WM_DRAWITEM: {
       const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
       if (!item) return FALSE;
-      if (item->CtlID == static_cast<UINT>(datascope::kScopeCombo)) {
-        datascope::DrawDataBaseScopeItem(item);
-        return TRUE;
-      }
       if (item->CtlID == static_cast<UINT>(kCoreList)) {
         DrawListControlItem(item, f.cores, &CoreDesc(), 1);
         return TRUE;

@@ -33,10 +33,9 @@ using datora::CableSelection;
 
 enum Control {
   kTypeName = 1201, kConstructionName = 1202, kTypeList = 1203, kConstructionList = 1204, kArticleCode = 1221,
-  kCoreCountText = 1222, kCostEntry = 1220, kOpticalData = 2101, kVersionTrigger = 4001, kCoreNumber = 32101,
+  kCoreCountText = 1222, kCostEntry = 1220, kOpticalData = 2101, kCoreNumber = 32101,
   kCoreName = 32102, kCoreList = 32103, kOpticalMark = 32110, kOpticalText = 32120,
 };
-constexpr UINT_PTR kVersionTimer = 4002;
 constexpr int kCableTypeTimeSegment = 3;
 constexpr int kParentSegment = 2;
 constexpr int kCoreListTabStop = 22;
@@ -262,15 +261,7 @@ void SelectConstruction(HWND dialog, int row) {
 
 void DrawRow(const DRAWITEMSTRUCT* item) {
   if (!item) return;
-  if (item->CtlID == static_cast<UINT>(datascope::kScopeCombo)) {
-    datascope::DrawDataBaseScopeItem(item);
-    return;
-  }
-  if (item->CtlID == static_cast<UINT>(kVersionTrigger)) {
-    if (!P().versionChecked) SetTimer(GetParent(item->hwndItem), kVersionTimer, 10, nullptr);
-    P().versionChecked = true;
-    return;
-  }
+  if (DrawTreeFaceFrameItem(item, P().versionChecked)) return;
   const int level = item->CtlID == kTypeList ? 1 : item->CtlID == kConstructionList ? 2 : 0;
   if (!level) return;
   const int row = static_cast<int>(item->itemID);
@@ -279,20 +270,6 @@ void DrawRow(const DRAWITEMSTRUCT* item) {
   const bool flagged = entry && (entry->lifecycle != 0 || (level == 2 && P().typeStatus != 0));
   const bool optical = level == 1 && entry && datora::IsOpticalCableType(Scope().unit, entry->element);
   datora::DrawCableListRow(item, entry ? name.c_str() : nullptr, flagged, optical, level);
-}
-
-void CheckPlanVersions(HWND dialog) {
-  QualifiedVersions versions = {};
-  CheckQualifiedPlanVersions(dialog, -1, -1, 2, Scope().unit, &versions);
-}
-
-void VersionTimer(HWND dialog) {
-  KillTimer(dialog, kVersionTimer);
-  if (HWND trigger = GetDlgItem(dialog, kVersionTrigger)) {
-    EnableWindow(trigger, FALSE);
-    ShowWindow(trigger, SW_HIDE);
-  }
-  CheckPlanVersions(dialog);
 }
 
 void ShowRememberedPosition(HWND dialog) {
@@ -372,7 +349,7 @@ INT_PTR Command(HWND dialog, int id, int code) {
         return TRUE;
       }
       ShowRememberedPosition(dialog);
-      CheckPlanVersions(dialog);
+      CheckShownPlanVersions(dialog);
       return TRUE;
     case kCostEntry:
       if (P().selection.construction >= 1) KoltsegMegadas(dialog, Scope().unit, 2, P().selection.construction, 3, 0, 1);
@@ -628,21 +605,7 @@ void ShowCableOpticalBox(HWND owner) {
 
 extern "C" ZARVO_EXPORT INT_PTR CALLBACK KabelekDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   using namespace pickora;
-  INT_PTR answer = 0;
-  if (PickerDialogMessage(dialog, message, wParam, lParam, Look(), &answer)) return answer;
-  switch (message) {
-    case WM_INITDIALOG: InitTreeDialog(dialog); return TRUE;
-    case WM_COMMAND: return Command(dialog, LOWORD(wParam), HIWORD(wParam));
-    case WM_TIMER:
-      if (wParam == kVersionTimer) VersionTimer(dialog);
-      return TRUE;
-    case WM_MEASUREITEM:
-      if (MEASUREITEMSTRUCT* m = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam))
-        m->itemHeight = m->CtlID == static_cast<UINT>(datascope::kScopeCombo) ? 20 : 13;
-      return TRUE;
-    case WM_DRAWITEM: DrawRow(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return TRUE;
-    default: return FALSE;
-  }
+  return TreeFaceDialogMessage(dialog, message, wParam, lParam, Look(), {InitTreeDialog, Command, DrawRow});
 }
 
 // SetKabelTipus(owner, type in/out, construction in/out, core count in/out, type name [25],

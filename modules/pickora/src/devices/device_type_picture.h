@@ -6,11 +6,11 @@
 
 #include <windows.h>
 
+#include "frame/picker_dialog.h"  // the version trigger and its timer
+
 namespace pickora {
 
 constexpr int kTypePicturePlace = 1670;
-constexpr int kVersionTrigger = 4001;
-constexpr UINT_PTR kVersionTimer = 4002;
 
 // The example window made over 1670 (nothing shown until a type is read).
 void CreateTypePicture(HWND dialog);

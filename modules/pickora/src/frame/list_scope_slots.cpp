@@ -160,6 +160,42 @@ bool MakerRememberedMark(const char* maker) {
   return Scope().rememberedQualified == 1 && strncmp(Scope().rememberedMaker, maker, sizeof Scope().rememberedMaker) == 0;
 }
 
+bool OpenLocalScopeSlot(ListScopeSlotBase& s, int index, int startScope, int dataKind, const char* baseName,
+                        const char* signature) {
+  const int unit = OpenLocalListStore(index, dataKind, baseName, signature);
+  if (unit < 0) return false;
+  s.unit = unit;
+  s.conversionLevel = Scope().scopeLevels[index];
+  CopyListField(s.label, sizeof s.label, kLocalSlotLabels[index], sizeof kLocalSlotLabels[index]);
+  s.callerMark = startScope == kLocalSlotScopes[index];
+  s.rememberedMark = Scope().rememberedQualified != 1 && s.callerMark;
+  return true;
+}
+
+bool OpenMakerScopeSlot(ListScopeSlotBase& s, HWND dialog, const MakerListEntry& e, int startScope) {
+  const int unit = OpenMakerListStore(dialog, e.makerSlot);
+  if (unit < 0) return false;
+  s.unit = unit;
+  s.conversionLevel = kMakerStoreLevel;
+  CopyListField(s.label, sizeof s.label, e.name, sizeof e.name);
+  s.callerMark = MakerCallerMark(startScope, e.name);
+  s.rememberedMark = MakerRememberedMark(e.name);
+  return true;
+}
+
+bool ListFaceScopeComboMessage(UINT message, LPARAM lParam) {
+  if (message == WM_MEASUREITEM) {
+    if (MEASUREITEMSTRUCT* m = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam))
+      m->itemHeight = m->CtlID == static_cast<UINT>(datascope::kScopeCombo) ? 20 : 13;
+    return true;
+  }
+  if (message != WM_DRAWITEM) return false;
+  const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+  if (!item || item->CtlID != static_cast<UINT>(datascope::kScopeCombo)) return false;
+  datascope::DrawDataBaseScopeItem(item);
+  return true;
+}
+
 std::string MakerPositionFile(const char* maker, const char* baseName) {
   return ManufacturersFolder() + maker + "-" + baseName + ".Sta";
 }

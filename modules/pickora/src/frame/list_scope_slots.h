@@ -88,11 +88,10 @@ void EndListFace(ListFill& fill, HWND tabulonWindow, int qualifiedKind);
 
 constexpr int kListFillPlace = 1842;  // the placeholder the fill animation plays over
 
-// One scope slot of a list face: its rows (read once per dialog), the store's unit and level, the
-// caller's-database and remembered-database marks, its label, folder and positions.
-template <typename Row, typename Selection>
-struct ListScopeSlot {
-  std::vector<Row> rows;
+// What every scope slot of a list face holds whatever its rows: whether its rows are read (once
+// per dialog), the store's unit and level, the caller's-database and remembered-database marks,
+// its label, folder and position file.
+struct ListScopeSlotBase {
   bool loaded = false;
   int unit = -1;
   int conversionLevel = 0;
@@ -100,6 +99,12 @@ struct ListScopeSlot {
   char label[24] = {0};
   std::string folder;
   std::string positionFile;  // the folder's (or the maker's) position file
+};
+
+// One scope slot of a list face: the common part, its rows and its stored and shown positions.
+template <typename Row, typename Selection>
+struct ListScopeSlot : ListScopeSlotBase {
+  std::vector<Row> rows;
   Selection stored = {}, selection = {};
 };
 
@@ -109,6 +114,32 @@ constexpr int kMakerStoreLevel = 5;  // the conversion level of a maker's store,
 bool ListFieldHolds(const char* field, const char* part, int exact);
 // A name copied from a stored field of textSize bytes into a row field, cut inside it.
 void CopyListField(char* field, size_t size, const char* text, size_t textSize);
+
+// A local slot not yet read opened on the local store of the index (OpenLocalListStore): its unit,
+// the scope's level, the local label, the caller's mark (the list started on this scope) and the
+// remembered mark. False when the store does not open: the slot stays empty.
+bool OpenLocalScopeSlot(ListScopeSlotBase& s, int index, int startScope, int dataKind, const char* baseName,
+                        const char* signature);
+// A maker's slot not yet read opened as a local one: the maker's store again read-only, the maker
+// store's level, the maker's name as its label and the maker's marks. False when it does not open.
+bool OpenMakerScopeSlot(ListScopeSlotBase& s, HWND dialog, const MakerListEntry& e, int startScope);
+
+// The worker of a list face: each queued slot's rows built in turn (build(slot) false ends the
+// loop), slotFilled posted after each slot and fillEnded at the end (the dialog's thread ends the
+// fill).
+template <typename Build>
+DWORD FillQueuedListSlots(HWND dialog, const std::vector<int>& slots, UINT slotFilled, UINT fillEnded, Build build) {
+  for (int slot : slots) {
+    if (!build(slot)) break;
+    PostMessageA(dialog, slotFilled, static_cast<WPARAM>(slot), 0);
+  }
+  PostMessageA(dialog, fillEnded, 0, 0);
+  return 0;
+}
+
+// WM_MEASUREITEM of a list face (the scope combo's items 20 high, every other 13) and WM_DRAWITEM
+// of its scope combo: true when the message is handled here.
+bool ListFaceScopeComboMessage(UINT message, LPARAM lParam);
 
 // The row counts of the 51 slots for DecodeListItemKey: a slot not yet loaded counts as empty.
 template <typename Slot>

@@ -115,4 +115,47 @@ bool PickerDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam
   }
 }
 
+bool DrawTreeFaceFrameItem(const DRAWITEMSTRUCT* item, bool& versionChecked) {
+  if (!item) return false;
+  if (item->CtlID == static_cast<UINT>(datascope::kScopeCombo)) {
+    datascope::DrawDataBaseScopeItem(item);
+    return true;
+  }
+  if (item->CtlID != static_cast<UINT>(kVersionTrigger)) return false;
+  if (!versionChecked) SetTimer(GetParent(item->hwndItem), kVersionTimer, 10, nullptr);
+  versionChecked = true;
+  return true;
+}
+
+void CheckShownPlanVersions(HWND dialog) {
+  QualifiedVersions versions = {};
+  CheckQualifiedPlanVersions(dialog, -1, -1, 2, Scope().unit, &versions);
+}
+
+INT_PTR TreeFaceDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, PickerDialogLook& look,
+                              const TreeFaceRoutes& routes) {
+  INT_PTR answer = 0;
+  if (PickerDialogMessage(dialog, message, wParam, lParam, look, &answer)) return answer;
+  switch (message) {
+    case WM_INITDIALOG: routes.init(dialog); return TRUE;
+    case WM_COMMAND: return routes.command(dialog, LOWORD(wParam), HIWORD(wParam));
+    case WM_TIMER:
+      if (wParam == kVersionTimer) {
+        KillTimer(dialog, kVersionTimer);
+        if (HWND trigger = GetDlgItem(dialog, kVersionTrigger)) {
+          EnableWindow(trigger, FALSE);
+          ShowWindow(trigger, SW_HIDE);
+        }
+        CheckShownPlanVersions(dialog);
+      }
+      return TRUE;
+    case WM_MEASUREITEM:
+      if (MEASUREITEMSTRUCT* m = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam))
+        m->itemHeight = m->CtlID == static_cast<UINT>(datascope::kScopeCombo) ? 20 : 13;
+      return TRUE;
+    case WM_DRAWITEM: routes.drawItem(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return TRUE;
+    default: return FALSE;
+  }
+}
+
 }  // namespace pickora

@@ -47,4 +47,28 @@ void UpdatePickerDialogScope(HWND dialog, PickerDialogLook& look);
 bool PickerDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, PickerDialogLook& look,
                          INT_PTR* result);
 
+// The version check of a tree face: its hidden trigger is drawn when the dialog first shows; that
+// first drawing starts the timer, whose tick hides the trigger and checks the plan versions of the
+// shown store.
+constexpr int kVersionTrigger = 4001;
+constexpr UINT_PTR kVersionTimer = 4002;
+// WM_DRAWITEM of what a tree face's frame draws: the scope combo's items, and the version trigger
+// (its first drawing starts the timer and sets versionChecked). False for every other control.
+bool DrawTreeFaceFrameItem(const DRAWITEMSTRUCT* item, bool& versionChecked);
+// The plan versions of the shown store checked (CheckQualifiedPlanVersions on its unit).
+void CheckShownPlanVersions(HWND dialog);
+
+// The routes of a tree face's own messages.
+struct TreeFaceRoutes {
+  void (*init)(HWND dialog);
+  INT_PTR (*command)(HWND dialog, int id, int code);
+  void (*drawItem)(const DRAWITEMSTRUCT* item);
+};
+// The dialog procedure of a tree face: the messages every picker dialog answers alike, then
+// WM_INITDIALOG, WM_COMMAND and WM_DRAWITEM to the routes, the version timer's tick (the timer
+// killed, the trigger hidden and disabled, the plan versions checked) and WM_MEASUREITEM (the scope
+// combo's items 20 high, every other 13).
+INT_PTR TreeFaceDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, PickerDialogLook& look,
+                              const TreeFaceRoutes& routes);
+
 }  // namespace pickora

@@ -133,14 +133,7 @@ void PrepareLocalSlot(int index) {
     ReinsertMaterialRows(slot);
     return;
   }
-  const int unit =
-      OpenLocalListStore(index, datora::kMaterialDataKind, datora::kMaterialBaseName, common::kMaterialSignature);
-  if (unit < 0) return;
-  s.unit = unit;
-  s.conversionLevel = Scope().scopeLevels[index];
-  Put(s.label, sizeof s.label, kLocalSlotLabels[index]);
-  s.callerMark = F().startScope == kLocalSlotScopes[index];
-  s.rememberedMark = Scope().rememberedQualified != 1 && s.callerMark;
+  if (!OpenLocalScopeSlot(s, index, F().startScope, datora::kMaterialDataKind, datora::kMaterialBaseName, common::kMaterialSignature)) return;
   LoadMaterialScopeState(slot, LocalScopeFolder(index), nullptr);
   F().job.slots.push_back(slot);
 }
@@ -154,26 +147,17 @@ void PrepareMakerSlot(HWND dialog, const MakerListEntry& e) {
     ReinsertMaterialRows(e.slot);
     return;
   }
-  const int unit = OpenMakerListStore(dialog, e.makerSlot);
-  if (unit < 0) return;
-  s.unit = unit;
-  s.conversionLevel = kMakerStoreLevel;
-  Put(s.label, sizeof s.label, e.name);
-  s.callerMark = MakerCallerMark(F().startScope, e.name);
-  s.rememberedMark = MakerRememberedMark(e.name);
+  if (!OpenMakerScopeSlot(s, dialog, e, F().startScope)) return;
   LoadMaterialScopeState(e.slot, ManufacturersFolder(), e.name);
   F().job.slots.push_back(e.slot);
 }
 
 DWORD WINAPI FillMaterialListThread(void* argument) {
   FillJob* job = static_cast<FillJob*>(argument);
-  for (int slot : job->slots) {
+  return FillQueuedListSlots(job->dialog, job->slots, kSlotFilled, kFillEnded, [job](int slot) {
     const MaterialScopeSlot& s = MaterialSlots()[slot];
-    if (!BuildScopeMaterialRows(s.unit, slot, s.conversionLevel, job->lists)) break;
-    PostMessageA(job->dialog, kSlotFilled, static_cast<WPARAM>(slot), 0);
-  }
-  PostMessageA(job->dialog, kFillEnded, 0, 0);  // the dialog's thread ends the fill
-  return 0;
+    return BuildScopeMaterialRows(s.unit, slot, s.conversionLevel, job->lists);
+  });
 }
 
 void EnableMaterialListControls(HWND dialog, bool on) {
@@ -396,6 +380,7 @@ INT_PTR CALLBACK MaterialListDlgProc(HWND dialog, UINT message, WPARAM wParam, L
   MaterialListFace& f = F();
   INT_PTR answer = 0;
   if (PickerDialogMessage(dialog, message, wParam, lParam, Look(), &answer)) return answer;
+  if (ListFaceScopeComboMessage(message, lParam)) return TRUE;
   switch (message) {
     case WM_INITDIALOG: {
       f.dialog = dialog;
@@ -417,17 +402,9 @@ INT_PTR CALLBACK MaterialListDlgProc(HWND dialog, UINT message, WPARAM wParam, L
       FillAtFirstDrawing(f.fill, f.rows, RowDesc());
       return TRUE;
     }
-    case WM_MEASUREITEM:
-      if (MEASUREITEMSTRUCT* m = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam))
-        m->itemHeight = m->CtlID == static_cast<UINT>(datascope::kScopeCombo) ? 20 : 13;
-      return TRUE;
     case WM_DRAWITEM: {
       const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
       if (!item) return FALSE;
-      if (item->CtlID == static_cast<UINT>(datascope::kScopeCombo)) {
-        datascope::DrawDataBaseScopeItem(item);
-        return TRUE;
-      }
       if (item->CtlID != static_cast<UINT>(kRowList)) return FALSE;
       FirstDrawingStartsFill(dialog, f.fill, item, kRowList);
       int slot = -1, index = -1;

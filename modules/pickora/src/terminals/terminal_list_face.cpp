@@ -177,15 +177,10 @@ void PrepareLocalSlot(int index) {
     InsertCachedTerminalRows(slot, TerminalFilters(), Exact(), InsertTerminalListRow);
     return;
   }
-  const int unit =
-      OpenLocalListStore(index, datora::kTerminalDataKind, datora::kTerminalBaseName, common::kTerminalSignature);
-  if (unit < 0) return;
-  s.unit = unit;
-  s.conversionLevel = Scope().scopeLevels[index];
+  if (!OpenLocalScopeSlot(s, index, F().startScope, datora::kTerminalDataKind, datora::kTerminalBaseName,
+                          common::kTerminalSignature))
+    return;
   s.makerPosition = -1;
-  Put(s.label, sizeof s.label, kLocalSlotLabels[index]);
-  s.callerMark = F().startScope == kLocalSlotScopes[index];
-  s.rememberedMark = Scope().rememberedQualified != 1 && s.callerMark;
   s.folder = LocalScopeFolder(index);
   s.positionFile = s.folder + datora::kTerminalBaseName + ".Sta";
   s.stored = EmptySelection();

@@ -40,14 +40,13 @@ using datora::TerminalSelection;
 enum Control {
   kGroupName = 1401, kGroupList = 1402, kTypeName = 1407, kTypeList = 1408, kCodeName = 1420, kCodeList = 1421,
   kArticleCode = 1221, kCostEntry = 1220, kJackType = 2102, kJackNature = 2103, kTiers = 2104, kOpticalButton = 2101,
-  kVersionTrigger = 4001, kPropertyList = 1651,
+  kPropertyList = 1651,
 };
 constexpr int kValueEdits[3] = {1414, 1415, 1416};
 constexpr int kTextEdits[3] = {1417, 1418, 1419};
 // The editor's controls, which the picker never enables.
 constexpr int kEditingControls[] = {1403, 1404, 1405, 1406, 1409, 1410, 1411, 1412, 1413, 1422,
                                     1423, 1424, 1425, 1231, 1233, 1235, 1237, 21005, kOpticalButton, kTiers};
-constexpr UINT_PTR kVersionTimer = 4002;
 constexpr int kParentSegment = 2;
 constexpr int kCodeDataSegment = 4;
 constexpr int kCodeDataBytes = 427;
@@ -281,15 +280,7 @@ void SelectCode(HWND dialog, int row) {
 
 void DrawRow(const DRAWITEMSTRUCT* item) {
   if (!item) return;
-  if (item->CtlID == static_cast<UINT>(datascope::kScopeCombo)) {
-    datascope::DrawDataBaseScopeItem(item);
-    return;
-  }
-  if (item->CtlID == static_cast<UINT>(kVersionTrigger)) {
-    if (!P().versionChecked) SetTimer(GetParent(item->hwndItem), kVersionTimer, 10, nullptr);
-    P().versionChecked = true;
-    return;
-  }
+  if (DrawTreeFaceFrameItem(item, P().versionChecked)) return;
   const bool types = item->CtlID == kTypeList;
   if (!types && item->CtlID != kCodeList) return;
   const int row = static_cast<int>(item->itemID);
@@ -297,20 +288,6 @@ void DrawRow(const DRAWITEMSTRUCT* item) {
   const std::string name = entry ? ItemName(*entry) : std::string();
   const bool flagged = entry && (types ? P().typeFlags[row] : P().codeFlags[row]) != 0;
   datora::DrawEditorListRow(item, entry ? name.c_str() : nullptr, flagged, types ? kNoTypesText : kNoTerminalsText);
-}
-
-void CheckPlanVersions(HWND dialog) {
-  QualifiedVersions versions = {};
-  CheckQualifiedPlanVersions(dialog, -1, -1, 2, Scope().unit, &versions);
-}
-
-void VersionTimer(HWND dialog) {
-  KillTimer(dialog, kVersionTimer);
-  if (HWND trigger = GetDlgItem(dialog, kVersionTrigger)) {
-    EnableWindow(trigger, FALSE);
-    ShowWindow(trigger, SW_HIDE);
-  }
-  CheckPlanVersions(dialog);
 }
 
 void InitTreeDialog(HWND dialog) {
@@ -337,7 +314,7 @@ void SwitchScope(HWND dialog) {
   LoadTerminalSelectionLists(Scope().unit);
   ShowAll(dialog);
   ShowMasterDataVersionInTitle(dialog);
-  CheckPlanVersions(dialog);
+  CheckShownPlanVersions(dialog);
   UpdatePickerDialogScope(dialog, Look());
 }
 
@@ -664,21 +641,7 @@ int RunTerminalTreeSelection(HWND owner, int scopeFlags) {
 
 extern "C" ZARVO_EXPORT INT_PTR CALLBACK SorkapocsDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   using namespace pickora;
-  INT_PTR answer = 0;
-  if (PickerDialogMessage(dialog, message, wParam, lParam, Look(), &answer)) return answer;
-  switch (message) {
-    case WM_INITDIALOG: InitTreeDialog(dialog); return TRUE;
-    case WM_COMMAND: return Command(dialog, LOWORD(wParam), HIWORD(wParam));
-    case WM_TIMER:
-      if (wParam == kVersionTimer) VersionTimer(dialog);
-      return TRUE;
-    case WM_MEASUREITEM:
-      if (MEASUREITEMSTRUCT* m = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam))
-        m->itemHeight = m->CtlID == static_cast<UINT>(datascope::kScopeCombo) ? 20 : 13;
-      return TRUE;
-    case WM_DRAWITEM: DrawRow(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return TRUE;
-    default: return FALSE;
-  }
+  return TreeFaceDialogMessage(dialog, message, wParam, lParam, Look(), {InitTreeDialog, Command, DrawRow});
 }
 
 // SetSorkapocsTipus(owner, type in/out, code in/out, type name [21], code name [21], optical code

@@ -5,10 +5,7 @@
 
 #include <windows.h>
 
-struct ApplDllVezMu;
-struct Ond;
-struct ProjectSettingsRecord;
-struct PlanStateRecord;
+#include "libs/drawmodule/module_records.h"
 
 namespace planora {
 
@@ -26,12 +23,13 @@ struct ModuleState {
 };
 ModuleState& State();
 
-ApplDllVezMu* Host();
-Ond* TheOnd();
-ProjectSettingsRecord* Settings();
-PlanStateRecord* PlanState();
-HWND MainWindow();
-HINSTANCE Resources();
+// The module's records, as the drawing modules' frame reaches them.
+using drawmodule::Host;
+using drawmodule::MainWindow;
+using drawmodule::PlanState;
+using drawmodule::Resources;
+using drawmodule::Settings;
+using drawmodule::TheOnd;
 
 // The module's nine texts (page titles and field names), filled at init over their defaults.
 void LoadModuleTexts();

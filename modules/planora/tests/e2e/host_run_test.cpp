@@ -91,13 +91,8 @@ class PlanoraInTheHost : public ::testing::Test {
   std::string PlanState() { return ReadAll(root.Host("ZarvoWin32/Projects/Demo.All/MEZO_1/Mezo.Sta")); }
   // The facility with its document files made in a first start, the plan registry picked in the next.
   static std::string OnTheRegistryPages(const std::string& beforePick = "") {
-    return "clock 2024-02-12 10:00:00\n"
-           "strict on\n"
-           "start\n"
-           "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-           "call SchemoraFacility.Dll SchemoraMakeDocumentFiles = 0\n"
-           "stop\n"
-           "start\n" +
+    return testsupport::AfterTheDemoFacility(
+               "call SchemoraFacility.Dll SchemoraMakeDocumentFiles = 0\n") +
            beforePick + "command 32104\n";
   }
   // The registry facility made in a first start, the plan registry picked in the next.
@@ -193,12 +188,7 @@ TEST_F(PlanoraInTheHost, TheDocumentsDialogKeepsTheFieldsDocumentsInItsStore) {
 }
 
 TEST_F(PlanoraInTheHost, TheCircuitModulesCommandClosesItAndLoadsTheCircuitModule) {
-  ASSERT_EQ(Run("clock 2024-02-12 10:00:00\n"
-                "strict on\n"
-                "start\n"
-                "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-                "stop\n"
-                "start\n"
+  ASSERT_EQ(Run(testsupport::AfterTheDemoFacility() +
                 "command 32104\n"
                 "command 32106\n"
                 "command 31999\n"

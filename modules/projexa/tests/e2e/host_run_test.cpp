@@ -17,6 +17,7 @@
 #include "common/project/project_records.h"
 #include "host_program.h"
 #include "runner.h"
+#include "testsupport/host_script.h"
 #include "testsupport/scratch.h"
 
 namespace {
@@ -27,11 +28,7 @@ bool Exists(const std::string& path) { return std::ifstream(path, std::ios::bina
 // closes itself after its dialog and stays loaded until the next module command, which these runs
 // never give: the system's close still frees it, and the central library goes with it.
 void RunScript(const testsupport::ScratchRoot& root) {
-  host::HostOptions options;
-  options.root = root.path();
-  options.scriptPath = root.Host("test.script");
-  std::ostringstream out, err;
-  ASSERT_EQ(host::RunHost(options, out, err), host::kExitOk) << err.str() << out.str();
+  ASSERT_TRUE(testsupport::RunHostScript(root));
   std::ifstream maps("/proc/self/maps");
   std::ostringstream mapped;
   mapped << maps.rdbuf();
@@ -41,19 +38,14 @@ void RunScript(const testsupport::ScratchRoot& root) {
 }
 
 TEST(ProjexaInTheHost, OpensEditsAndHandsOverTheDemoFacility) {
-  const std::string strovan = testsupport::InstallationDir() + "/ZarvoWin32/Strovan/";
-  for (const char* file : {"Hubrix.Dll", "Projexa.Dll", "SchemoraFacility.Dll"})
-    if (!Exists(strovan + file)) GTEST_SKIP() << file << " is not built";
+  if (const std::string file =
+          testsupport::MissingHostLibrary({"Hubrix.Dll", "Projexa.Dll", "SchemoraFacility.Dll"});
+      !file.empty())
+    GTEST_SKIP() << file << " is not built";
   testsupport::ScratchRoot root;
-  root.CopyInstallation();
-  root.WriteFile("ZarvoWin32/Zarvo.ini", "[system]\nStandard=*\n[User]\nName=Kiss Anna\nPassword=No\n");
+  testsupport::PrepareHostInstallation(root);
   root.WriteFile("test.script",
-                 "clock 2024-02-12 10:00:00\n"
-                 "strict on\n"
-                 "start\n"
-                 "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-                 "stop\n"
-                 "start\n"
+                 testsupport::AfterTheDemoFacility() +
                  "dialog ApplDialogBox text 2003 \"Al\xc3\xa1llom\xc3\xa1s 7\" click 2012 answer ok\n"
                  "dialog StrovanBox answer ok\n"
                  "command 32100\n"
@@ -81,20 +73,15 @@ TEST(ProjexaInTheHost, OpensEditsAndHandsOverTheDemoFacility) {
 // comes from the data-set library, the certified symbol set from the facility library, as in the
 // demo.
 TEST(ProjexaInTheHost, ANewFacilityWithFieldsIsCreatedAndTheCircuitModuleOpensIt) {
-  const std::string strovan = testsupport::InstallationDir() + "/ZarvoWin32/Strovan/";
-  for (const char* file : {"Hubrix.Dll", "Projexa.Dll", "Schemora.Dll", "SchemoraFacility.Dll", "ProjexaDataSet.Dll"})
-    if (!Exists(strovan + file)) GTEST_SKIP() << file << " is not built";
+  if (const std::string file = testsupport::MissingHostLibrary(
+          {"Hubrix.Dll", "Projexa.Dll", "Schemora.Dll", "SchemoraFacility.Dll", "ProjexaDataSet.Dll"});
+      !file.empty())
+    GTEST_SKIP() << file << " is not built";
   testsupport::ScratchRoot root;
-  root.CopyInstallation();
-  root.WriteFile("ZarvoWin32/Zarvo.ini", "[system]\nStandard=*\n[User]\nName=Kiss Anna\nPassword=No\n");
+  testsupport::PrepareHostInstallation(root);
   root.WriteFile("test.script",
-                 "clock 2024-02-12 10:00:00\n"
-                 "strict on\n"
-                 "start\n"
-                 "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-                 "call ProjexaDataSet.Dll ProjexaMakeDataFolder = 0\n"
-                 "stop\n"
-                 "start\n"
+                 testsupport::AfterTheDemoFacility(
+                     "call ProjexaDataSet.Dll ProjexaMakeDataFolder = 0\n") +
                  "dialog ApplDialogBox click 2011 click 2026 answer ok\n"
                  "dialog LetesitmenyNameBox text 2002 \"Alpha1\" answer ok\n"
                  "dialog MadeLetesitmenyBox\n"
@@ -143,12 +130,12 @@ TEST(ProjexaInTheHost, ANewFacilityWithFieldsIsCreatedAndTheCircuitModuleOpensIt
 // edition (Yes) and is opened from the list, where the central library's reader of the ident
 // finds it in the new store: the next new facility asks about "Corvel1" in its turn.
 TEST(ProjexaInTheHost, TheSingleLineIdentOfANewFacilityIsReadBackByTheCentralLibrary) {
-  const std::string strovan = testsupport::InstallationDir() + "/ZarvoWin32/Strovan/";
-  for (const char* file : {"Hubrix.Dll", "Projexa.Dll", "SchemoraFacility.Dll"})
-    if (!Exists(strovan + file)) GTEST_SKIP() << file << " is not built";
+  if (const std::string file =
+          testsupport::MissingHostLibrary({"Hubrix.Dll", "Projexa.Dll", "SchemoraFacility.Dll"});
+      !file.empty())
+    GTEST_SKIP() << file << " is not built";
   testsupport::ScratchRoot root;
-  root.CopyInstallation();
-  root.WriteFile("ZarvoWin32/Zarvo.ini", "[system]\nStandard=*\n[User]\nName=Kiss Anna\nPassword=No\n");
+  testsupport::PrepareHostInstallation(root);
   root.WriteFile("make.script", "strict on\nstart\ncall SchemoraFacility.Dll SchemoraMakeFacility = 0\n");
   host::HostOptions options;
   options.root = root.path();
@@ -186,21 +173,16 @@ TEST(ProjexaInTheHost, TheSingleLineIdentOfANewFacilityIsReadBackByTheCentralLib
 // dialog played by the file-dialog action with the part mode chosen, the test archiver of the
 // installation tree started with the facility's name among its arguments.
 TEST(ProjexaInTheHost, TheFacilityIsSavedThroughTheTestArchiver) {
-  const std::string strovan = testsupport::InstallationDir() + "/ZarvoWin32/Strovan/";
-  for (const char* file : {"Hubrix.Dll", "Projexa.Dll", "SchemoraFacility.Dll"})
-    if (!Exists(strovan + file)) GTEST_SKIP() << file << " is not built";
+  if (const std::string file =
+          testsupport::MissingHostLibrary({"Hubrix.Dll", "Projexa.Dll", "SchemoraFacility.Dll"});
+      !file.empty())
+    GTEST_SKIP() << file << " is not built";
   if (!Exists(testsupport::InstallationDir() + "/Tools/zip")) GTEST_SKIP() << "the test archiver is not built";
   testsupport::ScratchRoot root;
-  root.CopyInstallation();
-  root.WriteFile("ZarvoWin32/Zarvo.ini", "[system]\nStandard=*\n[User]\nName=Kiss Anna\nPassword=No\n");
+  testsupport::PrepareHostInstallation(root);
   root.WriteFile("ZarvoWin32/UserSettings/SaveModLog.Ini", "[ProjectSaveMod]\nModul0=ZIP >\\Tools\\zip -r\n");
   root.WriteFile("test.script",
-                 "clock 2024-02-12 10:00:00\n"
-                 "strict on\n"
-                 "start\n"
-                 "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-                 "stop\n"
-                 "start\n"
+                 testsupport::AfterTheDemoFacility() +
                  "dialog ApplDialogBox click 2016 answer ok\n"
                  "file-dialog open \"Demo\" click 12003\n"
                  "command 32100\n"
@@ -218,20 +200,15 @@ TEST(ProjexaInTheHost, TheFacilityIsSavedThroughTheTestArchiver) {
 // nothing could not be read (strict mode: message 1712 would stop the run), and the circuit module
 // still opens field 1 on its page 1.
 TEST(ProjexaInTheHost, ThePruningWithTheDefaultOptionsLeavesAFacilityTheCircuitModuleOpens) {
-  const std::string strovan = testsupport::InstallationDir() + "/ZarvoWin32/Strovan/";
-  for (const char* file : {"Hubrix.Dll", "Projexa.Dll", "Schemora.Dll", "SchemoraFacility.Dll", "ProjexaDataSet.Dll"})
-    if (!Exists(strovan + file)) GTEST_SKIP() << file << " is not built";
+  if (const std::string file = testsupport::MissingHostLibrary(
+          {"Hubrix.Dll", "Projexa.Dll", "Schemora.Dll", "SchemoraFacility.Dll", "ProjexaDataSet.Dll"});
+      !file.empty())
+    GTEST_SKIP() << file << " is not built";
   testsupport::ScratchRoot root;
-  root.CopyInstallation();
-  root.WriteFile("ZarvoWin32/Zarvo.ini", "[system]\nStandard=*\n[User]\nName=Kiss Anna\nPassword=No\n");
+  testsupport::PrepareHostInstallation(root);
   root.WriteFile("test.script",
-                 "clock 2024-02-12 10:00:00\n"
-                 "strict on\n"
-                 "start\n"
-                 "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-                 "call ProjexaDataSet.Dll ProjexaMakeDataFolder = 0\n"
-                 "stop\n"
-                 "start\n"
+                 testsupport::AfterTheDemoFacility(
+                     "call ProjexaDataSet.Dll ProjexaMakeDataFolder = 0\n") +
                  "dialog ApplDialogBox click 2011 click 2014 answer ok\n"
                  "dialog LetesitmenyNameBox text 2002 \"Alpha1\" answer ok\n"
                  "dialog MadeLetesitmenyBox\n"
@@ -262,22 +239,17 @@ TEST(ProjexaInTheHost, ThePruningWithTheDefaultOptionsLeavesAFacilityTheCircuitM
 // and 2, which stay with frame 1 that all three symbols have, while symbol 3, which nothing uses,
 // goes; the list and its state file name symbol 1, and the circuit module still opens page 1.
 TEST(ProjexaInTheHost, ThePruningOfTheDemoFacilityKeepsTheSymbolsItsDevicesUse) {
-  const std::string strovan = testsupport::InstallationDir() + "/ZarvoWin32/Strovan/";
-  for (const char* file : {"Hubrix.Dll", "Projexa.Dll", "Schemora.Dll", "SchemoraFacility.Dll"})
-    if (!Exists(strovan + file)) GTEST_SKIP() << file << " is not built";
+  if (const std::string file =
+          testsupport::MissingHostLibrary({"Hubrix.Dll", "Projexa.Dll", "Schemora.Dll", "SchemoraFacility.Dll"});
+      !file.empty())
+    GTEST_SKIP() << file << " is not built";
   testsupport::ScratchRoot root;
-  root.CopyInstallation();
-  root.WriteFile("ZarvoWin32/Zarvo.ini", "[system]\nStandard=*\n[User]\nName=Kiss Anna\nPassword=No\n");
+  testsupport::PrepareHostInstallation(root);
   root.WriteFile("test.script",
-                 "clock 2024-02-12 10:00:00\n"
-                 "strict on\n"
-                 "start\n"
-                 "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-                 "call SchemoraFacility.Dll SchemoraGiveSymbolFrames = 0\n"
-                 "call SchemoraFacility.Dll SchemoraMakeDevicePage = 0\n"
-                 "call SchemoraFacility.Dll SchemoraMakeSecondDevicePage = 0\n"
-                 "stop\n"
-                 "start\n"
+                 testsupport::AfterTheDemoFacility(
+                     "call SchemoraFacility.Dll SchemoraGiveSymbolFrames = 0\n"
+                     "call SchemoraFacility.Dll SchemoraMakeDevicePage = 0\n"
+                     "call SchemoraFacility.Dll SchemoraMakeSecondDevicePage = 0\n") +
                  "dialog ApplDialogBox click 2014 answer ok\n"
                  "dialog AmputationBox answer ok\n"
                  "dialog StrovanBox answer ok\n"
@@ -326,20 +298,15 @@ TEST(ProjexaInTheHost, ThePruningOfTheDemoFacilityKeepsTheSymbolsItsDevicesUse) 
 // the pages of field 1 once the filling has ended (the cover page first, then the circuit pages),
 // the user chooses circuit page 2 and the circuit module opens it.
 TEST(ProjexaInTheHost, TheFieldPlanListOpensTheChosenCircuitPageInTheCircuitModule) {
-  const std::string strovan = testsupport::InstallationDir() + "/ZarvoWin32/Strovan/";
-  for (const char* file : {"Hubrix.Dll", "Projexa.Dll", "Schemora.Dll", "SchemoraFacility.Dll"})
-    if (!Exists(strovan + file)) GTEST_SKIP() << file << " is not built";
+  if (const std::string file =
+          testsupport::MissingHostLibrary({"Hubrix.Dll", "Projexa.Dll", "Schemora.Dll", "SchemoraFacility.Dll"});
+      !file.empty())
+    GTEST_SKIP() << file << " is not built";
   testsupport::ScratchRoot root;
-  root.CopyInstallation();
-  root.WriteFile("ZarvoWin32/Zarvo.ini", "[system]\nStandard=*\n[User]\nName=Kiss Anna\nPassword=No\n");
+  testsupport::PrepareHostInstallation(root);
   root.WriteFile("test.script",
-                 "clock 2024-02-12 10:00:00\n"
-                 "strict on\n"
-                 "start\n"
-                 "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-                 "call SchemoraFacility.Dll SchemoraMakePageLinkPages = 0\n"
-                 "stop\n"
-                 "start\n"
+                 testsupport::AfterTheDemoFacility(
+                     "call SchemoraFacility.Dll SchemoraMakePageLinkPages = 0\n") +
                  "dialog ApplDialogBox select 2006 \"Demo\" click 32103\n"
                  "dialog ExternalListingBox settle select 1651 2 click 7\n"
                  "command 32100\n"

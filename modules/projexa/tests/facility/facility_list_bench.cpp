@@ -11,20 +11,13 @@
 #include <benchmark/benchmark.h>
 
 #include <commctrl.h>
-#include <drawcore/testing.h>
 #include <tabulon.h>
 #include <testsupport/benchmark.h>
-#include <testsupport/scratch.h>
 
-#include "common/base/module_state.h"
 #include "common/project/project_records.h"
 #include "facility/open_facility.h"
-#include "records/appl_dll_vez_mu.h"
-#include "records/ond.h"
-#include "records/plan_state_record.h"
-#include "records/project_settings_record.h"
-#include "records/system_state_block.h"
-#include "core/projexa_state.h"
+
+#include "facility_bench_fixture.h"
 
 namespace {
 
@@ -35,26 +28,10 @@ std::string StorePath(int i) {
   return "C:\\Projects\\" + name + ".All\\" + name + ".Let";
 }
 
-struct BenchFolder {
-  const char* temp = testsupport::UseMemoryTemp();
-  testsupport::ScratchRoot root;
-  std::vector<uint8_t> ondBytes = std::vector<uint8_t>(sizeof(Ond), 0);
-  ProjectSettingsRecord settings{};
-  PlanStateRecord plan{};
-  SystemStateBlock system{};
+struct BenchFolder : projexabench::BenchModule {
   HWND list = nullptr;
 
-  BenchFolder() {
-    Ond* ond = reinterpret_cast<Ond*>(ondBytes.data());
-    ond->system_state = &system;
-    strcpy(system.projects_folder, "C:\\Projects\\");
-    strcpy(system.project_name, "................");
-    common::ModuleState& m = common::Module();
-    m.host = static_cast<ApplDllVezMu*>(DrawcoreTestHostRecord());
-    m.ond = ond;
-    m.settings = &settings;
-    m.planState = &plan;
-    CreateDirectoryA("C:\\Projects", nullptr);
+  BenchFolder() : BenchModule("................") {
     const short levels[] = {256, 255, 255, 0};
     ProjectHeaderRecord h;
     memset(&h, 0, sizeof h);
@@ -73,7 +50,6 @@ struct BenchFolder {
   }
   ~BenchFolder() {
     if (list) DestroyWindow(list);
-    common::Module() = common::ModuleState();
   }
 };
 

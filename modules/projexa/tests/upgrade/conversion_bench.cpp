@@ -12,23 +12,16 @@
 
 #include <benchmark/benchmark.h>
 
-#include <drawcore/testing.h>
 #include <tabulon.h>
 #include <testsupport/benchmark.h>
-#include <testsupport/scratch.h>
 
-#include "common/base/module_state.h"
-#include "common/project/project_records.h"
 #include "common/project/project_store.h"
-#include "core/projexa_state.h"
 #include "facility/open_facility.h"
 #include "libs/sheet/logical_page.h"
-#include "records/appl_dll_vez_mu.h"
 #include "records/logical_grid.h"
 #include "records/ond.h"
-#include "records/plan_state_record.h"
-#include "records/project_settings_record.h"
-#include "records/system_state_block.h"
+
+#include "facility_bench_fixture.h"
 #include "upgrade/conversion.h"
 
 // The file's own names, apart from those of the other benchmarks it is compiled with.
@@ -39,46 +32,14 @@ namespace {
 const int kFields = testsupport::BenchmarkSize(20, 2);
 const int kPages = testsupport::BenchmarkSize(50, 3);
 
-std::string FieldFolder(int n) {
-  char name[16];
-  snprintf(name, sizeof name, "MEZO%2i", n);
-  for (char* c = name; *c; ++c)
-    if (*c == ' ') *c = '_';
-  return std::string("C:\\Projects\\Conv.All\\") + name;
-}
+std::string FieldStore(int n) { return projexabench::FieldFolder("Conv", n) + "\\Mezo.Dat"; }
 
-std::string FieldStore(int n) { return FieldFolder(n) + "\\Mezo.Dat"; }
-
-struct Bench {
-  const char* temp = testsupport::UseMemoryTemp();
-  testsupport::ScratchRoot root;
-  std::vector<uint8_t> ondBytes = std::vector<uint8_t>(sizeof(Ond), 0);
-  ProjectSettingsRecord settings{};
-  PlanStateRecord plan{};
-  SystemStateBlock system{};
-  ProjectFieldDescriptions block{};
+struct Bench : projexabench::BenchModule {
   std::vector<uint32_t> planes[5];
 
-  Bench() {
-    Ond* ond = reinterpret_cast<Ond*>(ondBytes.data());
-    memcpy(ond->version, "V10.0", 6);
-    ond->record_size = sizeof(Ond);
-    ond->system_state = &system;
-    ond->project_settings = &settings;
-    ond->plan_state = &plan;
-    ond->OperationRunFlag = 1;
+  Bench() : BenchModule("Conv") {
+    ond()->OperationRunFlag = 1;
     plan.plan_kind = 2;
-    strcpy(system.projects_folder, "C:\\Projects\\");
-    strcpy(system.project_name, "Conv");
-    common::Module() = common::ModuleState();
-    common::ModuleState& m = common::Module();
-    m.host = static_cast<ApplDllVezMu*>(DrawcoreTestHostRecord());
-    m.ond = ond;
-    m.settings = &settings;
-    m.planState = &plan;
-    projexa::State() = projexa::ProjexaState();
-    projexa::State().descriptionsBlock = &block;
-    CreateDirectoryA("C:\\Projects", nullptr);
     for (std::vector<uint32_t>& p : planes) p.assign(kGridCells, 0);
     LogicalGridPlanes& loader = sheet::Planes();
     loader.halo = planes[0].data();
@@ -88,54 +49,14 @@ struct Bench {
     loader.term = planes[4].data();
     MakeFacility();
   }
-  ~Bench() {
-    sheet::Planes() = LogicalGridPlanes();
-    common::Module() = common::ModuleState();
-  }
+  ~Bench() { sheet::Planes() = LogicalGridPlanes(); }
 
   void MakeFacility() {
-    CreateDirectoryA("C:\\Projects\\Conv.All", nullptr);
-    const short levels[] = {1, 8, 255, 0};
-    DataBaseUnitNewOpen(9, "C:\\Projects\\Conv.All\\Conv.Let", levels);
-    DataBaseNameWrite(9, 0, 1, "ProjectData for Brinvexo STROVAN V100L");
-    DataBaseSetSegmens(9, 1, 1, 8);
-    ProjectFieldTable table;
-    memset(&table, 0, sizeof table);
-    memcpy(table.version, "V10.0", 6);
-    ProjectFieldDescriptions d;
-    memset(&d, 0, sizeof d);
-    memcpy(d.version, "V8.40", 6);
-    FieldHeaderRecord h;
-    for (int n = 1; n <= 255; ++n) {
-      snprintf(table.field_ids[n - 1], sizeof table.field_ids[0], "ME%03i", n == 255 ? 0 : n);
-      table.field_numbers[n - 1] = 1;
-      if (n > kFields) continue;
-      d.field_state[n - 1] = 2;
-      snprintf(d.names[n - 1], sizeof d.names[0], "Field %i", n);
-      memset(&h, 0, sizeof h);
-      memcpy(h.version, "V7.00", 6);
-      h.state = 2;
-      memcpy(h.id, table.field_ids[n - 1], sizeof h.id);
-      memcpy(h.name, d.names[n - 1], sizeof h.name);
-      DataBaseSetSegmens(9, 2, n, 5);
-      DataBaseSegmensWrite(9, 2, n, 1, &h, sizeof h);
-    }
-    DataBaseSegmensWrite(9, 1, 1, 3, &table, sizeof table);
-    DataBaseSegmensWrite(9, 1, 1, 4, &d, sizeof d);
-    DataBaseUnitClose(9);
-    const short fieldLevels[] = {16, 255, 256, 4090, 513, 0};
+    projexabench::WriteFacilityRegister("Conv", kFields);
     std::vector<uint32_t> plane(kGridCells, 0);
     const int16_t counts[5] = {0, static_cast<int16_t>(kPages), 0, 0, 0};
     for (int n = 1; n <= kFields; ++n) {
-      CreateDirectoryA(FieldFolder(n).c_str(), nullptr);
-      DataBaseUnitNewOpen(9, FieldStore(n).c_str(), fieldLevels);
-      DataBaseNameWrite(9, 0, 1, "FieldData for Brinvexo STROVAN V100L");
-      memset(&h, 0, sizeof h);
-      memcpy(h.version, "V7.00", 6);
-      h.state = 2;
-      memcpy(h.id, table.field_ids[n - 1], sizeof h.id);
-      memcpy(h.name, d.names[n - 1], sizeof h.name);
-      DataBaseSegmensWrite(9, 0, 1, 1, &h, sizeof h);
+      projexabench::OpenNewFieldStore("Conv", n);
       DataBaseSetSegmens(9, 0, 5, 16);
       DataBaseSegmensWrite(9, 0, 5, 2, counts, sizeof counts);
       for (int page = 1; page <= kPages; ++page) {

@@ -3,6 +3,7 @@
 
 #include <string.h>
 
+#include <drawcore/dialogs.h>
 #include <htmlhelp.h>
 #include <hubrix/messages.h>
 
@@ -56,6 +57,43 @@ void DisableProjectButtons(HWND hub) {
 void OpenHelpAt(HWND dialog, int context) {
   const char* file = dialogmodule::Shell().helpPath;
   if (file[0]) HtmlHelpA(dialog, file, HH_HELP_CONTEXT, static_cast<DWORD_PTR>(context));
+}
+
+bool SpinDialogMessage(HWND dialog, UINT message, WPARAM wParam, int helpTopic, INT_PTR* answer) {
+  switch (message) {
+    case WM_TIMER:
+      if (wParam == kSpinRepeatTimer) IncrementButtonTimer(1, dialog);
+      *answer = TRUE;
+      return true;
+    case WM_HELP:
+      OpenHelpAt(dialog, helpTopic);
+      *answer = TRUE;
+      return true;
+    case WM_DESTROY:
+      KillTimer(dialog, kSpinRepeatTimer);
+      *answer = FALSE;
+      return true;
+    default:
+      return false;
+  }
+}
+
+INT_PTR SpinDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, const SpinDialogRoutes& routes) {
+  INT_PTR answer = 0;
+  if (SpinDialogMessage(dialog, message, wParam, routes.helpTopic, &answer)) return answer;
+  switch (message) {
+    case WM_INITDIALOG:
+      routes.init(dialog);
+      return 1;
+    case WM_COMMAND:
+      return routes.command(dialog, LOWORD(wParam), HIWORD(wParam));
+    case WM_DRAWITEM: {
+      const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      return item && routes.drawItem(dialog, item) ? 1 : 0;
+    }
+    default:
+      return 0;
+  }
 }
 
 }  // namespace setvane

@@ -67,4 +67,24 @@ void DisableProjectButtons(HWND hub);
 // The module's help file at a context (HTML Help).
 void OpenHelpAt(HWND dialog, int context);
 
+// The spin buttons' repeat timer of the settings dialogs.
+constexpr int kSpinRepeatTimer = 32000;
+// The messages a settings dialog with spin buttons answers alike: the timer's tick repeats the
+// held button, the help key opens the dialog's help topic, and WM_DESTROY kills the timer (and is
+// answered FALSE, the dialog's default handling going on). True when the message was one of them,
+// *answer then set.
+bool SpinDialogMessage(HWND dialog, UINT message, WPARAM wParam, int helpTopic, INT_PTR* answer);
+
+// The routes of a spin dialog's own messages: its opening, its commands, and the owner-drawn items
+// it draws (false for an item it leaves).
+struct SpinDialogRoutes {
+  void (*init)(HWND dialog);
+  INT_PTR (*command)(HWND dialog, int id, int code);
+  bool (*drawItem)(HWND dialog, const DRAWITEMSTRUCT* item);
+  int helpTopic;
+};
+// A spin dialog's procedure: SpinDialogMessage's messages, then WM_INITDIALOG, WM_COMMAND and
+// WM_DRAWITEM (of an item) to the routes; every other message 0.
+INT_PTR SpinDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, const SpinDialogRoutes& routes);
+
 }  // namespace setvane

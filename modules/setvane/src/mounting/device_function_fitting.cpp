@@ -24,7 +24,7 @@ constexpr int kAlignmentARadio = 32109, kAlignmentBRadio = 32110;
 constexpr int kSwitchedByOn[] = {32201, 32102, 32103, 32104, 32105, 32106, 32108, 32109, 32110};
 constexpr int kWidthMin = 20, kWidthMax = 125;
 constexpr char kWidthFormat[] = "%i [mm]";
-constexpr int kStepTimer = 32000, kHelpCommand = 2082, kHelpTopic = 134;
+constexpr int kHelpCommand = 2082, kHelpTopic = 134;
 
 struct DeviceFunctionFitting {
   TextStyleData style{};
@@ -152,6 +152,8 @@ int OpenDeviceFunctionFittingSettings(HWND dialog, int buttonId) {
 }
 
 INT_PTR CALLBACK DeviceFunctionFittingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  INT_PTR answer = 0;
+  if (SpinDialogMessage(dialog, message, wParam, kHelpTopic, &answer)) return answer;
   switch (message) {
     case WM_INITDIALOG: {
       PlaceDialogRightOfAnchor(dialog);
@@ -175,15 +177,6 @@ INT_PTR CALLBACK DeviceFunctionFittingDlgProc(HWND dialog, UINT message, WPARAM 
       CheckIncrementButton(item, item->CtlID == kWidthUp ? 1 : 2, dialog);
       return TRUE;
     }
-    case WM_TIMER:
-      if (wParam == kStepTimer) IncrementButtonTimer(1, dialog);
-      return TRUE;
-    case WM_HELP:
-      OpenHelpAt(dialog, kHelpTopic);
-      return TRUE;
-    case WM_DESTROY:
-      KillTimer(dialog, kStepTimer);
-      return FALSE;
     default:
       return FALSE;
   }

@@ -97,7 +97,6 @@ constexpr int kDefaultsButton = 1120, kSaveDefaultButton = 1121, kLoadDefaultBut
 constexpr int kDeviceWireButton = 32110, kBusWireButton = 32111, kTerminalWireButton = 32112;
 constexpr int kDeviceFunctionButton = 32120;
 constexpr int kHelpTopic = 107;
-constexpr int kStepTimer = 32000;
 
 struct TerminalStyleButton {
   int control, caption, widthFactor;
@@ -462,6 +461,8 @@ int RunMountingDrawSettings(HWND owner) {
 }
 
 INT_PTR CALLBACK MountingDrawSettingsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  INT_PTR answer = 0;
+  if (SpinDialogMessage(dialog, message, wParam, kHelpTopic, &answer)) return answer;
   switch (message) {
     case WM_INITDIALOG:
       for (const auto& picture : kWireButtonPictures)
@@ -479,15 +480,6 @@ INT_PTR CALLBACK MountingDrawSettingsDlgProc(HWND dialog, UINT message, WPARAM w
       CheckIncrementButton(item, up ? 1 : 2, dialog);
       return TRUE;
     }
-    case WM_TIMER:
-      if (wParam == kStepTimer) IncrementButtonTimer(1, dialog);
-      return TRUE;
-    case WM_HELP:
-      OpenHelpAt(dialog, kHelpTopic);
-      return TRUE;
-    case WM_DESTROY:
-      KillTimer(dialog, kStepTimer);
-      return FALSE;
     default:
       return FALSE;
   }

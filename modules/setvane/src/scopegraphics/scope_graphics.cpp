@@ -41,7 +41,6 @@ constexpr int kOffsetX = 15226;
 constexpr int kOffsetY = 15229;
 constexpr int kPlateView = 32101;
 constexpr int kHelpTopic = 101;
-constexpr int kSpinTimer = 32000;
 constexpr double kOffsetStep = 0.05;
 constexpr int kScopeNameIds[4] = {404, 405, 406, 302};
 constexpr int kQuestion = 407;
@@ -539,40 +538,27 @@ void DrawDataGrafSample(HWND dialog, int control) {
   --s.sampleDepth;
 }
 
+namespace {
+
+// The items the dialog draws: its samples and its spin buttons.
+bool DrawDataGrafItem(HWND dialog, const DRAWITEMSTRUCT* item) {
+  const int id = static_cast<int>(item->CtlID);
+  if (id == kFrameSample || id == kSurfaceSample || id == kWireSample || id == kDeviceSample) {
+    if (ScopeGraphics().samplesEnabled) DrawDataGrafSample(dialog, id);
+    return true;
+  }
+  if (id == 15227 || id == 15228 || id == 15233 || id == 15234) {
+    CheckIncrementButton(item, (id == 15227 || id == 15233) ? 1 : 2, dialog);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 }  // namespace setvane
 
 INT_PTR CALLBACK SetDataGrafDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   using namespace setvane;
-  switch (message) {
-    case WM_INITDIALOG:
-      InitDialog(dialog);
-      return 1;
-    case WM_COMMAND:
-      return Command(dialog, LOWORD(wParam), HIWORD(wParam));
-    case WM_DRAWITEM: {
-      const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-      if (!item) return 0;
-      const int id = static_cast<int>(item->CtlID);
-      if (id == kFrameSample || id == kSurfaceSample || id == kWireSample || id == kDeviceSample) {
-        if (ScopeGraphics().samplesEnabled) DrawDataGrafSample(dialog, id);
-        return 1;
-      }
-      if (id == 15227 || id == 15228 || id == 15233 || id == 15234) {
-        CheckIncrementButton(item, (id == 15227 || id == 15233) ? 1 : 2, dialog);
-        return 1;
-      }
-      return 0;
-    }
-    case WM_TIMER:
-      if (wParam == kSpinTimer) IncrementButtonTimer(1, dialog);
-      return 1;
-    case WM_DESTROY:
-      KillTimer(dialog, kSpinTimer);
-      return 0;
-    case WM_HELP:
-      OpenHelpAt(dialog, kHelpTopic);
-      return 1;
-    default:
-      return 0;
-  }
+  return SpinDialogProc(dialog, message, wParam, lParam, {InitDialog, Command, DrawDataGrafItem, kHelpTopic});
 }

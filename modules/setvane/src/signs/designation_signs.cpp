@@ -27,7 +27,6 @@ namespace setvane {
 namespace {
 
 constexpr int kHelpTopic = 103;
-constexpr int kSpinTimer = 32000;
 constexpr int kModeOne = 32101;
 constexpr int kModeTwo = 32102;
 constexpr int kSuffixSwitch = 32103;
@@ -361,39 +360,26 @@ void DrawOffsetLineSample(HWND dialog, int control) {
   DrawingDataAdress(previous);
 }
 
+namespace {
+
+// The items the dialog draws: its sample and its spin buttons.
+bool DrawAlfaItem(HWND dialog, const DRAWITEMSTRUCT* item) {
+  if (item->CtlID == static_cast<UINT>(kSample)) {
+    DrawOffsetLineSample(dialog, kSample);
+    return true;
+  }
+  if (item->CtlID == static_cast<UINT>(kDistanceUp) || item->CtlID == static_cast<UINT>(kDistanceDown)) {
+    CheckIncrementButton(item, item->CtlID == static_cast<UINT>(kDistanceUp) ? 1 : 2, dialog);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 }  // namespace setvane
 
 INT_PTR CALLBACK SetAlfaDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   using namespace setvane;
-  switch (message) {
-    case WM_INITDIALOG:
-      InitDialog(dialog);
-      return 1;
-    case WM_COMMAND:
-      return Command(dialog, LOWORD(wParam), HIWORD(wParam));
-    case WM_DRAWITEM: {
-      const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-      if (!item) return 0;
-      if (item->CtlID == static_cast<UINT>(kSample)) {
-        DrawOffsetLineSample(dialog, kSample);
-        return 1;
-      }
-      if (item->CtlID == static_cast<UINT>(kDistanceUp) || item->CtlID == static_cast<UINT>(kDistanceDown)) {
-        CheckIncrementButton(item, item->CtlID == static_cast<UINT>(kDistanceUp) ? 1 : 2, dialog);
-        return 1;
-      }
-      return 0;
-    }
-    case WM_TIMER:
-      if (wParam == kSpinTimer) IncrementButtonTimer(1, dialog);
-      return 1;
-    case WM_DESTROY:
-      KillTimer(dialog, kSpinTimer);
-      return 0;
-    case WM_HELP:
-      OpenHelpAt(dialog, kHelpTopic);
-      return 1;
-    default:
-      return 0;
-  }
+  return SpinDialogProc(dialog, message, wParam, lParam, {InitDialog, Command, DrawAlfaItem, kHelpTopic});
 }

@@ -19,36 +19,14 @@ namespace fs = std::filesystem;
 class SetTorzsMainTest : public DatoraFixture {};
 
 TEST_F(SetTorzsMainTest, RefusesRecordsOfAnotherVersionOrSize) {
-  struct Case {
-    const char* hostVersion;
-    int hostSize;
-    const char* ondVersion;
-    int ondSize;
-    const char* text;
-  };
-  const Case cases[] = {
-      {"V9.10", 10009, "V10.0", static_cast<int>(sizeof(Ond)), "System Data version error! ('ApplDllVezMu' structura)"},
-      {"V9.11", 10008, "V10.0", static_cast<int>(sizeof(Ond)), "System Data long error! ('ApplDllVezMu' structura)"},
-      {"V9.11", 10009, "V9.00", static_cast<int>(sizeof(Ond)), "System Data version error! ('Ond' structura)"},
-      {"V9.11", 10009, "V10.0", 17, "System Data long error! ('Ond' structura)"},
-  };
-  const int goodHostSize = host->record_size;
-  for (const Case& c : cases) {
-    standin::ui::ClearEvents();
-    strcpy(host->version, c.hostVersion);
-    host->record_size = c.hostSize;
-    strcpy(ond->version, c.ondVersion);
-    ond->record_size = c.ondSize;
-    EXPECT_EQ(SetTorzsMain(host, ond), 0) << c.text;
-    const std::vector<standin::ui::Event> boxes = Boxes();
-    ASSERT_EQ(boxes.size(), 1u) << c.text;
-    EXPECT_EQ(boxes[0].name, c.text);
-    EXPECT_EQ(boxes[0].caption, "Brinvexo STROVAN V9.00 system ERROR:");
-  }
-  strcpy(host->version, "V9.11");
-  host->record_size = goodHostSize;
-  strcpy(ond->version, "V10.0");
-  ond->record_size = sizeof(Ond);
+  const int ondSize = static_cast<int>(sizeof(Ond));
+  ExpectRecordsRefused(SetTorzsMain,
+                       {
+                           {"V9.10", 10009, "V10.0", ondSize, "System Data version error! ('ApplDllVezMu' structura)"},
+                           {"V9.11", 10008, "V10.0", ondSize, "System Data long error! ('ApplDllVezMu' structura)"},
+                           {"V9.11", 10009, "V9.00", ondSize, "System Data version error! ('Ond' structura)"},
+                           {"V9.11", 10009, "V10.0", 17, "System Data long error! ('Ond' structura)"},
+                       });
   EXPECT_EQ(SetTorzsMain(host, ond), 1);
 }
 

@@ -22,10 +22,6 @@ namespace {
 
 class Dispatch : public FrameFixture {
  protected:
-  std::string MessageLine() {
-    std::vector<drawcore::MessageLineEntry> log = drawcore::MessageLog();
-    return log.empty() ? std::string() : log.back().text;
-  }
   // The title block loads of the registry pages since the last reset: each load of a registry
   // page's title block without its own file falls back on the single-line one and takes the
   // central text 241 for its sheet title.
@@ -39,26 +35,7 @@ class Dispatch : public FrameFixture {
 
 TEST_F(Dispatch, CommandsByTheirRows) {
   EnterForCommands();
-  struct Case {
-    WPARAM id;
-    LRESULT result;
-    bool toHost;
-    bool loaded;
-    const char* why;
-  };
-  const Case kCases[] = {
-      {13006, 77, true, true, "13006 is the host's"},
-      {4711, 77, true, true, "an id without a row"},
-      {MAKEWPARAM(32106, 1), 77, true, true, "a module id with a high word is no module switch"},
-      {32104, 0, false, true, "the module's own id does nothing"},
-      {32106, 0, false, false, "another module's id closes the module"},
-  };
-  for (const Case& c : kCases) {
-    standin::ClearCallLog();
-    EXPECT_EQ(Command(c.id), c.result) << c.why;
-    EXPECT_EQ(Logged("host command"), c.toHost) << c.why;
-    EXPECT_EQ(Loaded(), c.loaded) << c.why;
-  }
+  ExpectRouted(CommonRoutedCommands(32104));
   EXPECT_EQ(planora::State().started, 0) << "closed once";
   EXPECT_FALSE(common::Stores().fieldOpen);
   EXPECT_EQ(hubrix_double::CountOf("SetMainGrafikFunkction"), 1) << "one shutdown";

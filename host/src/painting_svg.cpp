@@ -88,6 +88,17 @@ std::string BitmapPattern(const DrawOp& op, std::string* fill) {
 }
 std::string Stroke(const DrawOp& op) { return op.pen.style == PS_NULL ? "none" : Colour(op.pen.color); }
 
+// The ends and corners of a wide pen's line as GDI draws them: a pen wider than one pixel is
+// geometric, round at its ends and corners unless ExtCreatePen asked for others. (A line drawn as
+// many short pieces, an arc's outline, stays one smooth line so.)
+std::string PenEnds(const DrawOp& op) {
+  if (op.pen.width <= 1) return "";
+  const UINT cap = op.pen.style & PS_ENDCAP_MASK, join = op.pen.style & PS_JOIN_MASK;
+  const char* ends = cap == PS_ENDCAP_FLAT ? "butt" : cap == PS_ENDCAP_SQUARE ? "square" : "round";
+  const char* corners = join == PS_JOIN_BEVEL ? "bevel" : join == PS_JOIN_MITER ? "miter" : "round";
+  return std::string(" stroke-linecap=\"") + ends + "\" stroke-linejoin=\"" + corners + "\"";
+}
+
 std::string Points(const Offset& o, const std::vector<POINT>& points) {
   std::string s;
   for (const POINT& p : points) s += (s.empty() ? "" : " ") + At(o, p.x, p.y);
@@ -140,7 +151,7 @@ std::string GdiElement(const Offset& o, const DrawOp& op) {
     case Call::Polyline:
       if (op.points.size() < 2) return "";
       return "<polyline points=\"" + Points(o, op.points) + "\" fill=\"none\" stroke=\"" + Stroke(op) + "\" stroke-width=\"" +
-             Num(std::max(1, op.pen.width)) + "\"/>";
+             Num(std::max(1, op.pen.width)) + "\"" + PenEnds(op) + "/>";
     case Call::Polygon: {
       if (op.points.size() < 3) return "";
       std::string fill = Fill(op);

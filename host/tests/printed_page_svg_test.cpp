@@ -68,4 +68,57 @@ TEST(PrintedPageSvg, ATurnedFontsTextIsTurnedAboutItsPoint) {
   standin::gdi::ClearPrintedDocuments();
 }
 
+// A wide pen draws as GDI draws it: round at its ends and corners unless ExtCreatePen named others,
+// so that a circle's outline put together from short lines (a terminal, a potential sign's frame)
+// is one smooth ring, not a ring of notched pieces. A one-pixel pen's lines are left as they are.
+TEST(PrintedPageSvg, AWidePensLinesEndAsGdiDrawsThem) {
+  struct Case {
+    const char* name;
+    HPEN pen;
+    const char* ends;  // null: no ends named
+  };
+  LOGBRUSH black{BS_SOLID, 0, 0};
+  const Case cases[] = {
+      {"wide", CreatePen(PS_SOLID, 6, 0), "stroke-linecap=\"round\" stroke-linejoin=\"round\""},
+      {"flat", ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_FLAT | PS_JOIN_MITER, 6, &black, 0, nullptr),
+       "stroke-linecap=\"butt\" stroke-linejoin=\"miter\""},
+      {"square", ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_SQUARE | PS_JOIN_BEVEL, 6, &black, 0, nullptr),
+       "stroke-linecap=\"square\" stroke-linejoin=\"bevel\""},
+      {"thin", CreatePen(PS_SOLID, 1, 0), nullptr},
+  };
+  standin::SetPrinters({{"Test PDF", 420, 297, 300, true}});
+  standin::gdi::ClearPrintedDocuments();
+  HDC printer = CreateDCA("winspool", "Test PDF", nullptr, nullptr);
+  ASSERT_NE(printer, nullptr);
+  DOCINFOA doc{sizeof(DOCINFOA), "Pens", nullptr, nullptr, 0};
+  ASSERT_GT(StartDocA(printer, &doc), 0);
+  StartPage(printer);
+  int y = 100;
+  for (const Case& c : cases) {
+    ASSERT_NE(c.pen, nullptr) << c.name;
+    HGDIOBJ previous = SelectObject(printer, c.pen);
+    MoveToEx(printer, 100, y, nullptr);
+    LineTo(printer, 900, y);
+    SelectObject(printer, previous);
+    DeleteObject(c.pen);
+    y += 100;
+  }
+  EndPage(printer);
+  EndDoc(printer);
+  DeleteDC(printer);
+  const std::string svg = host::PrintedPageSvg(standin::gdi::PrintedDocuments().at(0), 1);
+  y = 100;
+  for (const Case& c : cases) {
+    const std::string points = "points=\"100," + std::to_string(y) + " 900," + std::to_string(y) + "\"";
+    const size_t at = svg.find(points);
+    ASSERT_NE(at, std::string::npos) << c.name << ": " << svg;
+    const std::string element = svg.substr(at, svg.find("/>", at) - at);
+    if (c.ends) EXPECT_NE(element.find(c.ends), std::string::npos) << c.name << ": " << element;
+    else EXPECT_EQ(element.find("stroke-linecap"), std::string::npos) << c.name << ": " << element;
+    y += 100;
+  }
+  standin::ResetPrinters();
+  standin::gdi::ClearPrintedDocuments();
+}
+
 }  // namespace

@@ -175,8 +175,25 @@ std::string GdiElement(const Offset& o, const DrawOp& op) {
       std::string turn;
       if (op.font.escapement % 3600 != 0)
         turn = " transform=\"rotate(" + Num(-op.font.escapement / 10.0) + " " + Num(x) + " " + Num(y) + ")\"";
-      return out + "<text x=\"" + Num(x) + "\" y=\"" + Num(y + cell * 4 / 5) + "\" font-size=\"" + Num(cell * 4 / 5) +
-             "\"" + turn + " fill=\"" + Colour(op.textColor) + "\">" + XmlText(op.text) + "</text>";
+      const int size = cell * 4 / 5;
+      if (op.font.width <= 0 || size <= 0)
+        return out + "<text x=\"" + Num(x) + "\" y=\"" + Num(y + size) + "\" font-size=\"" + Num(size) + "\"" + turn +
+               " fill=\"" + Colour(op.textColor) + "\">" + XmlText(op.text) + "</text>";
+      // A font asked for its character width (lfWidth, the average width GDI gives its characters):
+      // the line is as wide as GDI measures it, so that an aligned text stands where it was aligned
+      // and a frame drawn round it holds it. It is set in a monospaced face (0.602 of the size per
+      // character, as wide as textLength gives it) and scaled along the line to that width.
+      constexpr double kMonospaceAdvance = 0.602;
+      const double natural = kMonospaceAdvance * size * static_cast<double>(op.text.size());
+      const double scale = op.font.width / (kMonospaceAdvance * size);
+      std::string along = " transform=\"";
+      if (op.font.escapement % 3600 != 0) along += "rotate(" + Num(-op.font.escapement / 10.0) + " " + Num(x) + " " + Num(y) + ") ";
+      char factor[32];
+      snprintf(factor, sizeof factor, "%.4f", scale);  // finer than a pixel over a long line
+      along += "translate(" + Num(x) + "," + Num(y) + ") scale(" + factor + ",1) translate(" + Num(-x) + "," + Num(-y) + ")\"";
+      return out + "<text x=\"" + Num(x) + "\" y=\"" + Num(y + size) + "\" font-size=\"" + Num(size) +
+             "\" font-family=\"monospace\" textLength=\"" + Num(natural) + "\" lengthAdjust=\"spacingAndGlyphs\"" + along +
+             " fill=\"" + Colour(op.textColor) + "\">" + XmlText(op.text) + "</text>";
     }
     case Call::StretchDIBits:
       if (!op.image.empty()) return DibImage(o, op);

@@ -2,6 +2,7 @@
 // by its number, none for a page the document lacks.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
 #include <windows.h>
 
 #include <standin/display_list.h>
@@ -117,6 +118,47 @@ TEST(PrintedPageSvg, AWidePensLinesEndAsGdiDrawsThem) {
     else EXPECT_EQ(element.find("stroke-linecap"), std::string::npos) << c.name << ": " << element;
     y += 100;
   }
+  standin::ResetPrinters();
+  standin::gdi::ClearPrintedDocuments();
+}
+
+// A font asked for its character width is drawn as wide as GDI measures it (the character width
+// times the length), so that a text aligned by its measured extent, or framed by it, stands where
+// the printer put it; a font without a width keeps the face's own.
+TEST(PrintedPageSvg, AFontsCharacterWidthIsTheWidthOfItsLine) {
+  standin::SetPrinters({{"Test PDF", 420, 297, 300, true}});
+  standin::gdi::ClearPrintedDocuments();
+  HDC printer = CreateDCA("winspool", "Test PDF", nullptr, nullptr);
+  ASSERT_NE(printer, nullptr);
+  DOCINFOA doc{sizeof(DOCINFOA), "Widths", nullptr, nullptr, 0};
+  ASSERT_GT(StartDocA(printer, &doc), 0);
+  StartPage(printer);
+  HFONT narrow = CreateFontA(50, 12, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0, "Arial");
+  HGDIOBJ previous = SelectObject(printer, narrow);
+  SIZE extent{};
+  GetTextExtentPoint32A(printer, "L1", 2, &extent);
+  TextOutA(printer, 300, 500, "L1", 2);
+  SelectObject(printer, previous);
+  DeleteObject(narrow);
+  TextOutA(printer, 300, 700, "plain", 5);
+  EndPage(printer);
+  EndDoc(printer);
+  DeleteDC(printer);
+  EXPECT_EQ(extent.cx, 24) << "the stand-in measures a line as its character width times its length";
+  const std::string svg = host::PrintedPageSvg(standin::gdi::PrintedDocuments().at(0), 1);
+  const size_t l1 = svg.find(">L1<"), plain = svg.find(">plain<");
+  ASSERT_NE(l1, std::string::npos) << svg;
+  ASSERT_NE(plain, std::string::npos) << svg;
+  const std::string element = svg.substr(svg.rfind("<text", l1), l1 - svg.rfind("<text", l1));
+  double length = 0, scale = 0;
+  const size_t at = element.find("textLength=\""), by = element.find("scale(");
+  ASSERT_NE(at, std::string::npos) << element;
+  ASSERT_NE(by, std::string::npos) << element;
+  length = atof(element.c_str() + at + 12);
+  scale = atof(element.c_str() + by + 6);
+  EXPECT_NEAR(length * scale, extent.cx, 0.1) << element;  // the picture's lengths to a tenth
+  const std::string plainElement = svg.substr(svg.rfind("<text", plain), plain - svg.rfind("<text", plain));
+  EXPECT_EQ(plainElement.find("textLength"), std::string::npos) << plainElement;
   standin::ResetPrinters();
   standin::gdi::ClearPrintedDocuments();
 }

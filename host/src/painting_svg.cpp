@@ -88,6 +88,17 @@ std::string BitmapPattern(const DrawOp& op, std::string* fill) {
 }
 std::string Stroke(const DrawOp& op) { return op.pen.style == PS_NULL ? "none" : Colour(op.pen.color); }
 
+// The ends and corners of a wide pen's line as GDI draws them: a pen wider than one pixel is
+// geometric, round at its ends and corners unless ExtCreatePen asked for others. (A line drawn as
+// many short pieces, an arc's outline, stays one smooth line so.)
+std::string PenEnds(const DrawOp& op) {
+  if (op.pen.width <= 1) return "";
+  const UINT cap = op.pen.style & PS_ENDCAP_MASK, join = op.pen.style & PS_JOIN_MASK;
+  const char* ends = cap == PS_ENDCAP_FLAT ? "butt" : cap == PS_ENDCAP_SQUARE ? "square" : "round";
+  const char* corners = join == PS_JOIN_BEVEL ? "bevel" : join == PS_JOIN_MITER ? "miter" : "round";
+  return std::string(" stroke-linecap=\"") + ends + "\" stroke-linejoin=\"" + corners + "\"";
+}
+
 std::string Points(const Offset& o, const std::vector<POINT>& points) {
   std::string s;
   for (const POINT& p : points) s += (s.empty() ? "" : " ") + At(o, p.x, p.y);
@@ -140,7 +151,7 @@ std::string GdiElement(const Offset& o, const DrawOp& op) {
     case Call::Polyline:
       if (op.points.size() < 2) return "";
       return "<polyline points=\"" + Points(o, op.points) + "\" fill=\"none\" stroke=\"" + Stroke(op) + "\" stroke-width=\"" +
-             Num(std::max(1, op.pen.width)) + "\"/>";
+             Num(std::max(1, op.pen.width)) + "\"" + PenEnds(op) + "/>";
     case Call::Polygon: {
       if (op.points.size() < 3) return "";
       std::string fill = Fill(op);
@@ -164,8 +175,25 @@ std::string GdiElement(const Offset& o, const DrawOp& op) {
       std::string turn;
       if (op.font.escapement % 3600 != 0)
         turn = " transform=\"rotate(" + Num(-op.font.escapement / 10.0) + " " + Num(x) + " " + Num(y) + ")\"";
-      return out + "<text x=\"" + Num(x) + "\" y=\"" + Num(y + cell * 4 / 5) + "\" font-size=\"" + Num(cell * 4 / 5) +
-             "\"" + turn + " fill=\"" + Colour(op.textColor) + "\">" + XmlText(op.text) + "</text>";
+      const int size = cell * 4 / 5;
+      if (op.font.width <= 0 || size <= 0)
+        return out + "<text x=\"" + Num(x) + "\" y=\"" + Num(y + size) + "\" font-size=\"" + Num(size) + "\"" + turn +
+               " fill=\"" + Colour(op.textColor) + "\">" + XmlText(op.text) + "</text>";
+      // A font asked for its character width (lfWidth, the average width GDI gives its characters):
+      // the line is as wide as GDI measures it, so that an aligned text stands where it was aligned
+      // and a frame drawn round it holds it. It is set in a monospaced face (0.602 of the size per
+      // character, as wide as textLength gives it) and scaled along the line to that width.
+      constexpr double kMonospaceAdvance = 0.602;
+      const double natural = kMonospaceAdvance * size * static_cast<double>(op.text.size());
+      const double scale = op.font.width / (kMonospaceAdvance * size);
+      std::string along = " transform=\"";
+      if (op.font.escapement % 3600 != 0) along += "rotate(" + Num(-op.font.escapement / 10.0) + " " + Num(x) + " " + Num(y) + ") ";
+      char factor[32];
+      snprintf(factor, sizeof factor, "%.4f", scale);  // finer than a pixel over a long line
+      along += "translate(" + Num(x) + "," + Num(y) + ") scale(" + factor + ",1) translate(" + Num(-x) + "," + Num(-y) + ")\"";
+      return out + "<text x=\"" + Num(x) + "\" y=\"" + Num(y + size) + "\" font-size=\"" + Num(size) +
+             "\" font-family=\"monospace\" textLength=\"" + Num(natural) + "\" lengthAdjust=\"spacingAndGlyphs\"" + along +
+             " fill=\"" + Colour(op.textColor) + "\">" + XmlText(op.text) + "</text>";
     }
     case Call::StretchDIBits:
       if (!op.image.empty()) return DibImage(o, op);

@@ -33,6 +33,14 @@ void InitDrawingDefaults(DrawingSettingsBlock& s, DrawingSizeBlock& z) {
   s.viewRect[3] = 768;
   s.viewWindowMin = {-13.0, -37.0};
   s.viewWindowMax = {407.0, 260.0};
+  // The text chooser's slot holds the host's text style from the start, as a host's text tool has
+  // one before anything is picked: what a text placed with the pending style (a stamp field, a
+  // label) is written with. The usual style: colour 1, middle left, size mode 1, 1.0 wide, 3.0 high.
+  s.currentTextStyle.TextColor = 1;
+  s.currentTextStyle.TextPosition = 3;
+  s.currentTextStyle.TextMeret = 1;
+  s.currentTextStyle.TextWidht = 1.0;
+  s.currentTextStyle.TextHeigth = 3.0;
   static const unsigned kPens[8] = {0x000000, 0x0000FF, 0x00A000, 0xFF0000, 0x00A0A0, 0xA000A0, 0xA0A000, 0x808080};
   for (int i = 0; i < 32; ++i) s.colourTable[i] = z.colours[i] = (int32_t)kPens[i % 8];
   z.sheetWidth = 420;

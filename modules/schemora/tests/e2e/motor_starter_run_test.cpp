@@ -15,6 +15,7 @@
 
 #include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <tuple>
@@ -218,6 +219,50 @@ TEST_F(MotorStarterInTheHost, TheDemoDrawsTheStarterOnTwoPagesAndTheReloadKeepsT
     snprintf(strip, sizeof strip, "transform=\"rotate(-90 %g,181.5)\" fill=\"#ff0000\">-X1</text>",
              100 + 10 * (terminal - 1) - 2.5);
     EXPECT_NE(power.find(strip), std::string::npos) << "the strip of terminal " << terminal;
+  }
+
+  // The title block's fields, placed in the stamp editor before any text style was picked: in the
+  // host's text style, 3 mm high, on both printed pages (A3 at 300 dpi: a character cell of 35
+  // pixels, the picture's font size four fifths of it) and in both DXF files.
+  const char* const fields[] = {"Motor starter", "S-101", "Power and control circuit", "2026-12-31", "Demo User"};
+  for (const char* page : {"StarterPowerPrint", "StarterControlPrint"}) {
+    const std::string printed = ReadAll(root.Host(std::string("ZarvoWin32/Tmp/") + page + ".svg"));
+    for (const char* field : fields) {
+      const std::regex text(std::string("<text [^>]*font-size=\"([0-9.]+)\"[^>]*>") + field + "</text>");
+      std::smatch m;
+      ASSERT_TRUE(std::regex_search(printed, m, text)) << page << ": " << field;
+      EXPECT_NEAR(std::stod(m[1]) * 5 / 4, 3.0 * 300 / 25.4, 1.5) << page << ": " << field;
+    }
+  }
+  for (const char* dxf : {"Starter-SZ1-1.Dxf", "Starter-SZ1-2.Dxf"}) {
+    // Each TEXT entity's text (group 1) and height (group 40).
+    std::map<std::string, double> heights;
+    std::ifstream in(root.Host(std::string("ZarvoWin32/Tmp/") + dxf));
+    std::string code, value, text;
+    double height = -1;
+    bool inText = false;
+    auto trim = [](std::string& v) {
+      while (!v.empty() && (v.back() == '\r' || v.back() == ' ')) v.pop_back();
+      v.erase(0, v.find_first_not_of(' '));
+    };
+    while (std::getline(in, code) && std::getline(in, value)) {
+      trim(code);
+      trim(value);
+      if (code == "0") {
+        if (inText) heights[text] = height;
+        inText = value == "TEXT";
+        text.clear();
+        height = -1;
+      } else if (inText && code == "1") {
+        text = value;
+      } else if (inText && code == "40") {
+        height = std::stod(value);
+      }
+    }
+    for (const char* field : fields) {
+      ASSERT_TRUE(heights.count(field)) << dxf << ": " << field;
+      EXPECT_DOUBLE_EQ(heights[field], 3.0) << dxf << ": " << field;
+    }
   }
 
   // The two elements of the page connection, each the other's target.

@@ -48,6 +48,7 @@ class StampFieldPlacing : public StampelFixture {
     int graphicType = 0;
     std::string text;
     double x = 0, y = 0;
+    TextStyleData style{};
   };
   Placed TextRecords() {
     Placed out;
@@ -61,6 +62,7 @@ class StampFieldPlacing : public StampelFixture {
       out.text.assign(s->elementText, strnlen(s->elementText, sizeof s->elementText));
       out.x = s->elementTextPoint.x;
       out.y = s->elementTextPoint.y;
+      out.style = s->elementTextStyle;
     }
     return out;
   }
@@ -90,6 +92,39 @@ TEST_F(StampFieldPlacing, APointWritesOneTextRecordOfTheFieldsGraphicType) {
     Command(21002);
     all_grafik_layers_clear();
   }
+}
+
+// A field is written in the host's pending text style: the style a fresh host starts with (a field
+// placed before any text style was picked must not be written 0 high, which prints as a speck), or
+// the one picked last in the text chooser.
+TEST_F(StampFieldPlacing, AFieldIsWrittenInTheHostsPendingTextStyle) {
+  Ready(0);
+  PlaceStampField();
+  DrawcoreQueueClick(224, -10);
+  DrawcoreRunScript();
+  Placed placed = TextRecords();
+  ASSERT_EQ(placed.count, 1);
+  EXPECT_DOUBLE_EQ(placed.style.TextHeigth, 3.0) << "the fresh host's text style";
+  EXPECT_DOUBLE_EQ(placed.style.TextWidht, 1.0);
+  EXPECT_EQ(placed.style.TextPosition, 3);
+  EXPECT_EQ(placed.style.TextColor, 1);
+  Command(21002);
+  all_grafik_layers_clear();
+
+  Ready(32);
+  TextStyleData picked = host->drawing_settings->currentTextStyle;
+  picked.TextHeigth = 4.5;
+  picked.TextWidht = 2.0;
+  picked.TextPosition = 0;
+  host->drawing_settings->currentTextStyle = picked;
+  PlaceStampField();
+  DrawcoreQueueClick(224, -20);
+  DrawcoreRunScript();
+  placed = TextRecords();
+  ASSERT_EQ(placed.count, 1);
+  EXPECT_DOUBLE_EQ(placed.style.TextHeigth, 4.5);
+  EXPECT_DOUBLE_EQ(placed.style.TextWidht, 2.0);
+  EXPECT_EQ(placed.style.TextPosition, 0);
 }
 
 TEST_F(StampFieldPlacing, TheDialogIsHiddenWhilePlacingAndBackAfterAPointOrABreakOff) {

@@ -8,12 +8,15 @@
 # (scripts/html_check.py) after chromium has loaded them. libgsf writes the compound file around the
 # workbooks of the function list; python3-xlrd and python3-olefile read them back in the tests
 # (scripts/xls_check.py) and LibreOffice (headless Calc, `soffice` of libreoffice-common) converts them to CSV.
+# The DXF files are read by python3-ezdxf, drawn as pictures by its drawing add-on on
+# python3-matplotlib (scripts/dxf_picture.py, the host's dxf-svg) and printed to PDF by LibreCAD
+# (`librecad dxf2pdf`, host/tests/demo_dxf_pdf_check.py).
 # Quick when everything is already there: packages are checked before apt-get is asked.
 ZARVO_PACKAGES=(g++-multilib clang-14 libclang-rt-14-dev ccache lld cmake make ninja-build libsqlite3-dev:i386
   libsodium-dev:i386 libbenchmark-dev:i386 googletest python3 chromium librsvg2-bin
   sqlite3 python3-ezdxf python3-dbfread zlib1g-dev:i386 poppler-utils tidy
   libgsf-1-dev:i386 python3-xlrd python3-olefile libreoffice-calc-nogui libreoffice-common
-  universal-ctags)
+  universal-ctags python3-matplotlib librecad)
 
 zarvo_have_package() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
 

@@ -6,8 +6,10 @@
     readers.py --self-test        checks that a reader that starts but does nothing fails the set-up
 
 The tests read what the system wrote back with programs of the machine: python3-xlrd (with
-python3-olefile), python3-dbfread and python3-ezdxf through scripts/*_check.py, headless Chromium
-and tidy through scripts/html_check.py, and LibreOffice converting workbooks to CSV. Each of them
+python3-olefile), python3-dbfread and python3-ezdxf through scripts/*_check.py (ezdxf drawing on
+python3-matplotlib in scripts/dxf_picture.py), headless Chromium and tidy through
+scripts/html_check.py, LibreOffice converting workbooks to CSV and LibreCAD printing DXF files to
+PDF. Each of them
 is started here once on a small probe of its own, so that a reader that is missing or broken on
 the machine fails the set-up with its own output, before any test runs, instead of failing (or
 skipping) the tests that call it.
@@ -32,7 +34,7 @@ import shutil
 import subprocess
 import sys
 
-PYTHON_READERS = ("xlrd", "olefile", "dbfread", "ezdxf")
+PYTHON_READERS = ("xlrd", "olefile", "dbfread", "ezdxf", "matplotlib")
 # A reader's start on its probe: far above what it takes on a loaded machine; only a reader that
 # hangs meets it.
 LIMIT = 120
@@ -71,7 +73,8 @@ def python_readers(folder):
             return f"python readers: {python}"
         tried.append(f"{python}: {printed.strip()}")
     raise ReaderBroken("no python3 imports " + ", ".join(PYTHON_READERS) +
-                       " (Debian packages python3-xlrd python3-olefile python3-dbfread python3-ezdxf):\n" +
+                       " (Debian packages python3-xlrd python3-olefile python3-dbfread python3-ezdxf"
+                       " python3-matplotlib):\n" +
                        "\n".join(tried))
 
 
@@ -133,12 +136,29 @@ def libreoffice(folder):
     return f"libreoffice: {soffice}"
 
 
+def librecad(folder):
+    """LibreCAD, headless, prints a probe DXF file of one line to a PDF."""
+    program = shutil.which("librecad")
+    if not program:
+        raise ReaderBroken("no librecad on PATH (Debian package librecad)")
+    work = os.path.join(folder, "librecad")
+    os.makedirs(work)
+    probe = os.path.join(work, "probe.dxf")
+    with open(probe, "w") as f:
+        f.write("0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n100\n21\n50\n0\nENDSEC\n0\nEOF\n")
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen", HOME=work, XDG_RUNTIME_DIR=work)
+    code, printed = run([program, "dxf2pdf", "-a", probe], cwd=work, env=env)
+    if not os.path.isfile(os.path.join(work, "probe.pdf")):
+        raise ReaderBroken(f"librecad dxf2pdf made no PDF of a probe file (exit code {code}); it printed:\n{printed}")
+    return f"librecad: {program}"
+
+
 def prepare(folder):
     fresh = folder + ".new"
     shutil.rmtree(fresh, ignore_errors=True)
     os.makedirs(fresh)
     found = []
-    for check in (python_readers, browser, libreoffice):
+    for check in (python_readers, browser, libreoffice, librecad):
         found.append(check(fresh))
     with open(os.path.join(fresh, "ready"), "w") as f:
         f.write("\n".join(found) + "\n")
@@ -157,6 +177,7 @@ BROKEN_READERS = (
      'mkdir -p "$p/user" && touch "$p/user/registrymodifications.xcu"\n'
      'echo "convert: nothing done"\n', "LibreOffice converted"),
     ("Chromium that loads no page", "chromium", 'echo "no page"\n', "chromium did not load a probe page"),
+    ("LibreCAD that prints nothing", "librecad", 'echo "no display"\n', "librecad dxf2pdf made no PDF"),
 )
 
 

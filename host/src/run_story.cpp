@@ -56,7 +56,8 @@ std::vector<std::string> SvgPathsOf(const Action& action) {
   switch (action.kind) {
     case ActionKind::Svg:
     case ActionKind::EditorSvg:
-    case ActionKind::PrintSvg: paths.push_back(action.text); break;
+    case ActionKind::PrintSvg:
+    case ActionKind::DxfSvg: paths.push_back(action.text); break;
     case ActionKind::EditorWindow:
       if (action.number == 2) paths.push_back(action.text);  // paint
       break;

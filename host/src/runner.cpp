@@ -18,6 +18,7 @@
 
 #include "drawcore.h"
 #include "drawcore/testing.h"
+#include "dxf_picture.h"
 #include "painting_svg.h"
 #include "records/language_code.h"
 #include "records/ond.h"
@@ -109,6 +110,7 @@ std::string Describe(const Action& a) {
     case ActionKind::Standard: s << ' ' << a.text; break;
     case ActionKind::Strict: s << (a.number ? " on" : " off"); break;
     case ActionKind::PrintSvg: s << ' ' << a.number << ' ' << a.answer << " \"" << a.text << "\""; break;
+    case ActionKind::DxfSvg: s << " \"" << a.name << "\" \"" << a.text << "\"" << (a.number & 2 ? " showcase" : ""); break;
     case ActionKind::ExpectPrint: s << " \"" << a.text << "\" " << a.number; break;
     case ActionKind::Translation: s << " \"" << a.name << "\" \"" << a.text << "\" " << a.number; break;
     case ActionKind::Printer:
@@ -708,6 +710,16 @@ bool ScriptRunner::Play(const Action& a) {
       outputs_.push_back(hostPath);
       if (a.name == "showcase") showcase_.push_back(hostPath);
       Say("  SVG of printed page " + std::to_string(a.answer) + " of \"" + document->name + "\": " + hostPath);
+      return true;
+    }
+    case ActionKind::DxfSvg: {
+      const std::string dxfPath = standin::MapPath(Cp1250(a.name).c_str());
+      const std::string hostPath = standin::MapPath(Cp1250(a.text).c_str());
+      std::string error;
+      if (!DrawDxfPicture(dxfPath, hostPath, error)) return Fail(a.line, "dxf-svg: " + a.name + ": " + error);
+      outputs_.push_back(hostPath);
+      if (a.number & 2) showcase_.push_back(hostPath);
+      Say("  SVG of the DXF file " + dxfPath + " as a DXF reader draws it: " + hostPath);
       return true;
     }
     case ActionKind::ExpectPrint: {

@@ -419,6 +419,7 @@ const char* ActionWord(ActionKind kind) {
     case ActionKind::Clock: return "clock";
     case ActionKind::Printer: return "printer";
     case ActionKind::PrintSvg: return "print-svg";
+    case ActionKind::DxfSvg: return "dxf-svg";
     case ActionKind::Element: return "element request";
     case ActionKind::ExpectPrint: return "expect-print";
     case ActionKind::Translation: return "translation";
@@ -485,6 +486,8 @@ const std::vector<ScriptAction>& ScriptActions() {
       {"printer", ActionKind::Printer, "printer <name> <width mm> <height mm> <dpi> [default] | none",
        "a printer of the machine", "printer \"Test PDF\" 420 297 300 default"},
       {"print-svg", ActionKind::PrintSvg, "print-svg <job> <page> <path>", "a printed page written as SVG", "print-svg 0 1 C:\\ZarvoWin32\\Tmp\\Print-1.svg"},
+      {"dxf-svg", ActionKind::DxfSvg, "dxf-svg <dxf path> <svg path> [showcase]", "a DXF file drawn as SVG by a DXF reader",
+       "dxf-svg C:\\ZarvoWin32\\Tmp\\Page.Dxf C:\\ZarvoWin32\\Tmp\\PageDxf.svg"},
       {"rest", ActionKind::Element, "rest <x> <y>", "the pointer rests on a sheet point (the module is asked)", "rest 50 145"},
       {"request", ActionKind::Element, "request <n> <kind> <value> [<argument>]", "any element request", "request 9 248 0"},
       {"designate", ActionKind::Element, "designate <x> <y>", "an element designated by a click", "designate 50 145"},
@@ -813,6 +816,22 @@ bool ParseLine(const std::string& line, int lineNumber, Action& out, std::string
       out.text = w[3].text;
       if (out.text.empty()) {
         error = "the path is empty";
+        return false;
+      }
+      return true;
+    case ActionKind::DxfSvg:
+      if (!count(2, 3, "dxf-svg <dxf path> <svg path> [showcase]")) return false;
+      if (w.size() == 4) {
+        if (w[3].text != "showcase") {
+          error = "\"" + w[3].text + "\" is not in its place (dxf-svg <dxf path> <svg path> [showcase])";
+          return false;
+        }
+        out.number = 2;  // the picture is one of the run's showcase pictures
+      }
+      out.name = w[1].text;
+      out.text = w[2].text;
+      if (out.name.empty() || out.text.empty()) {
+        error = "a path is empty";
         return false;
       }
       return true;

@@ -81,6 +81,10 @@ enum class ActionKind {
   // print-svg <job> <page> <path>   a printed page of a print job (job 0: the latest) written as
   // an SVG picture of the page's pixel size (number: the job, answer: the page, text: the path)
   PrintSvg,
+  // dxf-svg <dxf path> <svg path> [showcase]   a DXF file the run wrote, drawn as an SVG picture by
+  // the outside DXF reader (host/src/dxf_picture.h) (name: the DXF path, text: the SVG path,
+  // number: 2 one of the run's showcase pictures)
+  DxfSvg,
   // The host asking the loaded module through its element callback (name: the word):
   //   rest <x> <y>              the pointer rests at the sheet point: request 11
   //   request <n> <kind> <value> any request with that kind byte and value (arguments)

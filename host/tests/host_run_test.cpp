@@ -192,6 +192,36 @@ TEST_F(HostRun, TheShowcasePicturesAreNamedFirstAmongTheOutputs) {
   EXPECT_EQ(text.find("first.svg"), std::string::npos) << text;
 }
 
+// dxf-svg runs the outside DXF drawer (ZARVO_DXF_DRAWER) on the DXF file and its picture: a
+// picture it made is an output of the run (here a showcase one); a drawer that fails, or that
+// cannot start, fails the run at the line with what it printed.
+TEST_F(HostRun, ADxfFileIsDrawnAsAPictureByTheOutsideDrawer) {
+  root_.WriteFile("ZarvoWin32/Tmp/Page.Dxf", "0\nEOF\n");
+  root_.WriteFile("drawer.sh", "#!/bin/sh\ngrep -q EOF \"$1\" && echo '<svg xmlns=\"http://www.w3.org/2000/svg\"/>' > \"$2\"\n");
+  root_.WriteFile("broken.sh", "#!/bin/sh\necho \"cannot read $1\"\nexit 3\n");
+  struct Case {
+    const char* drawer;
+    int code;
+    const char* says;
+  };
+  const Case kCases[] = {
+      {"drawer.sh", host::kExitOk, "showcase: "},
+      {"broken.sh", host::kExitScriptFailed, "failed (exit code 3): cannot read "},
+      {"missing.sh", host::kExitScriptFailed, "line 1: dxf-svg: C:\\ZarvoWin32\\Tmp\\Page.Dxf: the DXF drawer /bin/sh"},
+  };
+  for (const Case& c : kCases) {
+    const std::string drawer = "/bin/sh " + root_.Host(c.drawer);
+    setenv("ZARVO_DXF_DRAWER", drawer.c_str(), 1);
+    fs::remove(root_.Host("ZarvoWin32/Tmp/Page.svg"));
+    const int code = Run("dxf-svg C:\\ZarvoWin32\\Tmp\\Page.Dxf C:\\ZarvoWin32\\Tmp\\Page.svg showcase\n");
+    unsetenv("ZARVO_DXF_DRAWER");
+    EXPECT_EQ(code, c.code) << c.drawer << ": " << err_.str() << out_.str();
+    EXPECT_NE((out_.str() + err_.str()).find(c.says), std::string::npos) << c.drawer << ": " << err_.str() << out_.str();
+    EXPECT_EQ(root_.Exists("ZarvoWin32/Tmp/Page.svg"), c.code == host::kExitOk) << c.drawer;
+    EXPECT_FALSE(root_.Exists("ZarvoWin32/Tmp/Page.svg.log")) << c.drawer << ": the drawer's log is kept only in the message";
+  }
+}
+
 TEST_F(HostRun, WindowStepsPlayOnAnOpenWindowAndSettleWaitsForTheSystemsThreads) {
   const int code = Run(
       "strict on\n"

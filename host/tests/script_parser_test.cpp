@@ -141,6 +141,12 @@ TEST(ScriptParser, ReadsEveryActionKind) {
   ASSERT_TRUE(host::ParseLine("print-svg 0 2 C:\\ZarvoWin32\\Tmp\\Page-2.svg showcase", 1, a, error)) << error;
   EXPECT_EQ(a.name, "showcase") << "one of the run's showcase pictures";
   EXPECT_EQ(a.answer, 2);
+  ASSERT_TRUE(host::ParseLine("dxf-svg C:\\ZarvoWin32\\Tmp\\P.Dxf C:\\ZarvoWin32\\Tmp\\P.svg showcase", 1, a, error))
+      << error;
+  EXPECT_EQ(a.kind, ActionKind::DxfSvg);
+  EXPECT_EQ(a.name, "C:\\ZarvoWin32\\Tmp\\P.Dxf");
+  EXPECT_EQ(a.text, "C:\\ZarvoWin32\\Tmp\\P.svg");
+  EXPECT_EQ(a.number, 2) << "one of the run's showcase pictures";
 }
 
 // The action table is what the parser knows, what --help lists and what the script reference
@@ -397,6 +403,8 @@ TEST(ScriptParser, RefusesBadLines) {
       {"dialog X answer 1 answer 2", "only one answer"},
       {"dialog X answer", "needs a button"},
       {"window X", "usage: window <template>"},
+      {"dxf-svg C:\\P.Dxf", "usage: dxf-svg <dxf path> <svg path> [showcase]"},
+      {"dxf-svg C:\\P.Dxf C:\\P.svg display", "\"display\" is not in its place"},
       {"rest 50", "usage: rest <x> <y>"},
       {"request 10 101", "usage: request <n> <kind> <value>"},
       {"designate 50 far", "usage: designate <x> <y> (numbers)"},

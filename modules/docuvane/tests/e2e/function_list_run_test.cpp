@@ -113,4 +113,49 @@ TEST_F(FunctionListRunInTheHost, TheCsvWorkbookAndHtmlListsHoldTheFacilitysDescr
     EXPECT_NE(project.find(key), std::string::npos) << key;
 }
 
+// Regression: the workbook kit goes with the module when the module is unloaded, and its compound
+// file library went with it; the next load of the module found that library's object types still
+// registered from the first load and made no compound file, so a second workbook in one main job
+// ended with message 1615 (strict mode takes that box as a failed script). Two runs in one
+// process, the module unloaded and the system stopped between them: both workbooks are written
+// and read back.
+TEST_F(FunctionListRunInTheHost, ASecondWorkbookAfterTheModuleWasLoadedAgainIsWritten) {
+  const std::string script =
+      "clock 2024-02-12 10:00:00\n"
+      "strict on\n"
+      "start\n"
+      "call SchemoraFacility.Dll SchemoraMakeDocumentFacility = 0\n"
+      "call SchemoraFacility.Dll SchemoraMakeFunctionListData = 0\n"
+      "stop\n"
+      "start\n"
+      "dialog ApplDialogBoxLog click 32108 answer ok\n"
+      "dialog Function_List_Export_Box text 1617 First click 32122 click 1623 answer ok\n"
+      "dialog FunctionListMade settle\n"
+      "command 32102\n"
+      "command 31999\n"
+      "dialog ApplDialogBoxLog click 32108 answer ok\n"
+      "dialog Function_List_Export_Box text 1617 Second click 32122 click 1623 answer ok\n"
+      "dialog FunctionListMade settle\n"
+      "command 32102\n"
+      "dialog StrovanBox answer ok\n"
+      "stop\n"
+      "start\n"
+      "dialog ApplDialogBoxLog click 32108 answer ok\n"
+      "dialog Function_List_Export_Box text 1617 Third click 32122 click 1623 answer ok\n"
+      "dialog FunctionListMade settle\n"
+      "command 32102\n"
+      "dialog StrovanBox answer ok\n";
+  ASSERT_TRUE(testsupport::RunHostScript(root, script));
+  for (const char* name : {"First.Xls", "Second.Xls", "Third.Xls"}) {
+    std::string checked;
+    const int rc = testsupport::CheckWorkbookWithReader(
+        ProjectFile(name), "{\"sheet\": \"Funkci\\u00f3lista\", \"rows\": 8, \"cells\": {\"1,2\": \"-K1\"}}", &checked);
+    if (rc != 2) {
+      EXPECT_EQ(rc, 0) << name << "\n" << checked;
+    }
+  }
+  const std::string report = FunctionListRunText(ProjectFile("List-Error.txt"));
+  EXPECT_EQ(report.find(":["), std::string::npos) << "no message line in the last run's report\n" << report;
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 // The compound file around the workbook stream, written by libgsf (kept apart from the Windows
 // headers, whose names clash with glib's).
+#include <dlfcn.h>
+
 #include <gsf/gsf-outfile-msole.h>
 #include <gsf/gsf-outfile.h>
 #include <gsf/gsf-output-memory.h>
@@ -9,8 +11,23 @@
 
 namespace xlskit {
 
+namespace {
+
+// libgsf registers its object types once, in GObject's process-wide type table, which is never
+// unloaded. The kit is loaded and unloaded with the module that uses it; if libgsf went with it,
+// the next load would find its types already registered under the old library's classes and make
+// no compound file at all. So the library is held for the life of the process.
+void KeepGsfLoaded() {
+  Dl_info info{};
+  if (dladdr(reinterpret_cast<void*>(&gsf_init), &info) && info.dli_fname)
+    dlopen(info.dli_fname, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
+}  // namespace
+
 std::vector<uint8_t> CompoundFileOf(const std::vector<uint8_t>& workbook) {
   static const bool initialised = [] {
+    KeepGsfLoaded();
     gsf_init();
     return true;
   }();

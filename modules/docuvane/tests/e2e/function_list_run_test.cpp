@@ -32,26 +32,38 @@ class FunctionListRunInTheHost : public ::testing::Test {
     if (!missing.empty()) GTEST_SKIP() << missing << " is not built";
     testsupport::PrepareHostInstallation(root);
   }
+  // The script on the documentation facility with its function descriptions, the system started
+  // again after the facility was made.
+  static std::string OnTheFacility(const std::string& steps) {
+    return "clock 2024-02-12 10:00:00\n"
+           "strict on\n"
+           "start\n"
+           "call SchemoraFacility.Dll SchemoraMakeDocumentFacility = 0\n"
+           "call SchemoraFacility.Dll SchemoraMakeFunctionListData = 0\n"
+           "stop\n"
+           "start\n" +
+           steps;
+  }
+  // One workbook run of the list of that name from the documentation module's main dialog.
+  static std::string WorkbookRun(const std::string& name) {
+    return "dialog ApplDialogBoxLog click 32108 answer ok\n"
+           "dialog Function_List_Export_Box text 1617 " + name + " click 32122 click 1623 answer ok\n"
+           "dialog FunctionListMade settle\n"
+           "command 32102\n";
+  }
   std::string ProjectFile(const char* name) const { return root.Host(std::string("ZarvoWin32/Projects/Demo.All/") + name); }
   testsupport::ScratchRoot root;
 };
 
 TEST_F(FunctionListRunInTheHost, TheCsvWorkbookAndHtmlListsHoldTheFacilitysDescriptions) {
-  const std::string script =
-      "clock 2024-02-12 10:00:00\n"
-      "strict on\n"
-      "start\n"
-      "call SchemoraFacility.Dll SchemoraMakeDocumentFacility = 0\n"
-      "call SchemoraFacility.Dll SchemoraMakeFunctionListData = 0\n"
-      "stop\n"
-      "start\n"
+  const std::string script = OnTheFacility(
       "dialog ApplDialogBoxLog click 32108 answer ok\n"
       "dialog Function_List_Export_Box text 1617 Demo click 32121 click 1623 click 32122 click 1623 click 32123 click 1623 answer ok\n"
       "dialog FunctionListMade settle\n"
       "dialog FunctionListMade settle\n"
       "dialog FunctionListMade settle\n"
       "command 32102\n"
-      "dialog StrovanBox answer ok\n";
+      "dialog StrovanBox answer ok\n");
   ASSERT_TRUE(testsupport::RunHostScript(root, script));
   // The CSV read back by Python's csv module.
   std::string rows;
@@ -111,6 +123,31 @@ TEST_F(FunctionListRunInTheHost, TheCsvWorkbookAndHtmlListsHoldTheFacilitysDescr
   EXPECT_NE(user.find("[FunctionList]\r\nName=Demo"), std::string::npos) << "the changed key" << user;
   for (const char* key : {"[FunctionList]", "Name=Demo", "Format=2", "HTMDeviceName-6=Funkci\xf3le\xedr\xe1s"})
     EXPECT_NE(project.find(key), std::string::npos) << key;
+}
+
+// Regression: the workbook kit goes with the module when the module is unloaded, and its compound
+// file library went with it; the next load of the module found that library's object types still
+// registered from the first load and made no compound file, so a second workbook in one main job
+// ended with message 1615 (strict mode takes that box as a failed script). Three runs in one
+// process, the module unloaded after the first and the system stopped after the second: each
+// workbook is written and read back.
+TEST_F(FunctionListRunInTheHost, ASecondWorkbookAfterTheModuleWasLoadedAgainIsWritten) {
+  const std::string script = OnTheFacility(WorkbookRun("First") + "command 31999\n" + WorkbookRun("Second") +
+                                            "dialog StrovanBox answer ok\n"
+                                            "stop\n"
+                                            "start\n" +
+                                            WorkbookRun("Third") + "dialog StrovanBox answer ok\n");
+  ASSERT_TRUE(testsupport::RunHostScript(root, script));
+  for (const char* name : {"First.Xls", "Second.Xls", "Third.Xls"}) {
+    std::string checked;
+    const int rc = testsupport::CheckWorkbookWithReader(
+        ProjectFile(name), "{\"sheet\": \"Funkci\\u00f3lista\", \"rows\": 8, \"cells\": {\"1,2\": \"-K1\"}}", &checked);
+    if (rc != 2) {
+      EXPECT_EQ(rc, 0) << name << "\n" << checked;
+    }
+  }
+  const std::string report = FunctionListRunText(ProjectFile("List-Error.txt"));
+  EXPECT_EQ(report.find(":["), std::string::npos) << "no message line in the last run's report\n" << report;
 }
 
 }  // namespace

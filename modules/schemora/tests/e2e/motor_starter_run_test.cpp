@@ -247,7 +247,8 @@ TEST_F(MotorStarterInTheHost, TheDemoDrawsTheStarterOnTwoPagesWithItsCableListsI
   EXPECT_EQ(std::make_tuple(byPage[2].column, byPage[2].row, byPage[2].targetPage, byPage[2].targetColumn, byPage[2].targetRow),
             std::make_tuple(20, 4, 1, 60, 20));
 
-  // The lists of the starter: each holds the plan's own rows.
+  // The lists of the starter: each holds the plan's own rows (the device tables with the symbols of
+  // the catalogue the starter was drawn from: the motor's with its four connections).
   const struct {
     const char* picture;
     std::vector<const char*> texts;
@@ -255,7 +256,7 @@ TEST_F(MotorStarterInTheHost, TheDemoDrawsTheStarterOnTwoPagesWithItsCableListsI
       {"StarterCableList", {"-W1", "+SZ1"}},
       {"StarterStripList", {"-X1:1", "-X1:2", "-X1:3", "-X1:4"}},
       {"StarterDeviceList1", {"+SZ1", "-F1", "FU3", "-F2", "TR3", "-K1", "DS12"}},
-      {"StarterDeviceList2", {"-M1", "M3", "-S0", "PB-NC", "-S1", "PB-NO"}},
+      {"StarterDeviceList2", {"-M1", "M3", "W", "PE", "-S0", "PB-NC", "-S1", "PB-NO"}},
       {"StarterCableTable", {"-W1", "+SZ1", "NYY", "4x2.5"}},
   };
   for (const auto& l : lists) {

@@ -152,9 +152,9 @@ def starter_problems(root):
     """The motor starter's own outputs hold what its lines say."""
     problems = []
     tmp = on_disk(root, "C:\\ZarvoWin32\\Tmp\\")
-    for picture, texts in (("StarterPower.svg", ["+SZ1", "-X1", "S-101", "Motor starter", "16", "J"]),
+    for picture, texts in (("StarterPower.svg", ["+SZ1", "-X1", "-W1", "S-101", "Motor starter", "16", "J"]),
                            ("StarterControl.svg", ["+SZ1", "S-101", "-S0", "-S1", "-K1"]),
-                           ("StarterPowerPrint.svg", ["+SZ1", "S-101"]),
+                           ("StarterPowerPrint.svg", ["+SZ1", "-W1", "S-101"]),
                            ("StarterControlPrint.svg", ["+SZ1", "S-101"])):
         path = os.path.join(tmp, picture) if tmp else None
         if not path or not os.path.exists(path):
@@ -168,7 +168,7 @@ def starter_problems(root):
         if "????" in shown:
             problems.append("%s still shows \"????\"" % picture)
     common = ["S-101", "Motor starter", "16", "A", "+SZ1"]
-    for dxf, own in (("Starter-SZ1-1.Dxf", ["-X1", "-F1", "-M1", "L1", "PE"]), ("Starter-SZ1-2.Dxf", ["-S0", "-S1"])):
+    for dxf, own in (("Starter-SZ1-1.Dxf", ["-X1", "-F1", "-M1", "-W1", "GNYE", "L1", "PE"]), ("Starter-SZ1-2.Dxf", ["-S0", "-S1"])):
         path = on_disk(root, "C:\\ZarvoWin32\\Tmp\\" + dxf)
         if not path:
             problems.append("%s is missing" % dxf)

@@ -2,9 +2,11 @@
 // installation (its last block draws the starter on the new facility "Starter" in the state the
 // earlier blocks leave), then the new facility's stores and the block's pictures are read: the
 // devices with their designations and their parts on their pages and cells, the page connection
-// elements targeting each other in the field's connection file, and each page repainted the same
-// before and after the module's reload, with the designations, connection names, terminal
-// numbers, bus-wire names, the bus wires' potential signs and the contactor's contact mirror on it.
+// elements targeting each other in the field's connection file, the motor's cable in the field's
+// cable file, and each page repainted the same before and after the module's reload, with the
+// designations, connection names, terminal numbers, bus-wire names, the bus wires' potential signs,
+// the cable's signs and the contactor's contact mirror on it; then the lists the demo makes of the
+// starter (the on-screen lists, the chart sheets and the dBase tables, the last through dbfread).
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -22,6 +24,7 @@
 #include <vector>
 
 #include <tabulon.h>
+#include <testsupport/dbf_reader.h>
 
 #include "common/devices/device_records.h"
 #include "host_run_fixture.h"
@@ -135,7 +138,7 @@ class MotorStarterInTheHost : public schemora_e2e::HostRun {
   }
 };
 
-TEST_F(MotorStarterInTheHost, TheDemoDrawsTheStarterOnTwoPagesAndTheReloadKeepsThem) {
+TEST_F(MotorStarterInTheHost, TheDemoDrawsTheStarterOnTwoPagesWithItsCableListsItAndTheReloadKeepsThem) {
   const std::string demo = ReadAll(testsupport::SourceDir() + "/demo/demo.script");
   ASSERT_NE(demo.find("# ---- A motor starter on two pages ----"), std::string::npos);
   ASSERT_EQ(RunDemo(demo), host::kExitOk) << err.str() << out.str();
@@ -265,6 +268,19 @@ TEST_F(MotorStarterInTheHost, TheDemoDrawsTheStarterOnTwoPagesAndTheReloadKeepsT
     }
   }
 
+  // The motor's feed is the cable -W1: its sign stands once on the power page, with the names of the
+  // four cores at their marks; the field's cable file holds it under the designation the user typed
+  // (the analysis's numbering leaves a cable without automatic naming alone: no number is written
+  // into it), of type NYY 4x2.5 with its four cores.
+  EXPECT_EQ(Count(powerTexts, "-W1"), 1u);
+  for (const char* core : {"BN", "BK", "GY", "GNYE"}) EXPECT_EQ(Count(powerTexts, core), 1u) << core;
+  const std::string cables = ReadAll(root.Host("ZarvoWin32/Projects/Starter.All/MEZO_1/Kabelok.1"));
+  const size_t designation = cables.find("-W1");
+  ASSERT_NE(designation, std::string::npos);
+  EXPECT_EQ(cables.substr(designation, 17), std::string("-W1", 3) + std::string(14, '\0')) << "the designation as typed";
+  for (const char* text : {"NYY", "4x2.5", "BN", "BK", "GY", "GNYE"})
+    EXPECT_NE(cables.find(text, designation), std::string::npos) << text;
+
   // The two elements of the page connection, each the other's target.
   const std::string file = ReadAll(root.Host("ZarvoWin32/Projects/Starter.All/MEZO_1/PageWire.Inf"));
   ASSERT_EQ(file.size(), 53u + 2 * 240u);
@@ -275,6 +291,43 @@ TEST_F(MotorStarterInTheHost, TheDemoDrawsTheStarterOnTwoPagesAndTheReloadKeepsT
             std::make_tuple(60, 20, 2, 20, 4));
   EXPECT_EQ(std::make_tuple(byPage[2].column, byPage[2].row, byPage[2].targetPage, byPage[2].targetColumn, byPage[2].targetRow),
             std::make_tuple(20, 4, 1, 60, 20));
+
+  // The lists of the starter: each holds the plan's own rows (the device tables with the symbols of
+  // the catalogue the starter was drawn from: the motor's with its four connections).
+  const struct {
+    const char* picture;
+    std::vector<const char*> texts;
+  } lists[] = {
+      {"StarterCableList", {"-W1", "+SZ1"}},
+      {"StarterStripList", {"-X1:1", "-X1:2", "-X1:3", "-X1:4"}},
+      {"StarterDeviceList1", {"+SZ1", "-F1", "FU3", "-F2", "TR3", "-K1", "DS12"}},
+      {"StarterDeviceList2", {"-M1", "M3", "W", "PE", "-S0", "PB-NC", "-S1", "PB-NO"}},
+      {"StarterCableTable", {"-W1", "+SZ1", "NYY", "4x2.5"}},
+  };
+  for (const auto& l : lists) {
+    const std::vector<std::string> texts = SvgTexts(ReadAll(root.Host(std::string("ZarvoWin32/Tmp/") + l.picture + ".svg")));
+    for (const char* text : l.texts) EXPECT_GE(Count(texts, text), 1u) << l.picture << ": " << text;
+  }
+  // The dBase tables of the facility's own master databases, read by dbfread: one record per type
+  // the plan uses (the group names only where they change), and no material.
+  const std::string list = root.Host("ZarvoWin32/Projects/Starter.All/List/");
+  const struct {
+    const char* table;
+    const char* expected;
+  } tables[] = {
+      {"KeszulekElem.Dbf",
+       R"({"count": 6, "records": [{"FOCSOPORT": "Starter", "KESZULEK": "Contactor", "TERVJEL": "K", "TIPUS": "DS12"},)"
+       R"( {"KESZULEK": "Overload relay", "TERVJEL": "F", "TIPUS": "TR3"}, {"KESZULEK": "Fuse", "TERVJEL": "F", "TIPUS": "FU3"},)"
+       R"( {"KESZULEK": "Motor", "TERVJEL": "M", "TIPUS": "M3"}, {"KESZULEK": "Push button", "TERVJEL": "S", "TIPUS": "PB-NC"},)"
+       R"( {"KESZULEK": "", "TIPUS": "PB-NO"}]})"},
+      {"KabelElem.Dbf", R"({"count": 1, "records": [{"TIPUS": "NYY", "SZERKEZET": "4x2.5", "ERSZAM": "4"}]})"},
+      {"SorkapocsElem.Dbf", R"({"count": 1, "records": [{"TIPUS": "Series", "SORKAPOCS": "ST 2.5"}]})"},
+      {"EgyebElem.Dbf", R"({"count": 0})"},
+  };
+  for (const auto& t : tables) {
+    std::string output;
+    EXPECT_EQ(testsupport::CheckTableWithReader(list + t.table, "cp1250", t.expected, &output), 0) << t.table << "\n" << output;
+  }
 }
 
 }  // namespace

@@ -315,21 +315,8 @@ double ProfileDouble(const char* section, const char* key, const char* fallback,
   return atof(text);
 }
 
-void ReadTextFactors(DxfWriterState& w) {
-  w.textFactorX = w.textFactorY = 1.0;
-  const char* section = w.DxfR14 ? "DxfChr_R14" : "DxfChr_R12";
-  w.textFactorX = ProfileDouble(section, "XArany", "-1.", w.charMapPath);
-  w.textFactorY = ProfileDouble(section, "YArany", "-1.", w.charMapPath);
-  w.descenderRatio = w.DxfR14 ? 0 : ProfileDouble(section, "LelogPerMag", "0.15", w.charMapPath);
-  if (w.textFactorX < 0 || w.textFactorY < 0) {
-    BaseMessageBox(HostWindow(), ModuleString(w.DxfR14 ? 1008 : 1007).c_str(), ModuleString(1009).c_str(),
-                   MB_OK | MB_ICONSTOP);
-    w.textFactorX = w.textFactorY = 1.0;
-  }
-}
-
-void ReadFontMap(DxfWriterState& w) {
-  memset(w.fontSlots, 0, sizeof w.fontSlots);
+// The faces of "DxfChr.Ini" read from the file.
+void ReadFontMapEntries(DxfWriterState& w) {
   memset(w.fontMap, 0, sizeof w.fontMap);
   w.fontMapCount = 0;
   const char* path = w.charMapPath;
@@ -360,12 +347,64 @@ void ReadFontMap(DxfWriterState& w) {
   }
 }
 
+// The text factors of the release's section, as read by this run's first file or read now; each
+// file checks them (a missing factor is told for every file, as outside a run).
+void ReadTextFactors(DxfWriterState& w) {
+  const char* section = w.DxfR14 ? "DxfChr_R14" : "DxfChr_R12";
+  DxfRunFiles& run = w.run;
+  const std::string from = std::string(w.charMapPath) + '\n' + section;
+  if (!run.factorsRead || run.factorsPath != from) {
+    run.textFactorX = ProfileDouble(section, "XArany", "-1.", w.charMapPath);
+    run.textFactorY = ProfileDouble(section, "YArany", "-1.", w.charMapPath);
+    run.descenderRatio = w.DxfR14 ? 0 : ProfileDouble(section, "LelogPerMag", "0.15", w.charMapPath);
+    run.factorsRead = run.open;
+    run.factorsPath = from;
+  }
+  w.textFactorX = run.textFactorX;
+  w.textFactorY = run.textFactorY;
+  w.descenderRatio = run.descenderRatio;
+  if (w.textFactorX < 0 || w.textFactorY < 0) {
+    BaseMessageBox(HostWindow(), ModuleString(w.DxfR14 ? 1008 : 1007).c_str(), ModuleString(1009).c_str(),
+                   MB_OK | MB_ICONSTOP);
+    w.textFactorX = w.textFactorY = 1.0;
+  }
+}
+
+void ReadFontMap(DxfWriterState& w) {
+  memset(w.fontSlots, 0, sizeof w.fontSlots);
+  DxfRunFiles& run = w.run;
+  if (run.fontMapRead && run.fontMapPath == w.charMapPath) {
+    memcpy(w.fontMap, run.fontMap, sizeof w.fontMap);
+    w.fontMapCount = run.fontMapCount;
+    return;
+  }
+  ReadFontMapEntries(w);
+  if (!run.open) return;
+  memcpy(run.fontMap, w.fontMap, sizeof run.fontMap);
+  run.fontMapCount = w.fontMapCount;
+  run.fontMapPath = w.charMapPath;
+  run.fontMapRead = true;
+}
+
 }  // namespace
 
 DxfWriterState& Dxf() {
   // Kept for the carrying library's life and freed with it.
   static DxfWriterState state;
   return state;
+}
+
+void BeginDxfRun() {
+  DxfWriterState& w = Dxf();
+  w.run = DxfRunFiles{};
+  w.headerTemplate.inRun = w.endTemplate.inRun = false;
+  w.run.open = true;
+}
+
+void EndDxfRun() {
+  DxfWriterState& w = Dxf();
+  w.run = DxfRunFiles{};
+  w.headerTemplate.inRun = w.endTemplate.inRun = false;
 }
 
 void ResetDxfWriter() {
@@ -710,7 +749,10 @@ int WriteDxfHeader() {
   w.blockFill = 0;
   w.failed = false;
   w.counts = DxfEntityCounts{};
-  if (!OpenTemplate(w, path)) {
+  // Within a run the template read by the run's first file is taken as it was read.
+  DxfParsedTemplate& header = w.headerTemplate;
+  const bool kept = w.run.open && header.inRun && header.path == path;
+  if (!kept && !OpenTemplate(w, path)) {
     ShowTemplateMessage(1002, path);
     return 0;
   }
@@ -721,7 +763,13 @@ int WriteDxfHeader() {
     CloseTemplate(w);
     return 0;
   }
-  for (const DxfTemplatePiece& piece : ReadTemplatePieces(w, w.headerTemplate, true)) {
+  if (!kept) {
+    ReadTemplatePieces(w, header, true);
+    CloseTemplate(w);
+    header.inRun = w.run.open;
+    header.path = path;
+  }
+  for (const DxfTemplatePiece& piece : header.pieces) {
     switch (piece.kind) {
       case DxfTemplatePieceKind::Plain: DxfOut().Bytes(piece.text.data(), piece.text.size()); break;
       case DxfTemplatePieceKind::Extents: WriteExtents(w); break;
@@ -739,7 +787,6 @@ int WriteDxfHeader() {
       case DxfTemplatePieceKind::Close: break;
     }
   }
-  CloseTemplate(w);
   return 1;
 }
 
@@ -774,15 +821,20 @@ int WriteDxfEnd() {
   if (w.DxfR14) {
     char path[MAX_PATH + 16];
     snprintf(path, sizeof path, "%sdxfEnd_r14.ini", w.templateFolder);
-    if (!OpenTemplate(w, path)) {
-      // A file without its end is no DXF file: nothing of it is kept.
-      ShowTemplateMessage(1002, path);
-      AbandonDxfOutput();
-      return 0;
+    DxfParsedTemplate& end = w.endTemplate;
+    if (!(w.run.open && end.inRun && end.path == path)) {
+      if (!OpenTemplate(w, path)) {
+        // A file without its end is no DXF file: nothing of it is kept.
+        ShowTemplateMessage(1002, path);
+        AbandonDxfOutput();
+        return 0;
+      }
+      ReadTemplatePieces(w, end, false);
+      CloseTemplate(w);
+      end.inRun = w.run.open;
+      end.path = path;
     }
-    for (const DxfTemplatePiece& piece : ReadTemplatePieces(w, w.endTemplate, false))
-      DxfOut().Bytes(piece.text.data(), piece.text.size());
-    CloseTemplate(w);
+    for (const DxfTemplatePiece& piece : end.pieces) DxfOut().Bytes(piece.text.data(), piece.text.size());
   } else {
     WriteDxfLine("  0\r\nENDSEC\r\n  0\r\nEOF\r\n");
   }
@@ -981,9 +1033,12 @@ void WriteDxfNumber(const char* format, double value) {
 
 int32_t NextDxfHandle() { return Dxf().DxfNextHandle++; }
 
-int FindFontFile(const char* face, char* fontFile, int size) {
-  if (size > 0) CopyLimited(fontFile, "Arial.ttf", static_cast<size_t>(size));
-  if (!face || !face[0] || size <= 0) return 0;
+namespace {
+
+// The registry's font file of a face (the first value whose name begins with the face); "" when
+// there is none.
+int LookUpFontFile(const char* face, std::string& file) {
+  file.clear();
   HKEY key = nullptr;
   if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts", 0, KEY_READ, &key) !=
       ERROR_SUCCESS)
@@ -997,10 +1052,31 @@ int FindFontFile(const char* face, char* fontFile, int size) {
     if (RegEnumValueA(key, i, name, &nameSize, nullptr, &type, data, &dataSize) != ERROR_SUCCESS) break;
     if (strncasecmp(name, face, faceLength) != 0) continue;
     data[dataSize] = 0;
-    CopyLimited(fontFile, reinterpret_cast<const char*>(data), static_cast<size_t>(size));
+    file = reinterpret_cast<const char*>(data);
     found = 1;
   }
   RegCloseKey(key);
+  return found;
+}
+
+}  // namespace
+
+int FindFontFile(const char* face, char* fontFile, int size) {
+  if (size > 0) CopyLimited(fontFile, "Arial.ttf", static_cast<size_t>(size));
+  if (!face || !face[0] || size <= 0) return 0;
+  DxfRunFiles& run = Dxf().run;
+  const DxfFontFileFound* known = nullptr;
+  for (size_t i = 0; run.open && !known && i < run.fontFiles.size(); ++i)
+    if (run.fontFiles[i].face == face) known = &run.fontFiles[i];
+  DxfFontFileFound looked;
+  if (!known) {
+    looked.face = face;
+    looked.found = LookUpFontFile(face, looked.file);
+    known = &looked;
+  }
+  if (known->found) CopyLimited(fontFile, known->file.c_str(), static_cast<size_t>(size));
+  const int found = known->found;
+  if (run.open && known == &looked) run.fontFiles.push_back(std::move(looked));
   return found;
 }
 

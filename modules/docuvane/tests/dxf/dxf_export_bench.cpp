@@ -60,6 +60,8 @@ void ExportThroughTheWriter(benchmark::State& state) {
   facility.Open();
   const int pages = static_cast<int>(state.range(0));
   for (auto _ : state) {
+    // One export of the pages, as a batch run makes it: the installed files read once.
+    pageoutput::DxfRun run;
     for (int page = 1; page <= pages; ++page) {
       char path[64];
       snprintf(path, sizeof path, "C:\\ZarvoWin32\\Tmp\\Page-%d.Dxf", page % 8);

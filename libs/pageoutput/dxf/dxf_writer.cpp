@@ -463,8 +463,14 @@ constexpr char kPairs[] =
 // The decimal digits of an unsigned value, without leading zeros, written from the last, two at a
 // time.
 inline char* PutDecimal(char* p, uint32_t value) {
+  // The number of digits by comparisons (the usual coordinate has two or three).
   int n = 1;
-  for (uint32_t v = value; v >= 10; v /= 10) ++n;
+  if (value >= 10000) {
+    n = 5;
+    for (uint32_t v = value / 10000; v >= 10; v /= 10) ++n;
+  } else {
+    n = value >= 1000 ? 4 : value >= 100 ? 3 : value >= 10 ? 2 : 1;
+  }
   char* d = p + n;
   while (value >= 100) {
     const uint32_t pair = value % 100;
@@ -509,12 +515,30 @@ char* PutDecimals(char* p, uint32_t high, uint32_t low) {
   return p + last;
 }
 
+// A whole number of magnitude 1 up to 2^21 (the usual coordinate) as its digits and the point;
+// null for any other value. Its 53-bit significand m (the leading one implied) times 2^-k with
+// 32 <= k <= 52 is whole when the low word and the low k - 32 bits of the high word's m are zero.
+inline char* FormatSmallWhole(double value, char* p) {
+  uint64_t bits;
+  memcpy(&bits, &value, sizeof bits);
+  const uint32_t hi = static_cast<uint32_t>(bits >> 32), lo = static_cast<uint32_t>(bits);
+  const int k = 1075 - static_cast<int>((hi >> 20) & 0x7FF);
+  if (lo != 0 || k < 32 || k > 52) return nullptr;
+  const uint32_t m = (hi & 0xFFFFFu) | 0x100000u;
+  if (k > 32 && (m << (64 - k)) != 0) return nullptr;
+  if (hi >> 31) *p++ = '-';
+  p = PutDecimal(p, k == 32 ? m : m >> (k - 32));
+  *p++ = '.';
+  return p;
+}
+
 // "%16.14f" of a finite value below 2^31 in magnitude, trimmed, exactly as printf rounds (to the
 // nearest, a tie to the even digit). The value is m * 2^e; its fraction f / 2^k becomes the 14
 // decimals round(f * 10^14 / 2^k), with 10^14 = 2^14 * 5^14: the product f * 5^14 is formed exactly
 // in three 32-bit limbs and shifted right by k - 14 with its remainder compared to the half. Null
 // for a value outside that range.
 char* FormatFixedExact(double value, char* p) {
+  if (char* end = FormatSmallWhole(value, p)) return end;
   uint64_t bits;
   memcpy(&bits, &value, sizeof bits);
   const int biased = static_cast<int>(bits >> 52) & 0x7FF;
@@ -940,11 +964,13 @@ DxfOut& DxfOut::Group(const char* group, size_t length, double value) {
   if (length <= 8 && w.blockFill + 64 <= sizeof w.block && w.file && !w.failed) {
     // The group line, the value and its line end formatted in place at once.
     char* p = w.block + w.blockFill;
-    for (size_t i = 0; i < length; ++i) p[i] = group[i];
+    if (length == 3) memcpy(p, group, 3);  // the usual group line (" 10")
+    else memcpy(p, group, length);
     p += length;
     *p++ = '\r';
     *p++ = '\n';
-    char* end = FormatFixedExact(value, p);
+    char* end = FormatSmallWhole(value, p);
+    if (!end) end = FormatFixedExact(value, p);
     if (!end) end = FormatDxfValue(value, p);
     if (end) {
       end[0] = '\r';

@@ -1,14 +1,20 @@
 // The DXF export of a generated facility of 512 pages (each page 320 records: lines, arcs, hatched
-// fills and texts in turn) as WriteSheetDxfFile walks and writes them, against a plain writer that
-// writes the same entities with fprintf of their group codes, the header template copied as it is:
-// once into the file as fopen leaves it, once beside it and renamed over it as the export writes.
+// fills and texts in turn) as WriteSheetDxfFile walks and writes them in one export run (as a batch
+// run writes its pages: the templates, "DxfChr.Ini" and the font registry read once), against a
+// plain writer that writes the same entities with fprintf of their group codes, the header
+// template copied as it is: once into the file as fopen leaves it, once beside it and renamed over
+// it as the export does.
 //
 // Target: the export at most as slow as the plain writer that also writes beside and renames
-// (`ExportThroughTheWriter/512` at most 1.0 times `WritePlainly/512/1`): the record walk, the
-// counting pass, the templates, the number trimming and the handles cost no more than printf's
-// formatting saves, though the writer's file is the larger (release 14's subclass markers and
-// handles). The flush and rename of the whole-or-nothing commit are a cost of their own that the
-// two plain runs show.
+// (`ExportThroughTheWriter/512` at most 1.0 times `WritePlainly/512/1`, in single runs pinned to one
+// core of a loaded machine): the record walk, the counting pass, the templates, the number trimming
+// and the handles cost no more than printf's formatting saves, though the writer's file is the
+// larger: 155 KB a page against 74 KB, about 2.7 KB of it the header as the writer expands it (line
+// ends, the layer and style tables, extents and view) and the end template, the rest release 14's
+// groups of the entities that the plain writer leaves out (subclass markers, the vertices' handles
+// and owners, widths, the hatches' pattern definitions, the texts' second point and style). The
+// flush and rename of the whole-or-nothing commit are a cost of their own that the two plain runs
+// show.
 #include <benchmark/benchmark.h>
 
 #include <math.h>

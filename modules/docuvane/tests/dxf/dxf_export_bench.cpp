@@ -1,7 +1,8 @@
 // The DXF export of a generated facility of 512 pages (each page 320 records: lines, arcs, hatched
 // fills and texts in turn) as WriteSheetDxfFile walks and writes them in one export run (as a batch
 // run writes its pages: the templates, "DxfChr.Ini" and the font registry read once), against a
-// plain writer that writes the same entities with fprintf of their group codes, the header
+// plain writer that writes the same entities with fprintf of their group codes through a stdio
+// buffer as large as the writer's output block (1 MB: neither side gains by its buffer), the header
 // template copied as it is: once into the file as fopen leaves it, once beside it and renamed over
 // it as the export does.
 //
@@ -24,6 +25,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include <drawcore.h>
 #include <testsupport/benchmark.h>
@@ -122,6 +124,7 @@ void WritePlainly(benchmark::State& state) {
   const std::string header((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   const int pages = static_cast<int>(state.range(0));
   const bool commit = state.range(1) != 0;
+  std::vector<char> buffer(pageoutput::kDxfOutputBlock);
   for (auto _ : state) {
     for (int page = 1; page <= pages; ++page) {
       const std::string name = "Plain-" + std::to_string(page % 8) + ".Dxf";
@@ -132,6 +135,7 @@ void WritePlainly(benchmark::State& state) {
         state.SkipWithError("no file");
         break;
       }
+      setvbuf(f, buffer.data(), _IOFBF, buffer.size());  // the writer's block size
       WritePlainPage(f, header);
       fclose(f);
       if (commit && !file.Commit()) state.SkipWithError("not committed");

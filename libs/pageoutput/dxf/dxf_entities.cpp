@@ -314,11 +314,33 @@ void WriteDxfPolyline(int hostLayer, const LineStyleData& style, const double* w
   if (w.DxfR14) out.Put("  100\r\nAcDb2dPolyline\r\n");
   out.Put(" 10\r\n0.0\r\n 20\r\n0.0\r\n 30\r\n0.0\r\n");
   WriteWidths(out, widths ? widths[style.LineWidht & 7] : 0);
+  // What every vertex writes after its own handle, the same for all of them: the owner, the layer
+  // and the subclass markers, built once (at most 115 characters: a layer name has 32).
+  char tail[160];
+  size_t tailLength = 0;
+  const auto add = [&](const char* text, size_t length) {
+    memcpy(tail + tailLength, text, length);
+    tailLength += length;
+  };
+  const auto addText = [&](const char* text) { add(text, strlen(text)); };
+  if (w.DxfR14) {
+    addText("  330\r\n");
+    char digits[8];
+    int n = 1;
+    for (uint32_t v = handle >> 4; v; v >>= 4) ++n;
+    uint32_t v = handle;
+    for (int k = n - 1; k >= 0; --k, v >>= 4) digits[k] = "0123456789abcdef"[v & 15];
+    add(digits, static_cast<size_t>(n));
+    addText("\r\n  100\r\nAcDbEntity\r\n");
+  }
+  addText("  8\r\n");
+  add(layer, layerLength);
+  addText("\r\n");
+  if (w.DxfR14) addText("  100\r\nAcDbVertex\r\n  100\r\nAcDb2dVertex\r\n");
   for (int i = 0; i < count; ++i) {
     out.Put("  0\r\nVERTEX\r\n");
-    if (w.DxfR14) out.Handle().Put("  330\r\n").Hex(handle).Put("\r\n  100\r\nAcDbEntity\r\n");
-    out.Put("  8\r\n").Bytes(layer, layerLength).Put("\r\n");
-    if (w.DxfR14) out.Put("  100\r\nAcDbVertex\r\n  100\r\nAcDb2dVertex\r\n");
+    if (w.DxfR14) out.Handle();
+    out.Bytes(tail, tailLength);
     WritePoint(out, 0, X(points[i].x), Y(points[i].y));
   }
   out.Put("  0\r\nSEQEND\r\n");

@@ -315,21 +315,8 @@ double ProfileDouble(const char* section, const char* key, const char* fallback,
   return atof(text);
 }
 
-void ReadTextFactors(DxfWriterState& w) {
-  w.textFactorX = w.textFactorY = 1.0;
-  const char* section = w.DxfR14 ? "DxfChr_R14" : "DxfChr_R12";
-  w.textFactorX = ProfileDouble(section, "XArany", "-1.", w.charMapPath);
-  w.textFactorY = ProfileDouble(section, "YArany", "-1.", w.charMapPath);
-  w.descenderRatio = w.DxfR14 ? 0 : ProfileDouble(section, "LelogPerMag", "0.15", w.charMapPath);
-  if (w.textFactorX < 0 || w.textFactorY < 0) {
-    BaseMessageBox(HostWindow(), ModuleString(w.DxfR14 ? 1008 : 1007).c_str(), ModuleString(1009).c_str(),
-                   MB_OK | MB_ICONSTOP);
-    w.textFactorX = w.textFactorY = 1.0;
-  }
-}
-
-void ReadFontMap(DxfWriterState& w) {
-  memset(w.fontSlots, 0, sizeof w.fontSlots);
+// The faces of "DxfChr.Ini" read from the file.
+void ReadFontMapEntries(DxfWriterState& w) {
   memset(w.fontMap, 0, sizeof w.fontMap);
   w.fontMapCount = 0;
   const char* path = w.charMapPath;
@@ -360,12 +347,64 @@ void ReadFontMap(DxfWriterState& w) {
   }
 }
 
+// The text factors of the release's section, as read by this run's first file or read now; each
+// file checks them (a missing factor is told for every file, as outside a run).
+void ReadTextFactors(DxfWriterState& w) {
+  const char* section = w.DxfR14 ? "DxfChr_R14" : "DxfChr_R12";
+  DxfRunFiles& run = w.run;
+  const std::string from = std::string(w.charMapPath) + '\n' + section;
+  if (!run.factorsRead || run.factorsPath != from) {
+    run.textFactorX = ProfileDouble(section, "XArany", "-1.", w.charMapPath);
+    run.textFactorY = ProfileDouble(section, "YArany", "-1.", w.charMapPath);
+    run.descenderRatio = w.DxfR14 ? 0 : ProfileDouble(section, "LelogPerMag", "0.15", w.charMapPath);
+    run.factorsRead = run.open;
+    run.factorsPath = from;
+  }
+  w.textFactorX = run.textFactorX;
+  w.textFactorY = run.textFactorY;
+  w.descenderRatio = run.descenderRatio;
+  if (w.textFactorX < 0 || w.textFactorY < 0) {
+    BaseMessageBox(HostWindow(), ModuleString(w.DxfR14 ? 1008 : 1007).c_str(), ModuleString(1009).c_str(),
+                   MB_OK | MB_ICONSTOP);
+    w.textFactorX = w.textFactorY = 1.0;
+  }
+}
+
+void ReadFontMap(DxfWriterState& w) {
+  memset(w.fontSlots, 0, sizeof w.fontSlots);
+  DxfRunFiles& run = w.run;
+  if (run.fontMapRead && run.fontMapPath == w.charMapPath) {
+    memcpy(w.fontMap, run.fontMap, sizeof w.fontMap);
+    w.fontMapCount = run.fontMapCount;
+    return;
+  }
+  ReadFontMapEntries(w);
+  if (!run.open) return;
+  memcpy(run.fontMap, w.fontMap, sizeof run.fontMap);
+  run.fontMapCount = w.fontMapCount;
+  run.fontMapPath = w.charMapPath;
+  run.fontMapRead = true;
+}
+
 }  // namespace
 
 DxfWriterState& Dxf() {
   // Kept for the carrying library's life and freed with it.
   static DxfWriterState state;
   return state;
+}
+
+void BeginDxfRun() {
+  DxfWriterState& w = Dxf();
+  w.run = DxfRunFiles{};
+  w.headerTemplate.inRun = w.endTemplate.inRun = false;
+  w.run.open = true;
+}
+
+void EndDxfRun() {
+  DxfWriterState& w = Dxf();
+  w.run = DxfRunFiles{};
+  w.headerTemplate.inRun = w.endTemplate.inRun = false;
 }
 
 void ResetDxfWriter() {
@@ -424,8 +463,14 @@ constexpr char kPairs[] =
 // The decimal digits of an unsigned value, without leading zeros, written from the last, two at a
 // time.
 inline char* PutDecimal(char* p, uint32_t value) {
+  // The number of digits by comparisons (the usual coordinate has two or three).
   int n = 1;
-  for (uint32_t v = value; v >= 10; v /= 10) ++n;
+  if (value >= 10000) {
+    n = 5;
+    for (uint32_t v = value / 10000; v >= 10; v /= 10) ++n;
+  } else {
+    n = value >= 1000 ? 4 : value >= 100 ? 3 : value >= 10 ? 2 : 1;
+  }
   char* d = p + n;
   while (value >= 100) {
     const uint32_t pair = value % 100;
@@ -470,12 +515,30 @@ char* PutDecimals(char* p, uint32_t high, uint32_t low) {
   return p + last;
 }
 
+// A whole number of magnitude 1 up to 2^21 (the usual coordinate) as its digits and the point;
+// null for any other value. Its 53-bit significand m (the leading one implied) times 2^-k with
+// 32 <= k <= 52 is whole when the low word and the low k - 32 bits of the high word's m are zero.
+inline char* FormatSmallWhole(double value, char* p) {
+  uint64_t bits;
+  memcpy(&bits, &value, sizeof bits);
+  const uint32_t hi = static_cast<uint32_t>(bits >> 32), lo = static_cast<uint32_t>(bits);
+  const int k = 1075 - static_cast<int>((hi >> 20) & 0x7FF);
+  if (lo != 0 || k < 32 || k > 52) return nullptr;
+  const uint32_t m = (hi & 0xFFFFFu) | 0x100000u;
+  if (k > 32 && (m << (64 - k)) != 0) return nullptr;
+  if (hi >> 31) *p++ = '-';
+  p = PutDecimal(p, k == 32 ? m : m >> (k - 32));
+  *p++ = '.';
+  return p;
+}
+
 // "%16.14f" of a finite value below 2^31 in magnitude, trimmed, exactly as printf rounds (to the
 // nearest, a tie to the even digit). The value is m * 2^e; its fraction f / 2^k becomes the 14
 // decimals round(f * 10^14 / 2^k), with 10^14 = 2^14 * 5^14: the product f * 5^14 is formed exactly
 // in three 32-bit limbs and shifted right by k - 14 with its remainder compared to the half. Null
 // for a value outside that range.
 char* FormatFixedExact(double value, char* p) {
+  if (char* end = FormatSmallWhole(value, p)) return end;
   uint64_t bits;
   memcpy(&bits, &value, sizeof bits);
   const int biased = static_cast<int>(bits >> 52) & 0x7FF;
@@ -710,7 +773,10 @@ int WriteDxfHeader() {
   w.blockFill = 0;
   w.failed = false;
   w.counts = DxfEntityCounts{};
-  if (!OpenTemplate(w, path)) {
+  // Within a run the template read by the run's first file is taken as it was read.
+  DxfParsedTemplate& header = w.headerTemplate;
+  const bool kept = w.run.open && header.inRun && header.path == path;
+  if (!kept && !OpenTemplate(w, path)) {
     ShowTemplateMessage(1002, path);
     return 0;
   }
@@ -721,7 +787,13 @@ int WriteDxfHeader() {
     CloseTemplate(w);
     return 0;
   }
-  for (const DxfTemplatePiece& piece : ReadTemplatePieces(w, w.headerTemplate, true)) {
+  if (!kept) {
+    ReadTemplatePieces(w, header, true);
+    CloseTemplate(w);
+    header.inRun = w.run.open;
+    header.path = path;
+  }
+  for (const DxfTemplatePiece& piece : header.pieces) {
     switch (piece.kind) {
       case DxfTemplatePieceKind::Plain: DxfOut().Bytes(piece.text.data(), piece.text.size()); break;
       case DxfTemplatePieceKind::Extents: WriteExtents(w); break;
@@ -739,7 +811,6 @@ int WriteDxfHeader() {
       case DxfTemplatePieceKind::Close: break;
     }
   }
-  CloseTemplate(w);
   return 1;
 }
 
@@ -774,15 +845,20 @@ int WriteDxfEnd() {
   if (w.DxfR14) {
     char path[MAX_PATH + 16];
     snprintf(path, sizeof path, "%sdxfEnd_r14.ini", w.templateFolder);
-    if (!OpenTemplate(w, path)) {
-      // A file without its end is no DXF file: nothing of it is kept.
-      ShowTemplateMessage(1002, path);
-      AbandonDxfOutput();
-      return 0;
+    DxfParsedTemplate& end = w.endTemplate;
+    if (!(w.run.open && end.inRun && end.path == path)) {
+      if (!OpenTemplate(w, path)) {
+        // A file without its end is no DXF file: nothing of it is kept.
+        ShowTemplateMessage(1002, path);
+        AbandonDxfOutput();
+        return 0;
+      }
+      ReadTemplatePieces(w, end, false);
+      CloseTemplate(w);
+      end.inRun = w.run.open;
+      end.path = path;
     }
-    for (const DxfTemplatePiece& piece : ReadTemplatePieces(w, w.endTemplate, false))
-      DxfOut().Bytes(piece.text.data(), piece.text.size());
-    CloseTemplate(w);
+    for (const DxfTemplatePiece& piece : end.pieces) DxfOut().Bytes(piece.text.data(), piece.text.size());
   } else {
     WriteDxfLine("  0\r\nENDSEC\r\n  0\r\nEOF\r\n");
   }
@@ -888,11 +964,13 @@ DxfOut& DxfOut::Group(const char* group, size_t length, double value) {
   if (length <= 8 && w.blockFill + 64 <= sizeof w.block && w.file && !w.failed) {
     // The group line, the value and its line end formatted in place at once.
     char* p = w.block + w.blockFill;
-    for (size_t i = 0; i < length; ++i) p[i] = group[i];
+    if (length == 3) memcpy(p, group, 3);  // the usual group line (" 10")
+    else memcpy(p, group, length);
     p += length;
     *p++ = '\r';
     *p++ = '\n';
-    char* end = FormatFixedExact(value, p);
+    char* end = FormatSmallWhole(value, p);
+    if (!end) end = FormatFixedExact(value, p);
     if (!end) end = FormatDxfValue(value, p);
     if (end) {
       end[0] = '\r';
@@ -981,9 +1059,12 @@ void WriteDxfNumber(const char* format, double value) {
 
 int32_t NextDxfHandle() { return Dxf().DxfNextHandle++; }
 
-int FindFontFile(const char* face, char* fontFile, int size) {
-  if (size > 0) CopyLimited(fontFile, "Arial.ttf", static_cast<size_t>(size));
-  if (!face || !face[0] || size <= 0) return 0;
+namespace {
+
+// The registry's font file of a face (the first value whose name begins with the face); "" when
+// there is none.
+int LookUpFontFile(const char* face, std::string& file) {
+  file.clear();
   HKEY key = nullptr;
   if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts", 0, KEY_READ, &key) !=
       ERROR_SUCCESS)
@@ -997,10 +1078,31 @@ int FindFontFile(const char* face, char* fontFile, int size) {
     if (RegEnumValueA(key, i, name, &nameSize, nullptr, &type, data, &dataSize) != ERROR_SUCCESS) break;
     if (strncasecmp(name, face, faceLength) != 0) continue;
     data[dataSize] = 0;
-    CopyLimited(fontFile, reinterpret_cast<const char*>(data), static_cast<size_t>(size));
+    file = reinterpret_cast<const char*>(data);
     found = 1;
   }
   RegCloseKey(key);
+  return found;
+}
+
+}  // namespace
+
+int FindFontFile(const char* face, char* fontFile, int size) {
+  if (size > 0) CopyLimited(fontFile, "Arial.ttf", static_cast<size_t>(size));
+  if (!face || !face[0] || size <= 0) return 0;
+  DxfRunFiles& run = Dxf().run;
+  const DxfFontFileFound* known = nullptr;
+  for (size_t i = 0; run.open && !known && i < run.fontFiles.size(); ++i)
+    if (run.fontFiles[i].face == face) known = &run.fontFiles[i];
+  DxfFontFileFound looked;
+  if (!known) {
+    looked.face = face;
+    looked.found = LookUpFontFile(face, looked.file);
+    known = &looked;
+  }
+  if (known->found) CopyLimited(fontFile, known->file.c_str(), static_cast<size_t>(size));
+  const int found = known->found;
+  if (run.open && known == &looked) run.fontFiles.push_back(std::move(looked));
   return found;
 }
 

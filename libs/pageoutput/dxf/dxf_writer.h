@@ -84,10 +84,36 @@ struct DxfTemplatePiece {
   std::string text;
 };
 // A template as read (up to its end or its first byte above 127) and the pieces parsed from those
-// bytes; a file whose template has the same bytes takes the pieces as they are.
+// bytes; a file whose template has the same bytes takes the pieces as they are. Within an export
+// run the pieces of the template at `path`, once read, are taken without reading it again.
 struct DxfParsedTemplate {
   std::string bytes;
   std::vector<DxfTemplatePiece> pieces;
+  std::string path;     // the template the pieces were read from in the current run
+  bool inRun = false;   // read in the current run: taken as they are
+};
+
+// The font file found for a face (FindFontFile's answer), kept for an export run.
+struct DxfFontFileFound {
+  std::string face;
+  int found;
+  std::string file;
+};
+
+// What the files of an export run (BeginDxfRun .. EndDxfRun) share of the installed files besides
+// the templates: the text factors and the font map of "DxfChr.Ini" as read (before their check,
+// which each file makes), and the font files found for the faces. Read by the run's first file
+// that needs them; outside a run every file reads them anew.
+struct DxfRunFiles {
+  bool open = false;
+  bool factorsRead = false;
+  std::string factorsPath;  // the file and section the factors were read from
+  double textFactorX = 1, textFactorY = 1, descenderRatio = 0;
+  bool fontMapRead = false;
+  std::string fontMapPath;
+  DxfFontMapEntry fontMap[kDxfFontMapEntries] = {};
+  int fontMapCount = 0;
+  std::vector<DxfFontFileFound> fontFiles;
 };
 
 struct DxfWriterState {
@@ -135,6 +161,7 @@ struct DxfWriterState {
   bool readEnded = false;
   std::string templateBytes;                   // the template being read
   DxfParsedTemplate headerTemplate, endTemplate;  // the last ones parsed
+  DxfRunFiles run;
   // The file-name dialog's current file and folder.
   char fileName[129] = "Brinvexo.Dxf";
   char folder[MAX_PATH] = {};
@@ -161,6 +188,28 @@ char* FormatDxfValue(double value, char* out);
 // The text of a number format (a group line and "%16.14f", or the value alone) for the value.
 void FormatDxfNumber(char* out, const char* format, double value);
 bool MatchTemplateKeyword(const char* line, const char* keyword);
+
+// An export run of many files (a batch's pages): between the two calls the installed files every
+// file reads (the header and end templates, "DxfChr.Ini", the font files of the faces in the
+// registry) are read once, by the first file that needs them, and kept. Each end, and each
+// begin, drops what was kept, so that a file changed between two runs is read by the next.
+void BeginDxfRun();
+void EndDxfRun();
+// A run for the life of the object (none when `open` is false).
+class DxfRun {
+ public:
+  explicit DxfRun(bool open = true) : open_(open) {
+    if (open_) BeginDxfRun();
+  }
+  ~DxfRun() {
+    if (open_) EndDxfRun();
+  }
+  DxfRun(const DxfRun&) = delete;
+  DxfRun& operator=(const DxfRun&) = delete;
+
+ private:
+  bool open_;
+};
 
 void BeginDxfOutput(const char* templateFolder, const char* outputPath, double valueFactor);
 void SetDxfTransform(double offsetX, double offsetY, double scale);
@@ -228,7 +277,7 @@ class DxfOut {
 };
 
 // The font file of an installed face (HKLM "Software\Microsoft\Windows NT\CurrentVersion\Fonts");
-// 1 found, 0 not ("Arial.ttf" given back).
+// 1 found, 0 not ("Arial.ttf" given back). Within an export run a face is looked up once.
 int FindFontFile(const char* face, char* fontFile, int size);
 
 // The user-interface pieces of the writer.

@@ -392,6 +392,44 @@ TEST_F(DxfWriterTest, TheFontMapShapesTheStylesAndTheirTexts) {
   EXPECT_NE(e.find(" 41\r\n0.3\r\n"), std::string::npos) << "the slot's width distortion 0.5: 0.5 x 3 / 5";
 }
 
+// Within an export run the installed files are read by its first file alone: the run's later
+// files are written from what it read, whatever changed under them, byte for byte as a file written
+// outside a run; the first file after the run reads the changed files.
+TEST_F(DxfWriterTest, ARunReadsTheInstalledFilesOnce) {
+  TextStyleData style;
+  memset(&style, 0, sizeof style);
+  style.TextHeigth = 5;
+  style.TextWidht = 3;
+  const auto text = [&] { WriteDxfText(1, style, {0, 0}, 2, "K1"); };
+  const std::string alone = Write(text);
+  ASSERT_NE(alone.find(" 41\r\n0.6\r\n"), std::string::npos) << "the text's width factor: 1.0 x 3 / 5";
+  ASSERT_NE(alone.find("  3\r\narial.ttf\r\n"), std::string::npos);
+  const auto changeTheInstalledFiles = [&] {
+    root->WriteFile("ZarvoWin32/dxfhdr_r14.ini", "999\nchanged header\n" + root->ReadFile("ZarvoWin32/dxfhdr_r14.ini"));
+    root->WriteFile("ZarvoWin32/dxfEnd_r14.ini", "999\nchanged end\n" + root->ReadFile("ZarvoWin32/dxfEnd_r14.ini"));
+    root->WriteFile("ZarvoWin32/DxfChr.Ini", "[DxfChr_R14]\r\nXArany=0.5\r\nYArany=1.0\r\n");
+    HKEY fonts = nullptr;
+    ASSERT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts", 0,
+                            KEY_SET_VALUE, &fonts),
+              ERROR_SUCCESS);
+    const char file[] = "changed.ttf";
+    ASSERT_EQ(RegSetValueExA(fonts, "Arial (TrueType)", 0, REG_SZ, reinterpret_cast<const BYTE*>(file), sizeof file),
+              ERROR_SUCCESS);
+    RegCloseKey(fonts);
+  };
+  {
+    const DxfRun run;
+    EXPECT_TRUE(Write(text) == alone) << "the run's first file";
+    changeTheInstalledFiles();
+    EXPECT_TRUE(Write(text) == alone) << "a later file of the run: what the first file read";
+  }
+  const std::string after = Write(text);
+  EXPECT_EQ(after.find("999\r\nchanged header\r\n"), 0u) << after.substr(0, 40);
+  EXPECT_NE(after.find("999\r\nchanged end\r\n"), std::string::npos);
+  EXPECT_NE(after.find(" 41\r\n0.3\r\n"), std::string::npos) << "the new width factor";
+  EXPECT_NE(after.find("  3\r\nchanged.ttf\r\n"), std::string::npos) << "the face's new font file";
+}
+
 TEST_F(DxfWriterTest, TheFileNameDialogAndTheVersionText) {
   standin::ui::AnswerNextCommonDialog(TRUE, "C:\\Out\\Plan", "GetOpenFileName");
   EXPECT_EQ(ChooseDxfFileName(mainWindow), 1);

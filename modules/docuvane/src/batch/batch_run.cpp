@@ -344,6 +344,8 @@ int RunBatchOutput(HWND owner) {
       Show(kProgressPageTotal, pages);
       r.BatchTotal *= BatchCopies();
       r.BatchCounting = 0;
+      // The DXF files of the run read the writer's installed files once.
+      const pageoutput::DxfRun run(r.BatchDxfMode != 0);
       RunBatchPages(1, BatchOutputSink());
       output = r.BatchPageCount;
     }

@@ -1,14 +1,21 @@
 // The DXF export of a generated facility of 512 pages (each page 320 records: lines, arcs, hatched
-// fills and texts in turn) as WriteSheetDxfFile walks and writes them, against a plain writer that
-// writes the same entities with fprintf of their group codes, the header template copied as it is:
-// once into the file as fopen leaves it, once beside it and renamed over it as the export writes.
+// fills and texts in turn) as WriteSheetDxfFile walks and writes them in one export run (as a batch
+// run writes its pages: the templates, "DxfChr.Ini" and the font registry read once), against a
+// plain writer that writes the same entities with fprintf of their group codes through a stdio
+// buffer as large as the writer's output block (1 MB: neither side gains by its buffer), the header
+// template copied as it is: once into the file as fopen leaves it, once beside it and renamed over
+// it as the export does.
 //
 // Target: the export at most as slow as the plain writer that also writes beside and renames
-// (`ExportThroughTheWriter/512` at most 1.0 times `WritePlainly/512/1`): the record walk, the
-// counting pass, the templates, the number trimming and the handles cost no more than printf's
-// formatting saves, though the writer's file is the larger (release 14's subclass markers and
-// handles). The flush and rename of the whole-or-nothing commit are a cost of their own that the
-// two plain runs show.
+// (`ExportThroughTheWriter/512` at most 1.0 times `WritePlainly/512/1`, in single runs pinned to one
+// core of a loaded machine): the record walk, the counting pass, the templates, the number trimming
+// and the handles cost no more than printf's formatting saves, though the writer's file is the
+// larger: 155 KB a page against 74 KB, about 2.7 KB of it the header as the writer expands it (line
+// ends, the layer and style tables, extents and view) and the end template, the rest release 14's
+// groups of the entities that the plain writer leaves out (subclass markers, the vertices' handles
+// and owners, widths, the hatches' pattern definitions, the texts' second point and style). The
+// flush and rename of the whole-or-nothing commit are a cost of their own that the two plain runs
+// show.
 #include <benchmark/benchmark.h>
 
 #include <math.h>
@@ -18,6 +25,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include <drawcore.h>
 #include <testsupport/benchmark.h>
@@ -60,6 +68,8 @@ void ExportThroughTheWriter(benchmark::State& state) {
   facility.Open();
   const int pages = static_cast<int>(state.range(0));
   for (auto _ : state) {
+    // One export of the pages, as a batch run makes it: the installed files read once.
+    pageoutput::DxfRun run;
     for (int page = 1; page <= pages; ++page) {
       char path[64];
       snprintf(path, sizeof path, "C:\\ZarvoWin32\\Tmp\\Page-%d.Dxf", page % 8);
@@ -114,6 +124,7 @@ void WritePlainly(benchmark::State& state) {
   const std::string header((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   const int pages = static_cast<int>(state.range(0));
   const bool commit = state.range(1) != 0;
+  std::vector<char> buffer(pageoutput::kDxfOutputBlock);
   for (auto _ : state) {
     for (int page = 1; page <= pages; ++page) {
       const std::string name = "Plain-" + std::to_string(page % 8) + ".Dxf";
@@ -124,6 +135,7 @@ void WritePlainly(benchmark::State& state) {
         state.SkipWithError("no file");
         break;
       }
+      setvbuf(f, buffer.data(), _IOFBF, buffer.size());  // the writer's block size
       WritePlainPage(f, header);
       fclose(f);
       if (commit && !file.Commit()) state.SkipWithError("not committed");

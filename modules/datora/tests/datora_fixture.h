@@ -8,6 +8,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -35,6 +36,16 @@ using testsupport::MainWindowCommands;
 inline LRESULT CALLBACK HostMainProc(HWND, UINT m, WPARAM wp, LPARAM) {
   if (m == WM_COMMAND) standin::RecordCall("host command " + std::to_string(LOWORD(wp)));
   return 0;
+}
+
+// A kill test's child writer: open() at the child's first round (false ends the child), then
+// round(n) each round.
+inline std::function<bool(int)> RoundsOnceOpened(bool (*open)(), bool (*round)(int)) {
+  return [open, round, opened = false](int n) mutable {
+    if (!opened && !open()) return false;
+    opened = true;
+    return round(n);
+  };
 }
 
 class DatoraFixture : public testsupport::DialogModuleFixture {

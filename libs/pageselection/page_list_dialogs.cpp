@@ -267,6 +267,19 @@ bool PageListMessage(HWND dialog, UINT message, LPARAM lParam, INT_PTR& result) 
   }
 }
 
+// WM_SYSCOMMAND and WM_HELP of a list dialog: 1006 puts the list's column widths back to the
+// defaults kept for it (which), help opens the dialog's topic.
+INT_PTR ListSysCommandOrHelp(UINT message, WPARAM wParam, const ListControlDesc& desc, int which, int helpTopic) {
+  PageListState& l = Lists();
+  if (message == WM_HELP) {
+    OpenSelectionHelp(helpTopic);
+    return TRUE;
+  }
+  if (wParam != 1006) return FALSE;
+  if (l.list) SetListControlColumnWidths(l.list, desc, l.defaults[which]);
+  return TRUE;
+}
+
 void KeepDefaults(int which, ListControlDesc& desc) {
   PageListState& l = Lists();
   if (l.defaultsKept[which]) return;
@@ -669,14 +682,8 @@ INT_PTR CALLBACK CircuitPagesDlgProc(HWND dialog, UINT message, WPARAM wParam, L
       return TRUE;
     }
     case WM_SYSCOMMAND:
-      if (wParam == 1006) {
-        if (l.list) SetListControlColumnWidths(l.list, CircuitListDesc(), l.defaults[0]);
-        return TRUE;
-      }
-      return FALSE;
     case WM_HELP:
-      OpenSelectionHelp(212);
-      return TRUE;
+      return ListSysCommandOrHelp(message, wParam, CircuitListDesc(), 0, 212);
     default:
       return PageListMessage(dialog, message, lParam, result) ? result : FALSE;
   }
@@ -728,14 +735,8 @@ INT_PTR CALLBACK PageListDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARA
       return TRUE;
     }
     case WM_SYSCOMMAND:
-      if (wParam == 1006) {
-        if (l.list) SetListControlColumnWidths(l.list, SingleListDesc(), l.defaults[1]);
-        return TRUE;
-      }
-      return FALSE;
     case WM_HELP:
-      OpenSelectionHelp(214);
-      return TRUE;
+      return ListSysCommandOrHelp(message, wParam, SingleListDesc(), 1, 214);
     default:
       return PageListMessage(dialog, message, lParam, result) ? result : FALSE;
   }
@@ -786,14 +787,8 @@ INT_PTR CALLBACK TechnicalPlansDlgProc(HWND dialog, UINT message, WPARAM wParam,
       return TRUE;
     }
     case WM_SYSCOMMAND:
-      if (wParam == 1006) {
-        if (l.list) SetListControlColumnWidths(l.list, PlanListDesc(), l.defaults[2]);
-        return TRUE;
-      }
-      return FALSE;
     case WM_HELP:
-      OpenSelectionHelp(213);
-      return TRUE;
+      return ListSysCommandOrHelp(message, wParam, PlanListDesc(), 2, 213);
     case WM_DESTROY:
       if (l.list) CloseListControl(&l.list, &PlanListDesc(), kUserListIni);
       l.list = nullptr;

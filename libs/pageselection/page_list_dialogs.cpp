@@ -267,19 +267,6 @@ bool PageListMessage(HWND dialog, UINT message, LPARAM lParam, INT_PTR& result) 
   }
 }
 
-// WM_SYSCOMMAND and WM_HELP of a list dialog: 1006 puts the list's column widths back to the
-// defaults kept for it (which), help opens the dialog's topic.
-INT_PTR ListSysCommandOrHelp(UINT message, WPARAM wParam, const ListControlDesc& desc, int which, int helpTopic) {
-  PageListState& l = Lists();
-  if (message == WM_HELP) {
-    OpenSelectionHelp(helpTopic);
-    return TRUE;
-  }
-  if (wParam != 1006) return FALSE;
-  if (l.list) SetListControlColumnWidths(l.list, desc, l.defaults[which]);
-  return TRUE;
-}
-
 void KeepDefaults(int which, ListControlDesc& desc) {
   PageListState& l = Lists();
   if (l.defaultsKept[which]) return;
@@ -683,7 +670,7 @@ INT_PTR CALLBACK CircuitPagesDlgProc(HWND dialog, UINT message, WPARAM wParam, L
     }
     case WM_SYSCOMMAND:
     case WM_HELP:
-      return ListSysCommandOrHelp(message, wParam, CircuitListDesc(), 0, 212);
+      return ListSysCommandOrHelp(message, wParam, l.list, CircuitListDesc(), l.defaults[0], 212);
     default:
       return PageListMessage(dialog, message, lParam, result) ? result : FALSE;
   }
@@ -736,7 +723,7 @@ INT_PTR CALLBACK PageListDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARA
     }
     case WM_SYSCOMMAND:
     case WM_HELP:
-      return ListSysCommandOrHelp(message, wParam, SingleListDesc(), 1, 214);
+      return ListSysCommandOrHelp(message, wParam, l.list, SingleListDesc(), l.defaults[1], 214);
     default:
       return PageListMessage(dialog, message, lParam, result) ? result : FALSE;
   }
@@ -788,7 +775,7 @@ INT_PTR CALLBACK TechnicalPlansDlgProc(HWND dialog, UINT message, WPARAM wParam,
     }
     case WM_SYSCOMMAND:
     case WM_HELP:
-      return ListSysCommandOrHelp(message, wParam, PlanListDesc(), 2, 213);
+      return ListSysCommandOrHelp(message, wParam, l.list, PlanListDesc(), l.defaults[2], 213);
     case WM_DESTROY:
       if (l.list) CloseListControl(&l.list, &PlanListDesc(), kUserListIni);
       l.list = nullptr;

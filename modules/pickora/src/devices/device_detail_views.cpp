@@ -106,6 +106,36 @@ void ShowAttributeRow(HWND dialog, LPARAM row) {
   SetDlgItemTextA(dialog, kAttributeName, D().names[row]);
 }
 
+// What the three views share: WM_COMMAND (a view: OK and Cancel end it, nothing typed is taken
+// over; 2082 opens its help topic where it has one, 0 none), WM_SYSCOMMAND 1006 (its list's
+// default widths) and WM_DESTROY (its list closed, the widths kept). The dialog procedure's answer.
+INT_PTR ViewMessage(HWND dialog, UINT message, WPARAM wParam, ListControlDesc& desc, const int32_t* widths,
+                    int helpTopic) {
+  DetailState& d = D();
+  switch (message) {
+    case WM_COMMAND:
+      switch (LOWORD(wParam)) {
+        case IDOK:
+        case IDCANCEL:
+          EndDialog(dialog, 0);
+          return TRUE;
+        case 2082:
+          if (!helpTopic) return FALSE;
+          ShowHelpTopic(dialog, helpTopic);
+          return TRUE;
+      }
+      return FALSE;
+    case WM_SYSCOMMAND:
+      if (LOWORD(wParam) != 1006) return FALSE;
+      SetListControlColumnWidths(d.list, desc, widths);
+      return TRUE;
+    case WM_DESTROY:
+      CloseListControl(&d.list, &desc, kUserListIni);
+      return FALSE;
+  }
+  return FALSE;
+}
+
 INT_PTR CALLBACK DeviceAttributesDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   DetailState& d = D();
   switch (message) {
@@ -141,23 +171,9 @@ INT_PTR CALLBACK DeviceAttributesDialogProc(HWND dialog, UINT message, WPARAM wP
       ShowHelpTopic(dialog, 115);
       return TRUE;
     case WM_COMMAND:
-      switch (LOWORD(wParam)) {
-        case IDOK:
-        case IDCANCEL:
-          EndDialog(dialog, 0);
-          return TRUE;
-        case 2082:
-          ShowHelpTopic(dialog, 115);
-          return TRUE;
-      }
-      return FALSE;
     case WM_SYSCOMMAND:
-      if (LOWORD(wParam) != 1006) return FALSE;
-      SetListControlColumnWidths(d.list, AttributeDesc(), kAttributeWidths);
-      return TRUE;
     case WM_DESTROY:
-      CloseListControl(&d.list, &AttributeDesc(), kUserListIni);
-      return FALSE;
+      return ViewMessage(dialog, message, wParam, AttributeDesc(), kAttributeWidths, 115);
   }
   return FALSE;
 }
@@ -196,23 +212,9 @@ INT_PTR CALLBACK ExtendedDataDialogProc(HWND dialog, UINT message, WPARAM wParam
       return 1;
     }
     case WM_COMMAND:
-      switch (LOWORD(wParam)) {
-        case IDOK:
-        case IDCANCEL:
-          EndDialog(dialog, 0);  // a view: the typed values are not taken over
-          return TRUE;
-        case 2082:
-          ShowHelpTopic(dialog, 116);
-          return TRUE;
-      }
-      return FALSE;
     case WM_SYSCOMMAND:
-      if (LOWORD(wParam) != 1006) return FALSE;
-      SetListControlColumnWidths(d.list, ExtendedDesc(), kTwoColumnWidths);
-      return TRUE;
     case WM_DESTROY:
-      CloseListControl(&d.list, &ExtendedDesc(), kUserListIni);
-      return FALSE;
+      return ViewMessage(dialog, message, wParam, ExtendedDesc(), kTwoColumnWidths, 116);
   }
   return FALSE;
 }
@@ -236,18 +238,9 @@ INT_PTR CALLBACK BoxStructureDialogProc(HWND dialog, UINT message, WPARAM wParam
       return 1;
     }
     case WM_COMMAND:
-      if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
-        EndDialog(dialog, 0);
-        return TRUE;
-      }
-      return FALSE;
     case WM_SYSCOMMAND:
-      if (LOWORD(wParam) != 1006) return FALSE;
-      SetListControlColumnWidths(d.list, BoxDesc(), kTwoColumnWidths);
-      return TRUE;
     case WM_DESTROY:
-      CloseListControl(&d.list, &BoxDesc(), kUserListIni);
-      return FALSE;
+      return ViewMessage(dialog, message, wParam, BoxDesc(), kTwoColumnWidths, 0);
   }
   return FALSE;
 }

@@ -136,6 +136,17 @@ INT_PTR ViewMessage(HWND dialog, UINT message, WPARAM wParam, ListControlDesc& d
   return FALSE;
 }
 
+// WM_NOTIFY of a view's list: its cells' texts answered, its other notifications the list
+// control's (chosen sees a chosen row).
+INT_PTR ViewListNotify(HWND dialog, LPARAM lParam, int listId, ListControlDesc& desc,
+                       const char* (*cell)(int row, int column), void (*chosen)(HWND, LPARAM), int flag) {
+  const NMHDR* nm = reinterpret_cast<const NMHDR*>(lParam);
+  if (!nm || static_cast<int>(nm->idFrom) != listId) return 0;
+  if (nm->code == LVN_GETDISPINFOA) AnswerCell(nm, cell);
+  else ListControlNotifySimple(dialog, listId, nm, &desc, chosen, flag);
+  return 1;
+}
+
 INT_PTR CALLBACK DeviceAttributesDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   DetailState& d = D();
   switch (message) {
@@ -151,13 +162,8 @@ INT_PTR CALLBACK DeviceAttributesDialogProc(HWND dialog, UINT message, WPARAM wP
       ListControlShowSelected(d.list, &AttributeDesc());
       return TRUE;
     }
-    case WM_NOTIFY: {
-      const NMHDR* nm = reinterpret_cast<const NMHDR*>(lParam);
-      if (!nm || static_cast<int>(nm->idFrom) != kAttributeList) return 0;
-      if (nm->code == LVN_GETDISPINFOA) AnswerCell(nm, AttributeCell);
-      else ListControlNotifySimple(dialog, kAttributeList, nm, &AttributeDesc(), ShowAttributeRow, 0);
-      return 1;
-    }
+    case WM_NOTIFY:
+      return ViewListNotify(dialog, lParam, kAttributeList, AttributeDesc(), AttributeCell, ShowAttributeRow, 0);
     case WM_DRAWITEM: {
       const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
       if (!item || item->CtlID != static_cast<UINT>(kAttributeList)) return FALSE;
@@ -204,13 +210,8 @@ INT_PTR CALLBACK ExtendedDataDialogProc(HWND dialog, UINT message, WPARAM wParam
       ListControlShowSelected(d.list, &ExtendedDesc());
       return TRUE;
     }
-    case WM_NOTIFY: {
-      const NMHDR* nm = reinterpret_cast<const NMHDR*>(lParam);
-      if (!nm || static_cast<int>(nm->idFrom) != kExtendedList) return 0;
-      if (nm->code == LVN_GETDISPINFOA) AnswerCell(nm, ExtendedCell);
-      else ListControlNotifySimple(dialog, kExtendedList, nm, &ExtendedDesc(), ShowExtendedRow, 0);
-      return 1;
-    }
+    case WM_NOTIFY:
+      return ViewListNotify(dialog, lParam, kExtendedList, ExtendedDesc(), ExtendedCell, ShowExtendedRow, 0);
     case WM_COMMAND:
     case WM_SYSCOMMAND:
     case WM_DESTROY:
@@ -230,13 +231,8 @@ INT_PTR CALLBACK BoxStructureDialogProc(HWND dialog, UINT message, WPARAM wParam
       ListControlShowSelected(d.list, &BoxDesc());
       return TRUE;
     }
-    case WM_NOTIFY: {
-      const NMHDR* nm = reinterpret_cast<const NMHDR*>(lParam);
-      if (!nm || static_cast<int>(nm->idFrom) != kBoxList) return 0;
-      if (nm->code == LVN_GETDISPINFOA) AnswerCell(nm, BoxCell);
-      else ListControlNotifySimple(dialog, kBoxList, nm, &BoxDesc(), nullptr, 1);
-      return 1;
-    }
+    case WM_NOTIFY:
+      return ViewListNotify(dialog, lParam, kBoxList, BoxDesc(), BoxCell, nullptr, 1);
     case WM_COMMAND:
     case WM_SYSCOMMAND:
     case WM_DESTROY:

@@ -190,23 +190,14 @@ INT_PTR CALLBACK DeviceFunctionTableDlgProc(HWND dialog, UINT message, WPARAM wP
     }
     case WM_COMMAND:
       return OnFunctionTableCommand(dialog, LOWORD(wParam), HIWORD(wParam)) ? TRUE : FALSE;
-    case WM_DRAWITEM: {
-      const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-      if (!item) return FALSE;
-      const int id = static_cast<int>(item->CtlID);
-      if (id != kFunctionWidthUp && id != kFunctionWidthDown) return FALSE;
-      CheckIncrementButton(item, id == kFunctionWidthUp ? 1 : 2, dialog);
-      return TRUE;
-    }
+    case WM_DRAWITEM:
     case WM_TIMER:
-      if (wParam == kFunctionSpinTimer) IncrementButtonTimer(1, dialog);
-      return TRUE;
+    case WM_DESTROY:
+      return SpinButtonMessage(dialog, message, wParam, lParam, kFunctionWidthUp, kFunctionWidthDown,
+                               kFunctionSpinTimer);
     case WM_HELP:
       OpenFunctionTableHelp(dialog);
       return TRUE;
-    case WM_DESTROY:
-      KillTimer(dialog, kFunctionSpinTimer);
-      return FALSE;
     default:
       return FALSE;
   }

@@ -292,6 +292,27 @@ void OpenChartSettingsHelp(HWND dialog, int context) {
   HtmlHelpA(dialog, path, HH_HELP_CONTEXT, static_cast<DWORD_PTR>(context));
 }
 
+INT_PTR SpinButtonMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, int up, int down, UINT_PTR timer) {
+  switch (message) {
+    case WM_DRAWITEM: {
+      const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (!item) return FALSE;
+      const int id = static_cast<int>(item->CtlID);
+      if (id != up && id != down) return FALSE;
+      CheckIncrementButton(item, id == up ? 1 : 2, dialog);
+      return TRUE;
+    }
+    case WM_TIMER:
+      if (wParam == timer) IncrementButtonTimer(1, dialog);
+      return TRUE;
+    case WM_DESTROY:
+      KillTimer(dialog, timer);
+      return FALSE;
+    default:
+      return FALSE;
+  }
+}
+
 TableGraphicLinks& TableGraphicDialogLinks() {
   static TableGraphicLinks links;
   return links;
@@ -353,23 +374,13 @@ INT_PTR CALLBACK TableGraphicSettingsDlgProc(HWND dialog, UINT message, WPARAM w
       return TRUE;
     case WM_COMMAND:
       return OnTablaCommand(dialog, LOWORD(wParam), HIWORD(wParam)) ? TRUE : FALSE;
-    case WM_DRAWITEM: {
-      const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-      if (!item) return FALSE;
-      const int id = static_cast<int>(item->CtlID);
-      if (id != kTablaSizeUp && id != kTablaSizeDown) return FALSE;
-      CheckIncrementButton(item, id == kTablaSizeUp ? 1 : 2, dialog);
-      return TRUE;
-    }
+    case WM_DRAWITEM:
     case WM_TIMER:
-      if (wParam == kTablaSpinTimer) IncrementButtonTimer(1, dialog);
-      return TRUE;
+    case WM_DESTROY:
+      return SpinButtonMessage(dialog, message, wParam, lParam, kTablaSizeUp, kTablaSizeDown, kTablaSpinTimer);
     case WM_HELP:
       OpenChartSettingsHelp(dialog, kTablaHelpContext);
       return TRUE;
-    case WM_DESTROY:
-      KillTimer(dialog, kTablaSpinTimer);
-      return FALSE;
     default:
       return FALSE;
   }

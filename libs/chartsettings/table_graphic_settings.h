@@ -31,5 +31,9 @@ void RefreshCableTableSettingsControls(HWND dialog);
 void EnableCableSizeSpins(HWND dialog);
 // The help file "Settings" at the context, for the chart settings dialogs.
 void OpenChartSettingsHelp(HWND dialog, int context);
+// WM_DRAWITEM, WM_TIMER and WM_DESTROY of a chart settings dialog with a pair of owner-drawn spin
+// buttons (up and down), whose held click repeats on the timer: the buttons drawn, the repeat
+// served, the timer ended with the dialog. The dialog procedure's answer.
+INT_PTR SpinButtonMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, int up, int down, UINT_PTR timer);
 
 }  // namespace chartsettings

@@ -671,14 +671,8 @@ INT_PTR CALLBACK FieldPlansDlgProc(HWND dialog, UINT message, WPARAM wParam, LPA
       return TRUE;
     }
     case WM_SYSCOMMAND:
-      if (wParam == 1006) {
-        if (g_placeList) SetListControlColumnWidths(g_placeList, PlaceListDesc(), g_placeDefaults);
-        return TRUE;
-      }
-      return FALSE;
     case WM_HELP:
-      OpenSelectionHelp(211);
-      return TRUE;
+      return ListSysCommandOrHelp(message, wParam, g_placeList, PlaceListDesc(), g_placeDefaults, 211);
     case WM_DESTROY:
       if (g_placeList) CloseListControl(&g_placeList, &PlaceListDesc(), kUserListIni);
       g_placeList = nullptr;

@@ -360,14 +360,8 @@ INT_PTR CALLBACK FieldSelectionDlgProc(HWND dialog, UINT message, WPARAM wParam,
       return TRUE;
     }
     case WM_SYSCOMMAND:
-      if (wParam == 1006) {
-        if (g_fieldList) SetListControlColumnWidths(g_fieldList, FieldListDesc(), g_fieldDefaults);
-        return TRUE;
-      }
-      return FALSE;
     case WM_HELP:
-      OpenSelectionHelp(203);
-      return TRUE;
+      return ListSysCommandOrHelp(message, wParam, g_fieldList, FieldListDesc(), g_fieldDefaults, 203);
     case WM_DESTROY:
       if (g_fieldList) CloseListControl(&g_fieldList, &FieldListDesc(), kUserListIni);
       g_fieldList = nullptr;

@@ -669,14 +669,8 @@ INT_PTR CALLBACK CircuitPagesDlgProc(HWND dialog, UINT message, WPARAM wParam, L
       return TRUE;
     }
     case WM_SYSCOMMAND:
-      if (wParam == 1006) {
-        if (l.list) SetListControlColumnWidths(l.list, CircuitListDesc(), l.defaults[0]);
-        return TRUE;
-      }
-      return FALSE;
     case WM_HELP:
-      OpenSelectionHelp(212);
-      return TRUE;
+      return ListSysCommandOrHelp(message, wParam, l.list, CircuitListDesc(), l.defaults[0], 212);
     default:
       return PageListMessage(dialog, message, lParam, result) ? result : FALSE;
   }
@@ -728,14 +722,8 @@ INT_PTR CALLBACK PageListDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARA
       return TRUE;
     }
     case WM_SYSCOMMAND:
-      if (wParam == 1006) {
-        if (l.list) SetListControlColumnWidths(l.list, SingleListDesc(), l.defaults[1]);
-        return TRUE;
-      }
-      return FALSE;
     case WM_HELP:
-      OpenSelectionHelp(214);
-      return TRUE;
+      return ListSysCommandOrHelp(message, wParam, l.list, SingleListDesc(), l.defaults[1], 214);
     default:
       return PageListMessage(dialog, message, lParam, result) ? result : FALSE;
   }
@@ -786,14 +774,8 @@ INT_PTR CALLBACK TechnicalPlansDlgProc(HWND dialog, UINT message, WPARAM wParam,
       return TRUE;
     }
     case WM_SYSCOMMAND:
-      if (wParam == 1006) {
-        if (l.list) SetListControlColumnWidths(l.list, PlanListDesc(), l.defaults[2]);
-        return TRUE;
-      }
-      return FALSE;
     case WM_HELP:
-      OpenSelectionHelp(213);
-      return TRUE;
+      return ListSysCommandOrHelp(message, wParam, l.list, PlanListDesc(), l.defaults[2], 213);
     case WM_DESTROY:
       if (l.list) CloseListControl(&l.list, &PlanListDesc(), kUserListIni);
       l.list = nullptr;

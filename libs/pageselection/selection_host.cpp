@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "common/base/module_state.h"
+#include "common/lists/list_control.h"
 #include "records/ond.h"
 #include "records/system_state_block.h"
 
@@ -24,6 +25,16 @@ int ShownField() { return SelectionHost().shownField ? *SelectionHost().shownFie
 void* FieldDescriptions() { return SelectionHost().fieldDescriptions ? *SelectionHost().fieldDescriptions : nullptr; }
 void OpenSelectionHelp(int topic) {
   if (SelectionHost().openHelpTopic) SelectionHost().openHelpTopic(topic);
+}
+INT_PTR ListSysCommandOrHelp(UINT message, WPARAM wParam, HWND list, const ListControlDesc& desc,
+                             const int32_t* defaults, int helpTopic) {
+  if (message == WM_HELP) {
+    OpenSelectionHelp(helpTopic);
+    return TRUE;
+  }
+  if (wParam != 1006) return FALSE;
+  if (list) SetListControlColumnWidths(list, desc, defaults);
+  return TRUE;
 }
 void CloseFieldStore() {
   if (SelectionHost().closeFieldStore) SelectionHost().closeFieldStore();

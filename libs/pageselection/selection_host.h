@@ -3,9 +3,12 @@
 // pointers. A service left empty is one the module does not have: its button does nothing.
 #pragma once
 
+#include <stdint.h>
+
 #include <windows.h>
 
 struct ApplDllVezMu;
+struct ListControlDesc;
 struct Ond;
 struct PlanStateRecord;
 struct ProjectSettingsRecord;
@@ -27,6 +30,11 @@ const PageSelectionHost& SelectionHost();
 int ShownField();
 void* FieldDescriptions();
 void OpenSelectionHelp(int topic);
+// WM_SYSCOMMAND and WM_HELP of a dialog with a list control: 1006 puts the list's column widths
+// back to its defaults (a list not open stays as it is), help opens the dialog's topic; the
+// dialog procedure's answer.
+INT_PTR ListSysCommandOrHelp(UINT message, WPARAM wParam, HWND list, const ListControlDesc& desc,
+                             const int32_t* defaults, int helpTopic);
 void CloseFieldStore();
 
 ApplDllVezMu* Host();

@@ -72,4 +72,26 @@ void RubberSegmentFromLastPoint(int flags, const char* errorCode,
   LineDraw(1);
 }
 
+INT_PTR PreviewSpinMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, const PreviewSpinControls& c) {
+  switch (message) {
+    case WM_DRAWITEM: {
+      const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (!item) return FALSE;
+      const int id = static_cast<int>(item->CtlID);
+      if (id == c.preview) c.paintPreview(dialog);
+      else if (c.isUp(id)) CheckIncrementButton(item, 1, dialog);
+      else if (c.isDown(id)) CheckIncrementButton(item, 2, dialog);
+      return TRUE;
+    }
+    case WM_TIMER:
+      if (wParam == c.timer) IncrementButtonTimer(1, dialog);
+      return TRUE;
+    case WM_DESTROY:
+      KillTimer(dialog, c.timer);
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}
+
 }  // namespace linova

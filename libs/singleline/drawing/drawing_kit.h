@@ -1,5 +1,6 @@
 // What the drawing commands share: the host's drawing settings, the current write layer, the
-// input codes of the steps and the style slots of the project settings.
+// input codes of the steps and the style slots of the project settings; and the owner-drawn
+// preview and spin buttons of their settings dialogs.
 #pragma once
 
 #include <string.h>
@@ -51,5 +52,18 @@ void DrawBufferedLine(int mask);
 // command's error code.
 void RubberSegmentFromLastPoint(int flags, const char* errorCode,
                                 DrawPoint (*toEnd)(const DrawPoint& from, const DrawPoint& cursor));
+
+// WM_DRAWITEM, WM_TIMER and WM_DESTROY of a settings dialog with an owner-drawn preview and spin
+// buttons (isUp and isDown tell them), whose held click repeats on the timer: the preview painted
+// or the button drawn, the repeat served, the timer ended with the dialog. The dialog procedure's
+// answer.
+struct PreviewSpinControls {
+  int preview;
+  void (*paintPreview)(HWND dialog);
+  bool (*isUp)(int id);
+  bool (*isDown)(int id);
+  UINT_PTR timer;
+};
+INT_PTR PreviewSpinMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, const PreviewSpinControls& c);
 
 }  // namespace linova

@@ -427,21 +427,10 @@ INT_PTR CALLBACK LabelDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
     case WM_MOVE:
       RememberLabelDialogPlace(dialog);
       return FALSE;
-    case WM_DRAWITEM: {
-      const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-      if (!item) return FALSE;
-      const int id = static_cast<int>(item->CtlID);
-      if (id == kLabelPreview) PaintLabelPreview(dialog);
-      else if (IsLabelSpinUp(id)) CheckIncrementButton(item, 1, dialog);
-      else if (IsLabelSpinDown(id)) CheckIncrementButton(item, 2, dialog);
-      return TRUE;
-    }
+    case WM_DRAWITEM:
     case WM_TIMER:
-      if (wParam == kLabelSpinTimer) IncrementButtonTimer(1, dialog);
-      return TRUE;
     case WM_DESTROY:
-      KillTimer(dialog, kLabelSpinTimer);
-      return TRUE;
+      return PreviewSpinMessage(dialog, message, wParam, lParam, {kLabelPreview, PaintLabelPreview, IsLabelSpinUp, IsLabelSpinDown, kLabelSpinTimer});
     default:
       return FALSE;
   }

@@ -409,21 +409,10 @@ INT_PTR CALLBACK WireTableDlgProc(HWND dialog, UINT message, WPARAM wParam, LPAR
       }
       return FALSE;
     }
-    case WM_DRAWITEM: {
-      const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-      if (!item) return FALSE;
-      const int id = static_cast<int>(item->CtlID);
-      if (id == kWirePreview) PaintWirePreview(dialog);
-      else if (IsWireSpinUp(id)) CheckIncrementButton(item, 1, dialog);
-      else if (IsWireSpinDown(id)) CheckIncrementButton(item, 2, dialog);
-      return TRUE;
-    }
+    case WM_DRAWITEM:
     case WM_TIMER:
-      if (wParam == kWireSpinTimer) IncrementButtonTimer(1, dialog);
-      return TRUE;
     case WM_DESTROY:
-      KillTimer(dialog, kWireSpinTimer);
-      return TRUE;
+      return PreviewSpinMessage(dialog, message, wParam, lParam, {kWirePreview, PaintWirePreview, IsWireSpinUp, IsWireSpinDown, kWireSpinTimer});
     default:
       return FALSE;
   }

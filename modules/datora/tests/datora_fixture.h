@@ -8,15 +8,19 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include <standin/call_log.h>
 #include <standin/ui_script.h>
 #include <standin/user_internal.h>
+#include <tabulon.h>
 #include <testsupport/dialog_module_fixture.h>
 
 #include "common/entry/module_entry.h"
+#include "common/masterdata/masterdata_files.h"
 #include "libs/datascope/data_scope.h"
 #include "libs/masterdialogs/symbol_page_view.h"
 #include "libs/masterdialogs/symbol_select.h"
@@ -32,6 +36,16 @@ using testsupport::MainWindowCommands;
 inline LRESULT CALLBACK HostMainProc(HWND, UINT m, WPARAM wp, LPARAM) {
   if (m == WM_COMMAND) standin::RecordCall("host command " + std::to_string(LOWORD(wp)));
   return 0;
+}
+
+// A kill test's child writer: open() at the child's first round (false ends the child), then
+// round(n) each round.
+inline std::function<bool(int)> RoundsOnceOpened(bool (*open)(), bool (*round)(int)) {
+  return [open, round, opened = false](int n) mutable {
+    if (!opened && !open()) return false;
+    opened = true;
+    return round(n);
+  };
 }
 
 class DatoraFixture : public testsupport::DialogModuleFixture {
@@ -66,6 +80,19 @@ class DatoraFixture : public testsupport::DialogModuleFixture {
     root->WriteFile("ZarvoWin32/Strovan/Tabulon.Sta", std::string(bytes.begin(), bytes.end()));
   }
   std::string StateFile() const;
+
+  // A master store of the data folder made by the module on the unit, and closed again.
+  static void MakeDataFolderStore(int unit, const char* baseName, const short* levels, const char* signature) {
+    ASSERT_GE(CreateMasterDataFile(unit, "C:\\ZarvoWin32\\Data\\", baseName, levels, signature), 0);
+    DataBaseUnitClose(unit);
+  }
+  // The units closed, whether open or not (the not-open error kept quiet).
+  static void CloseUnits(std::initializer_list<int> units) {
+    for (int unit : units) {
+      DataBaseSetNoError(TABULON_ERROR_NOT_OPEN);
+      DataBaseUnitClose(unit);
+    }
+  }
 
   void Enter() { ASSERT_EQ(OndApplMain(host, ond), 0); }
   // Entered, and working in the workspace scope on the data folder with its edit permission.

@@ -3,6 +3,7 @@
 // a column moves with it, and what a dialog draws of one of its owner-drawn controls.
 #pragma once
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -35,6 +36,16 @@ inline std::vector<std::pair<int, int>> ShownListRows(HWND dialog, int listId = 
     if (item.lParam == 32000) continue;
     out.emplace_back((static_cast<int>(item.lParam) >> 1) & 511, (static_cast<int>(item.lParam) >> 16) & 32767);
   }
+  return out;
+}
+
+// The rows the list shows, each by its most precise name (name(row) of its slot's row), comma
+// separated.
+template <typename Slots, typename Name>
+std::string ShownRowNames(HWND dialog, int listId, const Slots& slots, Name name) {
+  std::string out;
+  for (const auto& [slot, row] : ShownListRows(dialog, listId))
+    out += std::string(out.empty() ? "" : ",") + name(slots[slot].rows[static_cast<size_t>(row)]);
   return out;
 }
 

@@ -7,9 +7,11 @@
 #include <string.h>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <hubrix/qualified.h>
+#include <hubrix_double.h>
 #include <tabulon.h>
 #include <standin/ui_script.h>
 #include <testsupport/module_fixture.h>
@@ -73,6 +75,16 @@ class PickoraFixture : public testsupport::ModuleFixture {
       ASSERT_GE(DataBaseSegmensWrite(unit, 0, 1, 1, list.data(), static_cast<int>(list.size())), 0);
     }
   }
+  // A step of a dialog's script that reads the texts of its controls into the strings.
+  static standin::ui::ControlAction ReadTexts(std::vector<std::pair<int, std::string*>> controls) {
+    return standin::ui::RunCode([controls](HWND d) {
+      for (const auto& [id, text] : controls) {
+        char buffer[64] = {0};
+        GetDlgItemTextA(d, id, buffer, sizeof buffer);
+        *text = buffer;
+      }
+    });
+  }
   static bool UnitOpen(int unit) {
     int16_t count = 0;
     DataBaseSetErrorMapping([](int, const char*) {});
@@ -87,6 +99,26 @@ class PickoraFixture : public testsupport::ModuleFixture {
     return bytes.str();
   }
   std::unique_ptr<QualifiedDataBaseTable> table;
+};
+
+// The fixture of a picker's tests on one store of the demo project: the project entered, the
+// store built on its unit (BuildStore), the optical database answered as loaded; the unit closed
+// after each test.
+class DemoStorePickerTest : public PickoraFixture {
+ protected:
+  explicit DemoStorePickerTest(int unit) : storeUnit(unit) {}
+  virtual void BuildStore() = 0;
+  void SetUp() override {
+    PickoraFixture::SetUp();
+    EnterDemoProject();
+    BuildStore();
+    hubrix_double::SetResult("LoadOpticalDataBase", 1);
+  }
+  void TearDown() override {
+    DataBaseUnitClose(storeUnit);
+    PickoraFixture::TearDown();
+  }
+  const int storeUnit;
 };
 
 }  // namespace pickoratest

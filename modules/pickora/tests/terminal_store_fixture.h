@@ -7,6 +7,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <hubrix/qualified.h>
+#include <hubrix_double.h>
 #include <tabulon.h>
 
 #include "common/masterdata/masterdata_files.h"
@@ -38,6 +40,18 @@ class TerminalStoreBuilder {
     Code(1, "ST2.5-1");
     Code(2, "ST2.5-2");
     DataBaseUnitClose(kUnit);
+  }
+  // The store built in the makers' folder opened again on makerUnit as the kind's maker database
+  // of the certified table (its entry qualified, with the maker's name), the central library's
+  // double answering for it.
+  static void OpenAsMakerStore(int makerUnit, QualifiedKindState& kind, const char* maker) {
+    ASSERT_GE(OpenMasterDataFile(makerUnit, "C:\\Makers\\", 8, "Sorkapoc", common::kTerminalSignature, 0), 0);
+    kind.qualified = 1;
+    strcpy(kind.name, maker);
+    hubrix_double::SetResult("LoadOpticalDataBase", 1);
+    hubrix_double::SetResult("SetQualifiedDataBaseType_Manufacturer", 2);
+    hubrix_double::SetResult("SetQualifiedDataBaseType_Manufacturer.unit", makerUnit);
+    hubrix_double::SetResult("GetTerminalManufacturerNumber.Kind", 3);
   }
   void NameList(int level, int owner, const std::vector<Entry>& entries) {
     datora::TerminalNameList list;

@@ -27,6 +27,7 @@
 #include "devices/device_tree.h"
 #include "devices/symbol_tool_steps.h"
 #include "devices/type_window_defaults.h"
+#include "editors/editor_pattern.h"
 #include "libs/datascope/data_scope.h"
 #include "libs/dialogmodule/dialog_module.h"
 #include "libs/masterdialogs/device_records.h"
@@ -457,17 +458,9 @@ LRESULT CALLBACK ArrangementEditorWndProc(HWND window, UINT message, WPARAM wPar
       PlaceDrawingArea(window);
       return 0;
     case WM_SETCURSOR:
-      CallToolTipWindow(&EditorTips(), window, wParam, lParam);
-      return DefWindowProcA(window, message, wParam, lParam);
     case WM_TIMER:
-      if (wParam == TOOLTIP_TIMER) {
-        CallTimerToolTipWindow(&EditorTips(), window);
-        return 0;
-      }
-      return DefWindowProcA(window, message, wParam, lParam);
     case WM_MOUSEACTIVATE:
-      CloseToolTipWindow(&EditorTips(), window);
-      return DefWindowProcA(window, message, wParam, lParam);
+      return EditorWindowTipMessage(&EditorTips(), window, message, wParam, lParam);
     case WM_PAINT: {
       PAINTSTRUCT paint;
       BeginPaint(window, &paint);

@@ -10,6 +10,7 @@
 #include <drawcore/dialogs.h>
 #include <hubrix/messages.h>
 #include <hubrix/qualified.h>
+#include <hubrix/tooltips.h>
 #include <tabulon.h>
 
 #include "common/base/dialog_placement.h"
@@ -426,6 +427,24 @@ INT_PTR ScopeStaticColour(WPARAM dc, LPARAM control, HBRUSH brush) {
   if ((id != 1110 && id != 4004) || !brush) return 0;
   SetBkMode(reinterpret_cast<HDC>(dc), TRANSPARENT);
   return reinterpret_cast<INT_PTR>(brush);
+}
+
+LRESULT EditorWindowTipMessage(ToolTipSet* tips, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_SETCURSOR:
+      CallToolTipWindow(tips, window, wParam, lParam);
+      break;
+    case WM_TIMER:
+      if (wParam == TOOLTIP_TIMER) {
+        CallTimerToolTipWindow(tips, window);
+        return 0;
+      }
+      break;
+    case WM_MOUSEACTIVATE:
+      CloseToolTipWindow(tips, window);
+      break;
+  }
+  return DefWindowProcA(window, message, wParam, lParam);
 }
 
 }  // namespace datora

@@ -16,6 +16,7 @@
 #include <windows.h>
 
 #include <hubrix/qualified.h>
+#include <hubrix/tooltips.h>
 
 #include "libs/masterdialogs/material_records.h"
 
@@ -142,5 +143,10 @@ bool IncrementTimerMessage(HWND dialog, UINT message, WPARAM wParam);
 
 // The number of the selected row of a list view (its item data), 0 when none is selected.
 int SelectedListViewNumber(HWND view);
+
+// The tooltip messages of an editor window (not a dialog): WM_SETCURSOR, WM_TIMER and
+// WM_MOUSEACTIVATE served for tips, and each then given to DefWindowProcA, but the tips' own
+// timer; the window procedure routes those three here.
+LRESULT EditorWindowTipMessage(ToolTipSet* tips, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 }  // namespace datora

@@ -122,26 +122,37 @@ bool LoadMasterFrames() {
   return ok;
 }
 
-bool LoadMasterSymbols() {
-  QualificationState& q = Qualification();
+// The symbols of a kind (or the frames) of the store open on the unit as entries: the frames
+// taken into their list too (a frame is its own frame), a symbol's frame found (circuit symbols)
+// and its drawing read; more(entry, item) reads what the list's own entries add.
+template <typename Entry, typename Frames, typename FrameOf, typename More>
+bool LoadSymbolEntries(int unit, int kind, std::vector<Entry>& symbols, Frames& frames, FrameOf frameOf, More more) {
   bool ok = false;
-  for (const SymbolListItem& item : ReadList(q.masterUnit, q.kind, &ok)) {
-    MasterSymbolEntry entry;
+  for (const SymbolListItem& item : ReadList(unit, kind, &ok)) {
+    Entry entry;
     entry.number = item.number;
     CopyName(entry.name, item.name);
-    if (q.kind == kQualifyFrames) {
-      q.masterFrames.push_back(MasterFrameOf(item));
+    if (kind == kQualifyFrames) {
+      frames.push_back(frameOf(item));
       entry.frameNumber = item.number;
-      entry.frameIndex = static_cast<int16_t>(q.masterFrames.size() - 1);
-      entry.stored = q.masterFrames.back().stored;
+      entry.frameIndex = static_cast<int16_t>(frames.size() - 1);
     } else {
-      if (q.kind == kQualifyCircuitSymbols) FindFrame(q.masterUnit, entry, q.masterFrames);
-      ReadDrawing(q.masterUnit, entry);
-      ReadSymbolAssignmentRecord(q.masterUnit, kSymbolLevel, item.number, &entry.stored);
+      if (kind == kQualifyCircuitSymbols) FindFrame(unit, entry, frames);
+      ReadDrawing(unit, entry);
     }
-    q.masterSymbols.push_back(std::move(entry));
+    more(entry, item);
+    symbols.push_back(std::move(entry));
   }
   return ok;
+}
+
+bool LoadMasterSymbols() {
+  QualificationState& q = Qualification();
+  return LoadSymbolEntries(q.masterUnit, q.kind, q.masterSymbols, q.masterFrames, MasterFrameOf,
+                           [&q](MasterSymbolEntry& entry, const SymbolListItem& item) {
+                             if (q.kind == kQualifyFrames) entry.stored = q.masterFrames.back().stored;
+                             else ReadSymbolAssignmentRecord(q.masterUnit, kSymbolLevel, item.number, &entry.stored);
+                           });
 }
 
 bool LoadCertifiedFrames() {
@@ -154,22 +165,8 @@ bool LoadCertifiedFrames() {
 
 bool LoadCertifiedSymbols() {
   QualificationState& q = Qualification();
-  bool ok = false;
-  for (const SymbolListItem& item : ReadList(q.certifiedUnit, q.kind, &ok)) {
-    CertifiedSymbolEntry entry;
-    entry.number = item.number;
-    CopyName(entry.name, item.name);
-    if (q.kind == kQualifyFrames) {
-      q.certifiedFrames.push_back(CertifiedFrameOf(item));
-      entry.frameNumber = item.number;
-      entry.frameIndex = static_cast<int16_t>(q.certifiedFrames.size() - 1);
-    } else {
-      if (q.kind == kQualifyCircuitSymbols) FindFrame(q.certifiedUnit, entry, q.certifiedFrames);
-      ReadDrawing(q.certifiedUnit, entry);
-    }
-    q.certifiedSymbols.push_back(std::move(entry));
-  }
-  return ok;
+  return LoadSymbolEntries(q.certifiedUnit, q.kind, q.certifiedSymbols, q.certifiedFrames, CertifiedFrameOf,
+                           [](CertifiedSymbolEntry&, const SymbolListItem&) {});
 }
 
 void LoadAndMatchSymbols() {

@@ -21,6 +21,7 @@
 #include "common/entry/module_about.h"
 #include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/symbol_frames.h"
+#include "editors/editor_pattern.h"
 #include "framework/framework_builds.h"
 #include "libs/datascope/data_scope.h"
 #include "libs/datascope/scope_combo.h"
@@ -954,17 +955,9 @@ LRESULT CALLBACK SymbolEditorWndProc(HWND window, UINT message, WPARAM wParam, L
       RemovePlateCutOutEntries(window, reinterpret_cast<HMENU>(wParam));
       return 0;
     case WM_SETCURSOR:
-      CallToolTipWindow(&EditorTips(), window, wParam, lParam);
-      return DefWindowProcA(window, message, wParam, lParam);
     case WM_TIMER:
-      if (wParam == TOOLTIP_TIMER) {
-        CallTimerToolTipWindow(&EditorTips(), window);
-        return 0;
-      }
-      return DefWindowProcA(window, message, wParam, lParam);
     case WM_MOUSEACTIVATE:
-      CloseToolTipWindow(&EditorTips(), window);
-      return DefWindowProcA(window, message, wParam, lParam);
+      return EditorWindowTipMessage(&EditorTips(), window, message, wParam, lParam);
     case WM_KEYDOWN:
       if (wParam == VK_F1) {
         dialogmodule::OpenModuleHelpTopic(15 + e.kind);

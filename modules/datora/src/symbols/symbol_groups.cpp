@@ -81,6 +81,19 @@ ListControlDesc& AssignListDesc() {
 }
 constexpr int32_t kGroupListWidths[kListMaxColumns] = {250};
 constexpr int32_t kAssignListWidths[kListMaxColumns] = {20, 200, 50};
+
+// WM_SYSCOMMAND and WM_HELP of the two group dialogs: the column reset puts the list's widths
+// back to its defaults, help opens the dialog's topic. The dialog procedure's answer.
+INT_PTR GroupDialogFrameMessage(UINT message, WPARAM wParam, HWND list, const ListControlDesc& desc,
+                                const int32_t* widths, int helpTopic) {
+  if (message == WM_HELP) {
+    dialogmodule::OpenModuleHelpTopic(helpTopic);
+    return TRUE;
+  }
+  if ((wParam & 0xFFF0) != (kDefaultColumns & 0xFFF0) && wParam != kDefaultColumns) return FALSE;
+  if (list) SetListControlColumnWidths(list, desc, widths);
+  return TRUE;
+}
 HWND g_groupList = nullptr;
 HWND g_assignList = nullptr;
 
@@ -321,14 +334,8 @@ INT_PTR CALLBACK GroupNameDlgProc(HWND dialog, UINT message, WPARAM wParam, LPAR
       return TRUE;
     }
     case WM_SYSCOMMAND:
-      if ((wParam & 0xFFF0) == (kDefaultColumns & 0xFFF0) || wParam == kDefaultColumns) {
-        if (g_groupList) SetListControlColumnWidths(g_groupList, GroupListDesc(), kGroupListWidths);
-        return TRUE;
-      }
-      return FALSE;
     case WM_HELP:
-      dialogmodule::OpenModuleHelpTopic(kGroupHelpTopic);
-      return TRUE;
+      return GroupDialogFrameMessage(message, wParam, g_groupList, GroupListDesc(), kGroupListWidths, kGroupHelpTopic);
     case WM_COMMAND:
       switch (LOWORD(wParam)) {
         case kNameEdit:
@@ -550,14 +557,8 @@ INT_PTR CALLBACK AssignDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM 
       return TRUE;
     }
     case WM_SYSCOMMAND:
-      if ((wParam & 0xFFF0) == (kDefaultColumns & 0xFFF0) || wParam == kDefaultColumns) {
-        if (g_assignList) SetListControlColumnWidths(g_assignList, AssignListDesc(), kAssignListWidths);
-        return TRUE;
-      }
-      return FALSE;
     case WM_HELP:
-      dialogmodule::OpenModuleHelpTopic(kAssignHelpTopic);
-      return TRUE;
+      return GroupDialogFrameMessage(message, wParam, g_assignList, AssignListDesc(), kAssignListWidths, kAssignHelpTopic);
     case WM_COMMAND:
       switch (LOWORD(wParam)) {
         case kInsertItem:

@@ -383,6 +383,20 @@ void SelectNeighbour(int level, int row) {
     SetCurrent(level, Items(level)[next].element, Items(level)[next].name);
 }
 
+// After an element's delete: its row taken out of the level's list, the row now there made current.
+void RemoveDeletedRow(int level, int element) {
+  const int row = RowOf(level, element);
+  if (row >= 0) RemoveRow(level, row);
+  SelectNeighbour(level, row);
+}
+
+// A delete needs a writable store and a current element; else a beep.
+bool DeletableOrBeep(int element) {
+  if (Writable() && element >= 1) return true;
+  MessageBeep(0);
+  return false;
+}
+
 // The code elements of a type as its list names them.
 std::vector<int> CodesOfType(int type) {
   std::vector<int> codes;
@@ -899,10 +913,7 @@ int NewOrRenameTerminalCode(HWND dialog, HWND anchor, bool isNew) {
 int DeleteTerminalName(HWND dialog) {
   TerminalEditorState& e = S();
   const int name = e.selection.name;
-  if (!Writable() || name < 1) {
-    MessageBeep(0);
-    return 0;
-  }
+  if (!DeletableOrBeep(name)) return 0;
   if (!Confirmed(dialog, CurrentNameOf(1))) return 0;
   if (DataBaseDeleteElem(e.unit, 1, name) < 0) return 0;
   for (int row = 0; row < e.typeCount; ++row) {
@@ -911,9 +922,7 @@ int DeleteTerminalName(HWND dialog) {
       if (DataBaseDeleteElem(e.unit, 3, code) < 0) return 0;
     if (type >= 1 && DataBaseDeleteElem(e.unit, 2, type) < 0) return 0;
   }
-  const int row = RowOf(1, name);
-  if (row >= 0) RemoveRow(1, row);
-  SelectNeighbour(1, row);
+  RemoveDeletedRow(1, name);
   SaveTerminalNameList();
   NameBecameCurrent(false);
   MarkChanged();
@@ -924,10 +933,7 @@ int DeleteTerminalName(HWND dialog) {
 int DeleteTerminalType(HWND dialog) {
   TerminalEditorState& e = S();
   const int type = e.selection.type;
-  if (!Writable() || type < 1) {
-    MessageBeep(0);
-    return 0;
-  }
+  if (!DeletableOrBeep(type)) return 0;
   std::vector<GuardedElement> doomed = {{2, type, ConfirmText(CurrentNameOf(2))}};
   for (int row = 0; row < e.codeCount; ++row)
     if (e.codes->items[row].element >= 1)
@@ -936,9 +942,7 @@ int DeleteTerminalType(HWND dialog) {
   if (!Confirmed(dialog, CurrentNameOf(2))) return 0;
   for (auto it = doomed.rbegin(); it != doomed.rend(); ++it)
     if (DataBaseDeleteElem(e.unit, it->level, it->element) < 0) return 0;
-  const int row = RowOf(2, type);
-  if (row >= 0) RemoveRow(2, row);
-  SelectNeighbour(2, row);
+  RemoveDeletedRow(2, type);
   SaveTerminalTypeList();
   TypeBecameCurrent(false);
   MarkChanged();
@@ -949,17 +953,12 @@ int DeleteTerminalType(HWND dialog) {
 int DeleteTerminalCode(HWND dialog) {
   TerminalEditorState& e = S();
   const int code = e.selection.code;
-  if (!Writable() || code < 1) {
-    MessageBeep(0);
-    return 0;
-  }
+  if (!DeletableOrBeep(code)) return 0;
   const std::vector<GuardedElement> doomed = {{3, code, ConfirmText(CurrentNameOf(3))}};
   if (CheckDeleteAgainstRelease(dialog, e.unit, doomed)) return 0;
   if (!Confirmed(dialog, CurrentNameOf(3))) return 0;
   if (DataBaseDeleteElem(e.unit, 3, code) < 0) return 0;
-  const int row = RowOf(3, code);
-  if (row >= 0) RemoveRow(3, row);
-  SelectNeighbour(3, row);
+  RemoveDeletedRow(3, code);
   SaveTerminalCodeList();
   ReadCurrentArticleCode();
   MarkChanged();

@@ -43,14 +43,10 @@ class CableEditorTest : public DatoraFixture {
     common::MasterData().currentKind = 7;
     hubrix_double::SetResult("LoadOpticalDataBase", 1);
     const short levels[] = {1, 128, 8192, 0};
-    ASSERT_GE(CreateMasterDataFile(kCableUnit, kCableDataFolder, "Kabelek", levels, common::kCableSignature), 0);
-    DataBaseUnitClose(kCableUnit);
+    MakeDataFolderStore(kCableUnit, "Kabelek", levels, common::kCableSignature);
   }
   void TearDown() override {
-    for (int unit : {kCableReadUnit, kCableUnit, 10}) {
-      DataBaseSetNoError(TABULON_ERROR_NOT_OPEN);
-      DataBaseUnitClose(unit);
-    }
+    CloseUnits({kCableReadUnit, kCableUnit, 10});
     DatoraFixture::TearDown();
   }
 

@@ -5,7 +5,6 @@
 // drop-down's raised button.
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <functional>
 
 #include <windows.h>
@@ -15,53 +14,18 @@
 #include <standin/display_list.h>
 
 #include "cable_fixture.h"
+#include "in_place_steps.h"
 
 namespace datoratest {
 namespace {
 
 using namespace cabletest;
 
-// Steps that run inside the drop-down's own message loop, posted one after the other to a window
-// of the test's; a step that finds no drop-down open waits for the next one.
-std::deque<std::function<void()>>& Steps() {
-  static std::deque<std::function<void()>> steps;
-  return steps;
-}
-HWND g_stepWindow = nullptr;
-int g_waits = 0;
-
-// The control inside an open editor popup of that window class.
-HWND EditorChild(const char* popupClass) {
-  for (HWND w = FindWindowExA(nullptr, nullptr, popupClass, nullptr); w; w = FindWindowExA(nullptr, w, popupClass, nullptr))
-    if (HWND child = GetWindow(w, GW_CHILD)) return child;
-  return nullptr;
-}
-HWND DropDownCombo() { return EditorChild("ListControlComboWnd"); }
-HWND NameEdit() { return EditorChild("ListControlTextWnd"); }
-
-LRESULT CALLBACK StepProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message != WM_APP) return DefWindowProcA(window, message, wParam, lParam);
-  if (Steps().empty()) return 0;
-  if (!DropDownCombo() && !NameEdit()) {
-    // Later, once an editor is open; a drop-down that never comes drops the steps.
-    if (++g_waits < 200) PostMessageA(window, WM_APP, 0, 0);
-    else Steps().clear();
-    return 0;
-  }
-  g_waits = 0;
-  std::function<void()> step = Steps().front();
-  Steps().pop_front();
-  step();
-  // One step at a time: the next is posted behind what this one posted.
-  if (!Steps().empty()) PostMessageA(window, WM_APP, 0, 0);
-  return 0;
-}
-
-void InDropDown(std::function<void()> step) {
-  const bool first = Steps().empty();
-  Steps().push_back(std::move(step));
-  if (first) PostMessageA(g_stepWindow, WM_APP, 0, 0);
-}
+HWND DropDownCombo() { return InPlaceEditor("ListControlComboWnd"); }
+HWND NameEdit() { return InPlaceEditor("ListControlTextWnd"); }
+bool EditorOpen() { return DropDownCombo() || NameEdit(); }
+// A step inside the drop-down's (or the name edit's) own loop.
+void InDropDown(std::function<void()> step) { InPlaceStep(std::move(step)); }
 
 void PressInDropDown(int key) {
   InDropDown([key] {
@@ -90,16 +54,10 @@ class CoreColourDropDownTest : public CableEditorTest {
  public:
   void SetUp() override {
     CableEditorTest::SetUp();
-    WNDCLASSA wc = {};
-    wc.lpfnWndProc = StepProc;
-    wc.lpszClassName = "CoreColourSteps";
-    RegisterClassA(&wc);
-    g_stepWindow = CreateWindowExA(0, "CoreColourSteps", "", 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
-    Steps().clear();
+    StartInPlaceSteps(EditorOpen);
   }
   void TearDown() override {
-    DestroyWindow(g_stepWindow);
-    Steps().clear();
+    StopInPlaceSteps();
     CableEditorTest::TearDown();
   }
 };

@@ -52,6 +52,14 @@ const char kDeviceTreeNames[] =
     "dialog SetSzimbolNameBox text 20108 \"Kapcsol\xc3\xb3k\" answer ok\n"
     "dialog SetSzimbolNameBox text 20108 \"Megszak\xc3\xadt\xc3\xb3k\" answer ok\n"
     "dialog SetSzimbolNameBox text 20108 \"Kismegszak\xc3\xadt\xc3\xb3\" answer ok\n";
+// A run that makes that tree and its type "B16" on the workspace: the editor's further clicks
+// (after 1634, the new type) and their dialogs up to that of the type's name.
+std::string DeviceTreeWithB16(const char* clicks) {
+  return std::string(kWorkspaceDeviceEditor) + "dialog KeszulekBox " + kDeviceTree + "click 1634 " + clicks +
+         "answer ok\n" + kDeviceTreeNames + "dialog SetSzimbolNameBox text 20108 \"B16\" answer ok\n";
+}
+// The host stopped and started again, and the device editor opened on the same store.
+const char kDeviceEditorAgain[] = "stop\nstart\ndialog ApplDialogBox click 1106 answer ok\n";
 
 TEST(DatoraInTheHost, TheScopeChosenInTheMainDialogSurvivesToTheNextRun) {
   const std::string strovan = testsupport::InstallationDir() + "/ZarvoWin32/Strovan/";
@@ -243,15 +251,9 @@ TEST(DatoraInTheHost, TheDeviceEditorBuildsItsTreeAndKeepsItsSelection) {
   testsupport::ScratchRoot root;
   PrepareWorkspaceRun(root);
   root.WriteFile("test.script",
-                 std::string(kWorkspaceDeviceEditor) + "dialog KeszulekBox " + kDeviceTree +
-                 "click 1634 answer ok\n" +
-                 kDeviceTreeNames +
-                 "dialog SetSzimbolNameBox text 20108 \"B16\" answer ok\n"
+                 DeviceTreeWithB16("") +
                  "command 32117\n"
-                 "expect-file C:\\ZarvoWin32\\Data\\Keszulek.Sta\n"
-                 "stop\n"
-                 "start\n"
-                 "dialog ApplDialogBox click 1106 answer ok\n"
+                 "expect-file C:\\ZarvoWin32\\Data\\Keszulek.Sta\n" + kDeviceEditorAgain +
                  "dialog KeszulekBox click 1819 answer ok\n"
                  "dialog IEC_BovitettJellemzoBox text 1614 \"Gy\xc3\xa1rt\xc3\xb3\" answer ok\n"
                  "command 32117\n"
@@ -302,14 +304,7 @@ TEST(DatoraInTheHost, TheDeviceEditorEntersANominalDatumWithItsCostAndChecksTheS
   testsupport::ScratchRoot root;
   PrepareWorkspaceRun(root);
   root.WriteFile("test.script",
-                 std::string(kWorkspaceDeviceEditor) + "dialog KeszulekBox " + kDeviceTree +
-                 "click 1634 answer ok\n" +
-                 kDeviceTreeNames +
-                 "dialog SetSzimbolNameBox text 20108 \"B16\" answer ok\n"
-                 "command 32117\n"
-                 "stop\n"
-                 "start\n"
-                 "dialog ApplDialogBox click 1106 answer ok\n"
+                 DeviceTreeWithB16("") + "command 32117\n" + kDeviceEditorAgain +
                  "dialog KeszulekBox click 1657 click 1220 click 1658 click 1231 answer ok\n"
                  "dialog SetAdat2Box text 1665 \"16A\" text 1666 \"1P\" answer ok\n"
                  "dialog KoltsegMegadasBox text 1221 \"12,5\" answer ok\n"
@@ -356,10 +351,7 @@ TEST(DatoraInTheHost, TheBoxPointsAreStoredAsATemplateAndTheTypeIsCopied) {
   testsupport::ScratchRoot root;
   PrepareWorkspaceRun(root);
   root.WriteFile("test.script",
-                 std::string(kWorkspaceDeviceEditor) + "dialog KeszulekBox " + kDeviceTree +
-                 "click 1634 click 1657 click 1663 click 1639 answer ok\n" +
-                 kDeviceTreeNames +
-                 "dialog SetSzimbolNameBox text 20108 \"B16\" answer ok\n"
+                 DeviceTreeWithB16("click 1657 click 1663 click 1639 ") +
                  "dialog SetAdat2Box text 1665 \"16A\" text 1666 \"1P\" answer ok\n"
                  "dialog DobozFelepitBox click 1515 click 1515 click 32110 answer ok\n"
                  "dialog DobozFelepitNevBox text 32000 \"X1\" text 32001 \"Bet\xc3\xa1p\" answer ok\n"

@@ -32,18 +32,21 @@ std::string Segment(int level, int element, int number) {
   return std::string(buffer.data(), static_cast<size_t>(length));
 }
 
+// The head of a run: the clock, strict mode, the start and the facility made (with the certified
+// optical database, which the editor loads first).
+const char kOnTheFacility[] =
+    "clock 2024-02-12 10:00:00\n"
+    "strict on\n"
+    "start\n"
+    "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n";
+
 TEST(DatoraInTheHost, TheTerminalEditorMakesATypeWithItsCodesAndKeepsItsSelection) {
-  const std::string strovan = testsupport::InstallationDir() + "/ZarvoWin32/Strovan/";
-  for (const char* file : {"Hubrix.Dll", "Datora.Dll", "SchemoraFacility.Dll"})
-    if (!TerminalEditorRunExists(strovan + file)) GTEST_SKIP() << file << " is not built";
+  const std::string missing = testsupport::MissingHostLibrary({"Hubrix.Dll", "Datora.Dll", "SchemoraFacility.Dll"});
+  if (!missing.empty()) GTEST_SKIP() << missing << " is not built";
   testsupport::ScratchRoot root;
   datoratest::PrepareInstallation(root, false);
   ASSERT_TRUE(testsupport::RunHostScript(root,
-                 "clock 2024-02-12 10:00:00\n"
-                 "strict on\n"
-                 "start\n"
-                 // The facility with the certified optical database, which the editor loads first.
-                 "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
+                 std::string(kOnTheFacility) +
                  "dialog ApplDialogBox select 1111 \"WorkSpace...\" click 1108 answer ok\n"
                  "dialog StrovanBox answer ok\n"
                  "dialog SorkapocsBox click 1403 click 1409 click 1422 text 1414 \"6.2\" text 1415 \"47\" "
@@ -112,16 +115,13 @@ TEST(DatoraInTheHost, TheTerminalEditorMakesATypeWithItsCodesAndKeepsItsSelectio
 // code's article code carries the database's prefix and its cost description the three names.
 // The module closes and has written the maker's accessory position and the editor's position.
 TEST(DatoraInTheHost, TheMakersCatalogueLoadsShowsAPictureAndLeavesForTheEditor) {
-  const std::string strovan = testsupport::InstallationDir() + "/ZarvoWin32/Strovan/";
-  for (const char* file : {"Hubrix.Dll", "Datora.Dll", "SchemoraFacility.Dll", "Loadrix.dll"})
-    if (!TerminalEditorRunExists(strovan + file)) GTEST_SKIP() << file << " is not built";
+  const std::string missing =
+      testsupport::MissingHostLibrary({"Hubrix.Dll", "Datora.Dll", "SchemoraFacility.Dll", "Loadrix.dll"});
+  if (!missing.empty()) GTEST_SKIP() << missing << " is not built";
   testsupport::ScratchRoot root;
   datoratest::PrepareInstallation(root, true);
   ASSERT_TRUE(testsupport::RunHostScript(root,
-                 "clock 2024-02-12 10:00:00\n"
-                 "strict on\n"
-                 "start\n"
-                 "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
+                 std::string(kOnTheFacility) +
                  "dialog ApplDialogBox select 1111 \"Qualified/Manufacturer...\" click 1108 click 1108 answer ok\n"
                  "dialog StrovanBox answer ok\n"
                  "dialog QualifiedDataBaseSetBox text 1617 Weidmuller text 32119 WM answer ok\n"

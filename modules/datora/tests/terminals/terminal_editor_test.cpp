@@ -31,7 +31,6 @@ using standin::ui::PickRow;
 using standin::ui::RunCode;
 using standin::ui::TypeText;
 
-constexpr char kTerminalEditorDataFolder[] = "C:\\ZarvoWin32\\Data\\";
 constexpr char kTerminalEditorStore[] = "C:\\ZarvoWin32\\Data\\Sorkapoc.Msf";
 constexpr int kTerminalEditorUnit = 9;
 constexpr int kTerminalEditorReadUnit = 30;
@@ -47,15 +46,11 @@ class TerminalEditorTest : public DatoraFixture {
     hubrix_double::SetResult("LoadOpticalDataBase", 1);
     common::MasterData().currentKind = 8;
     const short levels[] = {1, 256, 4096, 8192, 0};
-    ASSERT_GE(CreateMasterDataFile(kTerminalEditorUnit, kTerminalEditorDataFolder, "Sorkapoc", levels, common::kTerminalSignature), 0);
-    DataBaseUnitClose(kTerminalEditorUnit);
+    MakeDataFolderStore(kTerminalEditorUnit, "Sorkapoc", levels, common::kTerminalSignature);
   }
   void TearDown() override {
     datora::FreeTerminalEditorLists();
-    for (int unit : {kTerminalEditorReadUnit, kTerminalEditorUnit}) {
-      DataBaseSetNoError(TABULON_ERROR_NOT_OPEN);
-      DataBaseUnitClose(unit);
-    }
+    CloseUnits({kTerminalEditorReadUnit, kTerminalEditorUnit});
     DatoraFixture::TearDown();
   }
 

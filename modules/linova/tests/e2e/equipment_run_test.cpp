@@ -45,6 +45,16 @@ const char kListAndClose[] =
     "command 31999\n"
     "dialog StrovanBox answer ok\n";
 
+// A plain symbol placed with 13014 at (100, 50) (the position box's clicks given), then picked
+// with 13602 at the point given and entered as the equipment "Q"; the page saved and listed.
+std::string PlainSymbolMadeEquipment(const char* positionClicks, const char* pickAt) {
+  return std::string(linova_e2e::kFacilityAndModule) + "command 13014\ndialog SzimbolPozicioBox " + positionClicks +
+         "\nclick 100 50\nescape\ncommand 13602\n"
+         "dialog EgyvonalasMegadBox click 1511 answer ok\n"
+         "dialog TervjelMegadBox text 1511 Q answer ok\n"
+         "click " + pickAt + "\nescape\ncommand 1003\n" + kListAndClose;
+}
+
 TEST_F(EquipmentInTheHost, AnEnteredEquipmentIsOneGroupOnThePageAndItsDeviceInTheFieldStore) {
   ASSERT_EQ(Run(std::string(linova_e2e::kFacilityAndModule) + kEntry +
                 "command 1003\n"
@@ -141,19 +151,7 @@ TEST_F(EquipmentInTheHost, TheDeleteCommandTakesTheEquipmentAndItsDeviceOffThePa
 // A plain symbol placed with 13014 and picked with 13602 becomes equipment: the entry stores its
 // device, and the page holds an equipment group at the symbol's point instead of the symbol.
 TEST_F(EquipmentInTheHost, APlainSymbolPickedForModificationBecomesEquipmentInItsPlace) {
-  ASSERT_EQ(Run(std::string(linova_e2e::kFacilityAndModule) +
-                "command 13014\n"
-                "dialog SzimbolPozicioBox click 1\n"
-                "click 100 50\n"
-                "escape\n"
-                "command 13602\n"
-                "dialog EgyvonalasMegadBox click 1511 answer ok\n"
-                "dialog TervjelMegadBox text 1511 Q answer ok\n"
-                "click 100 44\n"
-                "escape\n"
-                "command 1003\n" +
-                kListAndClose),
-            host::kExitOk)
+  ASSERT_EQ(Run(PlainSymbolMadeEquipment("click 1", "100 44")), host::kExitOk)
       << err.str() << out.str();
   const std::string records = EquipmentReadAll(root.Host("ZarvoWin32/Tmp/Equipment.txt"));
   EXPECT_EQ(records.find("248 200000 "), std::string::npos) << records;
@@ -163,19 +161,7 @@ TEST_F(EquipmentInTheHost, APlainSymbolPickedForModificationBecomesEquipmentInIt
 // A plain symbol turned to 270 keeps its turn as equipment: its device stores 270, and the group
 // turns as the symbol did.
 TEST_F(EquipmentInTheHost, APlainSymbolMadeEquipmentKeepsItsAngle) {
-  ASSERT_EQ(Run(std::string(linova_e2e::kFacilityAndModule) +
-                "command 13014\n"
-                "dialog SzimbolPozicioBox click 20011 click 1\n"
-                "click 100 50\n"
-                "escape\n"
-                "command 13602\n"
-                "dialog EgyvonalasMegadBox click 1511 answer ok\n"
-                "dialog TervjelMegadBox text 1511 Q answer ok\n"
-                "click 106 50\n"
-                "escape\n"
-                "command 1003\n" +
-                kListAndClose),
-            host::kExitOk)
+  ASSERT_EQ(Run(PlainSymbolMadeEquipment("click 20011 click 1", "106 50")), host::kExitOk)
       << err.str() << out.str();
   const std::string records = EquipmentReadAll(root.Host("ZarvoWin32/Tmp/Equipment.txt"));
   EXPECT_NE(records.find("248 640000 1 100,50 angle -270 symbol 7 kind 5 device 1 QF"), std::string::npos) << records;

@@ -31,6 +31,16 @@ int16_t ShortAt(const std::string& bytes, size_t at) {
   return v;
 }
 
+// The page saved, the module left and loaded again, the records of the page given listed (with a
+// picture's name, the repainted page drawn into it), the module and the system closed.
+std::string SavedReloadedAndListed(int page, const char* picture = nullptr) {
+  std::string script = "command 1003\ncommand 31999\ncommand 32110\n"
+                       "call Linova.Dll LinovaPageRecords C:\\ZarvoWin32\\Tmp\\Records.txt = " +
+                       std::to_string(page) + "\n";
+  if (picture) script += std::string("svg C:\\ZarvoWin32\\Tmp\\") + picture + " display\n";
+  return script + "command 31999\ndialog StrovanBox answer ok\n";
+}
+
 class LinovaInTheHost : public linova_e2e::LinovaHostRun {
  protected:
   std::string PlanState() { return ReadAll(root.Host("ZarvoWin32/Projects/Demo.All/MEZO_1/Mezo.Sta")); }
@@ -74,14 +84,8 @@ TEST_F(LinovaInTheHost, ADrawnPageIsShownAgainByTheNextLoad) {
                 "click 60 10\n"
                 "click 60 40\n"
                 "click 60 40\n"
-                "escape\n"
-                "command 1003\n"
-                "command 31999\n"
-                "command 32110\n"
-                "call Linova.Dll LinovaPageRecords C:\\ZarvoWin32\\Tmp\\Records.txt = 1\n"
-                "svg C:\\ZarvoWin32\\Tmp\\SingleLine.svg display\n"
-                "command 31999\n"
-                "dialog StrovanBox answer ok\n"),
+                "escape\n" +
+                SavedReloadedAndListed(1, "SingleLine.svg")),
             host::kExitOk)
       << err.str() << out.str();
   const std::string state = PlanState();
@@ -108,14 +112,8 @@ TEST_F(LinovaInTheHost, ABusWireLineKeepsItsBusWireAndShowsItsLabel) {
                 "command 13606\n"
                 "click 100 100\n"
                 "dialog KorvezetekValasztBox answer cancel\n"
-                "click 160 103\n"
-                "command 1003\n"
-                "command 31999\n"
-                "command 32110\n"
-                "call Linova.Dll LinovaPageRecords C:\\ZarvoWin32\\Tmp\\Records.txt = 1\n"
-                "svg C:\\ZarvoWin32\\Tmp\\BusWireLine.svg display\n"
-                "command 31999\n"
-                "dialog StrovanBox answer ok\n"),
+                "click 160 103\n" +
+                SavedReloadedAndListed(1, "BusWireLine.svg")),
             host::kExitOk)
       << err.str() << out.str();
   const std::string records = ReadAll(root.Host("ZarvoWin32/Tmp/Records.txt"));
@@ -137,13 +135,8 @@ TEST_F(LinovaInTheHost, AFieldFrameAndItsLabelAreThereAfterAReload) {
                 "click 20 20\n"
                 "click 80 50\n"
                 "dialog MezoKijelolBox answer cancel\n"
-                "click 30 55\n"
-                "command 1003\n"
-                "command 31999\n"
-                "command 32110\n"
-                "call Linova.Dll LinovaPageRecords C:\\ZarvoWin32\\Tmp\\Records.txt = 2\n"
-                "command 31999\n"
-                "dialog StrovanBox answer ok\n"),
+                "click 30 55\n" +
+                SavedReloadedAndListed(2)),
             host::kExitOk)
       << err.str() << out.str();
   const std::string records = ReadAll(root.Host("ZarvoWin32/Tmp/Records.txt"));
@@ -172,14 +165,8 @@ TEST_F(LinovaInTheHost, APlacedSymbolMovedToPageTwoIsOneGroupThere) {
                 "click 120 70\n"
                 "command 13005\n"
                 "click 120 70\n"
-                "escape\n"
-                "command 1003\n"
-                "command 31999\n"
-                "command 32110\n"
-                "call Linova.Dll LinovaPageRecords C:\\ZarvoWin32\\Tmp\\Records.txt = 6\n"
-                "svg C:\\ZarvoWin32\\Tmp\\SingleLineSymbol.svg display\n"
-                "command 31999\n"
-                "dialog StrovanBox answer ok\n"),
+                "escape\n" +
+                SavedReloadedAndListed(6, "SingleLineSymbol.svg")),
             host::kExitOk)
       << err.str() << out.str();
   EXPECT_EQ(ShortAt(PlanState(), 21), 2) << "page 2 remembered";

@@ -106,6 +106,47 @@ void ShowAttributeRow(HWND dialog, LPARAM row) {
   SetDlgItemTextA(dialog, kAttributeName, D().names[row]);
 }
 
+// What the three views share: WM_COMMAND (a view: OK and Cancel end it, nothing typed is taken
+// over; 2082 opens its help topic where it has one, 0 none), WM_SYSCOMMAND 1006 (its list's
+// default widths) and WM_DESTROY (its list closed, the widths kept). The dialog procedure's answer.
+INT_PTR ViewMessage(HWND dialog, UINT message, WPARAM wParam, ListControlDesc& desc, const int32_t* widths,
+                    int helpTopic) {
+  DetailState& d = D();
+  switch (message) {
+    case WM_COMMAND:
+      switch (LOWORD(wParam)) {
+        case IDOK:
+        case IDCANCEL:
+          EndDialog(dialog, 0);
+          return TRUE;
+        case 2082:
+          if (!helpTopic) return FALSE;
+          ShowHelpTopic(dialog, helpTopic);
+          return TRUE;
+      }
+      return FALSE;
+    case WM_SYSCOMMAND:
+      if (LOWORD(wParam) != 1006) return FALSE;
+      SetListControlColumnWidths(d.list, desc, widths);
+      return TRUE;
+    case WM_DESTROY:
+      CloseListControl(&d.list, &desc, kUserListIni);
+      return FALSE;
+  }
+  return FALSE;
+}
+
+// WM_NOTIFY of a view's list: its cells' texts answered, its other notifications the list
+// control's (chosen sees a chosen row).
+INT_PTR ViewListNotify(HWND dialog, LPARAM lParam, int listId, ListControlDesc& desc,
+                       const char* (*cell)(int row, int column), void (*chosen)(HWND, LPARAM), int flag) {
+  const NMHDR* nm = reinterpret_cast<const NMHDR*>(lParam);
+  if (!nm || static_cast<int>(nm->idFrom) != listId) return 0;
+  if (nm->code == LVN_GETDISPINFOA) AnswerCell(nm, cell);
+  else ListControlNotifySimple(dialog, listId, nm, &desc, chosen, flag);
+  return 1;
+}
+
 INT_PTR CALLBACK DeviceAttributesDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   DetailState& d = D();
   switch (message) {
@@ -121,13 +162,8 @@ INT_PTR CALLBACK DeviceAttributesDialogProc(HWND dialog, UINT message, WPARAM wP
       ListControlShowSelected(d.list, &AttributeDesc());
       return TRUE;
     }
-    case WM_NOTIFY: {
-      const NMHDR* nm = reinterpret_cast<const NMHDR*>(lParam);
-      if (!nm || static_cast<int>(nm->idFrom) != kAttributeList) return 0;
-      if (nm->code == LVN_GETDISPINFOA) AnswerCell(nm, AttributeCell);
-      else ListControlNotifySimple(dialog, kAttributeList, nm, &AttributeDesc(), ShowAttributeRow, 0);
-      return 1;
-    }
+    case WM_NOTIFY:
+      return ViewListNotify(dialog, lParam, kAttributeList, AttributeDesc(), AttributeCell, ShowAttributeRow, 0);
     case WM_DRAWITEM: {
       const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
       if (!item || item->CtlID != static_cast<UINT>(kAttributeList)) return FALSE;
@@ -141,23 +177,9 @@ INT_PTR CALLBACK DeviceAttributesDialogProc(HWND dialog, UINT message, WPARAM wP
       ShowHelpTopic(dialog, 115);
       return TRUE;
     case WM_COMMAND:
-      switch (LOWORD(wParam)) {
-        case IDOK:
-        case IDCANCEL:
-          EndDialog(dialog, 0);
-          return TRUE;
-        case 2082:
-          ShowHelpTopic(dialog, 115);
-          return TRUE;
-      }
-      return FALSE;
     case WM_SYSCOMMAND:
-      if (LOWORD(wParam) != 1006) return FALSE;
-      SetListControlColumnWidths(d.list, AttributeDesc(), kAttributeWidths);
-      return TRUE;
     case WM_DESTROY:
-      CloseListControl(&d.list, &AttributeDesc(), kUserListIni);
-      return FALSE;
+      return ViewMessage(dialog, message, wParam, AttributeDesc(), kAttributeWidths, 115);
   }
   return FALSE;
 }
@@ -188,31 +210,12 @@ INT_PTR CALLBACK ExtendedDataDialogProc(HWND dialog, UINT message, WPARAM wParam
       ListControlShowSelected(d.list, &ExtendedDesc());
       return TRUE;
     }
-    case WM_NOTIFY: {
-      const NMHDR* nm = reinterpret_cast<const NMHDR*>(lParam);
-      if (!nm || static_cast<int>(nm->idFrom) != kExtendedList) return 0;
-      if (nm->code == LVN_GETDISPINFOA) AnswerCell(nm, ExtendedCell);
-      else ListControlNotifySimple(dialog, kExtendedList, nm, &ExtendedDesc(), ShowExtendedRow, 0);
-      return 1;
-    }
+    case WM_NOTIFY:
+      return ViewListNotify(dialog, lParam, kExtendedList, ExtendedDesc(), ExtendedCell, ShowExtendedRow, 0);
     case WM_COMMAND:
-      switch (LOWORD(wParam)) {
-        case IDOK:
-        case IDCANCEL:
-          EndDialog(dialog, 0);  // a view: the typed values are not taken over
-          return TRUE;
-        case 2082:
-          ShowHelpTopic(dialog, 116);
-          return TRUE;
-      }
-      return FALSE;
     case WM_SYSCOMMAND:
-      if (LOWORD(wParam) != 1006) return FALSE;
-      SetListControlColumnWidths(d.list, ExtendedDesc(), kTwoColumnWidths);
-      return TRUE;
     case WM_DESTROY:
-      CloseListControl(&d.list, &ExtendedDesc(), kUserListIni);
-      return FALSE;
+      return ViewMessage(dialog, message, wParam, ExtendedDesc(), kTwoColumnWidths, 116);
   }
   return FALSE;
 }
@@ -228,26 +231,12 @@ INT_PTR CALLBACK BoxStructureDialogProc(HWND dialog, UINT message, WPARAM wParam
       ListControlShowSelected(d.list, &BoxDesc());
       return TRUE;
     }
-    case WM_NOTIFY: {
-      const NMHDR* nm = reinterpret_cast<const NMHDR*>(lParam);
-      if (!nm || static_cast<int>(nm->idFrom) != kBoxList) return 0;
-      if (nm->code == LVN_GETDISPINFOA) AnswerCell(nm, BoxCell);
-      else ListControlNotifySimple(dialog, kBoxList, nm, &BoxDesc(), nullptr, 1);
-      return 1;
-    }
+    case WM_NOTIFY:
+      return ViewListNotify(dialog, lParam, kBoxList, BoxDesc(), BoxCell, nullptr, 1);
     case WM_COMMAND:
-      if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
-        EndDialog(dialog, 0);
-        return TRUE;
-      }
-      return FALSE;
     case WM_SYSCOMMAND:
-      if (LOWORD(wParam) != 1006) return FALSE;
-      SetListControlColumnWidths(d.list, BoxDesc(), kTwoColumnWidths);
-      return TRUE;
     case WM_DESTROY:
-      CloseListControl(&d.list, &BoxDesc(), kUserListIni);
-      return FALSE;
+      return ViewMessage(dialog, message, wParam, BoxDesc(), kTwoColumnWidths, 0);
   }
   return FALSE;
 }

@@ -13,6 +13,13 @@ namespace {
 
 using schemora_e2e::ReadAll;
 
+// A short of a file's bytes (a position file: the type at 3, the code at 5).
+int16_t ShortAt(const std::string& bytes, size_t at) {
+  int16_t value = 0;
+  memcpy(&value, bytes.data() + at, sizeof value);
+  return value;
+}
+
 class TerminalTypesInTheHost : public schemora_e2e::HostRun {
  protected:
   void SetUp() override {
@@ -50,11 +57,8 @@ TEST_F(TerminalTypesInTheHost, TheTreeFacesChoiceGivesTheNewStripEntryItsTypeAnd
   ASSERT_EQ(Run(script), host::kExitOk) << err.str() << out.str();
   const std::string position = ReadAll(root.Host("ZarvoWin32/Projects/Demo.All/Sorkapoc.Sta"));
   ASSERT_EQ(position.size(), 70u);
-  int16_t type = 0, code = 0;
-  memcpy(&type, position.data() + 3, sizeof type);
-  memcpy(&code, position.data() + 5, sizeof code);
-  EXPECT_EQ(type, 1);
-  EXPECT_EQ(code, 2);
+  EXPECT_EQ(ShortAt(position, 3), 1);
+  EXPECT_EQ(ShortAt(position, 5), 2);
   EXPECT_EQ(std::string(position.data() + 7), "Sorozat");
   EXPECT_EQ(std::string(position.data() + 49), "ST2.5-2");
 }
@@ -78,11 +82,8 @@ TEST_F(TerminalTypesInTheHost, TheListFacesCodeRowGivesTheEntryThatTypeAndCode) 
   ASSERT_EQ(Run(script), host::kExitOk) << err.str() << out.str();
   const std::string position = ReadAll(root.Host("ZarvoWin32/Projects/Demo.All/Sorkapoc.Sta"));
   ASSERT_EQ(position.size(), 70u);
-  int16_t type = 0, code = 0;
-  memcpy(&type, position.data() + 3, sizeof type);
-  memcpy(&code, position.data() + 5, sizeof code);
-  EXPECT_EQ(type, 1);
-  EXPECT_EQ(code, 1);
+  EXPECT_EQ(ShortAt(position, 3), 1);
+  EXPECT_EQ(ShortAt(position, 5), 1);
   EXPECT_EQ(std::string(position.data() + 49), "ST2.5-1");
 }
 
@@ -95,9 +96,7 @@ TEST_F(TerminalTypesInTheHost, TheMakersCatalogueGivesTheCodeAndItsPositionIsThe
   ASSERT_EQ(Run(script), host::kExitOk) << err.str() << out.str();
   const std::string position = ReadAll(root.Host("ZarvoWin32/Manufacturers/WAGO-Sorkapoc.Sta"));
   ASSERT_EQ(position.size(), 70u);
-  int16_t code = 0;
-  memcpy(&code, position.data() + 5, sizeof code);
-  EXPECT_EQ(code, 2);
+  EXPECT_EQ(ShortAt(position, 5), 2);
   EXPECT_EQ(std::string(position.data() + 49), "ST2.5-2");
   EXPECT_FALSE(std::ifstream(root.Host("ZarvoWin32/Projects/Demo.All/Sorkapoc.Sta")).good())
       << "the project store's position stays untouched";

@@ -24,6 +24,28 @@ namespace {
 
 bool Exists(const std::string& path) { return std::ifstream(path, std::ios::binary).good(); }
 
+// The library of the runs on a new facility that is not built (empty when all are): the facility
+// copies the data-set library's data folder and the circuit module opens it.
+std::string MissingNewFacilityLibrary() {
+  return testsupport::MissingHostLibrary(
+      {"Hubrix.Dll", "Projexa.Dll", "Schemora.Dll", "SchemoraFacility.Dll", "ProjexaDataSet.Dll"});
+}
+// The opening of a run on a new facility: the demo facility with the data-set library's data
+// folder, the project manager's 2011 and the button given, the facility "Alpha1" created.
+std::string NewFacilityAlpha1(const char* button) {
+  return testsupport::AfterTheDemoFacility("call ProjexaDataSet.Dll ProjexaMakeDataFolder = 0\n") +
+         "dialog ApplDialogBox click 2011 click " + button + " answer ok\n"
+         "dialog LetesitmenyNameBox text 2002 \"Alpha1\" answer ok\n"
+         "dialog MadeLetesitmenyBox\n";
+}
+// The end of a run: the circuit module opens field 1 on its page 1, and the system closes.
+const char kCircuitModuleOpensPageOne[] =
+    "command 32106\n"
+    "call Schemora.Dll SchemoraModuleReady = 1\n"
+    "call Schemora.Dll SchemoraCurrentPage = 1\n"
+    "command 31999\n"
+    "dialog StrovanBox answer ok\n";
+
 // The host run on the root's "test.script"; it must end with the ok exit code. The project manager
 // closes itself after its dialog and stays loaded until the next module command, which these runs
 // never give: the system's close still frees it, and the central library goes with it.
@@ -73,27 +95,17 @@ TEST(ProjexaInTheHost, OpensEditsAndHandsOverTheDemoFacility) {
 // comes from the data-set library, the certified symbol set from the facility library, as in the
 // demo.
 TEST(ProjexaInTheHost, ANewFacilityWithFieldsIsCreatedAndTheCircuitModuleOpensIt) {
-  if (const std::string file = testsupport::MissingHostLibrary(
-          {"Hubrix.Dll", "Projexa.Dll", "Schemora.Dll", "SchemoraFacility.Dll", "ProjexaDataSet.Dll"});
-      !file.empty())
+  if (const std::string file = MissingNewFacilityLibrary(); !file.empty())
     GTEST_SKIP() << file << " is not built";
   testsupport::ScratchRoot root;
   testsupport::PrepareHostInstallation(root);
   root.WriteFile("test.script",
-                 testsupport::AfterTheDemoFacility(
-                     "call ProjexaDataSet.Dll ProjexaMakeDataFolder = 0\n") +
-                 "dialog ApplDialogBox click 2011 click 2026 answer ok\n"
-                 "dialog LetesitmenyNameBox text 2002 \"Alpha1\" answer ok\n"
-                 "dialog MadeLetesitmenyBox\n"
+                 NewFacilityAlpha1("2026") +
                  "dialog TarsMezoDialogBox click 2026 select 2006 1 click 2030 answer ok\n"
                  "dialog UjMezoDialogBox select 2025 0 answer ok\n"
                  "command 32100\n"
-                 "expect-title Alpha1\n"
-                 "command 32106\n"
-                 "call Schemora.Dll SchemoraModuleReady = 1\n"
-                 "call Schemora.Dll SchemoraCurrentPage = 1\n"
-                 "command 31999\n"
-                 "dialog StrovanBox answer ok\n");
+                 "expect-title Alpha1\n" +
+                 kCircuitModuleOpensPageOne);
   RunScript(root);
   if (::testing::Test::HasFatalFailure()) return;
 
@@ -200,29 +212,19 @@ TEST(ProjexaInTheHost, TheFacilityIsSavedThroughTheTestArchiver) {
 // nothing could not be read (strict mode: message 1712 would stop the run), and the circuit module
 // still opens field 1 on its page 1.
 TEST(ProjexaInTheHost, ThePruningWithTheDefaultOptionsLeavesAFacilityTheCircuitModuleOpens) {
-  if (const std::string file = testsupport::MissingHostLibrary(
-          {"Hubrix.Dll", "Projexa.Dll", "Schemora.Dll", "SchemoraFacility.Dll", "ProjexaDataSet.Dll"});
-      !file.empty())
+  if (const std::string file = MissingNewFacilityLibrary(); !file.empty())
     GTEST_SKIP() << file << " is not built";
   testsupport::ScratchRoot root;
   testsupport::PrepareHostInstallation(root);
   root.WriteFile("test.script",
-                 testsupport::AfterTheDemoFacility(
-                     "call ProjexaDataSet.Dll ProjexaMakeDataFolder = 0\n") +
-                 "dialog ApplDialogBox click 2011 click 2014 answer ok\n"
-                 "dialog LetesitmenyNameBox text 2002 \"Alpha1\" answer ok\n"
-                 "dialog MadeLetesitmenyBox\n"
+                 NewFacilityAlpha1("2014") +
                  "dialog AmputationBox answer ok\n"
                  "dialog StrovanBox answer ok\n"
                  "dialog ThreadBox\n"
                  "command 32100\n"
                  "expect-title Alpha1\n"
-                 "expect-file C:\\ZarvoWin32\\Projects\\Alpha1.All\\Keszulek.Sta\n"
-                 "command 32106\n"
-                 "call Schemora.Dll SchemoraModuleReady = 1\n"
-                 "call Schemora.Dll SchemoraCurrentPage = 1\n"
-                 "command 31999\n"
-                 "dialog StrovanBox answer ok\n");
+                 "expect-file C:\\ZarvoWin32\\Projects\\Alpha1.All\\Keszulek.Sta\n" +
+                 kCircuitModuleOpensPageOne);
   RunScript(root);
   if (::testing::Test::HasFatalFailure()) return;
   const std::string state = root.ReadFile("ZarvoWin32/Projects/Alpha1.All/Keszulek.Sta");
@@ -256,12 +258,8 @@ TEST(ProjexaInTheHost, ThePruningOfTheDemoFacilityKeepsTheSymbolsItsDevicesUse) 
                  "dialog ThreadBox\n"
                  "command 32100\n"
                  "expect-title Demo\n"
-                 "expect-file C:\\ZarvoWin32\\Projects\\Demo.All\\Radadevo.Sta\n"
-                 "command 32106\n"
-                 "call Schemora.Dll SchemoraModuleReady = 1\n"
-                 "call Schemora.Dll SchemoraCurrentPage = 1\n"
-                 "command 31999\n"
-                 "dialog StrovanBox answer ok\n");
+                 "expect-file C:\\ZarvoWin32\\Projects\\Demo.All\\Radadevo.Sta\n" +
+                 kCircuitModuleOpensPageOne);
   RunScript(root);
   if (::testing::Test::HasFatalFailure()) return;
   ASSERT_GE(DataBaseUnitOpen(30, "C:\\ZarvoWin32\\Projects\\Demo.All\\Radadevo.Msf", 0), 0);

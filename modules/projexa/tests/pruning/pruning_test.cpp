@@ -122,22 +122,36 @@ TEST(UsageMarksTest, NumbersOutsideATableAndRepeatedCodesAreIgnored) {
 
 const char kPruningFolder[] = "C:\\Projects\\Alpha1.All\\";
 
-class CablePruningTest : public ProjexaFixture {
+// A pruning test on one store of the facility's folder: SetUp makes the store with its levels and
+// signature (OpenNewStore) on unit 30, writes its lists, and closes it (CloseNewStore), the run
+// then set on the folder and the marks.
+class StorePruningTest : public ProjexaFixture {
+ protected:
+  void OpenNewStore(const std::string& file, const short* levels, const char* signature) {
+    CreateDirectoryA("C:\\Projects\\Alpha1.All", nullptr);
+    ASSERT_EQ(DataBaseUnitNewOpen(30, file.c_str(), levels), 0);
+    DataBaseNameWrite(30, 0, 1, signature);
+  }
+  void CloseNewStore() {
+    DataBaseUnitClose(30);
+    run.folder = kPruningFolder;
+    run.marks = &marks;
+  }
+  projexa::UsageMarks marks;
+  projexa::PruneRun run;
+};
+
+class CablePruningTest : public StorePruningTest {
  protected:
   void SetUp() override {
     ProjexaFixture::SetUp();
-    CreateDirectoryA("C:\\Projects\\Alpha1.All", nullptr);
     const short levels[] = {16, 256, 8192, 0};
-    std::string path = std::string(kPruningFolder) + "Kabelek.Msf";
-    ASSERT_EQ(DataBaseUnitNewOpen(30, path.c_str(), levels), 0);
-    DataBaseNameWrite(30, 0, 1, common::kCableSignature);
+    OpenNewStore(std::string(kPruningFolder) + "Kabelek.Msf", levels, common::kCableSignature);
     Write(0, 1, "CableType_V10.0", 16, {{1, "Power"}, {2, "Signal"}});
     Write(1, 1, "CableConstruct_V10.0", 21, {{3, "NYY 3x1.5"}, {4, "NYY 5x2.5"}});
     Write(1, 2, "CableConstruct_V10.0", 21, {{5, "LiYY 4x0.5"}});
     for (int c : {3, 4, 5}) DataBaseNameWrite(30, 2, c, "construct");
-    DataBaseUnitClose(30);
-    run.folder = kPruningFolder;
-    run.marks = &marks;
+    CloseNewStore();
   }
   void Write(int level, int element, const char* tag, int tagLength, const std::vector<NameItem>& items) {
     WriteList(30, level, element, tag, tagLength, 31, items);
@@ -145,8 +159,6 @@ class CablePruningTest : public ProjexaFixture {
   std::vector<int> Listed(int unit, int level, int element, const char* tag, int tagLength, int size) {
     return projexatest::Listed(unit, level, element, tag, tagLength, 31, size);
   }
-  projexa::UsageMarks marks;
-  projexa::PruneRun run;
 };
 
 TEST_F(CablePruningTest, UnusedConstructsAndEmptyGroupsGoAndTheStateNamesTheFirstGroup) {
@@ -220,14 +232,12 @@ TEST_F(CablePruningTest, AMissingDatabaseIsSkipped) {
   EXPECT_EQ(projexa::PruneCableDataBase(run), 0);
 }
 
-class DevicePruningTest : public ProjexaFixture {
+class DevicePruningTest : public StorePruningTest {
  protected:
   void SetUp() override {
     ProjexaFixture::SetUp();
-    CreateDirectoryA("C:\\Projects\\Alpha1.All", nullptr);
     const short levels[] = {256, 1024, 2048, 8192, 16000, 0};
-    ASSERT_EQ(DataBaseUnitNewOpen(30, path.c_str(), levels), 0);
-    DataBaseNameWrite(30, 0, 1, common::kDeviceSignature);
+    OpenNewStore(path, levels, common::kDeviceSignature);
     WriteList(30, 0, 1, "NameList_V10.0", 15, 39, {{2, "Motors"}, {3, "Lamps"}});
     WriteList(30, 0, 2, "NameList_V10.0", 15, 39, {{10, "AC"}});
     WriteList(30, 0, 3, "NameList_V10.0", 15, 39, {{11, "LED"}});
@@ -240,13 +250,9 @@ class DevicePruningTest : public ProjexaFixture {
     WriteList(30, 3, 4, "NominalList_V10.0", 18, 69, {});
     WriteList(30, 3, 12, "NominalList_V10.0", 18, 69, {{13, "5W"}});
     for (int n : {7, 8, 9, 13}) DataBaseNameWrite(30, 4, n, "nominal");
-    DataBaseUnitClose(30);
-    run.folder = kPruningFolder;
-    run.marks = &marks;
+    CloseNewStore();
   }
   std::string path = std::string(kPruningFolder) + "Keszulek.Msf";
-  projexa::UsageMarks marks;
-  projexa::PruneRun run;
 };
 
 TEST_F(DevicePruningTest, UsedNominalsAndMarkedTypesKeepTheirBranchAndTheRestGoes) {
@@ -305,14 +311,12 @@ std::vector<int> PlainListed(int unit, int level, int element) {
   return out;
 }
 
-class TerminalPruningTest : public ProjexaFixture {
+class TerminalPruningTest : public StorePruningTest {
  protected:
   void SetUp() override {
     ProjexaFixture::SetUp();
-    CreateDirectoryA("C:\\Projects\\Alpha1.All", nullptr);
     const short levels[] = {16, 256, 4096, 8192, 0};
-    ASSERT_EQ(DataBaseUnitNewOpen(30, path.c_str(), levels), 0);
-    DataBaseNameWrite(30, 0, 1, common::kTerminalSignature);
+    OpenNewStore(path, levels, common::kTerminalSignature);
     WritePlainList(30, 0, 1, {{1, "Rail"}, {4, "Old"}});
     WritePlainList(30, 1, 1, {{2, "Screw"}, {3, "Spring"}, {5000, "Beyond"}});
     WritePlainList(30, 1, 4, {{6, "Unused"}});
@@ -320,13 +324,9 @@ class TerminalPruningTest : public ProjexaFixture {
     WriteList(30, 2, 3, "Terminal_KOD_V9.10", 19, 23, {{50, "PT"}});
     WriteList(30, 2, 6, "Terminal_KOD_V9.10", 19, 23, {{60, "X"}});
     for (int n : {40, 41, 50, 60}) DataBaseNameWrite(30, 3, n, "type");
-    DataBaseUnitClose(30);
-    run.folder = kPruningFolder;
-    run.marks = &marks;
+    CloseNewStore();
   }
   std::string path = std::string(kPruningFolder) + "Sorkapoc.Msf";
-  projexa::UsageMarks marks;
-  projexa::PruneRun run;
 };
 
 TEST_F(TerminalPruningTest, MarkedTypesAndGroupsStayAndTheDriverRunsOnlyChosenDatabases) {

@@ -28,6 +28,13 @@ std::string ReadAll(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// The double stored at a byte offset of a file's bytes.
+double DoubleAt(const std::string& bytes, size_t at) {
+  double value = 0;
+  memcpy(&value, bytes.data() + at, sizeof value);
+  return value;
+}
+
 // The head of a run on the facility the facility library makes, the system started again on it.
 constexpr char kOnTheNewFacility[] =
     "clock 2024-02-12 10:00:00\n"
@@ -37,29 +44,36 @@ constexpr char kOnTheNewFacility[] =
     "stop\n"
     "start\n";
 
-TEST(SetvaneInTheHost, TheHubEditsTheWorkspaceGraphicsAndClosesTheModule) {
-  const std::string missing = testsupport::MissingHostLibrary({"Hubrix.Dll", "Setvane.Dll", "SchemoraFacility.Dll"});
-  if (!missing.empty()) GTEST_SKIP() << missing << " is not built";
+// Each run in a scratch installation, skipped when a library it needs is not built.
+class SetvaneInTheHost : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string missing = testsupport::MissingHostLibrary({"Hubrix.Dll", "Setvane.Dll", "SchemoraFacility.Dll"});
+    if (!missing.empty()) GTEST_SKIP() << missing << " is not built";
+    testsupport::PrepareHostInstallation(root);
+  }
+  // The script's lines run after the head on the new facility.
+  bool RunOnTheNewFacility(const std::string& lines) {
+    root.WriteFile("test.script", kOnTheNewFacility + lines);
+    return testsupport::RunHostScript(root);
+  }
   testsupport::ScratchRoot root;
-  testsupport::PrepareHostInstallation(root);
-  root.WriteFile("test.script",
-                 std::string(kOnTheNewFacility) +
-                 "dialog ApplDialogBoxExt click 15002 click 15001 click 21006 answer ok\n"
-                 "dialog SetDataGrafBox select 1111 0 text 15226 0.5 answer ok\n"
-                 "dialog SetPathBox answer ok\n"
-                 "dialog AboutBox answer ok\n"
-                 "command 32101\n"
-                 "expect-file C:\\ZarvoWin32\\Data\\Tabulon.Ini\n"
-                 "expect-file C:\\ZarvoWin32\\Strovan\\Tabulon.Sta\n"
-                 // The system's shut-down asks about the open facility.
-                 "dialog StrovanBox answer ok\n");
-  ASSERT_TRUE(testsupport::RunHostScript(root));
+};
+
+TEST_F(SetvaneInTheHost, TheHubEditsTheWorkspaceGraphicsAndClosesTheModule) {
+  ASSERT_TRUE(RunOnTheNewFacility("dialog ApplDialogBoxExt click 15002 click 15001 click 21006 answer ok\n"
+                                  "dialog SetDataGrafBox select 1111 0 text 15226 0.5 answer ok\n"
+                                  "dialog SetPathBox answer ok\n"
+                                  "dialog AboutBox answer ok\n"
+                                  "command 32101\n"
+                                  "expect-file C:\\ZarvoWin32\\Data\\Tabulon.Ini\n"
+                                  "expect-file C:\\ZarvoWin32\\Strovan\\Tabulon.Sta\n"
+                                  // The system's shut-down asks about the open facility.
+                                  "dialog StrovanBox answer ok\n"));
 
   const std::string graphics = ReadAll(root.Host("ZarvoWin32/Data/Tabulon.Ini"));
   ASSERT_EQ(graphics.size(), 955u);
-  double offset = 0;
-  memcpy(&offset, graphics.data() + 382, sizeof offset);
-  EXPECT_EQ(offset, 0.5);
+  EXPECT_EQ(DoubleAt(graphics, 382), 0.5);
   EXPECT_EQ(static_cast<uint8_t>(graphics[0]), 255);
   const std::string choice = ReadAll(root.Host("ZarvoWin32/Strovan/Tabulon.Sta"));
   ASSERT_EQ(choice.size(), 14u);
@@ -70,19 +84,12 @@ TEST(SetvaneInTheHost, TheHubEditsTheWorkspaceGraphicsAndClosesTheModule) {
 // The chart tables' graphic settings from hub button 2000 on the demo facility: the cable table
 // options for all fields (32114) with the size 25; OK writes them into the project's
 // "UserSettings.ini".
-TEST(SetvaneInTheHost, TheChartTableOptionsReachTheProjectsUserSettings) {
-  const std::string missing = testsupport::MissingHostLibrary({"Hubrix.Dll", "Setvane.Dll", "SchemoraFacility.Dll"});
-  if (!missing.empty()) GTEST_SKIP() << missing << " is not built";
-  testsupport::ScratchRoot root;
-  testsupport::PrepareHostInstallation(root);
-  root.WriteFile("test.script",
-                 std::string(kOnTheNewFacility) +
-                 "dialog ApplDialogBoxExt click 2000 answer ok\n"
-                 "dialog SetTablaGrafBox click 32114 text 32310 25 answer ok\n"
-                 "command 32101\n"
-                 "expect-file C:\\ZarvoWin32\\Projects\\Demo.All\\UserSettings.ini\n"
-                 "dialog StrovanBox answer ok\n");
-  ASSERT_TRUE(testsupport::RunHostScript(root));
+TEST_F(SetvaneInTheHost, TheChartTableOptionsReachTheProjectsUserSettings) {
+  ASSERT_TRUE(RunOnTheNewFacility("dialog ApplDialogBoxExt click 2000 answer ok\n"
+                                  "dialog SetTablaGrafBox click 32114 text 32310 25 answer ok\n"
+                                  "command 32101\n"
+                                  "expect-file C:\\ZarvoWin32\\Projects\\Demo.All\\UserSettings.ini\n"
+                                  "dialog StrovanBox answer ok\n"));
   const std::string ini = ReadAll(root.Host("ZarvoWin32/Projects/Demo.All/UserSettings.ini"));
   EXPECT_NE(ini.find("[CableTable]"), std::string::npos) << ini;
   EXPECT_NE(ini.find("Valid=1"), std::string::npos) << ini;
@@ -92,28 +99,18 @@ TEST(SetvaneInTheHost, TheChartTableOptionsReachTheProjectsUserSettings) {
 // The mounting drawing settings from hub button 1000 on the demo facility: text group 1 switched on
 // with the size 20, the device wire dialog's first slider moved to position 20 (25 mm) with its
 // sample painted, OK and OK. The project's ".Sta" holds both.
-TEST(SetvaneInTheHost, TheMountingDrawingSettingsAndAWireDistanceReachTheProject) {
-  const std::string missing = testsupport::MissingHostLibrary({"Hubrix.Dll", "Setvane.Dll", "SchemoraFacility.Dll"});
-  if (!missing.empty()) GTEST_SKIP() << missing << " is not built";
-  testsupport::ScratchRoot root;
-  testsupport::PrepareHostInstallation(root);
-  root.WriteFile("test.script",
-                 std::string(kOnTheNewFacility) +
-                 "dialog ApplDialogBoxExt click 1000 answer ok\n"
-                 "dialog SetSzerGrafBox click 32104 text 32107 20 click 32110 answer ok\n"
-                 "dialog SetSzerAparatWire select 32102 20 paint 32101 C:\\ZarvoWin32\\Tmp\\WireSample.svg answer ok\n"
-                 "command 32101\n"
-                 "expect-file C:\\ZarvoWin32\\Projects\\Demo.All\\Demo.Sta\n"
-                 "dialog StrovanBox answer ok\n");
-  ASSERT_TRUE(testsupport::RunHostScript(root));
+TEST_F(SetvaneInTheHost, TheMountingDrawingSettingsAndAWireDistanceReachTheProject) {
+  ASSERT_TRUE(RunOnTheNewFacility("dialog ApplDialogBoxExt click 1000 answer ok\n"
+                                  "dialog SetSzerGrafBox click 32104 text 32107 20 click 32110 answer ok\n"
+                                  "dialog SetSzerAparatWire select 32102 20 paint 32101 C:\\ZarvoWin32\\Tmp\\WireSample.svg answer ok\n"
+                                  "command 32101\n"
+                                  "expect-file C:\\ZarvoWin32\\Projects\\Demo.All\\Demo.Sta\n"
+                                  "dialog StrovanBox answer ok\n"));
 
   const std::string stored = ReadAll(root.Host("ZarvoWin32/Projects/Demo.All/Demo.Sta"));
   ASSERT_EQ(stored.size(), 15423u);
-  double size = 0, distance = 0;
-  memcpy(&size, stored.data() + 4649, sizeof size);
-  memcpy(&distance, stored.data() + 4773, sizeof distance);
-  EXPECT_EQ(size, 20.0) << "text group 1's size";
-  EXPECT_EQ(distance, 25.0) << "the first device wire distance as the slider gave it";
+  EXPECT_EQ(DoubleAt(stored, 4649), 20.0) << "text group 1's size";
+  EXPECT_EQ(DoubleAt(stored, 4773), 25.0) << "the first device wire distance as the slider gave it";
   const std::string sample = ReadAll(root.Host("ZarvoWin32/Tmp/WireSample.svg"));
   EXPECT_NE(sample.find("-KM1"), std::string::npos) << sample;
 }
@@ -135,12 +132,7 @@ void AddReferableProject(const testsupport::ScratchRoot& root) {
   fs::copy_file(store, projects / "Other.All" / "Other.Let");
 }
 
-TEST(SetvaneInTheHost, ThePlanNatureReferringToAnotherProjectAndATranslatedProjectAreStored) {
-  const std::string missing =
-      testsupport::MissingHostLibrary({"Hubrix.Dll", "Setvane.Dll", "SchemoraFacility.Dll"});
-  if (!missing.empty()) GTEST_SKIP() << missing << " is not built";
-  testsupport::ScratchRoot root;
-  testsupport::PrepareHostInstallation(root);
+TEST_F(SetvaneInTheHost, ThePlanNatureReferringToAnotherProjectAndATranslatedProjectAreStored) {
   root.WriteFile("test.script",
                  "clock 2024-02-12 10:00:00\n"
                  "strict on\n"
@@ -176,28 +168,19 @@ namespace {
 // facility: the plan graphics (15003) with the second size typed as 2.5, and the analysis
 // settings (15004) with the first merge level set to 1 and the gland selection's project data
 // switched on. The project's ".Sta" holds both changes and its "UserSettings.ini" the selection.
-TEST(SetvaneInTheHost, ThePlanGraphicsAndTheAnalysisSettingsReachTheProject) {
-  const std::string missing = testsupport::MissingHostLibrary({"Hubrix.Dll", "Setvane.Dll", "SchemoraFacility.Dll"});
-  if (!missing.empty()) GTEST_SKIP() << missing << " is not built";
-  testsupport::ScratchRoot root;
-  testsupport::PrepareHostInstallation(root);
-  root.WriteFile("test.script",
-                 std::string(kOnTheNewFacility) +
-                 "dialog ApplDialogBoxExt click 15003 click 15004 answer ok\n"
-                 "dialog SetTervGrafBox text 15332 2.5 paint 32105 C:\\ZarvoWin32\\Tmp\\Fill.svg answer ok\n"
-                 "dialog SetElemzesBox select 6001 1 click 32106 answer ok\n"
-                 "dialog SetTomszelenceModBox click 32110 answer ok\n"
-                 "command 32101\n"
-                 "expect-file C:\\ZarvoWin32\\Projects\\Demo.All\\Demo.Sta\n"
-                 "expect-file C:\\ZarvoWin32\\Projects\\Demo.All\\UserSettings.ini\n"
-                 "dialog StrovanBox answer ok\n");
-  ASSERT_TRUE(testsupport::RunHostScript(root));
+TEST_F(SetvaneInTheHost, ThePlanGraphicsAndTheAnalysisSettingsReachTheProject) {
+  ASSERT_TRUE(RunOnTheNewFacility("dialog ApplDialogBoxExt click 15003 click 15004 answer ok\n"
+                                  "dialog SetTervGrafBox text 15332 2.5 paint 32105 C:\\ZarvoWin32\\Tmp\\Fill.svg answer ok\n"
+                                  "dialog SetElemzesBox select 6001 1 click 32106 answer ok\n"
+                                  "dialog SetTomszelenceModBox click 32110 answer ok\n"
+                                  "command 32101\n"
+                                  "expect-file C:\\ZarvoWin32\\Projects\\Demo.All\\Demo.Sta\n"
+                                  "expect-file C:\\ZarvoWin32\\Projects\\Demo.All\\UserSettings.ini\n"
+                                  "dialog StrovanBox answer ok\n"));
 
   const std::string stored = ReadAll(root.Host("ZarvoWin32/Projects/Demo.All/Demo.Sta"));
   ASSERT_EQ(stored.size(), 15423u);
-  double secondSize = 0;
-  memcpy(&secondSize, stored.data() + 1022, sizeof secondSize);
-  EXPECT_EQ(secondSize, 2.5) << "the plan graphics' second size";
+  EXPECT_EQ(DoubleAt(stored, 1022), 2.5) << "the plan graphics' second size";
   EXPECT_EQ(stored[266], 1) << "the first merge level";
   // The sample fill is drawn into its control: its figure covers the picture and lies about it.
   const std::string fill = ReadAll(root.Host("ZarvoWin32/Tmp/Fill.svg"));
@@ -230,18 +213,12 @@ namespace {
 // demo facility: CableMode switched off, the potential signs switched over and OK. User.ini holds
 // the switch, the project's ".Sta" the record, whose four slot kinds are the current field's own
 // bytes, as the circuit module takes them when it opens its dialog.
-TEST(SetvaneInTheHost, TheCircuitPlanSettingsReachUserIniAndTheCurrentFieldsSlots) {
-  const std::string missing = testsupport::MissingHostLibrary({"Hubrix.Dll", "Setvane.Dll", "SchemoraFacility.Dll"});
-  if (!missing.empty()) GTEST_SKIP() << missing << " is not built";
-  testsupport::ScratchRoot root;
-  testsupport::PrepareHostInstallation(root);
-  root.WriteFile("test.script", std::string(kOnTheNewFacility) +
-                                    "dialog ApplDialogBoxExt click 15005 answer ok\n"
-                                    "dialog SetAramTervBox check 1107 0 click 32102 answer ok\n"
-                                    "command 32101\n"
-                                    "expect-file C:\\ZarvoWin32\\Projects\\Demo.All\\Demo.Sta\n"
-                                    "dialog StrovanBox answer ok\n");
-  ASSERT_TRUE(testsupport::RunHostScript(root));
+TEST_F(SetvaneInTheHost, TheCircuitPlanSettingsReachUserIniAndTheCurrentFieldsSlots) {
+  ASSERT_TRUE(RunOnTheNewFacility("dialog ApplDialogBoxExt click 15005 answer ok\n"
+                                  "dialog SetAramTervBox check 1107 0 click 32102 answer ok\n"
+                                  "command 32101\n"
+                                  "expect-file C:\\ZarvoWin32\\Projects\\Demo.All\\Demo.Sta\n"
+                                  "dialog StrovanBox answer ok\n"));
 
   const std::string user = ReadAll(root.Host("ZarvoWin32/UserSettings/User.ini"));
   const size_t section = user.find("[LogicalWireCable]");

@@ -70,22 +70,7 @@ class ArrangementEditorKillTest : public DevicesFixture {
 };
 
 TEST_F(ArrangementEditorKillTest, AKilledSaveLeavesRecordAndDrawingOfOneRound) {
-  int next = 1;
-  for (int i = 0; i < 8; ++i) {
-    const useconds_t pause = static_cast<useconds_t>((i * 15013) % 90000);
-    SCOPED_TRACE("killed " + std::to_string(pause) + " us after round " + std::to_string(1 + i % 3));
-    const int started = testsupport::KillWhileWriting(
-        [](int round) {
-          static bool opened = false;
-          if (!opened && DataBaseUnitOpen(kDeviceUnit, kDeviceStore, 1) < 0) return false;
-          opened = true;
-          return SaveRound(round);
-        },
-        1 + i % 3, pause, next);
-    next += 1000;
-    ASSERT_GE(started, 1 + i % 3) << "the child ended before the kill";
-    Check();
-  }
+  KillDeviceStoreWriters(8, SaveRound, Check);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <string.h>
 
 #include <algorithm>
-#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,6 +19,7 @@
 #include "devices/box_points.h"
 #include "devices/box_template_dialogs.h"
 #include "devices_fixture.h"
+#include "in_place_steps.h"
 
 namespace datoratest {
 namespace {
@@ -432,41 +432,9 @@ TEST_F(BoxPointsTest, TheEditorSizesItsControlsAndPutsTheDefaultPlaceBack) {
 
 // ---- In-place editing: steps that run inside the editor's own loop ----
 
-std::deque<std::function<void()>>& BoxPointsSteps() {
-  static std::deque<std::function<void()>> steps;
-  return steps;
-}
-HWND g_boxPointsStepWindow = nullptr;
-int g_boxPointsWaits = 0;
-
-HWND CellEditor() {
-  for (HWND w = FindWindowExA(nullptr, nullptr, "ListControlTextWnd", nullptr); w;
-       w = FindWindowExA(nullptr, w, "ListControlTextWnd", nullptr))
-    if (HWND child = GetWindow(w, GW_CHILD)) return child;
-  return nullptr;
-}
-
-LRESULT CALLBACK BoxPointsStepProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message != WM_APP) return DefWindowProcA(window, message, wParam, lParam);
-  if (BoxPointsSteps().empty()) return 0;
-  if (!CellEditor()) {
-    if (++g_boxPointsWaits < 200) PostMessageA(window, WM_APP, 0, 0);
-    else BoxPointsSteps().clear();
-    return 0;
-  }
-  g_boxPointsWaits = 0;
-  std::function<void()> step = BoxPointsSteps().front();
-  BoxPointsSteps().pop_front();
-  step();
-  if (!BoxPointsSteps().empty()) PostMessageA(window, WM_APP, 0, 0);
-  return 0;
-}
-
-void InEditor(std::function<void()> step) {
-  const bool first = BoxPointsSteps().empty();
-  BoxPointsSteps().push_back(std::move(step));
-  if (first) PostMessageA(g_boxPointsStepWindow, WM_APP, 0, 0);
-}
+HWND CellEditor() { return InPlaceEditor("ListControlTextWnd"); }
+bool CellEditorOpen() { return CellEditor() != nullptr; }
+void InEditor(std::function<void()> step) { InPlaceStep(std::move(step)); }
 void TypeInEditor(const char* text, int key) {
   InEditor([text] { SetWindowTextA(CellEditor(), text); });
   InEditor([key] { PostMessageA(CellEditor(), WM_KEYDOWN, static_cast<WPARAM>(key), 0); });
@@ -493,16 +461,10 @@ class BoxPointsInPlaceTest : public BoxPointsTest {
  protected:
   void SetUp() override {
     BoxPointsTest::SetUp();
-    WNDCLASSA wc = {};
-    wc.lpfnWndProc = BoxPointsStepProc;
-    wc.lpszClassName = "BoxPointSteps";
-    RegisterClassA(&wc);
-    g_boxPointsStepWindow = CreateWindowExA(0, "BoxPointSteps", "", 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
-    BoxPointsSteps().clear();
+    StartInPlaceSteps(CellEditorOpen);
   }
   void TearDown() override {
-    DestroyWindow(g_boxPointsStepWindow);
-    BoxPointsSteps().clear();
+    StopInPlaceSteps();
     BoxPointsTest::TearDown();
   }
 };

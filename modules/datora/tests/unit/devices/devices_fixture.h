@@ -15,6 +15,7 @@
 #include "common/masterdata/masterdata_writers.h"
 #include "common/masterdata/symbol_records.h"
 #include "devices/device_tree.h"
+#include "testsupport/kill_rounds.h"
 
 namespace datoratest {
 
@@ -28,6 +29,25 @@ constexpr char kDeviceStore[] = "C:\\ZarvoWin32\\Data\\Keszulek.Msf";
 constexpr char kDeviceState[] = "C:\\ZarvoWin32\\Data\\Keszulek.Sta";
 constexpr int kDeviceUnit = 2;
 
+// The device store opened for writing on its unit.
+inline bool OpenDeviceStoreForWriting() { return DataBaseUnitOpen(kDeviceUnit, kDeviceStore, 1) >= 0; }
+// A kill test of a writer of the device store: children killed in turn, child i
+// (i * 15013) % 90000 us after its round 1 + i % 3 began. Each child opens the store for writing
+// at its first round and calls write(n) round after round, its first n 1000 past the child
+// before's; check() looks at the store after each kill.
+inline void KillDeviceStoreWriters(int children, bool (*write)(int), void (*check)()) {
+  int next = 1;
+  for (int i = 0; i < children; ++i) {
+    const useconds_t pause = static_cast<useconds_t>((i * 15013) % 90000);
+    SCOPED_TRACE("killed " + std::to_string(pause) + " us after round " + std::to_string(1 + i % 3));
+    const int started =
+        testsupport::KillWhileWriting(RoundsOnceOpened(OpenDeviceStoreForWriting, write), 1 + i % 3, pause, next);
+    next += 1000;
+    ASSERT_GE(started, 1 + i % 3) << "the child ended before the kill";
+    check();
+  }
+}
+
 class DevicesFixture : public EditorsFixture {
  public:
   void SetUp() override {
@@ -35,12 +55,10 @@ class DevicesFixture : public EditorsFixture {
     datora::DeviceTree() = datora::DeviceTreeState();
     common::MasterData().currentKind = 6;
     const short levels[] = {129, 512, 2048, 8192, 16000, 0};
-    ASSERT_GE(CreateMasterDataFile(kDeviceUnit, kDataFolder, "Keszulek", levels, common::kDeviceSignature), 0);
-    DataBaseUnitClose(kDeviceUnit);
+    MakeDataFolderStore(kDeviceUnit, "Keszulek", levels, common::kDeviceSignature);
   }
   void TearDown() override {
-    DataBaseSetNoError(TABULON_ERROR_NOT_OPEN);
-    DataBaseUnitClose(kDeviceUnit);
+    CloseUnits({kDeviceUnit});
     EditorsFixture::TearDown();
   }
   // The editor with the actions played in "KeszulekBox"; `then` queues the dialogs it opens.

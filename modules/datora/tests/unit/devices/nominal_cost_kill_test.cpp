@@ -112,24 +112,11 @@ class NominalCostKillTest : public DevicesFixture {
 };
 
 TEST_F(NominalCostKillTest, AKilledRewriteLeavesEveryDatumWholeFromOneRound) {
-  int next = 1;
-  for (int i = 0; i < 10; ++i) {
-    const useconds_t pause = static_cast<useconds_t>((i * 15013) % 90000);
-    SCOPED_TRACE("killed " + std::to_string(pause) + " us after round " + std::to_string(1 + i % 3));
-    const int started = testsupport::KillWhileWriting(
-        [](int round) {
-          // The child opens the store once, at its first round.
-          static bool opened = false;
-          if (!opened && DataBaseUnitOpen(kDeviceUnit, kDeviceStore, 1) < 0) return false;
-          opened = true;
-          const bool ok = WriteRound(round);
-          return DataBaseUnitCloseOpen(kDeviceUnit) >= 0 && ok;
-        },
-        1 + i % 3, pause, next);
-    next += 1000;
-    ASSERT_GE(started, 1 + i % 3) << "the child ended before the kill";
-    Check();
-  }
+  // Each round written and the store closed and opened again.
+  KillDeviceStoreWriters(10, [](int round) {
+    const bool ok = WriteRound(round);
+    return DataBaseUnitCloseOpen(kDeviceUnit) >= 0 && ok;
+  }, Check);
 }
 
 void NominalCostKillQuietError(int, const char*) {}

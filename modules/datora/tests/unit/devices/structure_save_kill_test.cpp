@@ -96,14 +96,8 @@ TEST_F(StructureSaveKillTest, AKilledSaveLeavesAWholeStructureAndAWholePictureAt
     DataBaseUnitClose(kDeviceUnit);
     const useconds_t pause = static_cast<useconds_t>((i * 7919) % 40000);
     SCOPED_TRACE("killed " + std::to_string(pause) + " us after round " + std::to_string(1 + i % 3));
-    const int started = testsupport::KillWhileWriting(
-        [](int round) {
-          static bool opened = false;
-          if (!opened && DataBaseUnitOpen(kDeviceUnit, kDeviceStore, 1) < 0) return false;
-          opened = true;
-          return SaveRound(round);
-        },
-        1 + i % 3, pause, next);
+    const int started =
+        testsupport::KillWhileWriting(RoundsOnceOpened(OpenDeviceStoreForWriting, SaveRound), 1 + i % 3, pause, next);
     ASSERT_GE(started, 1 + i % 3) << "the child ended before the kill";
     OpenDevicesForReading();
     const int structure = StructureRound();

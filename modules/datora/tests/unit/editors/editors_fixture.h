@@ -38,14 +38,10 @@ class EditorsFixture : public DatoraFixture {
     datora::MaterialEditor() = datora::MaterialEditorState();
     common::MasterData().currentKind = 9;
     const short levels[] = {1, 64, 2048, 8192, 0};
-    ASSERT_GE(CreateMasterDataFile(kMaterialUnit, kDataFolder, "Anyagok", levels, common::kMaterialSignature), 0);
-    DataBaseUnitClose(kMaterialUnit);
+    MakeDataFolderStore(kMaterialUnit, "Anyagok", levels, common::kMaterialSignature);
   }
   void TearDown() override {
-    DataBaseSetNoError(TABULON_ERROR_NOT_OPEN);
-    DataBaseUnitClose(kReadUnit);
-    DataBaseSetNoError(TABULON_ERROR_NOT_OPEN);
-    DataBaseUnitClose(kMaterialUnit);
+    CloseUnits({kReadUnit, kMaterialUnit});
     DatoraFixture::TearDown();
   }
 

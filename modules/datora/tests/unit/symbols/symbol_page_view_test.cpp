@@ -61,25 +61,33 @@ TEST(SymbolPageViewKeys, EachKindAndThePickersKeepTheirOwnSettingsAndLayouts) {
   EXPECT_EQ(datora::PageRowPixels(4), 58);
 }
 
+// The picture grid's selection of the kind on the store of unit 4 (the kind's view on, the choice
+// fresh), the page view as a load leaves it, and the master symbol list of count symbols numbered
+// from 1 and named by name(i).
+template <typename Name>
+void SelectKindOnUnit4(datora::SymbolChoiceState& choice, int kind, int count, Name name) {
+  choice = datora::ResetChoiceState();
+  Selection() = datora::SymbolSelection();
+  Selection().choice = &choice;
+  Selection().kind = kind;
+  Selection().unit = 4;
+  Selection().viewFlag[kind] = 1;
+  datora::PageView() = datora::PageViewSettings();
+  common::MasterDataState& md = common::MasterData();
+  md.symbolCount = count;
+  ASSERT_EQ(AllocSymbolList(), 0);
+  for (int i = 0; i < count; ++i) {
+    md.symbolList[i].number = static_cast<int16_t>(i + 1);
+    snprintf(md.symbolList[i].name, sizeof md.symbolList[i].name, "%s", name(i).c_str());
+  }
+}
+
 class SymbolPageViewTest : public DatoraFixture {
  public:
   void SetUp() override {
     DatoraFixture::SetUp();
     Enter();
-    choice = datora::ResetChoiceState();
-    Selection() = datora::SymbolSelection();
-    Selection().choice = &choice;
-    Selection().kind = 2;
-    Selection().unit = 4;
-    Selection().viewFlag[2] = 1;
-    datora::PageView() = datora::PageViewSettings();
-    common::MasterDataState& md = common::MasterData();
-    md.symbolCount = 12;
-    ASSERT_EQ(AllocSymbolList(), 0);
-    for (int i = 0; i < 12; ++i) {
-      md.symbolList[i].number = static_cast<int16_t>(i + 1);
-      snprintf(md.symbolList[i].name, sizeof md.symbolList[i].name, "S%i", i + 1);
-    }
+    SelectKindOnUnit4(choice, 2, 12, [](int i) { return "S" + std::to_string(i + 1); });
   }
   void TearDown() override {
     FreeSymbolList();
@@ -561,20 +569,7 @@ class CabinetPageViewTest : public DatoraFixture {
     }
     hostResources = LoadLibraryA("C:\\ZarvoWin32\\HostHunRc.dll");
     host->resource_instance = hostResources;
-    choice = datora::ResetChoiceState();
-    Selection() = datora::SymbolSelection();
-    Selection().choice = &choice;
-    Selection().kind = 5;
-    Selection().unit = 4;
-    Selection().viewFlag[5] = 1;
-    datora::PageView() = datora::PageViewSettings();
-    common::MasterDataState& md = common::MasterData();
-    md.symbolCount = 2;
-    ASSERT_EQ(AllocSymbolList(), 0);
-    for (int i = 0; i < 2; ++i) {
-      md.symbolList[i].number = static_cast<int16_t>(i + 1);
-      snprintf(md.symbolList[i].name, sizeof md.symbolList[i].name, "%c", 'A' + i);
-    }
+    SelectKindOnUnit4(choice, 5, 2, [](int i) { return std::string(1, static_cast<char>('A' + i)); });
     datora::ViewsWindow() = datora::CabinetViewsWindow();
   }
   void TearDown() override {

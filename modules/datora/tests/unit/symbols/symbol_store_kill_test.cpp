@@ -98,14 +98,7 @@ TEST_F(SymbolStoreKillTest, AKilledSaveLeavesAWholeStoreAndList) {
   for (int i = 0; i < 6; ++i) {
     const useconds_t pause = static_cast<useconds_t>((i * 17011) % 60000);
     SCOPED_TRACE("killed " + std::to_string(pause) + " us after round " + std::to_string(1 + i % 3));
-    const int started = testsupport::KillWhileWriting(
-        [](int round) {
-          static bool open = false;
-          if (!open && !OpenEditor()) return false;
-          open = true;
-          return Round(round);
-        },
-        1 + i % 3, pause, done + 1);
+    const int started = testsupport::KillWhileWriting(RoundsOnceOpened(OpenEditor, Round), 1 + i % 3, pause, done + 1);
     ASSERT_GE(started, 1 + i % 3) << "the child ended before the kill";
     const int count = CheckStore();
     ASSERT_GE(count, done + started - 1) << "every finished round is in the list";

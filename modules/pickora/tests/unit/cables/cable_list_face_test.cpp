@@ -39,12 +39,9 @@ void WaitForFill() { PumpWhile(pickora::CableListBusy); }
 
 // The rows shown by their most precise name.
 std::string Rows(HWND dialog) {
-  std::string out;
-  for (const auto& [slot, row] : ShownListRows(dialog)) {
-    const auto& r = pickora::CableSlots()[slot].rows[static_cast<size_t>(row)];
-    out += std::string(out.empty() ? "" : ",") + (r.construction >= 1 ? r.constructionName : r.typeName);
-  }
-  return out;
+  return ShownRowNames(dialog, 1651, pickora::CableSlots(), [](const pickora::CableListRow& r) {
+    return r.construction >= 1 ? r.constructionName : r.typeName;
+  });
 }
 
 std::string Text(HWND dialog, int id) {

@@ -47,19 +47,10 @@ void LetTheDialogRun(HWND dialog) {
   }
 }
 
-class CablePickerTest : public PickoraFixture {
+class CablePickerTest : public DemoStorePickerTest {
  protected:
-  void SetUp() override {
-    PickoraFixture::SetUp();
-    EnterDemoProject();
-    BuildStore();
-    hubrix_double::SetResult("LoadOpticalDataBase", 1);
-  }
-  void TearDown() override {
-    DataBaseUnitClose(kCablePickerUnit);
-    PickoraFixture::TearDown();
-  }
-  void BuildStore() { BuildCableStore(kCablePickerUnit, kCablePickerFolder); }
+  CablePickerTest() : DemoStorePickerTest(kCablePickerUnit) {}
+  void BuildStore() override { BuildCableStore(kCablePickerUnit, kCablePickerFolder); }
   struct Outputs {
     int16_t type = 5, construction = 0;
     int16_t guard = 0x7777;  // a caller's neighbour field, untouched
@@ -134,12 +125,7 @@ TEST_F(CablePickerTest, TheChosenConstructionIsRememberedAndATypeWithoutOneCanno
 
   Outputs none;
   std::string shown;
-  standin::ui::AnswerNextDialog("KabelekBox", 0, {PickRow(1203, 1), RunCode([&](HWND d) {
-                                  char text[32] = {0};
-                                  GetDlgItemTextA(d, 1202, text, sizeof text);
-                                  shown = text;
-                                }),
-                                                      ClickOn(IDOK)});
+  standin::ui::AnswerNextDialog("KabelekBox", 0, {PickRow(1203, 1), ReadTexts({{1202, &shown}}), ClickOn(IDOK)});
   EXPECT_EQ(Pick(none), 0);
   EXPECT_EQ(shown, "(48x?.?mm2)");
   EXPECT_EQ(none.construction, -1);

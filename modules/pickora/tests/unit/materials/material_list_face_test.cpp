@@ -38,12 +38,9 @@ void MaterialListFaceWaitForFill() { PumpWhile(pickora::MaterialListBusy); }
 
 // The rows shown by their most precise name.
 std::string MaterialListFaceRows(HWND dialog) {
-  std::string out;
-  for (const auto& [slot, row] : ShownListRows(dialog)) {
-    const auto& r = pickora::MaterialSlots()[slot].rows[static_cast<size_t>(row)];
-    out += std::string(out.empty() ? "" : ",") + (r.material >= 1 ? r.materialName : r.subGroup >= 1 ? r.subGroupName : r.groupName);
-  }
-  return out;
+  return ShownRowNames(dialog, 1651, pickora::MaterialSlots(), [](const pickora::MaterialListRow& r) {
+    return r.material >= 1 ? r.materialName : r.subGroup >= 1 ? r.subGroupName : r.groupName;
+  });
 }
 
 class MaterialListFaceTest : public PickoraFixture {

@@ -35,19 +35,10 @@ constexpr int kMaterialPickerProject = 0x02;
 const char kMaterialPickerFolder[] = "C:\\ZarvoWin32\\Projects\\Demo.All\\";
 const char kMaterialPickerStateFile[] = "ZarvoWin32/Projects/Demo.All/Anyagok.Sta";
 
-class MaterialPickerTest : public PickoraFixture {
+class MaterialPickerTest : public DemoStorePickerTest {
  protected:
-  void SetUp() override {
-    PickoraFixture::SetUp();
-    EnterDemoProject();
-    BuildStore();
-    hubrix_double::SetResult("LoadOpticalDataBase", 1);
-  }
-  void TearDown() override {
-    DataBaseUnitClose(kMaterialPickerUnit);
-    PickoraFixture::TearDown();
-  }
-  void BuildStore() { BuildMaterialStore(kMaterialPickerUnit, kMaterialPickerFolder); }
+  MaterialPickerTest() : DemoStorePickerTest(kMaterialPickerUnit) {}
+  void BuildStore() override { BuildMaterialStore(kMaterialPickerUnit, kMaterialPickerFolder); }
   struct Outputs {
     int subGroup = 7, material = 0;
     char subGroupName[41] = "old", materialName[41] = "old", code[15] = "old";
@@ -178,14 +169,7 @@ TEST_F(MaterialPickerTest, ThePropertyQuestionNamesTheRequiredKindAndTheSwitchSi
 TEST_F(MaterialPickerTest, AGroupWithoutSubGroupsShowsTheUnnamedTextsAndChoosesNothing) {
   Outputs o;
   std::string subGroup, material;
-  standin::ui::AnswerNextDialog("EgyebAnyagBox", 0, {PickRow(1302, 1), RunCode([&](HWND d) {
-                                  char text[64] = {0};
-                                  GetDlgItemTextA(d, 1307, text, sizeof text);
-                                  subGroup = text;
-                                  GetDlgItemTextA(d, 1313, text, sizeof text);
-                                  material = text;
-                                }),
-                                                         ClickOn(IDOK)});
+  standin::ui::AnswerNextDialog("EgyebAnyagBox", 0, {PickRow(1302, 1), ReadTexts({{1307, &subGroup}, {1313, &material}}), ClickOn(IDOK)});
   EXPECT_EQ(Pick(o), 0);
   EXPECT_EQ(subGroup, "Nincs elnevezve...");
   EXPECT_EQ(material, "Nincs elnevezve...");

@@ -133,14 +133,7 @@ class TerminalCatalogueFaceTest : public PickoraFixture, public TerminalStoreBui
     outdated[105] = 1;  // the maker no longer recommends it
     ASSERT_GE(DataBaseSegmensWrite(kUnit, 3, 4098, 4, outdated, sizeof outdated), 0);
     DataBaseUnitClose(kUnit);
-    ASSERT_GE(OpenMasterDataFile(kMakerUnit, "C:\\Makers\\", 8, "Sorkapoc", common::kTerminalSignature, 0), 0);
-    QualifiedKindState& kind = table->kinds[pickora::kTerminalMakerKind];
-    kind.qualified = 1;
-    strcpy(kind.name, "WAGO");
-    hubrix_double::SetResult("LoadOpticalDataBase", 1);
-    hubrix_double::SetResult("SetQualifiedDataBaseType_Manufacturer", 2);
-    hubrix_double::SetResult("SetQualifiedDataBaseType_Manufacturer.unit", kMakerUnit);
-    hubrix_double::SetResult("GetTerminalManufacturerNumber.Kind", 3);
+    OpenAsMakerStore(kMakerUnit, table->kinds[pickora::kTerminalMakerKind], "WAGO");
   }
   void TearDown() override {
     DataBaseUnitClose(kMakerUnit);

@@ -44,12 +44,9 @@ HWND TerminalListFacePage(HWND dialog) { return FindWindowExA(GetDlgItem(dialog,
 
 // The rows shown by their most precise name.
 std::string TerminalListFaceRows(HWND dialog) {
-  std::string out;
-  for (const auto& [slot, row] : ShownListRows(TerminalListFacePage(dialog), 1652)) {
-    const auto& r = pickora::TerminalSources()[slot].rows[static_cast<size_t>(row)];
-    out += std::string(out.empty() ? "" : ",") + (r.code >= 1 ? r.codeName : r.type >= 1 ? r.typeName : r.groupName);
-  }
-  return out;
+  return ShownRowNames(TerminalListFacePage(dialog), 1652, pickora::TerminalSources(), [](const auto& r) {
+    return r.code >= 1 ? r.codeName : r.type >= 1 ? r.typeName : r.groupName;
+  });
 }
 
 class TerminalListFaceTest : public PickoraFixture, public TerminalStoreBuilder {

@@ -15,6 +15,7 @@
 #include "common/masterdata/name_lists.h"
 #include "libs/masterdialogs/terminal_records.h"
 #include "pickora_fixture.h"
+#include "terminal_store_fixture.h"
 #include "records/system_state_block.h"
 #include "terminals/terminal_picker.h"
 #include "common/masterdata/pickora_exports.h"
@@ -32,22 +33,13 @@ constexpr int kTerminalPickerProject = 0x02;
 const char kTerminalPickerFolder[] = "C:\\ZarvoWin32\\Projects\\Demo.All\\";
 const char kTerminalPickerStateFile[] = "ZarvoWin32/Projects/Demo.All/Sorkapoc.Sta";
 
-class TerminalPickerTest : public PickoraFixture {
+class TerminalPickerTest : public DemoStorePickerTest, public TerminalStoreBuilder {
  protected:
-  void SetUp() override {
-    PickoraFixture::SetUp();
-    EnterDemoProject();
-    BuildStore();
-    hubrix_double::SetResult("LoadOpticalDataBase", 1);
-  }
-  void TearDown() override {
-    DataBaseUnitClose(kTerminalPickerUnit);
-    PickoraFixture::TearDown();
-  }
+  TerminalPickerTest() : DemoStorePickerTest(kTerminalPickerUnit) {}
   // Group 1 "Sorozat" with type 1 "ST 2.5" (codes 1 "ST2.5-1", 2 "ST2.5-2" outdated; tier bytes
   // 2, 7..14; optical bytes 47..58 = 1..12) and type 2 "ST 4" without codes; group 2 "Ures"
   // without types.
-  void BuildStore() {
+  void BuildStore() override {
     const short levels[] = {2, 256, 2048, 8192, 0};
     ASSERT_GE(CreateMasterDataFile(kTerminalPickerUnit, kTerminalPickerFolder, "Sorkapoc", levels, common::kTerminalSignature), 0);
     NameList(0, 1, {{1, "Sorozat"}, {2, "Ures"}});
@@ -63,33 +55,8 @@ class TerminalPickerTest : public PickoraFixture {
     Code(2, "ST2.5-2", 4);
     DataBaseUnitClose(kTerminalPickerUnit);
   }
-  struct Entry {
-    int element;
-    const char* name;
-  };
-  void NameList(int level, int owner, const std::vector<Entry>& entries) {
-    datora::TerminalNameList list;
-    memset(&list, 0, sizeof list);
-    for (size_t i = 0; i < entries.size(); ++i) {
-      list.items[i].element = static_cast<int16_t>(entries[i].element);
-      strcpy(list.items[i].name, entries[i].name);
-    }
-    DataBaseSetSegmens(kTerminalPickerUnit, level, owner, 3);
-    ASSERT_GE(DataNameListKI(kTerminalPickerUnit, level, sizeof(datora::TerminalListItem), &list, owner, static_cast<int>(entries.size())), 0);
-  }
-  void CodeList(int type, const std::vector<Entry>& entries) {
-    datora::TerminalCodeList list;
-    memset(&list, 0, sizeof list);
-    memcpy(list.tag, datora::kTerminalCodeTag, sizeof datora::kTerminalCodeTag);
-    for (size_t i = 0; i < entries.size(); ++i) {
-      list.items[i].element = static_cast<int16_t>(entries[i].element);
-      strcpy(list.items[i].name, entries[i].name);
-    }
-    ASSERT_GE(DataNameListKI_Version(kTerminalPickerUnit, 2, sizeof(datora::TerminalListItem), &list, type,
-                                     static_cast<int>(entries.size()), datora::kTerminalCodeTag,
-                                     sizeof datora::kTerminalCodeTag),
-              0);
-  }
+  // The store's lists are TerminalStoreBuilder's, on the same unit.
+  static_assert(kUnit == kTerminalPickerUnit);
   void Type(int element, const char* name) {
     DataBaseNameWrite(kTerminalPickerUnit, 2, element, name);
     DataBaseSetSegmens(kTerminalPickerUnit, 2, element, 3);
@@ -188,14 +155,7 @@ TEST_F(TerminalPickerTest, ACancelClearsTheOutputsAndFirstSelectIsWrittenOnlyWit
 TEST_F(TerminalPickerTest, AGroupWithoutTypesLeavesNoneAndOutdatedCodesAreAskedAbout) {
   Outputs o;
   std::string type, code;
-  standin::ui::AnswerNextDialog("SorkapocsBox", 0, {PickRow(1402, 1), RunCode([&](HWND d) {
-                                  char text[32] = {0};
-                                  GetDlgItemTextA(d, 1407, text, sizeof text);
-                                  type = text;
-                                  GetDlgItemTextA(d, 1420, text, sizeof text);
-                                  code = text;
-                                }),
-                                                        ClickOn(IDOK)});
+  standin::ui::AnswerNextDialog("SorkapocsBox", 0, {PickRow(1402, 1), ReadTexts({{1407, &type}, {1420, &code}}), ClickOn(IDOK)});
   EXPECT_EQ(Pick(o), 0);
   EXPECT_EQ(type, "Nincs elnevezve...");
   EXPECT_EQ(code, "Nincs...  ");

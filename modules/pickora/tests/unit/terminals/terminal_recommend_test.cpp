@@ -122,14 +122,7 @@ class CatalogueNoticeTest : public PickoraFixture, public TerminalStoreBuilder {
     Code(1, "OLD4-1");
     Code(2, "NEW4-1");
     DataBaseUnitClose(kUnit);
-    ASSERT_GE(OpenMasterDataFile(kMakerUnit, "C:\\Makers\\", 8, "Sorkapoc", common::kTerminalSignature, 0), 0);
-    QualifiedKindState& kind = table->kinds[pickora::kTerminalMakerKind];
-    kind.qualified = 1;
-    strcpy(kind.name, "Weidmuller");
-    hubrix_double::SetResult("LoadOpticalDataBase", 1);
-    hubrix_double::SetResult("SetQualifiedDataBaseType_Manufacturer", 2);
-    hubrix_double::SetResult("SetQualifiedDataBaseType_Manufacturer.unit", kMakerUnit);
-    hubrix_double::SetResult("GetTerminalManufacturerNumber.Kind", 3);
+    OpenAsMakerStore(kMakerUnit, table->kinds[pickora::kTerminalMakerKind], "Weidmuller");
   }
   void TearDown() override {
     DataBaseUnitClose(kMakerUnit);

@@ -34,8 +34,6 @@ constexpr int kHistoryDelete = 32106, kHistoryAdd = 32107, kPicture = 32108;
 constexpr int kTemplateLoad = 32109, kTemplateSave = 32110;
 constexpr int kHelpTopic = 253;
 constexpr int kLineHeight = 14, kLeastLines = 8;
-const char kHistoryFile[] = "DeviceAttributes.Ini";
-const char kHistorySection[] = "Functions";
 
 int PartCount() { return std::max(0, std::min<int>(common::CurrentDevice().symbolPartCount, DEVICE_SYMBOL_PARTS)); }
 int Connections(const DevicePartRecord& p) { return std::max(0, std::min<int>(p.terminalCount, DEVICE_PART_TERMINALS)); }
@@ -212,12 +210,12 @@ int EditConnectionFunctionInCombo(HWND dialog, HWND list, ListControlDesc* desc)
   for (int c = 0; c < 4; ++c) x += ListView_GetColumnWidth(list, c);
   const int top = bounds.top + k * kLineHeight;
   char path[MAX_PATH] = "";
-  common::InstallRootPath((std::string("ZarvoWin32\\UserSettings\\") + kHistoryFile).c_str(), path, sizeof path);
+  common::InstallRootPath((std::string("ZarvoWin32\\UserSettings\\") + kFunctionHistoryFile).c_str(), path, sizeof path);
   char text[kFunctionTextChars + 1] = {};
   memcpy(text, part.descriptions[k].text, kFunctionTextChars);
   int key = 0;
   const int changed = ListControlComboEditIni(dialog, list, x, top, ListView_GetColumnWidth(list, 4), top + kLineHeight + 1,
-                                              text, sizeof text, kHistorySection, "Modul", path, row, PartCount(), &key,
+                                              text, sizeof text, kFunctionHistorySection, "Modul", path, row, PartCount(), &key,
                                               kRowComboDropHeight);
   // This editor only takes the text: the key that left it does not move the list.
   MSG posted;
@@ -243,7 +241,7 @@ void InitDialog(HWND dialog) {
   }
   SetDlgSysMenu(dialog);
   SymbolPartRows().compare = false;
-  LoadComboHistory(dialog, kFunction, kHistorySection, kHistoryFile);
+  LoadComboHistory(dialog, kFunction, kFunctionHistorySection, kFunctionHistoryFile);
   SendDlgItemMessageA(dialog, kFunction, CB_LIMITTEXT, kFunctionTextChars, 0);
   MeasureListHeaderButtons(dialog, &desc, &r.header, kHeaderFirst, 1);
   r.list = InitListControlColumns(dialog, Resources(), &desc, kUserListIni);
@@ -270,16 +268,11 @@ void FunctionTyped(HWND dialog, int code) {
 }
 
 void OnCommand(HWND dialog, int id, int code) {
-  int changed = 0;
+  static const FunctionDialogButtons kButtons = {kFunction, kHistoryDelete, kHistoryAdd, kTemplateSave, kHelpTopic};
+  if (FunctionDialogButton(dialog, id, kButtons, WorkPartList())) return;
   switch (id) {
     case kFunction:
       if (code == CBN_SELCHANGE || code == CBN_EDITCHANGE) FunctionTyped(dialog, code);
-      return;
-    case kHistoryDelete:
-      DeleteComboTextFromHistory(dialog, kFunction, kHistorySection, kHistoryFile, kFunctionTextChars + 1, &changed);
-      return;
-    case kHistoryAdd:
-      AddComboTextToHistory(dialog, kFunction, kHistorySection, kHistoryFile, kFunctionTextChars + 1, &changed);
       return;
     case kPicture:
       ShowSymbolPictureSetBox(dialog);
@@ -292,18 +285,6 @@ void OnCommand(HWND dialog, int id, int code) {
         ShowSelectedConnection(dialog, SymbolFunctionsListDesc().current_item, SymbolPartRows().selectedConnection);
       }
       EnableOk(dialog);
-      return;
-    case kTemplateSave:
-      SaveDeviceFunctionsToLibrary(dialog, TemplateTargets{WorkPartList(), nullptr});
-      return;
-    case IDOK:
-      EndDialog(dialog, 1);
-      return;
-    case IDCANCEL:
-      EndDialog(dialog, 0);
-      return;
-    case 2082:
-      OpenDeviceHelp(dialog, kHelpTopic);
       return;
     default:
       return;

@@ -366,6 +366,13 @@ void SetTerminalSignPositionRadios(HWND dialog) {
   CheckRadioButton(dialog, 32103, 32106, direction);
 }
 
+bool TerminalSignPositionClick(int id, int* side, int* direction) {
+  if (id == 32101 || id == 32102) *side = id == 32101 ? 0 : 2;
+  else if (id >= 32103 && id <= 32106) *direction = id - 32103;
+  else return false;
+  return true;
+}
+
 void DrawStripSymbolControl(HWND dialog, int id, int which, int enabledLook) {
   const TerminalListState& t = TerminalList();
   SymbolStyleData style;

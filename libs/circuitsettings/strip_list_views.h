@@ -56,6 +56,9 @@ void DrawTerminalStripListItem(const DRAWITEMSTRUCT* item, HWND list, ListContro
 void SelectTerminalStripListRow(HWND list, ListControlDesc* desc, int mode, int kindRadio);
 void FillTerminalStripInfoText(HWND dialog, HWND list, int mode, int place, ListControlDesc* desc);
 void SetTerminalSignPositionRadios(HWND dialog);
+// A click on a designation position radio: 32101 (above or below) or 32102 (beside) sets *side to
+// 0 or 2, 32103 to 32106 set *direction to 0..3; false for any other id, nothing set.
+bool TerminalSignPositionClick(int id, int* side, int* direction);
 void TerminalStripListColumnCommand(HWND dialog);
 // The column that a double click at x (list client coordinates) hits posts: 10316, 10318,
 // 10320, 10321, or 0.

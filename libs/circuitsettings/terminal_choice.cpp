@@ -125,6 +125,10 @@ void InitDialog(HWND dialog) {
 
 void OnCommand(HWND dialog, int id, int code) {
   TerminalListState& t = TerminalList();
+  if (TerminalSignPositionClick(id, &t.designationSide, &t.designationDirection)) {
+    SetTerminalSignPositionRadios(dialog);
+    return;
+  }
   switch (id) {
     case kKindJunction:
     case kKindScrew:
@@ -136,18 +140,6 @@ void OnCommand(HWND dialog, int id, int code) {
       if (!(t.twoCellFlags & kFlagOffered)) return;
       t.twoCellFlags ^= kFlagTwoCell;
       UpdateTerminalSymbolButtons(dialog);
-      return;
-    case 32101:
-    case 32102:
-      t.designationSide = id == 32101 ? 0 : 2;
-      SetTerminalSignPositionRadios(dialog);
-      return;
-    case 32103:
-    case 32104:
-    case 32105:
-    case 32106:
-      t.designationDirection = id - 32103;
-      SetTerminalSignPositionRadios(dialog);
       return;
     case kStateCombo:
       if (code == CBN_SELCHANGE) {

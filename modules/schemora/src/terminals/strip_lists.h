@@ -45,6 +45,7 @@ using circuitsettings::ReorderTerminalStripList;
 using circuitsettings::SelectTerminalForChoice;
 using circuitsettings::SelectTerminalStripListRow;
 using circuitsettings::SetTerminalSignPositionRadios;
+using circuitsettings::TerminalSignPositionClick;
 using circuitsettings::ShowSorkapocsValasztBox;
 using circuitsettings::StripEntryAt;
 using circuitsettings::StripLevelCount;

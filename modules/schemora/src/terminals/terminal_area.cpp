@@ -412,6 +412,11 @@ bool NumberingRefused() {
 void OnCommand(HWND dialog, int id, int code) {
   AreaDialog& d = D();
   TerminalAreaState& a = TerminalArea();
+  if (TerminalSignPositionClick(id, &a.side, &a.direction)) {
+    a.directionChange = 1;
+    Refresh(dialog);
+    return;
+  }
   switch (id) {
     case kNumbering:
       a.numbering = !a.numbering;
@@ -485,18 +490,6 @@ void OnCommand(HWND dialog, int id, int code) {
       else a.level = i, a.levelChange = 1;
       break;
     }
-    case 32101:
-    case 32102:
-      a.side = id == 32101 ? 0 : 2;
-      a.directionChange = 1;
-      break;
-    case 32103:
-    case 32104:
-    case 32105:
-    case 32106:
-      a.direction = id - 32103;
-      a.directionChange = 1;
-      break;
     case 32107:
       a.directionChange = !a.directionChange;
       break;

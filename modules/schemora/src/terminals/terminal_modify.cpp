@@ -201,6 +201,10 @@ void OnCommand(HWND dialog, int id, int code) {
   TerminalModifyFields& f = m.now;
   TerminalEditState& e = TerminalEdit();
   const bool terminal = f.type >= 2;
+  if (TerminalSignPositionClick(id, &f.side, &f.direction)) {
+    Refresh(dialog);
+    return;
+  }
   switch (id) {
     case kJunction:
     case kScrew:
@@ -274,18 +278,6 @@ void OnCommand(HWND dialog, int id, int code) {
     case kShownCheck:
       if (!terminal) return;
       f.shown = !f.shown;
-      Refresh(dialog);
-      return;
-    case 32101:
-    case 32102:
-      f.side = id == 32101 ? 0 : 2;
-      Refresh(dialog);
-      return;
-    case 32103:
-    case 32104:
-    case 32105:
-    case 32106:
-      f.direction = id - 32103;
       Refresh(dialog);
       return;
     case kSignDirButton:

@@ -132,6 +132,22 @@ TEST_F(StripLists, TheSignRadiosNameTheSidesOfTheDesignation) {
   EXPECT_EQ(checked, 1);
 }
 
+// The position radios every terminal dialog shares: a click sets the side or the direction and
+// leaves the other as it was; any other id sets nothing.
+TEST(SignPositionRadios, AClickSetsTheSideOrTheDirection) {
+  struct Case { int id; bool taken; int side, direction; };
+  const Case kCases[] = {
+      {32101, true, 0, 3}, {32102, true, 2, 3}, {32103, true, 7, 0}, {32104, true, 7, 1},
+      {32105, true, 7, 2}, {32106, true, 7, 3}, {32100, false, 7, 3}, {32107, false, 7, 3},
+  };
+  for (const Case& c : kCases) {
+    int side = 7, direction = 3;
+    EXPECT_EQ(TerminalSignPositionClick(c.id, &side, &direction), c.taken) << c.id;
+    EXPECT_EQ(side, c.side) << c.id;
+    EXPECT_EQ(direction, c.direction) << c.id;
+  }
+}
+
 TEST_F(StripLists, AnInconsistentOrderIsToldBeforeTheEditingOpens) {
   Strips().order[4] = 7;  // orders 1, 2, 3, 4, 7
   Edit(IDCANCEL, {});

@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include <hubrix/tooltips.h>
+
 #include "common/lists/list_control.h"
 #include "common/project/plan_data_segments.h"
 #include "records/style_records.h"
@@ -78,6 +80,20 @@ void OpenLogicalHelp(HWND dialog, int topic);
 // count (0 for an entry off the list).
 std::string StripLevelsWord();
 int StripLevelCount(int entry);
+
+// The messages the terminal dialogs over the strip list (the choice, the terminal modification,
+// the area modification) answer alike: the list's rows drawn, and the current entry's symbol
+// samples 10320 and 10321 where the dialog has them; the tool tips' timer and cursor; on
+// WM_DESTROY the tips destroyed and the list closed. True when the message is one of them, with
+// the dialog procedure's answer in *answer.
+struct StripListDialog {
+  StripListView view;
+  HWND* list;
+  ToolTipSet* tips;
+  bool symbolSamples;
+};
+bool StripListDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, const StripListDialog& parts,
+                            INT_PTR* answer);
 
 // The entry's first (second) symbol as a valid style: false when it gives none.
 bool StripSymbolStyle(int entry, int which, SymbolStyleData* style);

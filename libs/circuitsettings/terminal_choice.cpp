@@ -30,7 +30,7 @@ namespace {
 constexpr int kKindJunction = 10301, kKindScrew = 10302, kKindTerminal = 10303;
 constexpr int kTwoCellCheck = 10326, kFirstOrientation = 10327;
 constexpr int kStateCombo = 10410, kStripCombo = 10207, kShownCheck = 1511, kListButton = 1616;
-constexpr int kFirstSymbol = 10320, kSecondSymbol = 10321, kFirstHeaderButton = 10316;
+constexpr int kFirstHeaderButton = 10316;
 constexpr int kHelpTopic = 179, kDefaultWidthsCommand = 1006;
 constexpr int kOrderMessage = 443, kOrderHint = 442;
 constexpr int kFlagTwoCell = 0x200, kFlagOffered = 0x400, kTwoCellMask = 0xC0600;
@@ -310,6 +310,11 @@ using namespace circuitsettings;
 
 INT_PTR CALLBACK SorkapocsValasztDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   ChoiceDialog& d = D();
+  INT_PTR answer = FALSE;
+  if (StripListDialogMessage(dialog, message, wParam, lParam, {kStripListChoice, &d.list, &d.tips, true}, &answer)) {
+    if (message == WM_DESTROY) FreeBitmaps();
+    return answer;
+  }
   switch (message) {
     case WM_INITDIALOG:
       InitDialog(dialog);
@@ -320,19 +325,6 @@ INT_PTR CALLBACK SorkapocsValasztDlg(HWND dialog, UINT message, WPARAM wParam, L
     case WM_HELP:
       OpenLogicalHelp(dialog, kHelpTopic);
       return TRUE;
-    case WM_DRAWITEM: {
-      const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-      if (!item) return FALSE;
-      if (static_cast<int>(item->CtlID) == kStripListControl)
-        DrawTerminalStripListItem(item, d.list, StripListDesc(kStripListChoice), 1);
-      else if (static_cast<int>(item->CtlID) == kFirstSymbol)
-        DrawStripSymbolControl(dialog, kFirstSymbol, 0, 0);
-      else if (static_cast<int>(item->CtlID) == kSecondSymbol)
-        DrawStripSymbolControl(dialog, kSecondSymbol, 1, 0);
-      else
-        return FALSE;
-      return TRUE;
-    }
     case WM_NOTIFY: {
       const NMHDR* n = reinterpret_cast<const NMHDR*>(lParam);
       if (!n || static_cast<int>(n->idFrom) != kStripListControl) return FALSE;
@@ -347,17 +339,6 @@ INT_PTR CALLBACK SorkapocsValasztDlg(HWND dialog, UINT message, WPARAM wParam, L
         SetListControlColumnWidths(d.list, *StripListDesc(kStripListChoice), d.defaultWidths);
         return TRUE;
       }
-      return FALSE;
-    case WM_TIMER:
-      if (wParam == TOOLTIP_TIMER) CallTimerToolTipWindow(&d.tips, dialog);
-      return TRUE;
-    case WM_SETCURSOR:
-      CallToolTipWindow(&d.tips, dialog, wParam, lParam);
-      return FALSE;
-    case WM_DESTROY:
-      DestroyToolTipWindow(&d.tips, dialog);
-      CloseListControl(&d.list, StripListDesc(kStripListChoice), kUserListIni);
-      FreeBitmaps();
       return FALSE;
     default:
       return FALSE;

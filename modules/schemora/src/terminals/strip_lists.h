@@ -46,6 +46,8 @@ using circuitsettings::SelectTerminalForChoice;
 using circuitsettings::SelectTerminalStripListRow;
 using circuitsettings::SetTerminalSignPositionRadios;
 using circuitsettings::TerminalSignPositionClick;
+using circuitsettings::StripListDialog;
+using circuitsettings::StripListDialogMessage;
 using circuitsettings::ShowSorkapocsValasztBox;
 using circuitsettings::StripEntryAt;
 using circuitsettings::StripLevelCount;

@@ -528,6 +528,9 @@ void SelectRow(HWND dialog, LPARAM row) { AreaModListSelect(dialog, static_cast<
 
 INT_PTR CALLBACK TerminalAreaModifyDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   AreaDialog& d = D();
+  INT_PTR answer = FALSE;
+  if (StripListDialogMessage(dialog, message, wParam, lParam, {kStripListArea, &d.list, &d.tips, false}, &answer))
+    return answer;
   switch (message) {
     case WM_INITDIALOG:
       InitDialog(dialog);
@@ -538,12 +541,6 @@ INT_PTR CALLBACK TerminalAreaModifyDlg(HWND dialog, UINT message, WPARAM wParam,
     case WM_HELP:
       OpenLogicalHelp(dialog, kHelpTopic);
       return TRUE;
-    case WM_DRAWITEM: {
-      const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-      if (!item || static_cast<int>(item->CtlID) != kStripListControl) return FALSE;
-      DrawTerminalStripListItem(item, d.list, StripListDesc(kStripListArea), 1);
-      return TRUE;
-    }
     case WM_NOTIFY: {
       const NMHDR* n = reinterpret_cast<const NMHDR*>(lParam);
       if (!n || static_cast<int>(n->idFrom) != kStripListControl) return FALSE;
@@ -556,16 +553,6 @@ INT_PTR CALLBACK TerminalAreaModifyDlg(HWND dialog, UINT message, WPARAM wParam,
         SetListControlColumnWidths(d.list, *StripListDesc(kStripListArea), kStripListWidths);
         return TRUE;
       }
-      return FALSE;
-    case WM_TIMER:
-      if (wParam == TOOLTIP_TIMER) CallTimerToolTipWindow(&d.tips, dialog);
-      return TRUE;
-    case WM_SETCURSOR:
-      CallToolTipWindow(&d.tips, dialog, wParam, lParam);
-      return FALSE;
-    case WM_DESTROY:
-      DestroyToolTipWindow(&d.tips, dialog);
-      CloseListControl(&d.list, StripListDesc(kStripListArea), kUserListIni);
       return FALSE;
     default:
       return FALSE;

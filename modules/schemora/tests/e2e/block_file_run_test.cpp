@@ -55,15 +55,7 @@ TEST_F(BlockFileInTheHost, ASavedBlockIsOpenedFromItsFileAndPlaced) {
 // copies carry B's numbers.
 TEST_F(BlockFileInTheHost, ABlockOfOneFacilityBringsItsPlaceBusWireAndStripIntoAnotherOnce) {
   int result = Run(
-      "clock 2024-02-12 10:00:00\n"
-      "strict on\n"
-      "start\n"
-      "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-      "call SchemoraFacility.Dll SchemoraMakeBlockTablesPage = 0\n"
-      "stop\n"
-      "start\n"
-      "command 32106\n"
-      "call Schemora.Dll SchemoraModuleReady = 1\n"
+      FacilityRun({"SchemoraMakeBlockTablesPage"}) +
       // The block: columns 10..14, rows 20..24.
       "command 25004\n"
       "click 50 145\n"
@@ -130,16 +122,7 @@ TEST_F(BlockFileInTheHost, ABlockOfOneFacilityBringsItsPlaceBusWireAndStripIntoA
 // its part placed at the cell the block put it on.
 TEST_F(BlockFileInTheHost, AFilesDeviceBecomesANewDeviceOfThePlanWhenPlaced) {
   const int result = Run(
-      "clock 2024-02-12 10:00:00\n"
-      "strict on\n"
-      "start\n"
-      "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-      "call SchemoraFacility.Dll SchemoraMakeDevicePage = 0\n"
-      "call SchemoraFacility.Dll SchemoraGiveSymbolFrames = 0\n"
-      "stop\n"
-      "start\n"
-      "command 32106\n"
-      "call Schemora.Dll SchemoraModuleReady = 1\n"
+      FacilityRun({"SchemoraMakeDevicePage", "SchemoraGiveSymbolFrames"}) +
       // The block: columns 8..13, rows 3..7.
       "command 25004\n"
       "click 40 230\n"

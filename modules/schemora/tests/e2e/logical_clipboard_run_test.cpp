@@ -15,15 +15,7 @@ class LogicalClipboardInTheHost : public HostRun {};
 
 TEST_F(LogicalClipboardInTheHost, ABlockCopiedInOneRunIsPastedWithSettingsInTheNext) {
   int result = Run(
-      "clock 2024-02-12 10:00:00\n"
-      "strict on\n"
-      "start\n"
-      "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-      "call SchemoraFacility.Dll SchemoraMakeBlockTablesPage = 0\n"
-      "stop\n"
-      "start\n"
-      "command 32106\n"
-      "call Schemora.Dll SchemoraModuleReady = 1\n"
+      FacilityRun({"SchemoraMakeBlockTablesPage"}) +
       // The block: columns 10..14, rows 20..24.
       "command 25002\n"
       "click 50 145\n"

@@ -12,15 +12,7 @@ class PotentialSignInTheHost : public HostRun {};
 
 TEST_F(PotentialSignInTheHost, TheRepaintDrawsTheSignWithItsPrefix) {
   const int result = Run(
-      "clock 2024-02-12 10:00:00\n"
-      "strict on\n"
-      "start\n"
-      "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-      "call SchemoraFacility.Dll SchemoraMakePotentialPage = 0\n"
-      "stop\n"
-      "start\n"
-      "command 32106\n"
-      "call Schemora.Dll SchemoraModuleReady = 1\n"
+      FacilityRun({"SchemoraMakePotentialPage"}) +
       "call Schemora.Dll SchemoraSetPotentialModel 1 = 1\n"
       "call Schemora.Dll SchemoraCellWord 4 30 10 = 1\n"
       "svg C:\\ZarvoWin32\\Tmp\\Potential.svg display\n"

@@ -13,15 +13,7 @@ class TerminalStripsInTheHost : public HostRun {};
 
 TEST_F(TerminalStripsInTheHost, PlacedTerminalsAJumperAndTheirDeletionAreStored) {
   const int result = Run(
-      "clock 2024-02-12 10:00:00\n"
-      "strict on\n"
-      "start\n"
-      "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-      "call SchemoraFacility.Dll SchemoraMakeTerminalPage = 0\n"
-      "stop\n"
-      "start\n"
-      "command 32106\n"
-      "call Schemora.Dll SchemoraModuleReady = 1\n"
+      FacilityRun({"SchemoraMakeTerminalPage"}) +
       // A new entry of the first function, saved with the list's OK.
       "dialog SorkapocsListaModBox click 1614 answer ok\n"
       "dialog SorkapocsFunkcioBox answer ok\n"

@@ -12,15 +12,7 @@ class WireCommandInTheHost : public HostRun {};
 
 TEST_F(WireCommandInTheHost, AWireBetweenTwoPlacesIsStoredWithItsCableMarkAndDrawn) {
   const int result = Run(
-      "clock 2024-02-12 10:00:00\n"
-      "strict on\n"
-      "start\n"
-      "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-      "call SchemoraFacility.Dll SchemoraMakeWirePage = 0\n"
-      "stop\n"
-      "start\n"
-      "command 32106\n"
-      "call Schemora.Dll SchemoraModuleReady = 1\n"
+      FacilityRun({"SchemoraMakeWirePage"}) +
       // The terminals at cells (10, 20) and (30, 20): sheet points (50, 145) and (150, 145). Each
       // point is taken by the grid input's Point item and then by the command's step: two clicks.
       "command 13022\n"

@@ -107,6 +107,25 @@ inline std::string FacilityRun(std::initializer_list<const char*> makers) {
 inline const std::string kTerminalStripsRun = FacilityRun({"SchemoraMakeTerminalStrips"});
 inline const std::string kBlockPageRun = FacilityRun({"SchemoraMakeBlockPage"});
 
+// A block of the block tables' page placed at cell (40, 45): the page saved and the module loaded
+// again, the plan tables and bus wires logged with the block's place 3 "+MOT", strip entry 1 and
+// bus wire "L7" of group "Power", and at (40, 45) place 3 with the outline flag of the area's
+// corner, bus wire slot 1 (number 2) and strip entry 1 (connection-point type 3).
+inline const std::string kBlockAt4045Checked =
+    "command 1003\n"
+    "command 31999\n"
+    "command 32106\n"
+    "call Schemora.Dll SchemoraModuleReady = 1\n"
+    "call Schemora.Dll SchemoraLogPlanTables = 302\n"
+    "expect-log Place 3: +MOT\n"
+    "expect-log Strip 1: order 2 function 2 maker Acme\n"
+    "call Schemora.Dll SchemoraLogBusWires = 2\n"
+    "expect-log Bus wire 1: L7\n"
+    "expect-log Bus-wire group 1: Power\n"
+    "call Schemora.Dll SchemoraCellWord 0 40 45 = 0xE\n"
+    "call Schemora.Dll SchemoraCellWord 3 42 43 = 0x212\n"
+    "call Schemora.Dll SchemoraCellWord 1 41 42 = 0x18\n";
+
 // The start of the device commands' runs: the facility with the new-device page (M1 of type "Relay",
 // filed under code "M", none of its parts placed), the module loaded on it.
 inline const std::string kNewDevicePageRun = FacilityRun({"SchemoraMakeNewDevicePage"});

@@ -380,6 +380,20 @@ bool StripListDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
       else *answer = FALSE;
       return true;
     }
+    case WM_NOTIFY: {
+      if (!parts.select) return false;
+      const NMHDR* n = reinterpret_cast<const NMHDR*>(lParam);
+      *answer = FALSE;
+      if (!n || static_cast<int>(n->idFrom) != kStripListControl) return true;
+      ListControlNotify(dialog, kStripListControl, n, StripListDesc(parts.view), parts.select, nullptr, nullptr,
+                        nullptr, nullptr, 0);
+      *answer = TRUE;
+      return true;
+    }
+    case WM_HELP:
+      OpenLogicalHelp(dialog, parts.helpTopic);
+      *answer = TRUE;
+      return true;
     case WM_TIMER:
       if (wParam == TOOLTIP_TIMER) CallTimerToolTipWindow(parts.tips, dialog);
       *answer = TRUE;

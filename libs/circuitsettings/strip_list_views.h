@@ -83,14 +83,17 @@ int StripLevelCount(int entry);
 
 // The messages the terminal dialogs over the strip list (the choice, the terminal modification,
 // the area modification) answer alike: the list's rows drawn, and the current entry's symbol
-// samples 10320 and 10321 where the dialog has them; the tool tips' timer and cursor; on
-// WM_DESTROY the tips destroyed and the list closed. True when the message is one of them, with
-// the dialog procedure's answer in *answer.
+// samples 10320 and 10321 where the dialog has them; the list's notifications with `select` for a
+// row made current, where the dialog leaves them to the frame; the help topic of "Logical"; the
+// tool tips' timer and cursor; on WM_DESTROY the tips destroyed and the list closed. True when
+// the message is one of them, with the dialog procedure's answer in *answer.
 struct StripListDialog {
   StripListView view;
   HWND* list;
   ToolTipSet* tips;
   bool symbolSamples;
+  int helpTopic;
+  ListSelectCallback select;  // null: the dialog answers WM_NOTIFY itself
 };
 bool StripListDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, const StripListDialog& parts,
                             INT_PTR* answer);

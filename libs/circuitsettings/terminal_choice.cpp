@@ -310,8 +310,9 @@ using namespace circuitsettings;
 
 INT_PTR CALLBACK SorkapocsValasztDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   ChoiceDialog& d = D();
+  const StripListDialog parts = {kStripListChoice, &d.list, &d.tips, true, kHelpTopic, nullptr};
   INT_PTR answer = FALSE;
-  if (StripListDialogMessage(dialog, message, wParam, lParam, {kStripListChoice, &d.list, &d.tips, true}, &answer)) {
+  if (StripListDialogMessage(dialog, message, wParam, lParam, parts, &answer)) {
     if (message == WM_DESTROY) FreeBitmaps();
     return answer;
   }
@@ -321,9 +322,6 @@ INT_PTR CALLBACK SorkapocsValasztDlg(HWND dialog, UINT message, WPARAM wParam, L
       return TRUE;
     case WM_COMMAND:
       OnCommand(dialog, LOWORD(wParam), HIWORD(wParam));
-      return TRUE;
-    case WM_HELP:
-      OpenLogicalHelp(dialog, kHelpTopic);
       return TRUE;
     case WM_NOTIFY: {
       const NMHDR* n = reinterpret_cast<const NMHDR*>(lParam);

@@ -528,9 +528,9 @@ void SelectRow(HWND dialog, LPARAM row) { AreaModListSelect(dialog, static_cast<
 
 INT_PTR CALLBACK TerminalAreaModifyDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   AreaDialog& d = D();
+  const StripListDialog parts = {kStripListArea, &d.list, &d.tips, false, kHelpTopic, SelectRow};
   INT_PTR answer = FALSE;
-  if (StripListDialogMessage(dialog, message, wParam, lParam, {kStripListArea, &d.list, &d.tips, false}, &answer))
-    return answer;
+  if (StripListDialogMessage(dialog, message, wParam, lParam, parts, &answer)) return answer;
   switch (message) {
     case WM_INITDIALOG:
       InitDialog(dialog);
@@ -538,16 +538,6 @@ INT_PTR CALLBACK TerminalAreaModifyDlg(HWND dialog, UINT message, WPARAM wParam,
     case WM_COMMAND:
       OnCommand(dialog, LOWORD(wParam), HIWORD(wParam));
       return TRUE;
-    case WM_HELP:
-      OpenLogicalHelp(dialog, kHelpTopic);
-      return TRUE;
-    case WM_NOTIFY: {
-      const NMHDR* n = reinterpret_cast<const NMHDR*>(lParam);
-      if (!n || static_cast<int>(n->idFrom) != kStripListControl) return FALSE;
-      ListControlNotify(dialog, kStripListControl, n, StripListDesc(kStripListArea), SelectRow, nullptr, nullptr, nullptr,
-                        nullptr, 0);
-      return TRUE;
-    }
     case WM_SYSCOMMAND:
       if (LOWORD(wParam) == 1006) {
         SetListControlColumnWidths(d.list, *StripListDesc(kStripListArea), kStripListWidths);

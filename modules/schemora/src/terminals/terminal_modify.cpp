@@ -619,9 +619,9 @@ int ModifyCellTerminal(int column, int row, int highlight) {
 
 INT_PTR CALLBACK TerminalModifyDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   ModifyDialog& d = D();
+  const StripListDialog parts = {kStripListModify, &d.list, &d.tips, true, kHelpTopic, SelectRow};
   INT_PTR answer = FALSE;
-  if (StripListDialogMessage(dialog, message, wParam, lParam, {kStripListModify, &d.list, &d.tips, true}, &answer))
-    return answer;
+  if (StripListDialogMessage(dialog, message, wParam, lParam, parts, &answer)) return answer;
   switch (message) {
     case WM_INITDIALOG:
       InitDialog(dialog);
@@ -629,16 +629,6 @@ INT_PTR CALLBACK TerminalModifyDlg(HWND dialog, UINT message, WPARAM wParam, LPA
     case WM_COMMAND:
       OnCommand(dialog, LOWORD(wParam), HIWORD(wParam));
       return TRUE;
-    case WM_HELP:
-      OpenLogicalHelp(dialog, kHelpTopic);
-      return TRUE;
-    case WM_NOTIFY: {
-      const NMHDR* n = reinterpret_cast<const NMHDR*>(lParam);
-      if (!n || static_cast<int>(n->idFrom) != kStripListControl) return FALSE;
-      ListControlNotify(dialog, kStripListControl, n, StripListDesc(kStripListModify), SelectRow, nullptr, nullptr,
-                        nullptr, nullptr, 0);
-      return TRUE;
-    }
     default:
       return FALSE;
   }

@@ -43,7 +43,7 @@ DeviceDump ReadDump(const std::string& path) {
 class DeviceModifyInTheHost : public HostRun {};
 
 TEST_F(DeviceModifyInTheHost, TheChangedDeviceIsStoredRefiledAndDrawnWithItsNewDesignation) {
-  const int result = Run(
+  const int result = RunAndDrawSheet(
       std::string(kDevicePageRun) +
       "svg C:\\ZarvoWin32\\Tmp\\Device.svg display\n"
       "command 1003\n"
@@ -55,10 +55,7 @@ TEST_F(DeviceModifyInTheHost, TheChangedDeviceIsStoredRefiledAndDrawnWithItsNewD
       "call Schemora.Dll SchemoraCellWord 1 10 5 = 0x202\n"
       "call Schemora.Dll SchemoraCellWord 1 11 5 = 0x202\n"
       "call Schemora.Dll SchemoraCellWord 1 20 5 = 0x204\n"
-      "call Schemora.Dll SchemoraCellWord 1 21 5 = 0x204\n"
-      "svg C:\\ZarvoWin32\\Tmp\\DeviceAgain.svg display\n"
-      "command 31999\n"
-      "dialog StrovanBox answer ok\n");
+      "call Schemora.Dll SchemoraCellWord 1 21 5 = 0x204\n", "DeviceAgain");
   ASSERT_EQ(result, host::kExitOk) << err.str() << out.str();
 
   const DeviceDump dump = ReadDump(root.Host("ZarvoWin32/Tmp/Device1.dump"));

@@ -204,6 +204,15 @@ class HostRun : public ::testing::Test {
         << "Hubrix.Dll is still mapped after the run";
     return result;
   }
+  // Runs the steps, then the sheet written as SVG to C:\ZarvoWin32\Tmp\<name>.svg (as the screen
+  // shows it), the module unloaded and the host closed.
+  int RunAndDrawSheet(const std::string& steps, const std::string& name) {
+    return Run(steps + "svg C:\\ZarvoWin32\\Tmp\\" + name + ".svg display\n"
+               "command 31999\n"
+               "dialog StrovanBox answer ok\n");
+  }
+  // The sheet a run's "svg" step wrote under that name.
+  std::string SheetSvg(const std::string& name) { return ReadAll(root.Host("ZarvoWin32/Tmp/" + name + ".svg")); }
   testsupport::ScratchRoot root;
   std::ostringstream out, err;
 };

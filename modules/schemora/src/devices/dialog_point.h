@@ -12,8 +12,8 @@ struct DialogPoint {
   int storedX = kUnsetWindowPosition, storedY = kUnsetWindowPosition;  // what User.ini holds
   bool read = false;
 
-  // Read once for the load: a value outside the virtual screen's left or top and the largest
-  // tracking size, or none, reads as unset.
+  // Read once for the load: unset where User.ini holds none, else held between the virtual
+  // screen's left or top and the largest tracking size.
   void Read(const char* keyX, const char* keyY);
   // The point written where it differs from what User.ini holds; then that is what it holds.
   void Write(const char* keyX, const char* keyY);

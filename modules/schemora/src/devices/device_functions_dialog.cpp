@@ -139,16 +139,8 @@ int BoxFunctionRowCount() {
 }
 
 ListControlDesc& BoxFunctionsListDesc() {
-  static ListControlDesc desc = [] {
-    ListControlDesc d{};
-    snprintf(d.section, sizeof d.section, "%s", "BoxFunctionsList");
-    d.column_count = 7;
-    d.first_title_id = 24630;
-    d.control_id = kList;
-    const int widths[7] = {70, 140, 180, 18, 18, 40, 70};
-    for (int c = 0; c < 7; ++c) d.saved_widths[c] = widths[c];
-    return d;
-  }();
+  static const int32_t kWidths[7] = {70, 140, 180, 18, 18, 40, 70};
+  static ListControlDesc desc = SevenColumnListDesc("BoxFunctionsList", 24630, kList, kWidths);
   return desc;
 }
 

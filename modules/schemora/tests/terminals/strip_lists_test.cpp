@@ -148,6 +148,37 @@ TEST(SignPositionRadios, AClickSetsTheSideOrTheDirection) {
   }
 }
 
+// The terminal dialogs' shared frame answers the symbol samples only where the dialog has them,
+// and leaves the list's notifications to a dialog that answers them itself.
+TEST_F(StripLists, TheSharedFrameAnswersWhatEachTerminalDialogHas) {
+  HWND list = nullptr;
+  ToolTipSet tips{};
+  struct Case { UINT message; int control; bool samples; bool taken; INT_PTR answer; const char* why; };
+  const Case kCases[] = {
+      {WM_DRAWITEM, 10320, true, true, TRUE, "the first symbol sample"},
+      {WM_DRAWITEM, 10321, true, true, TRUE, "the second symbol sample"},
+      {WM_DRAWITEM, 10320, false, true, FALSE, "no samples in the dialog"},
+      {WM_DRAWITEM, 1651, true, true, FALSE, "another owner-drawn control"},
+      {WM_NOTIFY, kStripListControl, true, false, FALSE, "no row callback: the dialog's own"},
+      {WM_COMMAND, IDOK, true, false, FALSE, "the dialog's commands"},
+  };
+  for (const Case& c : kCases) {
+    DRAWITEMSTRUCT item{};
+    item.CtlID = static_cast<UINT>(c.control);
+    NMHDR notification{};
+    notification.idFrom = static_cast<UINT_PTR>(c.control);
+    const LPARAM lParam = c.message == WM_DRAWITEM ? reinterpret_cast<LPARAM>(&item)
+                          : c.message == WM_NOTIFY ? reinterpret_cast<LPARAM>(&notification)
+                                                   : 0;
+    const StripListDialog parts = {kStripListModify, &list, &tips, c.samples, 101, nullptr};
+    INT_PTR answer = -1;
+    EXPECT_EQ(StripListDialogMessage(nullptr, c.message, c.control, lParam, parts, &answer), c.taken) << c.why;
+    if (c.taken) {
+      EXPECT_EQ(answer, c.answer) << c.why;
+    }
+  }
+}
+
 TEST_F(StripLists, AnInconsistentOrderIsToldBeforeTheEditingOpens) {
   Strips().order[4] = 7;  // orders 1, 2, 3, 4, 7
   Edit(IDCANCEL, {});

@@ -285,30 +285,50 @@ void OnCommand(HWND dialog, int id, int code) {
 
 }  // namespace
 
+bool SymbolPartListMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam,
+                           const SymbolPartListDialog& parts, INT_PTR* answer) {
+  switch (message) {
+    case WM_MEASUREITEM: {
+      MEASUREITEMSTRUCT* m = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+      *answer = FALSE;
+      if (!m || static_cast<int>(m->CtlID) != kList) return true;
+      m->itemHeight = static_cast<UINT>(SymbolFunctionRowHeight());
+      *answer = TRUE;
+      return true;
+    }
+    case WM_DRAWITEM:
+      *answer = FALSE;
+      if (static_cast<int>(wParam) != kList) return true;
+      DrawSymbolPartListItem(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), parts.list, *parts.desc);
+      *answer = TRUE;
+      return true;
+    case WM_NOTIFY: {
+      const NMHDR* n = reinterpret_cast<const NMHDR*>(lParam);
+      *answer = FALSE;
+      if (!n || n->idFrom != static_cast<UINT_PTR>(kList)) return true;
+      MoveListHeaderButtons(parts.list, parts.desc, parts.header);
+      ListControlNotify(dialog, kList, n, parts.desc, parts.select, nullptr, nullptr, parts.doubleClick, nullptr, 0);
+      *answer = TRUE;
+      return true;
+    }
+    case WM_HELP:
+      OpenDeviceHelp(dialog, parts.helpTopic);
+      *answer = TRUE;
+      return true;
+    default:
+      return false;
+  }
+}
+
 INT_PTR CALLBACK SetSymbolDeviceFunctionsBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   DialogRun& r = D();
+  INT_PTR answer = FALSE;
+  const SymbolPartListDialog parts = {&SymbolFunctionsListDesc(), r.list, &r.header, Selected, DoubleClicked, kHelpTopic};
+  if (SymbolPartListMessage(dialog, message, wParam, lParam, parts, &answer)) return answer;
   switch (message) {
     case WM_INITDIALOG:
       InitDialog(dialog);
       return TRUE;
-    case WM_MEASUREITEM: {
-      MEASUREITEMSTRUCT* m = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
-      if (!m || static_cast<int>(m->CtlID) != kList) return FALSE;
-      m->itemHeight = static_cast<UINT>(SymbolFunctionRowHeight());
-      return TRUE;
-    }
-    case WM_DRAWITEM:
-      if (static_cast<int>(wParam) != kList) return FALSE;
-      DrawSymbolPartListItem(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), r.list, SymbolFunctionsListDesc());
-      return TRUE;
-    case WM_NOTIFY: {
-      const NMHDR* n = reinterpret_cast<const NMHDR*>(lParam);
-      if (!n || n->idFrom != static_cast<UINT_PTR>(kList)) return FALSE;
-      MoveListHeaderButtons(r.list, &SymbolFunctionsListDesc(), &r.header);
-      ListControlNotify(dialog, kList, n, &SymbolFunctionsListDesc(), Selected, nullptr, nullptr, DoubleClicked,
-                        nullptr, 0);
-      return TRUE;
-    }
     case WM_COMMAND:
     case WM_SYSCOMMAND:
       if (LOWORD(wParam) == 1006) {
@@ -317,9 +337,6 @@ INT_PTR CALLBACK SetSymbolDeviceFunctionsBoxProc(HWND dialog, UINT message, WPAR
       }
       if (message == WM_SYSCOMMAND) return FALSE;
       OnCommand(dialog, LOWORD(wParam), HIWORD(wParam));
-      return TRUE;
-    case WM_HELP:
-      OpenDeviceHelp(dialog, kHelpTopic);
       return TRUE;
     case WM_DESTROY:
       DestroyToolTipWindow(&r.tips, dialog);

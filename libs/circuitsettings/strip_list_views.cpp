@@ -366,6 +366,59 @@ void SetTerminalSignPositionRadios(HWND dialog) {
   CheckRadioButton(dialog, 32103, 32106, direction);
 }
 
+bool StripListDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, const StripListDialog& parts,
+                            INT_PTR* answer) {
+  constexpr int kFirstSymbol = 10320, kSecondSymbol = 10321;
+  switch (message) {
+    case WM_DRAWITEM: {
+      const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      const int id = item ? static_cast<int>(item->CtlID) : 0;
+      *answer = TRUE;
+      if (id == kStripListControl) DrawTerminalStripListItem(item, *parts.list, StripListDesc(parts.view), 1);
+      else if (parts.symbolSamples && id == kFirstSymbol) DrawStripSymbolControl(dialog, kFirstSymbol, 0, 0);
+      else if (parts.symbolSamples && id == kSecondSymbol) DrawStripSymbolControl(dialog, kSecondSymbol, 1, 0);
+      else *answer = FALSE;
+      return true;
+    }
+    case WM_NOTIFY: {
+      if (!parts.select) return false;
+      const NMHDR* n = reinterpret_cast<const NMHDR*>(lParam);
+      *answer = FALSE;
+      if (!n || static_cast<int>(n->idFrom) != kStripListControl) return true;
+      ListControlNotify(dialog, kStripListControl, n, StripListDesc(parts.view), parts.select, nullptr, nullptr,
+                        nullptr, nullptr, 0);
+      *answer = TRUE;
+      return true;
+    }
+    case WM_HELP:
+      OpenLogicalHelp(dialog, parts.helpTopic);
+      *answer = TRUE;
+      return true;
+    case WM_TIMER:
+      if (wParam == TOOLTIP_TIMER) CallTimerToolTipWindow(parts.tips, dialog);
+      *answer = TRUE;
+      return true;
+    case WM_SETCURSOR:
+      CallToolTipWindow(parts.tips, dialog, wParam, lParam);
+      *answer = FALSE;
+      return true;
+    case WM_DESTROY:
+      DestroyToolTipWindow(parts.tips, dialog);
+      CloseListControl(parts.list, StripListDesc(parts.view), kUserListIni);
+      *answer = FALSE;
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool TerminalSignPositionClick(int id, int* side, int* direction) {
+  if (id == 32101 || id == 32102) *side = id == 32101 ? 0 : 2;
+  else if (id >= 32103 && id <= 32106) *direction = id - 32103;
+  else return false;
+  return true;
+}
+
 void DrawStripSymbolControl(HWND dialog, int id, int which, int enabledLook) {
   const TerminalListState& t = TerminalList();
   SymbolStyleData style;

@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include <hubrix/tooltips.h>
+
 #include "common/lists/list_control.h"
 #include "common/project/plan_data_segments.h"
 #include "records/style_records.h"
@@ -56,6 +58,9 @@ void DrawTerminalStripListItem(const DRAWITEMSTRUCT* item, HWND list, ListContro
 void SelectTerminalStripListRow(HWND list, ListControlDesc* desc, int mode, int kindRadio);
 void FillTerminalStripInfoText(HWND dialog, HWND list, int mode, int place, ListControlDesc* desc);
 void SetTerminalSignPositionRadios(HWND dialog);
+// A click on a designation position radio: 32101 (above or below) or 32102 (beside) sets *side to
+// 0 or 2, 32103 to 32106 set *direction to 0..3; false for any other id, nothing set.
+bool TerminalSignPositionClick(int id, int* side, int* direction);
 void TerminalStripListColumnCommand(HWND dialog);
 // The column that a double click at x (list client coordinates) hits posts: 10316, 10318,
 // 10320, 10321, or 0.
@@ -75,6 +80,23 @@ void OpenLogicalHelp(HWND dialog, int topic);
 // count (0 for an entry off the list).
 std::string StripLevelsWord();
 int StripLevelCount(int entry);
+
+// The messages the terminal dialogs over the strip list (the choice, the terminal modification,
+// the area modification) answer alike: the list's rows drawn, and the current entry's symbol
+// samples 10320 and 10321 where the dialog has them; the list's notifications with `select` for a
+// row made current, where the dialog leaves them to the frame; the help topic of "Logical"; the
+// tool tips' timer and cursor; on WM_DESTROY the tips destroyed and the list closed. True when
+// the message is one of them, with the dialog procedure's answer in *answer.
+struct StripListDialog {
+  StripListView view;
+  HWND* list;
+  ToolTipSet* tips;
+  bool symbolSamples;
+  int helpTopic;
+  ListSelectCallback select;  // null: the dialog answers WM_NOTIFY itself
+};
+bool StripListDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, const StripListDialog& parts,
+                            INT_PTR* answer);
 
 // The entry's first (second) symbol as a valid style: false when it gives none.
 bool StripSymbolStyle(int entry, int which, SymbolStyleData* style);

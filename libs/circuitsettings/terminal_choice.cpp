@@ -30,7 +30,7 @@ namespace {
 constexpr int kKindJunction = 10301, kKindScrew = 10302, kKindTerminal = 10303;
 constexpr int kTwoCellCheck = 10326, kFirstOrientation = 10327;
 constexpr int kStateCombo = 10410, kStripCombo = 10207, kShownCheck = 1511, kListButton = 1616;
-constexpr int kFirstSymbol = 10320, kSecondSymbol = 10321, kFirstHeaderButton = 10316;
+constexpr int kFirstHeaderButton = 10316;
 constexpr int kHelpTopic = 179, kDefaultWidthsCommand = 1006;
 constexpr int kOrderMessage = 443, kOrderHint = 442;
 constexpr int kFlagTwoCell = 0x200, kFlagOffered = 0x400, kTwoCellMask = 0xC0600;
@@ -125,6 +125,10 @@ void InitDialog(HWND dialog) {
 
 void OnCommand(HWND dialog, int id, int code) {
   TerminalListState& t = TerminalList();
+  if (TerminalSignPositionClick(id, &t.designationSide, &t.designationDirection)) {
+    SetTerminalSignPositionRadios(dialog);
+    return;
+  }
   switch (id) {
     case kKindJunction:
     case kKindScrew:
@@ -136,18 +140,6 @@ void OnCommand(HWND dialog, int id, int code) {
       if (!(t.twoCellFlags & kFlagOffered)) return;
       t.twoCellFlags ^= kFlagTwoCell;
       UpdateTerminalSymbolButtons(dialog);
-      return;
-    case 32101:
-    case 32102:
-      t.designationSide = id == 32101 ? 0 : 2;
-      SetTerminalSignPositionRadios(dialog);
-      return;
-    case 32103:
-    case 32104:
-    case 32105:
-    case 32106:
-      t.designationDirection = id - 32103;
-      SetTerminalSignPositionRadios(dialog);
       return;
     case kStateCombo:
       if (code == CBN_SELCHANGE) {
@@ -318,6 +310,12 @@ using namespace circuitsettings;
 
 INT_PTR CALLBACK SorkapocsValasztDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   ChoiceDialog& d = D();
+  const StripListDialog parts = {kStripListChoice, &d.list, &d.tips, true, kHelpTopic, nullptr};
+  INT_PTR answer = FALSE;
+  if (StripListDialogMessage(dialog, message, wParam, lParam, parts, &answer)) {
+    if (message == WM_DESTROY) FreeBitmaps();
+    return answer;
+  }
   switch (message) {
     case WM_INITDIALOG:
       InitDialog(dialog);
@@ -325,22 +323,6 @@ INT_PTR CALLBACK SorkapocsValasztDlg(HWND dialog, UINT message, WPARAM wParam, L
     case WM_COMMAND:
       OnCommand(dialog, LOWORD(wParam), HIWORD(wParam));
       return TRUE;
-    case WM_HELP:
-      OpenLogicalHelp(dialog, kHelpTopic);
-      return TRUE;
-    case WM_DRAWITEM: {
-      const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-      if (!item) return FALSE;
-      if (static_cast<int>(item->CtlID) == kStripListControl)
-        DrawTerminalStripListItem(item, d.list, StripListDesc(kStripListChoice), 1);
-      else if (static_cast<int>(item->CtlID) == kFirstSymbol)
-        DrawStripSymbolControl(dialog, kFirstSymbol, 0, 0);
-      else if (static_cast<int>(item->CtlID) == kSecondSymbol)
-        DrawStripSymbolControl(dialog, kSecondSymbol, 1, 0);
-      else
-        return FALSE;
-      return TRUE;
-    }
     case WM_NOTIFY: {
       const NMHDR* n = reinterpret_cast<const NMHDR*>(lParam);
       if (!n || static_cast<int>(n->idFrom) != kStripListControl) return FALSE;
@@ -355,17 +337,6 @@ INT_PTR CALLBACK SorkapocsValasztDlg(HWND dialog, UINT message, WPARAM wParam, L
         SetListControlColumnWidths(d.list, *StripListDesc(kStripListChoice), d.defaultWidths);
         return TRUE;
       }
-      return FALSE;
-    case WM_TIMER:
-      if (wParam == TOOLTIP_TIMER) CallTimerToolTipWindow(&d.tips, dialog);
-      return TRUE;
-    case WM_SETCURSOR:
-      CallToolTipWindow(&d.tips, dialog, wParam, lParam);
-      return FALSE;
-    case WM_DESTROY:
-      DestroyToolTipWindow(&d.tips, dialog);
-      CloseListControl(&d.list, StripListDesc(kStripListChoice), kUserListIni);
-      FreeBitmaps();
       return FALSE;
     default:
       return FALSE;

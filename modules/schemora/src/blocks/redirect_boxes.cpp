@@ -57,15 +57,11 @@ const BoxKind kBoxes[4] = {
      "Vezet\xe9k \xe1tir\xe1ny\xedt\xe1sa......."},
 };
 
+// Every column 90 pixels wide as designed.
 ListControlDesc MakeDesc(const BoxKind& k) {
-  ListControlDesc d{};
-  strncpy(d.section, k.section, sizeof d.section - 1);
-  d.column_count = k.columns;
-  d.current_item = -1;
-  d.first_title_id = k.firstTitle;
-  d.control_id = kRedirectList;
-  for (int i = 0; i < k.columns; ++i) d.saved_widths[i] = 90;
-  return d;
+  int32_t widths[kListMaxColumns];
+  for (int32_t& width : widths) width = 90;
+  return common::MakeListControlDesc(k.section, k.columns, k.firstTitle, kRedirectList, widths);
 }
 
 // What each kind keeps for the module's run: its list descriptor, the widths it was designed with

@@ -55,15 +55,11 @@ const DialogKind kKinds[2] = {
     {"SymbolBlockControlBox", "ListBlocksSymbols", 7, 21180, 237, 0, 3, kSymbolRowHeight, 21104, {2, 6}},
 };
 
+// Every column 110 pixels wide as designed.
 ListControlDesc MakeDesc(const DialogKind& k) {
-  ListControlDesc d{};
-  strncpy(d.section, k.section, sizeof d.section - 1);
-  d.column_count = k.columns;
-  d.current_item = -1;
-  d.first_title_id = k.firstTitle;
-  d.control_id = kRedirectDialogList;
-  for (int i = 0; i < k.columns; ++i) d.saved_widths[i] = 110;
-  return d;
+  int32_t widths[kListMaxColumns];
+  for (int32_t& width : widths) width = 110;
+  return common::MakeListControlDesc(k.section, k.columns, k.firstTitle, kRedirectDialogList, widths);
 }
 
 struct DialogState {

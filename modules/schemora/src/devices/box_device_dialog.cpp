@@ -18,6 +18,7 @@
 #include "box_terminal_list.h"
 #include "box_terminal_reassign.h"
 #include "box_terminal_sequence.h"
+#include "devices/dialog_point.h"
 #include "libs/devicedialogs/designation_groups.h"
 #include "common/base/combo_history.h"
 #include "common/base/dialog_placement.h"
@@ -61,18 +62,14 @@ const char* const kStates[5] = {"\xdaj berendez\xe9s...", "Megl\xe9v\xf5 berende
 
 // The dialog's screen position, remembered for the module's life: read once from User.ini,
 // written back when the dialog closes at another place than the one stored.
-struct RememberedPoint {
-  bool read = false;
+struct RememberedPoint : DialogPoint {
   bool firstKept = false;
   int firstX = kUnsetWindowPosition, firstY = kUnsetWindowPosition;
-  int x = kUnsetWindowPosition, y = kUnsetWindowPosition;
-  int storedX = kUnsetWindowPosition, storedY = kUnsetWindowPosition;
 };
 RememberedPoint& Remembered() {
   static RememberedPoint point;
   return point;
 }
-const char kPositions[] = "Dialog-Positions";
 const char kKeyX[] = "BoxDevice.Point.X", kKeyY[] = "BoxDevice.Point.Y";
 
 ToolTipSet& Tips() {
@@ -92,26 +89,9 @@ void SetTips(HWND dialog) {
     if (GetDlgItem(dialog, t[0])) SetToolTipWindow(&Tips(), dialog, t[0], t[1], t[2]);
 }
 
-void ReadRememberedPoint() {
-  RememberedPoint& p = Remembered();
-  if (p.read) return;
-  p.read = true;
-  int32_t x = kUnsetWindowPosition, y = kUnsetWindowPosition, dx = x, dy = y;
-  const int left = GetSystemMetrics(SM_XVIRTUALSCREEN), top = GetSystemMetrics(SM_YVIRTUALSCREEN);
-  const int width = std::max(GetSystemMetrics(SM_CXMAXTRACK), 1), height = std::max(GetSystemMetrics(SM_CYMAXTRACK), 1);
-  ReadUserIniInt(kPositions, kKeyX, &x, &dx, std::min(left, kUnsetWindowPosition), width);
-  ReadUserIniInt(kPositions, kKeyY, &y, &dy, std::min(top, kUnsetWindowPosition), height);
-  p.x = p.storedX = x;
-  p.y = p.storedY = y;
-}
+void ReadRememberedPoint() { Remembered().Read(kKeyX, kKeyY); }
 
-void WriteRememberedPoint() {
-  RememberedPoint& p = Remembered();
-  WriteUserIniInt(kPositions, kKeyX, p.storedX, p.x);
-  WriteUserIniInt(kPositions, kKeyY, p.storedY, p.y);
-  p.storedX = p.x;
-  p.storedY = p.y;
-}
+void WriteRememberedPoint() { Remembered().Write(kKeyX, kKeyY); }
 
 // The device list "BoxAparatList" (its widths kept in the users' list settings).
 ListControlDesc& DeviceListDesc() {

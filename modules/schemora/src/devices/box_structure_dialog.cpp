@@ -385,16 +385,8 @@ DeviceTerminalPoint* UntypedTerminalTable() { return WorkTerminalList(); }
 DevicePartRecord* OldTypePartTable() { return WorkPartList(); }
 
 ListControlDesc& NoTypeBoxListDesc() {
-  static ListControlDesc desc = [] {
-    ListControlDesc d{};
-    snprintf(d.section, sizeof d.section, "%s", "NoTypeBoxList");
-    d.column_count = 7;
-    d.first_title_id = 24650;
-    d.control_id = kList;
-    const int widths[7] = {70, 160, 18, 18, 140, 40, 70};
-    for (int c = 0; c < 7; ++c) d.saved_widths[c] = widths[c];
-    return d;
-  }();
+  static const int32_t kWidths[7] = {70, 160, 18, 18, 140, 40, 70};
+  static ListControlDesc desc = SevenColumnListDesc("NoTypeBoxList", 24650, kList, kWidths);
   return desc;
 }
 

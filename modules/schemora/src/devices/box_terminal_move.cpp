@@ -203,35 +203,7 @@ void BoxTerminalPickRubber(int flags) {
 }
 
 void BoxTerminalMoveRubber(int flags) {
-  if (!(flags & (DC_RUBBER_DRAW | DC_RUBBER_ERASE))) {
-    GumiModHiba("030.005");
-    return;
-  }
-  if (flags & DC_RUBBER_ERASE) PasteRubberReDraw(flags);
-  if (!(flags & DC_RUBBER_DRAW)) return;
-  rubber_no(0);
-  BoxCommandState& s = BoxCommand();
-  DrawPoint cursor{};
-  GetRubPoint(&cursor);
-  const int i = s.currentTerminal;
-  if (i < 0 || i >= DEVICE_TERMINAL_POINTS) return;
-  // Only tried on the records, which are put back.
-  DeviceTerminalPoint& point = common::CurrentBoxes().points[i];
-  DeviceBoxPart& box = common::CurrentBoxes().boxes[s.part > 0 ? s.part - 1 : 0];
-  const DeviceTerminalPoint kept = point;
-  const DeviceBoxPart keptBox = box;
-  SetDrawMask(kMaskDraw);
-  SetScreenDrawFlag(1);
-  SetHighLight();
-  if (AssignBoxTerminalPosition(cursor.x, cursor.y, 0, i) == 0) {
-    DrawBoxTerminalRubberLine(cursor.x, cursor.y, i);
-    ShowBoxCursor("OkCursor");
-  } else {
-    s.stubPending = 0;
-    ShowBoxCursor("BadCursor");
-  }
-  point = kept;
-  box = keptBox;
+  if (!TryBoxTerminalRubber(flags, "030.005", true)) return;
   DrawCellCrossMarker(Picked().column, Picked().row);
   SetDrawLight();
 }

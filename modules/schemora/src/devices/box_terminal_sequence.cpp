@@ -465,6 +465,44 @@ void BoxTerminalSequenceCommand(int kind) {
   RunBoxTerminalSequence(1);
 }
 
+bool TryBoxTerminalRubber(int flags, const char* errorCode, bool keepHighlight) {
+  if (!(flags & (DC_RUBBER_DRAW | DC_RUBBER_ERASE))) {
+    GumiModHiba(errorCode);
+    return false;
+  }
+  if (flags & DC_RUBBER_ERASE) PasteRubberReDraw(flags);
+  if (!(flags & DC_RUBBER_DRAW)) return false;
+  rubber_no(0);
+  BoxCommandState& s = BoxCommand();
+  DrawPoint cursor{};
+  GetRubPoint(&cursor);
+  const int i = s.currentTerminal;
+  if (i < 0 || i >= DEVICE_TERMINAL_POINTS) return false;
+  // The rubber only tries the place on copies: the records are put back as they were.
+  DeviceTerminalPoint& point = common::CurrentBoxes().points[i];
+  DeviceBoxPart& box = common::CurrentBoxes().boxes[s.part > 0 ? s.part - 1 : 0];
+  const DeviceTerminalPoint kept = point;
+  const DeviceBoxPart keptBox = box;
+  auto highlight = [] {
+    SetDrawMask(kMaskDraw);
+    SetScreenDrawFlag(1);
+    SetHighLight();
+  };
+  if (keepHighlight) highlight();
+  if (AssignBoxTerminalPosition(cursor.x, cursor.y, 0, i) == 0) {
+    if (!keepHighlight) highlight();
+    DrawBoxTerminalRubberLine(cursor.x, cursor.y, i);
+    if (!keepHighlight) SetDrawLight();
+    ShowBoxCursor("OkCursor");
+  } else {
+    s.stubPending = 0;
+    ShowBoxCursor("BadCursor");
+  }
+  point = kept;
+  box = keptBox;
+  return true;
+}
+
 }  // namespace schemora
 
 using namespace schemora;
@@ -505,35 +543,4 @@ void DobozKeszulekKapocs(void) {
   EnabledToolBarAll();
 }
 
-void BoxTerminalPlaceRubber(int flags) {
-  if (!(flags & (DC_RUBBER_DRAW | DC_RUBBER_ERASE))) {
-    GumiModHiba("030.007");
-    return;
-  }
-  if (flags & DC_RUBBER_ERASE) PasteRubberReDraw(flags);
-  if (!(flags & DC_RUBBER_DRAW)) return;
-  rubber_no(0);
-  BoxCommandState& s = BoxCommand();
-  DrawPoint cursor{};
-  GetRubPoint(&cursor);
-  // The rubber only tries the place on a copy of the point: the records stay as they are.
-  const int i = s.currentTerminal;
-  if (i < 0 || i >= DEVICE_TERMINAL_POINTS) return;
-  DeviceTerminalPoint& point = common::CurrentBoxes().points[i];
-  DeviceBoxPart& box = common::CurrentBoxes().boxes[s.part > 0 ? s.part - 1 : 0];
-  const DeviceTerminalPoint kept = point;
-  const DeviceBoxPart keptBox = box;
-  if (AssignBoxTerminalPosition(cursor.x, cursor.y, 0, i) == 0) {
-    SetDrawMask(kMaskDraw);
-    SetScreenDrawFlag(1);
-    SetHighLight();
-    DrawBoxTerminalRubberLine(cursor.x, cursor.y, i);
-    SetDrawLight();
-    ShowBoxCursor("OkCursor");
-  } else {
-    s.stubPending = 0;
-    ShowBoxCursor("BadCursor");
-  }
-  point = kept;
-  box = keptBox;
-}
+void BoxTerminalPlaceRubber(int flags) { TryBoxTerminalRubber(flags, "030.007", false); }

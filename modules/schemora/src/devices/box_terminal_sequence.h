@@ -39,6 +39,13 @@ int PreviewScratchBoxTerminal(double cursorX, double cursorY);
 // from that cell to the place is tested: when a wire can run there it is shown and becomes the
 // point's pending stub, with the cell's point as its start; otherwise no stub is pending.
 void DrawBoxTerminalRubberLine(double cursorX, double cursorY, int index);
+// The rubber of a point being placed (the sequence's) or moved: the current point tried at the
+// cursor on copies of its record and its box part, which are put back after; where it fits its
+// rubber line is drawn highlighted with "OkCursor", else "BadCursor" and no stub is pending.
+// errorCode is reported for a call that neither draws nor erases. keepHighlight (the move's
+// rubber): the highlight is set before the try, for the whole of it, and left on for the caller's
+// marks. False when there was nothing to try (the caller draws nothing more either).
+bool TryBoxTerminalRubber(int flags, const char* errorCode, bool keepHighlight);
 // The point's wire stub from its noted start to its place at the box's lower-left corner
 // (x1, y1): flag 0 drawn only (with the current mask), 1 drawn and entered into the grid as
 // wire. 1 when a stub was drawn, 0 when the point has none or no wire runs there.

@@ -35,8 +35,6 @@ constexpr int kHeaderFirst = 32101, kName = 32101, kDescription = 32102, kFuncti
 constexpr int kHistoryDelete = 32104, kHistoryAdd = 32105, kOwner = 32106, kPlace = 32107;
 constexpr int kBoxPicture = 32108, kTemplateLoad = 32109, kTemplateSave = 32110;
 constexpr int kHelpTopic = 254;
-const char kHistoryFile[] = "DeviceAttributes.Ini";
-const char kHistorySection[] = "Functions";
 
 int PointCount() { return std::max(0, std::min<int>(common::CurrentDevice().terminalPointCount, DEVICE_TERMINAL_POINTS)); }
 
@@ -141,16 +139,8 @@ int BoxFunctionRowCount() {
 }
 
 ListControlDesc& BoxFunctionsListDesc() {
-  static ListControlDesc desc = [] {
-    ListControlDesc d{};
-    snprintf(d.section, sizeof d.section, "%s", "BoxFunctionsList");
-    d.column_count = 7;
-    d.first_title_id = 24630;
-    d.control_id = kList;
-    const int widths[7] = {70, 140, 180, 18, 18, 40, 70};
-    for (int c = 0; c < 7; ++c) d.saved_widths[c] = widths[c];
-    return d;
-  }();
+  static const int32_t kWidths[7] = {70, 140, 180, 18, 18, 40, 70};
+  static ListControlDesc desc = SevenColumnListDesc("BoxFunctionsList", 24630, kList, kWidths);
   return desc;
 }
 
@@ -211,7 +201,7 @@ int EditTerminalFunctionInCombo(HWND dialog, HWND list, ListControlDesc* desc, i
   if (row < 0 || row >= BoxFunctionRowCount()) return 0;
   char text[kFunctionTextChars + 1] = {};
   memcpy(text, common::CurrentBoxes().points[row].secondText, kFunctionTextChars);
-  if (!ListControlComboEditCell(dialog, list, row, 2, text, sizeof text, kHistorySection, kHistoryFile,
+  if (!ListControlComboEditCell(dialog, list, row, 2, text, sizeof text, kFunctionHistorySection, kFunctionHistoryFile,
                                 BoxFunctionRowCount(), key, kRowComboDropHeight))
     return 0;
   StoreFunction(row, text);
@@ -311,7 +301,7 @@ void InitDialog(HWND dialog) {
     r.defaultsNoted = true;
   }
   SetDlgSysMenu(dialog);
-  LoadComboHistory(dialog, kFunction, kHistorySection, kHistoryFile);
+  LoadComboHistory(dialog, kFunction, kFunctionHistorySection, kFunctionHistoryFile);
   SendDlgItemMessageA(dialog, kFunction, CB_LIMITTEXT, kFunctionTextChars, 0);
   r.list = InitListControlColumns(dialog, Resources(), &desc, kUserListIni);
   MeasureListHeaderButtons(dialog, &desc, &r.header, kHeaderFirst, 1);
@@ -338,17 +328,12 @@ void FunctionTyped(HWND dialog, bool chosen) {
 }
 
 void OnCommand(HWND dialog, int id, int code) {
-  int changed = 0;
+  static const FunctionDialogButtons kButtons = {kFunction, kHistoryDelete, kHistoryAdd, kTemplateSave, kHelpTopic};
+  if (FunctionDialogButton(dialog, id, kButtons, R().workParts)) return;
   switch (id) {
     case kFunction:
       if (code == CBN_SELCHANGE) FunctionTyped(dialog, true);
       else if (code == CBN_EDITCHANGE) FunctionTyped(dialog, false);
-      return;
-    case kHistoryDelete:
-      DeleteComboTextFromHistory(dialog, kFunction, kHistorySection, kHistoryFile, kFunctionTextChars + 1, &changed);
-      return;
-    case kHistoryAdd:
-      AddComboTextToHistory(dialog, kFunction, kHistorySection, kHistoryFile, kFunctionTextChars + 1, &changed);
       return;
     case kBoxPicture:
       if (R().mode == 0) ShowBoxPictureSettingsDialog(dialog);
@@ -362,24 +347,32 @@ void OnCommand(HWND dialog, int id, int code) {
       }
       EnableOk(dialog);
       return;
-    case kTemplateSave:
-      SaveDeviceFunctionsToLibrary(dialog, TemplateTargets{R().workParts, nullptr});
-      return;
-    case IDOK:
-      EndDialog(dialog, 1);
-      return;
-    case IDCANCEL:
-      EndDialog(dialog, 0);
-      return;
-    case 2082:
-      OpenDeviceHelp(dialog, kHelpTopic);
-      return;
     default:
       return;
   }
 }
 
 }  // namespace
+
+bool FunctionDialogButton(HWND dialog, int id, const FunctionDialogButtons& buttons, DevicePartRecord* workParts) {
+  int changed = 0;
+  if (id == buttons.historyDelete) {
+    DeleteComboTextFromHistory(dialog, buttons.function, kFunctionHistorySection, kFunctionHistoryFile,
+                               kFunctionTextChars + 1, &changed);
+  } else if (id == buttons.historyAdd) {
+    AddComboTextToHistory(dialog, buttons.function, kFunctionHistorySection, kFunctionHistoryFile,
+                          kFunctionTextChars + 1, &changed);
+  } else if (id == buttons.templateSave) {
+    SaveDeviceFunctionsToLibrary(dialog, TemplateTargets{workParts, nullptr});
+  } else if (id == IDOK || id == IDCANCEL) {
+    EndDialog(dialog, id == IDOK ? 1 : 0);
+  } else if (id == 2082) {
+    OpenDeviceHelp(dialog, buttons.helpTopic);
+  } else {
+    return false;
+  }
+  return true;
+}
 
 INT_PTR CALLBACK SetDeviceFunctionsBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   FunctionsRun& r = R();

@@ -14,6 +14,17 @@
 namespace schemora {
 
 constexpr int kFunctionTextChars = 72;
+// The history of function texts both function dialogs (the device's and the symbol's) offer.
+constexpr char kFunctionHistoryFile[] = "DeviceAttributes.Ini";
+constexpr char kFunctionHistorySection[] = "Functions";
+
+// The buttons the two function dialogs share, by their ids in the dialog: the delete and add of
+// the function combo's history, the template save over the work parts, OK, Cancel and Help (2082,
+// the dialog's topic). True when `id` is one of them, which is then handled.
+struct FunctionDialogButtons {
+  int function, historyDelete, historyAdd, templateSave, helpTopic;
+};
+bool FunctionDialogButton(HWND dialog, int id, const FunctionDialogButtons& buttons, DevicePartRecord* workParts);
 
 // The rows the list shows: every terminal point of a typed device; for a typeless device the
 // points up to the last one that lies on a box part.

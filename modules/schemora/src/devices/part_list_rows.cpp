@@ -432,4 +432,10 @@ void DrawSymbolPartListItem(const DRAWITEMSTRUCT* item, HWND list, const ListCon
   }
 }
 
+ListControlDesc SevenColumnListDesc(const char* section, int firstTitle, int control, const int32_t (&widths)[7]) {
+  ListControlDesc d = common::MakeListControlDesc(section, 7, firstTitle, control, widths);
+  d.current_item = 0;
+  return d;
+}
+
 }  // namespace schemora

@@ -79,4 +79,8 @@ void DrawTypelessBoxTerminalItem(const DRAWITEMSTRUCT* item, const ListControlDe
 // selected row; a row whose stored point has no box part is pale green.
 void DrawBoxFunctionListItem(const DRAWITEMSTRUCT* item, const ListControlDesc& desc, const DeviceBoxTable& stored);
 
+// The descriptor of a device dialog's seven-column part or point list: its section, first title
+// string, control and designed widths, the first row current.
+ListControlDesc SevenColumnListDesc(const char* section, int firstTitle, int control, const int32_t (&widths)[7]);
+
 }  // namespace schemora

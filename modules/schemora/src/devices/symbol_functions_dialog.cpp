@@ -34,8 +34,6 @@ constexpr int kHistoryDelete = 32106, kHistoryAdd = 32107, kPicture = 32108;
 constexpr int kTemplateLoad = 32109, kTemplateSave = 32110;
 constexpr int kHelpTopic = 253;
 constexpr int kLineHeight = 14, kLeastLines = 8;
-const char kHistoryFile[] = "DeviceAttributes.Ini";
-const char kHistorySection[] = "Functions";
 
 int PartCount() { return std::max(0, std::min<int>(common::CurrentDevice().symbolPartCount, DEVICE_SYMBOL_PARTS)); }
 int Connections(const DevicePartRecord& p) { return std::max(0, std::min<int>(p.terminalCount, DEVICE_PART_TERMINALS)); }
@@ -63,16 +61,8 @@ int SymbolFunctionRowHeight() {
 }
 
 ListControlDesc& SymbolFunctionsListDesc() {
-  static ListControlDesc desc = [] {
-    ListControlDesc d{};
-    snprintf(d.section, sizeof d.section, "%s", "SymbolFunctionsList");
-    d.column_count = 7;
-    d.first_title_id = 24640;
-    d.control_id = kList;
-    const int widths[7] = {100, 110, 80, 60, 160, 14, 14};
-    for (int c = 0; c < 7; ++c) d.saved_widths[c] = widths[c];
-    return d;
-  }();
+  static const int32_t kWidths[7] = {100, 110, 80, 60, 160, 14, 14};
+  static ListControlDesc desc = SevenColumnListDesc("SymbolFunctionsList", 24640, kList, kWidths);
   return desc;
 }
 
@@ -212,12 +202,12 @@ int EditConnectionFunctionInCombo(HWND dialog, HWND list, ListControlDesc* desc)
   for (int c = 0; c < 4; ++c) x += ListView_GetColumnWidth(list, c);
   const int top = bounds.top + k * kLineHeight;
   char path[MAX_PATH] = "";
-  common::InstallRootPath((std::string("ZarvoWin32\\UserSettings\\") + kHistoryFile).c_str(), path, sizeof path);
+  common::InstallRootPath((std::string("ZarvoWin32\\UserSettings\\") + kFunctionHistoryFile).c_str(), path, sizeof path);
   char text[kFunctionTextChars + 1] = {};
   memcpy(text, part.descriptions[k].text, kFunctionTextChars);
   int key = 0;
   const int changed = ListControlComboEditIni(dialog, list, x, top, ListView_GetColumnWidth(list, 4), top + kLineHeight + 1,
-                                              text, sizeof text, kHistorySection, "Modul", path, row, PartCount(), &key,
+                                              text, sizeof text, kFunctionHistorySection, "Modul", path, row, PartCount(), &key,
                                               kRowComboDropHeight);
   // This editor only takes the text: the key that left it does not move the list.
   MSG posted;
@@ -243,7 +233,7 @@ void InitDialog(HWND dialog) {
   }
   SetDlgSysMenu(dialog);
   SymbolPartRows().compare = false;
-  LoadComboHistory(dialog, kFunction, kHistorySection, kHistoryFile);
+  LoadComboHistory(dialog, kFunction, kFunctionHistorySection, kFunctionHistoryFile);
   SendDlgItemMessageA(dialog, kFunction, CB_LIMITTEXT, kFunctionTextChars, 0);
   MeasureListHeaderButtons(dialog, &desc, &r.header, kHeaderFirst, 1);
   r.list = InitListControlColumns(dialog, Resources(), &desc, kUserListIni);
@@ -270,16 +260,11 @@ void FunctionTyped(HWND dialog, int code) {
 }
 
 void OnCommand(HWND dialog, int id, int code) {
-  int changed = 0;
+  static const FunctionDialogButtons kButtons = {kFunction, kHistoryDelete, kHistoryAdd, kTemplateSave, kHelpTopic};
+  if (FunctionDialogButton(dialog, id, kButtons, WorkPartList())) return;
   switch (id) {
     case kFunction:
       if (code == CBN_SELCHANGE || code == CBN_EDITCHANGE) FunctionTyped(dialog, code);
-      return;
-    case kHistoryDelete:
-      DeleteComboTextFromHistory(dialog, kFunction, kHistorySection, kHistoryFile, kFunctionTextChars + 1, &changed);
-      return;
-    case kHistoryAdd:
-      AddComboTextToHistory(dialog, kFunction, kHistorySection, kHistoryFile, kFunctionTextChars + 1, &changed);
       return;
     case kPicture:
       ShowSymbolPictureSetBox(dialog);
@@ -293,18 +278,6 @@ void OnCommand(HWND dialog, int id, int code) {
       }
       EnableOk(dialog);
       return;
-    case kTemplateSave:
-      SaveDeviceFunctionsToLibrary(dialog, TemplateTargets{WorkPartList(), nullptr});
-      return;
-    case IDOK:
-      EndDialog(dialog, 1);
-      return;
-    case IDCANCEL:
-      EndDialog(dialog, 0);
-      return;
-    case 2082:
-      OpenDeviceHelp(dialog, kHelpTopic);
-      return;
     default:
       return;
   }
@@ -312,30 +285,50 @@ void OnCommand(HWND dialog, int id, int code) {
 
 }  // namespace
 
+bool SymbolPartListMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam,
+                           const SymbolPartListDialog& parts, INT_PTR* answer) {
+  switch (message) {
+    case WM_MEASUREITEM: {
+      MEASUREITEMSTRUCT* m = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+      *answer = FALSE;
+      if (!m || static_cast<int>(m->CtlID) != kList) return true;
+      m->itemHeight = static_cast<UINT>(SymbolFunctionRowHeight());
+      *answer = TRUE;
+      return true;
+    }
+    case WM_DRAWITEM:
+      *answer = FALSE;
+      if (static_cast<int>(wParam) != kList) return true;
+      DrawSymbolPartListItem(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), parts.list, *parts.desc);
+      *answer = TRUE;
+      return true;
+    case WM_NOTIFY: {
+      const NMHDR* n = reinterpret_cast<const NMHDR*>(lParam);
+      *answer = FALSE;
+      if (!n || n->idFrom != static_cast<UINT_PTR>(kList)) return true;
+      MoveListHeaderButtons(parts.list, parts.desc, parts.header);
+      ListControlNotify(dialog, kList, n, parts.desc, parts.select, nullptr, nullptr, parts.doubleClick, nullptr, 0);
+      *answer = TRUE;
+      return true;
+    }
+    case WM_HELP:
+      OpenDeviceHelp(dialog, parts.helpTopic);
+      *answer = TRUE;
+      return true;
+    default:
+      return false;
+  }
+}
+
 INT_PTR CALLBACK SetSymbolDeviceFunctionsBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   DialogRun& r = D();
+  INT_PTR answer = FALSE;
+  const SymbolPartListDialog parts = {&SymbolFunctionsListDesc(), r.list, &r.header, Selected, DoubleClicked, kHelpTopic};
+  if (SymbolPartListMessage(dialog, message, wParam, lParam, parts, &answer)) return answer;
   switch (message) {
     case WM_INITDIALOG:
       InitDialog(dialog);
       return TRUE;
-    case WM_MEASUREITEM: {
-      MEASUREITEMSTRUCT* m = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
-      if (!m || static_cast<int>(m->CtlID) != kList) return FALSE;
-      m->itemHeight = static_cast<UINT>(SymbolFunctionRowHeight());
-      return TRUE;
-    }
-    case WM_DRAWITEM:
-      if (static_cast<int>(wParam) != kList) return FALSE;
-      DrawSymbolPartListItem(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), r.list, SymbolFunctionsListDesc());
-      return TRUE;
-    case WM_NOTIFY: {
-      const NMHDR* n = reinterpret_cast<const NMHDR*>(lParam);
-      if (!n || n->idFrom != static_cast<UINT_PTR>(kList)) return FALSE;
-      MoveListHeaderButtons(r.list, &SymbolFunctionsListDesc(), &r.header);
-      ListControlNotify(dialog, kList, n, &SymbolFunctionsListDesc(), Selected, nullptr, nullptr, DoubleClicked,
-                        nullptr, 0);
-      return TRUE;
-    }
     case WM_COMMAND:
     case WM_SYSCOMMAND:
       if (LOWORD(wParam) == 1006) {
@@ -344,9 +337,6 @@ INT_PTR CALLBACK SetSymbolDeviceFunctionsBoxProc(HWND dialog, UINT message, WPAR
       }
       if (message == WM_SYSCOMMAND) return FALSE;
       OnCommand(dialog, LOWORD(wParam), HIWORD(wParam));
-      return TRUE;
-    case WM_HELP:
-      OpenDeviceHelp(dialog, kHelpTopic);
       return TRUE;
     case WM_DESTROY:
       DestroyToolTipWindow(&r.tips, dialog);

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include "common/lists/list_control.h"
+#include "common/lists/list_editors.h"
 
 namespace schemora {
 
@@ -14,6 +15,21 @@ namespace schemora {
 int SymbolFunctionRowHeight();
 
 ListControlDesc& SymbolFunctionsListDesc();
+
+// The messages the dialogs over a list of symbol parts (the symbol functions and the typeless
+// symbol structure, list 1663) answer alike: the rows' height and drawing, the list's
+// notifications with its header buttons following the columns, the help topic. True when the
+// message is one of them, with the dialog procedure's answer in *answer.
+struct SymbolPartListDialog {
+  ListControlDesc* desc;
+  HWND list;
+  ListHeaderButtons* header;
+  ListSelectCallback select;
+  ListDialogCallback doubleClick;
+  int helpTopic;
+};
+bool SymbolPartListMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam,
+                           const SymbolPartListDialog& parts, INT_PTR* answer);
 // One row per part of the working part list (item data = part index); with `trim` a typeless
 // device leaves out its trailing parts without symbol. The descriptor's current row is selected.
 void FillSymbolFunctionsList(HWND list, ListControlDesc* desc, int trim);

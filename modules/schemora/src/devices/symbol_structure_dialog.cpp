@@ -227,28 +227,14 @@ void StepPart(HWND dialog, int step) {
 
 INT_PTR CALLBACK SzimbolFelepitBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   StructureRun& r = S();
+  INT_PTR answer = FALSE;
+  const SymbolPartListDialog parts = {&NoTypeSymbolListDesc(), r.list, &r.header, Selected, NoTypeSymbolListDoubleClick,
+                                      kHelpTopic};
+  if (SymbolPartListMessage(dialog, message, wParam, lParam, parts, &answer)) return answer;
   switch (message) {
     case WM_INITDIALOG:
       InitDialog(dialog);
       return TRUE;
-    case WM_MEASUREITEM: {
-      MEASUREITEMSTRUCT* m = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
-      if (!m || static_cast<int>(m->CtlID) != kList) return FALSE;
-      m->itemHeight = static_cast<UINT>(SymbolFunctionRowHeight());
-      return TRUE;
-    }
-    case WM_DRAWITEM:
-      if (static_cast<int>(wParam) != kList) return FALSE;
-      DrawSymbolPartListItem(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), r.list, NoTypeSymbolListDesc());
-      return TRUE;
-    case WM_NOTIFY: {
-      const NMHDR* n = reinterpret_cast<const NMHDR*>(lParam);
-      if (!n || n->idFrom != static_cast<UINT_PTR>(kList)) return FALSE;
-      MoveListHeaderButtons(r.list, &NoTypeSymbolListDesc(), &r.header);
-      ListControlNotify(dialog, kList, n, &NoTypeSymbolListDesc(), Selected, nullptr, nullptr,
-                        NoTypeSymbolListDoubleClick, nullptr, 0);
-      return TRUE;
-    }
     case WM_COMMAND:
     case WM_SYSCOMMAND:
       if (LOWORD(wParam) == 1006) {
@@ -258,9 +244,6 @@ INT_PTR CALLBACK SzimbolFelepitBoxProc(HWND dialog, UINT message, WPARAM wParam,
       }
       if (message == WM_SYSCOMMAND) return FALSE;
       OnCommand(dialog, LOWORD(wParam), HIWORD(wParam));
-      return TRUE;
-    case WM_HELP:
-      OpenDeviceHelp(dialog, kHelpTopic);
       return TRUE;
     case WM_DESTROY:
       EditedParts() = EditedPartList{};

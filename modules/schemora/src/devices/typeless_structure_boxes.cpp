@@ -96,16 +96,8 @@ void EnableOkByParts(HWND dialog) { EnableWindow(GetDlgItem(dialog, IDOK), Symbo
 }  // namespace
 
 ListControlDesc& NoTypeSymbolListDesc() {
-  static ListControlDesc desc = [] {
-    ListControlDesc d{};
-    snprintf(d.section, sizeof d.section, "%s", "NoTypeSymbolList");
-    d.column_count = 7;
-    d.first_title_id = 24640;
-    d.control_id = kList;
-    const int widths[7] = {100, 110, 80, 60, 160, 14, 14};
-    for (int c = 0; c < 7; ++c) d.saved_widths[c] = widths[c];
-    return d;
-  }();
+  static const int32_t kWidths[7] = {100, 110, 80, 60, 160, 14, 14};
+  static ListControlDesc desc = SevenColumnListDesc("NoTypeSymbolList", 24640, kList, kWidths);
   return desc;
 }
 

@@ -10,6 +10,7 @@
 #include "feature_steps.h"
 #include "frame_commands.h"
 #include "libs/circuitsettings/strip_list_editing.h"
+#include "libs/drawmodule/common_rows.h"
 #include "records/appl_dll_vez_mu.h"
 
 namespace schemora {
@@ -326,29 +327,14 @@ CommandResult DeviceSearchHandler(const Command&) {
 // ---- End of the search handlers ----
 
 const CommandEntry kTable[] = {
-    // Module frame and pages.
-    {101, 101, P::Own, 0, 0, CloseCommand, "close the module"},
-    {21002, 21002, P::Own, 0, 0, CloseCommand, "close the module"},
-    {21004, 21004, P::Own, 0, 0, CloseCommand, "close the module"},
+    // Module frame and pages: the page services (the rows this table extends) with the circuit
+    // module's own texts of print and DXF export, the field dialog and the plan markers.
     {102, 102, P::D, 0, 0, AboutCommand, "About box"},
     {32121, 32121, P::D, 0, 0, AboutCommand, "About box"},
-    {103, 103, P::D, 0, 0, HelpCommand, "module help"},
-    {655, 657, P::T, kStepPressButton, 0, PageTextCommand, "page text replace, search and translation"},
-    {658, 658, P::D, 0, 0, SearchResultCommand, "page text search result"},
-    {1001, 1001, P::T, 0, 0, NewPageCommand, "new page"},
-    {1003, 1003, P::B, 0, 0, SavePageCommand, "save the page"},
     {1007, 1007, P::T, kStepNoDesignationClear, 0, RedrawSheetCommand, "redraw the sheet"},
     {1010, 1010, P::B, 0, 0, PrintPagesCmd, "print the pages"},
     {13801, 13801, P::C, 0, 0, ExportDxfCommand, "DXF export of the pages"},
     {2051, 2051, P::Own, 0, 0, LogViewerGoToCommand, "log viewer jump"},
-    {8801, 8801, P::Own, 0, 0, GoToPageCommand, "go to page"},
-    {8805, 8805, P::Own, 0, 0, TreePageCommand, "go to page of the page tree"},
-    {13003, 13003, P::T, kStepPressButton, 0, PageSelectCommand, "page selection \"LapKijelolBox\""},
-    {13004, 13005, P::T, kStepPressButton, 0, AdjacentPageCommand, "previous and next page"},
-    {13007, 13007, P::B, 0, 0, StampDialogCommand, "stamp dialog \"PecsetDialogBox\""},
-    {13008, 13008, P::A, 0, 0, TextStringCommand, "text dialog \"SetTextStringBox\""},
-    {13009, 13009, P::Own, 0, 0, ContextTextSelectCommand, "context text selection"},
-    {13010, 13010, P::A, 0, 0, ContentsTableCommand, "contents dialog \"TartalomBox\""},
     {15050, 15050, P::B, 0, 0, FieldDialogCommand, "field dialog \"MezoKijelolBox\""},
     {31724, 31724, P::D, 0, 0, PlanMarkerCommand, "plan marker delete \"MarkerGeneralDeleteBox\""},
     {31725, 31729, P::D, 0, 0, PlanMarkerCommand, "plan marker commands"},
@@ -484,18 +470,19 @@ const drawmodule::CommandTwin kTwins[] = {{29228, 25001}, {29229, 25002}, {29230
                                           {29234, 25006}, {29235, 25009}, {29236, 25008}};
 constexpr int kTwinCount = sizeof kTwins / sizeof kTwins[0];
 
-const drawmodule::CommandRows kRows = {kTable, kRowCount, kTwins, kTwinCount};
-
 }  // namespace
 
-const drawmodule::CommandRows& CircuitCommandRows() { return kRows; }
+const drawmodule::CommandRows& CircuitCommandRows() {
+  static const drawmodule::CommandRows rows = {kTable, kRowCount, kTwins, kTwinCount, &drawmodule::PageServiceRows()};
+  return rows;
+}
 
 const CommandEntry* CommandTable(int* count) {
   if (count) *count = kRowCount;
   return kTable;
 }
 
-const CommandEntry* FindCommand(int id, int* canonical) { return drawmodule::FindRow(kRows, id, canonical); }
+const CommandEntry* FindCommand(int id, int* canonical) { return drawmodule::FindRow(CircuitCommandRows(), id, canonical); }
 
 CommandResult RunCommand(const CommandEntry& e, const Command& c) {
   return drawmodule::RunRow(e, c, &Circuit().currentModuleCommand);

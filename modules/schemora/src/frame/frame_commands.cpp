@@ -39,22 +39,8 @@ bool OptionApplies(const int* commands, int count) {
 
 }  // namespace
 
-void OpenModuleHelp() { drawmodule::OpenModuleHelp(CircuitBinding()); }
-
-bool CloseOnRequest() { return drawmodule::CloseOnRequest(CircuitBinding()); }
-
-CommandResult CloseCommand(const Command& c) {
-  if (CloseOnRequest()) drawmodule::SetPlansWiewCommand(c.id);
-  return Consumed();
-}
-
 CommandResult AboutCommand(const Command& c) {
   BoxAbout(c.window, Resources(), kAboutTitleString, kVersionText);
-  return Consumed();
-}
-
-CommandResult HelpCommand(const Command&) {
-  OpenModuleHelp();
   return Consumed();
 }
 

@@ -27,6 +27,7 @@
 #include "common/project/designation_tools.h"
 #include "common/project/project_store.h"
 #include "devices/box_terminal_list.h"
+#include "devices/dialog_point.h"
 #include "libs/devicedialogs/designation_entry.h"
 #include "libs/devicedialogs/designation_groups.h"
 #include "libs/devicedialogs/designation_picker.h"
@@ -71,14 +72,10 @@ constexpr int kHelpContext = 173;  // also button 2082's (the device entry dialo
 constexpr int kNameChars = 30;
 const char kHistoryFile[] = "TerminalsName.Ini";
 const char kHistorySection[] = "AparatNames";
-const char kPositions[] = "Dialog-Positions";
 constexpr int kSymbolPictureButton = 20118, kSymbolFunctionsButton = 1625;
 
 // Kept for the module's load, per dialog: its saved point and its first rectangle.
-struct DialogMemory {
-  bool read = false;
-  int x = kUnsetWindowPosition, y = kUnsetWindowPosition;
-  int storedX = kUnsetWindowPosition, storedY = kUnsetWindowPosition;
+struct DialogMemory : DialogPoint {
   RECT first{};
   bool haveFirst = false;
   ToolTipSet tips{};
@@ -147,26 +144,9 @@ void ToggleGroupPlacement(HWND dialog) {
   RefreshGroupPlacementCheck(dialog);
 }
 
-void ReadPositionKeys() {
-  DialogMemory& m = Memory();
-  if (m.read) return;
-  m.read = true;
-  int32_t x = kUnsetWindowPosition, y = kUnsetWindowPosition, dx = x, dy = y;
-  const int left = GetSystemMetrics(SM_XVIRTUALSCREEN), top = GetSystemMetrics(SM_YVIRTUALSCREEN);
-  const int width = std::max(GetSystemMetrics(SM_CXMAXTRACK), 1), height = std::max(GetSystemMetrics(SM_CYMAXTRACK), 1);
-  ReadUserIniInt(kPositions, Kind()->keyX, &x, &dx, std::min(left, kUnsetWindowPosition), width);
-  ReadUserIniInt(kPositions, Kind()->keyY, &y, &dy, std::min(top, kUnsetWindowPosition), height);
-  m.x = m.storedX = x;
-  m.y = m.storedY = y;
-}
+void ReadPositionKeys() { Memory().Read(Kind()->keyX, Kind()->keyY); }
 
-void WritePositionKeys() {
-  DialogMemory& m = Memory();
-  WriteUserIniInt(kPositions, Kind()->keyX, m.storedX, m.x);
-  WriteUserIniInt(kPositions, Kind()->keyY, m.storedY, m.y);
-  m.storedX = m.x;
-  m.storedY = m.y;
-}
+void WritePositionKeys() { Memory().Write(Kind()->keyX, Kind()->keyY); }
 
 }  // namespace
 

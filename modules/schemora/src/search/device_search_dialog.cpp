@@ -27,6 +27,7 @@
 #include "libs/devicedialogs/device_identity_texts.h"
 #include "devices/device_modify_dialog.h"
 #include "devices/device_part_bookkeeping.h"
+#include "devices/dialog_point.h"
 #include "libs/devicedialogs/device_record_ops.h"
 #include "libs/devicedialogs/device_work_state.h"
 #include "frame/circuit_state.h"
@@ -50,14 +51,10 @@ constexpr int kClearMarkers = 26018, kHelpButton = 2082, kReset = 1006;
 constexpr int kHelpContext = 122;
 constexpr int kMaxDevice = 4090;
 constexpr COLORREF kRed = RGB(202, 0, 0);
-constexpr char kPositions[] = "Dialog-Positions";
 constexpr char kKeyX[] = "DeviceSearch.Point.X", kKeyY[] = "DeviceSearch.Point.Y";
 
 // Kept for the module's run: the saved point, the first rectangle and widths, the tooltips.
-struct DialogMemory {
-  bool read = false;
-  int x = kUnsetWindowPosition, y = kUnsetWindowPosition;
-  int storedX = kUnsetWindowPosition, storedY = kUnsetWindowPosition;
+struct DialogMemory : DialogPoint {
   RECT first{};
   bool haveFirst = false;
   int32_t firstWidths[kListMaxColumns] = {};
@@ -112,26 +109,9 @@ int SingleLinePlacementPage(const DeviceWorkRecord&, int* kind) {
   return 0;
 }
 
-void ReadPositionKeys() {
-  DialogMemory& m = Memory();
-  if (m.read) return;
-  m.read = true;
-  int32_t x = kUnsetWindowPosition, y = kUnsetWindowPosition, dx = x, dy = y;
-  const int left = GetSystemMetrics(SM_XVIRTUALSCREEN), top = GetSystemMetrics(SM_YVIRTUALSCREEN);
-  const int width = std::max(GetSystemMetrics(SM_CXMAXTRACK), 1), height = std::max(GetSystemMetrics(SM_CYMAXTRACK), 1);
-  ReadUserIniInt(kPositions, kKeyX, &x, &dx, std::min(left, kUnsetWindowPosition), width);
-  ReadUserIniInt(kPositions, kKeyY, &y, &dy, std::min(top, kUnsetWindowPosition), height);
-  m.x = m.storedX = x;
-  m.y = m.storedY = y;
-}
+void ReadPositionKeys() { Memory().Read(kKeyX, kKeyY); }
 
-void WritePositionKeys() {
-  DialogMemory& m = Memory();
-  WriteUserIniInt(kPositions, kKeyX, m.storedX, m.x);
-  WriteUserIniInt(kPositions, kKeyY, m.storedY, m.y);
-  m.storedX = m.x;
-  m.storedY = m.y;
-}
+void WritePositionKeys() { Memory().Write(kKeyX, kKeyY); }
 
 // The dialog's screen rectangle and the docking height of the windows below it.
 void TakeDialogRect(HWND dialog) {

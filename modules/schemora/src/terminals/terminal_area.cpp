@@ -412,6 +412,11 @@ bool NumberingRefused() {
 void OnCommand(HWND dialog, int id, int code) {
   AreaDialog& d = D();
   TerminalAreaState& a = TerminalArea();
+  if (TerminalSignPositionClick(id, &a.side, &a.direction)) {
+    a.directionChange = 1;
+    Refresh(dialog);
+    return;
+  }
   switch (id) {
     case kNumbering:
       a.numbering = !a.numbering;
@@ -485,18 +490,6 @@ void OnCommand(HWND dialog, int id, int code) {
       else a.level = i, a.levelChange = 1;
       break;
     }
-    case 32101:
-    case 32102:
-      a.side = id == 32101 ? 0 : 2;
-      a.directionChange = 1;
-      break;
-    case 32103:
-    case 32104:
-    case 32105:
-    case 32106:
-      a.direction = id - 32103;
-      a.directionChange = 1;
-      break;
     case 32107:
       a.directionChange = !a.directionChange;
       break;
@@ -535,6 +528,9 @@ void SelectRow(HWND dialog, LPARAM row) { AreaModListSelect(dialog, static_cast<
 
 INT_PTR CALLBACK TerminalAreaModifyDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   AreaDialog& d = D();
+  const StripListDialog parts = {kStripListArea, &d.list, &d.tips, false, kHelpTopic, SelectRow};
+  INT_PTR answer = FALSE;
+  if (StripListDialogMessage(dialog, message, wParam, lParam, parts, &answer)) return answer;
   switch (message) {
     case WM_INITDIALOG:
       InitDialog(dialog);
@@ -542,37 +538,11 @@ INT_PTR CALLBACK TerminalAreaModifyDlg(HWND dialog, UINT message, WPARAM wParam,
     case WM_COMMAND:
       OnCommand(dialog, LOWORD(wParam), HIWORD(wParam));
       return TRUE;
-    case WM_HELP:
-      OpenLogicalHelp(dialog, kHelpTopic);
-      return TRUE;
-    case WM_DRAWITEM: {
-      const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-      if (!item || static_cast<int>(item->CtlID) != kStripListControl) return FALSE;
-      DrawTerminalStripListItem(item, d.list, StripListDesc(kStripListArea), 1);
-      return TRUE;
-    }
-    case WM_NOTIFY: {
-      const NMHDR* n = reinterpret_cast<const NMHDR*>(lParam);
-      if (!n || static_cast<int>(n->idFrom) != kStripListControl) return FALSE;
-      ListControlNotify(dialog, kStripListControl, n, StripListDesc(kStripListArea), SelectRow, nullptr, nullptr, nullptr,
-                        nullptr, 0);
-      return TRUE;
-    }
     case WM_SYSCOMMAND:
       if (LOWORD(wParam) == 1006) {
         SetListControlColumnWidths(d.list, *StripListDesc(kStripListArea), kStripListWidths);
         return TRUE;
       }
-      return FALSE;
-    case WM_TIMER:
-      if (wParam == TOOLTIP_TIMER) CallTimerToolTipWindow(&d.tips, dialog);
-      return TRUE;
-    case WM_SETCURSOR:
-      CallToolTipWindow(&d.tips, dialog, wParam, lParam);
-      return FALSE;
-    case WM_DESTROY:
-      DestroyToolTipWindow(&d.tips, dialog);
-      CloseListControl(&d.list, StripListDesc(kStripListArea), kUserListIni);
       return FALSE;
     default:
       return FALSE;

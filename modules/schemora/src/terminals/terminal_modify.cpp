@@ -52,7 +52,7 @@ constexpr int kPriority = 10307, kStateCombo = 10410, kLevelCombo = 2104, kShown
 constexpr int kSignDirButton = 32107, kTextCombo = 1656, kNameBoxButton = 10204, kLastTextButton = 10205;
 constexpr int kTermTextEdit = 1828, kTermTextClear = 1721, kRailFirst = 10311, kRailSecond = 10331;
 constexpr int kSplit = 10326, kNormal = 10327, kReversed = 10328, kVariant = 10335;
-constexpr int kSwapJumpers = 10334, kSwapRails = 10333, kFirstSymbol = 10320, kSecondSymbol = 10321;
+constexpr int kSwapJumpers = 10334, kSwapRails = 10333;
 constexpr int kListButton = 1616;
 constexpr int kJumperSwapPicture = 32110, kRailSwapPicture = 32120;
 constexpr int kHelpTopic = 101, kNumberQuestion = 119, kNumberText = 136;
@@ -201,6 +201,10 @@ void OnCommand(HWND dialog, int id, int code) {
   TerminalModifyFields& f = m.now;
   TerminalEditState& e = TerminalEdit();
   const bool terminal = f.type >= 2;
+  if (TerminalSignPositionClick(id, &f.side, &f.direction)) {
+    Refresh(dialog);
+    return;
+  }
   switch (id) {
     case kJunction:
     case kScrew:
@@ -274,18 +278,6 @@ void OnCommand(HWND dialog, int id, int code) {
     case kShownCheck:
       if (!terminal) return;
       f.shown = !f.shown;
-      Refresh(dialog);
-      return;
-    case 32101:
-    case 32102:
-      f.side = id == 32101 ? 0 : 2;
-      Refresh(dialog);
-      return;
-    case 32103:
-    case 32104:
-    case 32105:
-    case 32106:
-      f.direction = id - 32103;
       Refresh(dialog);
       return;
     case kSignDirButton:
@@ -627,6 +619,9 @@ int ModifyCellTerminal(int column, int row, int highlight) {
 
 INT_PTR CALLBACK TerminalModifyDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   ModifyDialog& d = D();
+  const StripListDialog parts = {kStripListModify, &d.list, &d.tips, true, kHelpTopic, SelectRow};
+  INT_PTR answer = FALSE;
+  if (StripListDialogMessage(dialog, message, wParam, lParam, parts, &answer)) return answer;
   switch (message) {
     case WM_INITDIALOG:
       InitDialog(dialog);
@@ -634,36 +629,6 @@ INT_PTR CALLBACK TerminalModifyDlg(HWND dialog, UINT message, WPARAM wParam, LPA
     case WM_COMMAND:
       OnCommand(dialog, LOWORD(wParam), HIWORD(wParam));
       return TRUE;
-    case WM_HELP:
-      OpenLogicalHelp(dialog, kHelpTopic);
-      return TRUE;
-    case WM_DRAWITEM: {
-      const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-      if (!item) return FALSE;
-      const int id = static_cast<int>(item->CtlID);
-      if (id == kStripListControl) DrawTerminalStripListItem(item, d.list, StripListDesc(kStripListModify), 1);
-      else if (id == kFirstSymbol) DrawStripSymbolControl(dialog, kFirstSymbol, 0, 0);
-      else if (id == kSecondSymbol) DrawStripSymbolControl(dialog, kSecondSymbol, 1, 0);
-      else return FALSE;
-      return TRUE;
-    }
-    case WM_NOTIFY: {
-      const NMHDR* n = reinterpret_cast<const NMHDR*>(lParam);
-      if (!n || static_cast<int>(n->idFrom) != kStripListControl) return FALSE;
-      ListControlNotify(dialog, kStripListControl, n, StripListDesc(kStripListModify), SelectRow, nullptr, nullptr,
-                        nullptr, nullptr, 0);
-      return TRUE;
-    }
-    case WM_TIMER:
-      if (wParam == TOOLTIP_TIMER) CallTimerToolTipWindow(&d.tips, dialog);
-      return TRUE;
-    case WM_SETCURSOR:
-      CallToolTipWindow(&d.tips, dialog, wParam, lParam);
-      return FALSE;
-    case WM_DESTROY:
-      DestroyToolTipWindow(&d.tips, dialog);
-      CloseListControl(&d.list, StripListDesc(kStripListModify), kUserListIni);
-      return FALSE;
     default:
       return FALSE;
   }

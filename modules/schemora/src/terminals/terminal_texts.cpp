@@ -336,17 +336,12 @@ INT_PTR CALLBACK TerminalSignDirDlg(HWND dialog, UINT message, WPARAM wParam, LP
       return TRUE;
     case WM_COMMAND: {
       const int id = LOWORD(wParam);
-      if (id == 32101 || id == 32102) {
-        m.now.side = id == 32101 ? 0 : 2;
-      } else if (id >= 32103 && id <= 32106) {
-        m.now.direction = id - 32103;
-      } else if (id == IDOK || id == IDCANCEL) {
+      if (id == IDOK || id == IDCANCEL) {
         ExampleLines().reduced = 0;
         EndDialog(dialog, id == IDOK ? 1 : 0);
         return TRUE;
-      } else {
-        return TRUE;
       }
+      if (!TerminalSignPositionClick(id, &m.now.side, &m.now.direction)) return TRUE;
       t.designationSide = m.now.side;
       t.designationDirection = m.now.direction;
       SetTerminalSignPositionRadios(dialog);

@@ -170,23 +170,15 @@ void LayoutTypeChangeCheckDialog(HWND dialog, int listHeight) {
   LayoutListDialogHeight(dialog, listHeight, 0);
 }
 
-INT_PTR CALLBACK CheckListProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+// What the two list dialogs answer alike after their start: the list drawn by `draw` on paint,
+// the buttons (Yes, No, Cancel end the dialog with their id) and help, the heading font freed.
+INT_PTR ListDialogAnswer(HWND dialog, UINT message, WPARAM wParam, int (*draw)(HWND dialog, bool paint)) {
   switch (message) {
-    case WM_INITDIALOG: {
-      const TypeChangeSession& s = TypeChange();
-      const std::string text = s.structureDifference && s.someChangeable ? std::string(kPartlyText)
-                               : s.structureDifference ? ModuleString(124, "")
-                                                       : ModuleString(125, "");
-      SetDlgItemTextA(dialog, kMessageItem, text.c_str());
-      Box().font = HeadingFont();
-      LayoutTypeChangeCheckDialog(dialog, DrawCheckList(dialog, false));
-      return TRUE;
-    }
     case WM_PAINT: {
       PAINTSTRUCT ps;
       BeginPaint(dialog, &ps);
       EndPaint(dialog, &ps);
-      DrawCheckList(dialog, true);
+      draw(dialog, true);
       return TRUE;
     }
     case WM_COMMAND: {
@@ -204,6 +196,18 @@ INT_PTR CALLBACK CheckListProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
       return FALSE;
   }
   return FALSE;
+}
+
+INT_PTR CALLBACK CheckListProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+  if (message != WM_INITDIALOG) return ListDialogAnswer(dialog, message, wParam, DrawCheckList);
+  const TypeChangeSession& s = TypeChange();
+  const std::string text = s.structureDifference && s.someChangeable ? std::string(kPartlyText)
+                           : s.structureDifference ? ModuleString(124, "")
+                                                   : ModuleString(125, "");
+  SetDlgItemTextA(dialog, kMessageItem, text.c_str());
+  Box().font = HeadingFont();
+  LayoutTypeChangeCheckDialog(dialog, DrawCheckList(dialog, false));
+  return TRUE;
 }
 
 int DrawErrorList(HWND dialog, bool paint) {
@@ -212,34 +216,11 @@ int DrawErrorList(HWND dialog, bool paint) {
 }
 
 INT_PTR CALLBACK ErrorListProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
-  switch (message) {
-    case WM_INITDIALOG:
-      SetDlgItemTextA(dialog, kMessageItem, kErrorMessage);
-      Box().font = HeadingFont();
-      LayoutListDialogHeight(dialog, DrawErrorList(dialog, false), 0);
-      return TRUE;
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      BeginPaint(dialog, &ps);
-      EndPaint(dialog, &ps);
-      DrawErrorList(dialog, true);
-      return TRUE;
-    }
-    case WM_COMMAND: {
-      const int id = LOWORD(wParam);
-      if (id == IDOK || id == IDCANCEL || id == kNoItem) EndDialog(dialog, id);
-      if (id == kHelpItem) OpenDeviceHelp(dialog, kHelpTopic);
-      return TRUE;
-    }
-    case WM_HELP:
-      OpenDeviceHelp(dialog, kHelpTopic);
-      return TRUE;
-    case WM_DESTROY:
-      if (Box().font) DeleteObject(Box().font);
-      Box().font = nullptr;
-      return FALSE;
-  }
-  return FALSE;
+  if (message != WM_INITDIALOG) return ListDialogAnswer(dialog, message, wParam, DrawErrorList);
+  SetDlgItemTextA(dialog, kMessageItem, kErrorMessage);
+  Box().font = HeadingFont();
+  LayoutListDialogHeight(dialog, DrawErrorList(dialog, false), 0);
+  return TRUE;
 }
 
 }  // namespace

@@ -12,14 +12,7 @@ class BusWireListInTheHost : public HostRun {};
 
 TEST_F(BusWireListInTheHost, ABusWireAndAGroupAreStoredInTheField) {
   const int result = Run(
-      "clock 2024-02-12 10:00:00\n"
-      "strict on\n"
-      "start\n"
-      "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-      "stop\n"
-      "start\n"
-      "command 32106\n"
-      "call Schemora.Dll SchemoraModuleReady = 1\n"
+      FacilityRun({}) +
       "dialog KorvezetekListaBox click 1614 click 32114 answer ok\n"
       "dialog KorvezetekNevBox text 10033 [L1] answer ok\n"
       "dialog BusWireGroupsBox click 1303 answer ok\n"

@@ -13,7 +13,7 @@ using namespace schemora_e2e;
 class BusWireInTheHost : public HostRun {};
 
 TEST_F(BusWireInTheHost, ARunItsLabelAndAPageConnectionAreStoredAndDrawn) {
-  const int result = Run(
+  const int result = RunAndDrawSheet(
       std::string(kBusWireRunAndElement) +
       // The element's dialog, cancelled.
       "command 10111\n"
@@ -33,12 +33,9 @@ TEST_F(BusWireInTheHost, ARunItsLabelAndAPageConnectionAreStoredAndDrawn) {
       "call Schemora.Dll SchemoraCellWord 0 20 10 = 0x1\n"
       // The page connection element at the wire's open end: code 506 with device number 1.
       "call Schemora.Dll SchemoraCellWord 1 40 40 = 0x3fa\n"
-      "call Schemora.Dll SchemoraCellWord 0 40 40 = 0x20001\n"
-      "svg C:\\ZarvoWin32\\Tmp\\BusWire.svg display\n"
-      "command 31999\n"
-      "dialog StrovanBox answer ok\n");
+      "call Schemora.Dll SchemoraCellWord 0 40 40 = 0x20001\n", "BusWire");
   ASSERT_EQ(result, host::kExitOk) << err.str() << out.str();
-  const std::string svg = ReadAll(root.Host("ZarvoWin32/Tmp/BusWire.svg"));
+  const std::string svg = SheetSvg("BusWire");
   ASSERT_FALSE(svg.empty());
   const std::vector<std::string> lines = Polylines(svg);
   EXPECT_EQ(Count(lines, "50,65 150,65"), 1u) << "the bus-wire run in one line";

@@ -12,15 +12,7 @@ class CableAreaInTheHost : public HostRun {};
 
 TEST_F(CableAreaInTheHost, TheAreaGivesTwoMarksThePageFieldAndTheOtherFieldSearchFramesTheThird) {
   const std::string script =
-      "clock 2024-02-12 10:00:00\n"
-      "strict on\n"
-      "start\n"
-      "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-      "call SchemoraFacility.Dll SchemoraMakeWirePage = 0\n"
-      "stop\n"
-      "start\n"
-      "command 32106\n"
-      "call Schemora.Dll SchemoraModuleReady = 1\n"
+      FacilityRun({"SchemoraMakeWirePage"}) +
       // Marks of field 2, cable 5, core 1 at cells (40, 20), (42, 20) and (60, 20).
       "call Schemora.Dll SchemoraSetCellWord 0 40 20 0x20001 = 1\n"
       "call Schemora.Dll SchemoraSetCellWord 1 40 20 0x1f8 = 1\n"

@@ -12,24 +12,9 @@ namespace {
 
 using namespace schemora_e2e;
 
-const char kStates[] =
-    "clock 2024-02-12 10:00:00\n"
-    "strict on\n"
-    "start\n"
-    "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-    "call SchemoraFacility.Dll SchemoraMakeDevicePage = 0\n"
-    "call SchemoraFacility.Dll SchemoraMakeWirePage = 0\n"
-    "stop\n"
-    "start\n"
-    "command 32106\n"
-    "call Schemora.Dll SchemoraModuleReady = 1\n"
-    "call Schemora.Dll SchemoraSetCableOptions 5 2 = 1\n"
-    "command 13022\n"
-    "click 50 145\n"
-    "click 50 145\n"
-    "click 150 145\n"
-    "click 150 145\n"
-    "escape\n"
+const std::string kStates =
+    FacilityRun({"SchemoraMakeDevicePage", "SchemoraMakeWirePage"}) +
+    kWireInCableMode +
     "command 10110\n"
     "click 75 145\n"
     "dialog KabelModositBox text 1828 1 answer ok\n"

@@ -15,16 +15,7 @@ using namespace schemora_e2e;
 // The start of the runs: M1's coil at `m1`, M3's at `m3` (sheet points).
 std::string PlaceTwoCoils(const char* m1, const char* m3) {
   return std::string(
-             "clock 2024-02-12 10:00:00\n"
-    "strict on\n"
-    "start\n"
-    "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-    "call SchemoraFacility.Dll SchemoraMakeNewDevicePage = 0\n"
-    "call SchemoraFacility.Dll SchemoraAddThirdTypedDevice = 0\n"
-    "stop\n"
-    "start\n"
-    "command 32106\n"
-    "call Schemora.Dll SchemoraModuleReady = 1\n"
+             FacilityRun({"SchemoraMakeNewDevicePage", "SchemoraAddThirdTypedDevice"}) +
              "dialog NewKeszulekMegadBox select 10402 \"M\" select 10408 0 click 1\n"
              "command 13027\n"
              "click ") +

@@ -12,16 +12,8 @@ namespace {
 
 using namespace schemora_e2e;
 
-const char kDevicePageRun[] =
-    "clock 2024-02-12 10:00:00\n"
-    "strict on\n"
-    "start\n"
-    "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-    "call SchemoraFacility.Dll SchemoraMakeDevicePage = 0\n"
-    "stop\n"
-    "start\n"
-    "command 32106\n"
-    "call Schemora.Dll SchemoraModuleReady = 1\n"
+const std::string kDevicePageRun =
+    FacilityRun({"SchemoraMakeDevicePage"}) +
     "command 10106\n"
     "click 50 220\n"
     "dialog KeszulekModositBox text 10409 \"Main contactor\" click 10214 click 10404 select 10410 1 click 1\n"
@@ -51,7 +43,7 @@ DeviceDump ReadDump(const std::string& path) {
 class DeviceModifyInTheHost : public HostRun {};
 
 TEST_F(DeviceModifyInTheHost, TheChangedDeviceIsStoredRefiledAndDrawnWithItsNewDesignation) {
-  const int result = Run(
+  const int result = RunAndDrawSheet(
       std::string(kDevicePageRun) +
       "svg C:\\ZarvoWin32\\Tmp\\Device.svg display\n"
       "command 1003\n"
@@ -63,10 +55,7 @@ TEST_F(DeviceModifyInTheHost, TheChangedDeviceIsStoredRefiledAndDrawnWithItsNewD
       "call Schemora.Dll SchemoraCellWord 1 10 5 = 0x202\n"
       "call Schemora.Dll SchemoraCellWord 1 11 5 = 0x202\n"
       "call Schemora.Dll SchemoraCellWord 1 20 5 = 0x204\n"
-      "call Schemora.Dll SchemoraCellWord 1 21 5 = 0x204\n"
-      "svg C:\\ZarvoWin32\\Tmp\\DeviceAgain.svg display\n"
-      "command 31999\n"
-      "dialog StrovanBox answer ok\n");
+      "call Schemora.Dll SchemoraCellWord 1 21 5 = 0x204\n", "DeviceAgain");
   ASSERT_EQ(result, host::kExitOk) << err.str() << out.str();
 
   const DeviceDump dump = ReadDump(root.Host("ZarvoWin32/Tmp/Device1.dump"));

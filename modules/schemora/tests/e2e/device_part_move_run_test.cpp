@@ -11,18 +11,8 @@ namespace {
 
 using namespace schemora_e2e;
 
-const char kSecondPageRun[] =
-    "clock 2024-02-12 10:00:00\n"
-    "strict on\n"
-    "start\n"
-    "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-    "call SchemoraFacility.Dll SchemoraMakeDevicePage = 0\n"
-    "call SchemoraFacility.Dll SchemoraMakeSecondDevicePage = 0\n"
-    "call SchemoraFacility.Dll SchemoraAddThreePartReversedType = 0\n"
-    "stop\n"
-    "start\n"
-    "command 32106\n"
-    "call Schemora.Dll SchemoraModuleReady = 1\n"
+const std::string kSecondPageRun =
+    FacilityRun({"SchemoraMakeDevicePage", "SchemoraMakeSecondDevicePage", "SchemoraAddThreePartReversedType"}) +
     "command 13005\n"
     "call Schemora.Dll SchemoraCurrentPage = 2\n"
     // The type change of K3 to TYPE-C, reviewed and compared.

@@ -62,16 +62,7 @@ TEST_F(DeviceSearchInTheHost, ThePartChosenInTheSymbolWindowIsShownWithTheCursor
 // (30, 10)): its row and OK open page 2 and mark the point.
 TEST_F(DeviceSearchInTheHost, TheScrewPointSearchMarksTheChosenPointOnItsPage) {
   const int result = Run(
-      "clock 2024-02-12 10:00:00\n"
-      "strict on\n"
-      "start\n"
-      "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-      "call SchemoraFacility.Dll SchemoraMakeNewDevicePage = 0\n"
-      "call SchemoraFacility.Dll SchemoraMakeSearchLists = 0\n"
-      "stop\n"
-      "start\n"
-      "command 32106\n"
-      "call Schemora.Dll SchemoraModuleReady = 1\n"
+      FacilityRun({"SchemoraMakeNewDevicePage", "SchemoraMakeSearchLists"}) +
       // The places "A1" and "B2" (place 2, the point's).
       "dialog SzerhelyMegadBox click 1614 click 1614 answer ok\n"
       "dialog SzerelesNameBox text 1656 A1 click 10214 answer ok\n"

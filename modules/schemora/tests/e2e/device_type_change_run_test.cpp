@@ -11,16 +11,8 @@ namespace {
 
 using namespace schemora_e2e;
 
-const char kTypeChangeRun[] =
-    "clock 2024-02-12 10:00:00\n"
-    "strict on\n"
-    "start\n"
-    "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-    "call SchemoraFacility.Dll SchemoraMakeDevicePage = 0\n"
-    "stop\n"
-    "start\n"
-    "command 32106\n"
-    "call Schemora.Dll SchemoraModuleReady = 1\n"
+const std::string kTypeChangeRun =
+    FacilityRun({"SchemoraMakeDevicePage"}) +
     "command 10106\n"
     "click 50 220\n"
     "dialog KeszulekModositBox click 1106 click 1\n"

@@ -60,16 +60,7 @@ TEST_F(ElementToolSubDialogInTheHost, EscapeClosesTheViewAndItsWidthsAreKept) {
 // grey preview and its red "not placed" value.
 TEST_F(ElementToolSubDialogInTheHost, TheSymbolPartRowsArePaintedByTheirStates) {
   const int result = Run(
-      "clock 2024-02-12 10:00:00\n"
-      "strict on\n"
-      "start\n"
-      "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-      "call SchemoraFacility.Dll SchemoraMakeNewDevicePage = 0\n"
-      "call SchemoraFacility.Dll SchemoraMakeCableSearchFields = 0\n"
-      "stop\n"
-      "start\n"
-      "command 32106\n"
-      "call Schemora.Dll SchemoraModuleReady = 1\n" + std::string(kPlaceM1PartOne) +
+      FacilityRun({"SchemoraMakeNewDevicePage", "SchemoraMakeCableSearchFields"}) + std::string(kPlaceM1PartOne) +
       "rest 100 125\n"
       "dialog ElemToolDlg paint 14001 C:\\ZarvoWin32\\Tmp\\SymbolParts.svg\n"
       "element-tool button 13\n"

@@ -9,6 +9,7 @@
 #include <string.h>
 
 #include <fstream>
+#include <initializer_list>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -81,71 +82,62 @@ inline PageConnectFileRecord PageConnectRecordAt(const std::string& file, size_t
   return {i16(0), i16(3), r[5], r[6], i16(7), r[9], i16(10), r[12], r[13]};
 }
 
+// The opening of a run: the facility made, then each maker of SchemoraFacility.Dll named (each
+// to answer 0) adding its pages and devices, and the host started again with the circuit module
+// loaded on the field's page.
+inline std::string FacilityRun(std::initializer_list<const char*> makers) {
+  std::string run =
+      "clock 2024-02-12 10:00:00\n"
+      "strict on\n"
+      "start\n"
+      "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n";
+  for (const char* maker : makers) run += std::string("call SchemoraFacility.Dll ") + maker + " = 0\n";
+  return run +
+         "stop\n"
+         "start\n"
+         "command 32106\n"
+         "call Schemora.Dll SchemoraModuleReady = 1\n";
+}
+
 // The start of the block commands' runs: the facility with the block page (library symbol 1 at
 // cell (15, 30) wired to terminals at (10, 30) and (20, 30)), the module loaded on it.
 // The facility whose field holds three terminals of strip 1 of mounting place 1 at cells (10, 9),
 // (11, 9) and (12, 9) with the connection lists the terminal strip analysis leaves, the circuit
 // module loaded on its page.
-inline const char kTerminalStripsRun[] =
-    "clock 2024-02-12 10:00:00\n"
-    "strict on\n"
-    "start\n"
-    "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-    "call SchemoraFacility.Dll SchemoraMakeTerminalStrips = 0\n"
-    "stop\n"
-    "start\n"
+inline const std::string kTerminalStripsRun = FacilityRun({"SchemoraMakeTerminalStrips"});
+inline const std::string kBlockPageRun = FacilityRun({"SchemoraMakeBlockPage"});
+
+// A block of the block tables' page placed at cell (40, 45): the page saved and the module loaded
+// again, the plan tables and bus wires logged with the block's place 3 "+MOT", strip entry 1 and
+// bus wire "L7" of group "Power", and at (40, 45) place 3 with the outline flag of the area's
+// corner, bus wire slot 1 (number 2) and strip entry 1 (connection-point type 3).
+inline const std::string kBlockAt4045Checked =
+    "command 1003\n"
+    "command 31999\n"
     "command 32106\n"
-    "call Schemora.Dll SchemoraModuleReady = 1\n";
-inline const char kBlockPageRun[] =
-    "clock 2024-02-12 10:00:00\n"
-    "strict on\n"
-    "start\n"
-    "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-    "call SchemoraFacility.Dll SchemoraMakeBlockPage = 0\n"
-    "stop\n"
-    "start\n"
-    "command 32106\n"
-    "call Schemora.Dll SchemoraModuleReady = 1\n";
+    "call Schemora.Dll SchemoraModuleReady = 1\n"
+    "call Schemora.Dll SchemoraLogPlanTables = 302\n"
+    "expect-log Place 3: +MOT\n"
+    "expect-log Strip 1: order 2 function 2 maker Acme\n"
+    "call Schemora.Dll SchemoraLogBusWires = 2\n"
+    "expect-log Bus wire 1: L7\n"
+    "expect-log Bus-wire group 1: Power\n"
+    "call Schemora.Dll SchemoraCellWord 0 40 45 = 0xE\n"
+    "call Schemora.Dll SchemoraCellWord 3 42 43 = 0x212\n"
+    "call Schemora.Dll SchemoraCellWord 1 41 42 = 0x18\n";
 
 // The start of the device commands' runs: the facility with the new-device page (M1 of type "Relay",
 // filed under code "M", none of its parts placed), the module loaded on it.
-inline const char kNewDevicePageRun[] =
-    "clock 2024-02-12 10:00:00\n"
-    "strict on\n"
-    "start\n"
-    "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-    "call SchemoraFacility.Dll SchemoraMakeNewDevicePage = 0\n"
-    "stop\n"
-    "start\n"
-    "command 32106\n"
-    "call Schemora.Dll SchemoraModuleReady = 1\n";
+inline const std::string kNewDevicePageRun = FacilityRun({"SchemoraMakeNewDevicePage"});
 
 // The same with M2 added (type "Contactor", three parts with symbol 30, none placed), filed after M1.
-inline const char kThreeContactPageRun[] =
-    "clock 2024-02-12 10:00:00\n"
-    "strict on\n"
-    "start\n"
-    "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-    "call SchemoraFacility.Dll SchemoraMakeNewDevicePage = 0\n"
-    "call SchemoraFacility.Dll SchemoraAddThreeContactDevice = 0\n"
-    "stop\n"
-    "start\n"
-    "command 32106\n"
-    "call Schemora.Dll SchemoraModuleReady = 1\n";
+inline const std::string kThreeContactPageRun =
+    FacilityRun({"SchemoraMakeNewDevicePage", "SchemoraAddThreeContactDevice"});
 
 // The same with the typeless device N1 (code "N", one part of symbol 12, nothing placed), whose part
 // is placed by the new-device command at sheet point (300, 125) and then stands under the pointer.
-inline const char kTypelessN1PlacedRun[] =
-    "clock 2024-02-12 10:00:00\n"
-    "strict on\n"
-    "start\n"
-    "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-    "call SchemoraFacility.Dll SchemoraMakeNewDevicePage = 0\n"
-    "call SchemoraFacility.Dll SchemoraAddTypelessDevice = 0\n"
-    "stop\n"
-    "start\n"
-    "command 32106\n"
-    "call Schemora.Dll SchemoraModuleReady = 1\n"
+inline const std::string kTypelessN1PlacedRun =
+    FacilityRun({"SchemoraMakeNewDevicePage", "SchemoraAddTypelessDevice"}) +
     "dialog NewKeszulekMegadBox select 10402 \"N\" select 10408 0 click 1\n"
     "command 13027\n"
     "click 300 125\n"
@@ -174,18 +166,9 @@ inline const char kPlaceM1PartOne[] =
     "dialog NewKeszulekMegadBox click 2\n"
     "click 100 125\n";
 
-// The start of the cable commands' runs: the facility with the wire page; the module lays the wire
-// between the two places in cable mode, which puts its cable mark at cell (15, 20).
-inline const char kWireWithCableMarkRun[] =
-    "clock 2024-02-12 10:00:00\n"
-    "strict on\n"
-    "start\n"
-    "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-    "call SchemoraFacility.Dll SchemoraMakeWirePage = 0\n"
-    "stop\n"
-    "start\n"
-    "command 32106\n"
-    "call Schemora.Dll SchemoraModuleReady = 1\n"
+// The wire laid between the wire page's two places in cable mode, which puts its cable mark at
+// cell (15, 20).
+inline const char kWireInCableMode[] =
     "call Schemora.Dll SchemoraSetCableOptions 5 2 = 1\n"
     "command 13022\n"
     "click 50 145\n"
@@ -193,6 +176,9 @@ inline const char kWireWithCableMarkRun[] =
     "click 150 145\n"
     "click 150 145\n"
     "escape\n";
+// The start of the cable commands' runs: the facility with the wire page, the wire laid in cable
+// mode.
+inline const std::string kWireWithCableMarkRun = FacilityRun({"SchemoraMakeWirePage"}) + kWireInCableMode;
 
 class HostRun : public ::testing::Test {
  protected:
@@ -218,22 +204,22 @@ class HostRun : public ::testing::Test {
         << "Hubrix.Dll is still mapped after the run";
     return result;
   }
+  // Runs the steps, then the sheet written as SVG to C:\ZarvoWin32\Tmp\<name>.svg (as the screen
+  // shows it), the module unloaded and the host closed.
+  int RunAndDrawSheet(const std::string& steps, const std::string& name) {
+    return Run(steps + "svg C:\\ZarvoWin32\\Tmp\\" + name + ".svg display\n"
+               "command 31999\n"
+               "dialog StrovanBox answer ok\n");
+  }
+  // The sheet a run's "svg" step wrote under that name.
+  std::string SheetSvg(const std::string& name) { return ReadAll(root.Host("ZarvoWin32/Tmp/" + name + ".svg")); }
   testsupport::ScratchRoot root;
   std::ostringstream out, err;
 };
 
 // The plan append runs' start: the demo facility and the facility "SRC" made and the module
 // started again.
-inline const std::string kAppendSourceMade =
-    "clock 2024-02-12 10:00:00\n"
-    "strict on\n"
-    "start\n"
-    "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-    "call SchemoraFacility.Dll SchemoraMakeAppendSource = 0\n"
-    "stop\n"
-    "start\n"
-    "command 32106\n"
-    "call Schemora.Dll SchemoraModuleReady = 1\n";
+inline const std::string kAppendSourceMade = FacilityRun({"SchemoraMakeAppendSource"});
 // Then page 2 of SRC's field 1 copied into the demo field as its page 2.
 inline const std::string kAppendSourcePageCopied =
     kAppendSourceMade + "call Schemora.Dll SchemoraAppendCopyPage 1 2 SRC = 2\n";
@@ -255,15 +241,7 @@ inline const std::string kWireToElement =
 // points (50, 195) and (150, 195), its label at (20, 10), every point clicked twice; then the wire
 // to the page connection element.
 inline const std::string kBusWireRunAndElement =
-    "clock 2024-02-12 10:00:00\n"
-    "strict on\n"
-    "start\n"
-    "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-    "call SchemoraFacility.Dll SchemoraMakeBusWirePage = 0\n"
-    "stop\n"
-    "start\n"
-    "command 32106\n"
-    "call Schemora.Dll SchemoraModuleReady = 1\n"
+    FacilityRun({"SchemoraMakeBusWirePage"}) +
     "dialog KorvezetekValasztBox select 10034 0 answer ok\n"
     "command 13023\n"
     "click 50 195\n"

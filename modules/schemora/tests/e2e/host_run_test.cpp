@@ -52,15 +52,7 @@ TEST_F(SchemoraInTheHost, CellsSurviveUnloadAndReload) {
 // display") and the module's redraw draws the grid into the display list.
 TEST_F(SchemoraInTheHost, ARepaintDrawsTheStoredPageThroughTheModulesRedraw) {
   const int result = Run(
-                 "clock 2024-02-12 10:00:00\n"
-                 "strict on\n"
-                 "start\n"
-                 "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-                 "call SchemoraFacility.Dll SchemoraMakeFixturePage = 0\n"
-                 "stop\n"
-                 "start\n"
-                 "command 32106\n"
-                 "call Schemora.Dll SchemoraModuleReady = 1\n"
+                 FacilityRun({"SchemoraMakeFixturePage"}) +
                  "svg C:\\ZarvoWin32\\Tmp\\Redraw.svg display\n"
                  "command 31999\n"
                  "dialog StrovanBox answer ok\n");
@@ -96,14 +88,7 @@ TEST_F(SchemoraInTheHost, ARepaintDrawsTheStoredPageThroughTheModulesRedraw) {
 // (the word is 0 again).
 TEST_F(SchemoraInTheHost, MarkerZeroMarksAndDeletesAPage) {
   const int result = Run(
-                 "clock 2024-02-12 10:00:00\n"
-                 "strict on\n"
-                 "start\n"
-                 "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-                 "stop\n"
-                 "start\n"
-                 "command 32106\n"
-                 "call Schemora.Dll SchemoraModuleReady = 1\n"
+                 FacilityRun({}) +
                  "dialog Markered_SetBox click 32102 click 1\n"
                  "command 31724\n"
                  "command 31725\n"

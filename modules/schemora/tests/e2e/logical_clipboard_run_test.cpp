@@ -15,15 +15,7 @@ class LogicalClipboardInTheHost : public HostRun {};
 
 TEST_F(LogicalClipboardInTheHost, ABlockCopiedInOneRunIsPastedWithSettingsInTheNext) {
   int result = Run(
-      "clock 2024-02-12 10:00:00\n"
-      "strict on\n"
-      "start\n"
-      "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-      "call SchemoraFacility.Dll SchemoraMakeBlockTablesPage = 0\n"
-      "stop\n"
-      "start\n"
-      "command 32106\n"
-      "call Schemora.Dll SchemoraModuleReady = 1\n"
+      FacilityRun({"SchemoraMakeBlockTablesPage"}) +
       // The block: columns 10..14, rows 20..24.
       "command 25002\n"
       "click 50 145\n"
@@ -48,22 +40,8 @@ TEST_F(LogicalClipboardInTheHost, ABlockCopiedInOneRunIsPastedWithSettingsInTheN
       "click 200 20\n"
       "dialog BlocksPositionBox answer ok\n"
       "click 200 20\n"
-      "escape\n"
-      "command 1003\n"
-      "command 31999\n"
-      "command 32106\n"
-      "call Schemora.Dll SchemoraModuleReady = 1\n"
-      "call Schemora.Dll SchemoraLogPlanTables = 302\n"
-      "expect-log Place 3: +MOT\n"
-      "expect-log Strip 1: order 2 function 2 maker Acme\n"
-      "call Schemora.Dll SchemoraLogBusWires = 2\n"
-      "expect-log Bus wire 1: L7\n"
-      "expect-log Bus-wire group 1: Power\n"
-      // Place 3 with the outline flag of the area's corner, bus wire slot 1 (number 2), strip entry 1
-      // (connection-point type 3).
-      "call Schemora.Dll SchemoraCellWord 0 40 45 = 0xE\n"
-      "call Schemora.Dll SchemoraCellWord 3 42 43 = 0x212\n"
-      "call Schemora.Dll SchemoraCellWord 1 41 42 = 0x18\n"
+      "escape\n" +
+      kBlockAt4045Checked +
       "command 31999\n"
       "dialog StrovanBox answer ok\n");
   ASSERT_EQ(result, host::kExitOk) << err.str() << out.str();

@@ -241,7 +241,7 @@ TEST_F(NewDeviceInTheHost, TheRowOfAModuleStartedAgainInItsKeptLibraryRunsRightW
 TEST_F(NewDeviceInTheHost, ASecondFramedRowLeavesTheFirstRowsFrameOnTheSheet) {
   const std::string row = "dialog MultiDevicePartPlacingBox click 32102 click 1\n"
                           "command 13027\n";
-  const int result = Run(
+  const int result = RunAndDrawSheet(
       std::string(kThreeContactPageRun) +
       "dialog NewKeszulekMegadBox select 10402 \"M\" select 10408 0 click 31000 hold ctrl click 31001 release click 2102\n" +
       row +
@@ -260,10 +260,7 @@ TEST_F(NewDeviceInTheHost, ASecondFramedRowLeavesTheFirstRowsFrameOnTheSheet) {
       "command 1003\n"
       "command 31999\n"
       "command 32106\n"
-      "call Schemora.Dll SchemoraModuleReady = 1\n"
-      "svg C:\\ZarvoWin32\\Tmp\\TwoRowsReloaded.svg display\n"
-      "command 31999\n"
-      "dialog StrovanBox answer ok\n");
+      "call Schemora.Dll SchemoraModuleReady = 1\n", "TwoRowsReloaded");
   ASSERT_EQ(result, host::kExitOk) << err.str() << out.str();
   for (const char* file : {"ZarvoWin32/Tmp/TwoRows.svg", "ZarvoWin32/Tmp/TwoRowsReloaded.svg"}) {
     const std::string svg = ReadAll(root.Host(file));

@@ -17,17 +17,7 @@ class PageLinkInTheHost : public HostRun {};
 // The facility with its two pages, the module loaded on page 1, and a wire from the junction point
 // (40, 30) down to the free cell (40, 40), clicked twice: its open end becomes a page connection
 // element.
-const std::string kElementMade = std::string(
-    "clock 2024-02-12 10:00:00\n"
-    "strict on\n"
-    "start\n"
-    "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-    "call SchemoraFacility.Dll SchemoraMakePageLinkPages = 0\n"
-    "stop\n"
-    "start\n"
-    "command 32106\n"
-    "call Schemora.Dll SchemoraModuleReady = 1\n") +
-    kWireToElement;
+const std::string kElementMade = FacilityRun({"SchemoraMakePageLinkPages"}) + kWireToElement;
 
 // The page-1 element at (40, 40) linked with the page-2 element at (20, 20): so before and after the
 // page is saved and the module unloaded and loaded again.

@@ -15,18 +15,8 @@ namespace {
 
 using namespace schemora_e2e;
 
-const char kPlan[] =
-    "clock 2024-02-12 10:00:00\n"
-    "strict on\n"
-    "start\n"
-    "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-    "call SchemoraFacility.Dll SchemoraMakeDevicePage = 0\n"
-    "call SchemoraFacility.Dll SchemoraMakeSecondDevicePage = 0\n"
-    "call SchemoraFacility.Dll SchemoraMakeMoveTargetDevices = 0\n"
-    "stop\n"
-    "start\n"
-    "command 32106\n"
-    "call Schemora.Dll SchemoraModuleReady = 1\n"
+const std::string kPlan =
+    FacilityRun({"SchemoraMakeDevicePage", "SchemoraMakeSecondDevicePage", "SchemoraMakeMoveTargetDevices"}) +
     "command 13005\n"
     "call Schemora.Dll SchemoraCurrentPage = 2\n";
 
@@ -111,16 +101,7 @@ class TypeChangeComparisonInTheHost : public HostRun {
  protected:
   void ChangeK1(const std::string& comparison, int firstCell, int secondCell) {
     const std::string run =
-        "clock 2024-02-12 10:00:00\n"
-        "strict on\n"
-        "start\n"
-        "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-        "call SchemoraFacility.Dll SchemoraMakeDevicePage = 0\n"
-        "call SchemoraFacility.Dll SchemoraAddThreePartReversedType = 0\n"
-        "stop\n"
-        "start\n"
-        "command 32106\n"
-        "call Schemora.Dll SchemoraModuleReady = 1\n" +
+        FacilityRun({"SchemoraMakeDevicePage", "SchemoraAddThreePartReversedType"}) +
         TypeChangeRun(2, comparison) +
         "call Schemora.Dll SchemoraCellWord 1 10 5 = " + std::to_string(firstCell) + "\n"
         "call Schemora.Dll SchemoraCellWord 1 20 5 = " + std::to_string(secondCell) + "\n"

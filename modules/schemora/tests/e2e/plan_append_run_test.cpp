@@ -94,16 +94,7 @@ TEST_F(PlanAppendDialogInTheHost, SourcePagesOfAnotherFacilityAreInsertedBeforeT
 // The demo field given ten pages, page 4 made current, SRC's three pages inserted before it; the
 // next use of the command shows the same source and pages.
 const std::string kAppendTenPagesRun =
-    "clock 2024-02-12 10:00:00\n"
-    "strict on\n"
-    "start\n"
-    "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-    "call SchemoraFacility.Dll SchemoraMakeAppendSource = 0\n"
-    "call SchemoraFacility.Dll SchemoraMakeAppendTargetPages = 0\n"
-    "stop\n"
-    "start\n"
-    "command 32106\n"
-    "call Schemora.Dll SchemoraModuleReady = 1\n"
+    FacilityRun({"SchemoraMakeAppendSource", "SchemoraMakeAppendTargetPages"}) +
     "command 13005\n"
     "command 13005\n"
     "command 13005\n"

@@ -11,7 +11,7 @@ using namespace schemora_e2e;
 class PointingInTheHost : public HostRun {};
 
 TEST_F(PointingInTheHost, ALabelANameAndTheFollowingCursorOfAnElement) {
-  const int result = Run(
+  const int result = RunAndDrawSheet(
       std::string(kBusWireRunAndElement) +
       // The label on the run cell (26, 10), sheet point (130, 195).
       "command 10104\n"
@@ -31,12 +31,9 @@ TEST_F(PointingInTheHost, ALabelANameAndTheFollowingCursorOfAnElement) {
       "command 10101\n"
       "move 200 45\n"
       "call Schemora.Dll SchemoraPointingCursor = 5\n"
-      "escape\n"
-      "svg C:\\ZarvoWin32\\Tmp\\Pointing.svg display\n"
-      "command 31999\n"
-      "dialog StrovanBox answer ok\n");
+      "escape\n", "Pointing");
   ASSERT_EQ(result, host::kExitOk) << err.str() << out.str();
-  const std::string svg = ReadAll(root.Host("ZarvoWin32/Tmp/Pointing.svg"));
+  const std::string svg = SheetSvg("Pointing");
   ASSERT_FALSE(svg.empty());
   const std::vector<std::string> texts = SvgTexts(svg);
   EXPECT_EQ(Count(texts, "L1"), 2u) << "the run's first label and the one put on by 10104";

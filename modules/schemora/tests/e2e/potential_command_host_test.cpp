@@ -28,16 +28,8 @@ class PotentialCommandsInTheHost : public HostRun {
   }
 };
 
-const char kPlaceSign[] =
-    "clock 2024-02-12 10:00:00\n"
-    "strict on\n"
-    "start\n"
-    "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-    "call SchemoraFacility.Dll SchemoraMakePotentialWirePage = 0\n"
-    "stop\n"
-    "start\n"
-    "command 32106\n"
-    "call Schemora.Dll SchemoraModuleReady = 1\n"
+const std::string kPlaceSign =
+    FacilityRun({"SchemoraMakePotentialWirePage"}) +
     "call Schemora.Dll SchemoraSetPotentialModel 1 = 1\n"
     "command 14655\n"
     "click 150 195\n"

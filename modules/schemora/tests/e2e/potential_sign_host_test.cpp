@@ -11,23 +11,12 @@ using namespace schemora_e2e;
 class PotentialSignInTheHost : public HostRun {};
 
 TEST_F(PotentialSignInTheHost, TheRepaintDrawsTheSignWithItsPrefix) {
-  const int result = Run(
-      "clock 2024-02-12 10:00:00\n"
-      "strict on\n"
-      "start\n"
-      "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-      "call SchemoraFacility.Dll SchemoraMakePotentialPage = 0\n"
-      "stop\n"
-      "start\n"
-      "command 32106\n"
-      "call Schemora.Dll SchemoraModuleReady = 1\n"
+  const int result = RunAndDrawSheet(
+      FacilityRun({"SchemoraMakePotentialPage"}) +
       "call Schemora.Dll SchemoraSetPotentialModel 1 = 1\n"
-      "call Schemora.Dll SchemoraCellWord 4 30 10 = 1\n"
-      "svg C:\\ZarvoWin32\\Tmp\\Potential.svg display\n"
-      "command 31999\n"
-      "dialog StrovanBox answer ok\n");
+      "call Schemora.Dll SchemoraCellWord 4 30 10 = 1\n", "Potential");
   ASSERT_EQ(result, host::kExitOk) << err.str() << out.str();
-  const std::string svg = ReadAll(root.Host("ZarvoWin32/Tmp/Potential.svg"));
+  const std::string svg = SheetSvg("Potential");
   ASSERT_FALSE(svg.empty());
   // The text at its frame's centre: above the point (150, 195), that is sheet y 260 - 195 = 65,
   // by half the frame's height and the gap.

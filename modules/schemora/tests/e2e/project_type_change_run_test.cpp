@@ -19,17 +19,8 @@ namespace {
 
 using namespace schemora_e2e;
 
-const char kProjectTypeChangeRun[] =
-    "clock 2024-02-12 10:00:00\n"
-    "strict on\n"
-    "start\n"
-    "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-    "call SchemoraFacility.Dll SchemoraMakeNewDevicePage = 0\n"
-    "call SchemoraFacility.Dll SchemoraMakeTypeChangeDevices = 0\n"
-    "stop\n"
-    "start\n"
-    "command 32106\n"
-    "call Schemora.Dll SchemoraModuleReady = 1\n"
+const std::string kProjectTypeChangeRun =
+    FacilityRun({"SchemoraMakeNewDevicePage", "SchemoraMakeTypeChangeDevices"}) +
     "call Schemora.Dll SchemoraCurrentPage = 1\n"
     "dialog NewKeszulekMegadBox select 10402 \"M\" select 10408 0 click 1\n"
     "command 13027\n"
@@ -85,17 +76,8 @@ TEST_F(ProjectTypeChangeInTheHost, EveryDeviceOfTheTypeTakesTheRememberedTarget)
 
 // The facility alone, then M1's coil placed at (100, 125) and the page saved, without the
 // remembered pair: the target is chosen in the type change dialog.
-const char kFacilityRun[] =
-    "clock 2024-02-12 10:00:00\n"
-    "strict on\n"
-    "start\n"
-    "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-    "call SchemoraFacility.Dll SchemoraMakeNewDevicePage = 0\n"
-    "call SchemoraFacility.Dll SchemoraMakeTypeChangeDevices = 0\n"
-    "stop\n"
-    "start\n"
-    "command 32106\n"
-    "call Schemora.Dll SchemoraModuleReady = 1\n"
+const std::string kFacilityRun =
+    FacilityRun({"SchemoraMakeNewDevicePage", "SchemoraMakeTypeChangeDevices"}) +
     "call Schemora.Dll SchemoraCurrentPage = 1\n"
     "dialog NewKeszulekMegadBox select 10402 \"M\" select 10408 0 click 1\n"
     "command 13027\n"

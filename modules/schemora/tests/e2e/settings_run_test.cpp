@@ -23,14 +23,7 @@ double StoredDouble(const std::string& record, size_t offset) {
 
 TEST_F(SettingsInTheHost, TheCircuitAndPlanGraphicsSettingsAreKept) {
   const int result = Run(
-      "clock 2024-02-12 10:00:00\n"
-      "strict on\n"
-      "start\n"
-      "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-      "stop\n"
-      "start\n"
-      "command 32106\n"
-      "call Schemora.Dll SchemoraModuleReady = 1\n"
+      FacilityRun({}) +
       "dialog SetAramTervBox check 1107 0 check 32102 1 click 32110 click 1\n"
       "dialog SetPotencialSignBox check 32102 1 check 32108 1 text 32111 60 focus 32107 "
       "paint 1673 C:\\ZarvoWin32\\Tmp\\PotentialSignSample.svg click 1\n"

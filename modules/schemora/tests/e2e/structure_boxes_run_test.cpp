@@ -88,15 +88,7 @@ void StructureBoxesInTheHost::RunSymbolStructure(const SymbolCase& c) {
 void StructureBoxesInTheHost::RunBoxStructure(const BoxCase& c) {
   {
     const int result = Run(
-        "clock 2024-02-12 10:00:00\n"
-        "strict on\n"
-        "start\n"
-        "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-        "call SchemoraFacility.Dll SchemoraMakeNewDevicePage = 0\n"
-        "stop\n"
-        "start\n"
-        "command 32106\n"
-        "call Schemora.Dll SchemoraModuleReady = 1\n"
+        FacilityRun({"SchemoraMakeNewDevicePage"}) +
         "command 13020\n"
         "click 50 200\n"
         "dialog DobozMegadBox click 1511 select 10412 0 text 10409 \"Control box\" click 1\n"

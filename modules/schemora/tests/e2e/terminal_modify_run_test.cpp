@@ -13,7 +13,7 @@ using namespace schemora_e2e;
 class TerminalModifyInTheHost : public HostRun {};
 
 TEST_F(TerminalModifyInTheHost, AreaNumberingAndTheDesignationTextAreStored) {
-  const int result = Run(
+  const int result = RunAndDrawSheet(
       "clock 2024-02-12 10:00:00\n"
       "strict on\n"
       "start\n"
@@ -58,12 +58,9 @@ TEST_F(TerminalModifyInTheHost, AreaNumberingAndTheDesignationTextAreStored) {
       "call Schemora.Dll SchemoraCountHighlightMarkers 4 = 1\n"
       // The numbered terminals framed at once.
       "command 22103\n"
-      "call Schemora.Dll SchemoraCountHighlightMarkers 5 = 3\n"
-      "svg C:\\ZarvoWin32\\Tmp\\TerminalModify.svg display\n"
-      "command 31999\n"
-      "dialog StrovanBox answer ok\n");
+      "call Schemora.Dll SchemoraCountHighlightMarkers 5 = 3\n", "TerminalModify");
   ASSERT_EQ(result, host::kExitOk) << err.str() << out.str();
-  const std::string svg = ReadAll(root.Host("ZarvoWin32/Tmp/TerminalModify.svg"));
+  const std::string svg = SheetSvg("TerminalModify");
   EXPECT_NE(svg.find(">K1<"), std::string::npos);
   const std::string ini = ReadAll(root.Host("ZarvoWin32/UserSettings/User.ini"));
   EXPECT_NE(ini.find("[TerminalArea]"), std::string::npos) << ini;

@@ -16,16 +16,8 @@ namespace {
 
 using namespace schemora_e2e;
 
-const char kTerminalStates[] =
-    "clock 2024-02-12 10:00:00\n"
-    "strict on\n"
-    "start\n"
-    "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-    "call SchemoraFacility.Dll SchemoraMakeTerminalStates = 0\n"
-    "stop\n"
-    "start\n"
-    "command 32106\n"
-    "call Schemora.Dll SchemoraModuleReady = 1\n"
+const std::string kTerminalStates =
+    FacilityRun({"SchemoraMakeTerminalStates"}) +
     "dialog TerminalKoltsegKodDlgBox settle place 40 30 width 1651 8 200 width 10402 2 150 width 10201 1 90 click 32105 select 1651 2 select 10410 3 click 1828 paint 1651 "
     "C:\\ZarvoWin32\\Tmp\\TerminalStates.svg click 1 shows 1670 \"sorkapcsok: 3\" click 2\n"
     "dialog QuestionForBarBox click 1\n"

@@ -12,16 +12,8 @@ using namespace schemora_e2e;
 class TerminalStripsInTheHost : public HostRun {};
 
 TEST_F(TerminalStripsInTheHost, PlacedTerminalsAJumperAndTheirDeletionAreStored) {
-  const int result = Run(
-      "clock 2024-02-12 10:00:00\n"
-      "strict on\n"
-      "start\n"
-      "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-      "call SchemoraFacility.Dll SchemoraMakeTerminalPage = 0\n"
-      "stop\n"
-      "start\n"
-      "command 32106\n"
-      "call Schemora.Dll SchemoraModuleReady = 1\n"
+  const int result = RunAndDrawSheet(
+      FacilityRun({"SchemoraMakeTerminalPage"}) +
       // A new entry of the first function, saved with the list's OK.
       "dialog SorkapocsListaModBox click 1614 answer ok\n"
       "dialog SorkapocsFunkcioBox answer ok\n"
@@ -77,12 +69,9 @@ TEST_F(TerminalStripsInTheHost, PlacedTerminalsAJumperAndTheirDeletionAreStored)
       "call Schemora.Dll SchemoraCellWord 3 12 9 = 0\n"
       "call Schemora.Dll SchemoraCellWord 4 12 9 = 0\n"
       "call Schemora.Dll SchemoraCountLines 16 28001 = 0\n"
-      "call Schemora.Dll SchemoraStoredStripOrder 5 = 6\n"
-      "svg C:\\ZarvoWin32\\Tmp\\Terminals.svg display\n"
-      "command 31999\n"
-      "dialog StrovanBox answer ok\n");
+      "call Schemora.Dll SchemoraStoredStripOrder 5 = 6\n", "Terminals");
   ASSERT_EQ(result, host::kExitOk) << err.str() << out.str();
-  const std::string svg = ReadAll(root.Host("ZarvoWin32/Tmp/Terminals.svg"));
+  const std::string svg = SheetSvg("Terminals");
   ASSERT_FALSE(svg.empty());
   // The remaining terminal's circle at cell (10, 9) and nothing drawn at the other two cells.
   size_t circles = 0;

@@ -14,17 +14,7 @@ class TerminalTemplateInTheHost : public HostRun {};
 
 TEST_F(TerminalTemplateInTheHost, AFunctionTemplateSavedFromOneDeviceDescribesAnother) {
   const int result = Run(
-      "clock 2024-02-12 10:00:00\n"
-      "strict on\n"
-      "start\n"
-      "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-      "call SchemoraFacility.Dll SchemoraMakeNewDevicePage = 0\n"
-      "call SchemoraFacility.Dll SchemoraAddThreeContactDevice = 0\n"
-      "call SchemoraFacility.Dll SchemoraMakeTemplateDevices = 0\n"
-      "stop\n"
-      "start\n"
-      "command 32106\n"
-      "call Schemora.Dll SchemoraModuleReady = 1\n"
+      FacilityRun({"SchemoraMakeNewDevicePage", "SchemoraAddThreeContactDevice", "SchemoraMakeTemplateDevices"}) +
       "call Schemora.Dll SchemoraCurrentPage = 1\n"
       "dialog NewKeszulekMegadBox select 10402 \"M\" select 10408 0 click 1625 select 10408 1 click 1625 click 1\n"
       "dialog SetSymbolDeviceFunctionsBox select 1663 0 click 32110 click 2\n"

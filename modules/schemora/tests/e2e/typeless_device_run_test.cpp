@@ -94,17 +94,8 @@ TEST_F(TypelessDeviceInTheHost, ItsPartsConnectionGetsAFunctionTextShownOnTheShe
 // dialog: 1614 appends a sub-device of the type the selection library answers (TYPE-F, two
 // contacts), and <close> closes it. The steps <then> follow; the field store and the sheet are
 // read at the end.
-const char kComposedStart[] =
-    "clock 2024-02-12 10:00:00\n"
-    "strict on\n"
-    "start\n"
-    "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-    "call SchemoraFacility.Dll SchemoraMakeNewDevicePage = 0\n"
-    "call SchemoraFacility.Dll SchemoraAddSubDeviceType = 0\n"
-    "stop\n"
-    "start\n"
-    "command 32106\n"
-    "call Schemora.Dll SchemoraModuleReady = 1\n"
+const std::string kComposedStart =
+    FacilityRun({"SchemoraMakeNewDevicePage", "SchemoraAddSubDeviceType"}) +
     "dialog NewKeszulekMegadBox select 10402 \"M\" select 10408 0 click 1\n"
     "command 13027\n"
     "click 100 125\n"

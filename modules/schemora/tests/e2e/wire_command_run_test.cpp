@@ -11,16 +11,8 @@ using namespace schemora_e2e;
 class WireCommandInTheHost : public HostRun {};
 
 TEST_F(WireCommandInTheHost, AWireBetweenTwoPlacesIsStoredWithItsCableMarkAndDrawn) {
-  const int result = Run(
-      "clock 2024-02-12 10:00:00\n"
-      "strict on\n"
-      "start\n"
-      "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-      "call SchemoraFacility.Dll SchemoraMakeWirePage = 0\n"
-      "stop\n"
-      "start\n"
-      "command 32106\n"
-      "call Schemora.Dll SchemoraModuleReady = 1\n"
+  const int result = RunAndDrawSheet(
+      FacilityRun({"SchemoraMakeWirePage"}) +
       // The terminals at cells (10, 20) and (30, 20): sheet points (50, 145) and (150, 145). Each
       // point is taken by the grid input's Point item and then by the command's step: two clicks.
       "command 13022\n"
@@ -43,12 +35,9 @@ TEST_F(WireCommandInTheHost, AWireBetweenTwoPlacesIsStoredWithItsCableMarkAndDra
       "call Schemora.Dll SchemoraCellWord 0 15 20 = 0x20007\n"
       "call Schemora.Dll SchemoraCellWord 1 15 20 = 0x1f8\n"
       "call Schemora.Dll SchemoraCellWord 2 15 20 = 0x2000000\n"
-      "call Schemora.Dll SchemoraCellWord 1 25 20 = 0x0\n"
-      "svg C:\\ZarvoWin32\\Tmp\\Wire.svg display\n"
-      "command 31999\n"
-      "dialog StrovanBox answer ok\n");
+      "call Schemora.Dll SchemoraCellWord 1 25 20 = 0x0\n", "Wire");
   ASSERT_EQ(result, host::kExitOk) << err.str() << out.str();
-  const std::string svg = ReadAll(root.Host("ZarvoWin32/Tmp/Wire.svg"));
+  const std::string svg = SheetSvg("Wire");
   ASSERT_FALSE(svg.empty());
   const std::vector<std::string> lines = Polylines(svg);
   auto has = [&](const char* points) {

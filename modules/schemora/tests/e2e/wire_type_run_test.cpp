@@ -13,15 +13,7 @@ class WireTypeInTheHost : public HostRun {};
 
 TEST_F(WireTypeInTheHost, ANewTypeIsKeptAndItsLineIsDrawn) {
   const int result = Run(
-      "clock 2024-02-12 10:00:00\n"
-      "strict on\n"
-      "start\n"
-      "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-      "call SchemoraFacility.Dll SchemoraMakeWirePage = 0\n"
-      "stop\n"
-      "start\n"
-      "command 32106\n"
-      "call Schemora.Dll SchemoraModuleReady = 1\n"
+      FacilityRun({"SchemoraMakeWirePage"}) +
       "dialog AramWireListBox click 1614 text 32101 \"Cu 2.5mm2\" answer ok\n"
       "command 10550\n"
       "call Schemora.Dll SchemoraWireTypeCount = 2\n"

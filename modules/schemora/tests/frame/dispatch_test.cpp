@@ -6,6 +6,7 @@
 
 #include "common/project/project_store.h"
 #include "frame/command_table.h"
+#include "libs/drawmodule/common_rows.h"
 #include "frame/dispatch.h"
 #include "frame_fixture.h"
 
@@ -196,6 +197,24 @@ TEST_F(Dispatch, ToolBarStateFollowsTheCommandState) {
     ASSERT_EQ(hubrix_double::CountOf("CheckModulRootBars"), 1);
     EXPECT_EQ(hubrix_double::CallsOf("CheckModulRootBars")[0].numbers[0], state ? 0 : 1);
     EXPECT_EQ(hubrix_double::CountOf("MarkeredDisabledSTROVANToolBar"), 1);
+  }
+}
+
+// The close, help and page-service rows are the drawing modules' shared ones; the module's own rows
+// of printing and the DXF export (their own texts) win over the shared ones.
+TEST_F(Dispatch, TheSharedRowsServeWhereTheTableHasNoneOfItsOwn) {
+  for (int id : {101, 21002, 21004, 103, 655, 657, 658, 1001, 1003, 8801, 8805, 13003, 13005, 13007, 13010}) {
+    int canonical = 0;
+    const schemora::CommandEntry* row = schemora::FindCommand(id, &canonical);
+    ASSERT_NE(row, nullptr) << id;
+    EXPECT_EQ(row, drawmodule::FindRow(drawmodule::PageServiceRows(), id, &canonical)) << id;
+    EXPECT_EQ(canonical, id);
+  }
+  for (int id : {1010, 13801}) {
+    int canonical = 0;
+    const schemora::CommandEntry* own = schemora::FindCommand(id, &canonical);
+    ASSERT_NE(own, nullptr) << id;
+    EXPECT_NE(own, drawmodule::FindRow(drawmodule::PageServiceRows(), id, &canonical)) << id;
   }
 }
 

@@ -12,7 +12,7 @@
 #include <standin/ui_script.h>
 #include <standin/user_internal.h>
 
-#include "../devices/device_store_fixture.h"
+#include "new_device_fixture.h"
 #include "common/base/module_state.h"
 #include "common/devices/device_model.h"
 #include "records/appl_dll_vez_mu.h"
@@ -54,49 +54,29 @@ TEST(MultiPartEdits, TypedValuesAreClampedAndTextWithoutANumberKeepsTheValue) {
   EXPECT_DOUBLE_EQ(ReadOffsetText("", 2), 2.0);
 }
 
-class MultiPartBox : public DeviceStoreFixture {
+class MultiPartBox : public NewDeviceFixture {
  protected:
   void SetUp() override {
-    DeviceStoreFixture::SetUp();
-    StoreDevice(1, "M", "M1", 3);
-    ASSERT_GE(ReadDeviceWorkRecord(Unit(), 1, 1, 1), 0);
-    for (int i = 0; i < 3; ++i) {
-      common::CurrentParts().parts[i].state = 0;
-      common::CurrentParts().parts[i].symbolNumber = 3;
-    }
-    common::CurrentDevice().panelNumber = 0;
-    ASSERT_GE(WriteDeviceWorkRecord(Unit(), 1, 1, 1, 1), 0);
-    CurrentCircuitSymbol() = PickedCircuitSymbol();
-    LoadMultiPartSettings();
-    keep = MultiPartSetup();
+    NewDeviceFixture::SetUp();
+    ASSERT_NO_FATAL_FAILURE(StoreFreeM1(3, 3));
+    KeepMultiPartSettings();
     MultiPartSetup() = MultiPartSettings();
     MultiPartSetupStored() = MultiPartSettings();
   }
   void TearDown() override {
-    MultiPartSetup() = keep;
-    MultiPartSetupStored() = keep;
-    CurrentCircuitSymbol() = PickedCircuitSymbol();
-    PartListMarks() = SymbolPartListMarks();
-    standin::user::SetKeyDown(VK_CONTROL, false);
     standin::user::SetKeyDown(VK_LBUTTON, false);
-    DeviceStoreFixture::TearDown();
+    NewDeviceFixture::TearDown();
   }
   // The new-device dialog on M1 with its parts clicked in the grid (the first plainly, the others
   // with Control), then the box opened with 2102 and the actions played in it.
   void OpenBox(const std::vector<int>& parts, INT_PTR button, const std::vector<standin::ui::ControlAction>& actions,
                INT_PTR newDeviceButton = IDCANCEL) {
-    AnswerNextDialog("NewKeszulekMegadBox", newDeviceButton, {PickRowText(10402, "M"), PickRow(10408, 0), RunCode([parts](HWND dialog) {
-                       for (size_t i = 0; i < parts.size(); ++i) {
-                         standin::user::SetKeyDown(VK_CONTROL, i > 0);
-                         SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(31000 + parts[i], BN_CLICKED), 0);
-                       }
-                       standin::user::SetKeyDown(VK_CONTROL, false);
-                     }),
-                     ClickOn(2102)});
+    std::vector<standin::ui::ControlAction> steps = ChooseM1Parts(parts);
+    steps.push_back(ClickOn(2102));
+    AnswerNextDialog("NewKeszulekMegadBox", newDeviceButton, steps);
     AnswerNextDialog("MultiDevicePartPlacingBox", button, actions);
     NewDeviceCommand();
   }
-  MultiPartSettings keep;
 };
 
 TEST_F(MultiPartBox, ADeviceWithoutSubDevicesOffersItsOwnPartsAndTheGapIsClamped) {

@@ -11,7 +11,7 @@
 #include <standin/ui_script.h>
 #include <standin/user_internal.h>
 
-#include "../devices/device_store_fixture.h"
+#include "new_device_fixture.h"
 #include "common/base/module_state.h"
 #include "common/devices/device_model.h"
 #include "common/masterdata/symbol_graphics.h"
@@ -78,21 +78,12 @@ TEST(GroupRow, LabelPositionsTurnWithTheDirection) {
   for (const auto& c : cases) EXPECT_EQ(MirrorLabelPosition(c[0], c[1]), c[2]) << c[0] << ": " << c[1];
 }
 
-class GroupPlacement : public DeviceStoreFixture {
+class GroupPlacement : public NewDeviceFixture {
  protected:
   void SetUp() override {
-    DeviceStoreFixture::SetUp();
-    StoreDevice(1, "M", "M1", 3);
-    ASSERT_GE(ReadDeviceWorkRecord(Unit(), 1, 1, 1), 0);
-    for (int i = 0; i < 3; ++i) {
-      common::CurrentParts().parts[i].state = 0;
-      common::CurrentParts().parts[i].symbolNumber = 3;
-    }
-    common::CurrentDevice().panelNumber = 0;
-    ASSERT_GE(WriteDeviceWorkRecord(Unit(), 1, 1, 1, 1), 0);
-    CurrentCircuitSymbol() = PickedCircuitSymbol();
-    LoadMultiPartSettings();
-    keep = MultiPartSetup();
+    NewDeviceFixture::SetUp();
+    ASSERT_NO_FATAL_FAILURE(StoreFreeM1(3, 3));
+    KeepMultiPartSettings();
     MultiPartSettings& s = MultiPartSetup();
     s.placeMode = 1;
     s.multiMode = 1;
@@ -104,33 +95,6 @@ class GroupPlacement : public DeviceStoreFixture {
     strcpy(s.partName[1], "middle");
     s.layer = 0;
     s.layerName[0] = 0;
-  }
-  void TearDown() override {
-    MultiPartSetup() = keep;
-    MultiPartSetupStored() = keep;
-    CurrentCircuitSymbol() = PickedCircuitSymbol();
-    PartListMarks() = SymbolPartListMarks();
-    standin::user::SetKeyDown(VK_CONTROL, false);
-    DeviceStoreFixture::TearDown();
-  }
-  void Choose(const std::vector<int>& parts) {
-    AnswerNextDialog("NewKeszulekMegadBox", IDOK, {PickRowText(10402, "M"), PickRow(10408, 0), RunCode([parts](HWND dialog) {
-                       for (size_t i = 0; i < parts.size(); ++i) {
-                         standin::user::SetKeyDown(VK_CONTROL, i > 0);
-                         SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(31000 + parts[i], BN_CLICKED), 0);
-                       }
-                       standin::user::SetKeyDown(VK_CONTROL, false);
-                     })});
-    NewDeviceCommand();
-  }
-  void Click(double x, double y) {
-    DrawcoreQueueClick(x, y);
-    DrawcoreQueueClick(x, y);
-    DrawcoreRunScript();
-  }
-  int PartAt(int column, int row) {
-    const uint32_t leir = sheet::CellWord(sheet::Plane::Leir, column, row);
-    return leir ? static_cast<int>((leir >> 1) & 0xFF) : 0;
   }
   static std::vector<int> SheetLineTypes() {
     std::vector<int> out;
@@ -146,7 +110,6 @@ class GroupPlacement : public DeviceStoreFixture {
     const FrameCoordinates& f = common::FrameWorkRecord().frame;
     return static_cast<int>((std::max(f.left[0], f.right[0]) - std::min(f.left[0], f.right[0])) / 5 + 0.5);
   }
-  MultiPartSettings keep;
 };
 
 TEST_F(GroupPlacement, TheChosenPartsAreStoredInOneRowWithTheirFrameAndLinkLine) {

@@ -10,7 +10,7 @@
 #include <standin/ui_script.h>
 #include <standin/user_internal.h>
 
-#include "../devices/device_store_fixture.h"
+#include "new_device_fixture.h"
 #include "common/devices/device_model.h"
 #include "common/masterdata/symbol_records.h"
 #include "libs/devicedialogs/device_work_state.h"
@@ -89,43 +89,11 @@ TEST_F(PartChoice, KeysChooseFreePartsInTheOrderOfChoosing) {
 
 // M1 with four free parts; the grid is clicked with Control held, OK closes the dialog, and each
 // part is placed with its own click and position box.
-class SequentialPlacement : public DeviceStoreFixture {
+class SequentialPlacement : public NewDeviceFixture {
  protected:
   void SetUp() override {
-    DeviceStoreFixture::SetUp();
-    StoreDevice(1, "M", "M1", 4);
-    ASSERT_GE(ReadDeviceWorkRecord(Unit(), 1, 1, 1), 0);
-    for (int i = 0; i < 4; ++i) common::CurrentParts().parts[i].state = 0;
-    common::CurrentDevice().panelNumber = 0;
-    ASSERT_GE(WriteDeviceWorkRecord(Unit(), 1, 1, 1, 1), 0);
-    CurrentCircuitSymbol() = PickedCircuitSymbol();
-  }
-  void TearDown() override {
-    standin::user::SetKeyDown(VK_CONTROL, false);
-    CurrentCircuitSymbol() = PickedCircuitSymbol();
-    PartListMarks() = SymbolPartListMarks();
-    DeviceStoreFixture::TearDown();
-  }
-  // Cells 31000 + part clicked, the first plainly, the others with Control.
-  void Choose(const std::vector<int>& parts) {
-    AnswerNextDialog("NewKeszulekMegadBox", IDOK, {PickRowText(10402, "M"), PickRow(10408, 0), RunCode([parts](HWND dialog) {
-                       for (size_t i = 0; i < parts.size(); ++i) {
-                         standin::user::SetKeyDown(VK_CONTROL, i > 0);
-                         SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(31000 + parts[i], BN_CLICKED), 0);
-                       }
-                       standin::user::SetKeyDown(VK_CONTROL, false);
-                     })});
-    NewDeviceCommand();
-  }
-  void Click(double x, double y) {
-    DrawcoreQueueClick(x, y);
-    DrawcoreQueueClick(x, y);
-    DrawcoreRunScript();
-  }
-  // The 1-based part whose origin lies at the cell, 0 none.
-  int PartAt(int column, int row) {
-    const uint32_t leir = sheet::CellWord(sheet::Plane::Leir, column, row);
-    return leir ? static_cast<int>((leir >> 1) & 0xFF) : 0;
+    NewDeviceFixture::SetUp();
+    ASSERT_NO_FATAL_FAILURE(StoreFreeM1(4));
   }
   int StoredState(int part) {
     common::DeviceModelState keep = common::Devices();

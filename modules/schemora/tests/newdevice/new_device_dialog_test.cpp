@@ -14,8 +14,8 @@
 #include <tabulon_testing.h>
 
 #include "../devices/device_grid_checks.h"
-#include "../devices/device_store_fixture.h"
 #include "../devices/device_type_store_fixture.h"
+#include "new_device_fixture.h"
 #include "common/base/user_ini.h"
 #include "common/lists/example_window.h"
 #include "common/devices/device_model.h"
@@ -52,21 +52,11 @@ std::string NewDeviceDialogText(HWND dialog, int id) {
   return text;
 }
 
-class NewDevice : public DeviceStoreFixture {
+class NewDevice : public NewDeviceFixture {
  protected:
   void SetUp() override {
-    DeviceStoreFixture::SetUp();
-    StoreDevice(1, "M", "M1", 2);
-    // M1's two parts are free again.
-    ASSERT_GE(ReadDeviceWorkRecord(Unit(), 1, 1, 1), 0);
-    for (int i = 0; i < 2; ++i) common::CurrentParts().parts[i].state = 0;
-    common::CurrentDevice().panelNumber = 0;  // entered for the sheet's place 1 without panel
-    ASSERT_GE(WriteDeviceWorkRecord(Unit(), 1, 1, 1, 1), 0);
-    CurrentCircuitSymbol() = PickedCircuitSymbol();
-  }
-  void TearDown() override {
-    CurrentCircuitSymbol() = PickedCircuitSymbol();
-    DeviceStoreFixture::TearDown();
+    NewDeviceFixture::SetUp();
+    ASSERT_NO_FATAL_FAILURE(StoreFreeM1(2));
   }
 };
 
@@ -485,12 +475,6 @@ class PartPlacement : public NewDevice {
   void ChooseM1() {
     AnswerNextDialog("NewKeszulekMegadBox", IDOK, {PickRowText(10402, "M"), PickRow(10408, 0)});
     NewDeviceCommand();
-  }
-  // Every grid point is clicked twice: the grid input's point, then the command's step.
-  void Click(double x, double y) {
-    DrawcoreQueueClick(x, y);
-    DrawcoreQueueClick(x, y);
-    DrawcoreRunScript();
   }
   bool Asked(int message) {
     for (const auto& c : hubrix_double::CallsOf("StrovanBoxQuestion"))

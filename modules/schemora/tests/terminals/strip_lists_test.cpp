@@ -132,6 +132,53 @@ TEST_F(StripLists, TheSignRadiosNameTheSidesOfTheDesignation) {
   EXPECT_EQ(checked, 1);
 }
 
+// The position radios every terminal dialog shares: a click sets the side or the direction and
+// leaves the other as it was; any other id sets nothing.
+TEST(SignPositionRadios, AClickSetsTheSideOrTheDirection) {
+  struct Case { int id; bool taken; int side, direction; };
+  const Case kCases[] = {
+      {32101, true, 0, 3}, {32102, true, 2, 3}, {32103, true, 7, 0}, {32104, true, 7, 1},
+      {32105, true, 7, 2}, {32106, true, 7, 3}, {32100, false, 7, 3}, {32107, false, 7, 3},
+  };
+  for (const Case& c : kCases) {
+    int side = 7, direction = 3;
+    EXPECT_EQ(TerminalSignPositionClick(c.id, &side, &direction), c.taken) << c.id;
+    EXPECT_EQ(side, c.side) << c.id;
+    EXPECT_EQ(direction, c.direction) << c.id;
+  }
+}
+
+// The terminal dialogs' shared frame answers the symbol samples only where the dialog has them,
+// and leaves the list's notifications to a dialog that answers them itself.
+TEST_F(StripLists, TheSharedFrameAnswersWhatEachTerminalDialogHas) {
+  HWND list = nullptr;
+  ToolTipSet tips{};
+  struct Case { UINT message; int control; bool samples; bool taken; INT_PTR answer; const char* why; };
+  const Case kCases[] = {
+      {WM_DRAWITEM, 10320, true, true, TRUE, "the first symbol sample"},
+      {WM_DRAWITEM, 10321, true, true, TRUE, "the second symbol sample"},
+      {WM_DRAWITEM, 10320, false, true, FALSE, "no samples in the dialog"},
+      {WM_DRAWITEM, 1651, true, true, FALSE, "another owner-drawn control"},
+      {WM_NOTIFY, kStripListControl, true, false, FALSE, "no row callback: the dialog's own"},
+      {WM_COMMAND, IDOK, true, false, FALSE, "the dialog's commands"},
+  };
+  for (const Case& c : kCases) {
+    DRAWITEMSTRUCT item{};
+    item.CtlID = static_cast<UINT>(c.control);
+    NMHDR notification{};
+    notification.idFrom = static_cast<UINT_PTR>(c.control);
+    const LPARAM lParam = c.message == WM_DRAWITEM ? reinterpret_cast<LPARAM>(&item)
+                          : c.message == WM_NOTIFY ? reinterpret_cast<LPARAM>(&notification)
+                                                   : 0;
+    const StripListDialog parts = {kStripListModify, &list, &tips, c.samples, 101, nullptr};
+    INT_PTR answer = -1;
+    EXPECT_EQ(StripListDialogMessage(nullptr, c.message, c.control, lParam, parts, &answer), c.taken) << c.why;
+    if (c.taken) {
+      EXPECT_EQ(answer, c.answer) << c.why;
+    }
+  }
+}
+
 TEST_F(StripLists, AnInconsistentOrderIsToldBeforeTheEditingOpens) {
   Strips().order[4] = 7;  // orders 1, 2, 3, 4, 7
   Edit(IDCANCEL, {});

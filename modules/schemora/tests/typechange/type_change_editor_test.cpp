@@ -18,7 +18,6 @@
 #include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/masterdata_writers.h"
 #include "libs/circuitsettings/type_change_options.h"
-#include "devices/device_store_fixture.h"
 #include "libs/devicedialogs/device_type_change.h"
 #include "libs/devicedialogs/device_work_state.h"
 #include "devices/type_change_check.h"
@@ -28,6 +27,7 @@
 #include "typechange/type_change_editor.h"
 #include "typechange/type_change_images.h"
 #include "typechange/type_change_run.h"
+#include "typechange/type_change_fixture.h"
 #include "typechange/type_change_store.h"
 
 namespace schemoratest {
@@ -39,10 +39,10 @@ using standin::ui::ClickOn;
 using standin::ui::PickRow;
 using standin::ui::RunCode;
 
-class TypeChangeEditorTest : public DeviceStoreFixture {
+class TypeChangeEditorTest : public TypeChangeFixture {
  protected:
   void SetUp() override {
-    DeviceStoreFixture::SetUp();
+    TypeChangeFixture::SetUp();
     ClearTypeChangeSession();
     ClearTypeChangeRun();
     common::SetDataFolder("C:\\TypeChangeEditor\\");
@@ -50,26 +50,8 @@ class TypeChangeEditorTest : public DeviceStoreFixture {
     // Device 1: parts of symbols 3 and 4 at (10, 5) and (20, 5) of page 1. The target, type 6,
     // has two parts of symbol 3 and one of symbol 4, so that old part 0 could take either.
     WriteSystemDeviceType(common::DataFolder(), 6, "TYPE-6", {3, 3, 4});
-    StoreDevice(1, "T", "T1", 2);
-    for (int i = 0; i < 2; ++i) {
-      const DevicePartRecord& p = common::CurrentParts().parts[i];
-      MarkSymbolCell(1, i + 1, 1, 0, 0, 0, p.column, p.row);
-    }
-    ASSERT_EQ(sheet::SaveLogicalPage(1), sheet::kStoreDone);
-    ASSERT_GE(ReadDeviceWorkRecord(Unit(), 1, 1, 1), 0);
-    TypeChangeSession& s = TypeChange();
-    FillSourceImageFromDevice(s.source, -1);
-    memset(&s.target, 0, sizeof s.target);
-    s.target.typeNumber = 6;
-    s.target.nominalNumber = 1;
-    strcpy(s.target.typeName, "TYPE-6");
-    s.target.symbolPartCount = 3;
-    const int16_t symbols[3] = {3, 3, 4};
-    memcpy(s.target.symbols, symbols, sizeof symbols);
-    s.partNumber = 2;
-    s.symbolSequence = 1;  // the settings outlive the session
-    ASSERT_TRUE(CollectTypeChangeDevices(s, Unit()));
-    MatchTypeChangeEntries(s, false);
+    ASSERT_NO_FATAL_FAILURE(MatchT1Against({3, 3, 4}));
+    const TypeChangeSession& s = TypeChange();
     ASSERT_EQ(s.list.size(), 1u);
     ASSERT_EQ(s.list[0].targetOfSource[0], 0);
     ASSERT_EQ(s.list[0].targetOfSource[1], 2);
@@ -84,7 +66,7 @@ class TypeChangeEditorTest : public DeviceStoreFixture {
     TypeChangeRunState().symbols.reset();
     TypeChangeRunState().box.reset();
     common::ResetDataFolder();
-    DeviceStoreFixture::TearDown();
+    TypeChangeFixture::TearDown();
   }
   static int Opened(const char* name) {
     int n = 0;

@@ -19,7 +19,6 @@
 #include "common/project/project_paths.h"
 #include "devicemodify/place_device_dialog.h"
 #include "devicemodify/place_device_rows.h"
-#include "devices/device_store_fixture.h"
 #include "cells/symbol_cell_marks.h"
 #include "libs/sheet/symbol_cells.h"
 #include "libs/sheet/logical_page_store.h"
@@ -27,6 +26,7 @@
 #include "records/ond.h"
 #include "records/system_state_block.h"
 #include "typechange/type_change_images.h"
+#include "typechange/type_change_fixture.h"
 #include "typechange/type_change_progress.h"
 #include "typechange/type_change_store.h"
 
@@ -35,33 +35,14 @@ namespace {
 
 using namespace schemora;
 
-class TypeChangeProgressTest : public DeviceStoreFixture {
+class TypeChangeProgressTest : public TypeChangeFixture {
  protected:
   void SetUp() override {
-    DeviceStoreFixture::SetUp();
+    TypeChangeFixture::SetUp();
     ClearTypeChangeSession();
     MakeDeviceStore();
-    StoreDevice(1, "T", "T1", 2);
-    for (int i = 0; i < 2; ++i) {
-      const DevicePartRecord& p = common::CurrentParts().parts[i];
-      MarkSymbolCell(1, i + 1, 1, 0, 0, 0, p.column, p.row);
-    }
-    ASSERT_EQ(sheet::SaveLogicalPage(1), sheet::kStoreDone);
-    ASSERT_GE(ReadDeviceWorkRecord(Unit(), 1, 1, 1), 0);
-    TypeChangeSession& s = TypeChange();
-    FillSourceImageFromDevice(s.source, -1);
-    memset(&s.target, 0, sizeof s.target);
-    s.target.typeNumber = 6;
-    s.target.nominalNumber = 1;
-    strcpy(s.target.typeName, "TYPE-6");
-    s.target.symbolPartCount = 2;
-    s.target.symbols[0] = 4;
-    s.target.symbols[1] = 3;
-    s.partNumber = 2;
-    s.symbolSequence = 1;  // the settings outlive the session
-    ASSERT_TRUE(CollectTypeChangeDevices(s, Unit()));
-    MatchTypeChangeEntries(s, false);
-    ASSERT_EQ(s.outcome, kOutcomeExact);
+    ASSERT_NO_FATAL_FAILURE(MatchT1Against({4, 3}));
+    ASSERT_EQ(TypeChange().outcome, kOutcomeExact);
   }
   void TearDown() override {
     DataBaseUnitClose(15);
@@ -72,7 +53,7 @@ class TypeChangeProgressTest : public DeviceStoreFixture {
     }
     ClearTypeChangeSession();
     common::ResetDataFolder();
-    DeviceStoreFixture::TearDown();
+    TypeChangeFixture::TearDown();
   }
   // "Keszulek.Msf" of the data folder with type 6, symbols 4 and 3.
   void MakeDeviceStore() {

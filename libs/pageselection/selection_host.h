@@ -5,10 +5,7 @@
 
 #include <windows.h>
 
-struct ApplDllVezMu;
-struct Ond;
-struct PlanStateRecord;
-struct ProjectSettingsRecord;
+#include "common/base/module_records.h"
 
 namespace pageselection {
 
@@ -29,11 +26,11 @@ void* FieldDescriptions();
 void OpenSelectionHelp(int topic);
 void CloseFieldStore();
 
-ApplDllVezMu* Host();
-Ond* TheOnd();
-ProjectSettingsRecord* Settings();
-PlanStateRecord* PlanState();
-HINSTANCE Resources();
+using common::Host;
+using common::PlanState;
+using common::Resources;
+using common::Settings;
+using common::TheOnd;
 // The current project name (at most 32 characters).
 const char* CurrentProjectName();
 

@@ -8,6 +8,7 @@
 
 #include <stddef.h>
 #include <stdint.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include <string>
@@ -47,6 +48,11 @@ struct Seed {
   std::string bytes;
 };
 using Seeds = std::vector<Seed>;
+
+// A rule the reader must keep whatever its input held: a run that breaks it ends there (a finding).
+inline void Expect(bool condition) {
+  if (!condition) abort();
+}
 
 // Takes one value of T from the input at p (and moves p past it); false when fewer bytes are left.
 template <class T>

@@ -24,6 +24,9 @@ void UseOwnDriveRoot();
 // Writes bytes to a file under the root (folders made as needed); false when it cannot.
 bool WriteFile(const std::string& relative, const void* data, size_t size);
 bool WriteFile(const std::string& relative, const std::string& bytes);
+// An input of two files: the bytes before its first form feed ('\f') into the first file, those
+// after it into the second (empty without a form feed); false when either cannot be written.
+bool WriteFilePair(const std::string& first, const std::string& second, const uint8_t* data, size_t size);
 std::string ReadFile(const std::string& relative);
 // Removes a file under the root (nothing when it is not there).
 void RemoveFile(const std::string& relative);

@@ -13,8 +13,6 @@
 namespace {
 
 constexpr const char* kSettingsCopy = "ZarvoWin32/UserSettings/Project.Sta";
-
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

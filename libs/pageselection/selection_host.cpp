@@ -3,6 +3,7 @@
 
 #include <string.h>
 
+#include "common/base/module_state.h"
 #include "records/ond.h"
 #include "records/system_state_block.h"
 

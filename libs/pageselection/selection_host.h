@@ -5,6 +5,11 @@
 
 #include <windows.h>
 
+struct ApplDllVezMu;
+struct Ond;
+struct PlanStateRecord;
+struct ProjectSettingsRecord;
+
 #include "common/base/module_records.h"
 
 namespace pageselection {

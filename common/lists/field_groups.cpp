@@ -10,6 +10,7 @@
 
 #include <hubrix/messages.h>
 
+#include "common/base/module_records.h"
 #include "common/base/module_state.h"
 #include "common/project/designation_tools.h"
 #include "common/project/project_store.h"
@@ -37,7 +38,6 @@ namespace {
 
 uint8_t* TableBytes() { return reinterpret_cast<uint8_t*>(&Stores().fieldTable); }
 
-ProjectSettingsRecord* Settings() { return Module().settings; }
 
 int OrderOf(int index) { return static_cast<int16_t>(Stores().fieldTable.entries[index].low); }
 void SetOrder(int index, int order) { Stores().fieldTable.entries[index].low = static_cast<uint16_t>(order); }

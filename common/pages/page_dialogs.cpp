@@ -14,6 +14,7 @@
 #include <hubrix/tooltips.h>
 
 #include "common/base/dialog_placement.h"
+#include "common/base/module_records.h"
 #include "common/base/module_state.h"
 #include "common/lists/list_control.h"
 #include "common/pages/page_list_rows.h"
@@ -93,7 +94,6 @@ ListDialog& Move() {
   return d;
 }
 
-ApplDllVezMu* Host() { return Module().host; }
 
 bool EditAllowed() { return Host() && Host()->plan_writable != 0; }
 

@@ -12,6 +12,7 @@
 #include <hubrix/page_services.h>
 #include <tabulon.h>
 
+#include "common/base/module_records.h"
 #include "common/base/module_state.h"
 #include "common/pages/page_hooks.h"
 #include "common/pages/page_manager.h"
@@ -37,11 +38,9 @@ std::vector<BrokenPageLink>& Broken() {
   return links;
 }
 
-ApplDllVezMu* Host() { return Module().host; }
 
 int CurrentField() { return Module().settings ? Module().settings->current_field : 0; }
 
-HINSTANCE Resources() { return Module().resources; }
 
 // Page operations rewrite many pages: they run only while the plan may be written.
 bool PlanWritable() {

@@ -15,6 +15,7 @@
 #include <tabulon.h>
 
 #include "common/base/atomic_file.h"
+#include "common/base/module_records.h"
 #include "common/base/module_state.h"
 #include "common/base/version_text.h"
 #include "common/pages/page_hooks.h"
@@ -47,7 +48,6 @@ constexpr int kDifferencePage = 0x80;
 constexpr size_t kShortNameTable = 5061;
 constexpr size_t kShortNameWidth = 21;
 
-ApplDllVezMu* Host() { return Module().host; }
 
 bool FieldStoreWritable() {
   const Ond* ond = Module().ond;

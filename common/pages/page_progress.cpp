@@ -9,6 +9,7 @@
 #include <drawcore.h>
 #include <hubrix/messages.h>
 
+#include "common/base/module_records.h"
 #include "common/base/module_state.h"
 #include "common/pages/page_manager.h"
 #include "common/pages/page_runs.h"
@@ -24,7 +25,6 @@ constexpr int kThreadFailedMessage = 50;
 constexpr int kStartMessage = 28;
 constexpr int kEndMessage = 114;
 
-ApplDllVezMu* Host() { return Module().host; }
 Ond* App() { return Module().ond; }
 
 int Load(const int32_t* word) { return __atomic_load_n(word, __ATOMIC_ACQUIRE); }

@@ -10,6 +10,7 @@
 #include <hubrix/messages.h>
 #include <tabulon.h>
 
+#include "common/base/module_records.h"
 #include "common/base/module_state.h"
 #include "common/pages/page_manager.h"
 #include "common/pages/page_runs.h"
@@ -39,8 +40,7 @@ constexpr int kBlockPointBytes = 48;
 constexpr int kBlockLengthAt = 44;
 constexpr int kRecordTextField = 128;
 
-ApplDllVezMu* Host() { return Module().host; }
-DrawingSettingsBlock* Settings() { return Host() ? Host()->drawing_settings : nullptr; }
+DrawingSettingsBlock* DrawingSettings() { return Host() ? Host()->drawing_settings : nullptr; }
 
 bool TextsOn() {
   const Ond* ond = Module().ond;
@@ -93,14 +93,14 @@ void LoadRunPage(int from, int page, bool titleBlock) {
 }
 
 void KeepWorldWindow() {
-  if (DrawingSettingsBlock* s = Settings()) {
+  if (DrawingSettingsBlock* s = DrawingSettings()) {
     TextSearch().viewMin = s->viewWindowMin;
     TextSearch().viewMax = s->viewWindowMax;
   }
 }
 
 void RestoreWorldWindow() {
-  if (DrawingSettingsBlock* s = Settings()) {
+  if (DrawingSettingsBlock* s = DrawingSettings()) {
     s->viewWindowMin = TextSearch().viewMin;
     s->viewWindowMax = TextSearch().viewMax;
   }
@@ -151,7 +151,7 @@ bool ReadBlockHead(PendingBlock& b, const DrawingSettingsBlock& s) {
 
 // One page's walk; false when the element limit was reached.
 bool CollectOnePage(int page, int filter, DrawTextsElement* translation) {
-  DrawingSettingsBlock* s = Settings();
+  DrawingSettingsBlock* s = DrawingSettings();
   TextSearchRun& run = TextSearch();
   const int kind = CurrentPlanKind();
   const int field = Module().settings ? Module().settings->current_field : 0;
@@ -226,7 +226,7 @@ bool CollectOnePage(int page, int filter, DrawTextsElement* translation) {
 
 // The first line of a text block: where the rebuilt block goes and its angle.
 void BlockPlacement(char* address, DrawPoint* at, double* angle) {
-  DrawingSettingsBlock* s = Settings();
+  DrawingSettingsBlock* s = DrawingSettings();
   *at = DrawPoint{0, 0};
   *angle = 0;
   if (!set_record_adress(address)) return;
@@ -243,7 +243,7 @@ void BlockPlacement(char* address, DrawPoint* at, double* angle) {
 // A text record gets a new text in place of its old one, on its own layer and with its own
 // graphic type (a context text stays a context text).
 bool RewriteTextRecord(char* address, const char* text) {
-  DrawingSettingsBlock* s = Settings();
+  DrawingSettingsBlock* s = DrawingSettings();
   DrawingDataAdress(1);
   if (!s || !set_record_adress(address) || !record_data_read(DC_REC_TEXT) || s->elementType != DC_REC_TEXT)
     return false;
@@ -344,7 +344,7 @@ bool WriteBackOnPages(bool translations, uint8_t flag, WriteBack write) {
 }  // namespace
 
 bool WriteBackTextRecord() {
-  DrawingSettingsBlock* s = Settings();
+  DrawingSettingsBlock* s = DrawingSettings();
   if (!s) return false;
   const int writeLayer = GetWriteLayer();
   const int32_t writeType = s->writeGraphicType;

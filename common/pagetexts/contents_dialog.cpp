@@ -9,6 +9,7 @@
 
 #include "common/base/dialog_values.h"
 #include "common/base/memory_blocks.h"
+#include "common/base/module_records.h"
 #include "common/base/module_state.h"
 #include "common/pages/page_manager.h"
 #include "common/pagetexts/contents_table.h"
@@ -45,7 +46,6 @@ const RealEdit kReals[3] = {
     {kRowEdit, kRowUp, kRowDown, 1, 20, &ContentsSettings::rowHeight},
 };
 
-ApplDllVezMu* Host() { return Module().host; }
 
 const char* UnitText() {
   static char unit[9];

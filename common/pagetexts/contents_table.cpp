@@ -13,6 +13,7 @@
 #include <hubrix/page_services.h>
 
 #include "common/base/drawing_records.h"
+#include "common/base/module_records.h"
 #include "common/base/module_state.h"
 #include "common/pages/page_manager.h"
 #include "common/pages/page_titles.h"
@@ -36,7 +37,6 @@ constexpr size_t kMarkerRecordSize = 161;
 constexpr size_t kMarkerNameSize = 64;
 constexpr int kMarkers = 30;
 
-ApplDllVezMu* Host() { return Module().host; }
 
 std::string PlanText(int id, const char* fallback, int size) {
   char text[256] = {0};

@@ -15,6 +15,7 @@
 
 #include "common/base/combo_history.h"
 #include "common/base/drawing_records.h"
+#include "common/base/module_records.h"
 #include "common/base/module_state.h"
 #include "common/lists/list_control.h"
 #include "common/pages/page_titles.h"
@@ -50,7 +51,6 @@ TextDialogState& T() {
   return state;
 }
 
-ApplDllVezMu* Host() { return Module().host; }
 
 int ModuleIndex() {
   const Ond* ond = Module().ond;

@@ -15,8 +15,6 @@
 
 namespace common {
 
-ProjectSettingsRecord* Settings() { return Module().settings; }
-
 namespace {
 
 // The library's text slots of the shared and plan strings that the defaults use. They hold the

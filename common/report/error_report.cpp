@@ -19,6 +19,7 @@
 
 #include "common/base/atomic_file.h"
 #include "common/base/format_text.h"
+#include "common/base/module_records.h"
 #include "common/base/module_state.h"
 #include "common/project/designation_tools.h"
 #include "common/project/project_paths.h"
@@ -64,8 +65,6 @@ void SetErrorCount(int32_t count) {
   }
 }
 void RaiseErrorCount() { SetErrorCount(ErrorCount() + 1); }
-
-const ProjectSettingsRecord* Settings() { return Module().settings; }
 
 int CurrentField() { return Settings() ? Settings()->current_field : 0; }
 

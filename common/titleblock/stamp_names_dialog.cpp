@@ -7,37 +7,33 @@
 #include <drawcore.h>
 #include <hubrix/tooltips.h>
 
-#include "common/base/combo_history.h"
 #include "common/base/module_state.h"
 #include "common/titleblock/dialog_support.h"
+#include "common/titleblock/person_histories.h"
 #include "common/titleblock/stamp_dialogs.h"
 #include "records/ond.h"
 
 namespace common {
 namespace {
 
-constexpr char kHistoryFile[] = "PlansName.Ini";
 constexpr int kHelpButton = 2082;
 constexpr int kHelpContext = 305;
-constexpr int kNameSize = 31;
-constexpr int kRemoveFirst = 32201;
-constexpr int kAddFirst = 32301;
+constexpr int kNameSize = kPersonNameSize;
 
-// The eight combo boxes with histories, in the order of their history buttons.
+// The fields of the eight person combos (PersonComboControl) in the names block.
 struct NameCombo {
   int control;
   size_t offset;
-  const char* section;
 };
-const NameCombo kCombos[8] = {
-    {kNamesBoss, offsetof(StampNamesBlock, boss), "Boss"},
-    {kNamesFirstDesigner, offsetof(StampNamesBlock, first_designer), "FirstDesigner"},
-    {kNamesController, offsetof(StampNamesBlock, controller), "Controller"},
-    {kNamesEditor, offsetof(StampNamesBlock, editor), "Editor"},
-    {kNamesFurther, offsetof(StampNamesBlock, further) + 0 * 31, "Project_5"},
-    {kNamesFurther + 1, offsetof(StampNamesBlock, further) + 1 * 31, "Project_6"},
-    {kNamesFurther + 2, offsetof(StampNamesBlock, further) + 2 * 31, "Project_7"},
-    {kNamesFurther + 3, offsetof(StampNamesBlock, further) + 3 * 31, "Project_8"},
+const NameCombo kCombos[kPersonCombos] = {
+    {kNamesBoss, offsetof(StampNamesBlock, boss)},
+    {kNamesFirstDesigner, offsetof(StampNamesBlock, first_designer)},
+    {kNamesController, offsetof(StampNamesBlock, controller)},
+    {kNamesEditor, offsetof(StampNamesBlock, editor)},
+    {kNamesFurther, offsetof(StampNamesBlock, further) + 0 * 31},
+    {kNamesFurther + 1, offsetof(StampNamesBlock, further) + 1 * 31},
+    {kNamesFurther + 2, offsetof(StampNamesBlock, further) + 2 * 31},
+    {kNamesFurther + 3, offsetof(StampNamesBlock, further) + 3 * 31},
 };
 
 ToolTipSet& Tips() {
@@ -83,23 +79,13 @@ void OnInitDialog(HWND dialog) {
     // as the block as opened, so OK needs a change of the user's.
     s.namesOpened = s.namesWorking;
   }
-  SendDlgItemMessageA(dialog, kNamesDesigner, CB_LIMITTEXT, 30, 0);
-  for (const NameCombo& c : kCombos) {
-    SendDlgItemMessageA(dialog, c.control, CB_LIMITTEXT, 30, 0);
-    LoadComboHistory(dialog, c.control, c.section, kHistoryFile);
-  }
   const Ond* ond = Module().ond;
   const BOOL writable = ond && ond->project_writable ? TRUE : FALSE;
-  for (int id = kNamesBoss; id <= kNamesEditor; ++id) EnableWindow(GetDlgItem(dialog, id), writable);
-  for (int id = kNamesFurther; id <= kNamesFurther + 4; ++id) EnableWindow(GetDlgItem(dialog, id), writable);
   ToolTipSet& tips = Tips();
   memset(&tips, 0, sizeof tips);
-  for (int i = 0; i < 8; ++i) {
-    EnableWindow(GetDlgItem(dialog, kRemoveFirst + i), writable);
-    EnableWindow(GetDlgItem(dialog, kAddFirst + i), writable);
-    SetToolTipWindow(&tips, dialog, kRemoveFirst + i, 15002, TOOLTIP_SOURCE_MODULE);
-  }
-  for (int i = 0; i < 8; ++i) SetToolTipWindow(&tips, dialog, kAddFirst + i, 15001, TOOLTIP_SOURCE_MODULE);
+  OpenPersonHistories(dialog, writable, &tips);
+  for (int id = kNamesBoss; id <= kNamesEditor; ++id) EnableWindow(GetDlgItem(dialog, id), writable);
+  for (int id = kNamesFurther; id <= kNamesFurther + 4; ++id) EnableWindow(GetDlgItem(dialog, id), writable);
   ShowText(dialog, kNamesDesigner, s.namesWorking.designer);
   for (NameCombo c : kCombos) ShowText(dialog, c.control, FieldOf(s.namesWorking, c.offset));
   ShowBoxes(dialog, s.namesWorking.flags);
@@ -115,18 +101,7 @@ void OnCommand(HWND dialog, WPARAM wParam) {
       OnNameChange(dialog, c, code);
       return;
     }
-  if (id >= kRemoveFirst && id < kRemoveFirst + 8) {
-    int changed = 0;
-    const NameCombo& c = kCombos[id - kRemoveFirst];
-    DeleteComboTextFromHistory(dialog, c.control, c.section, kHistoryFile, kNameSize, &changed);
-    return;
-  }
-  if (id >= kAddFirst && id < kAddFirst + 8) {
-    int changed = 0;
-    const NameCombo& c = kCombos[id - kAddFirst];
-    AddComboTextToHistory(dialog, c.control, c.section, kHistoryFile, kNameSize, &changed);
-    return;
-  }
+  if (OnPersonHistoryButton(dialog, id)) return;
   switch (id) {
     case kNamesFacility:
     case kNamesField:

@@ -23,9 +23,7 @@ namespace {
 const char kPageSignature[] = "Brinvexo STROVAN Grafikai Tervlap: V 8.00.----";
 const char kFolder[] = "C:\\ZarvoWin32\\Mezo";
 
-void Expect(bool condition) {
-  if (!condition) abort();
-}
+using fuzz::Expect;
 
 // A table of the group with one line, wrapped and pasted on the sheet, its item as given.
 void PlaceSeedTable(int group, int itemBytes, const char* version) {

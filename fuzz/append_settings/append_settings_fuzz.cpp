@@ -11,6 +11,7 @@
 
 #include "common/base/module_state.h"
 #include "fuzz_support.h"
+#include "test_host.h"
 #include "planappend/append_settings.h"
 #include "records/appl_dll_vez_mu.h"
 
@@ -20,12 +21,7 @@ constexpr const char* kRelative = "ZarvoWin32/UserSettings/User.ini";
 constexpr const char* kIni = "C:\\ZarvoWin32\\UserSettings\\User.ini";
 
 void Module() {
-  static bool ready = [] {
-    fuzz::MakeFolder("ZarvoWin32/UserSettings");
-    common::Module().host = static_cast<ApplDllVezMu*>(DrawcoreTestHostRecord());
-    return true;
-  }();
-  (void)ready;
+  fuzz::UseTestHostRecord("ZarvoWin32/UserSettings");
 }
 
 const schemora::PlanAppendSettings& ReadAll() {

@@ -13,6 +13,7 @@
 
 #include "common/base/module_state.h"
 #include "common/fieldfiles/cable_file.h"
+#include "field_project.h"
 #include "fuzz_support.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
@@ -27,23 +28,10 @@ constexpr int kTableEntries = 510;
 // The module state of a circuit module with project "Proj" and its field 1 current.
 void Field() {
   static bool ready = [] {
-    fuzz::MakeFolder("Projects/Proj.All/MEZO_1");
-    static std::vector<uint8_t> ondBytes(sizeof(Ond), 0);
-    static ProjectSettingsRecord settings{};
-    static SystemStateBlock system{};
-    ApplDllVezMu* host = static_cast<ApplDllVezMu*>(DrawcoreTestHostRecord());
-    host->main_window = nullptr;
-    Ond* ond = reinterpret_cast<Ond*>(ondBytes.data());
-    ond->field_store_writable = 1;
-    ond->system_state = &system;
-    strcpy(system.projects_folder, "C:\\Projects\\");
-    strcpy(system.project_name, "Proj");
-    settings.current_field = 1;
-    settings.cable_type_check_state = 1;  // the default cable is checked: no master data needed
-    common::ModuleState& m = common::Module();
-    m.host = host;
-    m.ond = ond;
-    m.settings = &settings;
+    common::ModuleState& m = fuzz::FieldOneProject();
+    m.host->main_window = nullptr;
+    m.ond->field_store_writable = 1;
+    m.settings->cable_type_check_state = 1;  // the default cable is checked: no master data needed
     return true;
   }();
   (void)ready;

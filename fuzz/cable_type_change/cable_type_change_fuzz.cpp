@@ -15,9 +15,7 @@ const char kRelative[] = "Map.Csv";
 const char kPath[] = "C:\\Map.Csv";
 const char kCopyPath[] = "C:\\Map2.Csv";
 
-void Expect(bool condition) {
-  if (!condition) abort();
-}
+using fuzz::Expect;
 
 void CheckSide(const schemora::CableTypeChangeRecord& r) {
   Expect(r.typeId >= 1 && r.typeId <= 128 && r.constructionId >= 1 && r.constructionId <= 8192);

@@ -16,6 +16,7 @@
 #include "common/project/designation_tools.h"
 #include "devices/type_change_matching.h"
 #include "fuzz_support.h"
+#include "settings_project.h"
 #include "libs/circuitsettings/small_settings_dialogs.h"
 #include "wires/wire_connection.h"
 #include "wires/wire_pick_commands.h"
@@ -27,22 +28,9 @@ constexpr const char* kUserSettings = "ZarvoWin32/UserSettings/UserSettings.ini"
 constexpr const char* kUserSettingsPath = "C:\\ZarvoWin32\\UserSettings\\UserSettings.ini";
 constexpr const char* kSettingsCopy = "ZarvoWin32/UserSettings/Project.Sta";
 
-ProjectSettingsRecord& Record() {
-  static ProjectSettingsRecord record;
-  return record;
-}
-
-void Ready() {
-  static bool ready = [] {
-    fuzz::MakeFolder("ZarvoWin32/UserSettings");
-    common::Module().settings = &Record();
-    return true;
-  }();
-  (void)ready;
-}
 
 void LoadSettingsCopy() {
-  ProjectSettingsRecord& r = Record();
+  ProjectSettingsRecord& r = fuzz::OwnProjectSettings();
   memset(&r, 0, sizeof r);
   memcpy(r.version, "V10.0", 6);
   const ProjectSettingsRecord before = r;
@@ -71,7 +59,7 @@ void ReadAll() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  Ready();
+  fuzz::OwnProjectSettings();
   if (!fuzz::WriteFile(kUserIni, data, size) || !fuzz::WriteFile(kUserSettings, data, size)) return 0;
   if (fuzz::WriteFile(kSettingsCopy, data, size)) LoadSettingsCopy();
   ReadAll();
@@ -84,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 // Files as the dialogs leave them: the cable switches off and two type change options cleared;
 // the symbol-or-box switch on with boxes.
 void WriteSeeds(fuzz::Seeds& seeds) {
-  Ready();
+  fuzz::OwnProjectSettings();
   fuzz::RemoveFile(kUserIni);
   WriteUserIniInt("LogicalWireCable", "CableMode", 1, 0);
   WriteUserIniInt("LogicalWireCable", "CableSignWithinPlace", 1, 0);
@@ -98,7 +86,7 @@ void WriteSeeds(fuzz::Seeds& seeds) {
   seeds.push_back({"symbol_or_box.ini", fuzz::ReadFile(kUserSettings)});
   // A default copy as the save button writes it.
   fuzz::RemoveFile(kSettingsCopy);
-  ProjectSettingsRecord& r = Record();
+  ProjectSettingsRecord& r = fuzz::OwnProjectSettings();
   memset(&r, 0, sizeof r);
   memcpy(r.version, "V10.0", 6);
   r.current_field = 3;

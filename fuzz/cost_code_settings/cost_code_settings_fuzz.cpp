@@ -8,6 +8,7 @@
 #include "common/base/module_state.h"
 #include "coststates/state_codes.h"
 #include "fuzz_support.h"
+#include "test_host.h"
 #include "records/appl_dll_vez_mu.h"
 
 namespace {
@@ -15,12 +16,7 @@ namespace {
 constexpr const char* kRelative = "ZarvoWin32/UserSettings/User.ini";
 
 void Module() {
-  static bool ready = [] {
-    fuzz::MakeFolder("ZarvoWin32/UserSettings");
-    common::Module().host = static_cast<ApplDllVezMu*>(DrawcoreTestHostRecord());
-    return true;
-  }();
-  (void)ready;
+  fuzz::UseTestHostRecord("ZarvoWin32/UserSettings");
 }
 
 void Check() {

@@ -11,6 +11,7 @@
 #include "common/base/module_state.h"
 #include "dxf/dxf_settings.h"
 #include "fuzz_support.h"
+#include "test_host.h"
 #include "records/appl_dll_vez_mu.h"
 
 namespace {
@@ -18,19 +19,10 @@ namespace {
 const char kRelative[] = "ZarvoWin32/DxfExport-Import.ini";
 
 void Module() {
-  static bool ready = [] {
-    fuzz::MakeFolder("ZarvoWin32");
-    ApplDllVezMu* host = static_cast<ApplDllVezMu*>(DrawcoreTestHostRecord());
-    strcpy(host->install_root, "C:\\");
-    common::Module().host = host;
-    return true;
-  }();
-  (void)ready;
+  fuzz::UseTestHostRecord("ZarvoWin32");
 }
 
-void Expect(bool condition) {
-  if (!condition) abort();
-}
+using fuzz::Expect;
 
 bool Same(const printel::DxfExportSettings& a, const printel::DxfExportSettings& b) {
   return strcmp(a.folder, b.folder) == 0 && strcmp(a.file, b.file) == 0 && a.versionId == b.versionId &&

@@ -47,10 +47,7 @@ void CheckSelection() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Ready();
-  const uint8_t* feed = static_cast<const uint8_t*>(memchr(data, '\f', size));
-  const size_t userSize = feed ? static_cast<size_t>(feed - data) : size;
-  if (!fuzz::WriteFile(kUserIni, data, userSize)) return 0;
-  if (!fuzz::WriteFile(kProjectIni, feed ? feed + 1 : data, feed ? size - userSize - 1 : 0)) return 0;
+  if (!fuzz::WriteFilePair(kUserIni, kProjectIni, data, size)) return 0;
   GlandSelection() = GlandSelectionState();
   analysissettings::LoadGlandSelection();
   analysissettings::ReadPlaceCableIpSettings();

@@ -18,9 +18,7 @@ namespace {
 
 const char kRelative[] = "ZarvoWin32/UserSettings/EgyvonalSablon.Sta";
 
-void Expect(bool condition) {
-  if (!condition) abort();
-}
+using fuzz::Expect;
 
 void AttachWithRoot() {
   fuzzfacility::Attach();

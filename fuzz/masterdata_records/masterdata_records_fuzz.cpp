@@ -21,6 +21,7 @@
 #include "common/masterdata/masterdata_writers.h"
 #include "common/masterdata/name_lists.h"
 #include "fuzz_support.h"
+#include "test_host.h"
 #include "store_element.h"
 #include "records/appl_dll_vez_mu.h"
 
@@ -31,12 +32,7 @@ constexpr int kLevels = 5;
 const short kLevelSizes[] = {1024, 1024, 1024, 1024, 1024, 0};
 
 void Module() {
-  static bool ready = [] {
-    fuzz::MakeFolder("ZarvoWin32/Data");
-    common::Module().host = static_cast<ApplDllVezMu*>(DrawcoreTestHostRecord());
-    return true;
-  }();
-  (void)ready;
+  fuzz::UseTestHostRecord("ZarvoWin32/Data");
 }
 
 void WriteElement(const fuzz::ElementInput& input) {

@@ -11,6 +11,7 @@
 #include "common/base/module_state.h"
 #include "common/base/user_ini.h"
 #include "fuzz_support.h"
+#include "test_host.h"
 #include "mirror/contact_mirror.h"
 #include "records/appl_dll_vez_mu.h"
 
@@ -19,19 +20,10 @@ namespace {
 const char kRelative[] = "ZarvoWin32/UserSettings/User.ini";
 
 void Module() {
-  static bool ready = [] {
-    fuzz::MakeFolder("ZarvoWin32/UserSettings");
-    ApplDllVezMu* host = static_cast<ApplDllVezMu*>(DrawcoreTestHostRecord());
-    strcpy(host->install_root, "C:\\");
-    common::Module().host = host;
-    return true;
-  }();
-  (void)ready;
+  fuzz::UseTestHostRecord("ZarvoWin32/UserSettings");
 }
 
-void Expect(bool condition) {
-  if (!condition) abort();
-}
+using fuzz::Expect;
 
 bool Within(double v, double low, double high) { return isfinite(v) && v >= low && v <= high; }
 

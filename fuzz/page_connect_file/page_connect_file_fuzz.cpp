@@ -11,6 +11,7 @@
 #include <drawcore/testing.h>
 
 #include "common/base/module_state.h"
+#include "field_project.h"
 #include "fuzz_support.h"
 #include "libs/pageconnect/page_connect_record.h"
 #include "libs/sheet/logical_page.h"
@@ -28,19 +29,7 @@ const char kFile[] = "Projects/Proj.All/MEZO_1/PageWire.Inf";
 // The circuit module's state with a project "Proj" and its field 1.
 void Project() {
   static bool ready = [] {
-    fuzz::MakeFolder("Projects/Proj.All/MEZO_1");
-    static std::vector<uint8_t> ondBytes(sizeof(Ond), 0);
-    static std::vector<uint8_t> settings(sizeof(ProjectSettingsRecord), 0);
-    static SystemStateBlock system;
-    memset(&system, 0, sizeof system);
-    strcpy(system.projects_folder, "C:\\Projects\\");
-    strcpy(system.project_name, "Proj");
-    common::ModuleState& m = common::Module();
-    m.host = static_cast<ApplDllVezMu*>(DrawcoreTestHostRecord());
-    m.ond = reinterpret_cast<Ond*>(ondBytes.data());
-    m.ond->system_state = &system;
-    m.settings = reinterpret_cast<ProjectSettingsRecord*>(settings.data());
-    m.settings->current_field = 1;
+    common::ModuleState& m = fuzz::FieldOneProject();
     m.settings->link_designation_option = 1;
     m.settings->link_dash_option = 1;
     m.settings->link_wire_text_option = 1;

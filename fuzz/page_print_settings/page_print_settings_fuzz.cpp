@@ -13,6 +13,7 @@
 #include "common/base/user_ini.h"
 #include "entry/one_page_settings.h"
 #include "fuzz_support.h"
+#include "test_host.h"
 #include "libs/pageoutput/printer_settings.h"
 #include "records/appl_dll_vez_mu.h"
 #include "settings/page_print_set.h"
@@ -26,19 +27,14 @@ const printel::DrawingView kCurrent = {0, 0, 420, 297};
 
 void Module() {
   static bool ready = [] {
-    fuzz::MakeFolder("ZarvoWin32/UserSettings");
-    ApplDllVezMu* host = static_cast<ApplDllVezMu*>(DrawcoreTestHostRecord());
-    strcpy(host->install_root, "C:\\");
-    common::Module().host = host;
+    fuzz::UseTestHostRecord("ZarvoWin32/UserSettings");
     strcpy(pageoutput::Printer().name, "Office Laser");
     return true;
   }();
   (void)ready;
 }
 
-void Expect(bool condition) {
-  if (!condition) abort();
-}
+using fuzz::Expect;
 
 bool Switch(int v) { return v == 0 || v == 1; }
 bool Within(double v, double low, double high) { return isfinite(v) && v >= low && v <= high; }

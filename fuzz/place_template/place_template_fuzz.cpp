@@ -17,9 +17,7 @@ const char kRelative[] = "Two.Pls";
 const char kPath[] = "C:\\Two.Pls";
 constexpr int kCapacity = 256;
 
-void Expect(bool condition) {
-  if (!condition) abort();
-}
+using fuzz::Expect;
 
 std::string FieldId(int field) { return field == 7 ? "ME07" : field == 1 ? "ME01" : ""; }
 

@@ -85,10 +85,7 @@ void Load() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Ready();
-  const uint8_t* feed = static_cast<const uint8_t*>(memchr(data, '\f', size));
-  const size_t userSize = feed ? static_cast<size_t>(feed - data) : size;
-  if (!fuzz::WriteFile(kUserIni, data, userSize)) return 0;
-  if (!fuzz::WriteFile(kHistories, feed ? feed + 1 : data, feed ? size - userSize - 1 : 0)) return 0;
+  if (!fuzz::WriteFilePair(kUserIni, kHistories, data, size)) return 0;
   Load();
   Check(plannumbering::Numbering().live);
   Check(plannumbering::Numbering().stored);

@@ -36,10 +36,7 @@ void CheckLayout(const planregistry::PlansListsSettings& s) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::SettingsProject();
-  const uint8_t* feed = static_cast<const uint8_t*>(memchr(data, '\f', size));
-  const size_t userSize = feed ? static_cast<size_t>(feed - data) : size;
-  if (!fuzz::WriteFile(kUserIni, data, userSize)) return 0;
-  if (!fuzz::WriteFile(kTemplate, feed ? feed + 1 : data, feed ? size - userSize - 1 : 0)) return 0;
+  if (!fuzz::WriteFilePair(kUserIni, kTemplate, data, size)) return 0;
   planora::GenerationSettings() = planora::GenerationUserSettings();
   planora::LoadGenerationUserSettings();
   const planora::GenerationUserSettings& g = planora::GenerationSettings();

@@ -10,6 +10,7 @@
 
 #include "common/base/module_state.h"
 #include "fuzz_support.h"
+#include "test_host.h"
 #include "libs/pageoutput/print_settings.h"
 #include "records/appl_dll_vez_mu.h"
 
@@ -19,19 +20,10 @@ const char kUserIni[] = "ZarvoWin32/UserSettings/User.ini";
 const char* const kPrinters[] = {"TestPrinter", "\\\\Server\\Plan Printer 2"};
 
 void BindPrinterSettingsHost() {
-  static bool ready = [] {
-    fuzz::MakeFolder("ZarvoWin32/UserSettings");
-    ApplDllVezMu* host = static_cast<ApplDllVezMu*>(DrawcoreTestHostRecord());
-    strcpy(host->install_root, "C:\\");
-    common::Module().host = host;
-    return true;
-  }();
-  (void)ready;
+  fuzz::UseTestHostRecord("ZarvoWin32/UserSettings");
 }
 
-void Expect(bool condition) {
-  if (!condition) abort();
-}
+using fuzz::Expect;
 
 pageoutput::PrintSettingValues ReadChecked(const char* printer) {
   pageoutput::PrintSettingValues v;

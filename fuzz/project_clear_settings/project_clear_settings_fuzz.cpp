@@ -16,6 +16,7 @@
 #include "external/external_list.h"
 #include "libs/planlist/field_plan_list.h"
 #include "fuzz_support.h"
+#include "test_host.h"
 #include "records/appl_dll_vez_mu.h"
 
 namespace {
@@ -23,12 +24,7 @@ namespace {
 constexpr const char* kRelative = "ZarvoWin32/UserSettings/User.ini";
 
 void Module() {
-  static bool ready = [] {
-    fuzz::MakeFolder("ZarvoWin32/UserSettings");
-    common::Module().host = static_cast<ApplDllVezMu*>(DrawcoreTestHostRecord());
-    return true;
-  }();
-  (void)ready;
+  fuzz::UseTestHostRecord("ZarvoWin32/UserSettings");
 }
 
 void Check(int32_t word, const docuvane::ProjectClearPlacement& p) {

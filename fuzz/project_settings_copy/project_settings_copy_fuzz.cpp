@@ -7,32 +7,18 @@
 #include "common/base/module_state.h"
 #include "common/project/project_settings.h"
 #include "fuzz_support.h"
+#include "settings_project.h"
 #include "libs/analysissettings/analysis_settings.h"
 
 namespace {
 
 constexpr const char* kSettingsCopy = "ZarvoWin32/UserSettings/Project.Sta";
-
-ProjectSettingsRecord& Record() {
-  static ProjectSettingsRecord record;
-  return record;
-}
-
-void Ready() {
-  static bool ready = [] {
-    fuzz::MakeFolder("ZarvoWin32/UserSettings");
-    common::Module().settings = &Record();
-    return true;
-  }();
-  (void)ready;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  Ready();
+  fuzz::OwnProjectSettings();
   if (!fuzz::WriteFile(kSettingsCopy, data, size)) return 0;
-  ProjectSettingsRecord& r = Record();
+  ProjectSettingsRecord& r = fuzz::OwnProjectSettings();
   memset(&r, 0, sizeof r);
   memcpy(r.version, "V10.0", 6);
   r.current_field = 5;
@@ -48,8 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 // Copies as the save button (1121) writes them: the current record, and one of the older version
 // the upgrade brings forward.
 void WriteSeeds(fuzz::Seeds& seeds) {
-  Ready();
-  ProjectSettingsRecord& r = Record();
+  fuzz::OwnProjectSettings();
+  ProjectSettingsRecord& r = fuzz::OwnProjectSettings();
   memset(&r, 0, sizeof r);
   memcpy(r.version, "V10.0", 6);
   r.merge_level_kind2 = 1;

@@ -12,6 +12,7 @@
 
 #include "common/base/module_state.h"
 #include "common/project/plan_data_segments.h"
+#include "field_project.h"
 #include "fuzz_support.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
@@ -32,20 +33,8 @@ const char* const kFiles[] = {"Projects/Proj.All/MEZO_1/FitConnect.Inf", "Projec
 // The circuit module's state with a project "Proj", its field 1 and three mounting places.
 void Project() {
   static bool ready = [] {
-    fuzz::MakeFolder("Projects/Proj.All/MEZO_1");
-    static std::vector<uint8_t> ondBytes(sizeof(Ond), 0);
-    static std::vector<uint8_t> settings(sizeof(ProjectSettingsRecord), 0);
-    static SystemStateBlock system;
     static std::vector<MountingPlaceRecord> places(8);
-    memset(&system, 0, sizeof system);
-    strcpy(system.projects_folder, "C:\\Projects\\");
-    strcpy(system.project_name, "Proj");
-    common::ModuleState& m = common::Module();
-    m.host = static_cast<ApplDllVezMu*>(DrawcoreTestHostRecord());
-    m.ond = reinterpret_cast<Ond*>(ondBytes.data());
-    m.ond->system_state = &system;
-    m.settings = reinterpret_cast<ProjectSettingsRecord*>(settings.data());
-    m.settings->current_field = 1;
+    fuzz::FieldOneProject();
     for (int i = 0; i < 3; ++i) {
       places[i].place_number = i + 1;
       places[i].field_number = 1;

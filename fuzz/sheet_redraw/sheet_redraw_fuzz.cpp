@@ -14,6 +14,7 @@
 #include <drawcore/testing.h>
 #include <standin/ui_script.h>
 #include <tabulon.h>
+#include <testsupport/sheet_settings.h>
 
 #include "common/base/module_state.h"
 #include "common/project/plan_data_segments.h"
@@ -41,33 +42,13 @@ constexpr int kPlaces = 3;
 // places, the project's drawing settings given and the whole sheet in view.
 void Sheet() {
   static bool ready = [] {
-    static std::vector<MountingPlaceRecord> places(kPlaces + 1);
+    static std::vector<MountingPlaceRecord> places;
     fuzz::CircuitSheetRecords& r = fuzz::CircuitSheet(kUnit);
-    ProjectSettingsRecord& settings = *r.settings;
-    settings.connection_mark_radius = 1.5;
-    settings.junction_radius = 0.8;
-    settings.screw_radius = 1.0;
-    settings.second_size = 2.0;
-    settings.connection_text_offset = 2.0;
-    settings.arrow_size_1 = 1.0;
-    settings.arrow_size_2 = 2.0;
-    settings.cross_reference_mode = 1;
-    settings.terminal_sign = ':';
-    settings.device_sign = '-';
-    settings.place_sign = '+';
-    settings.field_sign = '=';
-    memcpy(settings.default_terminal_text, "???", 4);
-    memcpy(settings.default_cable_text, "???", 4);
-    memcpy(settings.default_core_text, "??", 3);
+    testsupport::GiveSheetDrawingSettings(*r.settings);
     r.host->logical_page_state = -1;
     r.host->drawing_settings->viewWindowMin = {0, 0};
     r.host->drawing_settings->viewWindowMax = {420, 297};
-    for (int i = 0; i < kPlaces; ++i) {
-      places[static_cast<size_t>(i)].place_number = i + 1;
-      places[static_cast<size_t>(i)].field_number = static_cast<uint8_t>(i + 11);
-    }
-    common::PlanData().places = places.data();
-    common::PlanData().placeCount = kPlaces;
+    testsupport::GivePlaces(places, kPlaces);
     return true;
   }();
   (void)ready;

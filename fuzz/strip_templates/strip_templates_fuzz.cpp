@@ -16,9 +16,7 @@ namespace {
 const char kRelative[] = "TerminalBlockFunction.Sta";
 const char kPath[] = "C:\\TerminalBlockFunction.Sta";
 
-void Expect(bool condition) {
-  if (!condition) abort();
-}
+using fuzz::Expect;
 
 schemora::StripFunctionTemplates& Table() {
   static schemora::StripFunctionTemplates table;

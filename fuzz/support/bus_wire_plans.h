@@ -13,20 +13,14 @@
 #include "common/base/module_state.h"
 #include "common/project/plan_data_segments.h"
 #include "fuzz_support.h"
+#include "test_host.h"
 #include "records/appl_dll_vez_mu.h"
 
 namespace fuzzplan {
 
 // The module's host record with its installation root, and the template folder the files lie in.
 inline void Module() {
-  static bool ready = [] {
-    fuzz::MakeFolder("ZarvoWin32/Template");
-    ApplDllVezMu* host = static_cast<ApplDllVezMu*>(DrawcoreTestHostRecord());
-    strcpy(host->install_root, "C:\\");
-    common::Module().host = host;
-    return true;
-  }();
-  (void)ready;
+  fuzz::UseTestHostRecord("ZarvoWin32/Template");
 }
 
 inline BusWireTable& Table() { return common::PlanData().busWires; }
@@ -81,9 +75,7 @@ inline void FullPlan() {
   buswires::InitBusWireGroupSelection();
 }
 
-inline void Expect(bool condition) {
-  if (!condition) abort();
-}
+using fuzz::Expect;
 
 inline void CheckPlan() {
   const BusWireTable& t = Table();

@@ -13,6 +13,7 @@
 #include "common/base/module_state.h"
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_store.h"
+#include "field_project.h"
 #include "fuzz_support.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
@@ -30,23 +31,10 @@ struct Project {
 // Made once per process; the caller adds what its reader needs.
 inline Project& CableProject() {
   static Project project = [] {
-    fuzz::MakeFolder("Projects/Proj.All/MEZO_1");
-    static std::vector<uint8_t> ondBytes(sizeof(Ond), 0);
-    static ProjectSettingsRecord settings{};
-    static SystemStateBlock system{};
     static MountingPlaceRecord places[3] = {};
-    ApplDllVezMu* host = static_cast<ApplDllVezMu*>(DrawcoreTestHostRecord());
-    host->main_window = nullptr;
-    Ond* ond = reinterpret_cast<Ond*>(ondBytes.data());
-    ond->OperationRunFlag = 1;
-    ond->system_state = &system;
-    strcpy(system.projects_folder, "C:\\Projects\\");
-    strcpy(system.project_name, "Proj");
-    settings.current_field = 1;
-    common::ModuleState& m = common::Module();
-    m.host = host;
-    m.ond = ond;
-    m.settings = &settings;
+    common::ModuleState& m = fuzz::FieldOneProject();
+    m.host->main_window = nullptr;
+    m.ond->OperationRunFlag = 1;
     for (int p = 0; p < 2; ++p) {
       places[p].place_number = p + 1;
       places[p].field_number = 1;
@@ -54,7 +42,7 @@ inline Project& CableProject() {
     common::PlanData().places = places;
     common::PlanData().placeCount = 2;
     for (int f = 0; f < 255; ++f) common::Stores().fieldTable.field_numbers[f] = 1;
-    return Project{ond, &settings, places};
+    return Project{m.ond, m.settings, places};
   }();
   return project;
 }

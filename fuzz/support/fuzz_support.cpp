@@ -37,6 +37,13 @@ bool WriteFile(const std::string& relative, const std::string& bytes) {
   return WriteFile(relative, bytes.data(), bytes.size());
 }
 
+bool WriteFilePair(const std::string& first, const std::string& second, const uint8_t* data, size_t size) {
+  const uint8_t* feed = static_cast<const uint8_t*>(memchr(data, '\f', size));
+  const size_t firstSize = feed ? static_cast<size_t>(feed - data) : size;
+  const size_t secondSize = feed ? size - firstSize - 1 : 0;
+  return WriteFile(first, data, firstSize) && WriteFile(second, feed ? feed + 1 : data, secondSize);
+}
+
 std::string ReadFile(const std::string& relative) { return Root().ReadFile(relative); }
 
 void RemoveFile(const std::string& relative) {

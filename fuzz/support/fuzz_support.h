@@ -8,6 +8,7 @@
 
 #include <stddef.h>
 #include <stdint.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include <string>
@@ -23,6 +24,9 @@ void UseOwnDriveRoot();
 // Writes bytes to a file under the root (folders made as needed); false when it cannot.
 bool WriteFile(const std::string& relative, const void* data, size_t size);
 bool WriteFile(const std::string& relative, const std::string& bytes);
+// An input of two files: the bytes before its first form feed ('\f') into the first file, those
+// after it into the second (empty without a form feed); false when either cannot be written.
+bool WriteFilePair(const std::string& first, const std::string& second, const uint8_t* data, size_t size);
 std::string ReadFile(const std::string& relative);
 // Removes a file under the root (nothing when it is not there).
 void RemoveFile(const std::string& relative);
@@ -47,6 +51,11 @@ struct Seed {
   std::string bytes;
 };
 using Seeds = std::vector<Seed>;
+
+// A rule the reader must keep whatever its input held: a run that breaks it ends there (a finding).
+inline void Expect(bool condition) {
+  if (!condition) abort();
+}
 
 // Takes one value of T from the input at p (and moves p past it); false when fewer bytes are left.
 template <class T>

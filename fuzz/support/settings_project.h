@@ -10,6 +10,7 @@
 #include "common/base/module_state.h"
 #include "fuzz_support.h"
 #include "records/ond.h"
+#include "records/project_settings_record.h"
 #include "records/system_state_block.h"
 
 namespace fuzz {
@@ -28,6 +29,18 @@ inline Ond* SettingsProject() {
     return ond;
   }();
   return project;
+}
+
+// A project settings record of the target's own as the module's, with the user settings folder
+// made. Made once per process.
+inline ProjectSettingsRecord& OwnProjectSettings() {
+  static ProjectSettingsRecord& record = []() -> ProjectSettingsRecord& {
+    static ProjectSettingsRecord own;
+    MakeFolder("ZarvoWin32/UserSettings");
+    common::Module().settings = &own;
+    return own;
+  }();
+  return record;
 }
 
 }  // namespace fuzz

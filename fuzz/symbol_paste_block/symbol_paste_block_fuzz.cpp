@@ -25,9 +25,7 @@ using namespace fuzzfacility;
 
 const char kStore[] = "ZarvoWin32/Projects/Fuzz.All/Egyvonal.Msf";
 
-void Expect(bool condition) {
-  if (!condition) abort();
-}
+using fuzz::Expect;
 
 // The project's single-line store with the input as symbol 7's drawing; false when the store does
 // not take it.

@@ -24,9 +24,7 @@ namespace {
 const char kRelative[] = "ZarvoWin32/Strovan/System.Sta";
 const char kFile[] = "C:\\ZarvoWin32\\Strovan\\System.Sta";
 
-void Expect(bool condition) {
-  if (!condition) abort();
-}
+using fuzz::Expect;
 
 std::vector<MountingPlaceRecord>& Places() {
   static std::vector<MountingPlaceRecord> places;

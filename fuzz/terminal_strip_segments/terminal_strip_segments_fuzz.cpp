@@ -16,6 +16,7 @@
 #include "common/project/plan_data_segments.h"
 #include "coststates/terminal_state_marks.h"
 #include "coststates/terminal_states.h"
+#include "field_project.h"
 #include "fuzz_support.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
@@ -30,20 +31,8 @@ constexpr int kConection = 13, kWires = 10;
 // Field 1 of project "Proj" with place 1 and its two list units open.
 bool Project() {
   static bool ready = [] {
-    fuzz::MakeFolder("Projects/Proj.All/MEZO_1");
-    static std::vector<uint8_t> ondBytes(sizeof(Ond), 0);
-    static std::vector<uint8_t> settings(sizeof(ProjectSettingsRecord), 0);
-    static SystemStateBlock system;
     static MountingPlaceRecord place;
-    memset(&system, 0, sizeof system);
-    strcpy(system.projects_folder, "C:\\Projects\\");
-    strcpy(system.project_name, "Proj");
-    common::ModuleState& m = common::Module();
-    m.host = static_cast<ApplDllVezMu*>(DrawcoreTestHostRecord());
-    m.ond = reinterpret_cast<Ond*>(ondBytes.data());
-    m.ond->system_state = &system;
-    m.settings = reinterpret_cast<ProjectSettingsRecord*>(settings.data());
-    m.settings->current_field = 1;
+    fuzz::FieldOneProject();
     memset(&place, 0, sizeof place);
     place.list_element = 1;
     place.place_number = 1;

@@ -17,9 +17,7 @@ namespace {
 const char kRelative[] = "Tpl.Csv";
 const char kPath[] = "C:\\Tpl.Csv";
 
-void Expect(bool condition) {
-  if (!condition) abort();
-}
+using fuzz::Expect;
 
 void Check(const schemora::TerminalTemplateSet& set) {
   Expect(set.content.size() <= static_cast<size_t>(schemora::kTemplateContentChars));

@@ -3,7 +3,6 @@
 
 #include <string.h>
 
-#include "common/base/module_state.h"
 #include "records/appl_dll_vez_mu.h"
 
 namespace buswires {
@@ -21,12 +20,6 @@ bool (*&BusWireLineStyleSwitch())() {
 }
 
 }  // namespace
-
-ApplDllVezMu* Host() { return common::Module().host; }
-Ond* TheOnd() { return common::Module().ond; }
-ProjectSettingsRecord* Settings() { return common::Module().settings; }
-HWND MainWindow() { return Host() ? Host()->main_window : nullptr; }
-HINSTANCE Resources() { return common::Module().resources; }
 
 void SetBusWireHelpPath(const char* path) {
   char* buffer = BusWireHelpBuffer();

@@ -5,17 +5,15 @@
 
 #include <windows.h>
 
-struct ApplDllVezMu;
-struct Ond;
-struct ProjectSettingsRecord;
+#include "common/base/module_records.h"
 
 namespace buswires {
 
-ApplDllVezMu* Host();
-Ond* TheOnd();
-ProjectSettingsRecord* Settings();
-HWND MainWindow();
-HINSTANCE Resources();
+using common::Host;
+using common::MainWindow;
+using common::Resources;
+using common::Settings;
+using common::TheOnd;
 
 // The carrying module's help file, for the dialogs' help buttons and F1; the module sets it at its
 // start (null or empty: no help file).

@@ -13,6 +13,7 @@
 #include <hubrix/tooltips.h>
 
 #include "common/base/dialog_placement.h"
+#include "common/base/module_records.h"
 #include "common/base/module_state.h"
 #include "common/base/user_ini.h"
 #include "common/project/designation_tools.h"
@@ -105,7 +106,7 @@ void MarkAramTervChanged() {
   if (ProjectSettingsRecord* s = AramTervRecord()) s->change_marker = 1;
 }
 
-HINSTANCE AramTervResources() { return common::Module().resources; }
+using common::Resources;
 
 int32_t* AramTervOptionWord(int slot) {
   ProjectSettingsRecord* s = AramTervRecord();
@@ -195,7 +196,7 @@ void ShowAllAramTervSlots(HWND dialog) {
 void LoadAramTervTexts() {
   AramTervRunState& r = AramTerv();
   char text[64] = {};
-  if (AramTervResources() && LoadStringA(AramTervResources(), kAramTervNoneText, text, sizeof text) > 0) snprintf(r.noneText, sizeof r.noneText, "%s", text);
+  if (Resources() && LoadStringA(Resources(), kAramTervNoneText, text, sizeof text) > 0) snprintf(r.noneText, sizeof r.noneText, "%s", text);
   if (VrSysString(kAramTervJumperText, text, sizeof r.jumperText) > 0) snprintf(r.jumperText, sizeof r.jumperText, "%s", text);
   if (VrSysString(kAramTervScrewText, text, sizeof r.screwText) > 0) snprintf(r.screwText, sizeof r.screwText, "%s", text);
 }
@@ -226,7 +227,7 @@ void ChooseAramTervSlotTerminal(HWND dialog, int slot) {
     const TerminalSlotChoice chosen = choice;
     const int refusal = ConnectSlotRefusal(slot, chosen.kind);
     if (refusal) {
-      StrovanBoxQuestion(dialog, AramTervResources(), refusal, "", 16, 0);
+      StrovanBoxQuestion(dialog, Resources(), refusal, "", 16, 0);
     } else if (chosen.kind + 1 != mode || chosen.stripNumber != ConnectSlotLevel(slot) ||
                chosen.options != ConnectSlotOptions(slot)) {
       ConnectSlotMode(slot) = static_cast<uint8_t>(chosen.kind + 1);
@@ -286,7 +287,7 @@ void InitAramTervDialog(HWND dialog) {
   ShowAramTervPotentialSwitches(dialog);
   // The tips are registered with the tooltips on, then the user's switch is put back.
   memset(&r.tips, 0, sizeof r.tips);
-  SetModulRc(AramTervResources());
+  SetModulRc(Resources());
   const int before = SetToolTipState(1);
   for (int slot = 1; slot <= 4; ++slot) {
     SetToolTipWindow(&r.tips, dialog, 6020 + slot, 6050 + slot, TOOLTIP_SOURCE_MODULE);
@@ -585,7 +586,7 @@ int ShowAramTervSettings(HWND owner) {
   AramTervRunState& r = AramTerv();
   r.copy = *s;
   TakeFieldSlotModes();
-  const INT_PTR result = DialogBoxParamA(AramTervResources(), "SetAramTervBox", owner, AramTervSettingsDlgProc, 0);
+  const INT_PTR result = DialogBoxParamA(Resources(), "SetAramTervBox", owner, AramTervSettingsDlgProc, 0);
   if (result != 1 && s->change_marker >= 1) {
     *s = r.copy;
     return 0;

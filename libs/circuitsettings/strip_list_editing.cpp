@@ -12,6 +12,7 @@
 #include <hubrix/qualified.h>
 #include <hubrix/tooltips.h>
 
+#include "common/base/module_records.h"
 #include "common/base/module_state.h"
 #include "common/base/preview.h"
 #include "common/lists/list_editors.h"
@@ -70,11 +71,11 @@ SortDialog& Sort() {
   return d;
 }
 
-HINSTANCE Res() { return common::Module().resources; }
+using common::Resources;
 TerminalStripList& Strips() { return common::PlanData().strips; }
 
 int Message(HWND owner, int id, const char* text, int icon, int buttons) {
-  return StrovanBoxQuestion(owner, Res(), id, text ? text : "", icon, buttons);
+  return StrovanBoxQuestion(owner, Resources(), id, text ? text : "", icon, buttons);
 }
 
 ListControlDesc* EditDesc() { return StripListDesc(kStripListEdit); }
@@ -204,11 +205,11 @@ void InitEdit(HWND dialog) {
   SetDlgSysMenu(dialog);
   RebuildTerminalStripOrder();
   MeasureListHeaderButtons(dialog, desc, &d.header, kFunctionButton, 0);
-  d.list = InitListControlColumns(dialog, Res(), desc, kUserListIni);
+  d.list = InitListControlColumns(dialog, Resources(), desc, kUserListIni);
   FillTerminalStripListView(d.list, desc, 1);
   FillTerminalStripInfoText(dialog, d.list, 1, -1, desc);
-  d.clearFirst = LoadBitmapA(Res(), "LogTerminalDel");
-  d.clearSecond = LoadBitmapA(Res(), "FitTerminalDel");
+  d.clearFirst = LoadBitmapA(Resources(), "LogTerminalDel");
+  d.clearSecond = LoadBitmapA(Resources(), "FitTerminalDel");
   const struct {
     HBITMAP bitmap;
     int id;
@@ -219,7 +220,7 @@ void InitEdit(HWND dialog) {
     SendDlgItemMessageA(dialog, p.id, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(p.bitmap));
   }
   memset(&d.tips, 0, sizeof d.tips);
-  SetModulRc(Res());
+  SetModulRc(Resources());
   const struct {
     int control, text, source;
   } tips[] = {{10318, 15009, 1}, {10319, 15009, 1}, {4102, 15009, 1}, {10316, 4613, 0}, {1614, 4653, 0},
@@ -260,7 +261,7 @@ int TerminalListModifyCommand(HWND parent, int startMode) {
   t.listChanged = 0;
   if (const Ond* ond = common::Module().ond) SetListDragCursors(ond->cursor_sort, ond->cursor_not, ond->cursor_delete);
   D().startMode = startMode;
-  const INT_PTR answer = DialogBoxParamA(Res(), "SorkapocsListaModBox", parent, SorkapocsListaModDlg, 0);
+  const INT_PTR answer = DialogBoxParamA(Resources(), "SorkapocsListaModBox", parent, SorkapocsListaModDlg, 0);
   if (answer != 1) {
     if (t.listChanged) {
       LoadTerminalStripList();
@@ -287,7 +288,7 @@ int ChooseTerminalFunction(HWND dialog, int newEntry) {
   }
   const int current = t.currentEntry >= 0 && t.currentEntry < ::kTerminalStrips ? Strips().function[t.currentEntry] - 2 : 0;
   t.chosenFunction = current >= 0 && current <= 4 ? current : 0;
-  const INT_PTR answer = DialogBoxParamA(Res(), "SorkapocsFunkcioBox", dialog, SorkapocsFunkcioDlg, 0);
+  const INT_PTR answer = DialogBoxParamA(Resources(), "SorkapocsFunkcioBox", dialog, SorkapocsFunkcioDlg, 0);
   if (answer != 1) return 0;
   if (newEntry) {
     if (NewEntry(dialog, t.chosenFunction + 2) < 0) return 0;
@@ -372,7 +373,7 @@ void ChooseTerminalType(HWND dialog) {
 int ReorderTerminalStripList(HWND dialog) {
   TerminalListState& t = TerminalList();
   t.orderChanged = 0;
-  const INT_PTR answer = DialogBoxParamA(Res(), "SorkapocsRendezBox", dialog, SorkapocsRendezDlg, 0);
+  const INT_PTR answer = DialogBoxParamA(Resources(), "SorkapocsRendezBox", dialog, SorkapocsRendezDlg, 0);
   if (answer != 1) RebuildTerminalStripOrder();
   if (t.orderChanged) {
     RenumberTerminalStripOrder();
@@ -508,7 +509,7 @@ INT_PTR CALLBACK SorkapocsRendezDlg(HWND dialog, UINT message, WPARAM wParam, LP
     case WM_INITDIALOG:
       SetDlgSysMenu(dialog);
       RebuildTerminalStripOrder();
-      d.list = InitListControlColumns(dialog, Res(), desc, kUserListIni);
+      d.list = InitListControlColumns(dialog, Resources(), desc, kUserListIni);
       FillTerminalStripListView(d.list, desc, 2);
       SelectTerminalStripListRow(d.list, desc, 2, 0);
       return TRUE;

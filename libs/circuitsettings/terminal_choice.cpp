@@ -10,6 +10,7 @@
 #include <hubrix/messages.h>
 #include <hubrix/tooltips.h>
 
+#include "common/base/module_records.h"
 #include "common/base/module_state.h"
 #include "common/base/preview.h"
 #include "common/lists/list_editors.h"
@@ -53,7 +54,7 @@ ChoiceDialog& D() {
   return d;
 }
 
-HINSTANCE Res() { return common::Module().resources; }
+using common::Resources;
 
 std::string SystemText(int id, const char* fallback) {
   char text[128] = {};
@@ -78,7 +79,7 @@ void LoadBitmaps(HWND dialog) {
     HBITMAP* sets[3] = {&d.pressed[i], &d.available[i], &d.unavailable[i]};
     const char* names[3] = {kPressed[i], kAvailable[i], kUnavailable[i]};
     for (int k = 0; k < 3; ++k) {
-      *sets[k] = LoadBitmapA(Res(), names[k]);
+      *sets[k] = LoadBitmapA(Resources(), names[k]);
       if (*sets[k]) SetBmpBackColor(dialog, *sets[k]);
     }
   }
@@ -113,12 +114,12 @@ void InitDialog(HWND dialog) {
   SendDlgItemMessageA(dialog, kStateCombo, CB_SETCURSEL, static_cast<WPARAM>(TerminalList().constructionState), 0);
   RebuildTerminalStripOrder();
   MeasureListHeaderButtons(dialog, desc, &d.header, kFirstHeaderButton, 0);
-  d.list = InitListControlColumns(dialog, Res(), desc, kUserListIni);
+  d.list = InitListControlColumns(dialog, Resources(), desc, kUserListIni);
   FillTerminalStripListView(d.list, desc, 0);
   Refresh(dialog);
   SetTerminalSignPositionRadios(dialog);
   memset(&d.tips, 0, sizeof d.tips);
-  SetModulRc(Res());
+  SetModulRc(Resources());
   if (GetDlgItem(dialog, kListButton)) SetToolTipWindow(&d.tips, dialog, kListButton, 4612, TOOLTIP_SOURCE_MODULE);
   if (GetDlgItem(dialog, kTwoCellCheck)) SetToolTipWindow(&d.tips, dialog, kTwoCellCheck, 4660, TOOLTIP_SOURCE_MODULE);
 }
@@ -206,12 +207,12 @@ void UnpackTerminalChoice(const LastTerminalChoiceState& c) {
 void WarnTerminalStripOrderInconsistent(HWND owner) {
   if (IsTerminalStripOrderInconsistent() != 1) return;
   char first[256] = {}, second[256] = {};
-  if (Res()) {
-    LoadStringA(Res(), kOrderMessage, first, sizeof first);
-    LoadStringA(Res(), kOrderHint, second, sizeof second);
+  if (Resources()) {
+    LoadStringA(Resources(), kOrderMessage, first, sizeof first);
+    LoadStringA(Resources(), kOrderHint, second, sizeof second);
   }
   const std::string text = std::string(first) + "\n" + second;
-  StrovanBoxQuestion(owner, Res(), -1, text.c_str(), 16, 0);
+  StrovanBoxQuestion(owner, Resources(), -1, text.c_str(), 16, 0);
 }
 
 int ShowSorkapocsValasztBox(HWND parent, int useGiven) {
@@ -226,7 +227,7 @@ int ShowSorkapocsValasztBox(HWND parent, int useGiven) {
   UnpackTerminalChoice(last);
   WarnTerminalStripOrderInconsistent(parent);
   PickCurrentTerminalStripEntry(-1);
-  const INT_PTR answer = DialogBoxParamA(Res(), "SorkapocsValasztBox", parent, SorkapocsValasztDlg, 0);
+  const INT_PTR answer = DialogBoxParamA(Resources(), "SorkapocsValasztBox", parent, SorkapocsValasztDlg, 0);
   if (answer != 1) return 0;
   const TerminalListState& t = TerminalList();
   last.kind = t.kind;

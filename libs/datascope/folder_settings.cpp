@@ -15,6 +15,7 @@
 
 #include "common/base/combo_history.h"
 #include "common/base/dialog_tooltips.h"
+#include "common/base/module_records.h"
 #include "common/base/module_state.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
@@ -67,13 +68,10 @@ const ChooserCase& CaseOf(FolderCase c) {
   return kCases[static_cast<int>(c)];
 }
 
-ApplDllVezMu* Host() { return common::Module().host; }
-Ond* TheOnd() { return common::Module().ond; }
-HINSTANCE Resources() { return common::Module().resources; }
-SystemStateBlock* SystemState() {
-  Ond* ond = TheOnd();
-  return ond ? ond->system_state : nullptr;
-}
+using common::Host;
+using common::Resources;
+using common::SystemState;
+using common::TheOnd;
 
 // The owner of the running dialog (its help).
 const FolderSettingsOwner*& RunningOwner() {

@@ -4,15 +4,10 @@
 #include <hubrix/menus_toolbars.h>
 
 #include "common/base/module_state.h"
+#include "libs/drawmodule/module_records.h"
 #include "records/appl_dll_vez_mu.h"
 
 namespace drawmodule {
-namespace {
-
-HWND MainWindow() { return common::Module().host ? common::Module().host->main_window : nullptr; }
-
-}  // namespace
-
 void InsertModuleMenu(HMENU& menuBar, HMENU& popup, const char* name, int captionString, int ownerDrawIndex,
                       int position) {
   HINSTANCE resources = common::Module().resources;

@@ -4,21 +4,15 @@
 // using-declarations.
 #pragma once
 
-#include <windows.h>
-
-struct ApplDllVezMu;
-struct Ond;
-struct ProjectSettingsRecord;
-struct PlanStateRecord;
+#include "common/base/module_records.h"
 
 namespace drawmodule {
 
-ApplDllVezMu* Host();
-Ond* TheOnd();
-ProjectSettingsRecord* Settings();
-PlanStateRecord* PlanState();
-// The host's main window; null without a host record.
-HWND MainWindow();
-HINSTANCE Resources();
+using common::Host;
+using common::MainWindow;
+using common::PlanState;
+using common::Resources;
+using common::Settings;
+using common::TheOnd;
 
 }  // namespace drawmodule

@@ -9,14 +9,13 @@
 
 #include "common/base/module_state.h"
 #include "common/fieldfiles/cable_file.h"
+#include "libs/drawmodule/module_records.h"
 #include "records/appl_dll_vez_mu.h"
 
 namespace drawmodule {
 namespace {
 
 constexpr int kCloseModuleCommand = 21002;
-
-HWND MainWindow() { return common::Module().host ? common::Module().host->main_window : nullptr; }
 
 }  // namespace
 

@@ -13,16 +13,11 @@
 #include "common/pagetexts/context_texts.h"
 #include "common/titleblock/emblem_pages.h"
 #include "common/titleblock/stamp_dialogs.h"
+#include "libs/drawmodule/module_records.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/plan_state_record.h"
 
 namespace drawmodule {
-namespace {
-
-HWND MainWindow() { return common::Module().host ? common::Module().host->main_window : nullptr; }
-
-}  // namespace
-
 CommandResult NewPageCommand(const Command&) {
   GoToNewPlanPage();
   return Consumed();

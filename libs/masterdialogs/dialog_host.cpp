@@ -5,12 +5,8 @@
 #include <drawcore.h>
 #include <htmlhelp.h>
 
-#include "common/base/module_state.h"
 
 namespace datora {
-
-ApplDllVezMu* Host() { return common::Module().host; }
-HINSTANCE Resources() { return common::Module().resources; }
 
 void OpenDatabaseHelp(HWND dialog, int topic) {
   char file[MAX_PATH] = {0};

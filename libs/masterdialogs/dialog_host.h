@@ -5,12 +5,12 @@
 
 #include <windows.h>
 
-struct ApplDllVezMu;
+#include "common/base/module_records.h"
 
 namespace datora {
 
-ApplDllVezMu* Host();
-HINSTANCE Resources();
+using common::Host;
+using common::Resources;
 
 // A topic of the database help ("Database" of the system's help files) over the dialog.
 void OpenDatabaseHelp(HWND dialog, int topic);

@@ -10,7 +10,7 @@
 
 #include <unfurl.h>
 
-#include "common/base/module_state.h"
+#include "common/base/module_records.h"
 #include "libs/pageoutput/device_mapping.h"
 #include "libs/pageoutput/printer_settings.h"
 #include "records/appl_dll_vez_mu.h"
@@ -104,7 +104,7 @@ struct HeldBlock {
 
 BitmapBand* Bands(BitmapBandTable* table) { return reinterpret_cast<BitmapBand*>(table + 1); }
 
-const ApplDllVezMu* Host() { return common::Module().host; }
+using common::Host;
 
 // A bitmap name may name a file in the work folder only.
 bool PlainFileName(const char* name) {

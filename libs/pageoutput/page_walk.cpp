@@ -6,6 +6,7 @@
 
 #include <hubrix/messages.h>
 
+#include "common/base/module_records.h"
 #include "common/base/module_state.h"
 #include "common/pages/page_format_shift.h"
 #include "common/pages/page_manager.h"
@@ -22,7 +23,7 @@ namespace pageoutput {
 
 namespace {
 
-ApplDllVezMu* Host() { return common::Module().host; }
+using common::Host;
 DrawingSettingsBlock* Settings() { return Host() ? Host()->drawing_settings : nullptr; }
 
 bool Aborted() { return Output().PrintAbortFlag != 0; }

@@ -10,6 +10,7 @@
 #include <htmlhelp.h>
 
 #include "common/base/drawing_records.h"
+#include "common/base/module_records.h"
 #include "common/base/module_state.h"
 #include "common/base/preview.h"
 #include "libs/pageoutput/printer_settings.h"
@@ -30,7 +31,7 @@ constexpr int kEqualRates = 2230, kBlack = 29007, kBackground = 29008, kHelp = 2
 constexpr int kSpinTimer = 32000;
 constexpr int kHelpTopic = 202;
 
-ApplDllVezMu* Host() { return common::Module().host; }
+using common::Host;
 DrawingSettingsBlock* Settings() { return Host() ? Host()->drawing_settings : nullptr; }
 
 std::string Own(int id) {

@@ -12,7 +12,7 @@
 #include <drawcore.h>
 #include <hubrix/messages.h>
 
-#include "common/base/module_state.h"
+#include "common/base/module_records.h"
 #include "common/base/small_routines.h"
 #include "records/appl_dll_vez_mu.h"
 
@@ -27,7 +27,7 @@ constexpr int kDevModeSize = sizeof(DEVMODEA);  // 156
 constexpr int kMaxDevNamesSize = 4095;
 constexpr int kMaxDriverExtra = 8191;
 
-ApplDllVezMu* Host() { return common::Module().host; }
+using common::Host;
 const char* HostIni() { return Host() ? Host()->settings_ini_path : ""; }
 
 std::string ReadText(const char* section, const char* key, int size) {

@@ -40,11 +40,6 @@ void CloseFieldStore() {
   if (SelectionHost().closeFieldStore) SelectionHost().closeFieldStore();
 }
 
-ApplDllVezMu* Host() { return common::Module().host; }
-Ond* TheOnd() { return common::Module().ond; }
-ProjectSettingsRecord* Settings() { return common::Module().settings; }
-PlanStateRecord* PlanState() { return common::Module().planState; }
-HINSTANCE Resources() { return common::Module().resources; }
 
 const char* CurrentProjectName() {
   static char name[33];

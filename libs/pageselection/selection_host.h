@@ -13,6 +13,8 @@ struct Ond;
 struct PlanStateRecord;
 struct ProjectSettingsRecord;
 
+#include "common/base/module_records.h"
+
 namespace pageselection {
 
 struct PageSelectionHost {
@@ -37,11 +39,11 @@ INT_PTR ListSysCommandOrHelp(UINT message, WPARAM wParam, HWND list, const ListC
                              const int32_t* defaults, int helpTopic);
 void CloseFieldStore();
 
-ApplDllVezMu* Host();
-Ond* TheOnd();
-ProjectSettingsRecord* Settings();
-PlanStateRecord* PlanState();
-HINSTANCE Resources();
+using common::Host;
+using common::PlanState;
+using common::Resources;
+using common::Settings;
+using common::TheOnd;
 // The current project name (at most 32 characters).
 const char* CurrentProjectName();
 

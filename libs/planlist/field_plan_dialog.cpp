@@ -12,6 +12,7 @@
 #include <tabulon.h>
 #include <windows.h>
 
+#include "common/base/module_records.h"
 #include "common/base/module_state.h"
 #include "common/base/user_ini.h"
 #include "common/lists/tab_tree_tools.h"
@@ -39,8 +40,8 @@ std::string ListText(int id) {
 
 std::string ListSlot(const char* slot, size_t width) { return std::string(slot, strnlen(slot, width)); }
 
-const ApplDllVezMu* Host() { return common::Module().host; }
-HINSTANCE Resources() { return common::Module().resources; }
+using common::Host;
+using common::Resources;
 
 bool MarkerDisplay() {
   const ApplDllVezMu* host = Host();

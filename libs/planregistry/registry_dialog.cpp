@@ -12,6 +12,7 @@
 
 #include <hubrix/messages.h>
 
+#include "common/base/module_records.h"
 #include "common/base/module_state.h"
 #include "common/pages/page_source.h"
 #include "common/project/plan_data_segments.h"
@@ -65,7 +66,7 @@ constexpr int kRegistryInformationIcon = 64;
 
 constexpr int kRegistryStopIcon = 16;
 
-HINSTANCE RegistryResources() { return common::Module().resources; }
+using common::Resources;
 
 RegistryDialogHost& RegistryHostSlot() {
   static RegistryDialogHost host;
@@ -203,13 +204,13 @@ void StartPlanRegistryRun(HWND dialog) {
   run.options = RegistryDialog().edited;
   run.path = MakeRegistryFileName(run.options);
   if (run.options.scope == 1 && CountSelectedRegistryFields() == 0) {
-    StrovanBoxQuestion(dialog, RegistryResources(), kRegistryNoSelectedField, "", kRegistryInformationIcon, 0);
+    StrovanBoxQuestion(dialog, Resources(), kRegistryNoSelectedField, "", kRegistryInformationIcon, 0);
     return;
   }
   const char* progress = run.options.outputKind == kRegistryHtml ? "HTMLRegistryGenBox" : "RajzjegyzekGenBox";
   run.stopped = false;
-  DialogBoxParamA(RegistryResources(), progress, dialog, PlanRegistryProgressDlgProc, 0);
-  if (run.stopped) StrovanBoxQuestion(dialog, RegistryResources(), kRegistryRunStopped, run.path.c_str(), kRegistryInformationIcon, 0);
+  DialogBoxParamA(Resources(), progress, dialog, PlanRegistryProgressDlgProc, 0);
+  if (run.stopped) StrovanBoxQuestion(dialog, Resources(), kRegistryRunStopped, run.path.c_str(), kRegistryInformationIcon, 0);
 }
 
 // The scope and the flags of the previous run (the registry is collected anew when they change).
@@ -253,7 +254,7 @@ DWORD WINAPI PlanRegistryThread(LPVOID) {
 }
 
 void ShowRegistryFileNotCreated(HWND owner) {
-  StrovanBoxQuestion(owner, RegistryResources(), kRegistryFileNotCreated, RegistryRun().path.c_str(), kRegistryStopIcon, 0);
+  StrovanBoxQuestion(owner, Resources(), kRegistryFileNotCreated, RegistryRun().path.c_str(), kRegistryStopIcon, 0);
 }
 
 }  // namespace
@@ -420,7 +421,7 @@ void PlanRegistryCommand(HWND owner) {
   d.changed = false;
   planregistry::LoadRegistryTexts();
   dbase::LoadDbaseTxtKonvert();
-  const INT_PTR result = DialogBoxParamA(RegistryResources(), "RajzjegyzekBox", owner, PlanRegistryDlgProc, 0);
+  const INT_PTR result = DialogBoxParamA(Resources(), "RajzjegyzekBox", owner, PlanRegistryDlgProc, 0);
   dbase::SaveDbaseTxtKonvert();
   if (result == IDOK && d.changed) {
     StoreRegistryOptions(d.edited, *settings);
@@ -517,7 +518,7 @@ INT_PTR CALLBACK PlanRegistryDlgProc(HWND dialog, UINT message, WPARAM wParam, L
           return TRUE;
         case kConversion: {
           int changed = 0;
-          dbase::ChooseDbaseCodePageDlg(dialog, RegistryResources(), &changed, kConversion);
+          dbase::ChooseDbaseCodePageDlg(dialog, Resources(), &changed, kConversion);
           dbase::ShowDbaseCodePageChoice(dialog, kConversionText, kConversionCheck);
           return TRUE;
         }

@@ -7,6 +7,7 @@
 #include <hubrix/messages.h>
 #include <tabulon.h>
 
+#include "common/base/module_records.h"
 #include "common/base/module_state.h"
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_store.h"
@@ -24,8 +25,8 @@ constexpr int kPlaneSegments = kSegmentWire;
 
 int FieldUnit() { return common::Stores().fieldUnit; }
 
-ApplDllVezMu* Host() { return common::Module().host; }
-Ond* TheOnd() { return common::Module().ond; }
+using common::Host;
+using common::TheOnd;
 
 bool CircuitPageCurrent() {
   const PlanStateRecord* plan = common::Module().planState;

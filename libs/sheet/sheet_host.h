@@ -2,20 +2,15 @@
 // carrying module; null before OndApplMain ran.
 #pragma once
 
-#include <windows.h>
-
-struct ApplDllVezMu;
-struct Ond;
-struct ProjectSettingsRecord;
-struct PlanStateRecord;
+#include "common/base/module_records.h"
 
 namespace schemora {
 
-ApplDllVezMu* Host();
-Ond* TheOnd();
-ProjectSettingsRecord* Settings();
-PlanStateRecord* PlanState();
-HWND MainWindow();
-HINSTANCE Resources();
+using common::Host;
+using common::MainWindow;
+using common::PlanState;
+using common::Resources;
+using common::Settings;
+using common::TheOnd;
 
 }  // namespace schemora

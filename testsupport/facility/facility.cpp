@@ -744,23 +744,31 @@ int MakeWirePage() {
 // 2), without groups. ----
 namespace {
 
-int MakeBusWirePage() {
-  const std::vector<uint32_t> empty(kGridCells, 0);
-  std::vector<uint32_t> halo(kGridCells, 0);
-  halo[static_cast<size_t>(30 * kGridColumns + 40)] = 1u << 16;
-  if (!StorePage(halo, empty, empty, empty, empty)) return 1;
+// Field 1's bus-wire table: every slot named with its placeholder, "L1" in slot 0; `name` fills in
+// the rest before the table is written. 0 done, 1 when the field store could not be written.
+int WriteBusWireTable(void (*name)(BusWireTable& table)) {
   std::vector<uint8_t> bytes(sizeof(BusWireTable), 0);
   BusWireTable* table = reinterpret_cast<BusWireTable*>(bytes.data());
   memcpy(table->version, "V10.0", 6);
   for (int slot = 0; slot < kBusWires; ++slot) snprintf(table->wire_names[slot], 11, "? -%i.", slot + 1);
   snprintf(table->wire_names[0], 11, "L1");
-  snprintf(table->wire_names[1], 11, "N");
-  table->wire_order[0] = 1;
-  table->wire_order[1] = 2;
+  name(*table);
   if (DataBaseUnitOpen(kUnit, kFieldStore, 1) < 0) return 1;
   const bool ok = DataBaseSegmensWrite(kUnit, 0, 3, 1, bytes.data(), static_cast<int>(bytes.size())) >= 0;
   DataBaseUnitClose(kUnit);
   return ok ? 0 : 1;
+}
+
+int MakeBusWirePage() {
+  const std::vector<uint32_t> empty(kGridCells, 0);
+  std::vector<uint32_t> halo(kGridCells, 0);
+  halo[static_cast<size_t>(30 * kGridColumns + 40)] = 1u << 16;
+  if (!StorePage(halo, empty, empty, empty, empty)) return 1;
+  return WriteBusWireTable([](BusWireTable& table) {
+    snprintf(table.wire_names[1], 11, "N");
+    table.wire_order[0] = 1;
+    table.wire_order[1] = 2;
+  });
 }
 
 }  // namespace
@@ -774,24 +782,17 @@ extern "C" __attribute__((visibility("default"))) int SchemoraMakeBusWirePage(vo
 namespace {
 
 int MakeSingleLineBusWires() {
-  std::vector<uint8_t> bytes(sizeof(BusWireTable), 0);
-  BusWireTable* table = reinterpret_cast<BusWireTable*>(bytes.data());
-  memcpy(table->version, "V10.0", 6);
-  for (int slot = 0; slot < kBusWires; ++slot) snprintf(table->wire_names[slot], 11, "? -%i.", slot + 1);
-  snprintf(table->wire_names[0], 11, "L1");
-  memcpy(table->wire_names[1], "PEN-SIN-001", 11);
-  table->wire_order[0] = 1;
-  table->wire_order[1] = 1;
-  table->wire_group[0] = 1;
-  table->wire_group[1] = 2;
-  snprintf(table->group_names[0], 33, "Power");
-  snprintf(table->group_names[1], 33, "Protection");
-  table->group_order[0] = 1;
-  table->group_order[1] = 2;
-  if (DataBaseUnitOpen(kUnit, kFieldStore, 1) < 0) return 1;
-  const bool ok = DataBaseSegmensWrite(kUnit, 0, 3, 1, bytes.data(), static_cast<int>(bytes.size())) >= 0;
-  DataBaseUnitClose(kUnit);
-  return ok ? 0 : 1;
+  return WriteBusWireTable([](BusWireTable& table) {
+    memcpy(table.wire_names[1], "PEN-SIN-001", 11);
+    table.wire_order[0] = 1;
+    table.wire_order[1] = 1;
+    table.wire_group[0] = 1;
+    table.wire_group[1] = 2;
+    snprintf(table.group_names[0], 33, "Power");
+    snprintf(table.group_names[1], 33, "Protection");
+    table.group_order[0] = 1;
+    table.group_order[1] = 2;
+  });
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ Ond& TheOnd() {
 }
 
 ApplDllVezMu* Host() { return TheCore().host; }
+DrawingSettingsBlock* DrawingSettings() { return Host() ? Host()->drawing_settings : nullptr; }
 HWND MainWindow() { return TheCore().mainWindow; }
 HINSTANCE Resources() { return TheCore().resources; }
 

@@ -8,6 +8,7 @@
 #include "common/base/sent_message_wait.h"
 
 struct ApplDllVezMu;
+struct DrawingSettingsBlock;
 struct Ond;
 
 namespace hubrix {
@@ -33,6 +34,8 @@ Core& TheCore();
 Ond& TheOnd();
 
 ApplDllVezMu* Host();
+// The host's drawing settings block; null without a host record.
+DrawingSettingsBlock* DrawingSettings();
 HWND MainWindow();
 // The window that receives the page-tree and navigator commands (host +133), else the main window.
 HWND HostFrame();

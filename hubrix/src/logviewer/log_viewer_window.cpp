@@ -117,6 +117,7 @@ Viewer& V() {
 }
 
 using hubrix::ActiveModule;
+using hubrix::DrawingSettings;
 using hubrix::HostFrame;
 
 const char* CurrentProject() {
@@ -863,11 +864,6 @@ HBITMAP LoadMarkBitmap(const char* name, COLORREF background) {
   SelectObject(dc, old);
   DeleteDC(dc);
   return bitmap;
-}
-
-DrawingSettingsBlock* DrawingSettings() {
-  const ApplDllVezMu* host = hubrix::Host();
-  return host ? host->drawing_settings : nullptr;
 }
 
 // True when the point lies at least 5 drawing units inside the visible drawing area.

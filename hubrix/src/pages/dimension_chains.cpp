@@ -20,16 +20,6 @@
 namespace hubrix {
 namespace {
 
-DrawingSettingsBlock* Settings() {
-  ApplDllVezMu* host = Host();
-  return host ? host->drawing_settings : nullptr;
-}
-
-void ResetTransform() {
-  const double zero = 0.0;
-  SetTranszform(0, &zero, &zero, &zero);
-}
-
 // A two-point line record through the current transform.
 void WriteLine(const LineStyleData& style, double x1, double y1, double x2, double y2) {
   const DrawPoint points[2] = {{x1, y1}, {x2, y2}};
@@ -41,7 +31,7 @@ void WriteLine(const LineStyleData& style, double x1, double y1, double x2, doub
 void WriteSymbol(const SymbolStyleData& style, double x, double y, double angle) {
   const DrawPoint at = {x, y};
   SetSymbol(&style, &at, 1.0);
-  if (DrawingSettingsBlock* s = Settings()) s->elementSymbolAngle = angle;
+  if (DrawingSettingsBlock* s = DrawingSettings()) s->elementSymbolAngle = angle;
   SymbolTranszformacio();
   record_write(DC_REC_SYMBOL);
 }
@@ -182,6 +172,11 @@ double RoundToDecimals(double x, int n) {
   return floor(p * x + 0.5) / p;
 }
 
+void ResetTransform() {
+  const double zero = 0.0;
+  SetTranszform(0, &zero, &zero, &zero);
+}
+
 void DimensionValueText(double x, double factor, int decimals, char* out, int size) {
   if (!out || size <= 0) return;
   char text[400];
@@ -207,7 +202,7 @@ void TransformUserPoint(double* x, double* y, int mirror) {
 using namespace hubrix;
 
 WIN32_API void MirrorPasteArcRecord(int mirror) {
-  DrawingSettingsBlock* s = Settings();
+  DrawingSettingsBlock* s = DrawingSettings();
   if (!s || (mirror & 0xFF) == 0) return;
   for (DrawPoint& p : s->elementArc) {
     if (mirror & PASTE_MIRROR_X) p.x = -p.x;
@@ -240,7 +235,7 @@ void MirrorFactorsAndAngle(int mirror, double* xFactor, double* yFactor, double*
 
 // Ellipses keep a centre, radii and an angle rather than points in Drawcore's buffer.
 void MirrorEllipse(int mirror) {
-  DrawingSettingsBlock* s = Settings();
+  DrawingSettingsBlock* s = DrawingSettings();
   if (!s || (mirror & 0xFF) == 0) return;
   if (mirror & PASTE_MIRROR_X) {
     s->elementEllipseCentre.x = -s->elementEllipseCentre.x;
@@ -256,7 +251,7 @@ void MirrorEllipse(int mirror) {
 }  // namespace hubrix
 
 WIN32_API void MirrorPastePointListRecord(int mirror) {
-  DrawingSettingsBlock* s = Settings();
+  DrawingSettingsBlock* s = DrawingSettings();
   if (!s || (mirror & 0xFF) == 0) return;
   int count = s->elementPointCount;
   if (count < 0) count = 0;
@@ -270,13 +265,13 @@ WIN32_API void MirrorPastePointListRecord(int mirror) {
 }
 
 WIN32_API void MirrorPasteSymbolRecord(int mirror) {
-  DrawingSettingsBlock* s = Settings();
+  DrawingSettingsBlock* s = DrawingSettings();
   if (!s || (mirror & 0xFF) == 0) return;
   MirrorFactorsAndAngle(mirror, &s->elementSymbolFactors.x, &s->elementSymbolFactors.y, &s->elementSymbolAngle);
 }
 
 WIN32_API void MirrorPasteTextRecord(int mirror) {
-  DrawingSettingsBlock* s = Settings();
+  DrawingSettingsBlock* s = DrawingSettings();
   if (!s || (mirror & 0xFF) == 0) return;
   // Drawcore's text records carry no factors of their own: the angle and the alignment mirror.
   MirrorFactorsAndAngle(mirror, nullptr, nullptr, &s->elementTextStyle.TextDirection);
@@ -302,7 +297,7 @@ int LineMeretHaloGeneralTransz(DimensionChainCall chain) {
 }
 
 void PasteBlockkTranszformacio(double dx, double dy, double angle, int mirror) {
-  DrawingSettingsBlock* s = Settings();
+  DrawingSettingsBlock* s = DrawingSettings();
   SetTranszform(0, &dx, &dy, &angle);
   const bool mirrored = (mirror & (PASTE_MIRROR_X | PASTE_MIRROR_Y)) != 0;
   const int keptLayer = GetWriteLayer();

@@ -107,6 +107,14 @@ void ClearPageList(int field) {
   l.cursor = 0;
 }
 
+std::string PageTreeText(int id) {
+  char text[256] = {0};
+  VrSysString(id, text, sizeof text);
+  return text;
+}
+
+std::string SlotText(const char* slot, size_t width) { return std::string(slot, strnlen(slot, width)); }
+
 int AppendPageEntry(int field, const ProjectPageEntry& entry) {
   std::lock_guard<std::mutex> lock(PageListLock());
   PageList& l = ListOf(field);

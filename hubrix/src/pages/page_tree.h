@@ -5,6 +5,7 @@
 #include <stdint.h>
 
 #include <atomic>
+#include <string>
 
 #include <hubrix/page_tree.h>
 #include <windows.h>
@@ -88,8 +89,16 @@ struct PageTreeState {
 };
 
 PageTreeState& PageTree();
+// System text `id` of the tree's windows and messages.
+std::string PageTreeText(int id);
+// A fixed-width text slot of a record up to its first NUL (at most width characters).
+std::string SlotText(const char* slot, size_t width);
 // The page list's descriptor ("ProjectPlanList").
 ListControlDesc& PageTreeListDesc();
+// A row of the page list for entry `index` of the field's page list (its item data: the field and
+// the index), counted, and among the compared pages when the entry is compared. The caller sets the
+// descriptor's item count once its rows are in.
+void AddPageListRow(int field, int index, bool compared);
 
 // The Ond walk-run flag (the field and page walks stop when it is 0), written and read atomically.
 void SetWalkRunFlag(int value);

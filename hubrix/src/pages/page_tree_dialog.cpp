@@ -44,14 +44,6 @@ constexpr int kAnimationId = 201;
 constexpr int kFieldExists = 2;
 constexpr int kMarkDisplayFlag = 0x10000;
 
-std::string Text(int id) {
-  char text[256] = {0};
-  VrSysString(id, text, sizeof text);
-  return text;
-}
-
-std::string Slot(const char* slot, size_t width) { return std::string(slot, strnlen(slot, width)); }
-
 bool FieldExists(int index) {
   const PageTreeState& t = PageTree();
   return t.fieldDescriptions && index >= 0 && index < kPageTreeFields && t.fieldDescriptions[6 + index] == kFieldExists;
@@ -108,6 +100,18 @@ ListControlDesc& PageTreeListDesc() {
   static ListControlDesc desc = {"ProjectPlanList", 0, 6, 0, -1, 20621, kList, {0},
                                  {70, 90, 76, 96, 70, 200, 80}, {0}};
   return desc;
+}
+
+void AddPageListRow(int field, int index, bool compared) {
+  PageTreeState& t = PageTree();
+  LVITEMA row;
+  memset(&row, 0, sizeof row);
+  row.mask = LVIF_PARAM;
+  row.iItem = t.rowCount;
+  row.lParam = field + (index << 16);
+  if (t.list) SendMessageA(t.list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&row));
+  ++t.rowCount;
+  if (compared) ++t.comparedCount;
 }
 
 void LayoutPageTreeWindow(HWND dialog, int x, int y, int width, int height, int split) {
@@ -177,15 +181,7 @@ void AddTreeItemPages(int field, int branch, int subIndex) {
   ProjectPageEntry e;
   for (int k = 0; k < count; ++k) {
     if (!GetPageEntry(field, k, &e)) break;
-    if (!PageEntryPassesBranch(e.kind_code, e.sub_index, branch, subIndex)) continue;
-    LVITEMA row;
-    memset(&row, 0, sizeof row);
-    row.mask = LVIF_PARAM;
-    row.iItem = t.rowCount;
-    row.lParam = field + (k << 16);
-    if (t.list) SendMessageA(t.list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&row));
-    ++t.rowCount;
-    if (e.compared) ++t.comparedCount;
+    if (PageEntryPassesBranch(e.kind_code, e.sub_index, branch, subIndex)) AddPageListRow(field, k, e.compared != 0);
   }
   PageTreeListDesc().item_count = t.rowCount;
 }
@@ -238,7 +234,7 @@ void OnPageTreeListSelect(HWND dialog, LPARAM parameter) {
 void ShowPageTreeListMenu(HWND owner) {
   HMENU menu = CreatePopupMenu();
   if (!menu) return;
-  std::string text = Text(279) + "\t " + DoubleClickText();
+  std::string text = PageTreeText(279) + "\t " + DoubleClickText();
   AppendMenuA(menu, MF_STRING | (PageTree().fillerRunning ? MF_GRAYED : 0), kOpenButton, text.c_str());
   POINT at = {0, 0};
   GetCursorPos(&at);
@@ -313,16 +309,16 @@ void DrawPageTreeListItem(const DRAWITEMSTRUCT* item) {
   if (!placeholder) {
     char sign[64] = {0};
     AppendFieldSign(sign);
-    cells[0] = sign + Slot(common::Stores().fieldTable.field_ids[e.field_index], 17);
-    cells[1] = Slot(e.stamp_text, sizeof e.stamp_text);
+    cells[0] = sign + SlotText(common::Stores().fieldTable.field_ids[e.field_index], 17);
+    cells[1] = SlotText(e.stamp_text, sizeof e.stamp_text);
     char number[32];
     snprintf(number, sizeof number, "%i./%i.", e.page + e.number_offset, e.total_pages);
     cells[2] = number;
-    cells[3] = e.kind_code < 11 ? Slot(t.kindNames[e.kind_code], sizeof t.kindNames[0]) : std::string();
-    if (e.kind_code == 5 || e.kind_code == 6) cells[4] = Slot(e.place_designation, sizeof e.place_designation);
-    cells[5] = Slot(e.title, sizeof e.title);
+    cells[3] = e.kind_code < 11 ? SlotText(t.kindNames[e.kind_code], sizeof t.kindNames[0]) : std::string();
+    if (e.kind_code == 5 || e.kind_code == 6) cells[4] = SlotText(e.place_designation, sizeof e.place_designation);
+    cells[5] = SlotText(e.title, sizeof e.title);
   }
-  common::DrawPageEntryRow(item, desc, look, cells, Text(280).c_str());
+  common::DrawPageEntryRow(item, desc, look, cells, PageTreeText(280).c_str());
 }
 
 INT_PTR CALLBACK PageTreeDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -60,14 +60,6 @@ enum Image {
   kImageNoGroup = 23,
 };
 
-std::string Text(int id) {
-  char text[256] = {0};
-  VrSysString(id, text, sizeof text);
-  return text;
-}
-
-std::string Slot(const char* slot, size_t width) { return std::string(slot, strnlen(slot, width)); }
-
 bool Stopped() { return PageTree().stopRequest != 0; }
 
 int FieldStatus(int index) {
@@ -152,11 +144,11 @@ int AddPlanKindPages(int i, int code, int sub) {
       int placeField = record->field_number;
       if (placeField != CurrentFieldNumber() && placeField >= 1 && placeField <= kPageTreeFields) {
         AppendFieldSign(text);
-        place = text + Slot(common::Stores().fieldTable.field_ids[placeField - 1], 17);
+        place = text + SlotText(common::Stores().fieldTable.field_ids[placeField - 1], 17);
         text[0] = 0;
       }
       AppendPlaceSign(text);
-      place += text + Slot(record->name, sizeof record->name);
+      place += text + SlotText(record->name, sizeof record->name);
     }
     snprintf(e.place_designation, sizeof e.place_designation, "%s", place.c_str());
   }
@@ -176,15 +168,7 @@ int AddPlanKindPages(int i, int code, int sub) {
     e.marker_mask = ond.page_marks[page - 1];
     if (e.compared || e.marker_mask) marked = 1;
     // The entry is in its list before its row is: the row may be drawn as soon as it is inserted.
-    const int index = AppendPageEntry(i, e);
-    LVITEMA row;
-    memset(&row, 0, sizeof row);
-    row.mask = LVIF_PARAM;
-    row.iItem = t.rowCount;
-    row.lParam = i + (index << 16);
-    if (t.list) SendMessageA(t.list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&row));
-    ++t.rowCount;
-    if (e.compared) ++t.comparedCount;
+    AddPageListRow(i, AppendPageEntry(i, e), e.compared != 0);
   }
   PageTreeListDesc().item_count = t.rowCount;
   return marked;
@@ -199,7 +183,7 @@ int FillFieldBranch(int i, HTREEITEM item) {
   char sign[64] = {0};
   AppendFieldSign(sign);
   const char* names = reinterpret_cast<const char*>(t.fieldDescriptions) + 6 + 255;
-  std::string text = sign + Slot(common::Stores().fieldTable.field_ids[i], 17) + " " + Slot(names + 37 * i, 37);
+  std::string text = sign + SlotText(common::Stores().fieldTable.field_ids[i], 17) + " " + SlotText(names + 37 * i, 37);
   if (item) {
     ClearPageList(i);
     DeleteChildren(item);
@@ -220,7 +204,7 @@ int FillFieldBranch(int i, HTREEITEM item) {
     if (common::Pages().pageCount > 0) {
       LoadPlanStampData();
       int m = AddPlanKindPages(i, 0, 0);
-      AddItem(Text(287), branchLevel, m ? kImagePlanMarked : kImagePlan, MakePageTreeParam(n, 0, 1));
+      AddItem(PageTreeText(287), branchLevel, m ? kImagePlanMarked : kImagePlan, MakePageTreeParam(n, 0, 1));
       marked |= m;
       anyPages = true;
     }
@@ -234,9 +218,9 @@ int FillFieldBranch(int i, HTREEITEM item) {
         const bool pages = common::Pages().pageCount > 0;
         if (k == 1 || (pages && gost && (k == 3 || k == 4))) LoadPlanStampData();
         if (!pages) continue;
-        if (!group) group = AddItem(Text(288), branchLevel, kImagePlan, MakePageTreeParam(n, 0, 12));
+        if (!group) group = AddItem(PageTreeText(288), branchLevel, kImagePlan, MakePageTreeParam(n, 0, 12));
         int m = AddPlanKindPages(i, k, 0);
-        AddItem(Text(288 + k), branchLevel + 1, m ? kImagePlanMarked : kImagePlan, MakePageTreeParam(n, 0, k + 1));
+        AddItem(PageTreeText(288 + k), branchLevel + 1, m ? kImagePlanMarked : kImagePlan, MakePageTreeParam(n, 0, k + 1));
         circuitMarked |= m;
         anyPages = true;
       }
@@ -251,7 +235,7 @@ int FillFieldBranch(int i, HTREEITEM item) {
       if (common::Pages().pageCount > 0) {
         LoadPlanStampData();
         int m = AddPlanKindPages(i, 7, 0);
-        AddItem(Text(296), branchLevel, m ? kImagePlanMarked : kImagePlan, MakePageTreeParam(n, 0, 8));
+        AddItem(PageTreeText(296), branchLevel, m ? kImagePlanMarked : kImagePlan, MakePageTreeParam(n, 0, 8));
         marked |= m;
         anyPages = true;
       }
@@ -290,7 +274,7 @@ int AddFieldGroupBranch(int group) {
     AppendFieldGroupSign(sign);
     const common::fieldgroups::FieldGroupSlot* g = common::fieldgroups::GroupSlot(group);
     text = sign;
-    if (g) text += Slot(g->sign, sizeof g->sign) + " - " + Slot(g->name, sizeof g->name);
+    if (g) text += SlotText(g->sign, sizeof g->sign) + " - " + SlotText(g->name, sizeof g->name);
   }
   HTREEITEM item = AddItem(text, 1, image, ((group + 1) << 21) & 0x0FE00000);
   Expand(item);
@@ -344,9 +328,9 @@ void FillFromProject() {
   stores.projectOpen = true;
   ReadProjectHeader(stores.projectUnit);
   ond.project_version_code = GetProjectDataVersion(stores.projectUnit);
-  const std::string facility = Slot(stores.header.name, sizeof stores.header.name);
+  const std::string facility = SlotText(stores.header.name, sizeof stores.header.name);
   if (!UsableVersion(ond.project_version_code)) {
-    ShowRedRoot(facility + " -" + Text(286) + "!!!");
+    ShowRedRoot(facility + " -" + PageTreeText(286) + "!!!");
     return;
   }
   SendMessageA(t.tree, TVM_SETTEXTCOLOR, 0, RGB(0, 0, 0));
@@ -407,7 +391,7 @@ int OpenTreeFieldData(HWND owner, int field) {
   stores.fieldOpen = false;
   ond.field_store_writable = 0;
   const SystemStateBlock* state = ond.system_state;
-  std::string project = state ? Slot(state->project_name, sizeof state->project_name) : "";
+  std::string project = state ? SlotText(state->project_name, sizeof state->project_name) : "";
   if (field == 0) {
     StrovanBoxQuestion(owner, Resources(), 53, project.c_str(), 16, 0);
     return 1;
@@ -415,7 +399,7 @@ int OpenTreeFieldData(HWND owner, int field) {
   ReadCurrentFieldHeader(stores.projectUnit);
   const FieldHeaderRecord& h = stores.fieldHeader;
   if (h.state != kFieldExists) {
-    StrovanBoxQuestion(owner, Resources(), 54, (project + " - :" + Slot(h.id, sizeof h.id)).c_str(), 16, 0);
+    StrovanBoxQuestion(owner, Resources(), 54, (project + " - :" + SlotText(h.id, sizeof h.id)).c_str(), 16, 0);
     return 1;
   }
   if (OpenFieldDataFileForRead(owner, 1) != 0) return 1;
@@ -434,18 +418,18 @@ void ShowPageTreeStatus(HWND dialog) {
     desc.item_count = 0;
     ListControlShowSelected(t.list, &desc);
     t.rowCount = 1;
-    text = Text(281);
+    text = PageTreeText(281);
   } else {
     char line[300] = {0};
-    snprintf(line, sizeof line, Text(282).c_str(), t.rowCount);
+    snprintf(line, sizeof line, PageTreeText(282).c_str(), t.rowCount);
     text = line;
     if (IsDiffrent(4)) {
       text += "   ---   ";
       if (t.comparedCount > 0) {
-        snprintf(line, sizeof line, Text(283).c_str(), t.comparedCount);
+        snprintf(line, sizeof line, PageTreeText(283).c_str(), t.comparedCount);
         text += line;
       } else {
-        text += Text(284);
+        text += PageTreeText(284);
       }
     }
     if (t.list) EnableWindow(t.list, TRUE);
@@ -478,7 +462,7 @@ DWORD WINAPI FillProjectTreeThread(LPVOID) {
   const SystemStateBlock* state = ond.system_state;
   if (!state || !IsUsableProjectName(state->project_name, sizeof state->project_name)) {
     // No project (or a name that is no plain name, which the tree never builds a path from).
-    ShowRedRoot(Text(285));
+    ShowRedRoot(PageTreeText(285));
   } else if (t.selfOpen) {
     char folder[MAX_PATH];
     InstallationPath("ZarvoWin32\\", folder, sizeof folder);

@@ -55,11 +55,6 @@ MarkerCommandState& State() {
   return state;
 }
 
-DrawingSettingsBlock* Settings() {
-  ApplDllVezMu* host = Host();
-  return host ? host->drawing_settings : nullptr;
-}
-
 int Marker() { return CurrentMarker(); }
 bool HasMarker() { return Marker() >= 0 && Marker() < kMarkerCount; }
 PlanMarkerRecord& MarkerRecord() { return OpenMarkerSet().records[HasMarker() ? Marker() : 0]; }
@@ -92,7 +87,7 @@ bool SameLine(const LineStyleData& a, const LineStyleData& b) { return memcmp(&a
 // --- The drawing state of a marking command ------------------------------------------------------
 
 void SaveDrawingState() {
-  DrawingSettingsBlock* s = Settings();
+  DrawingSettingsBlock* s = DrawingSettings();
   if (!s) return;
   MarkerCommandState& st = State();
   st.line = s->currentLineStyle;
@@ -103,7 +98,7 @@ void SaveDrawingState() {
 }
 
 void PutBackDrawingState() {
-  DrawingSettingsBlock* s = Settings();
+  DrawingSettingsBlock* s = DrawingSettings();
   MarkerCommandState& st = State();
   if (!s || !st.saved) return;
   s->currentLineStyle = st.line;
@@ -115,7 +110,7 @@ void PutBackDrawingState() {
 
 // The host's line and fill become the marker's; the outline switch shows as drawing bit 1.
 void ApplyMarkerDrawing() {
-  DrawingSettingsBlock* s = Settings();
+  DrawingSettingsBlock* s = DrawingSettings();
   if (!s || !HasMarker()) return;
   const PlanMarkerRecord& m = MarkerRecord();
   s->drawBits = (m.OutLine & 1) ? 6 : 4;
@@ -129,7 +124,7 @@ void ApplyMarkerDrawing() {
 // What the user changed while marking goes into the marker: the outline switch, the line (with
 // the outline on) and the fill; then the saved drawing state comes back.
 void TakeOverMarkerAttributes() {
-  DrawingSettingsBlock* s = Settings();
+  DrawingSettingsBlock* s = DrawingSettings();
   if (!s || !HasMarker()) return;
   PlanMarkerRecord& m = MarkerRecord();
   if (s->drawBits & kOutlineDrawBit)
@@ -151,7 +146,7 @@ void RestoreMarkerDrawingSettings() {
 }
 
 void EmptyPointBuffer() {
-  if (DrawingSettingsBlock* s = Settings()) s->inputPointCount = 0;
+  if (DrawingSettingsBlock* s = DrawingSettings()) s->inputPointCount = 0;
 }
 
 // --- Writing a mark ------------------------------------------------------------------------------
@@ -172,7 +167,7 @@ void AfterMarking() {
 // The element buffer's closed polyline becomes the mark of the current marker: its outline (when
 // the marker has one), the background fill and the marker fill.
 void WriteMarkedArea(bool fromPointBuffer) {
-  DrawingSettingsBlock* s = Settings();
+  DrawingSettingsBlock* s = DrawingSettings();
   if (!s || !HasMarker()) return;
   const int k = Marker();
   const PlanMarkerRecord& m = MarkerRecord();
@@ -219,7 +214,7 @@ bool RubberMode(int flags, const char* code) {
 }
 
 void DrawShapePreview(int flags) {
-  DrawingSettingsBlock* s = Settings();
+  DrawingSettingsBlock* s = DrawingSettings();
   if (!s) return;
   set_draw_maszk(flags & DC_RUBBER_DRAW ? 2 : 0);
   if (s->drawBits & kOutlineDrawBit) LineDraw(1);
@@ -245,7 +240,7 @@ std::string RoundedRubberLabel(double dx, double dy, double radius) {
 namespace {
 
 DrawPoint FirstPoint() {
-  const DrawingSettingsBlock* s = Settings();
+  const DrawingSettingsBlock* s = DrawingSettings();
   return s && s->inputPointCount > 0 ? s->inputPoints[0] : DrawPoint{0, 0};
 }
 
@@ -272,7 +267,7 @@ void RoundedRubber(int flags) {
 
 void PolygonRubber(int flags) {
   if (!RubberMode(flags, "Marker.001")) return;
-  DrawingSettingsBlock* s = Settings();
+  DrawingSettingsBlock* s = DrawingSettings();
   if (!s) return;
   DrawPoint cursor{0, 0};
   GetRubPoint(&cursor);
@@ -307,7 +302,7 @@ void RectangleStep() {
     RestoreMarkerDrawingSettings();
     return;
   }
-  const DrawingSettingsBlock* s = Settings();
+  const DrawingSettingsBlock* s = DrawingSettings();
   const DrawPoint a = s && s->inputPointCount >= 2 ? s->inputPoints[s->inputPointCount - 2] : p;
   TakeOverMarkerAttributes();
   RectangleLineFromTwoPoint(&a, &p);
@@ -371,10 +366,10 @@ void StartTwoPointRounded() {
 }
 
 void WritePolygon() {
-  const DrawingSettingsBlock* s = Settings();
+  const DrawingSettingsBlock* s = DrawingSettings();
   if (s && s->inputPointCount >= 2) {
     // The outline is closed by repeating its first point.
-    DrawingSettingsBlock* w = Settings();
+    DrawingSettingsBlock* w = DrawingSettings();
     if (w->inputPointCount < DC_MAX_INPUT_POINTS &&
         (w->inputPoints[0].x != w->inputPoints[w->inputPointCount - 1].x ||
          w->inputPoints[0].y != w->inputPoints[w->inputPointCount - 1].y))
@@ -385,12 +380,12 @@ void WritePolygon() {
 }
 
 void DropLastPoint() {
-  DrawingSettingsBlock* s = Settings();
+  DrawingSettingsBlock* s = DrawingSettings();
   if (s && s->inputPointCount > 0) --s->inputPointCount;
 }
 
 void PolygonStep() {
-  DrawingSettingsBlock* s = Settings();
+  DrawingSettingsBlock* s = DrawingSettings();
   DrawPoint p{0, 0};
   const int input = GetPoint(&p);
   if (!s) return;
@@ -460,7 +455,7 @@ void PolygonStep() {
 
 void StartPolygon() {
   BeginMarkingChain(31726);
-  DrawingSettingsBlock* s = Settings();
+  DrawingSettingsBlock* s = DrawingSettings();
   ApplDllVezMu* host = Host();
   const bool points = s && s->inputPointCount > 0;
   ProcessItem(PolygonStep, PolygonRubber, points ? 4 : 3, nullptr, 0);
@@ -487,7 +482,7 @@ void TextPlaceStep() {
   const int input = GetPoint(&p);
   ProcessClear();
   SetPrompt(kHostEndPrompt, false);
-  DrawingSettingsBlock* s = Settings();
+  DrawingSettingsBlock* s = DrawingSettings();
   MarkerSettings& settings = LiveMarkerSettings();
   if (input != DC_INPUT_POINT || !s || !HasMarker()) {
     if (s) s->currentTextStyle = State().text;
@@ -513,7 +508,7 @@ void TextPlaceStep() {
 }
 
 void StartMarkerText() {
-  DrawingSettingsBlock* s = Settings();
+  DrawingSettingsBlock* s = DrawingSettings();
   ApplDllVezMu* host = Host();
   if (!s || !host) return;
   PressedToolBar(31729);
@@ -674,7 +669,7 @@ bool IsCurrentMarkerRecord(int type, int* markerOut) {
 }
 
 bool IsRecordOutsideArea(int type, double x1, double y1, double x2, double y2) {
-  const DrawingSettingsBlock* s = Settings();
+  const DrawingSettingsBlock* s = DrawingSettings();
   if (!s) return true;
   const double lx = std::min(x1, x2), hx = std::max(x1, x2), ly = std::min(y1, y2), hy = std::max(y1, y2);
   auto outside = [&](const DrawPoint& p) { return p.x < lx || p.x > hx || p.y < ly || p.y > hy; };
@@ -779,7 +774,7 @@ void ExecuteMarkeredCommand(int id, MarkeredResultCallback callback) {
 }
 
 int MarkeredDeleteAreaSelect(int deleteFlag, int areaFlag, double x1, double y1, double x2, double y2) {
-  DrawingSettingsBlock* s = hubrix::Settings();
+  DrawingSettingsBlock* s = hubrix::DrawingSettings();
   if (!s) return 0;
   int deleted = 0;
   DrawingDataAdress(1);

@@ -15,13 +15,8 @@
 namespace hubrix {
 namespace {
 
-DrawingSettingsBlock* Settings() {
-  ApplDllVezMu* host = Host();
-  return host ? host->drawing_settings : nullptr;
-}
-
 double UserAngle() {
-  const DrawingSettingsBlock* s = Settings();
+  const DrawingSettingsBlock* s = DrawingSettings();
   return s && s->rotationFlag ? s->rotationAngle : 0.0;
 }
 
@@ -32,17 +27,17 @@ DrawPoint Turn(DrawPoint p, double degrees) {
 }
 
 void StartLine() {
-  if (DrawingSettingsBlock* s = Settings()) s->elementPointCount = 0;
+  if (DrawingSettingsBlock* s = DrawingSettings()) s->elementPointCount = 0;
 }
 
 void AddPoint(double x, double y) {
-  DrawingSettingsBlock* s = Settings();
+  DrawingSettingsBlock* s = DrawingSettings();
   if (!s || s->elementPointCount >= DC_MAX_LINE_POINTS) return;
   s->elementPoints[s->elementPointCount++] = DrawPoint{x, y};
 }
 
 void CloseLine() {
-  DrawingSettingsBlock* s = Settings();
+  DrawingSettingsBlock* s = DrawingSettings();
   if (s && s->elementPointCount > 0) AddPoint(s->elementPoints[0].x, s->elementPoints[0].y);
 }
 
@@ -71,7 +66,7 @@ double BuildBetween(DrawPoint a, DrawPoint b, Build build) {
   StartLine();
   const double radius = build(fabs(ub.x - ua.x), fabs(ub.y - ua.y));
   CloseLine();
-  if (DrawingSettingsBlock* s = Settings())
+  if (DrawingSettingsBlock* s = DrawingSettings())
     for (int i = 0; i < s->elementPointCount; ++i) {
       const DrawPoint p{s->elementPoints[i].x + low.x, s->elementPoints[i].y + low.y};
       s->elementPoints[i] = Turn(p, angle);

@@ -193,15 +193,10 @@ TextDialog& Text() {
   return dialog;
 }
 
-DrawingSettingsBlock* DrawSettings() {
-  ApplDllVezMu* host = Host();
-  return host ? host->drawing_settings : nullptr;
-}
-
 // The font-table code byte of the text font: it names the text history's section.
 std::string TextHistorySection() {
   const ApplDllVezMu* host = Host();
-  const DrawingSettingsBlock* s = DrawSettings();
+  const DrawingSettingsBlock* s = DrawingSettings();
   int code = 0;
   if (host && host->drawing_size && s) {
     const int font = s->currentTextStyle.TextMeret;
@@ -224,7 +219,7 @@ void MakeComboFont(HWND dialog) {
   TextDialog& t = Text();
   if (t.font) DeleteObject(t.font);
   const ApplDllVezMu* host = Host();
-  const DrawingSettingsBlock* s = DrawSettings();
+  const DrawingSettingsBlock* s = DrawingSettings();
   const int font = s ? s->currentTextStyle.TextMeret : 0;
   std::string face;
   if (host && host->drawing_size && font >= 0 && font < 8)
@@ -249,7 +244,7 @@ POINT TextDialogPlace() {
 INT_PTR CALLBACK TextDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   MarkerSettings& s = LiveMarkerSettings();
   TextDialog& t = Text();
-  DrawingSettingsBlock* d = DrawSettings();
+  DrawingSettingsBlock* d = DrawingSettings();
   switch (message) {
     case WM_INITDIALOG: {
       RECT r{};

@@ -21,16 +21,6 @@ namespace {
 
 constexpr double kTopLeft = -10.0, kBottomRight = 10.0;
 
-DrawingSettingsBlock* Settings() {
-  ApplDllVezMu* host = Host();
-  return host ? host->drawing_settings : nullptr;
-}
-
-void ResetTransform() {
-  const double zero = 0.0;
-  SetTranszform(0, &zero, &zero, &zero);
-}
-
 int EntryCount(const CutOutChainList& list) {
   return list.count < 0 ? 0 : (list.count > kChainRoom ? kChainRoom : list.count);
 }
@@ -233,7 +223,7 @@ double SideChainsOf(const PlateCutOutRecord* plate, const PlateCutOutLayout* lay
 // A label frame centred on the origin: a rectangle of w x h, or one with corners of the radius
 // drawn as arcs.
 void FrameOutline(const LineStyleData& style, double w, double h, double radius) {
-  DrawingSettingsBlock* s = Settings();
+  DrawingSettingsBlock* s = DrawingSettings();
   if (!s) return;
   if (radius <= 0) {
     const DrawPoint points[5] = {{-w / 2, -h / 2}, {-w / 2, h / 2}, {w / 2, h / 2}, {w / 2, -h / 2}, {-w / 2, -h / 2}};

@@ -17,16 +17,6 @@ namespace {
 
 constexpr int kMaxBands = 23;
 
-DrawingSettingsBlock* Settings() {
-  ApplDllVezMu* host = Host();
-  return host ? host->drawing_settings : nullptr;
-}
-
-void ResetTransform() {
-  const double zero = 0.0;
-  SetTranszform(0, &zero, &zero, &zero);
-}
-
 PlateCutOutRecord BuildDefault() {
   PlateCutOutRecord r;
   memset(&r, 0, sizeof r);
@@ -381,7 +371,7 @@ using namespace hubrix;
 
 void LemezKivagasGraphfic(PlateCutOutRecord* plate, PlateCutOutLayout* layout, int beep, double valueFactor) {
   const double s = PlateDrawingScale();
-  DrawingSettingsBlock* settings = Settings();
+  DrawingSettingsBlock* settings = DrawingSettings();
   const double keptScaleX = settings ? settings->scaleX : 1.0, keptScaleY = settings ? settings->scaleY : 1.0;
   DrawingDataAdress(0);
   Sort_grafik_layers_clear();

@@ -72,6 +72,8 @@ double DrawVerticalCutOutLabels(const PlateCutOutRecord* plate, const PlateCutOu
 double RoundToDecimals(double x, int n);
 // The value as a dimension prints it: x times the factor, cut after n decimals (none below 1).
 void DimensionValueText(double x, double factor, int decimals, char* out, int size);
+// Drawcore's transform back to none (no shift, no turn), as the drawings of the plan leave it.
+void ResetTransform();
 void TransformUserPoint(double* x, double* y, int mirror);
 // The mirrors of the current record (MirrorPaste*Record) are exports (<hubrix/page_services.h>).
 

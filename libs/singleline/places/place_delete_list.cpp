@@ -13,6 +13,7 @@
 #include <htmlhelp.h>
 #include <hubrix/messages.h>
 
+#include "common/base/module_records.h"
 #include "common/base/module_state.h"
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_store.h"
@@ -44,11 +45,11 @@ PlaceDeleteListState& PlaceDeleteWork() {
   return state;
 }
 
-HINSTANCE PlaceDeleteResources() { return common::Module().resources; }
+using common::Resources;
 
 std::string PlaceDeleteText(int id, const std::string& fallback) {
   char text[128] = {0};
-  if (LoadStringA(PlaceDeleteResources(), static_cast<UINT>(id), text, sizeof text) > 0) return text;
+  if (LoadStringA(Resources(), static_cast<UINT>(id), text, sizeof text) > 0) return text;
   return fallback;
 }
 
@@ -195,7 +196,7 @@ void OnPlaceDeleteOk(HWND dialog) {
   int32_t valid = 0;
   if (p) memcpy(&valid, &p->planned_flag, sizeof valid);
   if (!valid) {
-    StrovanBoxQuestion(dialog, PlaceDeleteResources(), kNoPlaceChosenMessage, nullptr, 16, 0);
+    StrovanBoxQuestion(dialog, Resources(), kNoPlaceChosenMessage, nullptr, 16, 0);
     return;
   }
   EndDialog(dialog, 1);
@@ -216,7 +217,7 @@ int ShowPlaceDeleteList(HWND owner) {
   w.savedPosition = data.currentPlacePosition;
   w.savedNumber = data.currentPlaceNumber;
   w.savedPanel = data.panelMode;
-  const INT_PTR result = DialogBoxParamA(PlaceDeleteResources(), "SzerhelyDeleteBox", owner, PlaceDeleteListDlgProc, 0);
+  const INT_PTR result = DialogBoxParamA(Resources(), "SzerhelyDeleteBox", owner, PlaceDeleteListDlgProc, 0);
   if (result != 1) {
     data.currentPlacePosition = w.savedPosition;
     data.currentPlaceNumber = w.savedNumber;

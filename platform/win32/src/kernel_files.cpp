@@ -152,18 +152,36 @@ HANDLE WINAPI CreateFileA(LPCSTR lpFileName, DWORD dwDesiredAccess, DWORD, LPSEC
   return h;
 }
 
+namespace {
+
+// The file of a ReadFile or WriteFile call after the checks both make: null, with the error set,
+// when the handle is no file, the file is not open for that call, the buffer is missing or the
+// call is made to fail.
+std::shared_ptr<FileObject> TransferFile(HANDLE hFile, const void* buffer, DWORD bytes, standin::FileCall call) {
+  const bool read = call == standin::FileCall::Read;
+  auto file = FileOf(hFile);
+  if (!file) return Fail(ERROR_INVALID_HANDLE, nullptr);
+  if (!(read ? file->canRead : file->canWrite)) return Fail(ERROR_ACCESS_DENIED, nullptr);
+  if (!buffer && bytes) return Fail(ERROR_NOACCESS, nullptr);
+  if (FileCallFails(call)) return Fail(read ? ERROR_READ_FAULT : ERROR_WRITE_FAULT, nullptr);
+  return file;
+}
+
+// With an OVERLAPPED the transfer starts at its offset (the handle works synchronously); -1
+// without one (at the file pointer).
+off_t OverlappedPosition(const OVERLAPPED* overlapped) {
+  return overlapped ? static_cast<off_t>((static_cast<uint64_t>(overlapped->OffsetHigh) << 32) | overlapped->Offset)
+                    : -1;
+}
+
+}  // namespace
+
 BOOL WINAPI ReadFile(HANDLE hFile, LPVOID lpBuffer, DWORD nNumberOfBytesToRead, LPDWORD lpNumberOfBytesRead,
                      LPOVERLAPPED lpOverlapped) {
   if (lpNumberOfBytesRead) *lpNumberOfBytesRead = 0;
-  auto file = FileOf(hFile);
-  if (!file) return Fail(ERROR_INVALID_HANDLE, FALSE);
-  if (!file->canRead) return Fail(ERROR_ACCESS_DENIED, FALSE);
-  if (!lpBuffer && nNumberOfBytesToRead) return Fail(ERROR_NOACCESS, FALSE);
-  if (FileCallFails(standin::FileCall::Read)) return Fail(ERROR_READ_FAULT, FALSE);
-  // With an OVERLAPPED the read starts at its offset (the handle reads synchronously).
-  off_t position = lpOverlapped ? static_cast<off_t>((static_cast<uint64_t>(lpOverlapped->OffsetHigh) << 32) |
-                                                    lpOverlapped->Offset)
-                                : -1;
+  auto file = TransferFile(hFile, lpBuffer, nNumberOfBytesToRead, standin::FileCall::Read);
+  if (!file) return FALSE;
+  const off_t position = OverlappedPosition(lpOverlapped);
   DWORD done = 0;
   while (done < nNumberOfBytesToRead) {
     char* at = static_cast<char*>(lpBuffer) + done;
@@ -183,14 +201,9 @@ BOOL WINAPI ReadFile(HANDLE hFile, LPVOID lpBuffer, DWORD nNumberOfBytesToRead, 
 BOOL WINAPI WriteFile(HANDLE hFile, LPCVOID lpBuffer, DWORD nNumberOfBytesToWrite, LPDWORD lpNumberOfBytesWritten,
                       LPOVERLAPPED lpOverlapped) {
   if (lpNumberOfBytesWritten) *lpNumberOfBytesWritten = 0;
-  auto file = FileOf(hFile);
-  if (!file) return Fail(ERROR_INVALID_HANDLE, FALSE);
-  if (!file->canWrite) return Fail(ERROR_ACCESS_DENIED, FALSE);
-  if (!lpBuffer && nNumberOfBytesToWrite) return Fail(ERROR_NOACCESS, FALSE);
-  if (FileCallFails(standin::FileCall::Write)) return Fail(ERROR_WRITE_FAULT, FALSE);
-  off_t position = lpOverlapped ? static_cast<off_t>((static_cast<uint64_t>(lpOverlapped->OffsetHigh) << 32) |
-                                                    lpOverlapped->Offset)
-                                : -1;
+  auto file = TransferFile(hFile, lpBuffer, nNumberOfBytesToWrite, standin::FileCall::Write);
+  if (!file) return FALSE;
+  const off_t position = OverlappedPosition(lpOverlapped);
   DWORD done = 0;
   while (done < nNumberOfBytesToWrite) {
     const char* at = static_cast<const char*>(lpBuffer) + done;

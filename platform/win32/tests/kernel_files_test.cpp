@@ -78,6 +78,58 @@ TEST_F(FileTest, CreateWriteReadAndFindInAnyCase) {
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_PATH_NOT_FOUND));
 }
 
+// Reads and writes refuse alike: a handle that is no file, a file not open for the call, a missing
+// buffer; with an OVERLAPPED both start at its offset and leave the file pointer where it was.
+TEST_F(FileTest, ReadsAndWritesRefuseAlikeAndStartAtTheOverlappedOffset) {
+  const char* file = "C:\\Projects\\Alpha.All\\Mezo.Dat";
+  HANDLE reader = CreateFileA(file, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+  HANDLE writer = CreateFileA(file, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(reader, INVALID_HANDLE_VALUE);
+  ASSERT_NE(writer, INVALID_HANDLE_VALUE);
+  char buf[8] = {};
+  DWORD n = 7;
+  struct Case {
+    bool write;
+    HANDLE handle;
+    void* buffer;
+    DWORD error;
+    const char* why;
+  };
+  const Case kCases[] = {
+      {false, nullptr, buf, ERROR_INVALID_HANDLE, "a read of no file"},
+      {true, nullptr, buf, ERROR_INVALID_HANDLE, "a write to no file"},
+      {false, writer, buf, ERROR_ACCESS_DENIED, "a read of a write-only handle"},
+      {true, reader, buf, ERROR_ACCESS_DENIED, "a write to a read-only handle"},
+      {false, reader, nullptr, ERROR_NOACCESS, "a read without a buffer"},
+      {true, writer, nullptr, ERROR_NOACCESS, "a write without a buffer"},
+  };
+  for (const Case& c : kCases) {
+    n = 7;
+    const BOOL done = c.write ? WriteFile(c.handle, c.buffer, 2, &n, nullptr) : ReadFile(c.handle, c.buffer, 2, &n, nullptr);
+    EXPECT_FALSE(done) << c.why;
+    EXPECT_EQ(GetLastError(), c.error) << c.why;
+    EXPECT_EQ(n, 0u) << c.why;
+  }
+
+  OVERLAPPED at{};
+  at.Offset = 3;
+  ASSERT_TRUE(WriteFile(writer, "LD", 2, &n, &at));
+  EXPECT_EQ(n, 2u);
+  EXPECT_EQ(at.InternalHigh, 2u);
+  EXPECT_EQ(SetFilePointer(writer, 0, nullptr, FILE_CURRENT), 0u) << "the pointer stays";
+  at = OVERLAPPED{};
+  at.Offset = 2;
+  ASSERT_TRUE(ReadFile(reader, buf, 3, &n, &at));
+  EXPECT_EQ(std::string(buf, n), "eLD");
+  EXPECT_EQ(SetFilePointer(reader, 0, nullptr, FILE_CURRENT), 0u) << "the pointer stays";
+  at.Offset = 5;
+  EXPECT_FALSE(ReadFile(reader, buf, 3, &n, &at)) << "an overlapped read at the end";
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_HANDLE_EOF));
+  CloseHandle(reader);
+  CloseHandle(writer);
+  EXPECT_EQ(root.ReadFile("Projects/Alpha.All/Mezo.Dat"), "fieLD");
+}
+
 TEST_F(FileTest, DispositionsAndTheirErrors) {
   struct Case { const char* path; DWORD disposition; DWORD access; bool opens; DWORD error; const char* why; };
   const Case kCases[] = {

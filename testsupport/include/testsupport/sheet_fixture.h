@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <testsupport/module_fixture.h>
+#include <testsupport/sheet_settings.h>
 
 #include "common/project/plan_data_segments.h"
 #include "libs/sheet/logical_page.h"
@@ -47,16 +48,7 @@ class SheetFixture : public ModuleFixture {
   uint32_t& Term(int c, int r) { return planes[4][sheet::CellIndex(c, r)]; }
 
   // The plan's mounting places: count places, place n belonging to field n + 10.
-  void GivePlaces(int count) {
-    common::PlanDataState& s = common::PlanData();
-    placeBlock.assign(static_cast<size_t>(count + 1), MountingPlaceRecord{});
-    for (int i = 0; i < count; ++i) {
-      placeBlock[static_cast<size_t>(i)].place_number = i + 1;
-      placeBlock[static_cast<size_t>(i)].field_number = static_cast<uint8_t>(i + 11);
-    }
-    s.places = placeBlock.data();
-    s.placeCount = count;
-  }
+  void GivePlaces(int count) { testsupport::GivePlaces(placeBlock, count); }
 
   std::vector<uint32_t> planes[5];
   std::vector<MountingPlaceRecord> placeBlock;

@@ -4,8 +4,8 @@
 
 #include <hubrix/tooltips.h>
 
-#include "common/base/combo_history.h"
 #include "common/project/project_store.h"
+#include "common/titleblock/person_histories.h"
 #include "core/dialog_support.h"
 #include "core/projexa_state.h"
 #include "records/ond.h"
@@ -15,24 +15,12 @@ namespace projexa {
 
 namespace {
 
-constexpr char kHistoryFile[] = "PlansName.Ini";
-constexpr int kOwnerControl = 2051;
-constexpr int kNameSize = 31;
-constexpr int kRemoveFirst = 32201;
-constexpr int kAddFirst = 32301;
+constexpr int kOwnerControl = common::kPersonDesignerCombo;
+constexpr int kNameSize = common::kPersonNameSize;
 constexpr int kHelpContext = 101;
 
-// The person combos, their fields of the facility header (byte offsets) and history sections.
-struct PersonCombo {
-  int control;
-  size_t offset;
-  const char* section;
-};
-const PersonCombo kPersons[8] = {
-    {2052, 219, "Boss"},       {2053, 157, "FirstDesigner"}, {2054, 126, "Controller"},
-    {2055, 188, "Editor"},     {32105, 250, "Project_5"},    {32106, 281, "Project_6"},
-    {32107, 312, "Project_7"}, {32108, 343, "Project_8"},
-};
+// The fields of the person combos (common::PersonComboControl) in the facility header (byte offsets).
+constexpr size_t kPersonOffsets[common::kPersonCombos] = {219, 157, 126, 188, 250, 281, 312, 343};
 constexpr size_t kOwnerOffset = 84;
 
 ToolTipSet& Tips() {
@@ -49,36 +37,24 @@ void ShowField(HWND dialog, int control, size_t offset) {
 }
 
 void InitDialog(HWND dialog) {
-  SendDlgItemMessageA(dialog, kOwnerControl, CB_LIMITTEXT, 30, 0);
-  for (const PersonCombo& p : kPersons) {
-    SendDlgItemMessageA(dialog, p.control, CB_LIMITTEXT, 30, 0);
-    LoadComboHistory(dialog, p.control, p.section, kHistoryFile);
-  }
   const Ond* ond = TheOnd();
   const BOOL edit = ond && ond->project_writable ? TRUE : FALSE;
-  for (int i = 0; i < 8; ++i) {
-    EnableWindow(GetDlgItem(dialog, kPersons[i].control), edit);
-    EnableWindow(GetDlgItem(dialog, kRemoveFirst + i), edit);
-    EnableWindow(GetDlgItem(dialog, kAddFirst + i), edit);
-  }
-  EnableWindow(GetDlgItem(dialog, IDOK), edit);
-  ShowField(dialog, kOwnerControl, kOwnerOffset);
-  for (const PersonCombo& p : kPersons) ShowField(dialog, p.control, p.offset);
   SetModulRc(Resources());
   ToolTipSet& tips = Tips();
   memset(&tips, 0, sizeof tips);
-  for (int i = 0; i < 8; ++i) {
-    SetToolTipWindow(&tips, dialog, kRemoveFirst + i, 15002, TOOLTIP_SOURCE_MODULE);
-    SetToolTipWindow(&tips, dialog, kAddFirst + i, 15001, TOOLTIP_SOURCE_MODULE);
-  }
+  common::OpenPersonHistories(dialog, edit, &tips);
+  for (int i = 0; i < common::kPersonCombos; ++i) EnableWindow(GetDlgItem(dialog, common::PersonComboControl(i)), edit);
+  EnableWindow(GetDlgItem(dialog, IDOK), edit);
+  ShowField(dialog, kOwnerControl, kOwnerOffset);
+  for (int i = 0; i < common::kPersonCombos; ++i) ShowField(dialog, common::PersonComboControl(i), kPersonOffsets[i]);
 }
 
 // Every person whose text differs byte for byte from the header's field replaces it.
 void TakePersons(HWND dialog) {
-  for (const PersonCombo& p : kPersons) {
+  for (int i = 0; i < common::kPersonCombos; ++i) {
     char text[kNameSize] = {0};
-    GetDlgItemTextA(dialog, p.control, text, sizeof text);
-    char* field = HeaderField(p.offset);
+    GetDlgItemTextA(dialog, common::PersonComboControl(i), text, sizeof text);
+    char* field = HeaderField(kPersonOffsets[i]);
     if (memcmp(text, field, kNameSize) == 0) continue;
     memset(field, 0, kNameSize);
     memcpy(field, text, strnlen(text, kNameSize - 1));
@@ -87,18 +63,7 @@ void TakePersons(HWND dialog) {
 }
 
 INT_PTR Command(HWND dialog, int id) {
-  if (id >= kRemoveFirst && id < kRemoveFirst + 8) {
-    int changed = 0;
-    const PersonCombo& p = kPersons[id - kRemoveFirst];
-    DeleteComboTextFromHistory(dialog, p.control, p.section, kHistoryFile, kNameSize, &changed);
-    return 1;
-  }
-  if (id >= kAddFirst && id < kAddFirst + 8) {
-    int changed = 0;
-    const PersonCombo& p = kPersons[id - kAddFirst];
-    AddComboTextToHistory(dialog, p.control, p.section, kHistoryFile, kNameSize, &changed);
-    return 1;
-  }
+  if (common::OnPersonHistoryButton(dialog, id)) return 1;
   if (id == IDOK) {
     TakePersons(dialog);
     EndDialog(dialog, 1);

@@ -11,6 +11,7 @@
 #include <drawcore/testing.h>
 
 #include <testsupport/sheet_fixture.h>
+#include <testsupport/sheet_settings.h>
 
 #include "common/pages/page_manager.h"
 #include "libs/sheet/sheet_drawing.h"
@@ -23,22 +24,8 @@ class DrawingFixture : public testsupport::SheetFixture {
  protected:
   void SetUp() override {
     testsupport::SheetFixture::SetUp();
-    settings.connection_mark_radius = 1.5;
-    settings.junction_radius = 0.8;
-    settings.screw_radius = 1.0;
-    settings.second_size = 2.0;
-    settings.connection_text_offset = 2.0;
-    settings.arrow_size_1 = 1.0;
-    settings.arrow_size_2 = 2.0;
-    settings.cross_reference_mode = 1;
+    testsupport::GiveSheetDrawingSettings(settings);
     settings.cross_reference_format = 0;
-    settings.terminal_sign = ':';
-    settings.device_sign = '-';
-    settings.place_sign = '+';
-    settings.field_sign = '=';
-    memcpy(settings.default_terminal_text, "???", 4);
-    memcpy(settings.default_cable_text, "???", 4);
-    memcpy(settings.default_core_text, "??", 3);
     DrawingSettingsBlock* s = host->drawing_settings;
     s->viewWindowMin = {0, 0};
     s->viewWindowMax = {420, 297};

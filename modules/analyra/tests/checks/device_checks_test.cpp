@@ -429,17 +429,75 @@ TEST_F(DevicePartRepairTest, APartAsItsRecordSaysIsLeftAlone) {
   EXPECT_EQ(planes[1], leir);
 }
 
-TEST_F(DevicePartRepairTest, OverlappingFramesGoToThePartRepairedLaterAndBothAreReported) {
-  StorePart(1, 1, 1, 20, 20, 0);
-  StorePart(2, 1, 1, 20, 22, 0);
-  MarkPart(1, 1, 20, 20, 0);
-  MarkPart(2, 1, 20, 22, 0);  // row 21 is the overlap, marked for device 2 last
-  const std::vector<std::string> lines = Repair();
-  EXPECT_EQ(CountLines(lines, "   El\xf5z\xf5 k\xe9sz\xfcl\xe9k Id=2. R\xe9sz:1."), 3) << "device 1 took row 21";
-  EXPECT_EQ(CountLines(lines, "   El\xf5z\xf5 k\xe9sz\xfcl\xe9k Id=1. R\xe9sz:1."), 3) << "device 2 took it back";
-  EXPECT_EQ(CountLines(lines, "     T\xfal k\xf6zel vannak egym\xe1shoz!"), 6);
-  for (int c = 19; c <= 21; ++c) EXPECT_EQ(schemora::CellDevice(c, 21), 2) << c;
-  EXPECT_EQ(schemora::CellDevice(20, 20), 1);
+// Two parts side by side in one row, each marked as a placement marks its frame (every 5-unit
+// point of the rectangle, both borders included), the right one last. Frames whose borders meet
+// share the cells of that border: the repair gives them to the part it repairs later and reports
+// each with the other part and "too close"; frames a column of cells narrower, or further apart,
+// share nothing and the page stays as it is. The frames are the default one (three columns) and
+// a pole's frame of one column, read from the symbol store.
+TEST_F(DevicePartRepairTest, NeighbouringPartsShareCellsOnlyWhereTheirFramesMeet) {
+  struct Case {
+    const char* why;
+    int halfWidth;  // the frame's columns on each side of the anchor: 1 the default, 0 a pole's
+    int pitch;      // the columns from the first anchor to the second
+    int shared;     // the cells of the shared column (0 none), reported each way
+  };
+  const Case kCases[] = {
+      {"default frames two columns apart: their common border column", 1, 2, 3},
+      {"default frames three columns apart: side by side, nothing shared", 1, 3, 0},
+      {"pole frames two columns apart: a free column between them", 0, 2, 0},
+      {"pole frames in neighbouring columns: side by side", 0, 1, 0},
+  };
+  const short levels[] = {1, 16, 4, 0};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.why);
+    Restart();
+    std::fill(planes[0].begin(), planes[0].end(), 0u);
+    std::fill(planes[1].begin(), planes[1].end(), 0u);
+    DeleteFileA("C:\\ZarvoWin32\\Tmp\\Frames.Msf");
+    ASSERT_GE(DataBaseUnitNewOpen(common::kCircuitSymbolUnit, "C:\\ZarvoWin32\\Tmp\\Frames.Msf", levels), 0);
+    SymbolFrameRecord pole;
+    common::FillDefaultSymbolFrame(&pole);
+    for (int v = 0; v < 4; ++v) {
+      if (v % 2 == 0) {
+        pole.frame.left[v] = -5.0f * c.halfWidth;
+        pole.frame.right[v] = 5.0f * c.halfWidth;
+      } else {
+        pole.frame.lower[v] = -5.0f * c.halfWidth;
+        pole.frame.upper[v] = 5.0f * c.halfWidth;
+      }
+    }
+    const int16_t frameNumber = 2;
+    ASSERT_GE(DataBaseSetSegmens(common::kCircuitSymbolUnit, 2, frameNumber, 1), 0);
+    ASSERT_GE(DataBaseSegmensWrite(common::kCircuitSymbolUnit, 2, frameNumber, 1, &pole, sizeof pole), 0);
+    ASSERT_GE(DataBaseJellemzoWrite(common::kCircuitSymbolUnit, 1, 3, &frameNumber, 1), 0);  // part 1's symbol
+    const int left = 20, right = 20 + c.pitch, row = 20;
+    StorePart(1, 1, 1, left, row, 0);
+    StorePart(2, 1, 1, right, row, 0);
+    for (int device : {1, 2}) {
+      const int anchor = device == 1 ? left : right;
+      for (int r = row - 1; r <= row + 1; ++r)
+        for (int col = anchor - c.halfWidth; col <= anchor + c.halfWidth; ++col) {
+          const bool origin = col == anchor && r == row;
+          const bool border = !origin || c.halfWidth == 0;
+          Halo(col, r) = 1u | (origin ? 1u << 17 : 0u);
+          Leir(col, r) = static_cast<uint32_t>((device * 256 + 1) * 2) | (border ? 0x800000u : 0u);
+        }
+    }
+    const std::vector<uint32_t> halo = planes[0];
+    const std::vector<std::string> lines = Repair();
+    DataBaseUnitClose(common::kCircuitSymbolUnit);
+    EXPECT_EQ(CountLines(lines, ":[ 643]:"), 2 * c.shared);
+    EXPECT_EQ(CountLines(lines, "   El\xf5z\xf5 k\xe9sz\xfcl\xe9k Id=2. R\xe9sz:1."), c.shared) << "the left part took them";
+    EXPECT_EQ(CountLines(lines, "   El\xf5z\xf5 k\xe9sz\xfcl\xe9k Id=1. R\xe9sz:1."), c.shared) << "the right part took them back";
+    EXPECT_EQ(CountLines(lines, "     T\xfal k\xf6zel vannak egym\xe1shoz!"), 2 * c.shared);
+    for (int r = row - 1; r <= row + 1; ++r) {
+      EXPECT_EQ(schemora::CellDevice(left - c.halfWidth, r), 1) << r;
+      EXPECT_EQ(schemora::CellDevice(right + c.halfWidth, r), 2) << r << ": the part repaired later holds the shared cells";
+      if (c.shared) { EXPECT_EQ(schemora::CellDevice(left + c.halfWidth, r), 2) << r; }
+    }
+    if (!c.shared) { EXPECT_EQ(planes[0], halo) << "nothing marked again"; }
+  }
 }
 
 TEST_F(DevicePartRepairTest, ACellOfAPartTheDeviceDoesNotHaveIsClearedFromTheGrid) {

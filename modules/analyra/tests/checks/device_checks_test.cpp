@@ -458,14 +458,9 @@ TEST_F(DevicePartRepairTest, NeighbouringPartsShareCellsOnlyWhereTheirFramesMeet
     ASSERT_GE(DataBaseUnitNewOpen(common::kCircuitSymbolUnit, "C:\\ZarvoWin32\\Tmp\\Frames.Msf", levels), 0);
     SymbolFrameRecord pole;
     common::FillDefaultSymbolFrame(&pole);
-    for (int v = 0; v < 4; ++v) {
-      if (v % 2 == 0) {
-        pole.frame.left[v] = -5.0f * c.halfWidth;
-        pole.frame.right[v] = 5.0f * c.halfWidth;
-      } else {
-        pole.frame.lower[v] = -5.0f * c.halfWidth;
-        pole.frame.upper[v] = 5.0f * c.halfWidth;
-      }
+    for (int v = 0; v < 4; v += 2) {  // upright; the parts are not turned
+      pole.frame.left[v] = -5.0f * c.halfWidth;
+      pole.frame.right[v] = 5.0f * c.halfWidth;
     }
     const int16_t frameNumber = 2;
     ASSERT_GE(DataBaseSetSegmens(common::kCircuitSymbolUnit, 2, frameNumber, 1), 0);

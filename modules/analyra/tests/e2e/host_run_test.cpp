@@ -66,13 +66,7 @@ TEST(AnalyraInTheHost, TheLauncherLoadsTheModuleAndTheRunFindsTheNetsNumbersAndN
   std::filesystem::create_directories(root.Host("ZarvoWin32/Tmp"));
   // The second run reads the pages as the first stored them.
   root.WriteFile("test.script",
-                 "clock 2024-02-12 10:00:00\n"
-                 "strict on\n"
-                 "start\n"
-                 "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-                 "call SchemoraFacility.Dll SchemoraMakeAnalysisPages = 0\n"
-                 "stop\n"
-                 "start\n"
+                 analyratest::FacilityRunStart("SchemoraMakeAnalysisPages") +
                  "dialog ApplDialogBox answer ok\n"
                  "command 32103\n"
                  "call Analyra.Dll AnalyraPotentialRun 1 3 C:\\ZarvoWin32\\Tmp\\PotentialNets.txt = 0\n"

@@ -449,6 +449,9 @@ TEST_F(DevicePartRepairTest, NeighbouringPartsShareCellsOnlyWhereTheirFramesMeet
       {"default frames two columns apart: their common border column", 1, false, 2, 3},
       {"default frames two rows apart: their common border row", 1, true, 2, 3},
       {"default frames three columns apart: side by side, nothing shared", 1, false, 3, 0},
+      // The second covers the first's anchor: the page repair does not find the first part (the
+      // placements' check reports it lost), and leaves the second as it is.
+      {"default frames in neighbouring columns: one over the other's anchor", 1, false, 1, 0},
       {"pole frames two columns apart: a free column between them", 0, false, 2, 0},
       {"pole frames in neighbouring columns: side by side", 0, false, 1, 0},
       {"pole frames two rows apart: their common border cell", 0, true, 2, 1},

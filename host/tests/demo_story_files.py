@@ -179,6 +179,26 @@ def starter_problems(root):
         for t in common + own:
             if t not in texts:
                 problems.append("%s has no text \"%s\"" % (dxf, t))
+    folder = on_disk(root, "C:\\ZarvoWin32\\Projects\\Starter.All\\MEZO_1\\")
+    reports = {}
+    for report in ("StarterCheck.txt", "StarterTerminals.txt"):
+        path = os.path.join(folder, report) if folder else None
+        if not path or not os.path.exists(path):
+            problems.append("%s is missing" % report)
+            continue
+        with open(path, encoding="cp1250", errors="replace") as f:
+            reports[report] = f.read()
+    # The check run finds nothing on the starter: no part shares a cell with another.
+    check = reports.get("StarterCheck.txt", "")
+    if check and not re.search(r"Hib\w+ sz\w+:\s+0\.", check):
+        problems.append("StarterCheck.txt reports findings")
+    # The terminal step finds the label 1 on two terminals of -X1, one on each page.
+    terminals = reports.get("StarterTerminals.txt", "")
+    twice = re.search(r"\[ 727\].*?\n(?:\s+\S.*\n){4}", terminals)
+    if terminals and not twice:
+        problems.append("StarterTerminals.txt does not report the label twice (727)")
+    elif twice and not (";1;100.0000;80.0000" in twice.group(0) and ";2;100.0000;110.0000" in twice.group(0)):
+        problems.append("StarterTerminals.txt's 727 does not name both terminals of -X1")
     return problems
 
 

@@ -6,7 +6,10 @@
 //   circuit symbols  1 Coil, 2 NO contact, 3 NC contact, 4 Main contact, 5 Overload relay,
 //                    6 Motor, 7 Fuse, 8 Push button NO, 9 Push button NC, 10 Terminal; each on
 //                    the default frame (its connection points 5 above and 5 below its point),
-//                    but the motor, whose frame 1 has U, V, W and PE side by side above it
+//                    but the motor, whose frame 1 has U, V, W and PE side by side above it, and
+//                    the poles (main contact, overload relay, fuse), whose frame 2 upright is
+//                    the one column of cells their drawing stands in, so that the poles of a
+//                    row two columns apart keep a free column between them
 //   device types     under main group "Starter", group "Motor starter": Contactor (K) "DS12"
 //                    with its coil first (the contact mirror stands at a device's first part),
 //                    then three main contacts and one NO auxiliary contact; Overload
@@ -19,6 +22,7 @@
 //                    and the row strip A..J down the left (the zones of the cross references:
 //                    five grid columns and five grid rows each) and the title block's cells with
 //                    their captions at the bottom right; the stamp fields are the user's to place
+#include <stddef.h>
 #include <stdio.h>
 #include <string.h>
 
@@ -155,6 +159,25 @@ SymbolFrameRecord MotorFrame() {
 }
 constexpr int16_t kMotorSymbol = 6;
 
+// Frame 2, a pole's: upright, the default frame narrowed to the symbol's own column. A pole drawn
+// no wider than a cell then takes only that column's cells, and the poles of a row placed with a
+// gap of two cells stand apart; the default frame's three columns would share one with each
+// neighbour. Turned a quarter it keeps the default frame, whose height the contact mirror stacks
+// the contacts by. Only the count and the rectangles are stored (the record's first bytes, as an
+// older frame is): the reader fills the texts and connection points in from the default frame of
+// the running program, so they stand where a pole on the default frame has them.
+SymbolFrameRecord PoleFrame() {
+  SymbolFrameRecord frame;
+  common::FillDefaultSymbolFrame(&frame);
+  for (int v = 0; v < 4; v += 2) {
+    frame.frame.left[v] = 0;
+    frame.frame.right[v] = 0;
+  }
+  return frame;
+}
+constexpr int kPoleFrameBytes = offsetof(SymbolFrameRecord, deviceSign);
+constexpr int16_t kPoleSymbols[] = {4, 5, 7};
+
 bool SymbolStore(const std::string& folder) {
   if (!projexa_data_set::MakeEmptyMasterStore(folder.c_str(), MASTERDATA_CIRCUIT_SYMBOLS)) return false;
   const std::vector<CatalogueSymbol> symbols = Symbols();
@@ -181,6 +204,10 @@ bool SymbolStore(const std::string& folder) {
   const SymbolFrameRecord motor = MotorFrame();
   ok = ok && DataBaseSetSegmens(kUnit, 2, 1, 1) >= 0 && DataBaseNameWrite(kUnit, 2, 1, "Motor frame") >= 0 &&
        DataBaseSegmensWrite(kUnit, 2, 1, 1, &motor, sizeof motor) >= 0 && WriteSymbolFrameNumber(kUnit, kMotorSymbol, 1) >= 0;
+  const SymbolFrameRecord pole = PoleFrame();
+  ok = ok && DataBaseSetSegmens(kUnit, 2, 2, 1) >= 0 && DataBaseNameWrite(kUnit, 2, 2, "Pole frame") >= 0 &&
+       DataBaseSegmensWrite(kUnit, 2, 2, 1, &pole, kPoleFrameBytes) >= 0;
+  for (int16_t symbol : kPoleSymbols) ok = ok && WriteSymbolFrameNumber(kUnit, symbol, 2) >= 0;
   ok = ok && WriteSymbolGroupList(kUnit, MASTERDATA_CIRCUIT_SYMBOLS, 1) >= 0;
   FreeSymbolList();
   return DataBaseUnitClose(kUnit) >= 0 && ok;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include <algorithm>
@@ -429,17 +430,83 @@ TEST_F(DevicePartRepairTest, APartAsItsRecordSaysIsLeftAlone) {
   EXPECT_EQ(planes[1], leir);
 }
 
-TEST_F(DevicePartRepairTest, OverlappingFramesGoToThePartRepairedLaterAndBothAreReported) {
-  StorePart(1, 1, 1, 20, 20, 0);
-  StorePart(2, 1, 1, 20, 22, 0);
-  MarkPart(1, 1, 20, 20, 0);
-  MarkPart(2, 1, 20, 22, 0);  // row 21 is the overlap, marked for device 2 last
-  const std::vector<std::string> lines = Repair();
-  EXPECT_EQ(CountLines(lines, "   El\xf5z\xf5 k\xe9sz\xfcl\xe9k Id=2. R\xe9sz:1."), 3) << "device 1 took row 21";
-  EXPECT_EQ(CountLines(lines, "   El\xf5z\xf5 k\xe9sz\xfcl\xe9k Id=1. R\xe9sz:1."), 3) << "device 2 took it back";
-  EXPECT_EQ(CountLines(lines, "     T\xfal k\xf6zel vannak egym\xe1shoz!"), 6);
-  for (int c = 19; c <= 21; ++c) EXPECT_EQ(schemora::CellDevice(c, 21), 2) << c;
-  EXPECT_EQ(schemora::CellDevice(20, 20), 1);
+// Two parts side by side in one row, or one above the other, each marked as a placement marks its
+// frame (every 5-unit point of the rectangle, both borders included), the second last. Frames
+// whose borders meet share the cells of that border: the repair gives them to the part it repairs
+// later (the second, whose anchor comes later in the walk) and reports each with the other part
+// and "too close"; frames a column of cells narrower, or further apart, share nothing and the page
+// stays as it is. The frames are the default one (three columns) and a pole's frame (one column,
+// three rows), read from the symbol store.
+TEST_F(DevicePartRepairTest, NeighbouringPartsShareCellsOnlyWhereTheirFramesMeet) {
+  struct Case {
+    const char* why;
+    int halfWidth;  // the frame's columns on each side of the anchor: 1 the default, 0 a pole's
+    bool stacked;   // the second part below the first, else right of it
+    int pitch;      // the columns (rows) from the first anchor to the second
+    int shared;     // the cells of the shared border, reported each way
+  };
+  const Case kCases[] = {
+      {"default frames two columns apart: their common border column", 1, false, 2, 3},
+      {"default frames two rows apart: their common border row", 1, true, 2, 3},
+      {"default frames three columns apart: side by side, nothing shared", 1, false, 3, 0},
+      // The second covers the first's anchor: the page repair does not find the first part (the
+      // placements' check reports it lost), and leaves the second as it is.
+      {"default frames in neighbouring columns: one over the other's anchor", 1, false, 1, 0},
+      {"pole frames two columns apart: a free column between them", 0, false, 2, 0},
+      {"pole frames in neighbouring columns: side by side", 0, false, 1, 0},
+      {"pole frames two rows apart: their common border cell", 0, true, 2, 1},
+  };
+  const short levels[] = {1, 16, 4, 0};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.why);
+    Restart();
+    std::fill(planes[0].begin(), planes[0].end(), 0u);
+    std::fill(planes[1].begin(), planes[1].end(), 0u);
+    DeleteFileA("C:\\ZarvoWin32\\Tmp\\Frames.Msf");
+    ASSERT_GE(DataBaseUnitNewOpen(common::kCircuitSymbolUnit, "C:\\ZarvoWin32\\Tmp\\Frames.Msf", levels), 0);
+    SymbolFrameRecord pole;
+    common::FillDefaultSymbolFrame(&pole);
+    for (int v = 0; v < 4; v += 2) {  // upright; the parts are not turned
+      pole.frame.left[v] = -5.0f * c.halfWidth;
+      pole.frame.right[v] = 5.0f * c.halfWidth;
+    }
+    const int16_t frameNumber = 2;
+    ASSERT_GE(DataBaseSetSegmens(common::kCircuitSymbolUnit, 2, frameNumber, 1), 0);
+    ASSERT_GE(DataBaseSegmensWrite(common::kCircuitSymbolUnit, 2, frameNumber, 1, &pole, sizeof pole), 0);
+    ASSERT_GE(DataBaseJellemzoWrite(common::kCircuitSymbolUnit, 1, 3, &frameNumber, 1), 0);  // part 1's symbol
+    const int anchors[2][2] = {{20, 20}, {c.stacked ? 20 : 20 + c.pitch, c.stacked ? 20 + c.pitch : 20}};
+    auto inFrame = [&](int device, int col, int r) {
+      const int* a = anchors[device - 1];
+      return abs(col - a[0]) <= c.halfWidth && abs(r - a[1]) <= 1;
+    };
+    for (int device : {1, 2}) {
+      const int* a = anchors[device - 1];
+      StorePart(device, 1, 1, a[0], a[1], 0);
+      for (int r = a[1] - 1; r <= a[1] + 1; ++r)
+        for (int col = a[0] - c.halfWidth; col <= a[0] + c.halfWidth; ++col) {
+          const bool origin = col == a[0] && r == a[1];
+          const bool border = !origin || c.halfWidth == 0;
+          Halo(col, r) = 1u | (origin ? 1u << 17 : 0u);
+          Leir(col, r) = static_cast<uint32_t>((device * 256 + 1) * 2) | (border ? 0x800000u : 0u);
+        }
+    }
+    const std::vector<uint32_t> halo = planes[0];
+    const std::vector<std::string> lines = Repair();
+    DataBaseUnitClose(common::kCircuitSymbolUnit);
+    EXPECT_EQ(CountLines(lines, ":[ 643]:"), 2 * c.shared);
+    EXPECT_EQ(CountLines(lines, "   El\xf5z\xf5 k\xe9sz\xfcl\xe9k Id=2. R\xe9sz:1."), c.shared) << "the first part took them";
+    EXPECT_EQ(CountLines(lines, "   El\xf5z\xf5 k\xe9sz\xfcl\xe9k Id=1. R\xe9sz:1."), c.shared) << "the second took them back";
+    EXPECT_EQ(CountLines(lines, "     T\xfal k\xf6zel vannak egym\xe1shoz!"), 2 * c.shared);
+    for (int r = 18; r <= 24; ++r)
+      for (int col = 18; col <= 24; ++col) {
+        if (inFrame(2, col, r)) {
+          EXPECT_EQ(schemora::CellDevice(col, r), 2) << col << "," << r << ": the part repaired later holds its frame";
+        } else if (inFrame(1, col, r)) {
+          EXPECT_EQ(schemora::CellDevice(col, r), 1) << col << "," << r;
+        }
+      }
+    if (!c.shared) { EXPECT_EQ(planes[0], halo) << "nothing marked again"; }
+  }
 }
 
 TEST_F(DevicePartRepairTest, ACellOfAPartTheDeviceDoesNotHaveIsClearedFromTheGrid) {

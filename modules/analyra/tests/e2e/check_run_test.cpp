@@ -57,12 +57,7 @@ TEST(AnalyraCheckRunInTheHost, TheDefaultSelectionIsNamedAndASharedStripOrderIsR
   if (!missing.empty()) GTEST_SKIP() << missing << " is not built";
   testsupport::ScratchRoot root;
   testsupport::PrepareHostInstallation(root);
-  ASSERT_TRUE(testsupport::RunHostScript(root, "clock 2024-02-12 10:00:00\n"
-                                               "strict on\n"
-                                               "start\n"
-                                               "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-                                               "call SchemoraFacility.Dll SchemoraMakeAnalysisFacility = 0\n"
-                                               "stop\n"));
+  ASSERT_TRUE(testsupport::RunHostScript(root, analyratest::FacilityMade("SchemoraMakeAnalysisFacility")));
   TerminalStripList strips;
   ASSERT_TRUE(ReadCheckStrips(strips));
   const int first = 0, second = 1;

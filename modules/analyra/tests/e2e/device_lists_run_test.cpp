@@ -58,13 +58,7 @@ TEST(AnalyraListsInTheHost, AFullRunLeavesEveryListFileAndASecondRunTheSameFlatF
   if (!missing.empty()) GTEST_SKIP() << missing << " is not built";
   testsupport::ScratchRoot root;
   testsupport::PrepareHostInstallation(root);
-  ASSERT_TRUE(testsupport::RunHostScript(root, std::string("clock 2024-02-12 10:00:00\n"
-                                                           "strict on\n"
-                                                           "start\n"
-                                                           "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-                                                           "call SchemoraFacility.Dll SchemoraMakeAnalysisFacility = 0\n"
-                                                           "stop\n"
-                                                           "start\n") +
+  ASSERT_TRUE(testsupport::RunHostScript(root, analyratest::FacilityRunStart("SchemoraMakeAnalysisFacility") +
                                                    kListsRun + "dialog StrovanBox answer ok\n"));
   const std::string field = std::string(kField);
   EXPECT_EQ(UnitSignature("C:\\ZarvoWin32\\Projects\\Demo.All\\MEZO_1\\Aparat.Inf"),

@@ -24,6 +24,7 @@
 #include <standin/call_log.h>
 #include <testsupport/analysis_pages.h>
 
+#include "facility_run.h"
 #include "testsupport/host_script.h"
 
 namespace {
@@ -65,13 +66,7 @@ TEST(AnalyraInTheHost, TheLauncherLoadsTheModuleAndTheRunFindsTheNetsNumbersAndN
   std::filesystem::create_directories(root.Host("ZarvoWin32/Tmp"));
   // The second run reads the pages as the first stored them.
   root.WriteFile("test.script",
-                 "clock 2024-02-12 10:00:00\n"
-                 "strict on\n"
-                 "start\n"
-                 "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-                 "call SchemoraFacility.Dll SchemoraMakeAnalysisPages = 0\n"
-                 "stop\n"
-                 "start\n"
+                 analyratest::FacilityRunStart("SchemoraMakeAnalysisPages") +
                  "dialog ApplDialogBox answer ok\n"
                  "command 32103\n"
                  "call Analyra.Dll AnalyraPotentialRun 1 3 C:\\ZarvoWin32\\Tmp\\PotentialNets.txt = 0\n"
@@ -136,13 +131,7 @@ TEST(AnalyraInTheHost, AFullRunWritesItsReportIntoTheFieldFolder) {
   testsupport::ScratchRoot root;
   testsupport::PrepareHostInstallation(root);
   root.WriteFile("test.script",
-                 "clock 2024-02-12 10:00:00\n"
-                 "strict on\n"
-                 "start\n"
-                 "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-                 "call SchemoraFacility.Dll SchemoraMakeAnalysisFacility = 0\n"
-                 "stop\n"
-                 "start\n"
+                 analyratest::FacilityRunStart("SchemoraMakeAnalysisFacility") +
                  "dialog ApplDialogBox check 1705 1 check 1706 1 text 1707 Demo check 32120 0 click 1818 answer ok\n"
                  "dialog Elemzes place 300 200 settle click 2\n"
                  "command 32103\n"

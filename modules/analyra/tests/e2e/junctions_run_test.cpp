@@ -18,6 +18,7 @@
 #include "common/fieldfiles/cable_records.h"
 #include "common/fieldfiles/junction_list_records.h"
 #include "records/logical_grid.h"
+#include "facility_run.h"
 #include "testsupport/host_script.h"
 
 namespace {
@@ -84,13 +85,7 @@ TEST(AnalyraJunctionsInTheHost, CablesAndJunctionPointsAreNumberedAndAFurtherRun
   if (!missing.empty()) GTEST_SKIP() << missing << " is not built";
   testsupport::ScratchRoot root;
   testsupport::PrepareHostInstallation(root);
-  ASSERT_TRUE(testsupport::RunHostScript(root, std::string("clock 2024-02-12 10:00:00\n"
-                                                           "strict on\n"
-                                                           "start\n"
-                                                           "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-                                                           "call SchemoraFacility.Dll SchemoraMakeAnalysisCables = 0\n"
-                                                           "stop\n"
-                                                           "start\n") +
+  ASSERT_TRUE(testsupport::RunHostScript(root, analyratest::FacilityRunStart("SchemoraMakeAnalysisCables") +
                                                    kJunctionsRun + "dialog StrovanBox answer ok\n"));
   const std::string cables = root.ReadFile("ZarvoWin32/Projects/Demo.All/MEZO_1/Kabelok.1");
   ASSERT_GE(cables.size(), sizeof(PlaceCableTable));

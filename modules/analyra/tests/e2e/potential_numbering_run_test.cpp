@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "facility_run.h"
 #include "testsupport/host_script.h"
 
 namespace {
@@ -48,10 +49,7 @@ TEST(AnalyraPotentialsInTheHost, AFullRunNumbersThePotentialsIntoTheProjectDatab
   if (!missing.empty()) GTEST_SKIP() << missing << " is not built";
   testsupport::ScratchRoot root;
   testsupport::PrepareHostInstallation(root);
-  root.WriteFile("test.script", std::string("clock 2024-02-12 10:00:00\nstrict on\nstart\n"
-                                            "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-                                            "call SchemoraFacility.Dll SchemoraMakeAnalysisFacility = 0\n"
-                                            "stop\n") +
+  root.WriteFile("test.script", analyratest::FacilityMade("SchemoraMakeAnalysisFacility") +
                                     kNumberingRun);
   ASSERT_TRUE(testsupport::RunHostScript(root));
   const std::string db = ProjectDatabaseFile(root);

@@ -15,6 +15,7 @@
 
 #include "common/project/plan_data_records.h"
 #include "records/logical_grid.h"
+#include "facility_run.h"
 #include "testsupport/host_script.h"
 
 namespace {
@@ -94,12 +95,7 @@ TEST(AnalyraSearchInTheHost, TheSearchRenumbersThePlacesAndTheRecordingFixesTheT
   if (!missing.empty()) GTEST_SKIP() << missing << " is not built";
   testsupport::ScratchRoot root;
   testsupport::PrepareHostInstallation(root);
-  ASSERT_TRUE(testsupport::RunHostScript(root, "clock 2024-02-12 10:00:00\n"
-                                               "strict on\n"
-                                               "start\n"
-                                               "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-                                               "call SchemoraFacility.Dll SchemoraMakeAnalysisFacility = 0\n"
-                                               "stop\n"));
+  ASSERT_TRUE(testsupport::RunHostScript(root, analyratest::FacilityMade("SchemoraMakeAnalysisFacility")));
   StoredSearchField field;
   ASSERT_TRUE(ReadSearchField(field));
   ASSERT_EQ(field.places.size(), 1u);

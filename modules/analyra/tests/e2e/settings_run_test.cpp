@@ -18,6 +18,7 @@
 #include <tabulon.h>
 
 #include "records/project_settings_record.h"
+#include "facility_run.h"
 #include "testsupport/host_script.h"
 
 namespace {
@@ -54,13 +55,7 @@ TEST(AnalyraSettingsInTheHost, TheMainDialogsSettingsButtonsChangeTheProjectsCop
                  "[SetAnyag]\nChosen=1\nGroup=3\nMaterial=1\nGroupName=PG\nStore=C:\\Md\\Anyag.Msf\n");
   ASSERT_TRUE(testsupport::RunHostScript(
       root,
-      "clock 2024-02-12 10:00:00\n"
-      "strict on\n"
-      "start\n"
-      "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-      "call SchemoraFacility.Dll SchemoraMakeAnalysisFacility = 0\n"
-      "stop\n"
-      "start\n"
+      analyratest::FacilityRunStart("SchemoraMakeAnalysisFacility") +
       "dialog ApplDialogBox click 1823 click 2002 click 1733 answer ok\n"
       "dialog SetElemzesBox select 6001 1 click 1\n"
       "dialog CableSignWriteModBox click 32106 paint 32101 C:\\ZarvoWin32\\Tmp\\CableSignPreview.svg click 1\n"

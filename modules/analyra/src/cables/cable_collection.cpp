@@ -43,6 +43,14 @@ int CurrentField() {
 
 bool Exists(const CableTableEntry& e) { return e.start_place > 0 && e.end_place > 0; }
 
+// Every core of the record cleared but its name.
+void KeepOnlyCoreNames(CableRecordBuffer& record) {
+  char names[kCableCores][16];
+  for (int k = 0; k < kCableCores; ++k) memcpy(names[k], record.cores[k].name, 16);
+  memset(record.cores, 0, sizeof record.cores);
+  for (int k = 0; k < kCableCores; ++k) memcpy(record.cores[k].name, names[k], 16);
+}
+
 bool SameEnds(const CableTableEntry& e, const CableCoreEnd& start, const CableCoreEnd& end) {
   return e.start_place == start.place && e.start_position == start.panel && e.end_place == end.place &&
          e.end_position == end.panel;
@@ -118,7 +126,15 @@ int ChooseEntry(const MarkToAssign& m, int requested) {
       }
       entries[free] = e;
       TakeEntry(e, m.start, m.end, m.sequence, kCableFixed);
-      if (ReadCableRecord(free, 2) == 2) WriteCableRecord(free, 2);
+      // The number stays with the cable the user knows under it: the displaced cable's record (its
+      // type, designation and core names) becomes this index's record, its cores free, as the reset
+      // leaves them (what this run placed on them belongs to the displaced entry's marks). Without
+      // it the index got a new cable of the default type, and a displaced cable that no other mark
+      // reaches (a fixed cable whose mark the last run gave another sequence) was removed.
+      if (ReadCableRecord(free, 2) == 2) {
+        KeepOnlyCoreNames(file.record);
+        WriteCableRecord(index, 2);
+      }
     }
     return index;
   }
@@ -299,10 +315,7 @@ int ResetCableFiles() {
     common::CableFileWrites batch(field);
     for (int j = 0; j < kCableEntries; ++j) {
       if (ReadCableRecord(j, 2) == 2) {
-        char texts[kCableCores][16];
-        for (int k = 0; k < kCableCores; ++k) memcpy(texts[k], file.record.cores[k].name, 16);
-        memset(file.record.cores, 0, sizeof file.record.cores);
-        for (int k = 0; k < kCableCores; ++k) memcpy(file.record.cores[k].name, texts[k], 16);
+        KeepOnlyCoreNames(file.record);
         WriteCableRecord(j, 2);
       }
       CableTableEntry& e = file.table.entries[j];

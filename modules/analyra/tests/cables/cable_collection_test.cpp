@@ -215,6 +215,41 @@ TEST_F(CableCollection, CablesOfAPanelNotInUseAreNotNumbered) {
   EXPECT_EQ(Entry(1).sequence, kCableInUse);
 }
 
+// A fixed cable between cells of a panelled place outside its panels is not numbered, so the run
+// puts the in-use sequence into its mark; the next run finds the mark's sequence other than the
+// cable's and moves the cable aside. The number keeps the cable the user made: its type, its
+// designation without completion and its core names, with the mark's core placed again.
+TEST_F(CableCollection, AFixedCableMovedAsideByItsOwnMarkKeepsItsDataUnderItsNumber) {
+  Mark(10, 5, 1, 0, 1, 0, 1 | 4, 1, 0, 1);
+  Run();
+  ASSERT_EQ(Entry(0).sequence, kCableInUse);
+  ASSERT_EQ(LoadPlaceCableTable(kField), 2);
+  ASSERT_EQ(ReadCableRecord(0, 2), 2);
+  CableRecord& r = common::CableFile().record.record;
+  r.mark = ' ';
+  memset(r.field_id, 0, sizeof r.field_id);
+  memcpy(r.field_id, "-W1", 3);
+  snprintf(r.cable_name, sizeof r.cable_name, "NYY");
+  r.core_count = 4;
+  snprintf(common::CableFile().record.cores[3].name, 16, "GNYE");
+  ASSERT_EQ(WriteCableRecord(0, 2), 2);
+  ASSERT_EQ(SavePlaceCableTable(), 2);
+  ApplyPageWorkFile(1);
+  ASSERT_EQ((Wire(10, 5) >> 3) & 63, static_cast<uint32_t>(kCableInUse));
+
+  Run();
+  EXPECT_EQ(Cables(), 1);
+  EXPECT_EQ(Entry(0).r_mark, kCableFixed);
+  const CableRecordBuffer cable = Cable(0);
+  EXPECT_EQ(std::string(cable.record.field_id), "-W1");
+  EXPECT_EQ(std::string(cable.record.cable_name), "NYY");
+  EXPECT_EQ(cable.record.core_count, 4);
+  EXPECT_EQ(std::string(cable.cores[3].name), "GNYE");
+  EXPECT_EQ(cable.cores[0].used, 2);
+  EXPECT_EQ(cable.cores[0].mark_row, 5);
+  EXPECT_EQ(Messages(Report(), kMessageCableFixedTaken), 0);
+}
+
 TEST_F(CableCollection, AnEntryNoMarkReachedDisappearsAndUnusedFieldsLoseTheirFile) {
   ASSERT_EQ(LoadPlaceCableTable(kField), -1);  // made with an empty table
   CableTableEntry& stale = common::CableFile().table.entries[4];

@@ -115,7 +115,10 @@ void CreateOffsetTrackbars(HWND dialog) {
   const int width = (f.right - f.left) - 3 * GetSystemMetrics(SM_CXDLGFRAME) - 26;
   const int height = (f.bottom - f.top) - 3 * GetSystemMetrics(SM_CYDLGFRAME) - 38;
   if (HWND example = GetDlgItem(dialog, kExampleControl)) MoveWindow(example, left, top, width, height, TRUE);
-  CreateTrackbarPair(dialog, RECT{left, top, left + width, top + height}, 1, 26, 0, 0, &s.horizontal, &s.vertical);
+  // The bars take the ids of the connection name dialog's, so that a script (and an accessibility
+  // tool) can reach them as it reaches any other control of the dialog.
+  CreateTrackbarPair(dialog, RECT{left, top, left + width, top + height}, 1, 26, kOffsetTrackbarX, kOffsetTrackbarY,
+                     &s.horizontal, &s.vertical);
 }
 
 void SetOffsetTrackbars(double range) {

@@ -50,7 +50,8 @@ double OffsetFromTrackbar(int position, double range, bool vertical);
 void SetTrackbarPair(HWND horizontal, HWND vertical, double range, double x, double y);
 
 // The terminal dialogs' forms over their ExampleOffset(): the chooser, the bars around the example
-// in frame 10304, the bars moved to the present offset.
+// in frame 10304 (the controls 1617 and 1618, as the connection name dialog's), the bars moved to
+// the present offset.
 void PaintAlignmentGrid(HWND dialog);
 void CreateOffsetTrackbars(HWND dialog);
 void SetOffsetTrackbars(double range);

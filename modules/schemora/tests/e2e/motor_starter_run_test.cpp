@@ -28,6 +28,7 @@
 
 #include "common/devices/device_records.h"
 #include "host_run_fixture.h"
+#include "records/project_settings_record.h"
 
 namespace {
 
@@ -281,6 +282,23 @@ TEST_F(MotorStarterInTheHost, TheDemoDrawsTheStarterOnTwoPagesWithItsCableListsI
   for (const char* text : {"NYY", "4x2.5", "BN", "BK", "GY", "GNYE"})
     EXPECT_NE(cables.find(text, designation), std::string::npos) << text;
 
+  // The circuit module settings block works on the demo facility, whose stored settings hold what
+  // its story says; the starter keeps the connection marks it was drawn with.
+  const std::string demoSettings = ReadAll(root.Host("ZarvoWin32/Projects/Demo.All/Demo.Sta"));
+  const std::string starterSettings = ReadAll(root.Host("ZarvoWin32/Projects/Starter.All/Starter.Sta"));
+  ASSERT_EQ(demoSettings.size(), sizeof(ProjectSettingsRecord));
+  ASSERT_EQ(starterSettings.size(), sizeof(ProjectSettingsRecord));
+  auto storedDouble = [](const std::string& record, size_t offset) {
+    double v = 0;
+    memcpy(&v, record.data() + offset, sizeof v);
+    return v;
+  };
+  EXPECT_DOUBLE_EQ(storedDouble(demoSettings, offsetof(ProjectSettingsRecord, connection_mark_radius)), 3.0);
+  EXPECT_DOUBLE_EQ(storedDouble(demoSettings, offsetof(ProjectSettingsRecord, potencial_sign_settings) +
+                                                  offsetof(PotencialSignSettings, fixed_width)),
+                   50.0);
+  EXPECT_LT(storedDouble(starterSettings, offsetof(ProjectSettingsRecord, connection_mark_radius)), 3.0);
+
   // The two elements of the page connection, each the other's target.
   const std::string file = ReadAll(root.Host("ZarvoWin32/Projects/Starter.All/MEZO_1/PageWire.Inf"));
   ASSERT_EQ(file.size(), 53u + 2 * 240u);
@@ -301,7 +319,8 @@ TEST_F(MotorStarterInTheHost, TheDemoDrawsTheStarterOnTwoPagesWithItsCableListsI
       {"StarterCableList", {"-W1", "+SZ1"}},
       {"StarterStripList", {"-X1:1", "-X1:2", "-X1:3", "-X1:4"}},
       {"StarterDeviceList1", {"+SZ1", "-F1", "FU3", "-F2", "TR3", "-K1", "DS12"}},
-      {"StarterDeviceList2", {"-M1", "M3", "W", "PE", "-S0", "PB-NC", "-S1", "PB-NO"}},
+      {"StarterDeviceList2", {"-M1", "M3", "W", "PE", "-S1", "PB-NO"}},
+      {"StarterDeviceList3", {"-S0", "PB-NC"}},
       {"StarterCableTable", {"-W1", "+SZ1", "NYY", "4x2.5"}},
   };
   for (const auto& l : lists) {

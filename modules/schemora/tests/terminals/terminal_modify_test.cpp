@@ -31,6 +31,7 @@ using namespace schemora;
 using standin::ui::AnswerNextDialog;
 using standin::ui::ClickOn;
 using standin::ui::RunCode;
+using standin::ui::PickRow;
 using standin::ui::TypeText;
 
 struct TextRecord {
@@ -146,11 +147,9 @@ TEST_F(TerminalModifyTest, TheNameBoxTakesTheBarsTheAngleAndTheLayerModeOnlyOnOk
   m.layer = 4;
   int modeEnabled = -1, namedEnabled = -1;
   std::string angleText;
-  AnswerNextDialog("SorkapocsNevMegadBox", IDOK, {RunCode([&](HWND d) {
+  // The bars are dragged as a script drags them, by their control ids.
+  AnswerNextDialog("SorkapocsNevMegadBox", IDOK, {PickRow(kOffsetTrackbarX, 4), PickRow(kOffsetTrackbarY, 12), RunCode([&](HWND d) {
                      modeEnabled = IsWindowEnabled(GetDlgItem(d, kLayerModeCombo)) ? 1 : 0;
-                     HWND bar = ExampleOffset().horizontal;
-                     SendMessageA(bar, TBM_SETPOS, TRUE, 4);
-                     SendMessageA(d, WM_HSCROLL, MAKEWPARAM(TB_ENDTRACK, 0), reinterpret_cast<LPARAM>(bar));
                      SendMessageA(d, WM_COMMAND, 353, 0);
                      char text[64] = {};
                      GetDlgItemTextA(d, 353, text, sizeof text);
@@ -165,6 +164,7 @@ TEST_F(TerminalModifyTest, TheNameBoxTakesTheBarsTheAngleAndTheLayerModeOnlyOnOk
   EXPECT_EQ(modeEnabled, 0) << "another layer's mode is not offered";
   EXPECT_EQ(namedEnabled, 1);
   EXPECT_DOUBLE_EQ(m.dx, -1.0);
+  EXPECT_DOUBLE_EQ(m.dy, -1.0);
   EXPECT_DOUBLE_EQ(m.attributes.TextDirection, 90.0);
   EXPECT_EQ(angleText, "Függőleges irányú..");
   EXPECT_EQ(m.layer, 3);

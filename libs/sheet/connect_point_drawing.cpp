@@ -228,9 +228,14 @@ void DrawTerminalPanelText(int mode, const TerminalTextArgs& t) {
   if (!s) return;
   char text[24] = {0};
   if (Printable(s->device_sign)) text[0] = s->device_sign;
+  // A panelled place names the terminal's slot by its panel. In a place without panels the slot is
+  // a terminal-strip rail, whose panel name is only the unnamed placeholder ("./A"), and the rail's
+  // sign is the strip's name, as in the terminal lists.
   const MountingPlaceRecord* record = PlaceRecordOfNumber(t.placeIndex + 1);
-  if (record && t.panelIndex >= 0 && t.panelIndex < kMountingPlaceRails)
-    AppendLimited(text, sizeof text, record->panel_names[t.panelIndex], 16);
+  if (record && t.panelIndex >= 0 && t.panelIndex < kMountingPlaceRails) {
+    const bool paneled = record->panel_kind >= 2 && record->panel_kind <= 5;
+    AppendLimited(text, sizeof text, paneled ? record->panel_names[t.panelIndex] : record->rail_signs[t.panelIndex], 16);
+  }
   const double angle = TerminalTextAngle(*s, t.vertical);
   double dx, dy;
   TextOffset(*s, t, angle, s->terminal_text_offset_1, s->terminal_text_offset_2, s->terminal_side_offset_1,

@@ -161,6 +161,38 @@ TEST_F(ConnectPoints, ANumberAndItsPanelTextStandOnEitherSideOfTheTerminal) {
   }
 }
 
+// The strip name beside a terminal: a panelled place's slot is named by its panel, a rail of a place
+// without panels by its sign, never by the placeholder panel name such a place carries.
+TEST_F(ConnectPoints, ThePanelTextNamesThePanelOrTheRail) {
+  common::PlanDataState& plan = common::PlanData();
+  MountingPlaceRecord* const savedPlaces = plan.places;
+  const int savedCount = plan.placeCount;
+  const int savedIndex = plan.placeIndex[1];
+  struct Case {
+    uint8_t kind;
+    const char* shown;
+  } cases[] = {{0, "-X1"}, {1, "-X1"}, {2, "-P1"}, {4, "-P1"}};
+  for (const Case& c : cases) {
+    MountingPlaceRecord place = {};
+    place.place_number = 1;
+    place.panel_kind = c.kind;
+    strcpy(place.panel_names[0], c.kind >= 2 ? "P1" : "./A");
+    strcpy(place.rail_signs[0], "X1");
+    plan.places = &place;
+    plan.placeCount = 1;
+    plan.placeIndex[1] = 1;
+    drawcore::ClearDisplayList();
+    Terminal(20, 10, 1);
+    Leir(20, 10) |= 1u << 2;  // both sides: the number and the strip name
+    DrawCellConnectPoint(3, 20, 10, 0);
+    EXPECT_TRUE(TextItem(c.shown)) << "kind " << int(c.kind);
+    EXPECT_FALSE(TextItem("-./A")) << "kind " << int(c.kind);
+  }
+  plan.places = savedPlaces;
+  plan.placeCount = savedCount;
+  plan.placeIndex[1] = savedIndex;
+}
+
 TEST_F(ConnectPoints, LevelLinksJoinTheLevelsOfATerminalAcrossEmptyCells) {
   settings.offset_line_switch = 1;
   common::PlanData().strips.level_data[0][0] = 2;  // two levels

@@ -228,13 +228,13 @@ void DrawTerminalPanelText(int mode, const TerminalTextArgs& t) {
   if (!s) return;
   char text[24] = {0};
   if (Printable(s->device_sign)) text[0] = s->device_sign;
-  // A panelled place names the terminal's slot by its panel. In a place without panels the slot is
-  // a terminal-strip rail, whose panel name is only the unnamed placeholder ("./A"), and the rail's
-  // sign is the strip's name, as in the terminal lists.
+  // The slot's panel name; a name that starts with a full stop is the unnamed placeholder ("./A",
+  // all a place without panels has, its slots being rails), never shown: the slot's strip sign
+  // names the strip then, as in the terminal lists.
   const MountingPlaceRecord* record = PlaceRecordOfNumber(t.placeIndex + 1);
   if (record && t.panelIndex >= 0 && t.panelIndex < kMountingPlaceRails) {
-    const bool paneled = record->panel_kind >= 2 && record->panel_kind <= 5;
-    AppendLimited(text, sizeof text, paneled ? record->panel_names[t.panelIndex] : record->rail_signs[t.panelIndex], 16);
+    const char* name = record->panel_names[t.panelIndex];
+    AppendLimited(text, sizeof text, name[0] == '.' ? record->rail_signs[t.panelIndex] : name, 16);
   }
   const double angle = TerminalTextAngle(*s, t.vertical);
   double dx, dy;

@@ -161,8 +161,8 @@ TEST_F(ConnectPoints, ANumberAndItsPanelTextStandOnEitherSideOfTheTerminal) {
   }
 }
 
-// The strip name beside a terminal: a panelled place's slot is named by its panel, a rail of a place
-// without panels by its sign, never by the placeholder panel name such a place carries.
+// The strip name beside a terminal: the slot's panel name, or, where that is the unnamed placeholder
+// (a place without panels has nothing else), the slot's strip sign; the placeholder is never drawn.
 TEST_F(ConnectPoints, ThePanelTextNamesThePanelOrTheRail) {
   common::PlanDataState& plan = common::PlanData();
   MountingPlaceRecord* const savedPlaces = plan.places;
@@ -170,13 +170,14 @@ TEST_F(ConnectPoints, ThePanelTextNamesThePanelOrTheRail) {
   const int savedIndex = plan.placeIndex[1];
   struct Case {
     uint8_t kind;
+    const char* panel;
     const char* shown;
-  } cases[] = {{0, "-X1"}, {1, "-X1"}, {2, "-P1"}, {4, "-P1"}};
+  } cases[] = {{0, "./A", "-X1"}, {2, "./A", "-X1"}, {2, "P1", "-P1"}, {4, "P1", "-P1"}, {0, "", "-"}};
   for (const Case& c : cases) {
     MountingPlaceRecord place = {};
     place.place_number = 1;
     place.panel_kind = c.kind;
-    strcpy(place.panel_names[0], c.kind >= 2 ? "P1" : "./A");
+    strcpy(place.panel_names[0], c.panel);
     strcpy(place.rail_signs[0], "X1");
     plan.places = &place;
     plan.placeCount = 1;
@@ -185,7 +186,7 @@ TEST_F(ConnectPoints, ThePanelTextNamesThePanelOrTheRail) {
     Terminal(20, 10, 1);
     Leir(20, 10) |= 1u << 2;  // both sides: the number and the strip name
     DrawCellConnectPoint(3, 20, 10, 0);
-    EXPECT_TRUE(TextItem(c.shown)) << "kind " << int(c.kind);
+    EXPECT_TRUE(TextItem(c.shown)) << "kind " << int(c.kind) << " panel \"" << c.panel << "\"";
     EXPECT_FALSE(TextItem("-./A")) << "kind " << int(c.kind);
   }
   plan.places = savedPlaces;

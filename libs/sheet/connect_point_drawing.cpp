@@ -228,9 +228,14 @@ void DrawTerminalPanelText(int mode, const TerminalTextArgs& t) {
   if (!s) return;
   char text[24] = {0};
   if (Printable(s->device_sign)) text[0] = s->device_sign;
+  // The slot's panel name; a name that starts with a full stop is the unnamed placeholder ("./A",
+  // all a place without panels has, its slots being rails), never shown: the slot's strip sign
+  // names the strip then, as in the terminal lists.
   const MountingPlaceRecord* record = PlaceRecordOfNumber(t.placeIndex + 1);
-  if (record && t.panelIndex >= 0 && t.panelIndex < kMountingPlaceRails)
-    AppendLimited(text, sizeof text, record->panel_names[t.panelIndex], 16);
+  if (record && t.panelIndex >= 0 && t.panelIndex < kMountingPlaceRails) {
+    const char* name = record->panel_names[t.panelIndex];
+    AppendLimited(text, sizeof text, name[0] == '.' ? record->rail_signs[t.panelIndex] : name, 16);
+  }
   const double angle = TerminalTextAngle(*s, t.vertical);
   double dx, dy;
   TextOffset(*s, t, angle, s->terminal_text_offset_1, s->terminal_text_offset_2, s->terminal_side_offset_1,

@@ -161,6 +161,39 @@ TEST_F(ConnectPoints, ANumberAndItsPanelTextStandOnEitherSideOfTheTerminal) {
   }
 }
 
+// The strip name beside a terminal: the slot's panel name, or, where that is the unnamed placeholder
+// (a place without panels has nothing else), the slot's strip sign; the placeholder is never drawn.
+TEST_F(ConnectPoints, ThePanelTextNamesThePanelOrTheRail) {
+  common::PlanDataState& plan = common::PlanData();
+  MountingPlaceRecord* const savedPlaces = plan.places;
+  const int savedCount = plan.placeCount;
+  const int savedIndex = plan.placeIndex[1];
+  struct Case {
+    uint8_t kind;
+    const char* panel;
+    const char* shown;
+  } cases[] = {{0, "./A", "-X1"}, {2, "./A", "-X1"}, {2, "P1", "-P1"}, {4, "P1", "-P1"}, {0, "", "-"}};
+  for (const Case& c : cases) {
+    MountingPlaceRecord place = {};
+    place.place_number = 1;
+    place.panel_kind = c.kind;
+    strcpy(place.panel_names[0], c.panel);
+    strcpy(place.rail_signs[0], "X1");
+    plan.places = &place;
+    plan.placeCount = 1;
+    plan.placeIndex[1] = 1;
+    drawcore::ClearDisplayList();
+    Terminal(20, 10, 1);
+    Leir(20, 10) |= 1u << 2;  // both sides: the number and the strip name
+    DrawCellConnectPoint(3, 20, 10, 0);
+    EXPECT_TRUE(TextItem(c.shown)) << "kind " << int(c.kind) << " panel \"" << c.panel << "\"";
+    EXPECT_FALSE(TextItem("-./A")) << "kind " << int(c.kind);
+  }
+  plan.places = savedPlaces;
+  plan.placeCount = savedCount;
+  plan.placeIndex[1] = savedIndex;
+}
+
 TEST_F(ConnectPoints, LevelLinksJoinTheLevelsOfATerminalAcrossEmptyCells) {
   settings.offset_line_switch = 1;
   common::PlanData().strips.level_data[0][0] = 2;  // two levels

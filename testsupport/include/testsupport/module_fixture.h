@@ -132,6 +132,21 @@ class ModuleFixture : public ::testing::Test {
     if (field > 0 && fieldSignature) MakeFieldStore(field, fieldSignature);
   }
 
+  // The data, centre, manufacturers' and projects folders of the system state block made and named,
+  // no project chosen yet, and the host's settings INI named: where the master-database and list
+  // modules' tests start.
+  void UseScopeFolders() {
+    for (const char* folder :
+         {"C:\\ZarvoWin32\\Data", "C:\\ZarvoWin32\\Center", "C:\\ZarvoWin32\\Gyarto", "C:\\Projects"})
+      CreateDirectoryA(folder, nullptr);
+    strcpy(system.data_folder, "C:\\ZarvoWin32\\Data\\");
+    strcpy(system.centre_folder, "C:\\ZarvoWin32\\Center\\");
+    strcpy(system.manufacturers_folder, "C:\\ZarvoWin32\\Gyarto\\");
+    strcpy(system.projects_folder, "C:\\Projects\\");
+    strcpy(system.project_name, "................");
+    strcpy(host->settings_ini_path, "C:\\ZarvoWin32\\Zarvo.ini");
+  }
+
   std::string FieldFolder(int field) {
     char nn[16];
     snprintf(nn, sizeof nn, "%2i", field);

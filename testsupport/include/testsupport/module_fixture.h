@@ -184,6 +184,16 @@ class ModuleFixture : public ::testing::Test {
     return out;
   }
 
+  // The one box of a library that could not load its resource library: the load error with the
+  // stop icon, naming the resource library's path.
+  void ExpectOnlyTheLoadError(const std::string& path) {
+    const std::vector<standin::ui::Event> boxes = Boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "LoadLibrary ERROR");
+    EXPECT_EQ(boxes[0].name, path);
+    EXPECT_EQ(boxes[0].flags, 16u);
+  }
+
   // Records of another version or size that a library's SetTorzsMain refuses, with the text of
   // the box it shows.
   struct RefusedRecords {

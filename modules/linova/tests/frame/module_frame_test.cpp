@@ -133,10 +133,7 @@ TEST_F(ModuleFrame, TheRememberedPageIsShownAgainAndAnUnchangedStateStaysUnmarke
 TEST_F(ModuleFrame, AMissingResourceLibraryShowsItsPathAndPostsTheClose) {
   DeleteFileA("C:\\ZarvoWin32\\Strovan\\LinovaHunRc.dll");
   Enter();
-  const std::vector<standin::ui::Event> boxes = Boxes();
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].caption, "LoadLibrary ERROR");
-  EXPECT_EQ(boxes[0].name, "C:\\ZarvoWin32\\Strovan\\LinovaHunRc.dll");
+  ExpectOnlyTheLoadError("C:\\ZarvoWin32\\Strovan\\LinovaHunRc.dll");
   EXPECT_EQ(PostedCommands(), std::vector<WPARAM>{21002});
   EXPECT_EQ(linova::State().started, 0);
   EXPECT_EQ(hubrix_double::CountOf("AddSTROVANToolBar"), 0) << "nothing else is set up";

@@ -67,10 +67,7 @@ TEST_F(ModuleFrame, TheStartShowsTheRegistryPagesWithTheModulesToolbarsAndMenu) 
 TEST_F(ModuleFrame, AMissingResourceLibraryShowsItsPathAndPostsTheClose) {
   DeleteFileA("C:\\ZarvoWin32\\Strovan\\PlansHunRc.dll");
   Enter();
-  const std::vector<standin::ui::Event> boxes = Boxes();
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].caption, "LoadLibrary ERROR");
-  EXPECT_EQ(boxes[0].name, "C:\\ZarvoWin32\\Strovan\\PlansHunRc.dll");
+  ExpectOnlyTheLoadError("C:\\ZarvoWin32\\Strovan\\PlansHunRc.dll");
   EXPECT_EQ(PostedCommands(), std::vector<WPARAM>{21002});
   EXPECT_EQ(planora::State().started, 0);
   EXPECT_EQ(hubrix_double::CountOf("AddSTROVANToolBar"), 0) << "nothing else is set up";

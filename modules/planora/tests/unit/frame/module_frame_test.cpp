@@ -16,16 +16,7 @@ namespace {
 
 class ModuleFrame : public FrameFixture {
  protected:
-  void ExpectNothingHeld(const std::string& why) {
-    EXPECT_FALSE(common::Stores().fieldOpen) << why;
-    EXPECT_FALSE(common::Stores().projectOpen) << why;
-    EXPECT_EQ(common::Emblem().memory, nullptr) << why;
-    EXPECT_EQ(planora::State().menu, nullptr) << why;
-    EXPECT_EQ(GetMenuItemCount(GetMenu(mainWindow)), 2) << why << ": the host menu bar as it was";
-    EXPECT_EQ(common::Module().resources, nullptr) << why;
-    EXPECT_EQ(host->window_proc_slot, HostMainProc) << why;
-    EXPECT_EQ(host->element_callback, nullptr) << why;
-  }
+  void ExpectNothingHeld(const std::string& why) { ExpectFrameGivenBack(planora::State().menu, why); }
 };
 
 TEST_F(ModuleFrame, TheStartShowsTheRegistryPagesWithTheModulesToolbarsAndMenu) {

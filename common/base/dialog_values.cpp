@@ -183,3 +183,24 @@ void SetDlgItemIntWithSpin(HWND dialog, int editId, int upId, int downId, int mi
 void EnableSpinButtonsByRange(HWND dialog, int upId, int downId, double min, double max, double value) {
   EnableButtons(dialog, upId, downId, value < max, value > min);
 }
+
+int TextEntryDialogStep(HWND dialog, UINT message, WPARAM wParam, int edit, const char* shown, int limit, char* typed,
+                        int typedSize) {
+  if (message == WM_INITDIALOG) {
+    SendDlgItemMessageA(dialog, edit, EM_LIMITTEXT, static_cast<WPARAM>(limit), 0);
+    SetDlgItemTextA(dialog, edit, shown);
+    return 1;
+  }
+  if (message != WM_COMMAND) return 0;
+  if (LOWORD(wParam) == IDOK) {
+    memset(typed, 0, static_cast<size_t>(typedSize));
+    GetDlgItemTextA(dialog, edit, typed, limit + 1);
+    EndDialog(dialog, 1);
+    return 1;
+  }
+  if (LOWORD(wParam) == IDCANCEL) {
+    EndDialog(dialog, 0);
+    return 1;
+  }
+  return 0;
+}

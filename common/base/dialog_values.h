@@ -40,4 +40,11 @@ void SetDlgItemIntWithSpin(HWND dialog, int editId, int upId, int downId, int mi
 // The same button rule for reals.
 void EnableSpinButtonsByRange(HWND dialog, int upId, int downId, double min, double max, double value);
 
+// A dialog of one text edit: at WM_INITDIALOG the edit shows `shown` and takes at most `limit`
+// characters; IDOK puts what was typed into `typed` (typedSize bytes, zeroed first, limit + 1 of
+// them read) and ends the dialog with 1, IDCANCEL ends it with 0. 1 when the message was one of
+// these (the dialog procedure answers 1), else 0.
+int TextEntryDialogStep(HWND dialog, UINT message, WPARAM wParam, int edit, const char* shown, int limit, char* typed,
+                        int typedSize);
+
 WIN32_END_DECLS

@@ -14,6 +14,7 @@
 #include <hubrix/tooltips.h>
 #include <tabulon.h>
 
+#include "common/base/dialog_values.h"
 #include "common/base/memory_blocks.h"
 #include "common/devices/device_checks.h"
 #include "common/devices/device_model.h"
@@ -191,30 +192,13 @@ void PlaceBelow(HWND dialog, HWND anchor) {
 INT_PTR EntryDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, int edit) {
   DeviceDialogState& d = DeviceDialog();
   const int limit = edit == kCodeButton ? 3 : 16 - static_cast<int>(strlen(d.designationCode));
-  switch (message) {
-    case WM_INITDIALOG:
-      PlaceBelow(dialog, reinterpret_cast<HWND>(lParam));
-      SendDlgItemMessageA(dialog, edit, EM_LIMITTEXT, limit, 0);
-      SetDlgItemTextA(dialog, edit, edit == kCodeButton ? d.designationCode : d.designationNumber);
-      return 1;
-    case WM_COMMAND:
-      if (LOWORD(wParam) == IDOK) {
-        memset(d.enteredText, 0, sizeof d.enteredText);
-        GetDlgItemTextA(dialog, edit, d.enteredText, limit + 1);
-        EndDialog(dialog, 1);
-        return 1;
-      }
-      if (LOWORD(wParam) == IDCANCEL) {
-        EndDialog(dialog, 0);
-        return 1;
-      }
-      return 0;
-    case WM_HELP:
-      OpenDeviceDialogHelp(nullptr, kEntryHelp);
-      return 1;
-    default:
-      return 0;
-  }
+  if (message == WM_INITDIALOG) PlaceBelow(dialog, reinterpret_cast<HWND>(lParam));
+  if (TextEntryDialogStep(dialog, message, wParam, edit, edit == kCodeButton ? d.designationCode : d.designationNumber,
+                          limit, d.enteredText, sizeof d.enteredText))
+    return 1;
+  if (message != WM_HELP) return 0;
+  OpenDeviceDialogHelp(nullptr, kEntryHelp);
+  return 1;
 }
 
 int EnterTervBoxDesignationCode(HWND dialog, int anchor) {

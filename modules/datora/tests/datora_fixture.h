@@ -58,14 +58,7 @@ class DatoraFixture : public testsupport::DialogModuleFixture {
     datora::Selection() = datora::SymbolSelection();
     datora::PageView() = datora::PageViewSettings();
     root->CopyInstallation();
-    for (const char* folder : {"C:\\ZarvoWin32\\Data", "C:\\ZarvoWin32\\Center", "C:\\ZarvoWin32\\Gyarto", "C:\\Projects"})
-      CreateDirectoryA(folder, nullptr);
-    strcpy(system.data_folder, "C:\\ZarvoWin32\\Data\\");
-    strcpy(system.centre_folder, "C:\\ZarvoWin32\\Center\\");
-    strcpy(system.manufacturers_folder, "C:\\ZarvoWin32\\Gyarto\\");
-    strcpy(system.projects_folder, "C:\\Projects\\");
-    strcpy(system.project_name, "................");
-    strcpy(host->settings_ini_path, "C:\\ZarvoWin32\\Zarvo.ini");
+    UseScopeFolders();
     host->window_proc_slot = HostMainProc;
     host->module_command_id = 32117;
     RecordMainWindowCommands();

@@ -42,14 +42,7 @@ class ListoraFixture : public testsupport::ModuleFixture {
     ModuleFixture::SetUp();
     datascope::Scope() = datascope::ScopeState();
     root->CopyInstallation();
-    for (const char* folder : {"C:\\ZarvoWin32\\Data", "C:\\ZarvoWin32\\Center", "C:\\ZarvoWin32\\Gyarto", "C:\\Projects"})
-      CreateDirectoryA(folder, nullptr);
-    strcpy(system.data_folder, "C:\\ZarvoWin32\\Data\\");
-    strcpy(system.centre_folder, "C:\\ZarvoWin32\\Center\\");
-    strcpy(system.manufacturers_folder, "C:\\ZarvoWin32\\Gyarto\\");
-    strcpy(system.projects_folder, "C:\\Projects\\");
-    strcpy(system.project_name, "................");
-    strcpy(host->settings_ini_path, "C:\\ZarvoWin32\\Zarvo.ini");
+    UseScopeFolders();
     host->window_proc_slot = HostMainProc;
     host->module_command_id = 32115;
     standin::ClearCallLog();
@@ -87,6 +80,16 @@ class ListoraFixture : public testsupport::ModuleFixture {
       lines.push_back(bytes.substr(at, next - at));
     lines.push_back(bytes.substr(at));
     return lines;
+  }
+  // A text a list line holds at a column.
+  struct Column {
+    size_t at;
+    std::string text;
+  };
+  // Each text at its column of the line; a line too short for a column holds nothing there.
+  static void ExpectColumns(const std::string& line, const std::vector<Column>& columns) {
+    for (const Column& c : columns)
+      EXPECT_EQ(c.at <= line.size() ? line.substr(c.at, c.text.size()) : std::string(), c.text) << "column " << c.at;
   }
   // The data lines of a text list whose one page has a head of 9 lines and a foot of 4, the foot
   // written and the list put in place first.

@@ -32,14 +32,7 @@ class StampelFixture : public testsupport::DrawingModuleFixture {
     datascope::Scope() = datascope::ScopeState();
     listmakers::DataListMakers() = listmakers::DataListMakerState();
     root->CopyInstallation();
-    for (const char* folder : {"C:\\ZarvoWin32\\Data", "C:\\ZarvoWin32\\Center", "C:\\ZarvoWin32\\Gyarto", "C:\\Projects"})
-      CreateDirectoryA(folder, nullptr);
-    strcpy(system.data_folder, "C:\\ZarvoWin32\\Data\\");
-    strcpy(system.centre_folder, "C:\\ZarvoWin32\\Center\\");
-    strcpy(system.manufacturers_folder, "C:\\ZarvoWin32\\Gyarto\\");
-    strcpy(system.projects_folder, "C:\\Projects\\");
-    strcpy(system.project_name, "................");
-    strcpy(host->settings_ini_path, "C:\\ZarvoWin32\\Zarvo.ini");
+    UseScopeFolders();
     DeleteFileA(kChoiceFile);
     DeleteFileA(kStateFile);
     standin::ClearCallLog();

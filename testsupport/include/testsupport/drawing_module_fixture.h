@@ -14,6 +14,8 @@
 #include <testsupport/module_fixture.h>
 
 #include "common/entry/module_entry.h"
+#include "common/project/project_store.h"
+#include "common/titleblock/emblem_pages.h"
 
 namespace testsupport {
 
@@ -118,6 +120,20 @@ class DrawingModuleFixture : public ModuleFixture {
       EXPECT_EQ(Logged("host command"), c.toHost) << c.why;
       EXPECT_EQ(host->window_proc_slot != RecordingHostProc, c.loaded) << c.why;
     }
+  }
+
+  // What a drawing module's frame gives back at its close: the project and field stores closed, the
+  // emblem's memory, the module menu (`menu`) and the resource library freed, the host's menu bar
+  // as it was, and the host's window procedure and element callback back.
+  void ExpectFrameGivenBack(HMENU menu, const std::string& why) {
+    EXPECT_FALSE(common::Stores().fieldOpen) << why;
+    EXPECT_FALSE(common::Stores().projectOpen) << why;
+    EXPECT_EQ(common::Emblem().memory, nullptr) << why;
+    EXPECT_EQ(menu, nullptr) << why;
+    EXPECT_EQ(GetMenuItemCount(GetMenu(mainWindow)), 2) << why << ": the host menu bar as it was";
+    EXPECT_EQ(common::Module().resources, nullptr) << why;
+    EXPECT_EQ(host->window_proc_slot, RecordingHostProc) << why;
+    EXPECT_EQ(host->element_callback, nullptr) << why;
   }
 
   bool entered = false;

@@ -62,4 +62,15 @@ inline std::string AfterTheDemoFacility(const std::string& calls = "") {
          calls + "stop\nstart\n";
 }
 
+// On the demo facility, a drawing module loaded by its command and the circuit module's command
+// (32106) given in it, which closes the module and loads the circuit module; the host then shut
+// down, keeping the facility.
+inline std::string SwitchToTheCircuitModule(int moduleCommand) {
+  return AfterTheDemoFacility() + "command " + std::to_string(moduleCommand) +
+         "\n"
+         "command 32106\n"
+         "command 31999\n"
+         "dialog StrovanBox answer ok\n";
+}
+
 }  // namespace testsupport

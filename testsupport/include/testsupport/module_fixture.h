@@ -132,6 +132,21 @@ class ModuleFixture : public ::testing::Test {
     if (field > 0 && fieldSignature) MakeFieldStore(field, fieldSignature);
   }
 
+  // The data, centre, manufacturers' and projects folders of the system state block made and named,
+  // no project chosen yet, and the host's settings INI named: where the master-database and list
+  // modules' tests start.
+  void UseScopeFolders() {
+    for (const char* folder :
+         {"C:\\ZarvoWin32\\Data", "C:\\ZarvoWin32\\Center", "C:\\ZarvoWin32\\Gyarto", "C:\\Projects"})
+      CreateDirectoryA(folder, nullptr);
+    strcpy(system.data_folder, "C:\\ZarvoWin32\\Data\\");
+    strcpy(system.centre_folder, "C:\\ZarvoWin32\\Center\\");
+    strcpy(system.manufacturers_folder, "C:\\ZarvoWin32\\Gyarto\\");
+    strcpy(system.projects_folder, "C:\\Projects\\");
+    strcpy(system.project_name, "................");
+    strcpy(host->settings_ini_path, "C:\\ZarvoWin32\\Zarvo.ini");
+  }
+
   std::string FieldFolder(int field) {
     char nn[16];
     snprintf(nn, sizeof nn, "%2i", field);
@@ -167,6 +182,16 @@ class ModuleFixture : public ::testing::Test {
     for (const standin::ui::Event& e : standin::ui::Events())
       if (e.kind == standin::ui::StepKind::Box) out.push_back(e);
     return out;
+  }
+
+  // The one box of a library that could not load its resource library: the load error with the
+  // stop icon, naming the resource library's path.
+  void ExpectOnlyTheLoadError(const std::string& path) {
+    const std::vector<standin::ui::Event> boxes = Boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "LoadLibrary ERROR");
+    EXPECT_EQ(boxes[0].name, path);
+    EXPECT_EQ(boxes[0].flags, 16u);
   }
 
   // Records of another version or size that a library's SetTorzsMain refuses, with the text of

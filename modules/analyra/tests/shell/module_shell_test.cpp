@@ -18,16 +18,10 @@
 #include "records/appl_dll_vez_mu.h"
 #include "potentials/connection_walk.h"
 #include "shell/analysis_module.h"
-#include "testsupport/kill_rounds.h"
+#include "testsupport/state_record_kills.h"
 
 namespace analyra {
 namespace {
-
-int32_t IntAt(const std::string& bytes, size_t at) {
-  int32_t v = 0;
-  memcpy(&v, bytes.data() + at, sizeof v);
-  return v;
-}
 
 class AnalysisShellTest : public testsupport::DialogModuleFixture {
  protected:
@@ -158,22 +152,7 @@ bool WriteRound(int round) {
 }
 
 TEST_F(AnalysisShellTest, AKilledWriteLeavesOneWholeStateBlock) {
-  ASSERT_TRUE(WriteRound(1));
-  int done = 1;
-  for (int i = 0; i < 6; ++i) {
-    const useconds_t pause = static_cast<useconds_t>((i * 7919) % 20000);
-    SCOPED_TRACE("killed " + std::to_string(pause) + " us after round " + std::to_string(1 + i % 3));
-    const int started = testsupport::KillWhileWriting(WriteRound, 1 + i % 3, pause, done + 1);
-    ASSERT_GE(started, 1 + i % 3) << "the child ended before the kill";
-    const std::string sta = ReadState();
-    ASSERT_EQ(sta.size(), 17u);
-    EXPECT_EQ(static_cast<uint8_t>(sta[0]), 255);
-    const int32_t round = IntAt(sta, 1);
-    EXPECT_GE(round, done);
-    EXPECT_LE(round, done + started);
-    for (size_t at : {5u, 9u, 13u}) EXPECT_EQ(IntAt(sta, at), round) << "a mix of two rounds at " << at;
-    done = round;
-  }
+  testsupport::ExpectOneWholeRoundAfterEachKill(WriteRound, [this] { return ReadState(); }, 17);
 }
 
 }  // namespace

@@ -42,11 +42,7 @@ TEST_F(MainDialogTest, MissingResourceLibraryShowsItsPathAndUnloads) {
   std::remove(root->Host("ZarvoWin32/Strovan/DokumentalHunRc.dll").c_str());
   const WNDPROC hostProc = host->window_proc_slot;
   Enter();
-  const std::vector<standin::ui::Event> boxes = Boxes();
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_NE(boxes[0].name.find("DokumentalHunRc.dll"), std::string::npos) << boxes[0].name;
-  EXPECT_EQ(boxes[0].caption, "LoadLibrary ERROR");
-  EXPECT_EQ(boxes[0].flags, 16u);
+  ExpectOnlyTheLoadError("C:\\ZarvoWin32\\Strovan\\DokumentalHunRc.dll");
   EXPECT_EQ(PostedCommands(), std::vector<WPARAM>{21004});
   Unload();
   EXPECT_EQ(host->window_proc_slot, hostProc);

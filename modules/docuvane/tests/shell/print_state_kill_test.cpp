@@ -8,7 +8,7 @@
 #include <hubrix/state_files.h>
 
 #include "docuvane_fixture.h"
-#include "testsupport/kill_rounds.h"
+#include "testsupport/state_record_kills.h"
 
 namespace docuvanetest {
 namespace {
@@ -25,22 +25,7 @@ bool WriteRound(int round) {
 }
 
 TEST_F(PrintStateKillTest, AKilledWriteLeavesOneWholeRecord) {
-  ASSERT_TRUE(WriteRound(1));
-  int done = 1;
-  for (int i = 0; i < 6; ++i) {
-    const useconds_t pause = static_cast<useconds_t>((i * 7919) % 20000);
-    SCOPED_TRACE("killed " + std::to_string(pause) + " us after round " + std::to_string(1 + i % 3));
-    const int started = testsupport::KillWhileWriting(WriteRound, 1 + i % 3, pause, done + 1);
-    ASSERT_GE(started, 1 + i % 3) << "the child ended before the kill";
-    const std::string sta = PrintSta();
-    ASSERT_EQ(sta.size(), 21u);
-    EXPECT_EQ(static_cast<uint8_t>(sta[0]), 255);
-    const int32_t round = IntAt(sta, 1);
-    EXPECT_GE(round, done) << "an older record than the last whole one";
-    EXPECT_LE(round, done + started);
-    for (size_t at : {5u, 9u, 13u, 17u}) EXPECT_EQ(IntAt(sta, at), round) << "a mix of two rounds at " << at;
-    done = round;
-  }
+  testsupport::ExpectOneWholeRoundAfterEachKill(WriteRound, [this] { return PrintSta(); }, 21);
 }
 
 }  // namespace

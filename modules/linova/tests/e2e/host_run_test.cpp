@@ -184,13 +184,7 @@ TEST_F(LinovaInTheHost, APlacedSymbolMovedToPageTwoIsOneGroupThere) {
 }
 
 TEST_F(LinovaInTheHost, TheCircuitModulesCommandClosesItAndLoadsTheCircuitModule) {
-  ASSERT_EQ(Run(testsupport::AfterTheDemoFacility() +
-                "command 32110\n"
-                "command 32106\n"
-                "command 31999\n"
-                "dialog StrovanBox answer ok\n"),
-            host::kExitOk)
-      << err.str() << out.str();
+  ASSERT_EQ(Run(testsupport::SwitchToTheCircuitModule(32110)), host::kExitOk) << err.str() << out.str();
   const std::string state = PlanState();
   ASSERT_GE(state.size(), 55u) << out.str();
   EXPECT_EQ(static_cast<uint8_t>(state[7]), 2) << "the circuit pages are current after the switch";

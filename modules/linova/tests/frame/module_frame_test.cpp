@@ -23,15 +23,8 @@ namespace {
 class ModuleFrame : public FrameFixture {
  protected:
   void ExpectNothingHeld(const std::string& why) {
-    EXPECT_FALSE(common::Stores().fieldOpen) << why;
-    EXPECT_FALSE(common::Stores().projectOpen) << why;
-    EXPECT_EQ(common::Emblem().memory, nullptr) << why;
-    EXPECT_EQ(linova::State().menu, nullptr) << why;
-    EXPECT_EQ(GetMenuItemCount(GetMenu(mainWindow)), 2) << why << ": the host menu bar as it was";
-    EXPECT_EQ(common::Module().resources, nullptr) << why;
-    EXPECT_EQ(host->window_proc_slot, HostMainProc) << why;
+    ExpectFrameGivenBack(linova::State().menu, why);
     EXPECT_EQ(host->redraw_hook, nullptr) << why;
-    EXPECT_EQ(host->element_callback, nullptr) << why;
     EXPECT_EQ(host->element_command_hook, nullptr) << why;
     EXPECT_EQ(host->float_menu_builder, nullptr) << why;
     EXPECT_EQ(host->system_flags & 0x20, 0) << why;
@@ -133,10 +126,7 @@ TEST_F(ModuleFrame, TheRememberedPageIsShownAgainAndAnUnchangedStateStaysUnmarke
 TEST_F(ModuleFrame, AMissingResourceLibraryShowsItsPathAndPostsTheClose) {
   DeleteFileA("C:\\ZarvoWin32\\Strovan\\LinovaHunRc.dll");
   Enter();
-  const std::vector<standin::ui::Event> boxes = Boxes();
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].caption, "LoadLibrary ERROR");
-  EXPECT_EQ(boxes[0].name, "C:\\ZarvoWin32\\Strovan\\LinovaHunRc.dll");
+  ExpectOnlyTheLoadError("C:\\ZarvoWin32\\Strovan\\LinovaHunRc.dll");
   EXPECT_EQ(PostedCommands(), std::vector<WPARAM>{21002});
   EXPECT_EQ(linova::State().started, 0);
   EXPECT_EQ(hubrix_double::CountOf("AddSTROVANToolBar"), 0) << "nothing else is set up";

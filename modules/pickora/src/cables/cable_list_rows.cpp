@@ -17,12 +17,8 @@ constexpr int kSlots = 51;
 
 template <typename List>
 int ReadList(int unit, int level, int owner, List* list, const char* tag, int tagBytes) {
-  memset(list, 0, sizeof *list);
-  int count = 0;
-  if (owner < 1 || DataNameListBE_Version(unit, level, sizeof *list, sizeof(datora::CableListItem), datora::kCableItems,
-                                          list, owner, &count, tag, tagBytes) < 0 || count < 0)
-    return 0;
-  return count > datora::kCableItems ? datora::kCableItems : count;
+  return ReadOwnersNameList(unit, level, owner, list, sizeof *list, sizeof(datora::CableListItem), datora::kCableItems,
+                            tag, tagBytes);
 }
 
 }  // namespace

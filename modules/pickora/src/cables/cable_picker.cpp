@@ -282,29 +282,14 @@ void ShowRememberedPosition(HWND dialog) {
 bool TakeOverMode() { return (Scope().flags & kTakeOverMode) != 0; }
 
 void StartAtRememberedPosition(HWND dialog) {
-  if (TakeOverMode()) return;
-  const bool qualified = P().startQualified == 1 && Scope().rememberedMaker[0] && (Scope().flags & kAllowManufacturers);
-  if (!ReopenPickerStore(dialog, kCableStore, qualified, Scope().rememberedMaker)) {
-    EndDialog(dialog, 0);
-    return;
-  }
+  if (TakeOverMode() || !ReopenRememberedStore(dialog, kCableStore, P().startQualified == 1)) return;
   ShowRememberedPosition(dialog);
   CheckRadioButton(dialog, 32331, 32332, 32331);
   P().callerPosition = false;
 }
 
 void StartAtCallersCable(HWND dialog) {
-  if (TakeOverMode() || P().callerConstruction < 1) return;
-  const QualifiedKindState* k = KindState(kCableMakerKind);
-  const char* callerMaker = Scope().callerMaker;
-  const bool shownQualified = k && k->qualified == 1;
-  const bool same = callerMaker[0] ? shownQualified && (Scope().flags & kAllowManufacturers) &&
-                                         strncmp(k->name, callerMaker, sizeof k->name) == 0
-                                   : !shownQualified;
-  if (!same && !ReopenPickerStore(dialog, kCableStore, callerMaker[0] != 0, callerMaker)) {
-    EndDialog(dialog, 0);
-    return;
-  }
+  if (TakeOverMode() || P().callerConstruction < 1 || OpenCallersStore(dialog, kCableStore) < 0) return;
   P().selection = P().callerRecord;
   FillCableTree(dialog);
   CheckRadioButton(dialog, 32331, 32332, 32332);

@@ -24,12 +24,7 @@ bool Running() {
 }
 
 int ReadListOf(int unit, int ownerLevel, int owner, void* buffer, int bytes, int entry, const char* tag, int tagBytes) {
-  memset(buffer, 0, static_cast<size_t>(bytes));
-  int count = 0;
-  if (owner < 1 || DataNameListBE_Version(unit, ownerLevel, bytes, entry, datora::kDeviceListEntries, buffer, owner,
-                                          &count, tag, tagBytes) < 0 || count < 0)
-    return 0;
-  return count > datora::kDeviceListEntries ? datora::kDeviceListEntries : count;
+  return ReadOwnersNameList(unit, ownerLevel, owner, buffer, bytes, entry, datora::kDeviceListEntries, tag, tagBytes);
 }
 
 void Copy(char* field, size_t size, const char* text) {

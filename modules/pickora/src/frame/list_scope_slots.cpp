@@ -7,6 +7,7 @@
 #include <tabulon.h>
 
 #include "common/masterdata/masterdata_files.h"
+#include "common/masterdata/name_lists.h"
 #include "common/masterdata/project_folder.h"
 #include "frame/library_state.h"
 #include "frame/list_fill.h"
@@ -319,6 +320,16 @@ int ShowListStartScope(HWND dialog, int qualifiedKind, bool callers, int startSc
   Scope().current = datascope::ScopeCombo().current = shown;
   CheckRadioButton(dialog, 32331, 32332, callers ? 32332 : 32331);
   return shown;
+}
+
+int ReadOwnersNameList(int unit, int level, int owner, void* list, int bytes, int itemBytes, int room, const char* tag,
+                       int tagBytes) {
+  memset(list, 0, static_cast<size_t>(bytes));
+  int count = 0;
+  if (owner < 1 || DataNameListBE_Version(unit, level, bytes, itemBytes, room, list, owner, &count, tag, tagBytes) < 0 ||
+      count < 0)
+    return 0;
+  return count > room ? room : count;
 }
 
 }  // namespace pickora

@@ -164,5 +164,10 @@ bool LaunchListFill(HWND dialog, ListFill& fill, LPTHREAD_START_ROUTINE worker, 
 // After a fill: the worker waited for, the animation gone, the current row shown. The key of the
 // current row, or false without one.
 bool FinishListFill(HWND dialog, ListFill& fill, HWND rows, ListControlDesc& desc, LPARAM* currentKey);
+// The tagged name list of an owner (an element of the level above, from 1) read by the worker into
+// `list` of `bytes`, zeroed first: the count of its items of `itemBytes`, at most `room`; 0 for no
+// owner or a list that cannot be read.
+int ReadOwnersNameList(int unit, int level, int owner, void* list, int bytes, int itemBytes, int room, const char* tag,
+                       int tagBytes);
 
 }  // namespace pickora

@@ -94,4 +94,25 @@ bool ReopenPickerStore(HWND dialog, const PickerStore& store, bool qualified, co
   return true;
 }
 
+bool ReopenRememberedStore(HWND dialog, const PickerStore& store, bool startQualified) {
+  const PickerScope& s = Scope();
+  const bool qualified = startQualified && s.rememberedMaker[0] && (s.flags & kAllowManufacturers);
+  if (ReopenPickerStore(dialog, store, qualified, s.rememberedMaker)) return true;
+  EndDialog(dialog, 0);
+  return false;
+}
+
+int OpenCallersStore(HWND dialog, const PickerStore& store) {
+  const QualifiedKindState* k = KindState(store.qualifiedKind);
+  const char* callerMaker = Scope().callerMaker;
+  const bool shownQualified = k && k->qualified == 1;
+  const bool shown = callerMaker[0] ? shownQualified && (Scope().flags & kAllowManufacturers) &&
+                                          strncmp(k->name, callerMaker, sizeof k->name) == 0
+                                    : !shownQualified;
+  if (shown) return 0;
+  if (ReopenPickerStore(dialog, store, callerMaker[0] != 0, callerMaker)) return 1;
+  EndDialog(dialog, 0);
+  return -1;
+}
+
 }  // namespace pickora

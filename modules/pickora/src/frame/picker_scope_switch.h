@@ -25,5 +25,13 @@ int OpenPickerComboEntry(HWND dialog, const PickerStore& store);
 // The database of a maker (qualified) or the local preference opened again with the combo
 // refilled: false when it cannot be.
 bool ReopenPickerStore(HWND dialog, const PickerStore& store, bool qualified, const char* maker);
+// The store of the remembered position opened again: the remembered maker's database when the
+// picker starts qualified and manufacturers are allowed, else the local preference. False when it
+// cannot be: the dialog has ended.
+bool ReopenRememberedStore(HWND dialog, const PickerStore& store, bool startQualified);
+// The store of the caller's item shown: the caller's maker's database (manufacturers allowed) or,
+// without a maker, the local one. 0 when it is the one shown already, 1 when it was opened, -1 when
+// it cannot be: the dialog has ended.
+int OpenCallersStore(HWND dialog, const PickerStore& store);
 
 }  // namespace pickora

@@ -16,13 +16,8 @@ namespace pickora {
 namespace {
 
 int ReadList(int unit, int level, int owner, datora::MaterialList* list) {
-  memset(list, 0, sizeof *list);
-  int count = 0;
-  if (owner < 1 || DataNameListBE_Version(unit, level, sizeof *list, sizeof(datora::MaterialListItem),
-                                          datora::kNameListItems, list, owner, &count, datora::kMaterialListTag,
-                                          datora::kMaterialListTagBytes) < 0 || count < 0)
-    return 0;
-  return count > datora::kNameListItems ? datora::kNameListItems : count;
+  return ReadOwnersNameList(unit, level, owner, list, sizeof *list, sizeof(datora::MaterialListItem),
+                            datora::kNameListItems, datora::kMaterialListTag, datora::kMaterialListTagBytes);
 }
 
 }  // namespace

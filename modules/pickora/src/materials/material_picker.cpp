@@ -239,12 +239,7 @@ void OnOk(HWND dialog) {
 bool TakeOverMode() { return (Scope().flags & kTakeOverMode) != 0; }
 
 void StartAtRememberedPosition(HWND dialog) {
-  if (TakeOverMode()) return;
-  const bool qualified = P().startQualified == 1 && Scope().rememberedMaker[0] && (Scope().flags & kAllowManufacturers);
-  if (!ReopenPickerStore(dialog, kMaterialStore, qualified, Scope().rememberedMaker)) {
-    EndDialog(dialog, 0);
-    return;
-  }
+  if (TakeOverMode() || !ReopenRememberedStore(dialog, kMaterialStore, P().startQualified == 1)) return;
   ShowRememberedPosition(dialog);
   CheckRadioButton(dialog, 32331, 32332, 32331);
   P().callerPosition = false;
@@ -252,17 +247,9 @@ void StartAtRememberedPosition(HWND dialog) {
 
 void StartAtCallersMaterial(HWND dialog) {
   if (TakeOverMode() || P().callerMaterial < 1) return;
-  const QualifiedKindState* k = KindState(kMaterialMakerKind);
-  const char* callerMaker = Scope().callerMaker;
-  const bool shownQualified = k && k->qualified == 1;
-  const bool same = callerMaker[0] ? shownQualified && (Scope().flags & kAllowManufacturers) &&
-                                         strncmp(k->name, callerMaker, sizeof k->name) == 0
-                                   : !shownQualified;
-  if (!same) {
-    if (!ReopenPickerStore(dialog, kMaterialStore, callerMaker[0] != 0, callerMaker)) {
-      EndDialog(dialog, 0);
-      return;
-    }
+  const int opened = OpenCallersStore(dialog, kMaterialStore);
+  if (opened < 0) return;
+  if (opened == 1) {
     ResetMaterialPickerSelection();
     datora::LoadMaterialSelection(Scope().stateFile, P().selection, Unnamed());
   }

@@ -459,12 +459,7 @@ bool TakeOverMode() { return (Scope().flags & kTakeOverMode) != 0; }
 
 // 32331: the remembered source at its saved positions.
 void StartAtRememberedPosition(HWND dialog) {
-  if (TakeOverMode()) return;
-  const bool qualified = F().startQualified == 1 && Scope().rememberedMaker[0] && (Scope().flags & kAllowManufacturers);
-  if (!ReopenPickerStore(dialog, kTerminalStore, qualified, Scope().rememberedMaker)) {
-    EndDialog(dialog, 0);
-    return;
-  }
+  if (TakeOverMode() || !ReopenRememberedStore(dialog, kTerminalStore, F().startQualified == 1)) return;
   ReloadTerminalPosition();
   ReadMakerAndAccessories();
   LoadTerminalSelectionLists(Scope().unit);

@@ -188,13 +188,7 @@ TEST_F(PlanoraInTheHost, TheDocumentsDialogKeepsTheFieldsDocumentsInItsStore) {
 }
 
 TEST_F(PlanoraInTheHost, TheCircuitModulesCommandClosesItAndLoadsTheCircuitModule) {
-  ASSERT_EQ(Run(testsupport::AfterTheDemoFacility() +
-                "command 32104\n"
-                "command 32106\n"
-                "command 31999\n"
-                "dialog StrovanBox answer ok\n"),
-            host::kExitOk)
-      << err.str() << out.str();
+  ASSERT_EQ(Run(testsupport::SwitchToTheCircuitModule(32104)), host::kExitOk) << err.str() << out.str();
   const std::string state = PlanState();
   ASSERT_GE(state.size(), 55u) << out.str();
   EXPECT_EQ(static_cast<uint8_t>(state[7]), 2) << "the circuit pages are current after the switch";

@@ -13,6 +13,7 @@
 #include <hubrix/page_services.h>
 #include <tabulon.h>
 
+#include "common/base/dialog_values.h"
 #include "common/project/project_paths.h"
 #include "common/project/project_settings.h"
 #include "common/project/project_store.h"
@@ -300,27 +301,9 @@ INT_PTR CALLBACK MadeLetesitDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM
 INT_PTR CALLBACK UjLetesitNameDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   using namespace projexa;
   ProjexaState& s = State();
-  switch (message) {
-    case WM_INITDIALOG:
-      SetDlgItemTextA(dialog, kMadeName, s.nameText);
-      SendDlgItemMessageA(dialog, kMadeName, EM_LIMITTEXT, kNameLength, 0);
-      return 1;
-    case WM_COMMAND:
-      if (LOWORD(wParam) == IDOK) {
-        memset(s.nameText, 0, sizeof s.nameText);
-        GetDlgItemTextA(dialog, kMadeName, s.nameText, kNameLength + 1);
-        EndDialog(dialog, 1);
-        return 1;
-      }
-      if (LOWORD(wParam) == IDCANCEL) {
-        EndDialog(dialog, 0);
-        return 1;
-      }
-      return 0;
-    case WM_HELP:
-      HtmlHelpA(dialog, dialogmodule::Shell().helpPath, HH_HELP_CONTEXT, kNameHelp);
-      return 1;
-    default:
-      return 0;
-  }
+  if (TextEntryDialogStep(dialog, message, wParam, kMadeName, s.nameText, kNameLength, s.nameText, sizeof s.nameText))
+    return 1;
+  if (message != WM_HELP) return 0;
+  HtmlHelpA(dialog, dialogmodule::Shell().helpPath, HH_HELP_CONTEXT, kNameHelp);
+  return 1;
 }

@@ -31,11 +31,7 @@ TEST_F(ShellTest, MissingResourceLibraryClosesWithoutTheDialog) {
   const WNDPROC hostProc = host->window_proc_slot;
   Enter();
   EXPECT_EQ(dialogmodule::Shell().passThrough, 0);
-  const std::vector<standin::ui::Event> boxes = Boxes();
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_NE(boxes[0].name.find("ProjexaHunRc.dll"), std::string::npos) << boxes[0].name;
-  EXPECT_EQ(boxes[0].caption, "LoadLibrary ERROR");
-  EXPECT_EQ(boxes[0].flags, 16u);
+  ExpectOnlyTheLoadError("C:\\ZarvoWin32\\Strovan\\ProjexaHunRc.dll");
   EXPECT_EQ(PostedCommands(), std::vector<WPARAM>{21004});
   Command(21004);
   EXPECT_EQ(host->window_proc_slot, hostProc) << "the host's procedure is back";

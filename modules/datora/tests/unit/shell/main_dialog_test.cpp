@@ -141,9 +141,7 @@ TEST_F(MainDialogTest, WhileAnEditorRunsTheDialogKeepsStill) {
 TEST_F(MainDialogTest, WithoutTheResourceLibraryTheModuleCloses) {
   std::remove(root->Host("ZarvoWin32/Strovan/DatoraHunRc.dll").c_str());
   Enter();
-  const std::vector<standin::ui::Event> boxes = Boxes();
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].caption, "LoadLibrary ERROR");
+  ExpectOnlyTheLoadError("C:\\ZarvoWin32\\Strovan\\DatoraHunRc.dll");
   EXPECT_EQ(PostedCommands(), std::vector<WPARAM>{21004});
   Command(21004);
   EXPECT_EQ(hubrix_double::CountOf("CheckSTROVANToolBar"), 0);

@@ -56,19 +56,9 @@ TEST_F(CableTerminalLines, CableLineColumns) {
   const std::vector<std::string> lines = DataLines(kPath);
   ASSERT_EQ(lines.size(), 2u);
   const std::string& l = lines[0];
-  EXPECT_EQ(l.substr(1, 3), "NYY");
-  EXPECT_EQ(l.substr(26, 5), "4x2.5");
-  EXPECT_EQ(l.substr(51, 1), "4");
-  EXPECT_EQ(l.substr(54, 6), "  12.3");
-  EXPECT_EQ(l.substr(61, 5), "NYY-4");
-  EXPECT_EQ(l.substr(76, 7), "Anyagok");
-  EXPECT_EQ(l.substr(100, 5), "END-1");
-  EXPECT_EQ(l.substr(115, 10), "Kiegeszito");
-  EXPECT_EQ(l.substr(139, 7), "STRIP-2");
-  EXPECT_EQ(l.substr(154, 1), "?");
-  EXPECT_EQ(l.substr(234, 8), " [    3]");
-  EXPECT_EQ(l.substr(242, 8), "-[    5]");
-  EXPECT_EQ(l.substr(250, 5), " (17)");
+  ExpectColumns(l, {{1, "NYY"}, {26, "4x2.5"}, {51, "4"}, {54, "  12.3"}, {61, "NYY-4"}, {76, "Anyagok"},
+                    {100, "END-1"}, {115, "Kiegeszito"}, {139, "STRIP-2"}, {154, "?"}, {234, " [    3]"},
+                    {242, "-[    5]"}, {250, " (17)"}});
   EXPECT_EQ(l.size(), 255u) << "no stripping material number";
   EXPECT_EQ(lines[1].substr(0, 26), std::string(26, ' ')) << "the cable type only on its first line";
   EXPECT_EQ(lines[1].substr(54, 5), "1****");
@@ -95,21 +85,9 @@ TEST_F(CableTerminalLines, TerminalLineColumns) {
   const std::vector<std::string> lines = DataLines(kPath);
   ASSERT_EQ(lines.size(), 1u);
   const std::string& l = lines[0];
-  EXPECT_EQ(l.substr(1, 6), "Series");
-  EXPECT_EQ(l.substr(22, 6), "ST 2.5");
-  EXPECT_EQ(l.substr(43, 3), "24A");
-  EXPECT_EQ(l.substr(54, 4), "800V");
-  EXPECT_EQ(l.substr(65, 4), "4mm2");
-  EXPECT_EQ(l.substr(76, 5), "  5.2");
-  EXPECT_EQ(l.substr(82, 5), " 47.5");
-  EXPECT_EQ(l.substr(88, 5), " 36.0");
-  EXPECT_EQ(l.substr(94, 5), "ST2.5");
-  EXPECT_EQ(l.substr(115, 6), "ST-2.5");
-  EXPECT_EQ(l.substr(130, 1), "?");
-  EXPECT_EQ(l.substr(150, 1), "?");
-  EXPECT_EQ(l.substr(250, 8), " [    1]");
-  EXPECT_EQ(l.substr(258, 8), "-[    2]");
-  EXPECT_EQ(l.substr(266, 8), "-[    4]");
+  ExpectColumns(l, {{1, "Series"}, {22, "ST 2.5"}, {43, "24A"}, {54, "800V"}, {65, "4mm2"}, {76, "  5.2"},
+                    {82, " 47.5"}, {88, " 36.0"}, {94, "ST2.5"}, {115, "ST-2.5"}, {130, "?"}, {150, "?"},
+                    {250, " [    1]"}, {258, "-[    2]"}, {266, "-[    4]"}});
 }
 
 }  // namespace

@@ -29,17 +29,9 @@ TEST_F(DeviceLines, ANominalValueWithAnEmptySecondPartKeepsItsColumns) {
   const std::vector<std::string> lines = DataLines(kPath);
   ASSERT_EQ(lines.size(), 1u);
   const std::string& l = lines[0];
-  EXPECT_EQ(l.substr(1, 4), "Main");
-  EXPECT_EQ(l.substr(75, 9), "Contactor");
-  EXPECT_EQ(l.substr(112, 1), "K");
-  EXPECT_EQ(l.substr(116, 4), "DS12");
-  EXPECT_EQ(l.substr(193, 2), "=A");
-  EXPECT_EQ(l.substr(235, 42), std::string(42, ' ')) << "nothing of the empty second value";
-  EXPECT_EQ(l.substr(277, 2), "=C");
-  EXPECT_EQ(l.substr(299, 5), "ART-1");
-  EXPECT_EQ(l.substr(434, 8), " [    3]");
-  EXPECT_EQ(l.substr(442, 8), "-[    4]");
-  EXPECT_EQ(l.substr(450, 8), "-[    7]");
+  // Column 235 holds nothing of the empty second value.
+  ExpectColumns(l, {{1, "Main"}, {75, "Contactor"}, {112, "K"}, {116, "DS12"}, {193, "=A"}, {235, std::string(42, ' ')},
+                    {277, "=C"}, {299, "ART-1"}, {434, " [    3]"}, {442, "-[    4]"}, {450, "-[    7]"}});
 }
 
 TEST_F(DeviceLines, MissingAttributesAreLeftOut) {

@@ -40,10 +40,7 @@ TEST_F(SetTorzsMainTest, AMissingResourceLibraryIsNamedByItsFullPath) {
   SetSystemRcName("\\ZarvoWin32\\Strovan\\Pickora", path, sizeof path);
   std::remove(root->Host("ZarvoWin32/Strovan/PickoraHunRc.dll").c_str());
   EXPECT_EQ(SetTorzsMain(host, ond), 0);
-  const std::vector<standin::ui::Event> boxes = Boxes();
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].name, path);
-  EXPECT_EQ(boxes[0].caption, "LoadLibrary ERROR");
+  ExpectOnlyTheLoadError(path);
 }
 
 TEST_F(SetTorzsMainTest, TheResourceTextsReplaceTheDefaultsWhereTheyExistAndASecondCallKeepsTheLibrary) {

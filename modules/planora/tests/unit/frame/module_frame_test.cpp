@@ -16,16 +16,7 @@ namespace {
 
 class ModuleFrame : public FrameFixture {
  protected:
-  void ExpectNothingHeld(const std::string& why) {
-    EXPECT_FALSE(common::Stores().fieldOpen) << why;
-    EXPECT_FALSE(common::Stores().projectOpen) << why;
-    EXPECT_EQ(common::Emblem().memory, nullptr) << why;
-    EXPECT_EQ(planora::State().menu, nullptr) << why;
-    EXPECT_EQ(GetMenuItemCount(GetMenu(mainWindow)), 2) << why << ": the host menu bar as it was";
-    EXPECT_EQ(common::Module().resources, nullptr) << why;
-    EXPECT_EQ(host->window_proc_slot, HostMainProc) << why;
-    EXPECT_EQ(host->element_callback, nullptr) << why;
-  }
+  void ExpectNothingHeld(const std::string& why) { ExpectFrameGivenBack(planora::State().menu, why); }
 };
 
 TEST_F(ModuleFrame, TheStartShowsTheRegistryPagesWithTheModulesToolbarsAndMenu) {
@@ -67,10 +58,7 @@ TEST_F(ModuleFrame, TheStartShowsTheRegistryPagesWithTheModulesToolbarsAndMenu) 
 TEST_F(ModuleFrame, AMissingResourceLibraryShowsItsPathAndPostsTheClose) {
   DeleteFileA("C:\\ZarvoWin32\\Strovan\\PlansHunRc.dll");
   Enter();
-  const std::vector<standin::ui::Event> boxes = Boxes();
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].caption, "LoadLibrary ERROR");
-  EXPECT_EQ(boxes[0].name, "C:\\ZarvoWin32\\Strovan\\PlansHunRc.dll");
+  ExpectOnlyTheLoadError("C:\\ZarvoWin32\\Strovan\\PlansHunRc.dll");
   EXPECT_EQ(PostedCommands(), std::vector<WPARAM>{21002});
   EXPECT_EQ(planora::State().started, 0);
   EXPECT_EQ(hubrix_double::CountOf("AddSTROVANToolBar"), 0) << "nothing else is set up";

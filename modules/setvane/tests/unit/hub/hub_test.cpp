@@ -23,11 +23,7 @@ class HubTest : public SetvaneFixture {};
 TEST_F(HubTest, AMissingResourceLibraryShowsTheErrorAndClosesWithoutPreparingTheView) {
   std::remove(root->Host("ZarvoWin32/Strovan/SetvaneHunRc.dll").c_str());
   Enter();
-  const std::vector<standin::ui::Event> boxes = Boxes();
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_NE(boxes[0].name.find("SetvaneHunRc.dll"), std::string::npos) << boxes[0].name;
-  EXPECT_EQ(boxes[0].caption, "LoadLibrary ERROR");
-  EXPECT_EQ(boxes[0].flags, 16u);
+  ExpectOnlyTheLoadError("C:\\ZarvoWin32\\Strovan\\SetvaneHunRc.dll");
   EXPECT_EQ(PostedCommands(), std::vector<WPARAM>{21004});
   Command(21004);
   EXPECT_EQ(hubrix_double::CountOf("CheckSTROVANToolBar"), 0) << "no view was prepared, none is put back";

@@ -130,11 +130,7 @@ TEST_F(EditorOpen, AnUnchangedStartWritesNeitherFile) {
 TEST_F(EditorOpen, AMissingResourceLibraryIsReportedAndTheModuleCloses) {
   std::remove(root->Host("ZarvoWin32/Strovan/EmblemaHunRc.dll").c_str());
   Enter();
-  const std::vector<standin::ui::Event> boxes = Boxes();
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_NE(boxes[0].name.find("EmblemaHunRc.dll"), std::string::npos) << boxes[0].name;
-  EXPECT_EQ(boxes[0].caption, "LoadLibrary ERROR");
-  EXPECT_EQ(boxes[0].flags, 16u);
+  ExpectOnlyTheLoadError("C:\\ZarvoWin32\\Strovan\\EmblemaHunRc.dll");
   EXPECT_EQ(PostedCommands(), std::vector<WPARAM>{21002});
   EXPECT_EQ(hubrix_double::CountOf("CheckSTROVANMenu"), 0) << "nothing of the opening ran";
   Command(21002);

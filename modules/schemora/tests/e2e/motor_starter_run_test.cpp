@@ -4,8 +4,8 @@
 // devices with their designations and their parts on their pages and cells, the page connection
 // elements targeting each other in the field's connection file, the motor's cable in the field's
 // cable file, and each page repainted the same before and after the module's reload, with the
-// designations, connection names, terminal numbers, bus-wire names, the bus wires' potential signs,
-// the cable's signs and the contactor's contact mirror on it; then the lists the demo makes of the
+// designations, connection names, terminal numbers, bus-wire names (once each), the numbered
+// potential signs, the cable's signs and the contactor's contact mirror on it; then the lists the demo makes of the
 // starter (the on-screen lists, the chart sheets and the dBase tables, the last through dbfread).
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -15,6 +15,7 @@
 #include <stdint.h>
 #include <string.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -164,24 +165,22 @@ TEST_F(MotorStarterInTheHost, TheDemoDrawsTheStarterOnTwoPagesWithItsCableListsI
   // each number turned upright 2.5 left of its wire, starting 1.5 above the terminal's point, the
   // strip's "-X1" ending 1.5 below it.
   const std::string power = ReadAll(root.Host("ZarvoWin32/Tmp/StarterPower.svg"));
-  // Each bus wire's name stands as its label, and twice where the page gives it a potential sign:
-  // the sign on the wire with its frame's right side 2 left of the label's cell, its name in the
-  // middle of the frame (the narrow "N" in a narrower one). N carries its sign on the control page,
-  // where the coil takes it; on the power page nothing is wired to it.
+  // Each bus wire's name stands once, as its label above the wire at its start (N's on the control
+  // page too, where the coil takes it): the bus wires carry no potential sign of their own, their
+  // nets take the bus wires' names.
   const std::vector<std::string> powerTexts = SvgTexts(power);
   const std::string controlPage = ReadAll(root.Host("ZarvoWin32/Tmp/StarterControl.svg"));
   const struct {
     const char* name;
-    double middle, wireY;
+    double labelY;
     const std::string* page;
-    size_t onPower;
-  } busWires[] = {{"L1", 26, 35, &power, 2}, {"L2", 26, 45, &power, 2}, {"L3", 26, 55, &power, 2},
-                  {"N", 26.5, 165, &controlPage, 1}, {"PE", 26, 75, &power, 2}};
+  } busWires[] = {{"L1", 32.5, &power}, {"L2", 42.5, &power}, {"L3", 52.5, &power},
+                  {"N", 62.5, &power}, {"N", 162.5, &controlPage}, {"PE", 72.5, &power}};
   for (const auto& bus : busWires) {
-    EXPECT_EQ(Count(powerTexts, bus.name), bus.onPower) << bus.name;
-    char sign[96];
-    snprintf(sign, sizeof sign, "transform=\"rotate(0 %g,%g)\" fill=\"#00a000\">%s</text>", bus.middle, bus.wireY, bus.name);
-    EXPECT_NE(bus.page->find(sign), std::string::npos) << "the sign of " << bus.name;
+    EXPECT_EQ(Count(SvgTexts(*bus.page), bus.name), 1u) << bus.name;
+    char label[96];
+    snprintf(label, sizeof label, "transform=\"rotate(0 30,%g)\" fill=\"#00a000\">%s</text>", bus.labelY, bus.name);
+    EXPECT_NE(bus.page->find(label), std::string::npos) << "the label of " << bus.name;
   }
   for (int terminal = 1; terminal <= 4; ++terminal) {
     const double x = 100 + 10 * (terminal - 1) - 2.5;
@@ -208,17 +207,19 @@ TEST_F(MotorStarterInTheHost, TheDemoDrawsTheStarterOnTwoPagesWithItsCableListsI
   };
   EXPECT_EQ(StoredDevices("C:\\ZarvoWin32\\Projects\\Starter.All\\MEZO_1\\Mezo.Dat"), expected);
 
-  // The signs' potentials in the project database: one each, in the order the signs were placed:
-  // the bus wires' with the name the user typed, of the unique kind, at the bus wire's label on
-  // page 1 of field 1 (N's on page 2, where the coil takes it, placed after the motor's feeders);
-  // the numbered ones (main group 2) each the next number: the motor's three feeders on page 1,
-  // the control circuit's two wires on page 2.
-  EXPECT_EQ(QueryRows(root.Host("ZarvoWin32/Projects/Starter.All/Starter.sqlite"),
+  // The signs' potentials in the project database: one each, in the order the signs were placed,
+  // numbered (main group 2) each the next number: the motor's three feeders on page 1 of field 1,
+  // the control circuit's two wires on page 2. The analysis names the bus wires' nets by the bus
+  // wires, the signs' nets by their numbers.
+  const std::string database = root.Host("ZarvoWin32/Projects/Starter.All/Starter.sqlite");
+  EXPECT_EQ(QueryRows(database,
                       "SELECT NAME, MAIN_GROUP_ID, POS_FIELD, POS_PAGE, CAST(POS_X AS INTEGER), CAST(POS_Y AS INTEGER) "
                       "FROM POT_POTENTIAL ORDER BY ID"),
-            (std::vector<std::string>{"L1 4 1 1 30 225", "L2 4 1 1 30 215", "L3 4 1 1 30 205", "PE 4 1 1 30 185",
-                                      "0 2 1 1 100 60", "1 2 1 1 110 60", "2 2 1 1 120 60", "N 4 1 2 30 95",
-                                      "3 2 1 2 100 175", "4 2 1 2 100 150"}));
+            (std::vector<std::string>{"0 2 1 1 100 60", "1 2 1 1 110 60", "2 2 1 1 120 60", "3 2 1 2 100 175",
+                                      "4 2 1 2 100 150"}));
+  const std::vector<std::string> nets = QueryRows(database, "SELECT NAME FROM POT_EQUAL ORDER BY ID");
+  for (const char* name : {"L1", "L2", "L3", "N", "PE", "0", "1", "2", "3", "4"})
+    EXPECT_EQ(std::count(nets.begin(), nets.end(), name), 1) << "the net " << name;
   // The pages stand in the place "SZ1": its designation once at the top left, no "????"; each
   // terminal shows its strip -X1 (the place's first panel) beside its number.
   EXPECT_EQ(Count(powerTexts, "+SZ1"), 1u);

@@ -58,7 +58,10 @@ LRESULT CALLBACK Painter(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 struct Painting : ::testing::Test {
   std::vector<std::string> log;
   HWND hwnd = nullptr;
+  size_t objectsBefore = 0, contextsBefore = 0;  // what earlier tests of the process left alive
   void SetUp() override {
+    objectsBefore = standin::gdi::LiveObjectCount();
+    contextsBefore = standin::gdi::LiveDeviceContextCount();
     gGdiPaintLog = &log;
     gEraseAnswer = 1;
     WNDCLASSA wc{};
@@ -95,8 +98,8 @@ TEST_F(Painting, BeginPaintTakesTheUpdateRegionErasesAndEndPaintLeavesItValid) {
   InvalidateRect(hwnd, nullptr, FALSE);
   UpdateWindow(hwnd);
   EXPECT_EQ(log, (std::vector<std::string>{"paint 0,0,200,100"}));
-  EXPECT_EQ(standin::gdi::LiveObjectCount(), 0u) << "the painting freed what it made";
-  EXPECT_EQ(standin::gdi::LiveDeviceContextCount(), 0u);
+  EXPECT_EQ(standin::gdi::LiveObjectCount(), objectsBefore) << "the painting freed what it made";
+  EXPECT_EQ(standin::gdi::LiveDeviceContextCount(), contextsBefore);
 }
 
 TEST_F(Painting, TheDisplayListHoldsTheLatestPaintingWithItsState) {
@@ -234,6 +237,7 @@ TEST(TextLayout, DrawTextLaysOutLinesByItsFlags) {
 }
 
 TEST(GdiObjects, SelectReturnsThePreviousAndASelectedObjectStays) {
+  const size_t liveBefore = standin::gdi::LiveObjectCount();
   HDC hdc = CreateCompatibleDC(nullptr);
   HPEN pen = CreatePen(PS_DOT, 1, RGB(1, 2, 3));
   EXPECT_EQ(SelectObject(hdc, pen), GetStockObject(BLACK_PEN));
@@ -285,7 +289,7 @@ TEST(GdiObjects, SelectReturnsThePreviousAndASelectedObjectStays) {
   for (HGDIOBJ o : {static_cast<HGDIOBJ>(brush), static_cast<HGDIOBJ>(pattern), static_cast<HGDIOBJ>(font),
                     static_cast<HGDIOBJ>(mono)})
     DeleteObject(o);
-  EXPECT_EQ(standin::gdi::LiveObjectCount(), 0u);
+  EXPECT_EQ(standin::gdi::LiveObjectCount(), liveBefore) << "every object the test made is freed";
 }
 
 TEST(GdiBitmaps, BlitsCarryTheSourcePictureAndPixelsKeepTheirColours) {

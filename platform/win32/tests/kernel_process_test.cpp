@@ -85,6 +85,9 @@ TEST_F(ProcessTest, IconsOfAFileAreExtractedLargeAndSmall) {
   ICONINFO info;
   ASSERT_TRUE(GetIconInfo(large, &info));
   EXPECT_TRUE(info.fIcon);
+  // The icon's info hands its caller a copy of each of its bitmaps, the caller's to free.
+  EXPECT_TRUE(DeleteObject(info.hbmMask));
+  EXPECT_TRUE(DeleteObject(info.hbmColor));
   EXPECT_TRUE(DestroyIcon(large));
   EXPECT_TRUE(DestroyIcon(small));
   EXPECT_FALSE(DestroyIcon(small)) << "destroyed once";

@@ -1,6 +1,7 @@
 // The setting of the page selection and batch walk tests: the documentation fixture's facility
 // with field 1's store open as unit 1 and writable, its page counts set by the test, and the
-// module's page selections cleared.
+// module's page selections cleared; the page selection library takes the module's services as the
+// module's start gives them.
 #pragma once
 
 #include <string.h>
@@ -17,6 +18,7 @@
 #include "libs/pageselection/page_selections.h"
 #include "records/ond.h"
 #include "records/plan_state_record.h"
+#include "selection/selection_binding.h"
 
 namespace docuvanetest {
 
@@ -37,6 +39,7 @@ class SelectionFixture : public DocuvaneFixture {
     ond->field_store_writable = 1;
     SetCounts(0, 3, 0, 0);
     pageselection::Selections() = pageselection::PageSelections();
+    docuvane::BindPageSelectionEditors();
   }
   void TearDown() override {
     DataBaseUnitClose(1);

@@ -208,6 +208,8 @@ TEST_F(SymbolEditorTest, CabinetSymbolsGetTheirCodeAndCostAndTheDeleteMovesTheCu
 // 20112 shows the data of the store the editor works on ("SzimbolDataBox": its file and kind); the
 // frames are kept in the circuit symbol store, whatever their editor's state file is called.
 TEST_F(SymbolEditorTest, TheStoreDataButtonShowsTheOpenStoresData) {
+  // The store is made for the frames' kind, so that it has the frames' list.
+  common::MasterData().currentKind = 1;
   const short levels[] = {2, 2048, 1024, 0};
   ASSERT_GE(CreateMasterDataFile(3, "C:\\ZarvoWin32\\Data\\", "Radadevo", levels, common::kCircuitSymbolSignature), 0);
   DataBaseUnitClose(3);

@@ -236,7 +236,7 @@ TEST_F(CoviraInTheHost, TheContentsOfTheCoverPagesArePlacedOnTheCoverPage) {
 
 // The all choice (the facility's stored one) on a field with one cover page, three circuit pages
 // and two pages of kind 3: the summary entries of kind 3 stand at its first and last pages, 5 and 6,
-// behind the cover and circuit pages.
+// behind the cover and circuit pages, each titled as the device tables.
 TEST_F(CoviraInTheHost, TheAllChoiceSumsUpKind3AtItsFirstAndLastPages) {
   ASSERT_EQ(Run(kFacility), host::kExitOk) << err.str() << out.str();
   const int16_t counts[5] = {1, 3, 2, 0, 0};
@@ -246,6 +246,10 @@ TEST_F(CoviraInTheHost, TheAllChoiceSumsUpKind3AtItsFirstAndLastPages) {
   EXPECT_NE(picture.find(">5  .lap..<"), std::string::npos) << picture;
   EXPECT_NE(picture.find(">6  .lap..<"), std::string::npos) << picture;
   EXPECT_EQ(picture.find(">7  .lap..<"), std::string::npos) << picture;
+  const std::string title = ">K\xc3\xa9sz\xc3\xbcl\xc3\xa9kt\xc3\xa1" "bl\xc3\xa1zatok<";  // the device tables
+  size_t titles = 0;
+  for (size_t at = picture.find(title); at != std::string::npos; at = picture.find(title, at + 1)) ++titles;
+  EXPECT_EQ(titles, 2u) << "the first and the last page of the device tables";
 }
 
 // The demo's run on the facility with two cover pages (their titles "Title page" and "Contents"

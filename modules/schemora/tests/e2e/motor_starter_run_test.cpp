@@ -329,6 +329,9 @@ TEST_F(MotorStarterInTheHost, TheDemoDrawsTheStarterOnTwoPagesWithItsCableListsI
       {"StarterDeviceList2", {"-M1", "M3", "W", "PE", "-S1", "PB-NO"}},
       {"StarterDeviceList3", {"-S0", "PB-NC"}},
       {"StarterCableTable", {"-W1", "+SZ1", "NYY", "4x2.5"}},
+      // The cover's table of contents: the circuit pages by their titles, the device tables by theirs.
+      {"StarterCover", {"2  .lap..", "Power circuit", "3  .lap..", "Control circuit", "4  .lap..", "5  .lap..",
+                        "K\xc3\xa9sz\xc3\xbcl\xc3\xa9kt\xc3\xa1" "bl\xc3\xa1zatok"}},
   };
   for (const auto& l : lists) {
     const std::vector<std::string> texts = SvgTexts(ReadAll(root.Host(std::string("ZarvoWin32/Tmp/") + l.picture + ".svg")));

@@ -10,7 +10,8 @@
 # (scripts/xls_check.py) and LibreOffice (headless Calc, `soffice` of libreoffice-common) converts them to CSV.
 # The DXF files are read by python3-ezdxf, drawn as pictures by its drawing add-on on
 # python3-matplotlib (scripts/dxf_picture.py, the host's dxf-svg) and printed to PDF by LibreCAD
-# (`librecad dxf2pdf`, host/tests/demo_dxf_pdf_check.py).
+# (`librecad dxf2pdf`, host/tests/demo_dxf_readers_check.py), whose pages pdfinfo counts and
+# pdftoppm draws (poppler-utils) to see that they are inked.
 # Quick when everything is already there: packages are checked before apt-get is asked.
 ZARVO_PACKAGES=(g++-multilib clang-14 libclang-rt-14-dev ccache lld cmake make ninja-build libsqlite3-dev:i386
   libsodium-dev:i386 libbenchmark-dev:i386 googletest python3 chromium librsvg2-bin

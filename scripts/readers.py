@@ -8,8 +8,8 @@
 The tests read what the system wrote back with programs of the machine: python3-xlrd (with
 python3-olefile), python3-dbfread and python3-ezdxf through scripts/*_check.py (ezdxf drawing on
 python3-matplotlib in scripts/dxf_picture.py), headless Chromium and tidy through
-scripts/html_check.py, LibreOffice converting workbooks to CSV and LibreCAD printing DXF files to
-PDF. Each of them
+scripts/html_check.py, LibreOffice converting workbooks to CSV, LibreCAD printing DXF files to PDF
+and poppler-utils (pdfinfo, pdftoppm) reading those PDFs. Each of them
 is started here once on a small probe of its own, so that a reader that is missing or broken on
 the machine fails the set-up with its own output, before any test runs, instead of failing (or
 skipping) the tests that call it.
@@ -148,9 +148,19 @@ def librecad(folder):
         f.write("0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n100\n21\n50\n0\nENDSEC\n0\nEOF\n")
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen", HOME=work, XDG_RUNTIME_DIR=work)
     code, printed = run([program, "dxf2pdf", "-a", probe], cwd=work, env=env)
-    if not os.path.isfile(os.path.join(work, "probe.pdf")):
+    pdf = os.path.join(work, "probe.pdf")
+    if not os.path.isfile(pdf):
         raise ReaderBroken(f"librecad dxf2pdf made no PDF of a probe file (exit code {code}); it printed:\n{printed}")
-    return f"librecad: {program}"
+    # The DXF check reads LibreCAD's PDF with poppler-utils: its page count with pdfinfo, its ink
+    # with pdftoppm.
+    code, printed = run(["pdfinfo", pdf])
+    if code != 0 or "Pages:" not in printed:
+        raise ReaderBroken(f"pdfinfo read no page count of LibreCAD's probe PDF (exit code {code}); it printed:\n{printed}")
+    picture = os.path.join(work, "probe")
+    code, printed = run(["pdftoppm", "-r", "10", "-gray", "-singlefile", pdf, picture])
+    if not os.path.isfile(picture + ".pgm"):
+        raise ReaderBroken(f"pdftoppm drew no picture of LibreCAD's probe PDF (exit code {code}); it printed:\n{printed}")
+    return f"librecad: {program}; poppler: {shutil.which('pdftoppm')}"
 
 
 def prepare(folder):
@@ -178,6 +188,8 @@ BROKEN_READERS = (
      'echo "convert: nothing done"\n', "LibreOffice converted"),
     ("Chromium that loads no page", "chromium", 'echo "no page"\n', "chromium did not load a probe page"),
     ("LibreCAD that prints nothing", "librecad", 'echo "no display"\n', "librecad dxf2pdf made no PDF"),
+    ("pdfinfo that reads nothing", "pdfinfo", 'echo "no info"\n', "pdfinfo read no page count"),
+    ("pdftoppm that draws nothing", "pdftoppm", 'echo "no picture"\n', "pdftoppm drew no picture"),
 )
 
 

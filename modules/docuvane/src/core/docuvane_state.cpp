@@ -1,4 +1,4 @@
-// The documentation module's state and its accessors of the shared records.
+// The documentation module's state.
 #include "core/docuvane_state.h"
 
 #include <stdio.h>
@@ -22,17 +22,6 @@ DocuvaneState& State() {
   static DocuvaneState state;
   return state;
 }
-
-ApplDllVezMu* Host() { return common::Module().host; }
-Ond* TheOnd() { return common::Module().ond; }
-ProjectSettingsRecord* Settings() { return common::Module().settings; }
-PlanStateRecord* PlanState() { return common::Module().planState; }
-SystemStateBlock* SystemState() {
-  Ond* ond = TheOnd();
-  return ond ? ond->system_state : nullptr;
-}
-HWND MainWindow() { return Host() ? Host()->main_window : nullptr; }
-HINSTANCE Resources() { return common::Module().resources; }
 
 const char* CurrentProjectName() {
   static char name[33];

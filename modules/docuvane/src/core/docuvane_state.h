@@ -10,11 +10,7 @@
 
 #include <windows.h>
 
-struct ApplDllVezMu;
-struct Ond;
-struct PlanStateRecord;
-struct ProjectSettingsRecord;
-struct SystemStateBlock;
+#include "common/base/module_records.h"
 
 namespace docuvane {
 
@@ -84,13 +80,13 @@ constexpr int kModuleButton = 32102;
 constexpr int kStopIcon = 16;  // the stop icon of the module's messages
 
 // The shared records, through the module framework's kept pointers (null before the entry).
-ApplDllVezMu* Host();
-Ond* TheOnd();
-ProjectSettingsRecord* Settings();
-PlanStateRecord* PlanState();
-SystemStateBlock* SystemState();
-HWND MainWindow();
-HINSTANCE Resources();
+using common::Host;
+using common::MainWindow;
+using common::PlanState;
+using common::Resources;
+using common::Settings;
+using common::SystemState;
+using common::TheOnd;
 // The current project name (at most 32 characters).
 const char* CurrentProjectName();
 // "<installation root>ZarvoWin32\Strovan\Print.Sta".

@@ -969,8 +969,7 @@ DxfOut& DxfOut::Group(const char* group, size_t length, double value) {
     p += length;
     *p++ = '\r';
     *p++ = '\n';
-    char* end = FormatSmallWhole(value, p);
-    if (!end) end = FormatFixedExact(value, p);
+    char* end = FormatFixedExact(value, p);  // a small whole number first, on its short path
     if (!end) end = FormatDxfValue(value, p);
     if (end) {
       end[0] = '\r';
